@@ -1,0 +1,131 @@
+#pragma once
+// Record blocks of the timetable file: texts between a start and an end mark, numbers as raw
+// little-endian bytes. BlockWriter builds a block in memory; BlockReader is a cursor over one block
+// that knows its end, so no table can read past its block.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <cstdint>
+
+#include "model/timeslice.h"
+#include "platform/ole_date.h"
+
+namespace quorvan {
+
+// The two UTF-16 units that open and the two that close a text in a block.
+struct TextMarks {
+    char16_t start[2];
+    char16_t end[2];
+
+    // U+00F6 U+009E and U+009C U+00E4: every writer and every reader but the oldest file version's.
+    static constexpr TextMarks Standard() { return {{0x00F6, 0x009E}, {0x009C, 0x00E4}}; }
+    // "<*" and "*>": the texts of version 1.2 timetable files.
+    static constexpr TextMarks Legacy() { return {{u'<', u'*'}, {u'*', u'>'}}; }
+};
+
+constexpr int kTextMarkSize = 4;
+
+class BlockWriter {
+public:
+    explicit BlockWriter(qsizetype reserve = 0) { bytes_.reserve(reserve); }
+
+    void Text(const QString& text);
+    void Int32(int32_t v);
+    void Double(double v);
+    void Ts(const Timeslice& ts);
+    void Date(const OleDate& d);
+    void Int16(uint16_t v);
+
+    qsizetype Size() const { return bytes_.size(); }
+    QByteArray Take() { return std::move(bytes_); }
+
+private:
+    QByteArray bytes_;
+};
+
+class BlockReader {
+public:
+    BlockReader(QByteArrayView bytes, TextMarks marks = TextMarks::Standard())
+        : data_(bytes.data()), size_(bytes.size()), marks_(marks) {}
+    // The reader does not own its bytes: a temporary array would leave it dangling.
+    BlockReader(QByteArray&&, TextMarks = TextMarks::Standard()) = delete;
+
+    // A whole marked text; false on a missing start mark or when the block ends before the end mark.
+    bool Text(QString& out);
+    bool Int32(int32_t& v);
+    bool Double(double& v);
+    bool Ts(Timeslice& ts);
+    bool Date(OleDate& d);
+
+    qsizetype Position() const { return pos_; }
+    qsizetype Remaining() const { return size_ - pos_; }
+    bool AtEnd() const { return pos_ >= size_; }
+
+private:
+    bool Take(void* out, qsizetype n);
+    bool Unit(char16_t& u);
+
+    const char* data_;
+    qsizetype size_;
+    qsizetype pos_ = 0;
+    TextMarks marks_;
+};
+
+// One table's block inside a loaded container: where it lies, how many records the directory says it
+// holds, and the text marks of the file's version.
+struct BlockSource {
+    QByteArrayView file;
+    int64_t start = 0;
+    int64_t last = -1;  // position of the block's last byte
+    int32_t count = 0;
+    TextMarks marks = TextMarks::Standard();
+
+    // A block over a whole byte array, as the tests and the round trips use.
+    static BlockSource Of(QByteArrayView bytes, int32_t count, TextMarks marks = TextMarks::Standard()) {
+        return {bytes, 0, static_cast<int64_t>(bytes.size()) - 1, count, marks};
+    }
+};
+
+// How a block is to be read. kSkip: an inverted range or a negative count, which reads nothing and
+// counts as success. kFail: the block lies outside the file or cannot hold `count` records of at
+// least `minRecordBytes` each. kRead: `reader` is set to the block's bytes.
+enum class BlockFrame { kRead, kSkip, kFail };
+BlockFrame FrameBlock(const BlockSource& src, int minRecordBytes, BlockReader& reader);
+
+// The common read of a table's block. `R` provides `static bool Read(BlockReader&, R&)` and
+// `static constexpr int kMinBlockBytes`. `clear(count)` empties the table before the first record and
+// `add(record)` stores each record read; the table is left alone when the block is skipped or refused.
+template <class R, class Clear, class Add>
+bool ReadBlock(const BlockSource& src, Clear clear, Add add) {
+    BlockReader reader(QByteArrayView{});
+    switch (FrameBlock(src, R::kMinBlockBytes, reader)) {
+        case BlockFrame::kSkip: return true;
+        case BlockFrame::kFail: return false;
+        case BlockFrame::kRead: break;
+    }
+    clear(src.count);
+    for (int32_t i = 0; i < src.count; ++i) {
+        R record;
+        if (!R::Read(reader, record)) return false;
+        add(std::move(record));
+    }
+    return true;
+}
+
+// The common write of a table's block: every record of `records` in order, through `R::Write`.
+// Returns the number of bytes written and sets `count`.
+template <class Range>
+int WriteBlock(const Range& records, QByteArray& out, int& count) {
+    BlockWriter writer;
+    int n = 0;
+    for (const auto& r : records) {
+        r.Write(writer);
+        ++n;
+    }
+    count = n;
+    out = writer.Take();
+    return static_cast<int>(out.size());
+}
+
+}  // namespace quorvan

@@ -1,0 +1,27 @@
+#include "model/text_util.h"
+
+namespace quorvan {
+
+namespace {
+bool IsBlank(QChar c) { return c.unicode() == 0x0020 || c.unicode() == 0x3000; }
+}  // namespace
+
+QString Trimmed(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
+    return text.mid(begin, end - begin);
+}
+
+QString StripC1(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F) continue;
+        out.append(c);
+    }
+    return out.size() == text.size() ? text : out;
+}
+
+}  // namespace quorvan

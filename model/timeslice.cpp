@@ -1,0 +1,72 @@
+#include "model/timeslice.h"
+
+#include "model/block_io.h"
+
+namespace quorvan {
+
+int TimesliceSet::Find(const Timeslice& ts) const {
+    const int32_t code = ts.Code();
+    int low = 0;
+    int high = Count() - 1;
+    while (low <= high) {
+        const int mid = (low + high) / 2;
+        const int32_t c = items_[mid].Code();
+        if (c == code) return mid;
+        if (code < c) high = mid - 1;
+        else low = mid + 1;
+    }
+    return -1;
+}
+
+void TimesliceSet::Insert(const Timeslice& ts) {
+    if (Find(ts) >= 0) return;
+    const int32_t code = ts.Code();
+    qsizetype i = 0;
+    while (i < items_.size() && items_[i].Code() <= code) ++i;
+    items_.insert(i, ts);
+}
+
+bool TimesliceSet::Remove(const Timeslice& ts) {
+    const int i = Find(ts);
+    if (i < 0) return false;
+    items_.removeAt(i);
+    return true;
+}
+
+void TimesliceSet::CollectDay(int day, TimesliceSet& target) const {
+    for (const Timeslice& ts : items_) {
+        if (ts.day == day) target.Insert(ts);
+    }
+}
+
+Timeslice TimesliceSet::At(int index) const {
+    if (index < 0 || index >= Count()) return {};
+    return items_[index];
+}
+
+int TimesliceSet::WriteStream(QByteArray& out, int& count) const {
+    BlockWriter w(items_.size() * kRecordBytes);
+    for (const Timeslice& ts : items_) w.Ts(ts);
+    count = Count();
+    out = w.Take();
+    return static_cast<int>(out.size());
+}
+
+bool TimesliceSet::ReadStream(const BlockSource& block) {
+    BlockReader reader(QByteArrayView{});
+    switch (FrameBlock(block, kRecordBytes, reader)) {
+        case BlockFrame::kSkip: return true;
+        case BlockFrame::kFail: return false;
+        case BlockFrame::kRead: break;
+    }
+    items_.clear();
+    items_.reserve(block.count);
+    for (int32_t i = 0; i < block.count; ++i) {
+        Timeslice ts;
+        if (!reader.Ts(ts)) return false;
+        items_.append(ts);
+    }
+    return true;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,62 @@
+#pragma once
+// One cell of the weekly timetable (day, period, part of day) and the sorted, duplicate-free set of
+// cells. Cells are ordered and identified by their code: day*100 + part*10 + period.
+
+#include <QList>
+#include <QByteArray>
+#include <cstdint>
+
+namespace quorvan {
+
+class BlockReader;
+class BlockWriter;
+struct BlockSource;
+
+struct Timeslice {
+    int32_t day = 0;
+    int32_t period = 0;
+    int32_t part = -1;  // 0 morning reading, 1 morning, 2 afternoon, 3 evening
+
+    constexpr Timeslice() = default;
+    constexpr Timeslice(int32_t d, int32_t p, int32_t w) : day(d), period(p), part(w) {}
+
+    constexpr int32_t Code() const { return day * 100 + part * 10 + period; }
+    static constexpr Timeslice FromCode(int32_t code) {
+        return Timeslice(code / 100, code % 10, (code % 100) / 10);
+    }
+    constexpr bool IsEmpty() const { return Code() == 0; }
+
+    friend constexpr bool operator==(const Timeslice& a, const Timeslice& b) { return a.Code() == b.Code(); }
+    friend constexpr auto operator<=>(const Timeslice& a, const Timeslice& b) { return a.Code() <=> b.Code(); }
+};
+
+// Ascending by code, no two elements with the same code; only Insert adds elements.
+class TimesliceSet {
+public:
+    static constexpr int kRecordBytes = 12;
+
+    void Insert(const Timeslice& ts);
+    bool Contains(const Timeslice& ts) const { return Find(ts) >= 0; }
+    int Find(const Timeslice& ts) const;
+    bool Remove(const Timeslice& ts);  // false (and no change) when the code is absent
+    // Inserts into `target` every element whose day is `day`.
+    void CollectDay(int day, TimesliceSet& target) const;
+    void Clear() { items_.clear(); }
+
+    int Count() const { return static_cast<int>(items_.size()); }
+    bool IsEmpty() const { return items_.isEmpty(); }
+    Timeslice At(int index) const;  // default timeslice outside 0..count-1
+    const QList<Timeslice>& Items() const { return items_; }
+
+    // The block of a timeslice list: 12 bytes per cell (day, period, part), in the set's order.
+    int WriteStream(QByteArray& out, int& count) const;
+    // Takes the cells in file order, trusting the stored order.
+    bool ReadStream(const BlockSource& block);
+
+    friend bool operator==(const TimesliceSet& a, const TimesliceSet& b) { return a.items_ == b.items_; }
+
+private:
+    QList<Timeslice> items_;
+};
+
+}  // namespace quorvan

@@ -1,0 +1,145 @@
+#include "model/block_io.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvan {
+namespace {
+
+QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
+
+TEST(BlockText, EmptyTextIsTheTwoMarksAlone) {
+    BlockWriter w;
+    w.Text(QString());
+    QByteArray bytes = w.Take();
+    EXPECT_EQ(bytes, Hex("f6009e009c00e400"));
+    BlockReader r(bytes);
+    QString out = QStringLiteral("x");
+    ASSERT_TRUE(r.Text(out));
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_TRUE(r.AtEnd());
+}
+
+TEST(BlockText, RoundTripOfChineseAndNumbers) {
+    BlockWriter w;
+    w.Text(QStringLiteral("初一(1)班"));
+    w.Int32(-2);
+    w.Double(0.25);
+    w.Ts(Timeslice(2, 3, 1));
+    w.Date(OleDate{40265.5, OleDate::kNull});
+    QByteArray bytes = w.Take();
+    EXPECT_EQ(bytes.size(), 8 + 12 + 4 + 8 + 12 + 12);
+
+    BlockReader r(bytes);
+    QString s;
+    int32_t i;
+    double d;
+    Timeslice ts;
+    OleDate date;
+    ASSERT_TRUE(r.Text(s) && r.Int32(i) && r.Double(d) && r.Ts(ts) && r.Date(date));
+    EXPECT_EQ(s, QStringLiteral("初一(1)班"));
+    EXPECT_EQ(i, -2);
+    EXPECT_EQ(d, 0.25);
+    EXPECT_EQ(ts.Code(), 213);
+    EXPECT_EQ(date.value, 40265.5);
+    EXPECT_EQ(date.status, OleDate::kNull);
+}
+
+TEST(BlockText, LoneFirstEndUnitBelongsToTheText) {
+    QString text = QStringLiteral("ab") + QChar(0x009C);
+    BlockWriter w;
+    w.Text(text);
+    QByteArray bytes = w.Take();
+    BlockReader r(bytes);
+    QString out;
+    ASSERT_TRUE(r.Text(out));
+    EXPECT_EQ(out, text);
+}
+
+TEST(BlockText, Failures) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"wrong start mark", Hex("3c002a00610000009c00e400")},
+        {"cut inside the start mark", Hex("f6009e")},
+        {"no end mark", Hex("f6009e006100")},
+        {"cut inside the end mark", Hex("f6009e0061009c00")},
+    };
+    for (const Case& c : cases) {
+        BlockReader r(c.bytes);
+        QString out;
+        EXPECT_FALSE(r.Text(out)) << c.name;
+    }
+}
+
+TEST(BlockText, LegacyMarksReadTheOldestFiles) {
+    QByteArray bytes = Hex("3c002a00ed73a77e2a003e00");  // "<*" 班级 "*>"
+    BlockReader r(bytes, TextMarks::Legacy());
+    QString out;
+    ASSERT_TRUE(r.Text(out));
+    EXPECT_EQ(out, QStringLiteral("班级"));
+}
+
+TEST(BlockNumbers, ShortReadsFail) {
+    QByteArray three = Hex("010203");
+    BlockReader r(three);
+    int32_t v;
+    EXPECT_FALSE(r.Int32(v));
+    QByteArray eleven = Hex("0102030405060708090a0b");
+    BlockReader r2(eleven);
+    Timeslice ts;
+    EXPECT_FALSE(r2.Ts(ts));
+}
+
+struct Rec {
+    static constexpr int kMinBlockBytes = 12;
+    QString name;
+    int32_t n = 0;
+    static bool Read(BlockReader& r, Rec& out) { return r.Text(out.name) && r.Int32(out.n); }
+    void Write(BlockWriter& w) const {
+        w.Text(name);
+        w.Int32(n);
+    }
+};
+
+TEST(BlockFrame, CountsAndRangesAreCheckedAgainstTheFile) {
+    QList<Rec> recs{{QStringLiteral("甲"), 1}, {QStringLiteral("乙"), 2}};
+    QByteArray block;
+    int count = 0;
+    const int bytes = WriteBlock(recs, block, count);
+    ASSERT_EQ(count, 2);
+    ASSERT_EQ(bytes, 2 * 14);
+
+    QByteArray file = QByteArray(10, 'x') + block;
+    struct Case {
+        const char* name;
+        int64_t start, last;
+        int32_t count;
+        bool ok;
+        int records;  // records stored, -1 when the table is left alone
+    } cases[] = {
+        {"whole block", 10, 10 + 27, 2, true, 2},
+        {"inverted range is skipped", 20, 10, 2, true, -1},
+        {"negative count is skipped", 10, 37, -1, true, -1},
+        {"block beyond the file", 10, 38, 2, false, -1},
+        {"count cannot fit", 10, 37, 3, false, -1},
+        {"huge count", 10, 37, 0x7fffffff, false, -1},
+        {"cut inside the second record", 10, 35, 2, false, 1},
+    };
+    for (const Case& c : cases) {
+        QList<Rec> got;
+        bool cleared = false;
+        BlockSource src{file, c.start, c.last, c.count};
+        bool ok = ReadBlock<Rec>(
+            src, [&](int) { cleared = true; }, [&](Rec r) { got.append(r); });
+        EXPECT_EQ(ok, c.ok) << c.name;
+        if (c.records < 0) {
+            EXPECT_FALSE(cleared) << c.name;
+        } else {
+            EXPECT_EQ(got.size(), c.records) << c.name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvan
