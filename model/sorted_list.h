@@ -1,0 +1,77 @@
+#pragma once
+// The searches every record table shares. Arrays are QLists kept sorted by the table's own key; a
+// search takes a three-way comparison `cmp(element)` giving the sign of element-key minus search-key.
+
+#include <QList>
+#include <algorithm>
+
+namespace quorvan {
+
+// Binary search with low = 0, high = n-1, middle = (low+high)/2: the first probe whose key equals the
+// searched key, or -1. Which of several equal elements answers is fixed by this probe sequence.
+template <class Cmp>
+int ProbeSearch(int count, Cmp cmpAt) {
+    int low = 0;
+    int high = count - 1;
+    while (low <= high) {
+        const int mid = low + (high - low) / 2;
+        const int c = cmpAt(mid);
+        if (c == 0) return mid;
+        if (c < 0) low = mid + 1;
+        else high = mid - 1;
+    }
+    return -1;
+}
+
+template <class T, class Cmp>
+int ProbeSearch(const QList<T>& list, Cmp cmp) {
+    return ProbeSearch(static_cast<int>(list.size()), [&](int i) { return cmp(list[i]); });
+}
+
+// First and last index of the run of elements whose key equals the searched key, -1 when absent.
+template <class T, class Cmp>
+int LowerBoundOf(const QList<T>& list, Cmp cmp) {
+    int i = ProbeSearch(list, cmp);
+    if (i < 0) return -1;
+    while (i > 0 && cmp(list[i - 1]) == 0) --i;
+    return i;
+}
+
+template <class T, class Cmp>
+int UpperBoundOf(const QList<T>& list, Cmp cmp) {
+    int i = ProbeSearch(list, cmp);
+    if (i < 0) return -1;
+    const int last = static_cast<int>(list.size()) - 1;
+    while (i < last && cmp(list[i + 1]) == 0) ++i;
+    return i;
+}
+
+// Where a new element goes among elements with an equal key.
+enum class Tie { kAfterEqual, kBeforeEqual };
+
+// Index at which an element whose key compares by `cmp` is inserted: before the first greater element
+// (kAfterEqual) or before the first equal-or-greater one (kBeforeEqual).
+template <class T, class Cmp>
+qsizetype InsertPos(const QList<T>& list, Cmp cmp, Tie tie) {
+    if (tie == Tie::kAfterEqual) {
+        return std::partition_point(list.begin(), list.end(), [&](const T& e) { return cmp(e) <= 0; }) -
+               list.begin();
+    }
+    return std::partition_point(list.begin(), list.end(), [&](const T& e) { return cmp(e) < 0; }) -
+           list.begin();
+}
+
+template <class T, class Cmp>
+qsizetype InsertSorted(QList<T>& list, T value, Cmp cmp, Tie tie) {
+    const qsizetype at = InsertPos(list, cmp, tie);
+    list.insert(at, std::move(value));
+    return at;
+}
+
+// Three-way helpers for keys.
+template <class A>
+int Sign(const A& a, const A& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+}  // namespace quorvan
