@@ -31,6 +31,17 @@ struct OleDate {
 
     // Same calendar day (both valid), the comparison used for the school calendar.
     bool SameDay(const OleDate& other) const;
+
+    // Calendar arithmetic on the value alone (no time zone). A date that is not valid comes back
+    // unchanged from each of the three.
+    // The same moment rounded to the nearest whole second, as the calendar reads a date.
+    OleDate WholeSeconds() const;
+    // Midnight of the calendar day on which the date, rounded to whole seconds, falls.
+    OleDate DayStart() const;
+    // Moved by whole days along the time line (backwards for a negative count).
+    OleDate AddDays(int64_t days) const;
+    // Time of day to the millisecond; invalid unless status is kValid.
+    QTime TimeOfDay() const;
 };
 
 }  // namespace quorvan

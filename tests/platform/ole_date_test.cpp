@@ -26,7 +26,7 @@ TEST(OleDate, EqualityRule) {
     } cases[] = {
         {{100.0, 0}, {100.0 + halfSecond * 0.99, 0}, true},
         {{100.0, 0}, {100.0 + halfSecond * 1.01, 0}, false},
-        {{100.0, 2}, {5.0, 2}, true},    // two null dates
+        {{100.0, 2}, {5.0, 2}, true},     // two null dates
         {{100.0, 1}, {100.0, 1}, false},  // an invalid date equals nothing
         {{100.0, 0}, {100.0, 2}, false},
     };
@@ -39,6 +39,38 @@ TEST(OleDate, SameDayComparesCalendarDays) {
     EXPECT_TRUE(morning.SameDay(evening));
     EXPECT_FALSE(morning.SameDay(OleDate::FromDate(2024, 9, 2)));
     EXPECT_FALSE(morning.SameDay(OleDate::Null()));
+}
+
+TEST(OleDate, CalendarArithmeticWorksOnTheValueAcrossTheEpoch) {
+    const double second = 1.0 / 86400.0;
+    struct Case {
+        const char* name;
+        double value;
+        double wholeSeconds, dayStart, plusOneDay;
+    } cases[] = {
+        {"afternoon", 40265.5 + 0.4 * second, 40265.5, 40265.0, 40266.5 + 0.4 * second},
+        {"a hair before midnight rounds into the next day", 40265.0 + 1.0 - 0.3 * second, 40266.0, 40266.0,
+         40267.0 - 0.3 * second},
+        // -1.25 is 1899-12-29 06:00: midnight is -1.0, a day later is 1899-12-30 06:00 (0.25).
+        {"before the epoch", -1.25, -1.25, -1.0, 0.25},
+        {"two days before the epoch at 18:00", -2.75, -2.75, -2.0, -1.75},
+    };
+    for (const Case& c : cases) {
+        const OleDate d{c.value, OleDate::kValid};
+        EXPECT_NEAR(d.WholeSeconds().value, c.wholeSeconds, 1e-9) << c.name;
+        EXPECT_EQ(d.DayStart().value, c.dayStart) << c.name;
+        EXPECT_NEAR(d.AddDays(1).value, c.plusOneDay, 1e-9) << c.name;
+        EXPECT_NEAR(d.AddDays(1).AddDays(-1).value, c.value, 1e-9) << c.name;
+    }
+    EXPECT_EQ((OleDate{-1.25, OleDate::kValid}.TimeOfDay()), QTime(6, 0));
+    EXPECT_EQ(OleDate::FromDate(2024, 9, 1, 8, 5, 30).TimeOfDay(), QTime(8, 5, 30));
+
+    // A date that is not valid passes through unchanged.
+    for (OleDate d : {OleDate::Null(), OleDate{12.5, OleDate::kInvalid}}) {
+        EXPECT_EQ(d.DayStart().status, d.status);
+        EXPECT_EQ(d.AddDays(3).value, d.value);
+        EXPECT_FALSE(d.TimeOfDay().isValid());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#include "platform/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace quorvan {
+
+namespace {
+
+QString WritableFolderPath() {
+    const QString home = qEnvironmentVariable("QUORVAN_HOME");
+    if (!home.isEmpty()) return QDir::cleanPath(QDir(home).absolutePath());
+    // A relative XDG_DATA_HOME is invalid and ignored, as the base-directory rules require.
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir::cleanPath(base + QStringLiteral("/quorvan"));
+}
+
+}  // namespace
+
+QString DataFolder() {
+    const QString folder = WritableFolderPath();
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString DataFilePath(const QString& fileName) { return DataFolder() + u'/' + fileName; }
+
+QString ExecutableFolder() {
+    if (QCoreApplication::instance() != nullptr) return QCoreApplication::applicationDirPath();
+    const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    return QFileInfo(executable).absolutePath();
+}
+
+QString ReadOnlyDataFolder() {
+    return QDir::cleanPath(ExecutableFolder() + QStringLiteral("/../share/quorvan"));
+}
+
+QString ReadOnlyDataFilePath(const QString& fileName) { return ReadOnlyDataFolder() + u'/' + fileName; }
+
+}  // namespace quorvan

@@ -1,0 +1,76 @@
+#include "platform/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace quorvan {
+namespace {
+
+// Sets or unsets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const QString* value) : name_(name), had_(qEnvironmentVariableIsSet(name)) {
+        if (had_) old_ = qgetenv(name);
+        if (value != nullptr) {
+            qputenv(name, value->toUtf8());
+        } else {
+            qunsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (had_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+
+  private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+TEST(DataFolder, QuorvanHomeWinsAndIsCreated) {
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home/sub"));
+    ScopedEnv env("QUORVAN_HOME", &home);
+    EXPECT_EQ(DataFolder(), home);
+    EXPECT_TRUE(QFileInfo(home).isDir());
+    EXPECT_EQ(DataFilePath(QStringLiteral("course.ini")), home + QStringLiteral("/course.ini"));
+}
+
+TEST(DataFolder, FallsBackToTheXdgDataFolder) {
+    QTemporaryDir dir;
+    const QString xdg = dir.filePath(QStringLiteral("xdg"));
+    const QString userHome = dir.filePath(QStringLiteral("user"));
+    const QString relative = QStringLiteral("relative/data");
+    struct Case {
+        const QString* xdg;
+        QString expected;
+    } cases[] = {
+        {&xdg, xdg + QStringLiteral("/quorvan")},
+        {nullptr, userHome + QStringLiteral("/.local/share/quorvan")},
+        {&relative, userHome + QStringLiteral("/.local/share/quorvan")},  // a relative path is ignored
+    };
+    ScopedEnv noHome("QUORVAN_HOME", nullptr);
+    ScopedEnv home("HOME", &userHome);
+    for (const Case& c : cases) {
+        ScopedEnv env("XDG_DATA_HOME", c.xdg);
+        EXPECT_EQ(DataFolder(), c.expected);
+        EXPECT_TRUE(QFileInfo(c.expected).isDir()) << c.expected.toStdString();
+    }
+}
+
+TEST(ReadOnlyDataFolder, IsTheShareFolderBesideTheExecutable) {
+    // Test programs are built into bin/ of the build tree, beside share/quorvan.
+    EXPECT_EQ(ReadOnlyDataFolder(), QDir::cleanPath(QStringLiteral(QUORVAN_SHARE_DIR)));
+    EXPECT_EQ(ReadOnlyDataFilePath(QStringLiteral("HanziKu.dat")),
+              QDir::cleanPath(QStringLiteral(QUORVAN_SHARE_DIR)) + QStringLiteral("/HanziKu.dat"));
+}
+
+}  // namespace
+}  // namespace quorvan
