@@ -1,0 +1,613 @@
+#include "model/course_all_set.h"
+
+#include <algorithm>
+
+#include "model/block_io.h"
+#include "model/sorted_list.h"
+#include "model/text_util.h"
+
+namespace quorvan {
+
+namespace {
+
+using Lessons = std::vector<jgCourseAll>;
+using Field = QString jgCourseAll::*;
+
+inline int Cmp(const QString& a, const QString& b) { return CompareOrdinal(a, b); }
+inline int Cmp(int32_t a, int32_t b) { return (a > b) - (a < b); }
+
+// The full keys of the four keyed orders; each is a strict order, and ties keep insertion order.
+int CompareBanjiOrder(const jgCourseAll& a, const jgCourseAll& b) {
+    if (int c = Cmp(a.banji, b.banji)) return c;
+    if (int c = Cmp(a.ts.Code(), b.ts.Code())) return c;
+    if (int c = Cmp(a.subject, b.subject)) return c;
+    return Cmp(a.teacher, b.teacher);
+}
+
+int CompareTeacherOrder(const jgCourseAll& a, const jgCourseAll& b) {
+    if (int c = Cmp(a.teacher, b.teacher)) return c;
+    if (int c = Cmp(a.ts.Code(), b.ts.Code())) return c;
+    if (int c = Cmp(a.subject, b.subject)) return c;
+    return Cmp(a.banji, b.banji);
+}
+
+int CompareSubjectOrder(const jgCourseAll& a, const jgCourseAll& b) {
+    if (int c = Cmp(a.subject, b.subject)) return c;
+    if (int c = Cmp(a.ts.Code(), b.ts.Code())) return c;
+    if (int c = Cmp(a.banji, b.banji)) return c;
+    return Cmp(a.teacher, b.teacher);
+}
+
+int CompareRoomOrder(const jgCourseAll& a, const jgCourseAll& b) {
+    if (int c = Cmp(a.JiaoshiBanji, b.JiaoshiBanji)) return c;
+    return Cmp(a.ts.Code(), b.ts.Code());
+}
+
+// Half-open range [lo, hi) of order indexes.
+struct Range {
+    int lo = 0;
+    int hi = 0;
+    bool Empty() const { return lo >= hi; }
+    int First() const { return Empty() ? -1 : lo; }
+    int Last() const { return Empty() ? -1 : hi - 1; }
+};
+
+// The run of elements in [lo, hi) for which `cmp(i)` (sign of element key minus searched key) is 0:
+// bisect until a probe hits the run, then bound it on both sides of the probe.
+template <class Cmp3>
+Range EqualRange(int lo, int hi, Cmp3 cmp) {
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        const int c = cmp(mid);
+        if (c < 0) {
+            lo = mid + 1;
+        } else if (c > 0) {
+            hi = mid;
+        } else {
+            int a = lo, b = mid;  // first index with cmp == 0 lies in [a, b]
+            while (a < b) {
+                const int m = a + (b - a) / 2;
+                if (cmp(m) < 0)
+                    a = m + 1;
+                else
+                    b = m;
+            }
+            int c2 = mid + 1, d = hi;  // first index with cmp > 0 lies in [c2, d]
+            while (c2 < d) {
+                const int m = c2 + (d - c2) / 2;
+                if (cmp(m) > 0)
+                    d = m;
+                else
+                    c2 = m + 1;
+            }
+            return {a, c2};
+        }
+    }
+    return {lo, lo};
+}
+
+// A key's run in an order whose first key is `field`.
+Range KeyRun(const Lessons& ls, const QList<int32_t>& order, Field field, const QString& key) {
+    return EqualRange(0, static_cast<int>(order.size()),
+                      [&](int i) { return Cmp(ls[static_cast<size_t>(order[i])].*field, key); });
+}
+
+// The part of a key's run whose cells have codes in [codeLo, codeHi]; the run is sorted by code.
+Range CodeRun(const Lessons& ls, const QList<int32_t>& order, Range run, int32_t codeLo, int32_t codeHi) {
+    auto code = [&](int i) { return ls[static_cast<size_t>(order[i])].ts.Code(); };
+    auto first = [&](int lo, int hi, auto below) {
+        while (lo < hi) {
+            const int m = lo + (hi - lo) / 2;
+            if (below(code(m)))
+                lo = m + 1;
+            else
+                hi = m;
+        }
+        return lo;
+    };
+    const int lo = first(run.lo, run.hi, [&](int32_t c) { return c < codeLo; });
+    const int hi = first(lo, run.hi, [&](int32_t c) { return c <= codeHi; });
+    return {lo, hi};
+}
+
+Range CellRun(const Lessons& ls, const QList<int32_t>& order, Field field, const QString& key, Timeslice ts) {
+    const int32_t code = ts.Code();
+    return CodeRun(ls, order, KeyRun(ls, order, field, key), code, code);
+}
+
+// Cell codes of one day and of one part of day on a day (periods and parts of day stay within 0 to 9).
+int32_t DayFirstCode(int day) { return day * 100; }
+int32_t DayLastCode(int day) { return day * 100 + 99; }
+
+// The weighing of the class and subject queries: ordinary, merged and self-study lessons one each,
+// alternate-week and (unless `combinedBySide` is false) combined lessons by their week side, and the
+// combined lessons' markers counted by the caller.
+struct SubjectTally {
+    int n = 0;
+    int s = 0;
+    int d = 0;
+    int markers = 0;
+
+    void Side(int32_t ds) { ds == 1 ? ++s : ++d; }
+    int Result() const { return n + std::max(s, d) + markers; }
+};
+
+// The weighing of the teacher queries: merged and combined lessons by their distinct cells, one marker
+// for combined lessons, self-study not at all. Cells arrive in ascending code order, so a cell is new
+// exactly when its code differs from the last one taken.
+struct TeacherTally {
+    int n = 0;
+    int s = 0;
+    int d = 0;
+    int cells = 0;
+    bool anyCell = false;
+    int32_t lastCell = 0;
+    bool marker = false;
+
+    void Cell(int32_t code) {
+        if (anyCell && code == lastCell) return;
+        anyCell = true;
+        lastCell = code;
+        ++cells;
+    }
+    void Add(const jgCourseAll& l) {
+        switch (l.type) {
+            case LessonKind::kOrdinary:
+                ++n;
+                break;
+            case LessonKind::kAlternate:
+                l.ds == 1 ? ++s : ++d;
+                break;
+            case LessonKind::kMerged:
+                Cell(l.ts.Code());
+                break;
+            case LessonKind::kCombined:
+                marker = true;
+                Cell(l.ts.Code());
+                break;
+            default:
+                break;
+        }
+    }
+    int Result() const { return n + std::max(s, d) + cells + (marker ? 1 : 0); }
+};
+
+// Adds one lesson of a class and subject query whose combined lessons all share one marker (the
+// query's cell).
+void AddWithQueryMarker(SubjectTally& t, const jgCourseAll& l) {
+    switch (l.type) {
+        case LessonKind::kOrdinary:
+        case LessonKind::kMerged:
+        case LessonKind::kSelfStudy:
+            ++t.n;
+            break;
+        case LessonKind::kAlternate:
+            t.Side(l.ds);
+            break;
+        case LessonKind::kCombined:
+            t.markers = 1;
+            t.Side(l.ds);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+// ---- Changing the set ----
+
+void CourseAllSet::RemoveAll() {
+    lessons_.clear();
+    free_.clear();
+    banji_.clear();
+    teacher_.clear();
+    subject_.clear();
+    id_.clear();
+    room_.clear();
+}
+
+void CourseAllSet::Reset(int growStep) {
+    RemoveAll();
+    if (growStep <= 0) return;
+    lessons_.reserve(static_cast<size_t>(growStep));
+    for (Order* o : {&banji_, &teacher_, &subject_, &id_, &room_}) o->reserve(growStep);
+}
+
+int32_t CourseAllSet::Store(const jgCourseAll& lesson) {
+    if (!free_.empty()) {
+        const int32_t slot = free_.back();
+        free_.pop_back();
+        lessons_[static_cast<size_t>(slot)] = lesson;
+        return slot;
+    }
+    lessons_.push_back(lesson);
+    return static_cast<int32_t>(lessons_.size() - 1);
+}
+
+void CourseAllSet::Insert(const jgCourseAll& lesson) {
+    const int32_t slot = Store(lesson);
+    const jgCourseAll& l = L(slot);
+    // `id_` holds the id order backwards: going before equal ids there puts the new lesson after them
+    // in the descending order.
+    InsertSorted(
+        id_, slot, [&](int32_t e) { return Cmp(L(e).id, l.id); }, Tie::kBeforeEqual);
+    InsertSorted(
+        room_, slot, [&](int32_t e) { return CompareRoomOrder(L(e), l); }, Tie::kBeforeEqual);
+    InsertSorted(
+        banji_, slot, [&](int32_t e) { return CompareBanjiOrder(L(e), l); }, Tie::kBeforeEqual);
+    InsertSorted(
+        teacher_, slot, [&](int32_t e) { return CompareTeacherOrder(L(e), l); }, Tie::kBeforeEqual);
+    InsertSorted(
+        subject_, slot, [&](int32_t e) { return CompareSubjectOrder(L(e), l); }, Tie::kBeforeEqual);
+}
+
+int CourseAllSet::FindIdSlotIndex(const QString& id) const {
+    const int n = Count();
+    // Probed over the descending order, so that among equal ids the same one answers as FindById.
+    const int desc = ProbeSearch(n, [&](int i) { return Cmp(id, L(id_[n - 1 - i]).id); });
+    return desc < 0 ? -1 : n - 1 - desc;
+}
+
+bool CourseAllSet::RemoveById(const jgCourseAll& lesson) {
+    const int at = FindIdSlotIndex(lesson.id);
+    if (at < 0) return false;
+    const int32_t slot = id_[at];
+    id_.removeAt(at);
+    // The same stored lesson leaves every order, even when another lesson shares its id and its cell.
+    const jgCourseAll& l = L(slot);
+    auto drop = [&](Order& order, auto compare) {
+        qsizetype i = InsertPos(
+            order, [&](int32_t e) { return compare(L(e), l); }, Tie::kBeforeEqual);
+        while (i < order.size() && order[i] != slot) ++i;
+        if (i < order.size()) order.removeAt(i);
+    };
+    drop(banji_, CompareBanjiOrder);
+    drop(teacher_, CompareTeacherOrder);
+    drop(subject_, CompareSubjectOrder);
+    drop(room_, CompareRoomOrder);
+    lessons_[static_cast<size_t>(slot)] = jgCourseAll();
+    free_.push_back(slot);
+    return true;
+}
+
+bool CourseAllSet::Update(const jgCourseAll& lesson) {
+    if (!RemoveById(lesson)) return false;
+    Insert(lesson);
+    return true;
+}
+
+// ---- Blocks ----
+
+bool CourseAllSet::ReadStream(const BlockSource& block) {
+    return ReadBlockWith<jgCourseAll>(
+        block, jgCourseAll::kMinOldBlockBytes, &jgCourseAll::ReadOld, [&](int32_t count) { Reset(count); },
+        [&](jgCourseAll lesson) { Insert(lesson); });
+}
+
+int CourseAllSet::WriteStream(QByteArray& out, int& count) const {
+    BlockWriter w(static_cast<qsizetype>(Count()) * 128);
+    for (int i = Count() - 1; i >= 0; --i) L(id_[i]).Write(w);
+    count = Count();
+    out = w.Take();
+    return static_cast<int>(out.size());
+}
+
+// ---- Lookups ----
+
+jgCourseAll CourseAllSet::At(const Order& order, int index) const {
+    if (index < 0 || index >= order.size()) return jgCourseAll();
+    return L(order[index]);
+}
+
+jgCourseAll CourseAllSet::GetAtInIdOrder(int index) const {
+    if (index < 0 || index >= Count()) return jgCourseAll();
+    return L(id_[Count() - 1 - index]);
+}
+
+int CourseAllSet::FindById(const QString& id) const {
+    const int at = FindIdSlotIndex(id);
+    return at < 0 ? -1 : Count() - 1 - at;
+}
+
+int CourseAllSet::FindFirstBanji(const QString& banji) const {
+    return KeyRun(lessons_, banji_, &jgCourseAll::banji, banji).First();
+}
+int CourseAllSet::FindLastBanji(const QString& banji) const {
+    return KeyRun(lessons_, banji_, &jgCourseAll::banji, banji).Last();
+}
+int CourseAllSet::FindFirstBanjiAt(const QString& banji, Timeslice ts) const {
+    return CellRun(lessons_, banji_, &jgCourseAll::banji, banji, ts).First();
+}
+int CourseAllSet::FindLastBanjiAt(const QString& banji, Timeslice ts) const {
+    return CellRun(lessons_, banji_, &jgCourseAll::banji, banji, ts).Last();
+}
+int CourseAllSet::FindFirstTeacher(const QString& teacher) const {
+    return KeyRun(lessons_, teacher_, &jgCourseAll::teacher, teacher).First();
+}
+int CourseAllSet::FindLastTeacher(const QString& teacher) const {
+    return KeyRun(lessons_, teacher_, &jgCourseAll::teacher, teacher).Last();
+}
+int CourseAllSet::FindFirstTeacherAt(const QString& teacher, Timeslice ts) const {
+    return CellRun(lessons_, teacher_, &jgCourseAll::teacher, teacher, ts).First();
+}
+int CourseAllSet::FindLastTeacherAt(const QString& teacher, Timeslice ts) const {
+    return CellRun(lessons_, teacher_, &jgCourseAll::teacher, teacher, ts).Last();
+}
+int CourseAllSet::FindFirstSubjectAt(const QString& subject, Timeslice ts) const {
+    return CellRun(lessons_, subject_, &jgCourseAll::subject, subject, ts).First();
+}
+int CourseAllSet::FindLastSubjectAt(const QString& subject, Timeslice ts) const {
+    return CellRun(lessons_, subject_, &jgCourseAll::subject, subject, ts).Last();
+}
+int CourseAllSet::FindFirstJiaoshiBanji(const QString& room) const {
+    return KeyRun(lessons_, room_, &jgCourseAll::JiaoshiBanji, room).First();
+}
+int CourseAllSet::FindLastJiaoshiBanji(const QString& room) const {
+    return KeyRun(lessons_, room_, &jgCourseAll::JiaoshiBanji, room).Last();
+}
+int CourseAllSet::FindFirstJiaoshiBanjiAt(const QString& room, Timeslice ts) const {
+    return CellRun(lessons_, room_, &jgCourseAll::JiaoshiBanji, room, ts).First();
+}
+int CourseAllSet::FindLastJiaoshiBanjiAt(const QString& room, Timeslice ts) const {
+    return CellRun(lessons_, room_, &jgCourseAll::JiaoshiBanji, room, ts).Last();
+}
+
+namespace {
+// The first element of the lesson's key and cell that carries the lesson's id.
+int LocateIn(const Lessons& ls, const QList<int32_t>& order, Field field, const jgCourseAll& lesson) {
+    const Range cell = CellRun(ls, order, field, lesson.*field, lesson.ts);
+    for (int i = cell.lo; i < cell.hi; ++i) {
+        if (ls[static_cast<size_t>(order[i])].id == lesson.id) return i;
+    }
+    return -1;
+}
+}  // namespace
+
+int CourseAllSet::LocateInBanjiOrder(const jgCourseAll& lesson) const {
+    return LocateIn(lessons_, banji_, &jgCourseAll::banji, lesson);
+}
+int CourseAllSet::LocateInTeacherOrder(const jgCourseAll& lesson) const {
+    return LocateIn(lessons_, teacher_, &jgCourseAll::teacher, lesson);
+}
+int CourseAllSet::LocateInSubjectOrder(const jgCourseAll& lesson) const {
+    return LocateIn(lessons_, subject_, &jgCourseAll::subject, lesson);
+}
+int CourseAllSet::LocateInJiaoshiBanjiOrder(const jgCourseAll& lesson) const {
+    return LocateIn(lessons_, room_, &jgCourseAll::JiaoshiBanji, lesson);
+}
+
+bool CourseAllSet::HasBanjiAt(const QString& banji, Timeslice ts) const {
+    return !CellRun(lessons_, banji_, &jgCourseAll::banji, banji, ts).Empty();
+}
+bool CourseAllSet::HasTeacherAt(const QString& teacher, Timeslice ts) const {
+    return !CellRun(lessons_, teacher_, &jgCourseAll::teacher, teacher, ts).Empty();
+}
+bool CourseAllSet::HasJiaoshiBanjiAt(const QString& room, Timeslice ts) const {
+    return !CellRun(lessons_, room_, &jgCourseAll::JiaoshiBanji, room, ts).Empty();
+}
+
+bool CourseAllSet::HasBanjiSubjectAt(const QString& banji, const QString& subject, Timeslice ts) const {
+    const Range cell = CellRun(lessons_, banji_, &jgCourseAll::banji, banji, ts);
+    for (int i = cell.lo; i < cell.hi; ++i) {
+        if (L(banji_[i]).subject == subject) return true;
+    }
+    return false;
+}
+
+bool CourseAllSet::HasBanjiSubjectOnDay(const QString& banji, const QString& subject, int day) const {
+    const Range run = CodeRun(lessons_, banji_, KeyRun(lessons_, banji_, &jgCourseAll::banji, banji),
+                              DayFirstCode(day), DayLastCode(day));
+    for (int i = run.lo; i < run.hi; ++i) {
+        const jgCourseAll& l = L(banji_[i]);
+        if (l.ts.day == day && l.subject == subject) return true;
+    }
+    return false;
+}
+
+bool CourseAllSet::TeacherHasSubject(const QString& teacher, const QString& subject) const {
+    const Range run = KeyRun(lessons_, teacher_, &jgCourseAll::teacher, teacher);
+    for (int i = run.lo; i < run.hi; ++i) {
+        if (L(teacher_[i]).subject == subject) return true;
+    }
+    return false;
+}
+
+void CourseAllSet::CollectBanjiSubject(const QString& banji, const QString& subject,
+                                       TimesliceSet& target) const {
+    target.Clear();
+    const Range run = KeyRun(lessons_, banji_, &jgCourseAll::banji, banji);
+    for (int i = run.lo; i < run.hi; ++i) {
+        const jgCourseAll& l = L(banji_[i]);
+        if (l.subject == subject) target.Insert(l.ts);
+    }
+}
+
+// ---- Counting queries ----
+
+namespace {
+// Cells of a key's run (sorted by code, so one cell's lessons stand together); the first lesson of a
+// cell decides whether it counts.
+template <class Counts>
+double CountCells(const Lessons& ls, const QList<int32_t>& order, Range run, Counts counts) {
+    double total = 0.0;
+    bool any = false;
+    int32_t last = 0;
+    for (int i = run.lo; i < run.hi; ++i) {
+        const jgCourseAll& l = ls[static_cast<size_t>(order[i])];
+        const int32_t code = l.ts.Code();
+        if (any && code == last) continue;
+        any = true;
+        last = code;
+        if (counts(l.type)) total += 1.0;
+    }
+    return total;
+}
+
+bool CountsForTeacher(int32_t type) {
+    return type == LessonKind::kOrdinary || type == LessonKind::kMerged || type == LessonKind::kAlternate ||
+           type == LessonKind::kCombined;
+}
+bool CountsForBanjiOrRoom(int32_t type) {
+    return type >= LessonKind::kOrdinary && type <= LessonKind::kCombined;
+}
+}  // namespace
+
+double CourseAllSet::CountTeacherTimeslices(const QString& teacher) const {
+    return CountCells(lessons_, teacher_, KeyRun(lessons_, teacher_, &jgCourseAll::teacher, teacher),
+                      CountsForTeacher);
+}
+
+double CourseAllSet::CountBanjiTimeslices(const QString& banji) const {
+    return CountCells(lessons_, banji_, KeyRun(lessons_, banji_, &jgCourseAll::banji, banji),
+                      CountsForBanjiOrRoom);
+}
+
+double CourseAllSet::CountJiaoshiBanjiTimeslices(const QString& room) const {
+    return CountCells(lessons_, room_, KeyRun(lessons_, room_, &jgCourseAll::JiaoshiBanji, room),
+                      CountsForBanjiOrRoom);
+}
+
+int CourseAllSet::CountSubjectAt(const QString& subject, Timeslice ts) const {
+    // Every lesson visited stands in the query's cell, so combined lessons give one marker at most and
+    // are not counted by week side.
+    SubjectTally t;
+    const Range cell = CellRun(lessons_, subject_, &jgCourseAll::subject, subject, ts);
+    for (int i = cell.lo; i < cell.hi; ++i) {
+        const jgCourseAll& l = L(subject_[i]);
+        switch (l.type) {
+            case LessonKind::kOrdinary:
+            case LessonKind::kMerged:
+            case LessonKind::kSelfStudy:
+                ++t.n;
+                break;
+            case LessonKind::kAlternate:
+                t.Side(l.ds);
+                break;
+            case LessonKind::kCombined:
+                t.markers = 1;
+                break;
+            default:
+                break;
+        }
+    }
+    return t.Result();
+}
+
+int CourseAllSet::CountBanjiSubjectOnDay(const QString& banji, const QString& subject, int day) const {
+    // Combined lessons give one marker per distinct cell of their own; the day's cells arrive in
+    // ascending code order, so a cell is new when it differs from the last marked one.
+    SubjectTally t;
+    bool anyMarker = false;
+    int32_t lastMarker = 0;
+    const Range run = CodeRun(lessons_, banji_, KeyRun(lessons_, banji_, &jgCourseAll::banji, banji),
+                              DayFirstCode(day), DayLastCode(day));
+    for (int i = run.lo; i < run.hi; ++i) {
+        const jgCourseAll& l = L(banji_[i]);
+        if (l.ts.day != day || l.subject != subject) continue;
+        switch (l.type) {
+            case LessonKind::kOrdinary:
+            case LessonKind::kMerged:
+            case LessonKind::kSelfStudy:
+                ++t.n;
+                break;
+            case LessonKind::kAlternate:
+                t.Side(l.ds);
+                break;
+            case LessonKind::kCombined:
+                if (!anyMarker || l.ts.Code() != lastMarker) {
+                    anyMarker = true;
+                    lastMarker = l.ts.Code();
+                    ++t.markers;
+                }
+                t.Side(l.ds);
+                break;
+            default:
+                break;
+        }
+    }
+    return t.Result();
+}
+
+int CourseAllSet::CountBanjiSubjectOnDayWubie(const QString& banji, const QString& subject,
+                                              Timeslice ts) const {
+    SubjectTally t;
+    const int32_t first = ts.day * 100 + ts.part * 10;
+    const Range run =
+        CodeRun(lessons_, banji_, KeyRun(lessons_, banji_, &jgCourseAll::banji, banji), first, first + 9);
+    for (int i = run.lo; i < run.hi; ++i) {
+        const jgCourseAll& l = L(banji_[i]);
+        if (l.ts.day == ts.day && l.ts.part == ts.part && l.subject == subject) AddWithQueryMarker(t, l);
+    }
+    return t.Result();
+}
+
+int CourseAllSet::CountBanjiSubjectInWubie(const QString& banji, const QString& subject, Timeslice ts) const {
+    SubjectTally t;
+    const Range run = KeyRun(lessons_, banji_, &jgCourseAll::banji, banji);
+    for (int i = run.lo; i < run.hi; ++i) {
+        const jgCourseAll& l = L(banji_[i]);
+        if (l.ts.part == ts.part && l.subject == subject) AddWithQueryMarker(t, l);
+    }
+    return t.Result();
+}
+
+int CourseAllSet::CountBanjiSubjectInKejie(const QString& banji, const QString& subject, Timeslice ts) const {
+    SubjectTally t;
+    const Range run = KeyRun(lessons_, banji_, &jgCourseAll::banji, banji);
+    for (int i = run.lo; i < run.hi; ++i) {
+        const jgCourseAll& l = L(banji_[i]);
+        if (l.ts.part == ts.part && l.ts.period == ts.period && l.subject == subject)
+            AddWithQueryMarker(t, l);
+    }
+    return t.Result();
+}
+
+int CourseAllSet::CountTeacherOnDay(const QString& teacher, Timeslice ts, bool withMorningReading,
+                                    bool withEvening) const {
+    TeacherTally t;
+    const Range run = CodeRun(lessons_, teacher_, KeyRun(lessons_, teacher_, &jgCourseAll::teacher, teacher),
+                              DayFirstCode(ts.day), DayLastCode(ts.day));
+    for (int i = run.lo; i < run.hi; ++i) {
+        const jgCourseAll& l = L(teacher_[i]);
+        if (l.ts.day != ts.day) continue;
+        if (l.ts.part == 0 && !withMorningReading) continue;
+        if (l.ts.part == 3 && !withEvening) continue;
+        t.Add(l);
+    }
+    return t.Result();
+}
+
+int CourseAllSet::CountTeacherOnDayWubie(const QString& teacher, Timeslice ts) const {
+    TeacherTally t;
+    const int32_t first = ts.day * 100 + ts.part * 10;
+    const Range run = CodeRun(lessons_, teacher_, KeyRun(lessons_, teacher_, &jgCourseAll::teacher, teacher),
+                              first, first + 9);
+    for (int i = run.lo; i < run.hi; ++i) {
+        const jgCourseAll& l = L(teacher_[i]);
+        if (l.ts.day == ts.day && l.ts.part == ts.part) t.Add(l);
+    }
+    return t.Result();
+}
+
+int CourseAllSet::CountTeacherInKejie(const QString& teacher, Timeslice ts) const {
+    TeacherTally t;
+    const Range run = KeyRun(lessons_, teacher_, &jgCourseAll::teacher, teacher);
+    for (int i = run.lo; i < run.hi; ++i) {
+        const jgCourseAll& l = L(teacher_[i]);
+        if (l.ts.part == ts.part && l.ts.period == ts.period) t.Add(l);
+    }
+    return t.Result();
+}
+
+int CourseAllSet::CountTeacherInWubie(const QString& teacher, Timeslice ts) const {
+    TeacherTally t;
+    const Range run = KeyRun(lessons_, teacher_, &jgCourseAll::teacher, teacher);
+    for (int i = run.lo; i < run.hi; ++i) {
+        const jgCourseAll& l = L(teacher_[i]);
+        if (l.ts.part == ts.part) t.Add(l);
+    }
+    return t.Result();
+}
+
+}  // namespace quorvan

@@ -1,0 +1,138 @@
+#pragma once
+// The course set: every lesson of one timetable, held once and indexed in five sorted orders, so that
+// a class's, a teacher's, a subject's or a room's lessons, or one lesson by id, are found by binary
+// search. Orders and their keys (texts compared ordinally, cells by code):
+//   class order    banji, code, subject, teacher       (a new lesson goes before equal keys)
+//   teacher order  teacher, code, subject, banji       (before equal keys)
+//   subject order  subject, code, banji, teacher       (before equal keys)
+//   room order     JiaoshiBanji, code                  (before equal keys)
+//   id order       id, descending (greatest first)     (a new lesson goes after equal ids)
+// Callers always receive copies. Removing or updating an absent id changes nothing and returns false;
+// a getter outside an order returns a default lesson. The counting queries read only and allocate
+// nothing: they are the hot path of the rule checker and the scheduler.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "model/course_all.h"
+#include "model/timeslice.h"
+
+namespace quorvan {
+
+struct BlockSource;
+
+class CourseAllSet {
+  public:
+    static constexpr int kGrowStep = 5000;
+
+    CourseAllSet() = default;
+
+    int Count() const { return static_cast<int>(id_.size()); }
+    // Empties the five orders.
+    void RemoveAll();
+    // Empties the five orders and makes room for `growStep` lessons.
+    void Reset(int growStep);
+
+    // Adds a copy of the lesson to every order at its sorted place; no duplicate check of the id.
+    void Insert(const jgCourseAll& lesson);
+    // Removes the stored lesson with the lesson's id (the one FindById finds) from every order.
+    bool RemoveById(const jgCourseAll& lesson);
+    // Replaces the stored lesson with the lesson's id by the given lesson, re-sorted.
+    bool Update(const jgCourseAll& lesson);
+
+    // Reads the lessons' block of a 1.2 timetable file (records without `copy_flag`), inserting each
+    // lesson as it is read. True for a skipped block (inverted range, negative count); false when the
+    // block lies outside the file or cannot hold its count (the set is then untouched) or when a record
+    // is cut short (the lessons read before it stay).
+    bool ReadStream(const BlockSource& block);
+    // Writes every lesson in id order (descending ids) in the current layout; returns the bytes written.
+    int WriteStream(QByteArray& out, int& count) const;
+
+    // Index in the id order, -1 when absent.
+    int FindById(const QString& id) const;
+    bool ContainsId(const jgCourseAll& lesson) const { return FindById(lesson.id) >= 0; }
+
+    // First and last index of a key's lessons (or of its lessons in one cell) in the key's order, -1
+    // when there are none.
+    int FindFirstBanji(const QString& banji) const;
+    int FindLastBanji(const QString& banji) const;
+    int FindFirstBanjiAt(const QString& banji, Timeslice ts) const;
+    int FindLastBanjiAt(const QString& banji, Timeslice ts) const;
+    int FindFirstTeacher(const QString& teacher) const;
+    int FindLastTeacher(const QString& teacher) const;
+    int FindFirstTeacherAt(const QString& teacher, Timeslice ts) const;
+    int FindLastTeacherAt(const QString& teacher, Timeslice ts) const;
+    int FindFirstSubjectAt(const QString& subject, Timeslice ts) const;
+    int FindLastSubjectAt(const QString& subject, Timeslice ts) const;
+    int FindFirstJiaoshiBanji(const QString& room) const;
+    int FindLastJiaoshiBanji(const QString& room) const;
+    int FindFirstJiaoshiBanjiAt(const QString& room, Timeslice ts) const;
+    int FindLastJiaoshiBanjiAt(const QString& room, Timeslice ts) const;
+
+    // Index of the first element with the lesson's key, cell and id in the named order, -1 if none.
+    int LocateInBanjiOrder(const jgCourseAll& lesson) const;
+    int LocateInTeacherOrder(const jgCourseAll& lesson) const;
+    int LocateInSubjectOrder(const jgCourseAll& lesson) const;
+    int LocateInJiaoshiBanjiOrder(const jgCourseAll& lesson) const;
+
+    bool HasBanjiAt(const QString& banji, Timeslice ts) const;
+    bool HasTeacherAt(const QString& teacher, Timeslice ts) const;
+    bool HasJiaoshiBanjiAt(const QString& room, Timeslice ts) const;
+    bool HasBanjiSubjectAt(const QString& banji, const QString& subject, Timeslice ts) const;
+    bool HasBanjiSubjectOnDay(const QString& banji, const QString& subject, int day) const;
+    bool TeacherHasSubject(const QString& teacher, const QString& subject) const;
+
+    jgCourseAll GetAtInBanjiOrder(int index) const { return At(banji_, index); }
+    jgCourseAll GetAtInTeacherOrder(int index) const { return At(teacher_, index); }
+    jgCourseAll GetAtInSubjectOrder(int index) const { return At(subject_, index); }
+    jgCourseAll GetAtInIdOrder(int index) const;
+    jgCourseAll GetAtInJiaoshiBanjiOrder(int index) const { return At(room_, index); }
+
+    // Empties the target, then inserts the cell of every lesson of the class with that subject.
+    void CollectBanjiSubject(const QString& banji, const QString& subject, TimesliceSet& target) const;
+
+    // Occupancy: the number of cells the key's lessons occupy; the first lesson of a cell in the key's
+    // order decides whether the cell counts (self-study never does for a teacher, kinds 1 to 5 do for
+    // a class or a room).
+    double CountTeacherTimeslices(const QString& teacher) const;
+    double CountBanjiTimeslices(const QString& banji) const;
+    double CountJiaoshiBanjiTimeslices(const QString& room) const;
+
+    // Weighed counts: ordinary, merged and self-study lessons one each, alternate-week lessons by the
+    // larger week side, combined lessons by distinct markers (and by week side, except at one cell).
+    int CountSubjectAt(const QString& subject, Timeslice ts) const;
+    int CountBanjiSubjectOnDay(const QString& banji, const QString& subject, int day) const;
+    int CountBanjiSubjectOnDayWubie(const QString& banji, const QString& subject, Timeslice ts) const;
+    int CountBanjiSubjectInWubie(const QString& banji, const QString& subject, Timeslice ts) const;
+    int CountBanjiSubjectInKejie(const QString& banji, const QString& subject, Timeslice ts) const;
+    // Teacher counts: ordinary lessons one each, alternate-week lessons by the larger week side, merged
+    // and combined lessons by distinct cells, plus one marker for combined lessons; self-study not.
+    int CountTeacherOnDay(const QString& teacher, Timeslice ts, bool withMorningReading,
+                          bool withEvening) const;
+    int CountTeacherOnDayWubie(const QString& teacher, Timeslice ts) const;
+    int CountTeacherInKejie(const QString& teacher, Timeslice ts) const;
+    int CountTeacherInWubie(const QString& teacher, Timeslice ts) const;
+
+  private:
+    using Order = QList<int32_t>;  // slots of `lessons_`, sorted by the order's key
+
+    const jgCourseAll& L(int32_t slot) const { return lessons_[static_cast<size_t>(slot)]; }
+    jgCourseAll At(const Order& order, int index) const;
+    int32_t Store(const jgCourseAll& lesson);
+    // Index in `id_` (ascending storage) of the lesson FindById finds, -1 when absent.
+    int FindIdSlotIndex(const QString& id) const;
+
+    // The lessons, each in one slot; a removed lesson's slot is emptied and reused.
+    std::vector<jgCourseAll> lessons_;
+    std::vector<int32_t> free_;
+    Order banji_;
+    Order teacher_;
+    Order subject_;
+    Order id_;  // ascending ids: the id order read from its end, so new greatest ids append
+    Order room_;
+};
+
+}  // namespace quorvan
