@@ -93,13 +93,13 @@ struct BlockSource {
 enum class BlockFrame { kRead, kSkip, kFail };
 BlockFrame FrameBlock(const BlockSource& src, int minRecordBytes, BlockReader& reader);
 
-// The common read of a table's block. `R` provides `static bool Read(BlockReader&, R&)` and
-// `static constexpr int kMinBlockBytes`. `clear(count)` empties the table before the first record and
-// `add(record)` stores each record read; the table is left alone when the block is skipped or refused.
-template <class R, class Clear, class Add>
-bool ReadBlock(const BlockSource& src, Clear clear, Add add) {
+// The common read of a table's block with an explicit record reader `read(reader, record)`.
+// `clear(count)` empties the table before the first record and `add(record)` stores each record
+// read; the table is left alone when the block is skipped or refused.
+template <class R, class Read, class Clear, class Add>
+bool ReadBlockWith(const BlockSource& src, int minRecordBytes, Read read, Clear clear, Add add) {
     BlockReader reader(QByteArrayView{});
-    switch (FrameBlock(src, R::kMinBlockBytes, reader)) {
+    switch (FrameBlock(src, minRecordBytes, reader)) {
         case BlockFrame::kSkip: return true;
         case BlockFrame::kFail: return false;
         case BlockFrame::kRead: break;
@@ -107,25 +107,38 @@ bool ReadBlock(const BlockSource& src, Clear clear, Add add) {
     clear(src.count);
     for (int32_t i = 0; i < src.count; ++i) {
         R record;
-        if (!R::Read(reader, record)) return false;
+        if (!read(reader, record)) return false;
         add(std::move(record));
     }
     return true;
 }
 
-// The common write of a table's block: every record of `records` in order, through `R::Write`.
-// Returns the number of bytes written and sets `count`.
-template <class Range>
-int WriteBlock(const Range& records, QByteArray& out, int& count) {
+// The same through the record's own `static bool Read(BlockReader&, R&)` and
+// `static constexpr int kMinBlockBytes`.
+template <class R, class Clear, class Add>
+bool ReadBlock(const BlockSource& src, Clear clear, Add add) {
+    return ReadBlockWith<R>(src, R::kMinBlockBytes, &R::Read, clear, add);
+}
+
+// The common write of a table's block: every record of `records` in order, through `write(writer,
+// record)`. Returns the number of bytes written and sets `count`.
+template <class Range, class Write>
+int WriteBlockWith(const Range& records, Write write, QByteArray& out, int& count) {
     BlockWriter writer;
     int n = 0;
     for (const auto& r : records) {
-        r.Write(writer);
+        write(writer, r);
         ++n;
     }
     count = n;
     out = writer.Take();
     return static_cast<int>(out.size());
+}
+
+// The same through the record's own `Write(BlockWriter&) const`.
+template <class Range>
+int WriteBlock(const Range& records, QByteArray& out, int& count) {
+    return WriteBlockWith(records, [](BlockWriter& w, const auto& r) { r.Write(w); }, out, count);
 }
 
 }  // namespace quorvan

@@ -1,0 +1,90 @@
+#include "model/banji_info_set.h"
+
+#include "model/block_io.h"
+#include "model/sorted_list.h"
+#include "model/text_util.h"
+
+namespace quorvan {
+namespace {
+
+// Four texts of eight bytes of marks at least and the pupil count.
+constexpr int kMinBanjiBytes = 4 * 8 + 4;
+
+void WriteBanji(BlockWriter& w, const jgBanjiInfo& r) {
+    w.Text(r.id);
+    w.Text(r.quancheng);
+    w.Text(r.Jiancheng);
+    w.Text(r.grade);
+    w.Int32(r.num);
+}
+
+bool ReadBanji(BlockReader& r, jgBanjiInfo& out) {
+    return r.Text(out.id) && r.Text(out.quancheng) && r.Text(out.Jiancheng) && r.Text(out.grade) &&
+           r.Int32(out.num);
+}
+
+auto GradeCmp(const QString& grade) {
+    return [&grade](const jgBanjiInfo& r) { return CompareOrdinal(r.grade, grade); };
+}
+
+// Grade first, then id: the full key of the by-grade order.
+auto GradeIdCmp(const jgBanjiInfo& key) {
+    return [&key](const jgBanjiInfo& r) {
+        const int c = CompareOrdinal(r.grade, key.grade);
+        return c != 0 ? c : CompareOrdinal(r.id, key.id);
+    };
+}
+
+}  // namespace
+
+void BanjiInfoSet::Clear(int growStep) {
+    table_.Clear(growStep);
+    byGrade_.clear();
+    byGrade_.reserve(growStep);
+}
+
+int BanjiInfoSet::LowerBoundByGrade(const QString& grade) const {
+    return LowerBoundOf(byGrade_, GradeCmp(grade));
+}
+
+int BanjiInfoSet::UpperBoundByGrade(const QString& grade) const {
+    return UpperBoundOf(byGrade_, GradeCmp(grade));
+}
+
+jgBanjiInfo BanjiInfoSet::GetByGradeAt(int index) const {
+    return index >= 0 && index < byGrade_.size() ? byGrade_[index] : jgBanjiInfo{};
+}
+
+bool BanjiInfoSet::Add(const jgBanjiInfo& record) {
+    if (!table_.Add(record)) return false;
+    InsertSorted(byGrade_, record, GradeIdCmp(record), Tie::kBeforeEqual);
+    return true;
+}
+
+bool BanjiInfoSet::Remove(const QString& id) {
+    const int at = FindById(id);
+    if (at < 0) return false;
+    const QString grade = table_.ById()[at].grade;
+    table_.Remove(id);
+    const int first = LowerBoundByGrade(grade);
+    if (first < 0) return true;
+    const int last = UpperBoundByGrade(grade);
+    for (int i = first; i <= last; ++i) {
+        if (byGrade_[i].id == id) {
+            byGrade_.removeAt(i);
+            break;
+        }
+    }
+    return true;
+}
+
+int BanjiInfoSet::WriteStream(QByteArray& out, int& count) const {
+    return WriteBlockWith(ById(), WriteBanji, out, count);
+}
+
+bool BanjiInfoSet::ReadStream(const BlockSource& block) {
+    return ReadBlockWith<jgBanjiInfo>(
+        block, kMinBanjiBytes, ReadBanji, [this](int n) { Clear(n); }, [this](jgBanjiInfo r) { Add(r); });
+}
+
+}  // namespace quorvan

@@ -1,0 +1,73 @@
+#pragma once
+// The examination sessions, held in three orders: by id, by name, and by date then start time. Dates
+// compare as OLE dates do: equal when less than half a second apart with the same status, an invalid
+// date equal to nothing. Ids are not checked for duplicates; a new session goes after equal ids and
+// names, and before sessions of an equal date with a later or equal start.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <tuple>
+
+#include "model/keyed_list.h"
+#include "model/records.h"
+
+namespace quorvan {
+
+struct BlockSource;
+
+struct ChangciById {
+    static auto Key(const jgChangciInfo& r) { return std::tie(r.id); }
+};
+struct ChangciByName {
+    static auto Key(const jgChangciInfo& r) { return std::tie(r.name); }
+};
+
+struct ChangciCodec {
+    static bool Read(BlockReader& reader, jgChangciInfo& record);
+    static void Write(BlockWriter& writer, const jgChangciInfo& record);
+    static constexpr int MinBytes() { return 3 * 8 + 3 * 12; }
+};
+
+class ChangciInfoSet {
+  public:
+    int Count() const { return byId_.Count(); }
+    const QList<jgChangciInfo>& ById() const { return byId_.Items(); }
+    const QList<jgChangciInfo>& ByName() const { return byName_.Items(); }
+    const QList<jgChangciInfo>& ByDate() const { return byDate_; }
+
+    bool Clear() {
+        Reset(0);
+        return true;
+    }
+    void Reset(int growStep);
+
+    // Inserts into the three orders without looking for an existing id; always true.
+    bool Add(const jgChangciInfo& session);
+    // False, with no change, when no session has the id.
+    bool Remove(const QString& id);
+
+    int FindById(const QString& id) const { return byId_.FindKey(id); }
+    int LowerBoundByName(const QString& name) const { return byName_.FirstOfKey(name); }
+    int UpperBoundByName(const QString& name) const { return byName_.LastOfKey(name); }
+    // First / last index in the by-date order of the sessions whose date equals the session's date.
+    int LowerBoundByDate(const jgChangciInfo& session) const;
+    int UpperBoundByDate(const jgChangciInfo& session) const;
+
+    // A default session when there is none.
+    jgChangciInfo GetById(const QString& id) const { return byId_.GetAt(FindById(id)); }
+    jgChangciInfo GetAt(int index) const { return byId_.GetAt(index); }
+    jgChangciInfo GetByDateAt(int index) const;
+
+    // Per session of the by-id order, the id, name and remark, then the date, start and end.
+    int WriteStream(QByteArray& out, int& count) const { return byId_.WriteStream(out, count); }
+    // Empties the three orders and adds every session of the block.
+    bool ReadStream(const BlockSource& block);
+
+  private:
+    KeyedList<jgChangciInfo, ChangciById, ChangciCodec> byId_;
+    KeyedList<jgChangciInfo, ChangciByName, ChangciCodec> byName_;
+    QList<jgChangciInfo> byDate_;
+};
+
+}  // namespace quorvan

@@ -1,0 +1,158 @@
+#pragma once
+// The record table shape most base data shares: every record held in three orders, by id, by full
+// name and by the pinyin of the full name, each sorted and found by binary search. A new record goes
+// after records with an equal key, so equal names keep the order in which they were added.
+//
+// The records themselves live once, in the by-id array; the name and pinyin orders hold positions in
+// it, so that an insertion moves small integers rather than whole records. The pinyin of each record
+// is computed once when the record is added and kept beside it; the order is the one a fresh
+// conversion at every comparison would give.
+
+#include <QList>
+#include <QString>
+
+#include "model/hanzi_table.h"
+#include "model/sorted_list.h"
+#include "model/text_util.h"
+
+namespace quorvan {
+
+// `Keys` tells the table where a record keeps its id and its full name:
+//   static const QString& Id(const R&);  static const QString& Name(const R&);
+template <class R, class Keys>
+class NamedTable {
+  public:
+    enum class DuplicateIds { kRefuse, kKeep };
+
+    explicit NamedTable(DuplicateIds duplicates = DuplicateIds::kKeep) : duplicates_(duplicates) {}
+
+    void Clear(int growStep = 100) {
+        byId_.clear();
+        pinyin_.clear();
+        byName_.clear();
+        byPinyin_.clear();
+        byId_.reserve(growStep);
+        pinyin_.reserve(growStep);
+        byName_.reserve(growStep);
+        byPinyin_.reserve(growStep);
+    }
+
+    int Count() const { return static_cast<int>(byId_.size()); }
+
+    int FindById(const QString& id) const {
+        return ProbeSearch(byId_, [&](const R& r) { return CompareOrdinal(Keys::Id(r), id); });
+    }
+    int LowerBoundByName(const QString& name) const { return LowerBoundOf(byName_, NameCmp(name)); }
+    int UpperBoundByName(const QString& name) const { return UpperBoundOf(byName_, NameCmp(name)); }
+    int LowerBoundByPinyin(const QString& text) const {
+        return LowerBoundOf(byPinyin_, PinyinCmp(StringToPinyin(text)));
+    }
+    int UpperBoundByPinyin(const QString& text) const {
+        return UpperBoundOf(byPinyin_, PinyinCmp(StringToPinyin(text)));
+    }
+
+    R GetById(const QString& id) const { return GetAt(FindById(id)); }
+    R GetAt(int index) const { return InRange(index) ? byId_[index] : R{}; }
+    R GetByNameAt(int index) const { return InRange(index) ? byId_[byName_[index]] : R{}; }
+    R GetByPinyinAt(int index) const { return InRange(index) ? byId_[byPinyin_[index]] : R{}; }
+
+    const QList<R>& ById() const { return byId_; }
+    // A copy of the records in name order.
+    QList<R> ByName() const {
+        QList<R> out;
+        out.reserve(byName_.size());
+        for (int at : byName_) out << byId_[at];
+        return out;
+    }
+
+    // False, with no change, when ids are refused and the id is present.
+    bool Add(const R& record) {
+        if (duplicates_ == DuplicateIds::kRefuse && FindById(Keys::Id(record)) >= 0) return false;
+        QString py = StringToPinyin(Keys::Name(record));
+        const int at = static_cast<int>(InsertPos(byId_, IdCmp(Keys::Id(record)), Tie::kAfterEqual));
+        if (at < Count()) ShiftPositions(at, +1);
+        byId_.insert(at, record);
+        pinyin_.insert(at, py);
+        InsertSorted(byName_, at, NameCmp(Keys::Name(record)), Tie::kAfterEqual);
+        InsertSorted(byPinyin_, at, PinyinCmp(py), Tie::kAfterEqual);
+        return true;
+    }
+
+    // False, with no change, when no record has the id. The record the id search finds leaves every
+    // order, so the three orders always hold the same records, repeated ids included.
+    bool Remove(const QString& id) {
+        const int at = FindById(id);
+        if (at < 0) return false;
+        const QString name = Keys::Name(byId_[at]);
+        RemoveFromRun(byName_, LowerBoundByName(name), UpperBoundByName(name), at);
+        const QString py = pinyin_[at];
+        RemoveFromRun(byPinyin_, LowerBoundOf(byPinyin_, PinyinCmp(py)),
+                      UpperBoundOf(byPinyin_, PinyinCmp(py)), at);
+        byId_.removeAt(at);
+        pinyin_.removeAt(at);
+        ShiftPositions(at + 1, -1);
+        return true;
+    }
+
+    friend bool operator==(const NamedTable& a, const NamedTable& b) {
+        return a.byId_.size() == b.byId_.size() && a.SameOrders(b);
+    }
+
+  private:
+    bool InRange(int index) const { return index >= 0 && index < Count(); }
+
+    static auto IdCmp(const QString& id) {
+        return [id](const R& r) { return CompareOrdinal(Keys::Id(r), id); };
+    }
+    auto NameCmp(const QString& name) const {
+        return [this, name](int at) { return CompareOrdinal(Keys::Name(byId_[at]), name); };
+    }
+    auto PinyinCmp(const QString& py) const {
+        return [this, py](int at) { return CompareOrdinal(pinyin_[at], py); };
+    }
+
+    // Positions from `from` on move by `delta` after an insertion or a removal in the by-id array.
+    void ShiftPositions(int from, int delta) {
+        for (QList<int>* order : {&byName_, &byPinyin_}) {
+            for (int& at : *order) {
+                if (at >= from) at += delta;
+            }
+        }
+    }
+
+    static void RemoveFromRun(QList<int>& order, int first, int last, int at) {
+        if (first < 0) return;
+        for (int i = first; i <= last; ++i) {
+            if (order[i] == at) {
+                order.removeAt(i);
+                return;
+            }
+        }
+    }
+
+    bool SameOrders(const NamedTable& other) const {
+        for (int i = 0; i < Count(); ++i) {
+            if (Keys::Id(byId_[i]) != Keys::Id(other.byId_[i]) ||
+                Keys::Id(byId_[byName_[i]]) != Keys::Id(other.byId_[other.byName_[i]]) ||
+                Keys::Id(byId_[byPinyin_[i]]) != Keys::Id(other.byId_[other.byPinyin_[i]])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    DuplicateIds duplicates_;
+    QList<R> byId_;          // the records, sorted by id
+    QList<QString> pinyin_;  // the pinyin of each record's full name, beside it
+    QList<int> byName_;      // positions in byId_, sorted by full name
+    QList<int> byPinyin_;    // positions in byId_, sorted by pinyin
+};
+
+// Keys of the records named by `id` and `quancheng`.
+template <class R>
+struct QuanchengKeys {
+    static const QString& Id(const R& r) { return r.id; }
+    static const QString& Name(const R& r) { return r.quancheng; }
+};
+
+}  // namespace quorvan

@@ -1,0 +1,129 @@
+#include "model/xingqi_info.h"
+
+#include "model/block_io.h"
+#include "model/hanzi_table.h"
+#include "model/sorted_list.h"
+#include "model/text_util.h"
+
+namespace quorvan {
+
+void jgXingqiInfo::Write(BlockWriter& w) const {
+    w.Text(quancheng);
+    w.Text(Jiancheng);
+    w.Int32(xuhao);
+    w.Int32(tian);
+}
+
+bool jgXingqiInfo::Read(BlockReader& r, jgXingqiInfo& out) {
+    return r.Text(out.quancheng) && r.Text(out.Jiancheng) && r.Int32(out.xuhao) && r.Int32(out.tian);
+}
+
+namespace {
+
+template <class T>
+T AtOrDefault(const QList<T>& list, int index) {
+    return index >= 0 && index < list.size() ? list[index] : T{};
+}
+
+// Removes from list[first..last] the first element whose day number is `tian`.
+template <class T, class Get>
+void RemoveFromRun(QList<T>& list, int first, int last, int32_t tian, Get get) {
+    if (first < 0) return;
+    for (int i = first; i <= last; ++i) {
+        if (get(list[i]).tian == tian) {
+            list.removeAt(i);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+int XingqiInfoTable::FindByTian(int32_t tian) const {
+    return ProbeSearch(byTian_, [tian](const jgXingqiInfo& d) { return Sign(d.tian, tian); });
+}
+
+bool XingqiInfoTable::Insert(const jgXingqiInfo& day) {
+    if (FindByTian(day.tian) >= 0) return false;
+    InsertSorted(
+        byTian_, day, [&](const jgXingqiInfo& d) { return Sign(d.tian, day.tian); }, Tie::kAfterEqual);
+    InsertSorted(
+        byName_, day, [&](const jgXingqiInfo& d) { return CompareOrdinal(d.quancheng, day.quancheng); },
+        Tie::kAfterEqual);
+    PinyinEntry entry{StringToPinyin(day.quancheng), day};
+    const QString pinyin = entry.pinyin;
+    InsertSorted(
+        byPinyin_, std::move(entry), [&](const PinyinEntry& e) { return CompareOrdinal(e.pinyin, pinyin); },
+        Tie::kAfterEqual);
+    InsertSorted(
+        byXuhao_, day, [&](const jgXingqiInfo& d) { return Sign(d.xuhao, day.xuhao); }, Tie::kAfterEqual);
+    return true;
+}
+
+bool XingqiInfoTable::RemoveByTian(int32_t tian) {
+    const int at = FindByTian(tian);
+    if (at < 0) return false;
+    const jgXingqiInfo stored = byTian_[at];
+
+    auto nameCmp = [&](const jgXingqiInfo& d) { return CompareOrdinal(d.quancheng, stored.quancheng); };
+    RemoveFromRun(byName_, LowerBoundOf(byName_, nameCmp), UpperBoundOf(byName_, nameCmp), tian,
+                  [](const jgXingqiInfo& d) -> const jgXingqiInfo& { return d; });
+
+    const QString pinyin = StringToPinyin(stored.quancheng);
+    auto pinyinCmp = [&](const PinyinEntry& e) { return CompareOrdinal(e.pinyin, pinyin); };
+    RemoveFromRun(byPinyin_, LowerBoundOf(byPinyin_, pinyinCmp), UpperBoundOf(byPinyin_, pinyinCmp), tian,
+                  [](const PinyinEntry& e) -> const jgXingqiInfo& { return e.day; });
+
+    byTian_.removeAt(at);
+
+    for (qsizetype i = 0; i < byXuhao_.size(); ++i) {
+        if (byXuhao_[i].tian == tian) {
+            byXuhao_.removeAt(i);
+            break;
+        }
+    }
+    return true;
+}
+
+bool XingqiInfoTable::Modify(const jgXingqiInfo& day) {
+    if (!RemoveByTian(day.tian)) return false;
+    Insert(day);
+    return true;
+}
+
+jgXingqiInfo XingqiInfoTable::GetAtOrDefault(int index) const { return AtOrDefault(byTian_, index); }
+
+jgXingqiInfo XingqiInfoTable::GetAtInFourthOrder(int index) const { return AtOrDefault(byXuhao_, index); }
+
+jgXingqiInfo XingqiInfoTable::GetByNameAt(int index) const { return AtOrDefault(byName_, index); }
+
+jgXingqiInfo XingqiInfoTable::GetByPinyinAt(int index) const { return AtOrDefault(byPinyin_, index).day; }
+
+void XingqiInfoTable::Reset(int count) {
+    byTian_.clear();
+    byName_.clear();
+    byPinyin_.clear();
+    byXuhao_.clear();
+    if (count > 0) {
+        byTian_.reserve(count);
+        byName_.reserve(count);
+        byPinyin_.reserve(count);
+        byXuhao_.reserve(count);
+    }
+}
+
+int XingqiInfoTable::WriteStream(QByteArray& out, int& count) const {
+    return WriteBlock(byTian_, out, count);
+}
+
+bool XingqiInfoTable::ReadStream(const BlockSource& block) {
+    return ReadBlock<jgXingqiInfo>(
+        block, [this](int32_t count) { Reset(count); }, [this](jgXingqiInfo&& day) { Insert(day); });
+}
+
+bool operator==(const XingqiInfoTable& a, const XingqiInfoTable& b) {
+    return a.byTian_ == b.byTian_ && a.byName_ == b.byName_ && a.byPinyin_ == b.byPinyin_ &&
+           a.byXuhao_ == b.byXuhao_;
+}
+
+}  // namespace quorvan
