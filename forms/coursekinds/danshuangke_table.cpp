@@ -1,0 +1,332 @@
+#include "forms/coursekinds/danshuangke_table.h"
+
+#include "model/block_io.h"
+#include "model/run_walk.h"
+#include "model/sorted_list.h"
+#include "model/text_util.h"
+
+namespace quorvan {
+
+namespace {
+
+int Cmp(const QString& a, const QString& b) { return CompareOrdinal(a, b); }
+
+// Three-way comparisons of an element with a sought key, element minus key, in each array's order.
+auto IdCmp(const jgDanshuangke_id& key) {
+    return [key](const jgDanshuangke_id& e) { return Cmp(e.id, key.id); };
+}
+
+auto ClassByIdCmp(const jgDanshuangKeB& key) {
+    return [key](const jgDanshuangKeB& e) {
+        if (int c = Cmp(e.id, key.id)) return c;
+        return Cmp(e.banji, key.banji);
+    };
+}
+
+auto ClassByClassCmp(const jgDanshuangKeB& key) {
+    return [key](const jgDanshuangKeB& e) {
+        if (int c = Cmp(e.banji, key.banji)) return c;
+        return Cmp(e.id, key.id);
+    };
+}
+
+auto EntryByIdCmp(const jgDanshuangKeT& key) {
+    return [key](const jgDanshuangKeT& e) {
+        if (int c = Cmp(e.id, key.id)) return c;
+        if (int c = Cmp(e.subject, key.subject)) return c;
+        return Cmp(e.teacher, key.teacher);
+    };
+}
+
+auto EntryByTeacherCmp(const jgDanshuangKeT& key) {
+    return [key](const jgDanshuangKeT& e) {
+        if (int c = Cmp(e.teacher, key.teacher)) return c;
+        if (int c = Cmp(e.subject, key.subject)) return c;
+        return Cmp(e.id, key.id);
+    };
+}
+
+template <class T>
+T At(const QList<T>& list, int index) {
+    return index >= 0 && index < list.size() ? list[index] : T{};
+}
+
+// The first-key comparisons the range finders use.
+template <class T>
+auto ByField(QString T::*field, const QString& key) {
+    return [field, key](const T& e) { return Cmp(e.*field, key); };
+}
+
+// Writes the course with the id record `record`, its classes `classes[cf..cl]` and its entries
+// `entries[ef..el]` (empty runs when the first index is -1).
+void WriteCourse(BlockWriter& w, const jgDanshuangke_id& record, const QList<jgDanshuangKeB>& classes, int cf,
+                 int cl, const QList<jgDanshuangKeT>& entries, int ef, int el) {
+    w.Text(record.id);
+    w.Int32(record.num);
+    w.Int32(cf < 0 ? 0 : cl - cf + 1);
+    for (int i = cf; cf >= 0 && i <= cl; ++i) w.Text(classes[i].banji);
+    w.Int32(ef < 0 ? 0 : el - ef + 1);
+    for (int i = ef; ef >= 0 && i <= el; ++i) {
+        const jgDanshuangKeT& e = entries[i];
+        w.Text(e.teacher);
+        w.Text(e.subject);
+        w.Text(e.jintie);
+        w.Text(e.jiaoshi);
+        w.Int32(e.ds);
+        w.Int32(e.renshu);
+        w.Int32(e.reserved);
+    }
+}
+
+}  // namespace
+
+void ResetDanshuangkeTable(DanshuangkeTable& t, int /*n*/) {
+    t.ids_.clear();
+    t.classesById_.clear();
+    t.classesByClass_.clear();
+    t.entriesById_.clear();
+    t.entriesByTeacher_.clear();
+}
+
+void InsertDanshuangkeId(DanshuangkeTable& t, const jgDanshuangke_id& record) {
+    InsertSorted(t.ids_, record, IdCmp(record), Tie::kBeforeEqual);
+}
+
+void InsertDanshuangkeClass(DanshuangkeTable& t, const jgDanshuangKeB& pair) {
+    InsertSorted(t.classesById_, pair, ClassByIdCmp(pair), Tie::kBeforeEqual);
+    InsertSorted(t.classesByClass_, pair, ClassByClassCmp(pair), Tie::kBeforeEqual);
+}
+
+void InsertDanshuangkeEntry(DanshuangkeTable& t, const jgDanshuangKeT& entry) {
+    InsertSorted(t.entriesById_, entry, EntryByIdCmp(entry), Tie::kBeforeEqual);
+    InsertSorted(t.entriesByTeacher_, entry, EntryByTeacherCmp(entry), Tie::kBeforeEqual);
+}
+
+int AddDanshuangkeCourse(DanshuangkeTable& t, const jgdanshuangke& course) {
+    if (course.id.isEmpty()) return -1;
+    const int present = FindCombinedCourse(t.ids_, course.id);
+    if (present >= 0) return present;
+    InsertDanshuangkeId(t, jgDanshuangke_id{course.num, course.id});
+    for (const jgDanshuangKeB& b : course.banji)
+        InsertDanshuangkeClass(t, jgDanshuangKeB{course.id, b.banji});
+    for (jgDanshuangKeT e : course.kecheng) {
+        e.id = course.id;
+        InsertDanshuangkeEntry(t, e);
+    }
+    return FindCombinedCourse(t.ids_, course.id);
+}
+
+bool RemoveDanshuangkeCourse(DanshuangkeTable& t, const QString& id) {
+    const int k = FindCombinedCourse(t.ids_, id);
+    if (k < 0) return false;
+    t.ids_.removeAt(k);
+
+    const int cf = FindDanshuangkeClassByIdFirst(t, id);
+    for (int i = FindDanshuangkeClassByIdLast(t, id); cf >= 0 && i >= cf; --i) t.classesById_.removeAt(i);
+    for (qsizetype i = t.classesByClass_.size() - 1; i >= 0; --i) {
+        if (t.classesByClass_[i].id == id) t.classesByClass_.removeAt(i);
+    }
+
+    // Each entry's twin in the teacher order is found by course, teacher and subject before the entry
+    // leaves the course order; entries of one key are interchangeable, so any twin will do.
+    const int ef = FindDanshuangkeEntryFirst(t, id);
+    for (int i = FindDanshuangkeEntryLast(t, id); ef >= 0 && i >= ef; --i) {
+        const jgDanshuangKeT e = t.entriesById_[i];
+        const int j = FindDanshuangkeTeacherEntry(t, id, e.teacher, e.subject);
+        t.entriesById_.removeAt(i);
+        if (j >= 0) t.entriesByTeacher_.removeAt(j);
+    }
+    return true;
+}
+
+bool ReplaceDanshuangkeCourse(DanshuangkeTable& t, const jgdanshuangke& course) {
+    if (!RemoveDanshuangkeCourse(t, course.id)) return false;
+    AddDanshuangkeCourse(t, course);
+    return true;
+}
+
+jgdanshuangke GetDanshuangkeCourse(const DanshuangkeTable& t, const QString& id) {
+    const int k = FindCombinedCourse(t.ids_, id);
+    if (k < 0) return {};
+    jgdanshuangke course;
+    course.num = t.ids_[k].num;
+    course.id = t.ids_[k].id;
+    const int ef = FindDanshuangkeEntryFirst(t, id);
+    for (int i = ef; ef >= 0 && i < t.entriesById_.size() && t.entriesById_[i].id == id; ++i) {
+        course.kecheng.append(t.entriesById_[i]);
+    }
+    const int cf = FindDanshuangkeClassByIdFirst(t, id);
+    for (int i = cf; cf >= 0 && i < t.classesById_.size() && t.classesById_[i].id == id; ++i) {
+        course.banji.append(t.classesById_[i]);
+    }
+    if (course.kecheng.isEmpty() || course.banji.isEmpty()) return {};
+    return course;
+}
+
+int CollectDanshuangkeOfClass(const DanshuangkeTable& t, const QString& banji, const QString& subject) {
+    const int first = FindDanshuangkeClassFirst(t, banji);
+    if (first < 0) return 0;
+    const int last = FindDanshuangkeClassLast(t, banji);
+    int sum = 0;
+    for (int p = first; p <= last; ++p) {
+        const QString& id = t.classesByClass_[p].id;
+        const int ef = FindDanshuangkeEntryFirst(t, id);
+        if (ef < 0) continue;
+        const int el = FindDanshuangkeEntryLast(t, id);
+        for (int i = ef; i <= el; ++i) {
+            if (t.entriesById_[i].subject == subject) {
+                const int k = FindCombinedCourse(t.ids_, id);
+                if (k >= 0) sum += t.ids_[k].num;
+                break;
+            }
+        }
+    }
+    return sum;
+}
+
+int GetDanshuangkeEntryNum(const DanshuangkeTable& t, const QString& id, const QString& teacher,
+                           const QString& subject, int ds) {
+    const int first = FindDanshuangkeTeacherFirst(t, teacher);
+    if (first < 0) return 0;
+    for (int i = first; i < t.entriesByTeacher_.size() && t.entriesByTeacher_[i].teacher == teacher; ++i) {
+        const jgDanshuangKeT& e = t.entriesByTeacher_[i];
+        if (e.id == id && e.subject == subject && e.ds == ds) return e.renshu;
+    }
+    return 0;
+}
+
+int WriteDanshuangkeStream(const DanshuangkeTable& t, QByteArray& out, int& count) {
+    BlockWriter w;
+    for (const jgDanshuangke_id& record : t.ids_) {
+        WriteCourse(w, record, t.classesById_, FindDanshuangkeClassByIdFirst(t, record.id),
+                    FindDanshuangkeClassByIdLast(t, record.id), t.entriesById_,
+                    FindDanshuangkeEntryFirst(t, record.id), FindDanshuangkeEntryLast(t, record.id));
+    }
+    count = static_cast<int>(t.ids_.size());
+    out = w.Take();
+    return static_cast<int>(out.size());
+}
+
+bool ReadDanshuangkeStream(const BlockSource& block, DanshuangkeTable& t) {
+    return ReadBlockWith<jgdanshuangke>(
+        block, DanshuangkeRecordMinBytes(DanshuangkeBlockForm::kOldest),
+        [](BlockReader& r, jgdanshuangke& c) {
+            return ReadDanshuangkeRecord(r, DanshuangkeBlockForm::kOldest, c);
+        },
+        [&](int n) { ResetDanshuangkeTable(t, n); },
+        [&](jgdanshuangke c) {
+            // A course id met again adds its class and entries to the course already read; the id
+            // record stays single so that every course id names one course.
+            for (const jgDanshuangKeB& b : c.banji) InsertDanshuangkeClass(t, b);
+            if (FindCombinedCourse(t.ids_, c.id) < 0) InsertDanshuangkeId(t, jgDanshuangke_id{c.num, c.id});
+            for (const jgDanshuangKeT& e : c.kecheng) InsertDanshuangkeEntry(t, e);
+        });
+}
+
+jgDanshuangke_id GetDanshuangkeIdAt(const DanshuangkeTable& t, int index) { return At(t.Ids(), index); }
+
+int FindDanshuangkeClassFirst(const DanshuangkeTable& t, const QString& banji) {
+    return LowerBoundOf(t.ClassesByClass(), ByField(&jgDanshuangKeB::banji, banji));
+}
+
+int FindDanshuangkeClassLast(const DanshuangkeTable& t, const QString& banji) {
+    return UpperBoundOf(t.ClassesByClass(), ByField(&jgDanshuangKeB::banji, banji));
+}
+
+jgDanshuangKeB GetDanshuangkeClassAt(const DanshuangkeTable& t, int index) {
+    return At(t.ClassesByClass(), index);
+}
+
+int FindDanshuangkeClassByIdFirst(const DanshuangkeTable& t, const QString& id) {
+    return LowerBoundOf(t.ClassesById(), ByField(&jgDanshuangKeB::id, id));
+}
+
+int FindDanshuangkeClassByIdLast(const DanshuangkeTable& t, const QString& id) {
+    return UpperBoundOf(t.ClassesById(), ByField(&jgDanshuangKeB::id, id));
+}
+
+int FindDanshuangkeClassPair(const DanshuangkeTable& t, const QString& id, const QString& banji) {
+    const QList<jgDanshuangKeB>& list = t.ClassesById();
+    const int hit = ProbeSearch(list, ByField(&jgDanshuangKeB::id, id));
+    return WalkRun(
+        list, hit, [&](const jgDanshuangKeB& e) { return e.id == id; },
+        [&](const jgDanshuangKeB& e) { return Cmp(e.banji, banji); });
+}
+
+jgDanshuangKeB GetDanshuangkeClassByIdAt(const DanshuangkeTable& t, int index) {
+    return At(t.ClassesById(), index);
+}
+
+int FindDanshuangkeTeacherFirst(const DanshuangkeTable& t, const QString& teacher) {
+    return LowerBoundOf(t.EntriesByTeacher(), ByField(&jgDanshuangKeT::teacher, teacher));
+}
+
+int FindDanshuangkeTeacherLast(const DanshuangkeTable& t, const QString& teacher) {
+    return UpperBoundOf(t.EntriesByTeacher(), ByField(&jgDanshuangKeT::teacher, teacher));
+}
+
+int FindDanshuangkeTeacherEntry(const DanshuangkeTable& t, const QString& id, const QString& teacher,
+                                const QString& subject) {
+    const QList<jgDanshuangKeT>& list = t.EntriesByTeacher();
+    const int hit = ProbeSearch(list, ByField(&jgDanshuangKeT::teacher, teacher));
+    const int s = WalkRun(
+        list, hit, [&](const jgDanshuangKeT& e) { return e.teacher == teacher; },
+        [&](const jgDanshuangKeT& e) { return Cmp(e.subject, subject); });
+    return WalkRun(
+        list, s, [&](const jgDanshuangKeT& e) { return e.teacher == teacher && e.subject == subject; },
+        [&](const jgDanshuangKeT& e) { return Cmp(e.id, id); });
+}
+
+jgDanshuangKeT GetDanshuangkeTeacherEntryAt(const DanshuangkeTable& t, int index) {
+    return At(t.EntriesByTeacher(), index);
+}
+
+int FindDanshuangkeEntryFirst(const DanshuangkeTable& t, const QString& id) {
+    return LowerBoundOf(t.EntriesById(), ByField(&jgDanshuangKeT::id, id));
+}
+
+int FindDanshuangkeEntryLast(const DanshuangkeTable& t, const QString& id) {
+    return UpperBoundOf(t.EntriesById(), ByField(&jgDanshuangKeT::id, id));
+}
+
+jgDanshuangKeT GetDanshuangkeEntryAt(const DanshuangkeTable& t, int index) {
+    return At(t.EntriesById(), index);
+}
+
+int DanshuangkeRecordMinBytes(DanshuangkeBlockForm form) {
+    // Id, num, class count and entry count; the oldest layout has one class text and no class count.
+    return form == DanshuangkeBlockForm::kOldest ? 8 + 8 + 4 + 4 : 8 + 4 + 4 + 4;
+}
+
+bool ReadDanshuangkeRecord(BlockReader& r, DanshuangkeBlockForm form, jgdanshuangke& course) {
+    course = jgdanshuangke{};
+    if (!r.Text(course.id)) return false;
+    if (form == DanshuangkeBlockForm::kOldest) {
+        jgDanshuangKeB pair{course.id, QString()};
+        if (!r.Text(pair.banji) || !r.Int32(course.num)) return false;
+        course.banji.append(pair);
+    } else {
+        int32_t classes = 0;
+        if (!r.Int32(course.num) || !r.Int32(classes) || classes < 0) return false;
+        for (int32_t i = 0; i < classes; ++i) {
+            jgDanshuangKeB pair{course.id, QString()};
+            if (!r.Text(pair.banji)) return false;
+            course.banji.append(pair);
+        }
+    }
+    int32_t entries = 0;
+    if (!r.Int32(entries) || entries < 0) return false;
+    for (int32_t i = 0; i < entries; ++i) {
+        jgDanshuangKeT e;
+        e.id = course.id;
+        if (!r.Text(e.teacher) || !r.Text(e.subject) || !r.Text(e.jintie)) return false;
+        if (form != DanshuangkeBlockForm::kOldest && !r.Text(e.jiaoshi)) return false;
+        if (!r.Int32(e.ds)) return false;
+        if (form == DanshuangkeBlockForm::kCurrent && !(r.Int32(e.renshu) && r.Int32(e.reserved)))
+            return false;
+        course.kecheng.append(e);
+    }
+    return true;
+}
+
+}  // namespace quorvan
