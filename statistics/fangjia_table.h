@@ -1,0 +1,68 @@
+#pragma once
+// The holidays of one timetable: one class has no lesson in one period of one calendar date. One
+// array sorted by class, then date, then timeslice code; the holiday form writes dates at 00:00 of
+// their day, so lookups must use dates at midnight. Two dates are equal when they have the same status
+// and, if valid, lie less than half a second apart (null equals null, invalid equals nothing); one is
+// earlier only when both are valid, compared as positions on the calendar. Duplicates of a key are
+// kept; callers check with FindFangjia first.
+//
+// The table is a value: construction, copy and Clear stand for its init, copy and free operations.
+// Absent keys and bad indexes never fail: finders give -1, getters a default record, removals false.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "model/records.h"
+
+namespace quorvan {
+
+class BlockReader;
+class BlockWriter;
+struct BlockSource;
+
+struct jgFangjia {  // a holiday
+    OleDate riqi = OleDate::FromDateTime(QDateTime::currentDateTime());
+    Timeslice ts{0, 0, 0};
+    QString yuanyin;  // reason
+    QString banji;    // class id
+    QString beizhu;   // remark
+
+    // Marked `banji`, `yuanyin`, `beizhu` (not the field order), then `riqi` (value, status) and `ts`.
+    static constexpr int kFixedBytes = 24;
+    static constexpr int kMinBlockBytes = 3 * 8 + kFixedBytes;
+    static bool Read(BlockReader& r, jgFangjia& out);
+    void Write(BlockWriter& w) const;
+};
+
+class FangjiaTable {
+  public:
+    int Count() const { return static_cast<int>(items_.size()); }
+    const QList<jgFangjia>& Items() const { return items_; }
+    void Clear() { items_.clear(); }
+
+    // Inserts a copy at its sorted place; among records of an identical key the place is not defined.
+    friend void AddFangjia(FangjiaTable& t, const jgFangjia& record);
+    // Index of a record with the key's class, date and timeslice code, or -1.
+    friend int FindFangjia(const FangjiaTable& t, const jgFangjia& key);
+    // First / last index of the class's records, or -1.
+    friend int FindFangjiaClassFirst(const FangjiaTable& t, const QString& banji);
+    friend int FindFangjiaClassLast(const FangjiaTable& t, const QString& banji);
+    // Copy of the record at the index; a default record outside the table.
+    friend jgFangjia GetFangjiaAt(const FangjiaTable& t, int index);
+    // False, with no change, outside the table.
+    friend bool RemoveFangjiaAt(FangjiaTable& t, int index);
+
+    // The block: every record in table order. Returns the bytes written and sets `count`.
+    friend int WriteFangjiaStream(const FangjiaTable& t, QByteArray& out, int& count);
+    // Fills the table with the block's records in the block's order, unsorted (the writer wrote
+    // sorted data). True for a skipped block (inverted range, negative count); false when the block
+    // lies outside the file, cannot hold its count or is cut short: then the records read stay at
+    // their places and default records fill the places not read.
+    friend bool ReadFangjiaStream(const BlockSource& block, FangjiaTable& t);
+
+  private:
+    QList<jgFangjia> items_;
+};
+
+}  // namespace quorvan
