@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n
-  libpugixml-dev libxlsxwriter-dev libzip-dev libfreexl-dev mdbtools mdbtools-dev
+  libbz2-dev libpugixml-dev libxlsxwriter-dev libzip-dev libfreexl-dev mdbtools mdbtools-dev
   libsodium-dev libsqlite3-dev unicode-data fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils imagemagick
