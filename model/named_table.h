@@ -24,7 +24,8 @@ class NamedTable {
   public:
     enum class DuplicateIds { kRefuse, kKeep };
 
-    explicit NamedTable(DuplicateIds duplicates = DuplicateIds::kKeep) : duplicates_(duplicates) {}
+    NamedTable() = default;
+    explicit NamedTable(DuplicateIds duplicates) : duplicates_(duplicates) {}
 
     void Clear(int growStep = 100) {
         byId_.clear();
@@ -141,7 +142,7 @@ class NamedTable {
         return true;
     }
 
-    DuplicateIds duplicates_;
+    DuplicateIds duplicates_ = DuplicateIds::kKeep;
     QList<R> byId_;          // the records, sorted by id
     QList<QString> pinyin_;  // the pinyin of each record's full name, beside it
     QList<int> byName_;      // positions in byId_, sorted by full name

@@ -1,0 +1,57 @@
+#include "document/course_doc.h"
+
+namespace quorvan {
+
+namespace {
+// The school record after a clear: the head's defaults, no weekdays and no cells.
+void ResetSchool(jgSchoolInfo& school) {
+    school.Head() = jgSchoolInfoHead{};
+    school.xingqi_info = XingqiInfoTable{};
+    school.timeslice_info.Clear();
+}
+}  // namespace
+
+CCourseDoc::CCourseDoc() { ClearAllData(); }
+
+void CCourseDoc::ClearAllData() {
+    modified_ = false;
+    current.tables = DocTables{};
+    saved.tables = DocTables{};
+    current.CourseAll = CourseAllSet{};
+    saved.CourseAll = CourseAllSet{};
+    added_courses = CourseAllSet{};
+    ResetSchool(current.SchoolInfo);
+    saved.SchoolInfo = current.SchoolInfo;
+}
+
+void CCourseDoc::CopyWorkingToReference() {
+    saved.SchoolInfo = current.SchoolInfo;
+    saved.tables = current.tables;
+    added_courses = CourseAllSet{};
+    modified_ = false;
+}
+
+void CCourseDoc::CopyFrom(const CCourseDoc& source) {
+    if (&source == this) return;
+    ClearAllData();
+    saved = source.saved;
+    current = source.current;
+    added_courses = source.added_courses;
+}
+
+int CCourseDoc::AddObserver(Observer observer) {
+    observers_.emplace_back(nextObserver_, std::move(observer));
+    return nextObserver_++;
+}
+
+void CCourseDoc::RemoveObserver(int token) {
+    std::erase_if(observers_, [token](const auto& entry) { return entry.first == token; });
+}
+
+void CCourseDoc::UpdateAllViews(int hint, const void* sender) const {
+    // A copy, so that an observer may remove itself while it is called.
+    const auto observers = observers_;
+    for (const auto& entry : observers) entry.second(hint, sender);
+}
+
+}  // namespace quorvan

@@ -1,0 +1,93 @@
+#include "document/course_doc.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvan {
+namespace {
+
+jgSubjectInfo Subject(const char* id, const char* name) {
+    jgSubjectInfo s;
+    s.id = QString::fromUtf8(id);
+    s.quancheng = QString::fromUtf8(name);
+    s.type = 1;
+    return s;
+}
+
+jgCourseAll Lesson(const char* id, Timeslice ts) {
+    jgCourseAll c;
+    c.id = QString::fromUtf8(id);
+    c.banji = QStringLiteral("00101");
+    c.subject = QStringLiteral("001");
+    c.ts = ts;
+    c.type = 1;
+    return c;
+}
+
+TEST(CourseDoc, NewDocumentIsEmptyWithDefaultSchool) {
+    CCourseDoc doc;
+    EXPECT_FALSE(doc.IsOpen());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.FileKind(), CCourseDoc::kContainerFile);
+    EXPECT_EQ(doc.current.tables.SubjectInfo.Count(), 0);
+    EXPECT_EQ(doc.current.CourseAll.Count(), 0);
+    EXPECT_TRUE(doc.current.SchoolInfo.Head() == jgSchoolInfoHead{});
+    EXPECT_TRUE(doc.saved.SchoolInfo.Head() == doc.current.SchoolInfo.Head());
+}
+
+TEST(CourseDoc, BaselineTakesEveryKindButTheLessons) {
+    CCourseDoc doc;
+    doc.current.tables.SubjectInfo.Insert(Subject("001", "语文"));
+    doc.current.SchoolInfo.Mornum = 4;
+    doc.current.CourseAll.Insert(Lesson("00001", Timeslice(1, 1, 1)));
+    doc.added_courses.Insert(Lesson("00001", Timeslice(1, 1, 1)));
+    doc.SetModifiedFlag();
+
+    doc.CopyWorkingToReference();
+    EXPECT_EQ(doc.saved.tables.SubjectInfo.Count(), 1);
+    EXPECT_EQ(doc.saved.SchoolInfo.Mornum, 4);
+    EXPECT_EQ(doc.saved.CourseAll.Count(), 0);
+    EXPECT_EQ(doc.added_courses.Count(), 0);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST(CourseDoc, CopyFromCopiesDataButNotTheFileFields) {
+    CCourseDoc source;
+    source.current.tables.SubjectInfo.Insert(Subject("001", "语文"));
+    source.current.CourseAll.Insert(Lesson("00001", Timeslice(1, 1, 1)));
+    source.added_courses.Insert(Lesson("00001", Timeslice(1, 1, 1)));
+    source.SetOpen(true);
+    source.SetPath(QStringLiteral("/tmp/a.ruz"));
+    source.SetModifiedFlag();
+
+    CCourseDoc copy;
+    copy.SetPath(QStringLiteral("/tmp/b.ruz"));
+    copy.CopyFrom(source);
+    EXPECT_EQ(copy.current.tables.SubjectInfo.Count(), 1);
+    EXPECT_EQ(copy.current.CourseAll.Count(), 1);
+    EXPECT_EQ(copy.added_courses.Count(), 1);
+    EXPECT_FALSE(copy.IsModified());
+    EXPECT_FALSE(copy.IsOpen());
+    EXPECT_EQ(copy.Path(), QStringLiteral("/tmp/b.ruz"));
+
+    copy.CopyFrom(copy);
+    EXPECT_EQ(copy.current.CourseAll.Count(), 1);
+
+    copy.ClearAllData();
+    EXPECT_EQ(copy.current.tables.SubjectInfo.Count(), 0);
+    EXPECT_EQ(copy.current.CourseAll.Count(), 0);
+    EXPECT_EQ(copy.added_courses.Count(), 0);
+    EXPECT_EQ(copy.Path(), QStringLiteral("/tmp/b.ruz"));
+}
+
+TEST(CourseDoc, ObserversHearHintsInOrderAndCanLeave) {
+    CCourseDoc doc;
+    std::vector<int> heard;
+    int token = doc.AddObserver([&](int hint, const void*) { heard.push_back(hint); });
+    doc.UpdateAllViews(121);
+    doc.RemoveObserver(token);
+    doc.UpdateAllViews(122);
+    EXPECT_EQ(heard, std::vector<int>{121});
+}
+
+}  // namespace
+}  // namespace quorvan
