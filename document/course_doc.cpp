@@ -33,7 +33,9 @@ void CCourseDoc::CopyWorkingToReference() {
 
 void CCourseDoc::CopyFrom(const CCourseDoc& source) {
     if (&source == this) return;
-    ClearAllData();
+    // Assigning every member over the old contents gives what clearing first would, without freeing
+    // and reallocating the large arrays.
+    modified_ = false;
     saved = source.saved;
     current = source.current;
     added_courses = source.added_courses;

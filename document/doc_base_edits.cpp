@@ -1,0 +1,211 @@
+// Edits of allowance kinds, subjects and the printed rows: the deletions cascade into the lessons,
+// teaching hours, constraints and exam items that name the deleted record.
+
+#include <algorithm>
+
+#include "document/course_doc.h"
+
+namespace quorvan {
+
+namespace {
+
+// View-update hints.
+constexpr int kSubjectAdded = 1;
+constexpr int kSubjectDeleted = 2;
+constexpr int kSubjectModified = 3;
+constexpr int kGradeXuankeDeleted = 46;
+constexpr int kQuanxiaoDeleted = 74;
+constexpr int kCoursesModified = 123;
+constexpr int kZhengkeZaoduDeleted = 142;
+constexpr int kXiangmuDeleted = 204;
+constexpr int kJintieAdded = 255;
+constexpr int kJintieDeleted = 256;
+constexpr int kJintieModified = 257;
+constexpr int kPrintRowAdded = 277;
+constexpr int kPrintRowDeleted = 278;
+constexpr int kPrintRowModified = 279;
+
+// The class teaching hours of the subject, in subject order.
+QList<jgGradeXuanke> HoursOfSubject(const GradeXuankeTable& hours, const QString& subject) {
+    QList<jgGradeXuanke> run;
+    const int first = FindGradeXuankeSubjectFirst(hours, subject);
+    const int last = FindGradeXuankeSubjectLast(hours, subject);
+    for (int i = first; first >= 0 && i <= last; ++i) run.append(GetGradeXuankeBySubjectAt(hours, i));
+    return run;
+}
+
+// A main-course/morning-reading link that names the subject: the link of which it is the main course,
+// else one of which it is the morning-reading course. False when none names it.
+bool LinkNaming(const ZhengkeZaoduTable& links, const QString& subject, jgZhengkeZaodu& link) {
+    int at = FindZhengkeZaoduByZhengke(links, subject);
+    if (at >= 0) {
+        link = GetZhengkeZaoduAt(links, at);
+        return true;
+    }
+    at = FindZhengkeZaoduByZaodu(links, subject);
+    if (at >= 0) {
+        link = GetZhengkeZaoduByZaoduAt(links, at);
+        return true;
+    }
+    return false;
+}
+
+// The table's overwrite, which the member of the same name hides.
+bool OverwriteRow(PrintCourseHangTable& rows, const jgprint_course_hang& row) {
+    return ModifyPrintCourseHang(rows, row);
+}
+
+}  // namespace
+
+// Allowance kinds -------------------------------------------------------------------------------------
+
+void CCourseDoc::AddJintieInfo(jgjintie_info kind, int notify) {
+    InsertJintieInfo(current.tables.jintie_info, kind);
+    SetModifiedFlag();
+    Announce(notify, kJintieAdded);
+}
+
+bool CCourseDoc::DeleteJintieInfo(int notify, jgjintie_info kind) {
+    if (!RemoveJintieInfo(current.tables.jintie_info, kind.id)) return false;
+    SetModifiedFlag();
+    // Lessons lose the allowance; assignments and special courses go on naming the kind.
+    QList<jgCourseAll> named;
+    const CourseAllSet& lessons = current.CourseAll;
+    for (int i = lessons.Count() - 1; i >= 0; --i) {
+        const jgCourseAll lesson = lessons.GetAtInIdOrder(i);
+        if (lesson.jintie == kind.id) named.append(lesson);
+    }
+    for (jgCourseAll& lesson : named) {
+        lesson.jintie.clear();
+        ModifyCourse(lesson, 0);
+    }
+    Announce(notify, kJintieDeleted);
+    UpdateAllViews(kCoursesModified);
+    return true;
+}
+
+bool CCourseDoc::ModifyJintieInfo(jgjintie_info kind, int notify) {
+    JintieInfoTable& table = current.tables.jintie_info;
+    if (!RemoveJintieInfo(table, kind.id)) return false;
+    InsertJintieInfo(table, kind);
+    SetModifiedFlag();
+    Announce(notify, kJintieModified);
+    return true;
+}
+
+// Subjects --------------------------------------------------------------------------------------------
+
+void CCourseDoc::AddSubjectInfo(jgSubjectInfo subject, int notify) {
+    current.tables.SubjectInfo.Insert(subject);
+    SetModifiedFlag();
+    Announce(notify, kSubjectAdded);
+}
+
+bool CCourseDoc::DeleteSubjectInfo(int notify, jgSubjectInfo subject) {
+    const QString id = subject.id;
+    const int at = current.tables.SubjectInfo.FindById(id);
+    if (at < 0) return false;
+    const int kind = current.tables.SubjectInfo.GetAt(at).type;
+
+    // Teaching hours, and through them the assignments, special courses, lessons and subject
+    // constraints standing on them.
+    const QList<jgGradeXuanke> hours = HoursOfSubject(current.tables.GradeXuanke, id);
+    for (int i = hours.size() - 1; i >= 0; --i) DeleteGradeXuanke(0, hours[i]);
+
+    const SubjectResQuanxiaoTable& quanxiao = current.tables.SubjectResQuanxiao;
+    const int limit = quanxiao.Find(id);
+    if (limit >= 0) {
+        const jgSubjectResQuanxiao record = quanxiao.GetAt(limit);
+        DeleteSubjectResQuanxiao(0, record.tongshinum, record.Subject);
+    }
+
+    jgZhengkeZaodu link;
+    if (kind == 1 && LinkNaming(current.tables.ZhengkeZaodu, id, link)) {
+        DeleteZhengkeZaodu(0, link.zhengke, link.zaodu);
+    }
+
+    const QList<jgXiangmuInfo> items = current.tables.XiangmuInfo.ItemsById();
+    for (int i = items.size() - 1; i >= 0; --i) {
+        if (items[i].subject == id) DeleteXiangmuInfo(0, items[i]);
+    }
+
+    // Every link still naming the subject, on either side, goes; the table shrinks at each step.
+    while (LinkNaming(current.tables.ZhengkeZaodu, id, link)) {
+        if (!DeleteZhengkeZaodu(1, link.zhengke, link.zaodu)) break;
+    }
+
+    current.tables.SubjectInfo.RemoveById(id);
+    SetModifiedFlag();
+    Announce(notify, kSubjectDeleted);
+    for (int hint : {kGradeXuankeDeleted, kQuanxiaoDeleted, kZhengkeZaoduDeleted, kXiangmuDeleted}) {
+        UpdateAllViews(hint);
+    }
+    return true;
+}
+
+bool CCourseDoc::ModifySubjectInfo(int notify, jgSubjectInfo subject) {
+    SubjectInfoTable& subjects = current.tables.SubjectInfo;
+    if (subjects.FindById(subject.id) < 0) return false;
+    if (subjects.GetById(subject.id).type != subject.type) {
+        // Teaching hours of the old kind go, with everything built on them.
+        const QList<jgGradeXuanke> hours = HoursOfSubject(current.tables.GradeXuanke, subject.id);
+        for (int i = hours.size() - 1; i >= 0; --i) DeleteGradeXuanke(0, hours[i]);
+    }
+    subjects.RemoveById(subject.id);
+    subjects.Insert(subject);
+    SetModifiedFlag();
+    Announce(notify, kSubjectModified);
+    return true;
+}
+
+// Printed rows ----------------------------------------------------------------------------------------
+
+void CCourseDoc::AddPrintCourseHang(int position, jgprint_course_hang row) {
+    PrintCourseHangTable& rows = current.tables.print_course_hang;
+    const int p = std::clamp(position, 0, rows.Count());
+    row.id = p;
+    // The rows from the position on make room: each comes back one number further down.
+    QList<jgprint_course_hang> toInsert{row};
+    for (int i = rows.Count() - 1; i >= p; --i) {
+        jgprint_course_hang moved = GetPrintCourseHangAt(rows, i);
+        DeletePrintCourseHang(0, 0, moved);
+        ++moved.id;
+        toInsert.append(moved);
+    }
+    for (const jgprint_course_hang& r : toInsert) InsertPrintCourseHang(rows, r);
+    SetModifiedFlag();
+    UpdateAllViews(kPrintRowAdded);
+}
+
+bool CCourseDoc::DeletePrintCourseHang(int renumber, int notify, jgprint_course_hang row) {
+    PrintCourseHangTable& rows = current.tables.print_course_hang;
+    const int at = FindPrintCourseHangById(rows, row);
+    if (at < 0) return false;
+    if (!renumber) {
+        RemovePrintCourseHangById(rows, row);
+        SetModifiedFlag();
+        Announce(notify, kPrintRowDeleted);
+        return true;
+    }
+    SetModifiedFlag();
+    // Every later row leaves and comes back one number up, so that the numbers stay the positions.
+    QList<jgprint_course_hang> moved;
+    for (int i = rows.Count() - 1; i > at; --i) {
+        jgprint_course_hang later = GetPrintCourseHangAt(rows, i);
+        DeletePrintCourseHang(0, 1, later);
+        --later.id;
+        moved.append(later);
+    }
+    DeletePrintCourseHang(0, 1, row);
+    for (const jgprint_course_hang& r : moved) InsertPrintCourseHang(rows, r);
+    return true;
+}
+
+bool CCourseDoc::ModifyPrintCourseHang(int notify, jgprint_course_hang row) {
+    if (!OverwriteRow(current.tables.print_course_hang, row)) return false;
+    SetModifiedFlag();
+    Announce(notify, kPrintRowModified);
+    return true;
+}
+
+}  // namespace quorvan

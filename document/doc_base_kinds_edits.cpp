@@ -1,0 +1,330 @@
+// Edits of research groups and their activity slots, leave kinds, room kinds, rooms and venues,
+// professional titles, head-teacher kinds and per-head fee ranges. A room kind keeps its rooms in step
+// with its room count; the deletions cascade into the teachers, substitutions, rooms, lessons, venue
+// restrictions, teaching hours and merged-class courses that name the deleted record.
+
+#include <algorithm>
+
+#include "document/course_doc.h"
+#include "model/code_texts.h"
+
+namespace quorvan {
+
+namespace {
+
+// View-update hints.
+constexpr int kTeacherDeleted = 16;
+constexpr int kJiaoyanAdded = 19;
+constexpr int kJiaoyanDeleted = 20;
+constexpr int kJiaoyanModified = 21;
+constexpr int kGradeXuankeDeleted = 46;
+constexpr int kHebankeDeleted = 78;
+constexpr int kCoursesDeleted = 122;
+constexpr int kJiaoshiKindAdded = 125;
+constexpr int kJiaoshiKindDeleted = 126;
+constexpr int kJiaoshiKindModified = 127;
+constexpr int kRoomAdded = 129;
+constexpr int kRoomDeleted = 130;
+constexpr int kRoomModified = 131;
+constexpr int kDaikeDeleted = 134;
+constexpr int kQingjiaAdded = 145;
+constexpr int kQingjiaDeleted = 146;
+constexpr int kQingjiaModified = 147;
+constexpr int kBanzhurenTypeAdded = 258;
+constexpr int kBanzhurenTypeDeleted = 259;
+constexpr int kBanzhurenTypeModified = 260;
+// The fee ranges announce with the numbers of the titles: both forms refresh on them.
+constexpr int kZhichengAdded = 261;
+constexpr int kZhichengDeleted = 262;
+constexpr int kZhichengModified = 263;
+constexpr int kHuodongAdded = 281;
+constexpr int kHuodongDeleted = 282;
+constexpr int kChangdiKepaiChanged = 289;
+
+// Creates the rooms numbered `from` to `to` of the kind. A room whose id is already held (added by
+// hand, or left from an earlier count) stays the only one with that id.
+void CreateRooms(CCourseDoc& doc, const jgJiaoshiInfo& kind, int from, int to) {
+    for (int i = std::max(from, 1); i <= to; ++i) {
+        const jgJiaoshiBanjiInfo room = RoomOfKind(kind, i);
+        if (FindRoomIndex(doc.current.tables.JiaoshiBanjiInfo, room.id) >= 0) continue;
+        doc.AddJiaoshiBanjiInfo(room, 0);
+    }
+}
+
+// Deletes every substitution record of the leave kind, walking the substitute-teacher order from its
+// last record to its first.
+void DeleteDaikeOfKind(CCourseDoc& doc, const QString& kindId) {
+    const QList<jgDaike> records = doc.current.tables.Daike.ByDaike();
+    for (int i = records.size() - 1; i >= 0; --i) {
+        if (records[i].xingzhi == kindId) doc.DeleteDaike(0, records[i]);
+    }
+}
+
+// The table's insertion, which the member of the same name hides.
+void InsertRange(RentoufeiFanweiTable& table, const jgrentoufei_fanwei& range) {
+    AddRentoufeiFanwei(table, range);
+}
+
+}  // namespace
+
+// Research groups and their activity slots ------------------------------------------------------------
+
+void CCourseDoc::AddJiaoyanInfo(jgJiaoyanInfo group, int notify) {
+    InsertJiaoyan(current.tables.JiaoyanzuInfo, group);
+    SetModifiedFlag();
+    Announce(notify, kJiaoyanAdded);
+}
+
+bool CCourseDoc::DeleteJiaoyanInfo(int notify, jgJiaoyanInfo group) {
+    if (FindGradeIndex(current.tables.JiaoyanzuInfo, group.id) < 0) return false;
+    bool teacherDeleted = false;
+    const QList<jgTeacherInfo> teachers = current.tables.TeacherInfo.ById();
+    for (int i = teachers.size() - 1; i >= 0; --i) {
+        if (teachers[i].jiaoyanzu == group.id || teachers[i].grade == group.id) {
+            teacherDeleted = DeleteTeacherInfo(0, teachers[i]) || teacherDeleted;
+        }
+    }
+    bool slotDeleted = false;
+    const QList<jgjiaoyan_huodong_ts> slots = current.tables.jiaoyan_huodong_ts.Items();
+    for (int i = slots.size() - 1; i >= 0; --i) {
+        if (slots[i].jiaoyanzu == group.id) slotDeleted = DeleteJiaoyanHuodongTs(slots[i], 0) || slotDeleted;
+    }
+    RemoveJiaoyan(current.tables.JiaoyanzuInfo, group.id);
+    SetModifiedFlag();
+    Announce(notify, kJiaoyanDeleted);
+    if (teacherDeleted) UpdateAllViews(kTeacherDeleted);
+    if (slotDeleted) UpdateAllViews(kHuodongDeleted);
+    return true;
+}
+
+bool CCourseDoc::ModifyJiaoyanInfo(jgJiaoyanInfo group, int notify) {
+    if (!ModifyJiaoyan(current.tables.JiaoyanzuInfo, group)) return false;
+    SetModifiedFlag();
+    Announce(notify, kJiaoyanModified);
+    return true;
+}
+
+bool CCourseDoc::AddJiaoyanHuodongTs(jgjiaoyan_huodong_ts slot, int notify) {
+    const bool inserted = InsertJiaoyanHuodong(slot, current.tables.jiaoyan_huodong_ts);
+    SetModifiedFlag();
+    Announce(notify, kHuodongAdded);
+    return inserted;
+}
+
+bool CCourseDoc::DeleteJiaoyanHuodongTs(jgjiaoyan_huodong_ts slot, int notify) {
+    JiaoyanHuodongTable& slots = current.tables.jiaoyan_huodong_ts;
+    const int at = FindJiaoyanHuodong(slots, slot.jiaoyanzu, slot.ts.day, slot.ts.period, slot.ts.part);
+    if (at < 0) return false;
+    slots.RemoveAt(at);
+    SetModifiedFlag();
+    Announce(notify, kHuodongDeleted);
+    return true;
+}
+
+// Leave kinds -----------------------------------------------------------------------------------------
+
+void CCourseDoc::AddQingjiaXingzhi(int notify, jgQingjiaXingzhi kind) {
+    current.tables.QingjiaXingzhi.Add(kind);
+    SetModifiedFlag();
+    // Substitution records left naming the id belong to an earlier kind of that id.
+    DeleteDaikeOfKind(*this, kind.id);
+    UpdateAllViews(kDaikeDeleted);
+    Announce(notify, kQingjiaAdded);
+}
+
+bool CCourseDoc::DeleteQingjiaXingzhi(int notify, jgQingjiaXingzhi kind) {
+    if (!current.tables.QingjiaXingzhi.Remove(kind.id)) return false;
+    SetModifiedFlag();
+    Announce(notify, kQingjiaDeleted);
+    DeleteDaikeOfKind(*this, kind.id);
+    UpdateAllViews(kDaikeDeleted);
+    return true;
+}
+
+bool CCourseDoc::ModifyQingjiaXingzhi(jgQingjiaXingzhi kind, int notify) {
+    QingjiaXingzhiSet& kinds = current.tables.QingjiaXingzhi;
+    if (kinds.FindById(kind.id) < 0) return false;
+    kinds.Replace(kind);
+    SetModifiedFlag();
+    Announce(notify, kQingjiaModified);
+    return true;
+}
+
+QingjiaXingzhiSet CCourseDoc::GetQingjiaXingzhi() const { return current.tables.QingjiaXingzhi; }
+
+QingjiaXingzhiSet CCourseDoc::GetSavedQingjiaXingzhi() const { return saved.tables.QingjiaXingzhi; }
+
+// Room kinds ------------------------------------------------------------------------------------------
+
+void CCourseDoc::AddJiaoshiInfo(jgJiaoshiInfo kind, int notify) {
+    InsertGradeInfo(current.tables.JiaoshiInfo, kind);
+    SetModifiedFlag();
+    CreateRooms(*this, kind, 1, kind.num);
+    UpdateAllViews(kRoomAdded);
+    Announce(notify, kJiaoshiKindAdded);
+}
+
+bool CCourseDoc::DeleteJiaoshiInfo(int notify, jgJiaoshiInfo kind) {
+    const QString id = kind.id;
+    if (FindGradeIndex(current.tables.JiaoshiInfo, id) < 0) return false;
+
+    const QList<jgJiaoshiBanjiInfo> rooms = current.tables.JiaoshiBanjiInfo.ById();
+    for (int i = rooms.size() - 1; i >= 0; --i) {
+        if (rooms[i].jiaoshi == id) DeleteJiaoshiBanjiInfo(rooms[i], 0);
+    }
+
+    const QList<jgGradeXuanke> hours = current.tables.GradeXuanke.ByClass();
+    for (int i = hours.size() - 1; i >= 0; --i) {
+        if (hours[i].jiaoshi == id) DeleteGradeXuanke(0, hours[i]);
+    }
+
+    const QList<jgHebankeT> merged = current.tables.Hebanke.CoursesById();
+    for (int i = merged.size() - 1; i >= 0; --i) {
+        if (merged[i].jiaoshi == id) DeleteHebanke(merged[i].id, 0);
+    }
+
+    RemoveGradeInfo(current.tables.JiaoshiInfo, id);
+    SetModifiedFlag();
+    Announce(notify, kJiaoshiKindDeleted);
+    for (int hint : {kHebankeDeleted, kGradeXuankeDeleted, kRoomDeleted}) UpdateAllViews(hint);
+    return true;
+}
+
+bool CCourseDoc::ModifyJiaoshiInfo(int notify, jgJiaoshiInfo kind) {
+    JiaoshiInfoTable& kinds = current.tables.JiaoshiInfo;
+    if (FindGradeIndex(kinds, kind.id) < 0) return false;
+    const int old = GetJiaoyanById(kinds, kind.id).num;
+    quorvan::ModifyGradeInfo(kinds, kind);
+    SetModifiedFlag();
+    // Only the count drives the rooms: a renamed kind keeps the names of its rooms.
+    if (old > kind.num) {
+        // Rooms numbered above the new count go with their lessons and venue restrictions; a room
+        // whose id does not go on with a number counts as number 0 and stays.
+        const QList<jgJiaoshiBanjiInfo> rooms = current.tables.JiaoshiBanjiInfo.ById();
+        for (int i = rooms.size() - 1; i >= 0; --i) {
+            if (rooms[i].jiaoshi == kind.id && TrailingIdNumber(rooms[i].id) > kind.num) {
+                DeleteJiaoshiBanjiInfo(rooms[i], 0);
+            }
+        }
+        UpdateAllViews(kRoomDeleted);
+    } else if (old < kind.num) {
+        CreateRooms(*this, kind, old + 1, kind.num);
+        UpdateAllViews(kRoomAdded);
+    }
+    Announce(notify, kJiaoshiKindModified);
+    return true;
+}
+
+// Rooms and venues ------------------------------------------------------------------------------------
+
+void CCourseDoc::AddJiaoshiBanjiInfo(jgJiaoshiBanjiInfo room, int notify) {
+    InsertRoom(current.tables.JiaoshiBanjiInfo, room);
+    SetModifiedFlag();
+    Announce(notify, kRoomAdded);
+}
+
+bool CCourseDoc::DeleteJiaoshiBanjiInfo(jgJiaoshiBanjiInfo room, int notify) {
+    const QString id = room.id;
+    if (FindRoomIndex(current.tables.JiaoshiBanjiInfo, id) < 0) return false;
+
+    // Lessons in the room go, locked ones too, each announced.
+    QList<jgCourseAll> inRoom;
+    const CourseAllSet& lessons = current.CourseAll;
+    for (int i = lessons.Count() - 1; i >= 0; --i) {
+        const jgCourseAll lesson = lessons.GetAtInTeacherOrder(i);
+        if (lesson.JiaoshiBanji == id) inRoom.append(lesson);
+    }
+    for (const jgCourseAll& lesson : inRoom) DeleteCourse(1, 1, lesson);
+
+    const QList<jgchangdi_res_kepai> restrictions = current.tables.changdi_res_kepai.Items();
+    for (int i = restrictions.size() - 1; i >= 0; --i) {
+        if (restrictions[i].owner == id) DeleteChangdiResKepai(restrictions[i], 0);
+    }
+
+    RemoveRoom(current.tables.JiaoshiBanjiInfo, id);
+    SetModifiedFlag();
+    Announce(notify, kRoomDeleted);
+    UpdateAllViews(kCoursesDeleted);
+    UpdateAllViews(kChangdiKepaiChanged);
+    return true;
+}
+
+bool CCourseDoc::ModifyJiaoshiBanjiInfo(jgJiaoshiBanjiInfo room, int notify) {
+    // Lessons and restrictions go on naming the room by its id.
+    JiaoshiBanjiTable& rooms = current.tables.JiaoshiBanjiInfo;
+    if (!RemoveRoom(rooms, room.id)) return false;
+    InsertRoom(rooms, room);
+    SetModifiedFlag();
+    Announce(notify, kRoomModified);
+    return true;
+}
+
+// Professional titles ---------------------------------------------------------------------------------
+
+void CCourseDoc::AddZhichengInfo(jgzhicheng_info title, int notify) {
+    current.tables.zhicheng_info.Add(title);
+    SetModifiedFlag();
+    Announce(notify, kZhichengAdded);
+}
+
+bool CCourseDoc::DeleteZhichengInfo(int notify, jgzhicheng_info title) {
+    if (!current.tables.zhicheng_info.Remove(title.id)) return false;
+    SetModifiedFlag();
+    Announce(notify, kZhichengDeleted);
+    return true;
+}
+
+void CCourseDoc::ModifyZhichengInfo(jgzhicheng_info title, int notify) {
+    // A title the table does not hold is inserted.
+    current.tables.zhicheng_info.Replace(title);
+    SetModifiedFlag();
+    Announce(notify, kZhichengModified);
+}
+
+// Head-teacher kinds ----------------------------------------------------------------------------------
+
+void CCourseDoc::AddBanzhurenType(jgbanzhuren_type kind, int notify) {
+    current.tables.banzhuren_type.Add(kind);
+    SetModifiedFlag();
+    Announce(notify, kBanzhurenTypeAdded);
+}
+
+bool CCourseDoc::DeleteBanzhurenType(int notify, jgbanzhuren_type kind) {
+    if (!current.tables.banzhuren_type.Remove(kind.id)) return false;
+    SetModifiedFlag();
+    Announce(notify, kBanzhurenTypeDeleted);
+    return true;
+}
+
+bool CCourseDoc::ModifyBanzhurenType(jgbanzhuren_type kind, int notify) {
+    BanzhurenTypeSet& kinds = current.tables.banzhuren_type;
+    if (kinds.FindById(kind.id) < 0) return false;
+    kinds.Replace(kind);
+    SetModifiedFlag();
+    Announce(notify, kBanzhurenTypeModified);
+    return true;
+}
+
+// Per-head fee ranges ---------------------------------------------------------------------------------
+
+void CCourseDoc::AddRentoufeiFanwei(jgrentoufei_fanwei range, int notify) {
+    InsertRange(current.tables.rentoufei_fanwei, range);
+    SetModifiedFlag();
+    Announce(notify, kZhichengAdded);
+}
+
+bool CCourseDoc::DeleteRentoufeiFanwei(int notify, jgrentoufei_fanwei range) {
+    if (!RemoveRentoufeiFanweiById(current.tables.rentoufei_fanwei, range.id)) return false;
+    SetModifiedFlag();
+    Announce(notify, kZhichengDeleted);
+    return true;
+}
+
+bool CCourseDoc::ModifyRentoufeiFanwei(jgrentoufei_fanwei range, int notify) {
+    if (!ReplaceRentoufeiFanwei(range, current.tables.rentoufei_fanwei)) return false;
+    SetModifiedFlag();
+    Announce(notify, kZhichengModified);
+    return true;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,172 @@
+// The teacher assignments, the three special course kinds (combined, merged-class, alternate-week) and
+// the head teachers. Adding or modifying a special course never touches lessons; deleting an
+// assignment or a course removes its lessons first, locked ones too, without a hint per lesson.
+
+#include "document/course_doc.h"
+#include "document/lesson_walk.h"
+
+namespace quorvan {
+
+namespace {
+enum : int {
+    kDanshuangkeAdd = 49,
+    kDanshuangkeModify = 51,
+    kBanzhurenAdd = 53,
+    kBanzhurenDelete = 54,
+    kBanzhurenModify = 55,
+    kHebankeAdd = 77,
+    kHebankeDelete = 78,
+    kTeacherXuankeAdd = 81,
+    kTeacherXuankeDelete = 82,
+    kCoursesDeleted = 122,
+    kZuhekeAdd = 251,
+    kZuhekeDelete = 252,
+    kZuhekeModify = 253,
+};
+}  // namespace
+
+// ---- teacher assignments ----
+
+void CCourseDoc::AddTeacherXuanke(jgTeacherXuanke record, int notify) {
+    current.tables.TeacherXuanke.Insert(record);
+    SetModifiedFlag();
+    Announce(notify, kTeacherXuankeAdd);
+}
+
+bool CCourseDoc::DeleteTeacherXuanke(int notify, jgTeacherXuanke record) {
+    if (!current.tables.TeacherXuanke.Contains(record)) return false;
+    // The assignment's ordinary lessons; merged-class, alternate-week, self-study and combined lessons
+    // of the same teacher, class and subject belong to their courses and stay.
+    DeleteTeacherLessons(*this, record.teacher, [&record](const jgCourseAll& lesson) {
+        return lesson.type == LessonKind::kOrdinary && lesson.banji == record.banji &&
+               lesson.subject == record.subject;
+    });
+    current.tables.TeacherXuanke.RemoveRecord(record);
+    SetModifiedFlag();
+    Announce(notify, kTeacherXuankeDelete);
+    Announce(notify, kCoursesDeleted);
+    return true;
+}
+
+// ---- combined courses ----
+
+void CCourseDoc::AddZuheke(int notify, jgzuheke course) {
+    AddZuhekeCourse(current.tables.zuheke, course);  // a stored id keeps its course
+    SetModifiedFlag();
+    Announce(notify, kZuhekeAdd);
+}
+
+bool CCourseDoc::DeleteZuheke(int notify, jgzuheke course) {
+    const QString id = course.id;
+    if (FindCombinedCourse(current.tables.zuheke, id) < 0) return false;
+    for (int i = current.CourseAll.Count() - 1; i >= 0; --i) {
+        const jgCourseAll lesson = current.CourseAll.GetAtInTeacherOrder(i);
+        if (lesson.type == LessonKind::kCombined && lesson.other_id == id) DeleteCourse(0, 1, lesson);
+    }
+    RemoveZuhekeCourse(current.tables.zuheke, id);
+    SetModifiedFlag();
+    UpdateAllViews(kCoursesDeleted);
+    Announce(notify, kZuhekeDelete);
+    return true;
+}
+
+bool CCourseDoc::ModifyZuheke(int notify, jgzuheke course) {
+    // Refused when the id is not stored or the new course has no periods.
+    if (!ReplaceZuhekeCourse(current.tables.zuheke, course)) return false;
+    SetModifiedFlag();
+    Announce(notify, kZuhekeModify);
+    return true;
+}
+
+// ---- merged-class courses ----
+
+void CCourseDoc::ImportHebanke(jghebanke course) {
+    AddHebankeCourse(current.tables.Hebanke, course);
+    SetModifiedFlag();
+}
+
+void CCourseDoc::AddHebanke(jgHebankeT course, QList<jgHebankeB> classes) {
+    AddHebankeCourse(current.tables.Hebanke, jghebanke{course, classes});
+    SetModifiedFlag();
+    UpdateAllViews(kHebankeAdd);
+}
+
+bool CCourseDoc::DeleteHebanke(QString id, int notify) {
+    if (FindHebankeIndex(current.tables.Hebanke, id) < 0) return false;
+    const jgHebankeT course = GetHebankeById(current.tables.Hebanke, id);
+    DeleteTeacherLessons(*this, course.teacher, [&id](const jgCourseAll& lesson) {
+        return lesson.type == LessonKind::kMerged && lesson.hebanid == id;
+    });
+    RemoveHebankeCourse(current.tables.Hebanke, id);
+    SetModifiedFlag();
+    UpdateAllViews(kCoursesDeleted);
+    Announce(notify, kHebankeDelete);
+    return true;
+}
+
+// ---- alternate-week courses ----
+
+bool CCourseDoc::AddDanshuangke(jgdanshuangke course, int notify) {
+    if (!course.IsValid()) return false;
+    DanshuangkeTable& table = current.tables.DanshuangKe;
+    const bool fresh = !course.id.isEmpty() && FindCombinedCourse(table, course.id) < 0;
+    AddDanshuangkeCourse(table, course);  // a stored id keeps its course
+    SetModifiedFlag();
+    Announce(notify, kDanshuangkeAdd);
+    return fresh;
+}
+
+bool CCourseDoc::ModifyDanshuangke(int notify, jgdanshuangke course) {
+    if (!course.IsValid()) return false;
+    if (!ReplaceDanshuangkeCourse(current.tables.DanshuangKe, course)) return false;
+    SetModifiedFlag();
+    Announce(notify, kDanshuangkeModify);
+    return true;
+}
+
+bool CCourseDoc::DeleteDanshuangke(QString id) {
+    const DanshuangkeTable& table = current.tables.DanshuangKe;
+    if (FindCombinedCourse(table, id) < 0) return false;
+    // The course's classes in its class-list order, taken before any lesson goes.
+    QList<QString> classes;
+    const int first = FindDanshuangkeClassByIdFirst(table, id);
+    if (first >= 0) {
+        const int last = FindDanshuangkeClassByIdLast(table, id);
+        for (int i = first; i <= last; ++i) classes.append(GetDanshuangkeClassByIdAt(table, i).banji);
+    }
+    for (const QString& banji : classes) {
+        DeleteBanjiLessons(*this, banji, [&id](const jgCourseAll& lesson) {
+            return lesson.type == LessonKind::kAlternate && lesson.DanshuangID == id;
+        });
+    }
+    RemoveDanshuangkeCourse(current.tables.DanshuangKe, id);
+    SetModifiedFlag();
+    // The course's own hint is the caller's: the alternate-week form announces it.
+    UpdateAllViews(kCoursesDeleted);
+    return true;
+}
+
+// ---- head teachers ----
+
+void CCourseDoc::AddBanzhuren(jgBanzhuren record, int notify) {
+    current.tables.Banzhuren.Add(record);
+    SetModifiedFlag();
+    Announce(notify, kBanzhurenAdd);
+}
+
+void CCourseDoc::ModifyBanzhuren(jgBanzhuren record, int notify) {
+    current.tables.Banzhuren.Replace(record);  // a pair without a record is added
+    SetModifiedFlag();
+    Announce(notify, kBanzhurenModify);
+}
+
+bool CCourseDoc::DeleteBanzhuren(jgBanzhuren record, int notify) {
+    if (!current.tables.Banzhuren.Remove(record)) return false;
+    SetModifiedFlag();
+    Announce(notify, kBanzhurenDelete);
+    return true;
+}
+
+BanzhurenSet CCourseDoc::GetBanzhuren() const { return current.tables.Banzhuren; }
+
+}  // namespace quorvan

@@ -1,0 +1,263 @@
+// The edits of the school's week: timetable name, periods per part of day, weekdays, the school's
+// cells, period times and school-wide fixed lessons. Shrinking the week removes what refers to the
+// removed days, cells or periods through the document's own delete operations.
+
+#include "document/course_doc.h"
+
+namespace quorvan {
+namespace {
+
+// View-update hints of this file and of the tables its cascades go through.
+constexpr int kHintCourseName = 25;
+constexpr int kHintPeriodCountBase = 28;  // + part of day
+constexpr int kHintXingqiAdd = 35;
+constexpr int kHintXingqiDelete = 36;
+constexpr int kHintXingqiModify = 37;
+constexpr int kHintTimesliceAdd = 40;
+constexpr int kHintTimesliceDelete = 41;
+constexpr int kHintSubjectKepaiDelete = 58;
+constexpr int kHintSubjectDayNumDelete = 62;
+constexpr int kHintSubjectWeekKejieDelete = 66;
+constexpr int kHintSubjectWeekWubieDelete = 70;
+constexpr int kHintTeacherKepaiDelete = 94;
+constexpr int kHintTeacherDayNumDelete = 98;
+constexpr int kHintTeacherWeekKejieDelete = 102;
+constexpr int kHintTeacherWeekWubieDelete = 106;
+constexpr int kHintCourseDelete = 122;
+constexpr int kHintKejieAdd = 240;
+constexpr int kHintKejieDelete = 241;
+constexpr int kHintKejieModify = 242;
+constexpr int kHintBanjiKepaiDelete = 266;
+constexpr int kHintGudingkeAdd = 285;
+constexpr int kHintGudingkeDelete = 286;
+constexpr int kHintGudingkeModify = 287;
+constexpr int kHintChangdiKepai = 289;
+
+// Cell codes hold one digit of period.
+constexpr int kMaxPeriods = 9;
+
+// Calls `remove` for every record of a copy of `items` that `matches`, from the last to the first, so
+// that the removals never disturb the walk.
+template <class List, class Match, class Remove>
+void RemoveMatching(const List& items, Match matches, Remove remove) {
+    const List copy = items;
+    for (auto i = copy.size() - 1; i >= 0; --i) {
+        if (matches(copy[i])) remove(copy[i]);
+    }
+}
+
+int32_t* PeriodCountOf(jgSchoolInfo& school, int part) {
+    switch (part) {
+        case 0:
+            return &school.zaodunum;
+        case 1:
+            return &school.Mornum;
+        case 2:
+            return &school.Aftnum;
+        case 3:
+            return &school.Evenum;
+        default:
+            return nullptr;
+    }
+}
+
+// The period-count setters: the count of part of day `part` becomes `count`; the weekly limits of the
+// periods beyond it go, and with no period left, the weekly limits of the part of day.
+bool SetPeriodCount(CCourseDoc& doc, int part, int count) {
+    int32_t* field = PeriodCountOf(doc.current.SchoolInfo, part);
+    if (field == nullptr || count > kMaxPeriods) return false;
+    doc.SetModifiedFlag();
+    *field = count;
+
+    DocTables& t = doc.current.tables;
+    const auto beyond = [part, count](const Timeslice& ts) { return ts.part == part && ts.period > count; };
+    RemoveMatching(
+        t.SubjectResWeekKejieNum.Items(),
+        [&](const jgSubjectResWeekKejieNum& r) { return beyond(r.Timeslice); },
+        [&](const jgSubjectResWeekKejieNum& r) { doc.DeleteSubjectResWeekKejieNum(r, 0); });
+    RemoveMatching(
+        t.TeacherResWeekKejieNum.Items(),
+        [&](const jgTeacherResWeekKejieNum& r) { return beyond(r.Timeslice); },
+        [&](const jgTeacherResWeekKejieNum& r) { doc.DeleteTeacherResWeekKejieNum(r, 0); });
+    if (count <= 0) {
+        RemoveMatching(
+            t.SubjectResWeekWubieNum.Items(),
+            [part](const jgSubjectResWeekWubieNum& r) { return r.Wubie == part; },
+            [&](const jgSubjectResWeekWubieNum& r) { doc.DeleteSubjectResWeekWubieNum(r, 0); });
+        RemoveMatching(
+            t.TeacherResWeekWubieNum.Items(),
+            [part](const jgTeacherResWeekWubieNum& r) { return r.Wubie == part; },
+            [&](const jgTeacherResWeekWubieNum& r) { doc.DeleteTeacherResWeekWubieNum(r, 0); });
+    }
+
+    doc.UpdateAllViews(kHintSubjectWeekKejieDelete);
+    doc.UpdateAllViews(kHintSubjectWeekWubieDelete);
+    doc.UpdateAllViews(kHintTeacherWeekKejieDelete);
+    doc.UpdateAllViews(kHintTeacherWeekWubieDelete);
+    doc.UpdateAllViews(kHintPeriodCountBase + part);
+    return true;
+}
+
+// A cell the school can schedule: a day of the cycle, a part of day and a one-digit period.
+bool IsSchoolCell(const Timeslice& ts) {
+    return ts.day >= 1 && ts.part >= 0 && ts.part <= 3 && ts.period >= 1 && ts.period <= kMaxPeriods;
+}
+
+}  // namespace
+
+void CCourseDoc::SetCourseName(const QString& name) {
+    current.SchoolInfo.CourseName = name;
+    SetCourseNameField(name);
+    SetModifiedFlag();
+    UpdateAllViews(kHintCourseName);
+}
+
+bool CCourseDoc::SetZaoduNum(int count) { return SetPeriodCount(*this, 0, count); }
+bool CCourseDoc::SetMorNum(int count) { return SetPeriodCount(*this, 1, count); }
+bool CCourseDoc::SetAftNum(int count) { return SetPeriodCount(*this, 2, count); }
+bool CCourseDoc::SetEveNum(int count) { return SetPeriodCount(*this, 3, count); }
+
+// ---- weekdays ----
+
+void CCourseDoc::AddXingqiInfo(jgXingqiInfo day, int notify) {
+    current.tables.XingqiInfo.Insert(day);
+    current.SchoolInfo.xingqi_info = current.tables.XingqiInfo;
+    SetModifiedFlag();
+    Announce(notify, kHintXingqiAdd);
+}
+
+bool CCourseDoc::DeleteXingqiInfo(int notify, jgXingqiInfo day) {
+    DocTables& t = current.tables;
+    if (!t.XingqiInfo.Contains(day.tian)) return false;
+    const int32_t tian = day.tian;
+    RemoveMatching(
+        t.SubjectResDayNum.Items(), [tian](const jgSubjectResDayNum& r) { return r.Xingqi == tian; },
+        [this](const jgSubjectResDayNum& r) { DeleteSubjectResDayNum(r, 0); });
+    RemoveMatching(
+        t.TeacherResDayNum.Items(), [tian](const jgTeacherResDayNum& r) { return r.Xingqi == tian; },
+        [this](const jgTeacherResDayNum& r) { DeleteTeacherResDayNum(r, 0); });
+    RemoveMatching(
+        t.quanxiao_gudingke.Items(), [tian](const jgquanxiao_gudingke& r) { return r.ts.day == tian; },
+        [this](const jgquanxiao_gudingke& r) { DeleteQuanxiaoGudingke(r, 0); });
+
+    t.XingqiInfo.RemoveByTian(tian);
+    current.SchoolInfo.xingqi_info = t.XingqiInfo;
+    SetModifiedFlag();
+
+    UpdateAllViews(kHintSubjectDayNumDelete);
+    Announce(notify, kHintXingqiDelete);
+    UpdateAllViews(kHintTeacherDayNumDelete);
+    UpdateAllViews(kHintGudingkeDelete);
+    return true;
+}
+
+bool CCourseDoc::ModifyXingqiInfo(jgXingqiInfo day, int notify) {
+    if (!current.tables.XingqiInfo.Modify(day)) return false;
+    current.SchoolInfo.xingqi_info = current.tables.XingqiInfo;
+    SetModifiedFlag();
+    Announce(notify, kHintXingqiModify);
+    return true;
+}
+
+// ---- the school's cells ----
+
+bool CCourseDoc::AddTimeslice(Timeslice ts) {
+    if (!IsSchoolCell(ts)) return false;
+    current.tables.TimesliceInfo.Insert(ts);
+    current.SchoolInfo.timeslice_info = current.tables.TimesliceInfo;
+    SetModifiedFlag();
+    UpdateAllViews(kHintTimesliceAdd);
+    return true;
+}
+
+bool CCourseDoc::DeleteTimeslice(Timeslice ts) {
+    DocTables& t = current.tables;
+    if (!t.TimesliceInfo.Remove(ts)) return false;
+    current.SchoolInfo.timeslice_info = t.TimesliceInfo;
+    SetModifiedFlag();
+
+    const int32_t code = ts.Code();
+    RemoveMatching(
+        t.SubjectResKepai.Items(), [code](const jgSubjectResKepai& r) { return r.Timeslice.Code() == code; },
+        [this](const jgSubjectResKepai& r) { DeleteSubjectResKepai(r, 0); });
+    RemoveMatching(
+        t.TeacherResKepai.Items(), [code](const jgTeacherResKepai& r) { return r.Timeslice.Code() == code; },
+        [this](const jgTeacherResKepai& r) { DeleteTeacherResKepai(r, 0); });
+    if (t.Banzhuren_guding_timeslice.Contains(ts)) DeleteBanzhurenGudingTimeslice(ts, 1);
+    RemoveMatching(
+        t.banji_res_kepai.Items(), [code](const jgbanji_res_kepai& r) { return r.ts.Code() == code; },
+        [this](const jgbanji_res_kepai& r) { DeleteBanjiResKepai(r, 0); });
+    RemoveMatching(
+        t.changdi_res_kepai.Items(), [code](const jgchangdi_res_kepai& r) { return r.ts.Code() == code; },
+        [this](const jgchangdi_res_kepai& r) { DeleteChangdiResKepai(r, 0); });
+
+    // The lessons at the cell, in class order from the last, taken before any goes.
+    QList<jgCourseAll> lessons;
+    for (int i = current.CourseAll.Count() - 1; i >= 0; --i) {
+        jgCourseAll lesson = current.CourseAll.GetAtInBanjiOrder(i);
+        if (lesson.ts.Code() == code) lessons.append(std::move(lesson));
+    }
+    for (const jgCourseAll& lesson : lessons) DeleteCourse(0, 1, lesson);
+
+    UpdateAllViews(kHintSubjectKepaiDelete);
+    UpdateAllViews(kHintTeacherKepaiDelete);
+    UpdateAllViews(kHintCourseDelete);
+    UpdateAllViews(kHintTimesliceDelete);
+    UpdateAllViews(kHintBanjiKepaiDelete);
+    UpdateAllViews(kHintChangdiKepai);
+    return true;
+}
+
+TimesliceSet CCourseDoc::GetTimesliceInfo() const { return current.tables.TimesliceInfo; }
+
+// ---- period times ----
+
+void CCourseDoc::AddKejieInfo(jgkejie_info record, int notify) {
+    InsertKejieInfo(current.tables.kejie_info, record);
+    CopyKejieInfoTable(current.SchoolInfo.kejie_info, current.tables.kejie_info);
+    SetModifiedFlag();
+    Announce(notify, kHintKejieAdd);
+}
+
+bool CCourseDoc::DeleteKejieInfo(jgkejie_info record, int notify) {
+    if (!RemoveKejieInfo(record, current.tables.kejie_info)) return false;
+    CopyKejieInfoTable(current.SchoolInfo.kejie_info, current.tables.kejie_info);
+    SetModifiedFlag();
+    Announce(notify, kHintKejieDelete);
+    return true;
+}
+
+bool CCourseDoc::ModifyKejieInfo(jgkejie_info record, int notify) {
+    if (!HasKejieInfoOf(current.tables.kejie_info, record)) return false;
+    ReplaceKejieInfo(record, current.tables.kejie_info);
+    CopyKejieInfoTable(current.SchoolInfo.kejie_info, current.tables.kejie_info);
+    SetModifiedFlag();
+    Announce(notify, kHintKejieModify);
+    return true;
+}
+
+KejieInfoTable CCourseDoc::GetKejieInfo() const { return current.tables.kejie_info; }
+
+// ---- school-wide fixed lessons ----
+
+void CCourseDoc::AddQuanxiaoGudingke(jgquanxiao_gudingke record, int notify) {
+    InsertQuanxiaoGudingke(current.tables.quanxiao_gudingke, record);
+    SetModifiedFlag();
+    Announce(notify, kHintGudingkeAdd);
+}
+
+bool CCourseDoc::DeleteQuanxiaoGudingke(jgquanxiao_gudingke record, int notify) {
+    if (!RemoveQuanxiaoGudingke(current.tables.quanxiao_gudingke, record)) return false;
+    SetModifiedFlag();
+    Announce(notify, kHintGudingkeDelete);
+    return true;
+}
+
+bool CCourseDoc::ModifyQuanxiaoGudingke(jgquanxiao_gudingke record, int notify) {
+    if (!UpdateQuanxiaoGudingke(current.tables.quanxiao_gudingke, record)) return false;
+    SetModifiedFlag();
+    Announce(notify, kHintGudingkeModify);
+    return true;
+}
+
+}  // namespace quorvan

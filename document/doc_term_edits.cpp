@@ -1,0 +1,267 @@
+// Edits of the running term's records: substitute teaching, holidays, the daily schedule of duty
+// times and the examination tables, whose session, item and room deletions take the records that
+// refer to them along.
+
+#include "document/course_doc.h"
+
+namespace quorvan {
+
+namespace {
+
+constexpr int kHintDaikeAdded = 133;
+constexpr int kHintDaikeDeleted = 134;
+constexpr int kHintFangjiaAdded = 137;
+constexpr int kHintFangjiaDeleted = 138;
+constexpr int kHintZuoxiAdded = 149;
+constexpr int kHintZuoxiDeleted = 150;
+constexpr int kHintZuoxiModified = 151;
+constexpr int kHintChangciAdded = 200;
+constexpr int kHintChangciDeleted = 201;
+constexpr int kHintXiangmuAdded = 203;
+constexpr int kHintXiangmuDeleted = 204;
+constexpr int kHintKaochangAdded = 206;
+constexpr int kHintKaochangDeleted = 207;
+constexpr int kHintKaochangModified = 208;
+constexpr int kHintXiangmuKaochangAdded = 209;
+constexpr int kHintXiangmuKaochangDeleted = 210;
+constexpr int kHintXiangmuTeacherAdded = 212;
+constexpr int kHintXiangmuTeacherDeleted = 213;
+constexpr int kHintKaochangBanjiAdded = 215;
+constexpr int kHintKaochangBanjiDeleted = 216;
+constexpr int kHintKaochangTeacherAdded = 218;
+constexpr int kHintKaochangTeacherDeleted = 219;
+constexpr int kHintJiankaoCishuAdded = 221;
+constexpr int kHintJiankaoCishuDeleted = 222;
+
+// The tables' own inserts, under names the document's members of the same name do not hide.
+void InsertHoliday(FangjiaTable& t, const jgFangjia& r) { AddFangjia(t, r); }
+void InsertItem(XiangmuInfoTable& t, const jgXiangmuInfo& r) { AddXiangmuInfo(t, r); }
+void InsertRoom(KaochangInfoTable& t, const jgKaochangInfo& r) { AddKaochangInfo(t, r); }
+void InsertItemRoom(XiangmuKaochangTable& t, const jgXiangmu_Kaochang& r) { AddXiangmuKaochang(t, r); }
+void InsertItemTeacher(XiangmuTeacherTable& t, const jgXiangmu_Teacher& r) { AddXiangmuTeacher(t, r); }
+void InsertRoomClass(KaochangBanjiTable& t, const jgKaochang_Banji& r) { AddKaochangBanji(t, r); }
+void InsertInvigilation(KaochangTeacherTable& t, const jgKaochang_Teacher& r) { AddKaochangTeacher(t, r); }
+
+}  // namespace
+
+// ---- substitute teaching, holidays, daily schedule ----
+
+void CCourseDoc::AddDaike(int notify, const jgDaike& record) {
+    current.tables.Daike.Add(record);
+    SetModifiedFlag();
+    Announce(notify, kHintDaikeAdded);
+}
+
+bool CCourseDoc::DeleteDaike(int notify, const jgDaike& record) {
+    if (!current.tables.Daike.Remove(record)) return false;
+    SetModifiedFlag();
+    Announce(notify, kHintDaikeDeleted);
+    return true;
+}
+
+void CCourseDoc::AddFangjia(const jgFangjia& record, int notify) {
+    InsertHoliday(current.tables.Fangjia, record);
+    SetModifiedFlag();
+    Announce(notify, kHintFangjiaAdded);
+}
+
+bool CCourseDoc::DeleteFangjia(const jgFangjia& record, int notify) {
+    if (!RemoveFangjiaAt(current.tables.Fangjia, FindFangjia(current.tables.Fangjia, record))) return false;
+    SetModifiedFlag();
+    Announce(notify, kHintFangjiaDeleted);
+    return true;
+}
+
+void CCourseDoc::AddZuoxiShijian(const jgZuoxiShijian& item, int notify) {
+    current.tables.ZuoxiShijian.InsertSorted(item);
+    SetModifiedFlag();
+    Announce(notify, kHintZuoxiAdded);
+}
+
+bool CCourseDoc::DeleteZuoxiShijian(const jgZuoxiShijian& item, int notify) {
+    if (!current.tables.ZuoxiShijian.Remove(item)) return false;
+    SetModifiedFlag();
+    Announce(notify, kHintZuoxiDeleted);
+    return true;
+}
+
+void CCourseDoc::ModifyZuoxiShijian(const jgZuoxiShijian& item, int notify) {
+    current.tables.ZuoxiShijian.Replace(item);
+    SetModifiedFlag();
+    Announce(notify, kHintZuoxiModified);
+}
+
+// ---- examination sessions, items and rooms ----
+
+void CCourseDoc::AddChangciInfo(int notify, const jgChangciInfo& session) {
+    current.tables.ChangciInfo.Add(session);
+    SetModifiedFlag();
+    Announce(notify, kHintChangciAdded);
+}
+
+bool CCourseDoc::DeleteChangciInfo(int notify, const jgChangciInfo& session) {
+    if (!current.tables.ChangciInfo.Remove(session.id)) return false;
+    SetModifiedFlag();
+    // The session's items, last to first: each deletion removes the item at the current position.
+    const XiangmuInfoTable& items = current.tables.XiangmuInfo;
+    const int first = FindXiangmuInfoSessionFirst(items, session.id);
+    if (first >= 0) {
+        for (int i = FindXiangmuInfoSessionLast(items, session.id); i >= first; --i)
+            DeleteXiangmuInfo(1, GetXiangmuInfoSessionAt(items, i));
+    }
+    UpdateAllViews(kHintXiangmuDeleted);
+    Announce(notify, kHintChangciDeleted);
+    return true;
+}
+
+ChangciInfoSet CCourseDoc::GetChangciInfo() const { return current.tables.ChangciInfo; }
+
+void CCourseDoc::AddXiangmuInfo(int notify, const jgXiangmuInfo& item) {
+    InsertItem(current.tables.XiangmuInfo, item);
+    SetModifiedFlag();
+    Announce(notify, kHintXiangmuAdded);
+}
+
+bool CCourseDoc::DeleteXiangmuInfo(int notify, const jgXiangmuInfo& item) {
+    if (!RemoveXiangmuInfo(current.tables.XiangmuInfo, item.id)) return false;
+    SetModifiedFlag();
+    const XiangmuKaochangTable& rooms = current.tables.Xiangmu_Kaochang;
+    const int firstRoom = FindXiangmuKaochangItemFirst(rooms, item.id);
+    if (firstRoom >= 0) {
+        for (int i = FindXiangmuKaochangItemLast(rooms, item.id); i >= firstRoom; --i)
+            DeleteXiangmuKaochang(GetXiangmuKaochangAt(rooms, i), 0);
+    }
+    const XiangmuTeacherTable& teachers = current.tables.Xiangmu_Teacher;
+    const int firstTeacher = FindXiangmuTeacherItemFirst(teachers, item.id);
+    if (firstTeacher >= 0) {
+        for (int i = FindXiangmuTeacherItemLast(teachers, item.id); i >= firstTeacher; --i)
+            DeleteXiangmuTeacher(GetXiangmuTeacherAt(teachers, i), 0);
+    }
+    const KaochangTeacherTable& invigilators = current.tables.Kaochang_Teacher;
+    const int firstInvigilator = FindKaochangTeacherItemFirst(invigilators, item.id);
+    if (firstInvigilator >= 0) {
+        for (int i = FindKaochangTeacherItemLast(invigilators, item.id); i >= firstInvigilator; --i)
+            DeleteKaochangTeacher(GetKaochangTeacherItemAt(invigilators, i), 0);
+    }
+    UpdateAllViews(kHintXiangmuKaochangDeleted);
+    UpdateAllViews(kHintXiangmuTeacherDeleted);
+    UpdateAllViews(kHintKaochangTeacherDeleted);
+    Announce(notify, kHintXiangmuDeleted);
+    return true;
+}
+
+XiangmuInfoTable CCourseDoc::GetXiangmuInfo() const { return current.tables.XiangmuInfo; }
+
+void CCourseDoc::AddKaochangInfo(const jgKaochangInfo& room, int notify) {
+    InsertRoom(current.tables.KaochangInfo, room);
+    SetModifiedFlag();
+    Announce(notify, kHintKaochangAdded);
+}
+
+bool CCourseDoc::DeleteKaochangInfo(const jgKaochangInfo& room, int notify) {
+    if (!RemoveKaochangInfo(current.tables.KaochangInfo, room.id)) return false;
+    SetModifiedFlag();
+    const XiangmuKaochangTable& items = current.tables.Xiangmu_Kaochang;
+    const int firstItem = FindXiangmuKaochangRoomFirst(items, room.id);
+    if (firstItem >= 0) {
+        for (int i = FindXiangmuKaochangRoomLast(items, room.id); i >= firstItem; --i)
+            DeleteXiangmuKaochang(GetXiangmuKaochangRoomAt(items, i), 0);
+    }
+    const KaochangBanjiTable& classes = current.tables.Kaochang_Banji;
+    const int firstClass = FindKaochangBanjiRoomFirst(classes, room.id);
+    if (firstClass >= 0) {
+        for (int i = FindKaochangBanjiRoomLast(classes, room.id); i >= firstClass; --i)
+            DeleteKaochangBanji(GetKaochangInfoAt(classes, i), 0);
+    }
+    const KaochangTeacherTable& invigilators = current.tables.Kaochang_Teacher;
+    const int firstInvigilator = FindKaochangTeacherRoomFirst(invigilators, room.id);
+    if (firstInvigilator >= 0) {
+        for (int i = FindKaochangTeacherRoomLast(invigilators, room.id); i >= firstInvigilator; --i)
+            DeleteKaochangTeacher(GetKaochangTeacherRoomAt(invigilators, i), 0);
+    }
+    UpdateAllViews(kHintXiangmuKaochangDeleted);
+    UpdateAllViews(kHintKaochangBanjiDeleted);
+    UpdateAllViews(kHintKaochangTeacherDeleted);
+    Announce(notify, kHintKaochangDeleted);
+    return true;
+}
+
+void CCourseDoc::ModifyKaochangInfo(const jgKaochangInfo& room, int notify) {
+    ReplaceKaochangInfo(current.tables.KaochangInfo, room);
+    SetModifiedFlag();
+    Announce(notify, kHintKaochangModified);
+}
+
+KaochangInfoTable CCourseDoc::GetKaochangInfo() const { return current.tables.KaochangInfo; }
+
+KaochangInfoTable CCourseDoc::GetSavedKaochangInfo() const { return saved.tables.KaochangInfo; }
+
+// ---- rooms and teachers of items, classes of rooms, invigilation ----
+
+void CCourseDoc::AddXiangmuKaochang(const jgXiangmu_Kaochang& record, int notify) {
+    InsertItemRoom(current.tables.Xiangmu_Kaochang, record);
+    SetModifiedFlag();
+    Announce(notify, kHintXiangmuKaochangAdded);
+}
+
+bool CCourseDoc::DeleteXiangmuKaochang(const jgXiangmu_Kaochang& record, int notify) {
+    jgXiangmu_Kaochang removed = record;
+    if (!RemoveXiangmuKaochang(current.tables.Xiangmu_Kaochang, removed)) return false;
+    SetModifiedFlag();
+    Announce(notify, kHintXiangmuKaochangDeleted);
+    return true;
+}
+
+void CCourseDoc::AddXiangmuTeacher(const jgXiangmu_Teacher& record, int notify) {
+    InsertItemTeacher(current.tables.Xiangmu_Teacher, record);
+    SetModifiedFlag();
+    Announce(notify, kHintXiangmuTeacherAdded);
+}
+
+bool CCourseDoc::DeleteXiangmuTeacher(const jgXiangmu_Teacher& record, int notify) {
+    if (!RemoveXiangmuTeacher(current.tables.Xiangmu_Teacher, record)) return false;
+    SetModifiedFlag();
+    Announce(notify, kHintXiangmuTeacherDeleted);
+    return true;
+}
+
+void CCourseDoc::AddKaochangBanji(const jgKaochang_Banji& record, int notify) {
+    InsertRoomClass(current.tables.Kaochang_Banji, record);
+    SetModifiedFlag();
+    Announce(notify, kHintKaochangBanjiAdded);
+}
+
+bool CCourseDoc::DeleteKaochangBanji(const jgKaochang_Banji& record, int notify) {
+    if (!RemoveKaochangBanji(current.tables.Kaochang_Banji, record)) return false;
+    SetModifiedFlag();
+    Announce(notify, kHintKaochangBanjiDeleted);
+    return true;
+}
+
+void CCourseDoc::AddKaochangTeacher(const jgKaochang_Teacher& record, int notify) {
+    InsertInvigilation(current.tables.Kaochang_Teacher, record);
+    SetModifiedFlag();
+    Announce(notify, kHintKaochangTeacherAdded);
+}
+
+bool CCourseDoc::DeleteKaochangTeacher(const jgKaochang_Teacher& record, int notify) {
+    if (!RemoveKaochangTeacher(current.tables.Kaochang_Teacher, record)) return false;
+    SetModifiedFlag();
+    Announce(notify, kHintKaochangTeacherDeleted);
+    return true;
+}
+
+void CCourseDoc::AddTeacherJiankaoCishu(const jgTeacherJiankaoCishu& record, int notify) {
+    current.tables.Teacher_JiankaoCishu.Insert(record);
+    SetModifiedFlag();
+    Announce(notify, kHintJiankaoCishuAdded);
+}
+
+bool CCourseDoc::DeleteTeacherJiankaoCishu(const jgTeacherJiankaoCishu& record, int notify) {
+    if (!current.tables.Teacher_JiankaoCishu.Remove(record.teacher)) return false;
+    SetModifiedFlag();
+    Announce(notify, kHintJiankaoCishuDeleted);
+    return true;
+}
+
+}  // namespace quorvan

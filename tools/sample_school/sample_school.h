@@ -1,0 +1,30 @@
+#pragma once
+// Sample schools: a plausible Chinese school of three sizes, generated into a document's current data
+// and made the baseline, the same school for the same size and seed. Every generated school can be
+// scheduled in principle: no class or teacher has more periods than it has open timeslices, no room
+// kind has fewer rooms than the lessons that need it at once, and every period of a class's teaching
+// hours is given out by exactly one assignment or special course. The timetable itself is left
+// unscheduled: the samples hold no lessons.
+
+#include <QString>
+#include <cstdint>
+
+#include "document/course_doc.h"
+
+namespace quorvan {
+
+enum class SampleSize {
+    kSmall,   // one grade of 6 classes, 5 days, no morning reading or evening, ordinary assignments only
+    kMedium,  // 3 grades of 8 classes, 5 days, head teachers, special courses and some constraints
+    kLarge,   // 80 classes in 6 grades, 6 days, 60 rooms, records in every constraint table
+};
+
+// "small", "medium" or "large"; false, leaving `size` alone, for any other text.
+bool ParseSampleSize(const QString& text, SampleSize& size);
+QString SampleSizeName(SampleSize size);
+
+// Clears the document, fills its current data with the sample school of that size drawn from the seed,
+// then takes the baseline (the lessons' baseline included) and leaves the modified flag clear.
+void FillSampleSchool(CCourseDoc& doc, SampleSize size, uint32_t seed);
+
+}  // namespace quorvan
