@@ -8,7 +8,7 @@ namespace quorvan {
 namespace {
 
 // Four texts of eight bytes of marks at least and the pupil count.
-constexpr int kMinBanjiBytes = 4 * 8 + 4;
+constexpr int kMinBanjiBytes = BanjiInfoSet::kMinBlockBytes;
 
 void WriteBanji(BlockWriter& w, const jgBanjiInfo& r) {
     w.Text(r.id);
@@ -36,6 +36,8 @@ auto GradeIdCmp(const jgBanjiInfo& key) {
 }
 
 }  // namespace
+
+bool BanjiInfoSet::ReadRecord(BlockReader& r, jgBanjiInfo& out) { return ReadBanji(r, out); }
 
 void BanjiInfoSet::Clear(int growStep) {
     table_.Clear(growStep);

@@ -12,6 +12,7 @@
 
 namespace quorvan {
 
+class BlockReader;
 struct BlockSource;
 
 class BanjiInfoSet {
@@ -50,6 +51,9 @@ class BanjiInfoSet {
     // keeps the first and reads on.
     int WriteStream(QByteArray& out, int& count) const;
     bool ReadStream(const BlockSource& block);
+    // One record of the block, for the timetable readers that test each record before taking it.
+    static constexpr int kMinBlockBytes = 4 * 8 + 4;
+    static bool ReadRecord(BlockReader& r, jgBanjiInfo& out);
 
   private:
     NamedTable<jgBanjiInfo, QuanchengKeys<jgBanjiInfo>> table_{

@@ -8,7 +8,7 @@ namespace quorvan {
 namespace {
 
 // Three texts of eight bytes of marks at least and the allowance periods.
-constexpr int kMinBanzhurenBytes = 3 * 8 + 8;
+constexpr int kMinBanzhurenBytes = BanzhurenSet::kMinBlockBytes;
 
 void WriteBanzhuren(BlockWriter& w, const jgBanzhuren& r) {
     w.Text(r.banji);
@@ -70,6 +70,8 @@ jgBanzhuren At(const QList<jgBanzhuren>& list, int index) {
 }
 
 }  // namespace
+
+bool BanzhurenSet::ReadRecord(BlockReader& r, jgBanzhuren& out) { return ReadBanzhuren(r, out); }
 
 void BanzhurenSet::Clear(int growStep) {
     byBanji_.clear();

@@ -12,6 +12,7 @@
 
 namespace quorvan {
 
+class BlockReader;
 struct BlockSource;
 
 class BanzhurenSet {
@@ -51,6 +52,9 @@ class BanzhurenSet {
     // `banzhuren_type`, then `jieshu` (8 bytes).
     int WriteStream(QByteArray& out, int& count) const;
     bool ReadStream(const BlockSource& block);
+    // One record of the block, for the timetable readers that test each record before taking it.
+    static constexpr int kMinBlockBytes = 3 * 8 + 8;
+    static bool ReadRecord(BlockReader& r, jgBanzhuren& out);
 
   private:
     QList<jgBanzhuren> byBanji_;

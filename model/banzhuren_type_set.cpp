@@ -6,7 +6,7 @@ namespace quorvan {
 namespace {
 
 // Three texts of eight bytes of marks at least and the coefficient.
-constexpr int kMinNamedCoefficientBytes = 3 * 8 + 8;
+constexpr int kMinNamedCoefficientBytes = BanzhurenTypeSet::kMinBlockBytes;
 
 void WriteNamedCoefficient(BlockWriter& w, const jgbanzhuren_type& r) {
     w.Text(r.id);
@@ -20,6 +20,8 @@ bool ReadNamedCoefficient(BlockReader& r, jgbanzhuren_type& out) {
 }
 
 }  // namespace
+
+bool BanzhurenTypeSet::ReadRecord(BlockReader& r, jgbanzhuren_type& out) { return ReadNamedCoefficient(r, out); }
 
 bool BanzhurenTypeSet::Replace(const jgbanzhuren_type& record) {
     const bool replaced = Remove(record.id);

@@ -13,6 +13,7 @@
 
 namespace quorvan {
 
+class BlockReader;
 struct BlockSource;
 
 class BanzhurenTypeSet {
@@ -49,6 +50,9 @@ class BanzhurenTypeSet {
     // then `xishu` (8 bytes).
     int WriteStream(QByteArray& out, int& count) const;
     bool ReadStream(const BlockSource& block);
+    // One record of the block, for the timetable readers that test each record before taking it.
+    static constexpr int kMinBlockBytes = 3 * 8 + 8;
+    static bool ReadRecord(BlockReader& r, jgbanzhuren_type& out);
 
   private:
     NamedTable<jgbanzhuren_type, QuanchengKeys<jgbanzhuren_type>> table_;

@@ -5,7 +5,31 @@
 
 namespace quorvan {
 
+namespace {
+thread_local EndMarkWatch* t_endMarkWatch = nullptr;
+}  // namespace
+
+EndMarkWatch::EndMarkWatch() : outer_(t_endMarkWatch) { t_endMarkWatch = this; }
+
+EndMarkWatch::~EndMarkWatch() { t_endMarkWatch = outer_; }
+
+bool EndMarkWatch::HoldsEndMark(const QString& text) {
+    const TextMarks m = TextMarks::Standard();
+    for (qsizetype at = text.indexOf(QChar(m.end[0])); at >= 0 && at + 1 < text.size();
+         at = text.indexOf(QChar(m.end[0]), at + 1)) {
+        if (text[at + 1].unicode() == m.end[1]) return true;
+    }
+    return false;
+}
+
+void EndMarkWatch::Note(const QString& text) {
+    if (met_ || !HoldsEndMark(text)) return;
+    met_ = true;
+    first_ = text;
+}
+
 void BlockWriter::Text(const QString& text) {
+    if (t_endMarkWatch != nullptr) t_endMarkWatch->Note(text);
     const TextMarks m = TextMarks::Standard();
     for (char16_t u : m.start) Int16(u);
     for (QChar c : text) Int16(c.unicode());

@@ -27,7 +27,7 @@ struct TextMarks {
 constexpr int kTextMarkSize = 4;
 
 class BlockWriter {
-public:
+  public:
     explicit BlockWriter(qsizetype reserve = 0) { bytes_.reserve(reserve); }
 
     void Text(const QString& text);
@@ -40,12 +40,38 @@ public:
     qsizetype Size() const { return bytes_.size(); }
     QByteArray Take() { return std::move(bytes_); }
 
-private:
+  private:
     QByteArray bytes_;
 };
 
+// While one lives, every text that a BlockWriter writes on the same thread is checked for the end
+// mark, which a reader would take for the end of the text; the first such text is kept. The writer of a
+// whole timetable file holds one around each table, so that it refuses a file it could not read back.
+// Watches nest: the innermost one is told.
+class EndMarkWatch {
+  public:
+    EndMarkWatch();
+    ~EndMarkWatch();
+    EndMarkWatch(const EndMarkWatch&) = delete;
+    EndMarkWatch& operator=(const EndMarkWatch&) = delete;
+
+    bool Met() const { return met_; }
+    const QString& FirstText() const { return first_; }
+
+    // Whether the text holds the two units of the standard end mark in a row.
+    static bool HoldsEndMark(const QString& text);
+
+  private:
+    friend class BlockWriter;
+    void Note(const QString& text);
+
+    EndMarkWatch* outer_;
+    bool met_ = false;
+    QString first_;
+};
+
 class BlockReader {
-public:
+  public:
     BlockReader(QByteArrayView bytes, TextMarks marks = TextMarks::Standard())
         : data_(bytes.data()), size_(bytes.size()), marks_(marks) {}
     // The reader does not own its bytes: a temporary array would leave it dangling.
@@ -62,7 +88,7 @@ public:
     qsizetype Remaining() const { return size_ - pos_; }
     bool AtEnd() const { return pos_ >= size_; }
 
-private:
+  private:
     bool Take(void* out, qsizetype n);
     bool Unit(char16_t& u);
 
@@ -100,9 +126,12 @@ template <class R, class Read, class Clear, class Add>
 bool ReadBlockWith(const BlockSource& src, int minRecordBytes, Read read, Clear clear, Add add) {
     BlockReader reader(QByteArrayView{});
     switch (FrameBlock(src, minRecordBytes, reader)) {
-        case BlockFrame::kSkip: return true;
-        case BlockFrame::kFail: return false;
-        case BlockFrame::kRead: break;
+        case BlockFrame::kSkip:
+            return true;
+        case BlockFrame::kFail:
+            return false;
+        case BlockFrame::kRead:
+            break;
     }
     clear(src.count);
     for (int32_t i = 0; i < src.count; ++i) {
@@ -138,7 +167,8 @@ int WriteBlockWith(const Range& records, Write write, QByteArray& out, int& coun
 // The same through the record's own `Write(BlockWriter&) const`.
 template <class Range>
 int WriteBlock(const Range& records, QByteArray& out, int& count) {
-    return WriteBlockWith(records, [](BlockWriter& w, const auto& r) { r.Write(w); }, out, count);
+    return WriteBlockWith(
+        records, [](BlockWriter& w, const auto& r) { r.Write(w); }, out, count);
 }
 
 }  // namespace quorvan

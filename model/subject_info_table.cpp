@@ -6,7 +6,7 @@ namespace quorvan {
 namespace {
 
 // Three texts of eight bytes of marks at least, the coefficient and the kind.
-constexpr int kMinSubjectBytes = 3 * 8 + 8 + 4;
+constexpr int kMinSubjectBytes = SubjectInfoTable::kMinBlockBytes;
 
 void WriteSubject(BlockWriter& w, const jgSubjectInfo& r) {
     w.Text(r.id);
@@ -22,6 +22,8 @@ bool ReadSubject(BlockReader& r, jgSubjectInfo& out) {
 }
 
 }  // namespace
+
+bool SubjectInfoTable::ReadRecord(BlockReader& r, jgSubjectInfo& out) { return ReadSubject(r, out); }
 
 int SubjectInfoTable::WriteStream(QByteArray& out, int& count) const {
     return WriteBlockWith(ById(), WriteSubject, out, count);

@@ -12,6 +12,7 @@
 
 namespace quorvan {
 
+class BlockReader;
 struct BlockSource;
 
 class SubjectInfoTable {
@@ -45,6 +46,9 @@ class SubjectInfoTable {
     // then `rentoufei_xishu` (8 bytes) and `type` (4 bytes).
     int WriteStream(QByteArray& out, int& count) const;
     bool ReadStream(const BlockSource& block);
+    // One record of the block, for the timetable readers that test each record before taking it.
+    static constexpr int kMinBlockBytes = 3 * 8 + 8 + 4;
+    static bool ReadRecord(BlockReader& r, jgSubjectInfo& out);
 
   private:
     NamedTable<jgSubjectInfo, QuanchengKeys<jgSubjectInfo>> table_;

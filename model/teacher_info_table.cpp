@@ -6,7 +6,7 @@ namespace quorvan {
 namespace {
 
 // Eight texts of eight bytes of marks at least and the base number of periods.
-constexpr int kMinTeacherBytes = 8 * 8 + 8;
+constexpr int kMinTeacherBytes = TeacherInfoTable::kMinBlockBytes;
 
 void WriteTeacher(BlockWriter& w, const jgTeacherInfo& r) {
     for (const QString* text :
@@ -25,6 +25,8 @@ bool ReadTeacher(BlockReader& r, jgTeacherInfo& out) {
 }
 
 }  // namespace
+
+bool TeacherInfoTable::ReadRecord(BlockReader& r, jgTeacherInfo& out) { return ReadTeacher(r, out); }
 
 int TeacherInfoTable::WriteStream(QByteArray& out, int& count) const {
     return WriteBlockWith(ById(), WriteTeacher, out, count);

@@ -12,6 +12,7 @@
 
 namespace quorvan {
 
+class BlockReader;
 struct BlockSource;
 
 class TeacherInfoTable {
@@ -44,6 +45,9 @@ class TeacherInfoTable {
     // `jiaoyanzu`, `phone`, `grade`, `zhicheng`, `zhiwu`, then `jiben_num` (8 bytes).
     int WriteStream(QByteArray& out, int& count) const;
     bool ReadStream(const BlockSource& block);
+    // One record of the block, for the timetable readers that test each record before taking it.
+    static constexpr int kMinBlockBytes = 8 * 8 + 8;
+    static bool ReadRecord(BlockReader& r, jgTeacherInfo& out);
 
   private:
     NamedTable<jgTeacherInfo, QuanchengKeys<jgTeacherInfo>> table_;

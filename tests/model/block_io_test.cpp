@@ -80,6 +80,26 @@ TEST(BlockText, LegacyMarksReadTheOldestFiles) {
     EXPECT_EQ(out, QStringLiteral("班级"));
 }
 
+TEST(BlockText, EndMarkWatchKeepsTheFirstTextHoldingTheEndMark) {
+    const QString mark = QString(QChar(0x9C)) + QChar(0xE4);
+    BlockWriter w;
+    w.Text(QStringLiteral("a") + mark);  // no watch: written as it is
+    EndMarkWatch outer;
+    w.Text(QStringLiteral("b") + QChar(0x9C));  // the first unit alone is no mark
+    EXPECT_FALSE(outer.Met());
+    {
+        EndMarkWatch inner;
+        w.Text(mark + QStringLiteral("c"));
+        w.Text(QStringLiteral("d") + mark);
+        EXPECT_TRUE(inner.Met());
+        EXPECT_EQ(inner.FirstText(), mark + QStringLiteral("c"));
+    }
+    EXPECT_FALSE(outer.Met());
+    w.Text(QStringLiteral("e") + mark + QStringLiteral("f"));
+    EXPECT_TRUE(outer.Met());
+    EXPECT_EQ(outer.FirstText(), QStringLiteral("e") + mark + QStringLiteral("f"));
+}
+
 TEST(BlockNumbers, ShortReadsFail) {
     QByteArray three = Hex("010203");
     BlockReader r(three);

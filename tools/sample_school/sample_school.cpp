@@ -835,7 +835,8 @@ class SampleBuilder {
             info.Jiancheng = info.quancheng;
             info.jiaoyanzu = groupIds_[group];
             info.phone = names_.NextPhone();
-            info.grade = Text(p_.grades[t.grade].name);
+            // The secondary group names a research group; the sample teachers have none.
+            info.grade.clear();
             info.zhicheng = DrawTitle();
             info.jiben_num = kSubjectSpecs[t.subject].jibenNum;
             if (!led[group]) {

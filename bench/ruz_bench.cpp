@@ -1,0 +1,105 @@
+// Opening and saving the large sample school as a ".ruz" file: 80 classes in 6 grades with every
+// table filled and one ordinary lesson per assigned period. Opening reads the file, tests every record
+// and takes the baseline; saving copies the file to the backup, writes the new file atomically and
+// takes the baseline. Also the two halves on their own: building the file in memory and reading it.
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "document/course_doc.h"
+#include "storage/file_road.h"
+#include "storage/ruz_file.h"
+#include "tools/sample_school/sample_school.h"
+
+namespace quorvan {
+namespace {
+
+constexpr uint32_t kSeed = 20240901;
+
+// One ordinary lesson per period of every teacher assignment, spread over the school's cells in turn.
+void AddAssignmentLessons(CCourseDoc& doc) {
+    const QList<Timeslice>& cells = doc.current.tables.TimesliceInfo.Items();
+    int next = 1;
+    for (const jgTeacherXuanke& assignment : doc.current.tables.TeacherXuanke.ByBanji()) {
+        for (int i = 0; i < assignment.num; ++i, ++next) {
+            jgCourseAll lesson;
+            lesson.id = QString::number(next).rightJustified(5, u'0');
+            lesson.banji = assignment.banji;
+            lesson.subject = assignment.subject;
+            lesson.teacher = assignment.teacher;
+            lesson.type = LessonKind::kOrdinary;
+            lesson.ts = cells[next % cells.size()];
+            doc.current.CourseAll.Insert(lesson);
+        }
+    }
+    doc.saved.CourseAll = doc.current.CourseAll;
+}
+
+// The large school written to a file of a temporary folder, which is also the data folder (for the
+// backup).
+struct LargeFile {
+    QTemporaryDir dir;
+    QString path;
+    QByteArray bytes;
+
+    LargeFile() {
+        qputenv("QUORVAN_HOME", QFile::encodeName(dir.path()));
+        CCourseDoc doc;
+        FillSampleSchool(doc, SampleSize::kLarge, kSeed);
+        AddAssignmentLessons(doc);
+        path = dir.filePath(QStringLiteral("large.ruz"));
+        WriteRuzFile(doc, path);
+        bytes = BuildRuzFile(doc, nullptr);
+    }
+};
+
+LargeFile& Large() {
+    static LargeFile file;
+    return file;
+}
+
+void BM_OpenLargeRuz(benchmark::State& state) {
+    const LargeFile& file = Large();
+    for (auto _ : state) {
+        CCourseDoc doc;
+        const QString result = OpenCourseFile(doc, file.path);
+        if (!result.isEmpty()) state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(doc.current.CourseAll.Count());
+    }
+    state.counters["bytes"] = static_cast<double>(file.bytes.size());
+}
+BENCHMARK(BM_OpenLargeRuz)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+void BM_SaveLargeRuz(benchmark::State& state) {
+    const LargeFile& file = Large();
+    CCourseDoc doc;
+    if (!OpenCourseFile(doc, file.path).isEmpty()) state.SkipWithError("open failed");
+    for (auto _ : state) {
+        doc.SetModifiedFlag();
+        if (!SaveCourseFile(doc).isEmpty()) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveLargeRuz)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+void BM_BuildLargeRuz(benchmark::State& state) {
+    CCourseDoc doc;
+    OpenCourseFile(doc, Large().path);
+    for (auto _ : state) benchmark::DoNotOptimize(BuildRuzFile(doc, nullptr));
+}
+BENCHMARK(BM_BuildLargeRuz)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+void BM_ReadLargeRuzFromMemory(benchmark::State& state) {
+    const LargeFile& file = Large();
+    for (auto _ : state) {
+        CCourseDoc doc;
+        benchmark::DoNotOptimize(ReadRuzFileV15(doc, file.bytes));
+    }
+}
+BENCHMARK(BM_ReadLargeRuzFromMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace quorvan

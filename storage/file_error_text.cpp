@@ -1,0 +1,82 @@
+#include "storage/file_error_text.h"
+
+#include <cerrno>
+
+namespace quorvan {
+
+int FileErrorCategory(int systemError) {
+    switch (systemError) {
+        case ENOENT:
+        case EBADF:
+            return 2;
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP:
+        case EXDEV:
+            return 3;
+        case EMFILE:
+        case ENFILE:
+            return 4;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EEXIST:
+        case EISDIR:
+            return 5;
+        case EIO:
+            return 10;
+        case EBUSY:
+        case ETXTBSY:
+            return 11;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return 13;
+        default:
+            return 1;
+    }
+}
+
+int RunTimeErrorCategory(int number) {
+    switch (number) {
+        case 1:
+        case 13:
+            return 5;
+        case 2:
+        case 23:
+            return 2;
+        case 5:
+        case 22:
+            return 10;
+        case 9:
+            return 6;
+        case 24:
+            return 4;
+        case 28:
+            return 13;
+        case 36:
+            return 11;
+        default:
+            return 1;
+    }
+}
+
+QString FileErrorCodes(int systemError) {
+    const int category = FileErrorCategory(systemError);
+    return QStringLiteral("错误代码：%1,%2,%3")
+        .arg(category)
+        .arg(RunTimeErrorCategory(category))
+        .arg(systemError);
+}
+
+QString OpenFailedText(const QString& path, int systemError) {
+    return QStringLiteral("打开文件:") + path +
+           QStringLiteral("失败,\r\n请确认文件是否存在,如果文件存在可能是文件已经损坏!") +
+           FileErrorCodes(systemError);
+}
+
+QString WriteFailedText(const QString& path, int systemError) {
+    return QStringLiteral("写入文件:") + path + QStringLiteral("失败,\r\n") + FileErrorCodes(systemError);
+}
+
+}  // namespace quorvan

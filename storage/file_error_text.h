@@ -1,0 +1,25 @@
+#pragma once
+// The texts of failed file accesses on the file road: a failed open of a timetable and a failed write
+// of one, each ending in three error codes "错误代码：a,b,c": the file-error category of the system
+// error, that category mapped once more through the table of run-time error numbers, and the system
+// error number itself.
+
+#include <QString>
+
+namespace quorvan {
+
+// The file-error category of a system error number: 1 generic, 2 file not found, 3 bad path, 4 too
+// many open files, 5 access denied, 6 invalid file, 10 hardware I/O, 11 sharing violation, 13 disk full.
+int FileErrorCategory(int systemError);
+// A category read as a run-time error number and mapped to a category again: 1 and 13 give 5, 2 and 23
+// give 2, 5 and 22 give 10, 9 gives 6, 24 gives 4, 28 gives 13, 36 gives 11, any other value 1.
+int RunTimeErrorCategory(int number);
+// "错误代码：a,b,c" for a system error number.
+QString FileErrorCodes(int systemError);
+
+// "打开文件:" + path + "失败,\r\n请确认文件是否存在,如果文件存在可能是文件已经损坏!" + the codes.
+QString OpenFailedText(const QString& path, int systemError);
+// "写入文件:" + path + "失败,\r\n" + the codes.
+QString WriteFailedText(const QString& path, int systemError);
+
+}  // namespace quorvan

@@ -1,0 +1,362 @@
+#include "storage/ruz_record_reader.h"
+
+#include <algorithm>
+
+#include "document/course_doc.h"
+#include "exchange/remaining_periods.h"
+#include "model/block_io.h"
+
+namespace quorvan {
+
+namespace {
+
+// Reads `count` records of at least `minBytes` each from the block: `clear()` before the first, then
+// `take(record)` for each. An inverted range reads nothing and succeeds.
+template <class R, class Read, class Clear, class Take>
+bool EachRecord(const BlockSource& src, int minBytes, Read read, Clear clear, Take take) {
+    if (src.last < src.start) return true;
+    BlockReader reader(QByteArrayView{});
+    switch (FrameBlock(src, minBytes, reader)) {
+        case BlockFrame::kSkip:
+            return true;
+        case BlockFrame::kFail:
+            return false;
+        case BlockFrame::kRead:
+            break;
+    }
+    clear();
+    for (int32_t i = 0; i < src.count; ++i) {
+        R record;
+        if (!read(reader, record)) return false;
+        take(record);
+    }
+    return true;
+}
+
+// The lookups of the tests, in the current data read so far.
+struct Refs {
+    DocTables& t;
+    jgSchoolInfo& school;
+
+    bool Class(const QString& id) const { return t.BanjiInfo.FindById(id) >= 0; }
+    bool Subject(const QString& id) const { return t.SubjectInfo.FindById(id) >= 0; }
+    bool Teacher(const QString& id) const { return t.TeacherInfo.FindById(id) >= 0; }
+    bool TeacherOrNone(const QString& id) const { return id.isEmpty() || Teacher(id); }
+    bool Grade(const QString& id) const { return FindGradeIndex(t.GradeInfo, id) >= 0; }
+    bool RoomKind(const QString& id) const { return FindGradeIndex(t.JiaoshiInfo, id) >= 0; }
+    bool RoomKindOrNone(const QString& id) const { return id.isEmpty() || RoomKind(id); }
+    bool Group(const QString& id) const { return FindGradeIndex(t.JiaoyanzuInfo, id) >= 0; }
+    bool Room(const QString& id) const { return FindRoomIndex(t.JiaoshiBanjiInfo, id) >= 0; }
+    bool Weekday(int32_t day) const { return t.XingqiInfo.FindByTian(day) >= 0; }
+    PeriodTables Periods() const {
+        return {t.GradeXuanke, t.TeacherXuanke, t.Hebanke, t.DanshuangKe, t.zuheke};
+    }
+    // The day is a weekday and the period is not above the school's periods of its part of day.
+    bool DayAndPeriod(const Timeslice& ts) const {
+        return Weekday(ts.day) && ts.period <= school.GetPeriodCount(ts.part);
+    }
+};
+
+bool AllClassesExist(const Refs& refs, const auto& classes) {
+    return std::all_of(classes.begin(), classes.end(),
+                       [&](const auto& link) { return refs.Class(link.banji); });
+}
+
+bool LessonFits(const Refs& refs, const jgCourseAll& lesson) {
+    const DocTables& t = refs.t;
+    switch (lesson.type) {
+        case LessonKind::kMerged:
+            if (FindHebankeIndex(t.Hebanke, lesson.hebanid) < 0) return false;
+            break;
+        case LessonKind::kAlternate:
+            if (FindCombinedCourse(t.DanshuangKe, lesson.DanshuangID) < 0) return false;
+            break;
+        case LessonKind::kCombined:
+            if (FindCombinedCourse(t.zuheke, lesson.other_id) < 0) return false;
+            break;
+        case LessonKind::kOrdinary:
+            if (t.TeacherXuanke.Find(lesson.teacher, lesson.banji, lesson.subject) < 0) return false;
+            break;
+        default:
+            break;
+    }
+    return HasGradeXuanke(t.GradeXuanke, lesson.banji, lesson.subject) &&
+           (lesson.JiaoshiBanji.isEmpty() || refs.Room(lesson.JiaoshiBanji)) && refs.Class(lesson.banji) &&
+           refs.Subject(lesson.subject) && refs.TeacherOrNone(lesson.teacher) &&
+           refs.school.timeslice_info.Contains(lesson.ts);
+}
+
+bool DanshuangEntryFits(const Refs& refs, const jgDanshuangKeT& entry) {
+    return refs.TeacherOrNone(entry.teacher) && refs.RoomKindOrNone(entry.jiaoshi) &&
+           refs.Subject(entry.subject);
+}
+
+// The id is new, and the classes have the course's periods free.
+bool DanshuangSlotFree(const Refs& refs, const jgdanshuangke& course) {
+    return HasPeriodsForDanshuangke(refs.Periods(), course) >= course.num && !course.id.isEmpty() &&
+           FindCombinedCourse(refs.t.DanshuangKe, course.id) < 0;
+}
+
+// Block 57: every class and entry fits, at least two entries, and the course is valid.
+bool DanshuangkeFits(const Refs& refs, const jgdanshuangke& course) {
+    return AllClassesExist(refs, course.banji) &&
+           std::all_of(course.kecheng.begin(), course.kecheng.end(),
+                       [&](const jgDanshuangKeT& e) { return DanshuangEntryFits(refs, e); }) &&
+           course.kecheng.size() >= 2 && course.IsValid() && DanshuangSlotFree(refs, course);
+}
+
+// Block 20: every class fits and exactly two entries do, one per week side, not of the same subject
+// in the same room kind. The entries that do not fit are left out of the course.
+bool OlderDanshuangkeFits(const Refs& refs, jgdanshuangke& course) {
+    if (!AllClassesExist(refs, course.banji)) return false;
+    QList<jgDanshuangKeT> kept;
+    for (const jgDanshuangKeT& e : course.kecheng) {
+        if (DanshuangEntryFits(refs, e)) kept.append(e);
+    }
+    course.kecheng = kept;
+    if (kept.size() != 2 || kept[0].ds == kept[1].ds) return false;
+    if (kept[0].subject == kept[1].subject && kept[0].jiaoshi == kept[1].jiaoshi) return false;
+    return DanshuangSlotFree(refs, course);
+}
+
+bool HebankeFits(const Refs& refs, jghebanke& course) {
+    jgHebankeT& head = course.course;
+    if (!refs.RoomKind(head.jiaoshi)) head.jiaoshi.clear();
+    if (!refs.TeacherOrNone(head.teacher) || !refs.Subject(head.subject)) return false;
+    if (refs.t.SubjectInfo.GetById(head.subject).type == 4) return false;
+    return AllClassesExist(refs, course.banji) && course.banji.size() >= 2 &&
+           HasPeriodsForHebanke(refs.Periods(), course) >= head.num &&
+           FindHebankeIndex(refs.t.Hebanke, head.id) < 0;
+}
+
+bool ZuhekeFits(const Refs& refs, jgzuheke& course) {
+    bool membersFit = true;
+    for (jgzuheke_kecheng& member : course.kecheng) {
+        if (!refs.RoomKind(member.jiaoshi)) member.jiaoshi.clear();
+        if (!refs.TeacherOrNone(member.teacher) || !refs.Subject(member.subject)) membersFit = false;
+    }
+    return membersFit && AllClassesExist(refs, course.banji) && course.kecheng.size() >= 2 &&
+           HasPeriodsForZuheke(refs.Periods(), course) >= course.num &&
+           !ZuhekeIdExists(refs.t.zuheke, course);
+}
+
+bool ReadTimeslice(BlockReader& r, Timeslice& ts) { return r.Ts(ts); }
+
+}  // namespace
+
+bool IsRuzRecordTable(int32_t code) {
+    static constexpr int32_t kCodes[] = {1,  2,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 18,
+                                         19, 20, 21, 22, 23, 24, 25, 26, 29, 39, 54, 55, 57};
+    return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
+}
+
+bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, RuzVersion version) {
+    DocTables& t = doc.current.tables;
+    jgSchoolInfo& school = doc.current.SchoolInfo;
+    const Refs refs{t, school};
+    switch (code) {
+        case 1:
+            return EachRecord<jgBanjiInfo>(
+                src, BanjiInfoSet::kMinBlockBytes, &BanjiInfoSet::ReadRecord, [&] { t.BanjiInfo.Clear(); },
+                [&](const jgBanjiInfo& r) {
+                    if (refs.Grade(r.grade) && !r.id.isEmpty()) t.BanjiInfo.Add(r);
+                });
+        case 2:
+            return EachRecord<jgSubjectInfo>(
+                src, SubjectInfoTable::kMinBlockBytes, &SubjectInfoTable::ReadRecord,
+                [&] { t.SubjectInfo.Reset(); },
+                [&](const jgSubjectInfo& r) {
+                    if (r.type >= 1 && r.type <= 4 && !r.id.isEmpty() && !refs.Subject(r.id))
+                        t.SubjectInfo.Insert(r);
+                });
+        case 4:
+            return EachRecord<jgGradeInfo>(
+                src, kGradeShapeMinBlockBytes, &ReadGradeShapeRecord<jgGradeInfo>,
+                [&] { t.GradeInfo.Clear(); },
+                [&](const jgGradeInfo& r) {
+                    if (!r.id.isEmpty() && !refs.Grade(r.id)) InsertGradeInfo(t.GradeInfo, r);
+                });
+        case 5:
+            return EachRecord<jgSchoolInfoHead>(
+                src, jgSchoolInfoHead::kMinBlockBytes, &jgSchoolInfoHead::Read, [] {},
+                [&](const jgSchoolInfoHead& r) { school.Head() = r; });
+        case 6:
+            return EachRecord<jgTeacherInfo>(
+                src, TeacherInfoTable::kMinBlockBytes, &TeacherInfoTable::ReadRecord,
+                [&] { t.TeacherInfo.Reset(); },
+                [&](jgTeacherInfo r) {
+                    if (!refs.Group(r.grade)) r.grade.clear();
+                    if (!r.id.isEmpty() && refs.Group(r.jiaoyanzu) && !refs.Teacher(r.id))
+                        t.TeacherInfo.Insert(r);
+                });
+        case 7:
+            return EachRecord<jgXingqiInfo>(
+                src, jgXingqiInfo::kMinBlockBytes, &jgXingqiInfo::Read, [&] { t.XingqiInfo.Reset(); },
+                [&](const jgXingqiInfo& r) {
+                    if (r.tian >= 1) t.XingqiInfo.Insert(r);
+                });
+        case 8:
+            return EachRecord<Timeslice>(
+                src, TimesliceSet::kRecordBytes, &ReadTimeslice, [&] { t.TimesliceInfo.Clear(); },
+                [&](const Timeslice& ts) {
+                    if (refs.DayAndPeriod(ts) && ts.Code() != 0) t.TimesliceInfo.Insert(ts);
+                });
+        case 9:
+            return EachRecord<jgbanzhuren_type>(
+                src, BanzhurenTypeSet::kMinBlockBytes, &BanzhurenTypeSet::ReadRecord,
+                [&] { t.banzhuren_type.Clear(); },
+                [&](const jgbanzhuren_type& r) {
+                    if (!r.id.isEmpty() && t.banzhuren_type.FindById(r.id) < 0) t.banzhuren_type.Add(r);
+                });
+        case 10:
+            return EachRecord<jgJiaoshiBanjiInfo>(
+                src, JiaoshiBanjiTable::kMinBlockBytes, &JiaoshiBanjiTable::ReadRecord,
+                [&] { t.JiaoshiBanjiInfo.Reset(); },
+                [&](const jgJiaoshiBanjiInfo& r) {
+                    if (!r.id.isEmpty() && refs.RoomKind(r.jiaoshi) && !refs.Room(r.id))
+                        InsertRoom(t.JiaoshiBanjiInfo, r);
+                });
+        case 11:
+            return EachRecord<jgJiaoshiInfo>(
+                src, kGradeShapeMinBlockBytes, &ReadGradeShapeRecord<jgJiaoshiInfo>,
+                [&] { t.JiaoshiInfo.Clear(); },
+                [&](const jgJiaoshiInfo& r) {
+                    if (!r.id.isEmpty() && !refs.RoomKind(r.id)) InsertGradeInfo(t.JiaoshiInfo, r);
+                });
+        case 12:
+            return EachRecord<jgkejie_info>(
+                src, jgkejie_info::kMinBlockBytes, &jgkejie_info::Read,
+                [&] { FreeKejieInfoTable(t.kejie_info); },
+                [&](const jgkejie_info& r) { InsertKejieInfo(t.kejie_info, r); });
+        case 13:
+            return EachRecord<jgjintie_info>(
+                src, kJintieMinBlockBytes, &ReadJintieRecord, [&] { t.jintie_info.Clear(); },
+                [&](const jgjintie_info& r) {
+                    if (!r.id.isEmpty() && FindJintieIndex(t.jintie_info, r.id) < 0)
+                        InsertJintieInfo(t.jintie_info, r);
+                });
+        case 14:
+            return EachRecord<jgJiaoyanInfo>(
+                src, kGradeShapeMinBlockBytes, &ReadGradeShapeRecord<jgJiaoyanInfo>,
+                [&] { t.JiaoyanzuInfo.Clear(); },
+                [&](const jgJiaoyanInfo& r) {
+                    if (!r.id.isEmpty() && !refs.Group(r.id)) InsertJiaoyan(t.JiaoyanzuInfo, r);
+                });
+        case 18:
+            return EachRecord<jgGradeXuanke>(
+                src, GradeXuankeTable::kMinBlockBytes, &GradeXuankeTable::ReadRecord,
+                [&] { t.GradeXuanke.Reset(); },
+                [&](jgGradeXuanke r) {
+                    if (!refs.RoomKind(r.jiaoshi)) r.jiaoshi.clear();
+                    if (refs.Class(r.grade) && refs.Subject(r.subject)) InsertGradeXuanke(t.GradeXuanke, r);
+                });
+        case 19:
+            return EachRecord<jgTeacherXuanke>(
+                src, TeacherXuankeCodec::MinBytes(), &TeacherXuankeCodec::Read,
+                [&] { t.TeacherXuanke.Reset(); },
+                [&](const jgTeacherXuanke& r) {
+                    if (refs.Class(r.banji) && refs.Subject(r.subject) && refs.Teacher(r.teacher) &&
+                        HasGradeXuanke(t.GradeXuanke, r.banji, r.subject) && !t.TeacherXuanke.Contains(r) &&
+                        t.SubjectInfo.GetById(r.subject).type != 4 &&
+                        GetRemainingPeriods(refs.Periods(), r.banji, r.subject) >= r.num) {
+                        t.TeacherXuanke.Insert(r);
+                    }
+                });
+        case 20:
+        case 57: {
+            const DanshuangkeBlockForm form =
+                code == 57 ? DanshuangkeBlockForm::kCurrent : DanshuangkeBlockForm::kOlder;
+            return EachRecord<jgdanshuangke>(
+                src, DanshuangkeRecordMinBytes(form),
+                [form](BlockReader& r, jgdanshuangke& course) {
+                    return ReadDanshuangkeRecord(r, form, course);
+                },
+                [&] { ResetDanshuangkeTable(t.DanshuangKe, 0); },
+                [&](jgdanshuangke course) {
+                    const bool fits =
+                        code == 57 ? DanshuangkeFits(refs, course) : OlderDanshuangkeFits(refs, course);
+                    if (fits) AddDanshuangkeCourse(t.DanshuangKe, course);
+                });
+        }
+        case 21:
+            return EachRecord<jghebanke>(
+                src, kHebankeRecordMinBytes, &ReadHebankeRecord, [&] { ResetHebankeTable(t.Hebanke, 0); },
+                [&](jghebanke course) {
+                    if (HebankeFits(refs, course)) AddHebankeCourse(t.Hebanke, course);
+                });
+        case 22:
+            return EachRecord<jgzuheke>(
+                src, kZuhekeRecordMinBytes, &ReadZuhekeRecord, [&] { ResetZuhekeTable(t.zuheke, 0); },
+                [&](jgzuheke course) {
+                    if (ZuhekeFits(refs, course)) AddZuhekeCourse(t.zuheke, course);
+                });
+        case 23:
+            return EachRecord<jgBanzhuren>(
+                src, BanzhurenSet::kMinBlockBytes, &BanzhurenSet::ReadRecord, [&] { t.Banzhuren.Clear(); },
+                [&](const jgBanzhuren& r) {
+                    if (refs.Class(r.banji) && refs.Teacher(r.teacher) && !t.Banzhuren.Contains(r))
+                        t.Banzhuren.Add(r);
+                });
+        case 24:
+            return EachRecord<jgteacher_res_liangpai>(
+                src, jgteacher_res_liangpai::kMinBlockBytes, &jgteacher_res_liangpai::Read,
+                [&] { t.teacher_res_liangpai.Clear(); },
+                [&](const jgteacher_res_liangpai& r) {
+                    if (refs.Teacher(r.teacher)) t.teacher_res_liangpai.Append(r);
+                });
+        case 25:
+            return EachRecord<jgTeacherResDayNum>(
+                src, jgTeacherResDayNum::kMinBlockBytes, &jgTeacherResDayNum::Read,
+                [&] { t.TeacherResDayNum.Clear(); },
+                [&](const jgTeacherResDayNum& r) {
+                    if (refs.Teacher(r.teacher) && school.xingqi_info.FindByTian(r.Xingqi) >= 0) {
+                        t.TeacherResDayNum.Append(r);
+                    }
+                });
+        case 26:
+            return EachRecord<jgTeacherResKepai>(
+                src, jgTeacherResKepai::kMinBlockBytes, &jgTeacherResKepai::Read,
+                [&] { t.TeacherResKepai.Clear(); },
+                [&](const jgTeacherResKepai& r) {
+                    if (refs.Teacher(r.teacher) && school.timeslice_info.Contains(r.Timeslice)) {
+                        t.TeacherResKepai.Append(r);
+                    }
+                });
+        case 29:
+        case 55:
+            return EachRecord<jgTeacherResKejieHuchi>(
+                src,
+                code == 55 ? jgTeacherResKejieHuchi::kMinBlockBytes
+                           : jgTeacherResKejieHuchi::kMinOldBlockBytes,
+                code == 55 ? &jgTeacherResKejieHuchi::Read : &jgTeacherResKejieHuchi::ReadOld,
+                [&] { t.TeacherResKejieHuchi.Reset(); },
+                [&](const jgTeacherResKejieHuchi& r) {
+                    if (refs.Teacher(r.Teacher1) && refs.Teacher(r.Teacher2))
+                        t.TeacherResKejieHuchi.Insert(r);
+                });
+        case 54:
+            return EachRecord<jgquanxiao_gudingke>(
+                src, jgquanxiao_gudingke::kMinBlockBytes, &jgquanxiao_gudingke::Read,
+                [&] { t.quanxiao_gudingke.Reset(); },
+                [&](const jgquanxiao_gudingke& r) {
+                    if (refs.DayAndPeriod(r.ts) && !t.TimesliceInfo.Contains(r.ts) &&
+                        !t.quanxiao_gudingke.Has(r.ts)) {
+                        InsertQuanxiaoGudingke(t.quanxiao_gudingke, r);
+                    }
+                });
+        case 39: {
+            const bool withLast = version == RuzVersion::k15;
+            CourseAllSet& lessons = doc.current.CourseAll;
+            return EachRecord<jgCourseAll>(
+                src, withLast ? jgCourseAll::kMinBlockBytes : jgCourseAll::kMinOldBlockBytes,
+                withLast ? &jgCourseAll::Read : &jgCourseAll::ReadOld, [&] { lessons.RemoveAll(); },
+                [&](const jgCourseAll& lesson) {
+                    if (LessonFits(refs, lesson)) lessons.Insert(lesson);
+                });
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace quorvan

@@ -1,0 +1,610 @@
+// The elements of the school, the base data and the course assignment in the XML timetable file.
+
+#include <algorithm>
+
+#include "document/course_doc.h"
+#include "storage/xml_elements.h"
+
+namespace quorvan::xml {
+
+namespace {
+
+const Field<jgSchoolInfoHead> kSchoolFields[] = {
+    {"schoolname", &jgSchoolInfoHead::SchoolName}, {"schooljiancheng", &jgSchoolInfoHead::SchoolJiancheng},
+    {"coursename", &jgSchoolInfoHead::CourseName}, {"kaixueriqi", &jgSchoolInfoHead::Kaixueriqi},
+    {"weekdaynum", &jgSchoolInfoHead::WeekDayNum}, {"zaodunum", &jgSchoolInfoHead::zaodunum},
+    {"mornum", &jgSchoolInfoHead::Mornum},         {"aftnum", &jgSchoolInfoHead::Aftnum},
+    {"evenum", &jgSchoolInfoHead::Evenum},
+};
+
+const Field<jgXingqiInfo> kXingqiFields[] = {
+    {"day", &jgXingqiInfo::tian},
+    {"name", &jgXingqiInfo::quancheng},
+    {"jiancheng", &jgXingqiInfo::Jiancheng},
+    {"xuhao", &jgXingqiInfo::xuhao},
+};
+
+const Field<jgkejie_info> kKejieFields[] = {
+    {"wubie", &jgkejie_info::wubie},       {"kejie", &jgkejie_info::kejie},
+    {"title", &jgkejie_info::title},       {"fubiaoti", &jgkejie_info::fubiaoti},
+    {"dt_start", &jgkejie_info::dt_start}, {"dt_end", &jgkejie_info::dt_end},
+};
+
+const Field<jgSubjectInfo> kSubjectFields[] = {
+    {"id", &jgSubjectInfo::id},
+    {"name", &jgSubjectInfo::quancheng},
+    {"jiancheng", &jgSubjectInfo::Jiancheng},
+    {"type", &jgSubjectInfo::type},
+    {"rentoufei_xishu", &jgSubjectInfo::rentoufei_xishu},
+};
+
+const Field<jgGradeInfo> kGradeFields[] = {
+    {"id", &jgGradeInfo::id},
+    {"name", &jgGradeInfo::quancheng},
+    {"jiancheng", &jgGradeInfo::Jiancheng},
+    {"banjinum", &jgGradeInfo::banjinum},
+};
+
+const Field<jgBanjiInfo> kBanjiFields[] = {
+    {"id", &jgBanjiInfo::id},
+    {"name", &jgBanjiInfo::quancheng},
+    {"grade", &jgBanjiInfo::grade},
+    {"jiancheng", &jgBanjiInfo::Jiancheng},
+    {"banzhuren", &jgBanjiInfo::banzhuren},
+    {"num", &jgBanjiInfo::num},
+};
+
+const Field<jgJiaoyanInfo> kJiaoyanFields[] = {
+    {"id", &jgJiaoyanInfo::id},
+    {"name", &jgJiaoyanInfo::quancheng},
+    {"jiancheng", &jgJiaoyanInfo::Jiancheng},
+    {"type", &jgJiaoyanInfo::type},
+};
+
+const Field<jgTeacherInfo> kTeacherFields[] = {
+    {"id", &jgTeacherInfo::id},
+    {"name", &jgTeacherInfo::quancheng},
+    {"jiancheng", &jgTeacherInfo::Jiancheng},
+    {"jiaoyanzu", &jgTeacherInfo::jiaoyanzu},
+    {"grade", &jgTeacherInfo::grade},
+    {"zhicheng", &jgTeacherInfo::zhicheng},
+    {"phone", &jgTeacherInfo::phone},
+    {"zhiwu", &jgTeacherInfo::zhiwu},
+    {"jiben_num", &jgTeacherInfo::jiben_num},
+};
+
+const Field<jgJiaoshiInfo> kJiaoshiFields[] = {
+    {"id", &jgJiaoshiInfo::id},
+    {"name", &jgJiaoshiInfo::quancheng},
+    {"jiancheng", &jgJiaoshiInfo::Jiancheng},
+    {"num", &jgJiaoshiInfo::num},
+};
+
+const Field<jgJiaoshiBanjiInfo> kRoomFields[] = {
+    {"id", &jgJiaoshiBanjiInfo::id},
+    {"name", &jgJiaoshiBanjiInfo::quancheng},
+    {"jiancheng", &jgJiaoshiBanjiInfo::Jiancheng},
+    {"jiaoshi", &jgJiaoshiBanjiInfo::jiaoshi},
+    {"num", &jgJiaoshiBanjiInfo::num},
+};
+
+const Field<jgjintie_info> kJintieFields[] = {
+    {"id", &jgjintie_info::id},
+    {"name", &jgjintie_info::name},
+    {"jiancheng", &jgjintie_info::Jiancheng},
+    {"color", &jgjintie_info::color},
+    {"type", &jgjintie_info::type},
+    {"xishu", &jgjintie_info::xishu},
+};
+
+// Head-teacher kinds and professional titles name the full name "quancheng", leave kinds "name".
+const Field<jgbanzhuren_type> kCoefficientFields[] = {
+    {"id", &jgbanzhuren_type::id},
+    {"quancheng", &jgbanzhuren_type::quancheng},
+    {"jiancheng", &jgbanzhuren_type::Jiancheng},
+    {"xishu", &jgbanzhuren_type::xishu},
+};
+const Field<jgQingjiaXingzhi> kLeaveKindFields[] = {
+    {"id", &jgQingjiaXingzhi::id},
+    {"name", &jgQingjiaXingzhi::quancheng},
+    {"jiancheng", &jgQingjiaXingzhi::Jiancheng},
+    {"xishu", &jgQingjiaXingzhi::xishu},
+};
+
+const Field<jgrentoufei_fanwei> kFeeRangeFields[] = {
+    {"id", &jgrentoufei_fanwei::id},
+    {"grade", &jgrentoufei_fanwei::grade},
+    {"min_renshu", &jgrentoufei_fanwei::min_renshu},
+    {"max_renshu", &jgrentoufei_fanwei::max_renshu},
+    {"xishu", &jgrentoufei_fanwei::xishu},
+};
+
+const Field<jgGradeXuanke> kHoursFields[] = {
+    {"banji", &jgGradeXuanke::grade},
+    {"subject", &jgGradeXuanke::subject},
+    {"jiaoshi", &jgGradeXuanke::jiaoshi},
+    {"num", &jgGradeXuanke::num},
+    {"rentoufei_xishu", &jgGradeXuanke::rentoufei_xishu},
+};
+
+const Field<jgTeacherXuanke> kAssignmentFields[] = {
+    {"teacher", &jgTeacherXuanke::teacher}, {"subject", &jgTeacherXuanke::subject},
+    {"banji", &jgTeacherXuanke::banji},     {"num", &jgTeacherXuanke::num},
+    {"jintie", &jgTeacherXuanke::jintie},
+};
+
+const Field<jgzuheke> kCombinedFields[] = {
+    {"id", &jgzuheke::id},
+    {"num", &jgzuheke::num},
+};
+const Field<jgzuheke_banji> kCombinedClassFields[] = {
+    {"banji", &jgzuheke_banji::banji},
+};
+const Field<jgzuheke_kecheng> kCombinedMemberFields[] = {
+    {"teacher", &jgzuheke_kecheng::teacher}, {"subject", &jgzuheke_kecheng::subject},
+    {"jiaoshi", &jgzuheke_kecheng::jiaoshi}, {"renshu", &jgzuheke_kecheng::renshu},
+    {"jintie", &jgzuheke_kecheng::jintie},
+};
+
+const Field<jgHebankeT> kMergedFields[] = {
+    {"id", &jgHebankeT::id},           {"teacher", &jgHebankeT::teacher}, {"subject", &jgHebankeT::subject},
+    {"jiaoshi", &jgHebankeT::jiaoshi}, {"num", &jgHebankeT::num},         {"banjishu", &jgHebankeT::banjishu},
+    {"jintie", &jgHebankeT::jintie},
+};
+
+const Field<jgdanshuangke> kAlternateFields[] = {
+    {"id", &jgdanshuangke::id},
+    {"num", &jgdanshuangke::num},
+};
+const Field<jgDanshuangKeT> kAlternateEntryFields[] = {
+    {"teacher", &jgDanshuangKeT::teacher}, {"subject", &jgDanshuangKeT::subject},
+    {"jiaoshi", &jgDanshuangKeT::jiaoshi}, {"jintie", &jgDanshuangKeT::jintie},
+    {"ds", &jgDanshuangKeT::ds},
+};
+
+const Field<jgBanzhuren> kHeadTeacherFields[] = {
+    {"teacher", &jgBanzhuren::teacher},
+    {"banji", &jgBanzhuren::banji},
+    {"banzhuren_type", &jgBanzhuren::banzhuren_type},
+    {"jieshu", &jgBanzhuren::jieshu},
+};
+
+MarkupNode* AddTable(MarkupNode* root, const char* name) {
+    return MarkupNode::AddChild(root, QString::fromLatin1(name), QString());
+}
+
+template <class R, std::size_t N>
+void WriteTable(MarkupNode* root, const char* name, const QList<R>& records, const Field<R> (&fields)[N]) {
+    MarkupNode* table = AddTable(root, name);
+    for (const R& r : records) WriteRecord<R>(table, r, fields);
+}
+
+MarkupNode* AddText(MarkupNode* parent, const char* name, const QString& value) {
+    return MarkupNode::AddChild(parent, QString::fromLatin1(name), EscapeText(value));
+}
+
+// Merged-class courses: the fields, then one nested "child" holding a `banji` per class. A course
+// with fewer than two classes refuses the whole build.
+QString WriteMergedCourses(const HebankeTable& courses, MarkupNode* root) {
+    MarkupNode* table = AddTable(root, "Hebanke");
+    for (const jgHebankeT& course : courses.CoursesById()) {
+        const int first = FindHebankeClassesFirst(courses, course.id);
+        const int last = FindHebankeClassesLast(courses, course.id);
+        if (first < 0 || last - first + 1 < 2) {
+            return QStringLiteral("合班课有错误:合班的班级数小于了2班\r\n") + course.id;
+        }
+        MarkupNode* record = WriteRecord<jgHebankeT>(table, course, kMergedFields);
+        MarkupNode* classes = MarkupNode::AddChild(record, QStringLiteral("child"), QString());
+        for (int i = first; i <= last; ++i)
+            AddText(classes, "banji", GetHebankeClassPairAt(courses, i).banji);
+    }
+    return QString();
+}
+
+// Alternate-week courses: the class (the first one; the record holds one), the id and the number,
+// then one "child" per lesson. A course without exactly two lessons refuses the whole build.
+QString WriteAlternateCourses(const DanshuangkeTable& courses, MarkupNode* root) {
+    MarkupNode* table = AddTable(root, "DanshuangKe");
+    for (const jgDanshuangke_id& course : courses.Ids()) {
+        const int first = FindDanshuangkeEntryFirst(courses, course.id);
+        const int last = FindDanshuangkeEntryLast(courses, course.id);
+        if (first < 0 || last - first + 1 != 2) {
+            return QStringLiteral("单双周课有错:同一门单双周课不为两门课 \r\n") + course.id;
+        }
+        MarkupNode* record = MarkupNode::AddChild(table, QStringLiteral("child"), QString());
+        const int firstClass = FindDanshuangkeClassByIdFirst(courses, course.id);
+        AddText(record, "banji", GetDanshuangkeClassByIdAt(courses, firstClass).banji);
+        AddText(record, "id", course.id);
+        MarkupNode::AddChild(record, QStringLiteral("num"), QString::number(course.num));
+        for (int i = first; i <= last; ++i) {
+            WriteRecord<jgDanshuangKeT>(record, GetDanshuangkeEntryAt(courses, i), kAlternateEntryFields);
+        }
+    }
+    return QString();
+}
+
+void WriteCombinedCourses(const ZuhekeTable& courses, MarkupNode* root) {
+    MarkupNode* table = AddTable(root, "zuheke");
+    for (const jgzuheke_id& id : courses.Ids()) {
+        const jgzuheke course = GetCombinedCourse(courses, id.id);
+        MarkupNode* record = WriteRecord<jgzuheke>(table, course, kCombinedFields);
+        MarkupNode* classes = MarkupNode::AddChild(record, QStringLiteral("banji"), QString());
+        for (const jgzuheke_banji& c : course.banji)
+            WriteRecord<jgzuheke_banji>(classes, c, kCombinedClassFields);
+        MarkupNode* members = MarkupNode::AddChild(record, QStringLiteral("kecheng"), QString());
+        for (const jgzuheke_kecheng& m : course.kecheng) {
+            WriteRecord<jgzuheke_kecheng>(members, m, kCombinedMemberFields);
+        }
+    }
+}
+
+}  // namespace
+
+QString WriteBaseElements(const DocData& data, MarkupNode* root) {
+    const DocTables& t = data.tables;
+    MarkupNode* school = AddTable(root, "SchoolInfo");
+    WriteFields<jgSchoolInfoHead>(school, data.SchoolInfo.Head(), kSchoolFields);
+
+    WriteTable(root, "XingqiInfo", data.SchoolInfo.xingqi_info.ByTian(), kXingqiFields);
+    MarkupNode* cells = AddTable(root, "TimesliceInfo");
+    for (const Timeslice& ts : data.SchoolInfo.timeslice_info.Items()) {
+        MarkupNode* record = MarkupNode::AddChild(cells, QStringLiteral("child"), QString());
+        MarkupNode::AddChild(record, QStringLiteral("ts"), QString::number(ts.Code()));
+    }
+    WriteTable(root, "kejie_info", t.kejie_info.Items(), kKejieFields);
+    WriteTable(root, "SubjectInfo", t.SubjectInfo.ById(), kSubjectFields);
+    WriteTable(root, "GradeInfo", t.GradeInfo.ById(), kGradeFields);
+    WriteTable(root, "BanjiInfo", t.BanjiInfo.ById(), kBanjiFields);
+    WriteTable(root, "JiaoyanInfo", t.JiaoyanzuInfo.ById(), kJiaoyanFields);
+    WriteTable(root, "TeacherInfo", t.TeacherInfo.ById(), kTeacherFields);
+    WriteTable(root, "JiaoshiInfo", t.JiaoshiInfo.ById(), kJiaoshiFields);
+    WriteTable(root, "JiaoshiBanjiInfo", t.JiaoshiBanjiInfo.ById(), kRoomFields);
+    WriteTable(root, "jintie_info", t.jintie_info.ById(), kJintieFields);
+    WriteTable(root, "banzhuren_type", t.banzhuren_type.ById(), kCoefficientFields);
+    WriteTable(root, "zhicheng_info", t.zhicheng_info.ById(), kCoefficientFields);
+    WriteTable(root, "QingjiaXingzhi", t.QingjiaXingzhi.ById(), kLeaveKindFields);
+    WriteTable(root, "rentoufei_fanwei", t.rentoufei_fanwei.Items(), kFeeRangeFields);
+    WriteTable(root, "GradeXuanke", t.GradeXuanke.ByClass(), kHoursFields);
+    WriteTable(root, "TeacherXuanke", t.TeacherXuanke.ByTeacher(), kAssignmentFields);
+    WriteCombinedCourses(t.zuheke, root);
+    QString refusal = WriteMergedCourses(t.Hebanke, root);
+    if (refusal.isEmpty()) refusal = WriteAlternateCourses(t.DanshuangKe, root);
+    if (!refusal.isEmpty()) return refusal;
+    WriteTable(root, "Banzhuren", t.Banzhuren.ByBanji(), kHeadTeacherFields);
+    return QString();
+}
+
+// Reading -------------------------------------------------------------------------------------------
+
+namespace {
+
+class BaseReader {
+  public:
+    BaseReader(CCourseDoc& doc, const TableIndex& tables)
+        : doc_(doc), tables_(tables), cur_(doc.current.tables), saved_(doc.saved.tables) {}
+
+    void Run() {
+        ReadSchool();
+        ReadWeekdays();
+        ReadTimeslices();
+        ReadPeriodTimes();
+        ReadNamed(cur_.zhicheng_info, "zhicheng_info", kCoefficientFields);
+        saved_.zhicheng_info = cur_.zhicheng_info;
+        ReadNamed(cur_.banzhuren_type, "banzhuren_type", kCoefficientFields);
+        saved_.banzhuren_type = cur_.banzhuren_type;
+        ReadFeeRanges();
+        ReadSubjects();
+        ReadNamed(cur_.GradeInfo, "GradeInfo", kGradeFields, [](jgGradeInfo& g) {
+            if (g.banjinum < 0) g.banjinum = 0;
+            return true;
+        });
+        saved_.GradeInfo = cur_.GradeInfo;
+        ReadClasses();
+        ReadNamed(cur_.JiaoyanzuInfo, "JiaoyanInfo", kJiaoyanFields);
+        saved_.JiaoyanzuInfo = cur_.JiaoyanzuInfo;
+        ReadTeachers();
+        ReadNamed(cur_.JiaoshiInfo, "JiaoshiInfo", kJiaoshiFields);
+        saved_.JiaoshiInfo = cur_.JiaoshiInfo;
+        ReadRooms();
+        ReadNamed(cur_.QingjiaXingzhi, "QingjiaXingzhi", kLeaveKindFields);
+        saved_.QingjiaXingzhi = cur_.QingjiaXingzhi;
+        ReadNamed(cur_.jintie_info, "jintie_info", kJintieFields);
+        saved_.jintie_info = cur_.jintie_info;
+        ReadHours();
+        ReadAssignments();
+        ReadCombinedCourses();
+        ReadMergedCourses();
+        ReadAlternateCourses();
+        ReadHeadTeachers();
+    }
+
+  private:
+    bool HasClass(const QString& id) const { return cur_.BanjiInfo.FindById(id) >= 0; }
+    bool HasSubject(const QString& id) const { return cur_.SubjectInfo.FindById(id) >= 0; }
+    bool HasTeacher(const QString& id) const { return cur_.TeacherInfo.FindById(id) >= 0; }
+    bool HasRoomKindOrNone(const QString& id) const {
+        return id.isEmpty() || cur_.JiaoshiInfo.FindById(id) >= 0;
+    }
+    // An allowance kind that names no kind of the table is emptied.
+    void CheckJintie(QString& jintie) const {
+        if (cur_.jintie_info.FindById(jintie) < 0) jintie.clear();
+    }
+
+    // Tables keyed by id whose only further test is `check`: a record whose id the table holds is
+    // dropped, the others added.
+    template <class Table, class R, std::size_t N, class Check>
+    void ReadNamed(Table& table, const char* name, const Field<R> (&fields)[N], Check check) {
+        ForEachRecord(tables_.Find(name), [&](pugi::xml_node node) {
+            R r;
+            ReadFields<R>(node, r, fields);
+            if (check(r) && table.FindById(r.id) < 0) table.Add(r);
+        });
+    }
+    template <class Table, class R, std::size_t N>
+    void ReadNamed(Table& table, const char* name, const Field<R> (&fields)[N]) {
+        ReadNamed(table, name, fields, [](const R&) { return true; });
+    }
+
+    void ReadSchool() {
+        const pugi::xml_node node = tables_.Find("SchoolInfo");
+        if (!node || !node.first_child()) return;
+        jgSchoolInfoHead head;
+        ReadFields<jgSchoolInfoHead>(node, head, kSchoolFields);
+        if (head.WeekDayNum < 0) head.WeekDayNum = 1;
+        for (int32_t* count : {&head.zaodunum, &head.Mornum, &head.Aftnum, &head.Evenum}) {
+            if (*count < 0) *count = 0;
+        }
+        doc_.current.SchoolInfo.Head() = head;
+        doc_.saved.SchoolInfo.Head() = head;
+    }
+
+    void ReadWeekdays() {
+        ForEachRecord(tables_.Find("XingqiInfo"), [&](pugi::xml_node node) {
+            jgXingqiInfo day;
+            ReadFields<jgXingqiInfo>(node, day, kXingqiFields);
+            if (day.tian < 1) day.tian = 1;
+            cur_.XingqiInfo.Insert(day);  // refuses a day number it holds
+        });
+        saved_.XingqiInfo = cur_.XingqiInfo;
+        doc_.current.SchoolInfo.xingqi_info = cur_.XingqiInfo;
+        doc_.saved.SchoolInfo.xingqi_info = cur_.XingqiInfo;
+    }
+
+    void ReadTimeslices() {
+        const jgSchoolInfo& school = doc_.current.SchoolInfo;
+        ForEachRecord(tables_.Find("TimesliceInfo"), [&](pugi::xml_node node) {
+            bool found = false;
+            Timeslice ts(0, 0, 0);
+            for (pugi::xml_node field = node.first_child(); field; field = field.next_sibling()) {
+                if (!NameIs(field, "ts")) continue;
+                ts = ReadTs(field);
+                found = true;
+            }
+            if (!found || ts.part < 0 || ts.part > 3 || cur_.TimesliceInfo.Contains(ts)) return;
+            if (ts.period > school.GetPeriodCount(ts.part) || !cur_.XingqiInfo.Contains(ts.day)) return;
+            cur_.TimesliceInfo.Insert(ts);
+        });
+        saved_.TimesliceInfo = cur_.TimesliceInfo;
+        doc_.current.SchoolInfo.timeslice_info = cur_.TimesliceInfo;
+        doc_.saved.SchoolInfo.timeslice_info = cur_.TimesliceInfo;
+    }
+
+    void ReadPeriodTimes() {
+        ForEachRecord(tables_.Find("kejie_info"), [&](pugi::xml_node node) {
+            jgkejie_info period;
+            ReadFields<jgkejie_info>(node, period, kKejieFields);
+            if (period.kejie < 1) period.kejie = 1;
+            if (period.wubie < 0 || period.wubie > 3) return;
+            if (FindKejieInfo(cur_.kejie_info, period.wubie, period.kejie) >= 0) return;
+            InsertKejieInfo(cur_.kejie_info, period);
+        });
+        CopyKejieInfoTable(saved_.kejie_info, cur_.kejie_info);
+        CopyKejieInfoTable(doc_.current.SchoolInfo.kejie_info, cur_.kejie_info);
+        CopyKejieInfoTable(doc_.saved.SchoolInfo.kejie_info, cur_.kejie_info);
+    }
+
+    void ReadFeeRanges() {
+        ForEachRecord(tables_.Find("rentoufei_fanwei"), [&](pugi::xml_node node) {
+            jgrentoufei_fanwei range;
+            ReadFields<jgrentoufei_fanwei>(node, range, kFeeRangeFields);
+            if (FindRentoufeiFanweiById(cur_.rentoufei_fanwei, range.id) < 0) {
+                AddRentoufeiFanwei(cur_.rentoufei_fanwei, range);
+            }
+        });
+        saved_.rentoufei_fanwei = cur_.rentoufei_fanwei;
+    }
+
+    void ReadSubjects() {
+        ForEachRecord(tables_.Find("SubjectInfo"), [&](pugi::xml_node node) {
+            jgSubjectInfo subject;
+            ReadFields<jgSubjectInfo>(node, subject, kSubjectFields);
+            if (subject.type < 1 || subject.type > 4 || HasSubject(subject.id)) return;
+            cur_.SubjectInfo.Insert(subject);
+        });
+        saved_.SubjectInfo = cur_.SubjectInfo;
+    }
+
+    void ReadClasses() {
+        ForEachRecord(tables_.Find("BanjiInfo"), [&](pugi::xml_node node) {
+            jgBanjiInfo banji;
+            ReadFields<jgBanjiInfo>(node, banji, kBanjiFields);
+            if (banji.num < 0) banji.num = 0;
+            if (cur_.GradeInfo.FindById(banji.grade) < 0) return;
+            cur_.BanjiInfo.Add(banji);  // refuses an id it holds
+        });
+        saved_.BanjiInfo = cur_.BanjiInfo;
+    }
+
+    void ReadTeachers() {
+        ForEachRecord(tables_.Find("TeacherInfo"), [&](pugi::xml_node node) {
+            jgTeacherInfo teacher;
+            ReadFields<jgTeacherInfo>(node, teacher, kTeacherFields);
+            if (cur_.JiaoyanzuInfo.FindById(teacher.grade) < 0) teacher.grade.clear();
+            if (cur_.zhicheng_info.FindById(teacher.zhicheng) < 0) teacher.zhicheng.clear();
+            if (cur_.JiaoyanzuInfo.FindById(teacher.jiaoyanzu) < 0 || HasTeacher(teacher.id)) return;
+            cur_.TeacherInfo.Insert(teacher);
+        });
+        saved_.TeacherInfo = cur_.TeacherInfo;
+    }
+
+    void ReadRooms() {
+        ForEachRecord(tables_.Find("JiaoshiBanjiInfo"), [&](pugi::xml_node node) {
+            jgJiaoshiBanjiInfo room;
+            ReadFields<jgJiaoshiBanjiInfo>(node, room, kRoomFields);
+            if (cur_.JiaoshiInfo.FindById(room.jiaoshi) < 0 || cur_.JiaoshiBanjiInfo.FindById(room.id) >= 0)
+                return;
+            cur_.JiaoshiBanjiInfo.Insert(room);
+        });
+        saved_.JiaoshiBanjiInfo = cur_.JiaoshiBanjiInfo;
+    }
+
+    void ReadHours() {
+        ForEachRecord(tables_.Find("GradeXuanke"), [&](pugi::xml_node node) {
+            jgGradeXuanke hours;
+            ReadFields<jgGradeXuanke>(node, hours, kHoursFields);
+            if (!HasClass(hours.grade) || !HasSubject(hours.subject) || !HasRoomKindOrNone(hours.jiaoshi))
+                return;
+            if (hours.num < 1 || cur_.GradeXuanke.Has(hours.grade, hours.subject)) return;
+            cur_.GradeXuanke.Insert(hours);
+        });
+        saved_.GradeXuanke = cur_.GradeXuanke;
+    }
+
+    // Periods of the class and subject not yet given out by what was read so far.
+    int RemainingPeriods(const QString& banji, const QString& subject) const {
+        return cur_.GradeXuanke.Get(banji, subject).num - doc_.CountAssignedPeriods(banji, subject);
+    }
+
+    void ReadAssignments() {
+        ForEachRecord(tables_.Find("TeacherXuanke"), [&](pugi::xml_node node) {
+            jgTeacherXuanke a;
+            ReadFields<jgTeacherXuanke>(node, a, kAssignmentFields);
+            CheckJintie(a.jintie);
+            if (!HasClass(a.banji) || !HasSubject(a.subject) || !HasTeacher(a.teacher)) return;
+            if (!cur_.GradeXuanke.Has(a.banji, a.subject)) return;
+            if (a.num < 1 || a.num > RemainingPeriods(a.banji, a.subject)) return;
+            if (cur_.TeacherXuanke.Contains(a)) return;
+            cur_.TeacherXuanke.Insert(a);
+        });
+        saved_.TeacherXuanke = cur_.TeacherXuanke;
+    }
+
+    void ReadCombinedCourses() {
+        ForEachRecord(tables_.Find("zuheke"), [&](pugi::xml_node node) {
+            jgzuheke course;
+            ReadFields<jgzuheke>(node, course, kCombinedFields, [&](pugi::xml_node part) {
+                if (NameIs(part, "banji")) ReadCombinedClasses(part, course);
+                if (NameIs(part, "kecheng")) ReadCombinedMembers(part, course);
+            });
+            if (course.kecheng.size() < 2 || course.banji.isEmpty() || course.id.isEmpty()) return;
+            if (FindCombinedCourse(cur_.zuheke, course.id) >= 0 || course.num < 1) return;
+            for (jgzuheke_banji& c : course.banji) c.id = course.id;
+            for (jgzuheke_kecheng& m : course.kecheng) m.id = course.id;
+            // The table files each member before the members of an equal key, so they are handed over
+            // last first: the course then lists them in the order of the file, as it was saved.
+            std::reverse(course.kecheng.begin(), course.kecheng.end());
+            AddZuhekeCourse(cur_.zuheke, course);
+        });
+        saved_.zuheke = cur_.zuheke;
+    }
+
+    void ReadCombinedClasses(pugi::xml_node list, jgzuheke& course) const {
+        for (pugi::xml_node node = list.first_child(); node; node = node.next_sibling()) {
+            if (!NameIs(node, "child")) continue;
+            jgzuheke_banji c;
+            ReadFields<jgzuheke_banji>(node, c, kCombinedClassFields);
+            if (!course.HasBanji(c.banji) && HasClass(c.banji)) course.banji.append(c);
+        }
+    }
+
+    void ReadCombinedMembers(pugi::xml_node list, jgzuheke& course) const {
+        for (pugi::xml_node node = list.first_child(); node; node = node.next_sibling()) {
+            if (!NameIs(node, "child")) continue;
+            jgzuheke_kecheng m;
+            ReadFields<jgzuheke_kecheng>(node, m, kCombinedMemberFields);
+            CheckJintie(m.jintie);
+            if (course.HasKecheng(m) || !HasRoomKindOrNone(m.jiaoshi)) continue;
+            if (!m.teacher.isEmpty() && !HasTeacher(m.teacher)) continue;
+            if (HasSubject(m.subject)) course.kecheng.append(m);
+        }
+    }
+
+    void ReadMergedCourses() {
+        ForEachRecord(tables_.Find("Hebanke"), [&](pugi::xml_node node) {
+            jgHebankeT course;
+            QList<QString> classes;
+            // The classes are tested when met, against the id, subject and periods read before them.
+            ReadFields<jgHebankeT>(node, course, kMergedFields, [&](pugi::xml_node part) {
+                if (!NameIs(part, "child")) return;
+                for (pugi::xml_node c = part.first_child(); c; c = c.next_sibling()) {
+                    if (!NameIs(c, "banji")) continue;
+                    const QString banji = ReadText(c);
+                    if (classes.contains(banji) || !cur_.GradeXuanke.Has(banji, course.subject)) continue;
+                    if (!HasClass(banji)) continue;
+                    if (RemainingPeriods(banji, course.subject) >= course.num) classes.append(banji);
+                }
+            });
+            CheckJintie(course.jintie);
+            if (!HasTeacher(course.teacher) || !HasSubject(course.subject) ||
+                !HasRoomKindOrNone(course.jiaoshi)) {
+                return;
+            }
+            if (classes.size() < 2 || FindHebankeIndex(cur_.Hebanke, course.id) >= 0 || course.num < 1)
+                return;
+            InsertHebankeCourseRecord(cur_.Hebanke, course);
+            for (const QString& banji : classes) InsertHebankeClass(cur_.Hebanke, course.id, banji);
+        });
+        saved_.Hebanke = cur_.Hebanke;
+    }
+
+    void ReadAlternateCourses() {
+        ForEachRecord(tables_.Find("DanshuangKe"), [&](pugi::xml_node node) {
+            jgdanshuangke course;
+            QString banji;
+            ReadFields<jgdanshuangke>(node, course, kAlternateFields, [&](pugi::xml_node part) {
+                if (NameIs(part, "banji")) banji = ReadText(part);
+                if (NameIs(part, "child")) ReadAlternateEntry(part, banji, course);
+            });
+            course.banji.append(jgDanshuangKeB{course.id, banji});
+            AddDanshuangkeCourse(cur_.DanshuangKe, course);  // keeps a course of the same id
+        });
+        saved_.DanshuangKe = cur_.DanshuangKe;
+    }
+
+    void ReadAlternateEntry(pugi::xml_node node, const QString& banji, jgdanshuangke& course) const {
+        jgDanshuangKeT e;
+        ReadFields<jgDanshuangKeT>(node, e, kAlternateEntryFields);
+        CheckJintie(e.jintie);
+        for (const jgDanshuangKeT& held : course.kecheng) {
+            if ((held.teacher == e.teacher && held.subject == e.subject) || held.ds == e.ds) return;
+        }
+        if (!cur_.GradeXuanke.Has(banji, e.subject)) return;
+        if (!e.teacher.isEmpty() && !HasTeacher(e.teacher)) return;
+        if (!HasSubject(e.subject) || !HasRoomKindOrNone(e.jiaoshi)) return;
+        if (e.ds != 1 && e.ds != 2) return;
+        e.id = course.id;
+        course.kecheng.append(e);
+    }
+
+    void ReadHeadTeachers() {
+        ForEachRecord(tables_.Find("Banzhuren"), [&](pugi::xml_node node) {
+            jgBanzhuren r;
+            ReadFields<jgBanzhuren>(node, r, kHeadTeacherFields);
+            if (cur_.banzhuren_type.FindById(r.banzhuren_type) < 0) r.banzhuren_type.clear();
+            if (!HasClass(r.banji) || !HasTeacher(r.teacher) || cur_.Banzhuren.Contains(r)) return;
+            cur_.Banzhuren.Add(r);
+        });
+        saved_.Banzhuren = cur_.Banzhuren;
+    }
+
+    CCourseDoc& doc_;
+    const TableIndex& tables_;
+    DocTables& cur_;
+    DocTables& saved_;
+};
+
+}  // namespace
+
+void ReadBaseElements(CCourseDoc& doc, const TableIndex& tables) { BaseReader(doc, tables).Run(); }
+
+}  // namespace quorvan::xml

@@ -1,0 +1,146 @@
+#pragma once
+// The helpers shared by the element writers and readers of the XML timetable file: a record's fields as
+// a list of (element name, member) pairs that drives both directions, the value formats, the text of
+// an element, and the lookup of the table elements. Used by the storage sources only.
+
+#include <QString>
+#include <cstdint>
+#include <cstring>
+#include <pugixml.hpp>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+#include "model/timeslice.h"
+#include "platform/ole_date.h"
+#include "storage/markup_writer.h"
+
+namespace quorvan {
+
+class CCourseDoc;
+struct DocData;
+
+namespace xml {
+
+// One field element of a record: its name and the member it carries, whose type fixes the format:
+// text, integer "%d", real "%.2f", date "%.12f" of the OLE value, timeslice code "%d".
+template <class R>
+struct Field {
+    const char* name;
+    std::variant<QString R::*, int32_t R::*, double R::*, OleDate R::*, Timeslice R::*> member;
+};
+
+// Value formats.
+QString EscapeText(const QString& text);  // & < > as entity references; U+0000 cannot be carried
+QString FormatReal(double value);
+QString FormatDate(const OleDate& date);
+
+// The element's text as the document gives it: every text below it, in document order.
+QString NodeText(pugi::xml_node node);
+// The readings of an element's text; texts lose the C1 control characters.
+QString ReadText(pugi::xml_node node);
+int32_t ReadInt(pugi::xml_node node);
+double ReadReal(pugi::xml_node node);
+OleDate ReadDate(pugi::xml_node node);
+Timeslice ReadTs(pugi::xml_node node);
+
+inline bool NameIs(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
+
+// Appends one element per field of `record`, in the order of `fields`.
+template <class R>
+void WriteFields(MarkupNode* parent, const R& record, std::span<const Field<R>> fields) {
+    for (const Field<R>& f : fields) {
+        QString value;
+        if (auto m = std::get_if<QString R::*>(&f.member)) {
+            value = EscapeText(record.**m);
+        } else if (auto m = std::get_if<int32_t R::*>(&f.member)) {
+            value = QString::number(record.**m);
+        } else if (auto m = std::get_if<double R::*>(&f.member)) {
+            value = FormatReal(record.**m);
+        } else if (auto m = std::get_if<OleDate R::*>(&f.member)) {
+            value = FormatDate(record.**m);
+        } else if (auto m = std::get_if<Timeslice R::*>(&f.member)) {
+            value = QString::number((record.**m).Code());
+        }
+        MarkupNode::AddChild(parent, QString::fromLatin1(f.name), value);
+    }
+}
+
+// Appends a "child" record element under `table` holding the record's fields; returns it.
+template <class R>
+MarkupNode* WriteRecord(MarkupNode* table, const R& record, std::span<const Field<R>> fields) {
+    MarkupNode* child = MarkupNode::AddChild(table, QStringLiteral("child"), QString());
+    WriteFields(child, record, fields);
+    return child;
+}
+
+// Stores the value of a field element in the member its name names; false when no field has the name.
+template <class R>
+bool ReadField(pugi::xml_node node, R& record, std::span<const Field<R>> fields) {
+    for (const Field<R>& f : fields) {
+        if (!NameIs(node, f.name)) continue;
+        if (auto m = std::get_if<QString R::*>(&f.member)) {
+            record.** m = ReadText(node);
+        } else if (auto m = std::get_if<int32_t R::*>(&f.member)) {
+            record.** m = ReadInt(node);
+        } else if (auto m = std::get_if<double R::*>(&f.member)) {
+            record.** m = ReadReal(node);
+        } else if (auto m = std::get_if<OleDate R::*>(&f.member)) {
+            record.** m = ReadDate(node);
+        } else if (auto m = std::get_if<Timeslice R::*>(&f.member)) {
+            record.** m = ReadTs(node);
+        }
+        return true;
+    }
+    return false;
+}
+
+// Fills `record` from the child nodes of `node` in document order (a repeated field overwrites the
+// earlier value); a child whose name matches no field goes to `other(child)`.
+template <class R, class Other>
+void ReadFields(pugi::xml_node node, R& record, std::span<const Field<R>> fields, Other&& other) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (!ReadField(child, record, fields)) other(child);
+    }
+}
+template <class R>
+void ReadFields(pugi::xml_node node, R& record, std::span<const Field<R>> fields) {
+    ReadFields(node, record, fields, [](pugi::xml_node) {});
+}
+
+// Calls `read(recordNode)` for every child node of the table element that has child nodes itself,
+// whatever its name. A missing table element reads nothing.
+template <class F>
+void ForEachRecord(pugi::xml_node table, F&& read) {
+    if (!table) return;
+    for (pugi::xml_node record = table.first_child(); record; record = record.next_sibling()) {
+        if (record.first_child()) read(record);
+    }
+}
+
+// The first element of each table name in document order, found in one walk of the document.
+class TableIndex {
+  public:
+    explicit TableIndex(const pugi::xml_document& document);
+    // The element, or a null node when the document has none of that name.
+    pugi::xml_node Find(const char* name) const;
+
+  private:
+    std::unordered_map<std::string_view, pugi::xml_node> first_;
+};
+
+// The writers of the table elements, each appending its tables to the root in the file's order; the
+// base-data writer returns the refusal of the merged-class or alternate-week check ("" when none).
+QString WriteBaseElements(const DocData& data, MarkupNode* root);
+void WriteConstraintElements(const DocData& data, MarkupNode* root);
+void WriteLessonElements(const DocData& data, MarkupNode* root);
+
+// The readers, each reading its tables in the reader's order into the current data and then copying
+// each table into the baseline.
+void ReadBaseElements(CCourseDoc& doc, const TableIndex& tables);
+void ReadConstraintElements(CCourseDoc& doc, const TableIndex& tables);
+void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables);
+
+}  // namespace xml
+}  // namespace quorvan

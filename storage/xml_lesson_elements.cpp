@@ -1,0 +1,236 @@
+// The elements of the lessons, the records of the running term and the examinations in the XML
+// timetable file.
+
+#include "document/course_doc.h"
+#include "storage/xml_elements.h"
+
+namespace quorvan::xml {
+
+namespace {
+
+// The lesson's `copy_flag` is not carried.
+const Field<jgCourseAll> kLessonFields[] = {
+    {"id", &jgCourseAll::id},
+    {"banji", &jgCourseAll::banji},
+    {"subject", &jgCourseAll::subject},
+    {"teacher", &jgCourseAll::teacher},
+    {"danshuangid", &jgCourseAll::DanshuangID},
+    {"ds", &jgCourseAll::ds},
+    {"hebanid", &jgCourseAll::hebanid},
+    {"jiaoshibanji", &jgCourseAll::JiaoshiBanji},
+    {"lock", &jgCourseAll::lock},
+    {"ts", &jgCourseAll::ts},
+    {"type", &jgCourseAll::type},
+    {"other_id", &jgCourseAll::other_id},
+    {"jintie", &jgCourseAll::jintie},
+};
+
+const Field<jgDaike> kDaikeFields[] = {
+    {"banji", &jgDaike::banji},
+    {"subject", &jgDaike::subject},
+    {"qteacher", &jgDaike::qteacher},
+    {"dteacher", &jgDaike::dteacher},
+    {"banjishu", &jgDaike::banjiNum},
+    {"beizhu", &jgDaike::beizhu},
+    {"course_type", &jgDaike::course_type},
+    {"riqi", &jgDaike::riqi},
+    {"ts", &jgDaike::ts},
+    {"xingzhi", &jgDaike::xingzhi},
+    {"yuanyin", &jgDaike::yuanyin},
+    {"zhouci", &jgDaike::zhouci},
+};
+
+// The start time's element is "dt_strat", in writing and in reading alike.
+const Field<jgZuoxiShijian> kScheduleFields[] = {
+    {"wubie", &jgZuoxiShijian::wubie},       {"xiangmu", &jgZuoxiShijian::xiangmu},
+    {"xuhao", &jgZuoxiShijian::xuhao},       {"dt_end", &jgZuoxiShijian::dt_end},
+    {"dt_strat", &jgZuoxiShijian::dt_start},
+};
+
+const Field<jgFangjia> kHolidayFields[] = {
+    {"banji", &jgFangjia::banji}, {"beizhu", &jgFangjia::beizhu}, {"yuanyin", &jgFangjia::yuanyin},
+    {"ts", &jgFangjia::ts},       {"riqi", &jgFangjia::riqi},
+};
+
+const Field<jgChangciInfo> kSessionFields[] = {
+    {"id", &jgChangciInfo::id},     {"name", &jgChangciInfo::name}, {"beizhu", &jgChangciInfo::beizhu},
+    {"riqi", &jgChangciInfo::riqi}, {"sdt", &jgChangciInfo::sdt},   {"edt", &jgChangciInfo::edt},
+};
+
+const Field<jgXiangmuInfo> kItemFields[] = {
+    {"id", &jgXiangmuInfo::id},           {"name", &jgXiangmuInfo::name},
+    {"changci", &jgXiangmuInfo::changci}, {"subject", &jgXiangmuInfo::subject},
+    {"sdt", &jgXiangmuInfo::sdt},         {"edt", &jgXiangmuInfo::edt},
+};
+
+const Field<jgKaochangInfo> kExamRoomFields[] = {
+    {"id", &jgKaochangInfo::id},
+    {"name", &jgKaochangInfo::name},
+    {"renshu", &jgKaochangInfo::renshu},
+};
+
+const Field<jgXiangmu_Kaochang> kItemRoomFields[] = {
+    {"changci", &jgXiangmu_Kaochang::changci},
+    {"xiangmu", &jgXiangmu_Kaochang::xiangmu},
+    {"kaochang", &jgXiangmu_Kaochang::kaochang},
+    {"teacher_num", &jgXiangmu_Kaochang::teacher_num},
+};
+
+const Field<jgXiangmu_Teacher> kItemTeacherFields[] = {
+    {"xiangmu", &jgXiangmu_Teacher::xiangmu},
+    {"teacher", &jgXiangmu_Teacher::teacher},
+};
+
+const Field<jgKaochang_Banji> kRoomClassFields[] = {
+    {"kaochang", &jgKaochang_Banji::kaochang},
+    {"banji", &jgKaochang_Banji::banji},
+    {"renshu", &jgKaochang_Banji::renshu},
+};
+
+const Field<jgTeacherJiankaoCishu> kInvigilationCountFields[] = {
+    {"teacher", &jgTeacherJiankaoCishu::teacher},
+    {"zhishao_num", &jgTeacherJiankaoCishu::zhishao_num},
+    {"zuiduo_num", &jgTeacherJiankaoCishu::zuiduo_num},
+};
+
+const Field<jgKaochang_Teacher> kInvigilationFields[] = {
+    {"changci", &jgKaochang_Teacher::changci},
+    {"kaochang", &jgKaochang_Teacher::kaochang},
+    {"xiangmu", &jgKaochang_Teacher::xiangmu},
+    {"teacher", &jgKaochang_Teacher::teacher},
+};
+
+template <class R, std::size_t N>
+void WriteTable(MarkupNode* root, const char* name, const QList<R>& records, const Field<R> (&fields)[N]) {
+    MarkupNode* table = MarkupNode::AddChild(root, QString::fromLatin1(name), QString());
+    for (const R& r : records) WriteRecord<R>(table, r, fields);
+}
+
+template <class R, std::size_t N, class Take>
+void ReadTable(const TableIndex& tables, const char* name, const Field<R> (&fields)[N], Take take) {
+    ForEachRecord(tables.Find(name), [&](pugi::xml_node node) {
+        R r;
+        ReadFields<R>(node, r, fields);
+        take(r);
+    });
+}
+
+}  // namespace
+
+void WriteLessonElements(const DocData& data, MarkupNode* root) {
+    const DocTables& t = data.tables;
+    // Lessons by descending id.
+    MarkupNode* lessons = MarkupNode::AddChild(root, QStringLiteral("CourseAll"), QString());
+    for (int i = 0; i < data.CourseAll.Count(); ++i) {
+        WriteRecord<jgCourseAll>(lessons, data.CourseAll.GetAtInIdOrder(i), kLessonFields);
+    }
+    WriteTable(root, "Daike", t.Daike.ByDaike(), kDaikeFields);
+    WriteTable(root, "ZuoxiShijian", t.ZuoxiShijian.Items(), kScheduleFields);
+    WriteTable(root, "Fangjia", t.Fangjia.Items(), kHolidayFields);
+    WriteTable(root, "ChangciInfo", t.ChangciInfo.ById(), kSessionFields);
+    WriteTable(root, "XiangmuInfo", t.XiangmuInfo.ItemsById(), kItemFields);
+    WriteTable(root, "KaochangInfo", t.KaochangInfo.ItemsById(), kExamRoomFields);
+    WriteTable(root, "Xiangmu_Kaochang", t.Xiangmu_Kaochang.ItemsByItem(), kItemRoomFields);
+    WriteTable(root, "Xiangmu_Teacher", t.Xiangmu_Teacher.ItemsByItem(), kItemTeacherFields);
+    WriteTable(root, "Kaochang_Banji", t.Kaochang_Banji.ItemsByRoom(), kRoomClassFields);
+    WriteTable(root, "TeacherJiankaoCishu", t.Teacher_JiankaoCishu.Items(), kInvigilationCountFields);
+    WriteTable(root, "Kaochang_Teacher", t.Kaochang_Teacher.ItemsBySession(), kInvigilationFields);
+}
+
+void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
+    DocTables& cur = doc.current.tables;
+    DocTables& saved = doc.saved.tables;
+    auto hasClass = [&](const QString& id) { return cur.BanjiInfo.FindById(id) >= 0; };
+    auto hasSubject = [&](const QString& id) { return cur.SubjectInfo.FindById(id) >= 0; };
+    auto hasTeacher = [&](const QString& id) { return cur.TeacherInfo.FindById(id) >= 0; };
+    auto hasSession = [&](const QString& id) { return cur.ChangciInfo.FindById(id) >= 0; };
+    auto hasItem = [&](const QString& id) { return FindXiangmuInfoById(cur.XiangmuInfo, id) >= 0; };
+    auto hasExamRoom = [&](const QString& id) { return FindKaochangInfoById(cur.KaochangInfo, id) >= 0; };
+
+    ReadTable(tables, "CourseAll", kLessonFields, [&](const jgCourseAll& r) {
+        if (!hasClass(r.banji) || !hasSubject(r.subject)) return;
+        if (!r.teacher.isEmpty() && !hasTeacher(r.teacher)) return;
+        if (!r.JiaoshiBanji.isEmpty() && FindRoomIndex(cur.JiaoshiBanjiInfo, r.JiaoshiBanji) < 0) return;
+        if (!r.hebanid.isEmpty() && FindHebankeIndex(cur.Hebanke, r.hebanid) < 0) return;
+        if (!r.DanshuangID.isEmpty() && FindCombinedCourse(cur.DanshuangKe, r.DanshuangID) < 0) return;
+        if (r.type == LessonKind::kAlternate && r.ds != 1 && r.ds != 2) return;
+        if (!doc.current.CourseAll.ContainsId(r)) doc.current.CourseAll.Insert(r);
+    });
+    doc.saved.CourseAll = doc.current.CourseAll;
+
+    ReadTable(tables, "Daike", kDaikeFields, [&](const jgDaike& r) {
+        if (cur.QingjiaXingzhi.FindById(r.xingzhi) < 0) return;
+        if (!cur.Daike.Contains(r)) cur.Daike.Add(r);
+    });
+    saved.Daike = cur.Daike;
+
+    ReadTable(tables, "ZuoxiShijian", kScheduleFields, [&](const jgZuoxiShijian& r) {
+        if (FindZuoxiShijian(cur.ZuoxiShijian, r) < 0) InsertZuoxiShijianSorted(cur.ZuoxiShijian, r);
+    });
+    CopyZuoxiShijianTable(saved.ZuoxiShijian, cur.ZuoxiShijian);
+
+    ReadTable(tables, "Fangjia", kHolidayFields, [&](const jgFangjia& r) {
+        if (!hasClass(r.banji) || !cur.TimesliceInfo.Contains(r.ts)) return;
+        if (FindFangjia(cur.Fangjia, r) < 0) AddFangjia(cur.Fangjia, r);
+    });
+    saved.Fangjia = cur.Fangjia;
+
+    ReadTable(tables, "ChangciInfo", kSessionFields, [&](const jgChangciInfo& r) {
+        if (!hasSession(r.id)) cur.ChangciInfo.Add(r);
+    });
+    saved.ChangciInfo = cur.ChangciInfo;
+
+    // The item's key is tested before its references.
+    ReadTable(tables, "XiangmuInfo", kItemFields, [&](const jgXiangmuInfo& r) {
+        if (hasItem(r.id)) return;
+        if ((!r.subject.isEmpty() && !hasSubject(r.subject)) || !hasSession(r.changci)) return;
+        AddXiangmuInfo(cur.XiangmuInfo, r);
+    });
+    saved.XiangmuInfo = cur.XiangmuInfo;
+
+    ReadTable(tables, "KaochangInfo", kExamRoomFields, [&](const jgKaochangInfo& r) {
+        if (!hasExamRoom(r.id)) AddKaochangInfo(cur.KaochangInfo, r);
+    });
+    saved.KaochangInfo = cur.KaochangInfo;
+
+    // A room serves one item per session.
+    ReadTable(tables, "Xiangmu_Kaochang", kItemRoomFields, [&](const jgXiangmu_Kaochang& r) {
+        if (!hasItem(r.xiangmu) || !hasSession(r.changci) || !hasExamRoom(r.kaochang) || r.teacher_num < 1)
+            return;
+        if (!FindXiangmuKaochang(r, cur.Xiangmu_Kaochang)) AddXiangmuKaochang(cur.Xiangmu_Kaochang, r);
+    });
+    saved.Xiangmu_Kaochang = cur.Xiangmu_Kaochang;
+
+    ReadTable(tables, "Xiangmu_Teacher", kItemTeacherFields, [&](const jgXiangmu_Teacher& r) {
+        if (!hasItem(r.xiangmu) || !hasTeacher(r.teacher)) return;
+        if (FindXiangmuTeacher(cur.Xiangmu_Teacher, r.xiangmu, r.teacher) < 0) {
+            AddXiangmuTeacher(cur.Xiangmu_Teacher, r);
+        }
+    });
+    saved.Xiangmu_Teacher = cur.Xiangmu_Teacher;
+
+    ReadTable(tables, "Kaochang_Banji", kRoomClassFields, [&](const jgKaochang_Banji& r) {
+        if (!hasExamRoom(r.kaochang) || !hasClass(r.banji)) return;
+        if (FindKaochangBanji(cur.Kaochang_Banji, r.kaochang, r.banji) < 0)
+            AddKaochangBanji(cur.Kaochang_Banji, r);
+    });
+    saved.Kaochang_Banji = cur.Kaochang_Banji;
+
+    // The invigilations are read before the counts, which close the file.
+    ReadTable(tables, "Kaochang_Teacher", kInvigilationFields, [&](const jgKaochang_Teacher& r) {
+        if (!hasExamRoom(r.kaochang) || !hasTeacher(r.teacher) || !hasSession(r.changci) ||
+            !hasItem(r.xiangmu)) {
+            return;
+        }
+        if (!ContainsKaochangTeacher(r, cur.Kaochang_Teacher)) AddKaochangTeacher(cur.Kaochang_Teacher, r);
+    });
+    saved.Kaochang_Teacher = cur.Kaochang_Teacher;
+
+    ReadTable(tables, "TeacherJiankaoCishu", kInvigilationCountFields, [&](const jgTeacherJiankaoCishu& r) {
+        if (!hasTeacher(r.teacher)) return;
+        if (!cur.Teacher_JiankaoCishu.Contains(r.teacher)) cur.Teacher_JiankaoCishu.Insert(r);
+    });
+    saved.Teacher_JiankaoCishu = cur.Teacher_JiankaoCishu;
+}
+
+}  // namespace quorvan::xml

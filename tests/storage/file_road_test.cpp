@@ -1,0 +1,454 @@
+// The file road: opening by signature with every failure text, the database road and its fall-through
+// to the ".ruz" readers, saving with the backup, saving under a path by extension, failed and
+// interrupted writes that leave everything as it was, and closing with its question.
+
+#include "storage/file_road.h"
+#include "storage/xml_scrambler.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+
+#include "platform/scripted_prompt.h"
+#include "storage/jet_timetable_reader.h"
+#include "storage/ruz_file.h"
+#include "storage/xml_timetable_file.h"
+#include "tests/storage/ruz_test_util.h"
+
+namespace quorvan {
+namespace {
+
+using ruztest::Q;
+using xmltest::ReadBytes;
+using xmltest::WriteBytes;
+
+const QString kNotReadable = Q(" 读取文件失败:不能读取数据");
+
+class FileRoadTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        // The backup goes to the data folder: one of this test's own.
+        ASSERT_TRUE(QDir(dir_.path()).mkdir(Q("home")));
+        qputenv("QUORVAN_HOME", QFile::encodeName(Path("home")));
+    }
+    QString Path(const char* name) const { return dir_.filePath(Q(name)); }
+
+    // A rich timetable saved under `name` and opened from there.
+    void OpenRich(CCourseDoc& doc, const char* name) {
+        CCourseDoc source;
+        ruztest::FillRichSchool(source);
+        ASSERT_TRUE(WriteBytes(Path(name), ruztest::FileOf(source)));
+        ASSERT_EQ(OpenCourseFile(doc, Path(name)), QString());
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(FileRoadTest, OpeningAContainerFillsTheDocumentAndOpensIt) {
+    CCourseDoc doc;
+    OpenRich(doc, "a.ruz");
+    EXPECT_TRUE(doc.IsOpen());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.Path(), Path("a.ruz"));
+    EXPECT_EQ(doc.FileKind(), CCourseDoc::kContainerFile);
+    EXPECT_EQ(doc.current.tables.TeacherInfo.Count(), 2);
+    EXPECT_TRUE(ruztest::SameFile(ruztest::BaselineFileOf(doc), ReadBytes(Path("a.ruz"))));
+}
+
+TEST_F(FileRoadTest, OpeningWhileATimetableIsOpenIsRefused) {
+    CCourseDoc doc;
+    OpenRich(doc, "a.ruz");
+    doc.SetModifiedFlag();
+    EXPECT_EQ(OpenCourseFile(doc, Path("a.ruz")), Q("当前已经打开了其它课程表,不允许再打开其它课程表"));
+    EXPECT_TRUE(doc.IsOpen());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.current.tables.TeacherInfo.Count(), 2);
+}
+
+TEST_F(FileRoadTest, FailuresOfOpeningLeaveTheDocumentClearedAndClosed) {
+    CCourseDoc rich;
+    ruztest::FillRichSchool(rich);
+    QByteArray truncated = ruztest::FileOf(rich);
+    truncated.chop(1);
+    struct Case {
+        const char* name;
+        QByteArray bytes;  // null: no file
+        QString message;
+    };
+    const Case cases[] = {
+        {"missing.ruz", QByteArray(),
+         Q("打开文件:") + Path("missing.ruz") +
+             Q("失败,\r\n请确认文件是否存在,如果文件存在可能是文件已经损坏!错误代码：2,2,2")},
+        {"empty.ruz", QByteArray(""), kNotReadable},
+        {"bad-header.ruz", RuzSignatureV15() + QByteArray(20, '\0'), Q("读取文件失败:1")},
+        {"no-entries.ruz", RuzSignatureV13() + QByteArray(113, '\0'), Q("文件格式不正确")},
+        {"truncated.ruz", truncated, Q("读取总课表错误")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.bytes.isNull()) {
+            ASSERT_TRUE(WriteBytes(Path(c.name), c.bytes));
+        }
+        CCourseDoc doc;
+        doc.current.tables.TeacherInfo.Insert(jgTeacherInfo{});
+        EXPECT_EQ(OpenCourseFile(doc, Path(c.name)), c.message);
+        EXPECT_FALSE(doc.IsOpen());
+        EXPECT_EQ(doc.Path(), QString());
+        EXPECT_EQ(doc.saved.CourseAll.Count(), 0);
+        // Cleared before the read: what a failing reader leaves is from the file.
+        if (c.message != Q("读取总课表错误")) {
+            EXPECT_EQ(doc.current.tables.TeacherInfo.Count(), 0);
+        }
+    }
+}
+
+TEST_F(FileRoadTest, VersionTwelveFileIsReadWithItsOwnMarks) {
+    BlockWriter w;
+    w.Text(Q("老学校"));
+    w.Text(QString());
+    w.Text(Q("旧课表"));
+    w.Date(OleDate{40000.0, OleDate::kValid});
+    for (int i = 0; i < 5; ++i) w.Int32(i);
+    const QByteArray file = ruztest::Container(RuzSignatureV12(), {{5, 1, ruztest::ToLegacyMarks(w.Take())}});
+    ASSERT_TRUE(WriteBytes(Path("old.ruz"), file));
+    CCourseDoc doc;
+    ASSERT_EQ(OpenCourseFile(doc, Path("old.ruz")), QString());
+    EXPECT_EQ(doc.current.SchoolInfo.SchoolName, Q("老学校"));
+    EXPECT_EQ(doc.current.SchoolInfo.Evenum, 4);
+
+    // The next file is read with the standard marks again.
+    CCourseDoc next;
+    OpenRich(next, "new.ruz");
+    EXPECT_EQ(next.current.SchoolInfo.SchoolName, Q("一中"));
+}
+
+TEST_F(FileRoadTest, UnknownFileFallsThroughTheContainerReadersAndIsNotWritten) {
+    const QByteArray garbage = QByteArray("qrvn1.9-ruz") + QByteArray(300, 'x');
+    ASSERT_TRUE(WriteBytes(Path("odd.ruz"), garbage));
+    ScriptedPrompt prompt;
+    CCourseDoc doc;
+    const QString box = Q("ADO访问出错:Jet 不能识别的数据库格式\n");
+    // Version 1.2 reads the entry count 0x78787878 and finds the directory short.
+    EXPECT_EQ(OpenCourseFile(doc, Path("odd.ruz"), &prompt), Q("读取文件失败:2") + box);
+    ASSERT_EQ(prompt.Calls().size(), 1u);
+    EXPECT_EQ(prompt.Calls()[0].text, box);
+    EXPECT_EQ(prompt.Calls()[0].caption, Q("错误提示"));
+    EXPECT_EQ(prompt.Calls()[0].icon, PromptIcon::kWarning);
+    EXPECT_FALSE(doc.IsOpen());
+    EXPECT_EQ(ReadBytes(Path("odd.ruz")), garbage);
+
+    // A short file matches no signature and ends on a failure too.
+    ASSERT_TRUE(WriteBytes(Path("short.ruz"), QByteArray("qrvn1.5")));
+    EXPECT_EQ(OpenCourseFile(doc, Path("short.ruz")), Q("读取文件失败:1") + box);
+
+    // A container whose signature is not recognised is still read by the version 1.5 reader.
+    CCourseDoc rich;
+    ruztest::FillRichSchool(rich);
+    QByteArray renamed = ruztest::FileOf(rich);
+    renamed.replace(0, 11, QByteArray("qrvn1.4-ruz"));
+    ASSERT_TRUE(WriteBytes(Path("renamed.ruz"), renamed));
+    ASSERT_EQ(OpenCourseFile(doc, Path("renamed.ruz"), &prompt), QString());
+    EXPECT_TRUE(doc.IsOpen());
+    EXPECT_EQ(doc.FileKind(), CCourseDoc::kContainerFile);
+    EXPECT_EQ(prompt.Calls().size(), 1u);
+}
+
+// A database reader that answers as told and fills one teacher.
+class FakeJetReader : public JetTimetableReader {
+  public:
+    OpenResult open = OpenResult::kOpened;
+    bool upgrade = true;
+    bool load = true;
+    int closed = 0;
+
+    OpenResult Open(const QString&, JetError& error) override {
+        error = JetError{Q("引擎"), Q("坏了"), Q("未指定的错误")};
+        return open;
+    }
+    bool UpgradeSchema() override { return upgrade; }
+    bool Load(CCourseDoc& doc) override {
+        jgTeacherInfo teacher;
+        teacher.id = Q("T1");
+        doc.current.tables.TeacherInfo.Insert(teacher);
+        return load;
+    }
+    void Close() override { ++closed; }
+};
+
+TEST_F(FileRoadTest, DatabaseRoadOutcomes) {
+    ASSERT_TRUE(WriteBytes(Path("old.qv"), QByteArray("\x00\x01\x00\x00Standard Jet DB", 19)));
+    struct Case {
+        const char* name;
+        JetTimetableReader::OpenResult open;
+        bool upgrade;
+        bool load;
+        QString message;
+        int teachers;
+        int closed;
+    };
+    using R = JetTimetableReader::OpenResult;
+    const Case cases[] = {
+        {"loaded", R::kOpened, true, true, QString(), 1, 1},
+        {"copy failed", R::kCopyFailed, true, true, Q("文件操作失败!01"), 0, 0},
+        {"upgrade failed", R::kOpened, false, true, Q("文件操作失败!03"), 0, 1},
+        {"load failed", R::kOpened, true, false, Q("读取文件失败04"), 0, 1},
+        {"not a database", R::kNoDatabase, true, true, Q("读取文件失败:1ADO访问出错:引擎 坏了\n未指定的错误"),
+         0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeJetReader jet;
+        jet.open = c.open;
+        jet.upgrade = c.upgrade;
+        jet.load = c.load;
+        CCourseDoc doc;
+        EXPECT_EQ(OpenCourseFile(doc, Path("old.qv"), nullptr, &jet), c.message);
+        EXPECT_EQ(doc.IsOpen(), c.message.isEmpty());
+        EXPECT_EQ(doc.current.tables.TeacherInfo.Count(), c.teachers);
+        EXPECT_EQ(jet.closed, c.closed);
+    }
+}
+
+TEST_F(FileRoadTest, SavingCopiesThePreviousFileToTheBackupFirst) {
+    CCourseDoc doc;
+    EXPECT_EQ(SaveCourseFile(doc), Q("当前没有打开任何课程表"));
+    EXPECT_FALSE(QFile::exists(BackupFilePath()));
+
+    OpenRich(doc, "a.ruz");
+    const QByteArray original = ReadBytes(Path("a.ruz"));
+    doc.current.tables.TeacherInfo.RemoveById(Q("T02"));
+    doc.SetModifiedFlag();
+    ASSERT_EQ(SaveCourseFile(doc), QString());
+    EXPECT_EQ(ReadBytes(BackupFilePath()), original);
+    const QByteArray first = ReadBytes(Path("a.ruz"));
+    EXPECT_EQ(first, ruztest::FileOf(doc));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(ruztest::SameFile(ruztest::BaselineFileOf(doc), first));
+    EXPECT_EQ(BackupFilePath(), Path("home") + Q("/自动备份.dat"));
+
+    doc.current.tables.SubjectInfo.RemoveById(Q("02"));
+    ASSERT_EQ(SaveCourseFile(doc), QString());
+    EXPECT_EQ(ReadBytes(BackupFilePath()), first);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{Q("a.ruz")});
+}
+
+TEST_F(FileRoadTest, SavingAnXmlTimetableWritesAContainerBesideIt) {
+    CCourseDoc source;
+    xmltest::FillSmallSchool(source);
+    ASSERT_EQ(WriteXmlFile(source, Path("t.qv")), QString());
+    const QByteArray xml = ReadBytes(Path("t.qv"));
+    CCourseDoc doc;
+    ASSERT_EQ(OpenCourseFile(doc, Path("t.qv")), QString());
+    EXPECT_EQ(doc.FileKind(), CCourseDoc::kXmlFile);
+    ASSERT_EQ(SaveCourseFile(doc), QString());
+    EXPECT_EQ(doc.Path(), Path("t.ruz"));
+    EXPECT_EQ(ReadBytes(Path("t.qv")), xml);
+    EXPECT_EQ(ReadBytes(BackupFilePath()), xml);
+    EXPECT_EQ(ReadBytes(Path("t.ruz")), ruztest::FileOf(doc));
+}
+
+TEST_F(FileRoadTest, SaveAsChoosesTheFormByExactExtension) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(Q("d.e")));
+    struct Case {
+        const char* given;
+        const char* written;
+        bool xml;
+    };
+    const Case cases[] = {
+        {"x.QV", "x.ruz", false},  {"x.ruz", "x.ruz", false},
+        {"x.dat", "x.ruz", false}, {"d.e/name", "d.e/name.ruz", false},
+        {"y.qv", "y.qv", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        CCourseDoc doc;
+        xmltest::FillSmallSchool(doc);
+        doc.SetModifiedFlag();
+        ScriptedPrompt prompt;
+        ASSERT_EQ(SaveCourseFileAs(doc, Path(c.given), prompt), QString());
+        EXPECT_TRUE(doc.IsOpen());
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(doc.Path(), Path(c.written));
+        EXPECT_TRUE(prompt.Calls().empty());
+        const QByteArray bytes = ReadBytes(Path(c.written));
+        EXPECT_EQ(bytes.startsWith(kXmlFileMarker), c.xml);
+        if (!c.xml) {
+            EXPECT_EQ(bytes, ruztest::FileOf(doc));
+        }
+        EXPECT_TRUE(ruztest::SameFile(ruztest::BaselineFileOf(doc), ruztest::FileOf(doc)));
+    }
+    EXPECT_FALSE(QFile::exists(BackupFilePath()));
+}
+
+TEST_F(FileRoadTest, SavingAsXmlAsksBeforeDroppingWhatItCannotCarry) {
+    CCourseDoc doc;
+    ruztest::FillRichSchool(doc);
+    doc.SetModifiedFlag();
+    ScriptedPrompt prompt(PromptAnswer::kNo);
+    EXPECT_EQ(SaveCourseFileAs(doc, Path("z.qv"), prompt), Q("已取消保存"));
+    ASSERT_EQ(prompt.Calls().size(), 1u);
+    EXPECT_EQ(prompt.Calls()[0].caption, Q("提示"));
+    EXPECT_EQ(prompt.Calls()[0].buttons, PromptButtons::kYesNo);
+    EXPECT_TRUE(prompt.Calls()[0].text.contains(Q("全校固定课")));
+    EXPECT_FALSE(QFile::exists(Path("z.qv")));
+    EXPECT_FALSE(doc.IsOpen());
+    EXPECT_TRUE(doc.IsModified());
+
+    prompt.Queue(PromptAnswer::kYes);
+    ASSERT_EQ(SaveCourseFileAs(doc, Path("z.qv"), prompt), QString());
+    EXPECT_TRUE(ReadBytes(Path("z.qv")).startsWith(kXmlFileMarker));
+    EXPECT_EQ(doc.Path(), Path("z.qv"));
+}
+
+// Lowers the size any file of this process may reach, and ignores the signal the system sends when a
+// write would pass it, so that the write fails with its error instead; both are put back at the end.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*handler_)(int) = nullptr;
+};
+
+TEST_F(FileRoadTest, InterruptedSaveLeavesTheOldFileAndTheDocumentAsTheyWere) {
+    CCourseDoc doc;
+    ScriptedPrompt prompt;
+    ASSERT_EQ(SaveCourseFileAs(doc, Path("a.ruz"), prompt), QString());
+    const QByteArray old = ReadBytes(Path("a.ruz"));
+    ruztest::FillRichSchool(doc);
+    doc.SetModifiedFlag();
+    ASSERT_GT(ruztest::FileOf(doc).size(), old.size() + 4096);
+
+    QString message;
+    {
+        FileSizeLimit limit(static_cast<rlim_t>(old.size() + 1024));
+        message = SaveCourseFile(doc);
+    }
+    EXPECT_TRUE(message.startsWith(Q("写入文件:") + Path("a.ruz") + Q("失败,\r\n错误代码：13,5,27")))
+        << message.toStdString();
+    EXPECT_EQ(ReadBytes(Path("a.ruz")), old);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{Q("a.ruz")});
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.saved.tables.TeacherInfo.Count(), 0);
+    EXPECT_EQ(doc.Path(), Path("a.ruz"));
+
+    // A target that cannot be created: its folder is a regular file.
+    EXPECT_EQ(SaveCourseFileAs(doc, Path("a.ruz/b.ruz"), prompt),
+              Q("写入文件:") + Path("a.ruz/b.ruz") + Q("失败,\r\n错误代码：3,1,20"));
+    EXPECT_EQ(doc.Path(), Path("a.ruz"));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.saved.tables.TeacherInfo.Count(), 0);
+
+    // A text the file cannot hold: nothing is written.
+    jgTeacherInfo bad;
+    bad.id = Q("T09");
+    bad.quancheng = Q("坏") + QChar(0x9C) + QChar(0xE4);
+    bad.jiaoyanzu = Q("1");
+    doc.current.tables.TeacherInfo.Insert(bad);
+    EXPECT_TRUE(SaveCourseFile(doc).contains(Q("教师信息")));
+    EXPECT_EQ(ReadBytes(Path("a.ruz")), old);
+}
+
+TEST_F(FileRoadTest, ClosingAsksAboutChangesAndEmptiesTheDocument) {
+    CCourseDoc closed;
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(CloseCourseFile(closed, prompt));
+
+    struct Case {
+        const char* name;
+        bool modified;
+        PromptAnswer answer;
+        bool result;
+        int questions;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"unmodified", false, PromptAnswer::kYes, true, 0, false},
+        {"cancel", true, PromptAnswer::kCancel, false, 1, false},
+        {"no", true, PromptAnswer::kNo, true, 1, false},
+        {"yes", true, PromptAnswer::kYes, true, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCourseDoc doc;
+        OpenRich(doc, "a.ruz");
+        const QByteArray before = ReadBytes(Path("a.ruz"));
+        if (c.modified) {
+            doc.current.tables.TeacherInfo.RemoveById(Q("T02"));
+            doc.SetModifiedFlag();
+        }
+        doc.SetCourseNameField(Q("课表"));
+        ScriptedPrompt answers;
+        answers.Queue(c.answer);
+        EXPECT_EQ(CloseCourseFile(doc, answers), c.result);
+        ASSERT_EQ(static_cast<int>(answers.Calls().size()), c.questions);
+        if (c.questions > 0) {
+            EXPECT_EQ(answers.Calls()[0].text, Q("课程表数据有变动,是否保存?"));
+            EXPECT_EQ(answers.Calls()[0].caption, Q("提示"));
+            EXPECT_EQ(answers.Calls()[0].buttons, PromptButtons::kYesNoCancel);
+        }
+        EXPECT_EQ(doc.IsOpen(), !c.result);
+        if (c.result) {
+            EXPECT_EQ(doc.Path(), QString());
+            EXPECT_EQ(doc.CourseName(), QString());
+            EXPECT_EQ(doc.current.tables.TeacherInfo.Count(), 0);
+            EXPECT_FALSE(doc.IsModified());
+        } else {
+            EXPECT_EQ(doc.current.tables.TeacherInfo.Count(), 1);
+            EXPECT_TRUE(doc.IsModified());
+        }
+        EXPECT_EQ(ReadBytes(Path("a.ruz")) != before, c.saved);
+    }
+}
+
+TEST_F(FileRoadTest, ClosingKeepsTheTimetableOpenWhenTheSaveFails) {
+    CCourseDoc doc;
+    OpenRich(doc, "a.ruz");
+    // The file's place is taken by a folder: the save cannot put its file there.
+    ASSERT_TRUE(QFile::remove(Path("a.ruz")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(Q("a.ruz")));
+    doc.SetModifiedFlag();
+    ScriptedPrompt prompt;
+    prompt.Queue(PromptAnswer::kYes);
+    EXPECT_FALSE(CloseCourseFile(doc, prompt));
+    ASSERT_EQ(prompt.Calls().size(), 2u);
+    EXPECT_TRUE(prompt.Calls()[1].text.startsWith(Q("写入文件:"))) << prompt.Calls()[1].text.toStdString();
+    EXPECT_TRUE(doc.IsOpen());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.current.tables.TeacherInfo.Count(), 2);
+}
+
+TEST(FileRoadPathTest, ExtensionsAndTargetPaths) {
+    struct Case {
+        const char* path;
+        const char* extension;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"/a/b.qv", "qv", "/a/b.ruz"},     {"/a/b.ruz", "ruz", "/a/b.ruz"}, {"/a.d/b", "ruz", "/a.d/b.ruz"},
+        {"/a/b.c.QV", "QV", "/a/b.c.ruz"}, {"/a/b.", "", "/a/b.ruz"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileExtension(Q(c.path)), Q(c.extension)) << c.path;
+        EXPECT_EQ(RuzTargetPath(Q(c.path)), Q(c.target)) << c.path;
+    }
+}
+
+}  // namespace
+}  // namespace quorvan

@@ -1,0 +1,377 @@
+// The ".ruz" readers of versions 1.2, 1.3 and 1.5: the frame's and the tables' failures, the entries
+// passed over, the records the 1.3 and 1.5 readers drop, and files of the older versions made here.
+
+#include <gtest/gtest.h>
+
+#include <QtEndian>
+#include <functional>
+
+#include "storage/ruz_file.h"
+#include "storage/ruz_tables.h"
+#include "tests/storage/ruz_test_util.h"
+
+namespace quorvan {
+namespace {
+
+using ruztest::Q;
+using Reader = QString (*)(CCourseDoc&, QByteArrayView);
+
+struct VersionReader {
+    const char* name;
+    Reader read;
+};
+const VersionReader kReaders[] = {
+    {"1.2", &ReadRuzFileV12}, {"1.3", &ReadRuzFileV13}, {"1.5", &ReadRuzFileV15}};
+
+QByteArray RichFile() {
+    CCourseDoc doc;
+    ruztest::FillRichSchool(doc);
+    return ruztest::FileOf(doc);
+}
+
+TEST(RuzReaderTest, DamagedFramesAndBlocksGiveTheirMessages) {
+    const QByteArray good = RichFile();
+    const int teachers = ruztest::EntryIndexOf(good, 6);
+    struct Case {
+        const char* name;
+        std::function<QByteArray()> bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"empty file", [] { return QByteArray(); }, "读取文件失败:1"},
+        {"shorter than the header", [&] { return good.left(127); }, "读取文件失败:1"},
+        {"no entries",
+         [&] {
+             QByteArray f = good.left(128);
+             qToLittleEndian<qint32>(0, f.data() + 48);
+             return f;
+         },
+         "文件格式不正确"},
+        {"negative entry count",
+         [&] {
+             QByteArray f = good;
+             qToLittleEndian<qint32>(-3, f.data() + 48);
+             return f;
+         },
+         "文件格式不正确"},
+        {"directory cut short", [&] { return good.left(128 + 40 * 55 + 39); }, "读取文件失败:2"},
+        {"huge entry count",
+         [&] {
+             QByteArray f = good;
+             qToLittleEndian<qint32>(0x7FFFFFFF, f.data() + 48);
+             return f;
+         },
+         "读取文件失败:2"},
+        {"last block cut short", [&] { return good.left(good.size() - 1); }, "读取总课表错误"},
+        {"huge record count",
+         [&] {
+             QByteArray f = good;
+             ruztest::SetEntryField32(f, teachers, 24, 0x7FFFFFFF);
+             return f;
+         },
+         "读取教师信息错误"},
+        {"block beyond the file",
+         [&] {
+             QByteArray f = good;
+             ruztest::SetEntryField64(f, teachers, 16, good.size() + 100);
+             return f;
+         },
+         "读取教师信息错误"},
+        {"block before the file",
+         [&] {
+             QByteArray f = good;
+             ruztest::SetEntryField64(f, teachers, 8, -16);
+             return f;
+         },
+         "读取教师信息错误"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray bytes = c.bytes();
+        for (const VersionReader& r : kReaders) {
+            SCOPED_TRACE(std::string(c.name) + " / " + r.name);
+            CCourseDoc doc;
+            // Version 1.2 reads the standard marks as no marks at all: only the frame's cases apply.
+            const bool frameCase = QString::fromUtf8(c.message).startsWith(Q("读取文件失败")) ||
+                                   QString::fromUtf8(c.message) == Q("文件格式不正确");
+            if (r.read == &ReadRuzFileV12 && !frameCase) continue;
+            EXPECT_EQ(r.read(doc, bytes), Q(c.message));
+            EXPECT_EQ(doc.saved.tables.TeacherInfo.Count(), 0);
+            EXPECT_EQ(doc.saved.CourseAll.Count(), 0);
+        }
+    }
+}
+
+TEST(RuzReaderTest, FailedTableKeepsWhatWasReadBeforeAndTakesNoBaseline) {
+    QByteArray file = RichFile();
+    ruztest::SetEntryField32(file, ruztest::EntryIndexOf(file, 6), 24, 0x7FFFFFFF);
+    CCourseDoc doc;
+    EXPECT_EQ(ReadRuzFileV15(doc, file), Q("读取教师信息错误"));
+    EXPECT_EQ(doc.current.SchoolInfo.SchoolName, Q("一中"));
+    EXPECT_EQ(doc.current.tables.BanjiInfo.Count(), 2);
+    EXPECT_EQ(doc.current.tables.TeacherXuanke.Count(), 0);
+    EXPECT_EQ(doc.saved.SchoolInfo.SchoolName, Q("测试学校"));
+    EXPECT_EQ(doc.saved.tables.BanjiInfo.Count(), 0);
+}
+
+TEST(RuzReaderTest, SchoolRecordMessageDependsOnTheVersion) {
+    // One text where the record has three and 32 bytes more.
+    BlockWriter w;
+    w.Text(Q("一中"));
+    const QByteArray block = w.Take();
+    const QByteArray v15 = ruztest::Container(RuzSignatureV15(), {{5, 1, block}});
+    CCourseDoc doc;
+    EXPECT_EQ(ReadRuzFileV15(doc, v15), Q("读取学期基本信息错误"));
+    EXPECT_EQ(ReadRuzFileV13(doc, v15), Q("读取学期基本信息错误"));
+    const QByteArray v12 = ruztest::Container(RuzSignatureV12(), {{5, 1, ruztest::ToLegacyMarks(block)}});
+    EXPECT_EQ(ReadRuzFileV12(doc, v12), Q("读取学校信息错误"));
+}
+
+TEST(RuzReaderTest, UnknownAndUnusedCodesArePassedOver) {
+    CCourseDoc source;
+    ruztest::FillRichSchool(source);
+    for (int32_t code : {60, 56, 0, -1}) {
+        QByteArray file = ruztest::FileOf(source);
+        // The teachers' entry now names a table no reader knows: the teachers stay empty.
+        ruztest::SetEntryField32(file, ruztest::EntryIndexOf(file, 6), 0, code);
+        CCourseDoc doc;
+        ASSERT_EQ(ReadRuzFileV15(doc, file), QString()) << code;
+        EXPECT_EQ(doc.current.tables.TeacherInfo.Count(), 0);
+        EXPECT_EQ(doc.current.tables.BanjiInfo.Count(), 2);
+    }
+}
+
+TEST(RuzReaderTest, EntriesWithoutRecordsOrWithAnInvertedRangeReadNothing) {
+    QByteArray file = RichFile();
+    const int teachers = ruztest::EntryIndexOf(file, 6);
+    QByteArray noRecords = file;
+    ruztest::SetEntryField32(noRecords, teachers, 24, 0);
+    QByteArray inverted = file;
+    const RuzEntry entry = RuzEntryAt(file, teachers);
+    ruztest::SetEntryField64(inverted, teachers, 16, entry.first - 1);
+    for (const QByteArray& bytes : {noRecords, inverted}) {
+        CCourseDoc doc;
+        ASSERT_EQ(ReadRuzFileV15(doc, bytes), QString());
+        EXPECT_EQ(doc.current.tables.TeacherInfo.Count(), 0);
+        // The assignments name the missing teachers and are dropped with them.
+        EXPECT_EQ(doc.current.tables.TeacherXuanke.Count(), 0);
+    }
+}
+
+// Each case adds a record the 1.5 reader must drop (with what depends on it) to the rich school: the
+// file read back then writes the rich school's own bytes.
+TEST(RuzReaderTest, RecordsFailingTheirTestsAreDropped) {
+    struct Case {
+        const char* name;
+        std::function<void(CCourseDoc&)> spoil;
+    };
+    auto lesson = [](const char* id, const char* banji, const char* subject, const char* teacher, int type,
+                     Timeslice ts) {
+        jgCourseAll l;
+        l.id = Q(id);
+        l.banji = Q(banji);
+        l.subject = Q(subject);
+        l.teacher = Q(teacher);
+        l.type = type;
+        l.ts = ts;
+        return l;
+    };
+    const Case cases[] = {
+        {"lesson at a timeslice the school does not have",
+         [&](CCourseDoc& d) {
+             d.current.CourseAll.Insert(lesson("00009", "10101", "01", "", 0, Timeslice(1, 4, 1)));
+         }},
+        {"ordinary lesson without its assignment",
+         [&](CCourseDoc& d) {
+             d.current.CourseAll.Insert(lesson("00009", "10102", "02", "T02", 1, Timeslice(1, 1, 1)));
+         }},
+        {"lesson of a missing room",
+         [&](CCourseDoc& d) {
+             jgCourseAll l = lesson("00009", "10101", "01", "", 4, Timeslice(1, 1, 1));
+             l.JiaoshiBanji = Q("9999");
+             d.current.CourseAll.Insert(l);
+         }},
+        {"assignment above the periods left",
+         [](CCourseDoc& d) {
+             d.current.tables.TeacherXuanke.Insert(
+                 jgTeacherXuanke{10, Q("T02"), Q("10101"), Q("01"), Q(""), Q("")});
+         }},
+        {"second teacher with a held id",
+         [](CCourseDoc& d) {
+             d.current.tables.TeacherInfo.Insert(
+                 jgTeacherInfo{0.0, Q("T01"), Q("重复"), Q(""), Q("1"), Q(""), Q(""), Q(""), Q("")});
+         }},
+        {"subject of kind 5",
+         [](CCourseDoc& d) {
+             d.current.tables.SubjectInfo.Insert(jgSubjectInfo{0.0, 5, Q("08"), Q("坏"), Q("")});
+         }},
+        {"class of a missing grade",
+         [](CCourseDoc& d) {
+             d.current.tables.BanjiInfo.Add(jgBanjiInfo{Q("20101"), Q("x"), Q("x"), Q(""), 1, Q("201")});
+         }},
+        {"merged-class course above the periods left, with its lesson",
+         [&](CCourseDoc& d) {
+             InsertHebankeCourseRecord(d.current.tables.Hebanke,
+                                       jgHebankeT{9, 2, Q("H2"), Q("T02"), Q("02"), Q(""), Q("")});
+             InsertHebankeClass(d.current.tables.Hebanke, Q("H2"), Q("10101"));
+             InsertHebankeClass(d.current.tables.Hebanke, Q("H2"), Q("10102"));
+             jgCourseAll l = lesson("00009", "10101", "02", "T02", 2, Timeslice(1, 1, 1));
+             l.hebanid = Q("H2");
+             d.current.CourseAll.Insert(l);
+         }},
+        {"alternate-week course with one entry",
+         [](CCourseDoc& d) {
+             jgdanshuangke c;
+             c.id = Q("D9");
+             c.num = 1;
+             c.banji << jgDanshuangKeB{Q("D9"), Q("10101")};
+             c.kecheng << jgDanshuangKeT{1, 0, 0, Q("D9"), Q("T01"), Q("02"), Q(""), Q("")};
+             AddDanshuangkeCourse(d.current.tables.DanshuangKe, c);
+         }},
+        {"combined course with a member of a missing subject",
+         [](CCourseDoc& d) {
+             jgzuheke c;
+             c.id = Q("Z9");
+             c.num = 1;
+             c.banji << jgzuheke_banji{Q("10102"), Q("Z9")};
+             c.kecheng << jgzuheke_kecheng{0, Q("T01"), Q("02"), Q("Z9"), Q(""), Q("")};
+             c.kecheng << jgzuheke_kecheng{0, Q("T02"), Q("77"), Q("Z9"), Q(""), Q("")};
+             AddZuhekeCourse(d.current.tables.zuheke, c);
+         }},
+        {"head teacher who is no teacher",
+         [](CCourseDoc& d) {
+             d.current.tables.Banzhuren.Add(jgBanzhuren{1.0, Q("10102"), Q("T77"), Q("B1")});
+         }},
+        {"timeslice on a day that is no weekday",
+         [](CCourseDoc& d) { d.current.tables.TimesliceInfo.Insert(Timeslice(3, 1, 1)); }},
+        {"timeslice beyond the periods of its part of day",
+         [](CCourseDoc& d) { d.current.tables.TimesliceInfo.Insert(Timeslice(1, 5, 1)); }},
+        {"weekday 0",
+         [](CCourseDoc& d) {
+             d.current.tables.XingqiInfo.Insert(jgXingqiInfo{0, 0, Q("零"), Q("")});
+         }},
+        {"teacher availability at a timeslice the school does not have",
+         [](CCourseDoc& d) {
+             d.current.tables.TeacherResKepai.Insert(jgTeacherResKepai{Timeslice(1, 3, 1), 4, Q("T02")});
+         }},
+        {"school-wide fixed lesson at a school timeslice",
+         [](CCourseDoc& d) {
+             jgquanxiao_gudingke f;
+             f.ts = Timeslice(1, 1, 1);
+             d.current.tables.quanxiao_gudingke.Insert(f);
+         }},
+    };
+    CCourseDoc rich;
+    ruztest::FillRichSchool(rich);
+    const QByteArray expected = ruztest::FileOf(rich);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCourseDoc doc;
+        ruztest::FillRichSchool(doc);
+        c.spoil(doc);
+        const QByteArray spoiled = ruztest::FileOf(doc);
+        ASSERT_NE(spoiled, expected);
+        CCourseDoc back;
+        ASSERT_EQ(ReadRuzFileV15(back, spoiled), QString());
+        EXPECT_TRUE(ruztest::SameFile(ruztest::FileOf(back), expected));
+    }
+}
+
+// The rich school's tables through their block writers in the writer's order, the lessons without their
+// last integer; with `legacy` the texts between "<*" and "*>".
+QByteArray OlderFile(const CCourseDoc& doc, const QByteArray& signature, bool legacy) {
+    std::vector<ruztest::Table> tables;
+    for (int32_t code : RuzWriterOrder()) {
+        ruztest::Table table{code, 0, QByteArray()};
+        if (code == 39) {
+            BlockWriter w;
+            for (int i = 0; i < doc.current.CourseAll.Count(); ++i) {
+                const jgCourseAll l = doc.current.CourseAll.GetAtInIdOrder(i);
+                for (const QString* text : {&l.id, &l.banji, &l.subject, &l.teacher, &l.JiaoshiBanji,
+                                            &l.hebanid, &l.DanshuangID, &l.other_id, &l.jintie}) {
+                    w.Text(*text);
+                }
+                w.Ts(l.ts);
+                w.Int32(l.ds);
+                w.Int32(l.type);
+                w.Int32(l.lock);
+                ++table.count;
+            }
+            table.block = w.Take();
+        } else {
+            WriteRuzTableBlock(code, doc.current, table.block, table.count);
+        }
+        if (legacy) table.block = ruztest::ToLegacyMarks(table.block);
+        tables.push_back(table);
+    }
+    return ruztest::Container(signature, tables);
+}
+
+TEST(RuzReaderTest, Version13ReadsLessonsWithoutTheirLastInteger) {
+    CCourseDoc rich;
+    ruztest::FillRichSchool(rich);
+    CCourseDoc doc;
+    ASSERT_EQ(ReadRuzFileV13(doc, OlderFile(rich, RuzSignatureV13(), false)), QString());
+    // The lesson made by the timetable copy comes back as an ordinary one.
+    jgCourseAll copied = rich.current.CourseAll.GetAtInIdOrder(0);
+    ASSERT_EQ(copied.copy_flag, 1);
+    rich.current.CourseAll.RemoveById(copied);
+    copied.copy_flag = 0;
+    rich.current.CourseAll.Insert(copied);
+    EXPECT_TRUE(ruztest::SameFile(ruztest::FileOf(doc), ruztest::FileOf(rich)));
+
+    // A version 1.5 file read as 1.3 misreads its lessons after the first.
+    CCourseDoc misread;
+    EXPECT_EQ(ReadRuzFileV13(misread, RichFile()), Q("读取总课表错误"));
+}
+
+TEST(RuzReaderTest, Version12ReadsEveryTableThroughItsBlockReaderWithTheOldMarks) {
+    CCourseDoc rich;
+    ruztest::FillRichSchool(rich);
+    const QByteArray file = OlderFile(rich, RuzSignatureV12(), true);
+    // An alternate-week course of the oldest form: id, one class, periods, entries of teacher, subject,
+    // allowance and week side.
+    BlockWriter w;
+    w.Text(Q("D7"));
+    w.Text(Q("10101"));
+    w.Int32(2);
+    w.Int32(2);
+    for (int ds : {1, 2}) {
+        w.Text(Q("T01"));
+        w.Text(Q("02"));
+        w.Text(QString());
+        w.Int32(ds);
+    }
+    const QByteArray withOldest =
+        ruztest::Container(RuzSignatureV12(), {{20, 1, ruztest::ToLegacyMarks(w.Take())}});
+
+    CCourseDoc doc;
+    ASSERT_EQ(ReadRuzFileV12(doc, file), QString());
+    // Nothing is tested: the lesson of the alternate-week course stays although version 1.2 passes the
+    // courses of code 57 over, as it passes 58 and 59.
+    EXPECT_EQ(doc.current.CourseAll.Count(), rich.current.CourseAll.Count());
+    EXPECT_EQ(doc.current.tables.DanshuangKe.Ids().size(), 0);
+    EXPECT_EQ(doc.current.tables.banji_res_huchi.Count(), 0);
+    EXPECT_EQ(doc.current.tables.changdi_res_kepai.Count(), 0);
+    EXPECT_EQ(doc.current.tables.TeacherInfo.Count(), rich.current.tables.TeacherInfo.Count());
+    EXPECT_EQ(doc.current.tables.TeacherResKejieHuchi.Count(),
+              rich.current.tables.TeacherResKejieHuchi.Count());
+    EXPECT_EQ(doc.current.SchoolInfo.SchoolName, Q("一中"));
+    EXPECT_EQ(doc.current.SchoolInfo.timeslice_info, rich.current.tables.TimesliceInfo);
+    EXPECT_EQ(doc.current.CourseAll.GetAtInIdOrder(0).copy_flag, 0);
+    EXPECT_TRUE(ruztest::SameFile(ruztest::BaselineFileOf(doc), ruztest::FileOf(doc)));
+
+    CCourseDoc oldest;
+    ASSERT_EQ(ReadRuzFileV12(oldest, withOldest), QString());
+    const jgdanshuangke course = GetDanshuangkeCourse(oldest.current.tables.DanshuangKe, Q("D7"));
+    EXPECT_EQ(course.num, 2);
+    ASSERT_EQ(course.banji.size(), 1);
+    EXPECT_EQ(course.banji[0].banji, Q("10101"));
+    EXPECT_EQ(course.kecheng.size(), 2);
+
+    // The standard marks mean nothing to version 1.2.
+    CCourseDoc standard;
+    EXPECT_EQ(ReadRuzFileV12(standard, RichFile()), Q("读取学校信息错误"));
+}
+
+}  // namespace
+}  // namespace quorvan
