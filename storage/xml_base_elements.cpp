@@ -173,11 +173,6 @@ MarkupNode* AddTable(MarkupNode* root, const char* name) {
     return MarkupNode::AddChild(root, QString::fromLatin1(name), QString());
 }
 
-template <class R, std::size_t N>
-void WriteTable(MarkupNode* root, const char* name, const QList<R>& records, const Field<R> (&fields)[N]) {
-    MarkupNode* table = AddTable(root, name);
-    for (const R& r : records) WriteRecord<R>(table, r, fields);
-}
 
 MarkupNode* AddText(MarkupNode* parent, const char* name, const QString& value) {
     return MarkupNode::AddChild(parent, QString::fromLatin1(name), EscapeText(value));

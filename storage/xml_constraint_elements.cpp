@@ -106,22 +106,7 @@ const Field<jgTeacherResKejieHuchi> kKejieHuchiFields[] = {
     {"teacher2", &jgTeacherResKejieHuchi::Teacher2},
 };
 
-template <class R, std::size_t N>
-void WriteTable(MarkupNode* root, const char* name, const QList<R>& records, const Field<R> (&fields)[N]) {
-    MarkupNode* table = MarkupNode::AddChild(root, QString::fromLatin1(name), QString());
-    for (const R& r : records) WriteRecord<R>(table, r, fields);
-}
 
-// Reads every record of the table element into a default record and hands it to `take`, which tests
-// it and inserts it when it passes.
-template <class R, std::size_t N, class Take>
-void ReadTable(const TableIndex& tables, const char* name, const Field<R> (&fields)[N], Take take) {
-    ForEachRecord(tables.Find(name), [&](pugi::xml_node node) {
-        R r;
-        ReadFields<R>(node, r, fields);
-        take(r);
-    });
-}
 
 }  // namespace
 

@@ -130,6 +130,24 @@ class TableIndex {
     std::unordered_map<std::string_view, pugi::xml_node> first_;
 };
 
+// Appends the table element `name` with one record element per record.
+template <class R, std::size_t N>
+void WriteTable(MarkupNode* root, const char* name, const QList<R>& records, const Field<R> (&fields)[N]) {
+    MarkupNode* table = MarkupNode::AddChild(root, QString::fromLatin1(name), QString());
+    for (const R& r : records) WriteRecord<R>(table, r, fields);
+}
+
+// Reads every record of the table element into a default record and hands it to `take`, which tests
+// it and inserts it when it passes.
+template <class R, std::size_t N, class Take>
+void ReadTable(const TableIndex& tables, const char* name, const Field<R> (&fields)[N], Take take) {
+    ForEachRecord(tables.Find(name), [&](pugi::xml_node node) {
+        R r;
+        ReadFields<R>(node, r, fields);
+        take(r);
+    });
+}
+
 // The writers of the table elements, each appending its tables to the root in the file's order; the
 // base-data writer returns the refusal of the merged-class or alternate-week check ("" when none).
 QString WriteBaseElements(const DocData& data, MarkupNode* root);

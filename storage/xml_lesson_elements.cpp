@@ -100,20 +100,7 @@ const Field<jgKaochang_Teacher> kInvigilationFields[] = {
     {"teacher", &jgKaochang_Teacher::teacher},
 };
 
-template <class R, std::size_t N>
-void WriteTable(MarkupNode* root, const char* name, const QList<R>& records, const Field<R> (&fields)[N]) {
-    MarkupNode* table = MarkupNode::AddChild(root, QString::fromLatin1(name), QString());
-    for (const R& r : records) WriteRecord<R>(table, r, fields);
-}
 
-template <class R, std::size_t N, class Take>
-void ReadTable(const TableIndex& tables, const char* name, const Field<R> (&fields)[N], Take take) {
-    ForEachRecord(tables.Find(name), [&](pugi::xml_node node) {
-        R r;
-        ReadFields<R>(node, r, fields);
-        take(r);
-    });
-}
 
 }  // namespace
 
