@@ -1,22 +1,47 @@
 // quorvan-cli: the headless program. Each command is a few calls into the libraries.
 
 #include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 
+#include "document/course_doc.h"
 #include "model/hanzi_table.h"
 #include "platform/paths.h"
+#include "platform/stderr_prompt.h"
+#include "storage/file_road.h"
+#include "storage/timetable_dump.h"
+#include "tools/sample_school/sample_school.h"
 
 namespace {
 
+using quorvan::CCourseDoc;
+
 void Print(FILE* out, const QString& text) { std::fprintf(out, "%s\n", text.toUtf8().constData()); }
 
-int PinyinInfo() {
+int Usage() {
+    Print(stderr, QStringLiteral("用法: quorvan-cli --version | pinyin-info | info 文件 | dump 文件 |"
+                                 " convert [--yes] 源文件 目标文件 |"
+                                 " sample --size small|medium|large [--seed N] 目标文件"));
+    return 2;
+}
+
+// The pinyin table every name order needs; false (after the message) when it cannot be loaded.
+bool LoadHanzi() {
     QString error;
-    if (!quorvan::LoadHanziKu(quorvan::ReadOnlyDataFilePath(QStringLiteral("HanziKu.dat")), &error)) {
-        if (!error.isEmpty()) Print(stderr, QString::fromUtf16(quorvan::kHanziKuErrorCaption) + u' ' + error);
-        Print(stderr, QStringLiteral("初始化汉字库失败!"));
-        return 1;
-    }
+    if (quorvan::LoadHanziKu(quorvan::ReadOnlyDataFilePath(QStringLiteral("HanziKu.dat")), &error))
+        return true;
+    if (!error.isEmpty()) Print(stderr, QString::fromUtf16(quorvan::kHanziKuErrorCaption) + u' ' + error);
+    Print(stderr, QStringLiteral("初始化汉字库失败!"));
+    return false;
+}
+
+// A command's failure: the system's message on standard error, exit status 1.
+int Fail(const QString& message) {
+    Print(stderr, message);
+    return 1;
+}
+
+int PinyinInfo() {
     const QString sample = QStringLiteral("初一3班");
     Print(stdout, QStringLiteral("汉字库: %1 个汉字, %2 → %3 (%4)")
                       .arg(quorvan::HanziRowCount())
@@ -24,17 +49,92 @@ int PinyinInfo() {
     return 0;
 }
 
+int Info(const QString& path) {
+    CCourseDoc doc;
+    quorvan::StderrPrompt prompt;
+    const QString result = quorvan::OpenCourseFile(doc, path, &prompt);
+    if (!result.isEmpty()) return Fail(result);
+    QFile file(path);
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(15) : QByteArray();
+    Print(stdout, QStringLiteral("文件类型: %1").arg(quorvan::TimetableFileKind(head)));
+    for (int32_t code : quorvan::DumpTableCodes()) {
+        Print(stdout, QStringLiteral("%1 %2")
+                          .arg(quorvan::RuzTableKey(code), -28)
+                          .arg(quorvan::TableRecordCount(doc.current, code), 6));
+    }
+    return 0;
+}
+
+int Dump(const QString& path) {
+    CCourseDoc doc;
+    quorvan::StderrPrompt prompt;
+    const QString result = quorvan::OpenCourseFile(doc, path, &prompt);
+    if (!result.isEmpty()) return Fail(result);
+    const QByteArray json = quorvan::DumpTimetableJson(doc.current);
+    std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
+    return 0;
+}
+
+int Convert(const QString& in, const QString& out, bool yes) {
+    CCourseDoc doc;
+    quorvan::StderrPrompt prompt(yes);
+    QString result = quorvan::OpenCourseFile(doc, in, &prompt);
+    if (result.isEmpty()) result = quorvan::SaveCourseFileAs(doc, out, prompt);
+    return result.isEmpty() ? 0 : Fail(result);
+}
+
+int Sample(const QStringList& args) {
+    quorvan::SampleSize size = quorvan::SampleSize::kSmall;
+    bool haveSize = false;
+    uint32_t seed = 1;
+    QString out;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("--size") && i + 1 < args.size()) {
+            if (!quorvan::ParseSampleSize(args[++i], size)) return Usage();
+            haveSize = true;
+        } else if (arg == QLatin1String("--seed") && i + 1 < args.size()) {
+            bool ok = false;
+            seed = args[++i].toUInt(&ok);
+            if (!ok) return Usage();
+        } else if (out.isEmpty() && !arg.startsWith(QLatin1String("--"))) {
+            out = arg;
+        } else {
+            return Usage();
+        }
+    }
+    if (!haveSize || out.isEmpty()) return Usage();
+    CCourseDoc doc;
+    quorvan::FillSampleSchool(doc, size, seed);
+    quorvan::StderrPrompt prompt;
+    const QString result = quorvan::SaveCourseFileAs(doc, out, prompt);
+    return result.isEmpty() ? 0 : Fail(result);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
     const QString command = args.value(0);
     if (args.size() == 1 && command == QLatin1String("--version")) {
         Print(stdout, QStringLiteral("quorvan-cli " QUORVAN_VERSION));
         return 0;
     }
-    if (args.size() == 1 && command == QLatin1String("pinyin-info")) return PinyinInfo();
-    Print(stderr, QStringLiteral("用法: quorvan-cli --version | pinyin-info"));
-    return 2;
+    const bool known = command == QLatin1String("pinyin-info") || command == QLatin1String("info") ||
+                       command == QLatin1String("dump") || command == QLatin1String("convert") ||
+                       command == QLatin1String("sample");
+    if (!known) return Usage();
+    // Every command works on named data, which the pinyin table orders.
+    if (!LoadHanzi()) return 1;
+    args.removeFirst();
+    if (command == QLatin1String("pinyin-info") && args.isEmpty()) return PinyinInfo();
+    if (command == QLatin1String("info") && args.size() == 1) return Info(args[0]);
+    if (command == QLatin1String("dump") && args.size() == 1) return Dump(args[0]);
+    if (command == QLatin1String("convert")) {
+        const bool yes = args.removeAll(QStringLiteral("--yes")) > 0;
+        if (args.size() == 2) return Convert(args[0], args[1], yes);
+    }
+    if (command == QLatin1String("sample")) return Sample(args);
+    return Usage();
 }

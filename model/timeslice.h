@@ -20,7 +20,12 @@ struct Timeslice {
     constexpr Timeslice() = default;
     constexpr Timeslice(int32_t d, int32_t p, int32_t w) : day(d), period(p), part(w) {}
 
-    constexpr int32_t Code() const { return day * 100 + part * 10 + period; }
+    // Computed modulo 2^32, so that the cells of a damaged file, whose numbers may be anything, still
+    // get a code (the cells of a real timetable are far from wrapping).
+    constexpr int32_t Code() const {
+        return static_cast<int32_t>(static_cast<uint32_t>(day) * 100u + static_cast<uint32_t>(part) * 10u +
+                                    static_cast<uint32_t>(period));
+    }
     static constexpr Timeslice FromCode(int32_t code) {
         return Timeslice(code / 100, code % 10, (code % 100) / 10);
     }

@@ -814,15 +814,18 @@ TEST(CourseAllSetBlock, DamagedAndEmptyBlocks) {
     three = two;
     AppendOldRecord(three, lessons[2]);
     const TextMarks legacy = TextMarks::Legacy();
+    // The sources only view their bytes: the cut copies live as long as the cases.
+    const QByteArray cutInTexts = three.left(two.size() + 20);
+    const QByteArray cutInNumbers = three.left(three.size() - 3);
     struct Case {
         const char* name;
         BlockSource source;
         bool ok;
         int count;  // lessons afterwards; -1: the set as it was
     } cases[] = {
-        {"cut inside the third record's texts", BlockSource::Of(three.left(two.size() + 20), 3, legacy),
+        {"cut inside the third record's texts", BlockSource::Of(cutInTexts, 3, legacy),
          false, 2},
-        {"cut inside the numbers", BlockSource::Of(three.left(three.size() - 3), 3, legacy), false, 2},
+        {"cut inside the numbers", BlockSource::Of(cutInNumbers, 3, legacy), false, 2},
         {"a count far beyond the block", BlockSource::Of(one, 1000000000, legacy), false, -1},
         {"more records than the block can hold", BlockSource::Of(one, 2, legacy), false, -1},
         {"block outside the file", {one, 0, one.size() + 50, 1, legacy}, false, -1},

@@ -100,7 +100,9 @@ TEST_F(XmlFileTest, ReadFailures) {
         CCourseDoc doc;
         doc.current.SchoolInfo.SchoolName = Q("不变");
         EXPECT_EQ(ReadXmlFile(doc, path), c.result) << c.name;
-        if (!c.result.isEmpty()) EXPECT_EQ(doc.current.SchoolInfo.SchoolName, Q("不变")) << c.name;
+        if (!c.result.isEmpty()) {
+            EXPECT_EQ(doc.current.SchoolInfo.SchoolName, Q("不变")) << c.name;
+        }
     }
     CCourseDoc doc;
     EXPECT_NE(ReadXmlFile(doc, Path("absent.qv")), QString());

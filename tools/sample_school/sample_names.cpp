@@ -24,7 +24,7 @@ constexpr int kGivenCount = static_cast<int>(std::size(kGivenChars)) - 1;
 
 QString SampleNameDrawer::NextPersonName() {
     for (;;) {
-        QString name(QChar(kSurnames[Draw(kSurnameCount)]));
+        QString name{QChar(kSurnames[Draw(kSurnameCount)])};
         name += QChar(kGivenChars[Draw(kGivenCount)]);
         // About two names in three have a two-character given name.
         if (Draw(3) != 0) {

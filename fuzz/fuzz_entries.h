@@ -1,0 +1,24 @@
+#pragma once
+// The entry points of the timetable file readers under fuzzing: each takes the bytes of one input as a
+// whole file of its kind, reads it into a fresh document and, when the reader accepted it, writes the
+// document back through the matching writer, so that whatever a reader lets in is also something the
+// writer copes with. The fuzz targets and the replay test call the same functions.
+//
+// Each returns 0 when the reader accepted the input and 1 when it refused it with a message; neither
+// outcome is a fault. A fault is a crash, a sanitizer report or a hang.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace quorvan {
+
+// The ".ruz" containers, the input being the whole file of that version.
+int FuzzRuz12(const uint8_t* data, size_t size);
+int FuzzRuz13(const uint8_t* data, size_t size);
+int FuzzRuz15(const uint8_t* data, size_t size);
+// The XML text parser, the input being the text in UTF-8.
+int FuzzXmlText(const uint8_t* data, size_t size);
+// The XML timetable file as it lies on disk: the marker and the scrambled UTF-16LE text.
+int FuzzXmlFile(const uint8_t* data, size_t size);
+
+}  // namespace quorvan

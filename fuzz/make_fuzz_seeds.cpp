@@ -1,0 +1,171 @@
+// make-fuzz-seeds FOLDER: writes the seed inputs of the fuzz targets, small valid files of every kind
+// the readers take, into FOLDER/<target>/seed-*. Each seed is a document written through the writers:
+// the small sample school and a tiny school made here. The older ".ruz" versions are laid out as their
+// writers laid them: the lessons without their last integer, and for version 1.2 the texts between
+// "<*" and "*>".
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QtEndian>
+#include <cstdio>
+#include <vector>
+
+#include "document/course_doc.h"
+#include "model/block_io.h"
+#include "storage/ruz_file.h"
+#include "storage/ruz_tables.h"
+#include "storage/xml_timetable_file.h"
+#include "tools/sample_school/sample_school.h"
+
+namespace quorvan {
+namespace {
+
+QString Q(const char* text) { return QString::fromUtf8(text); }
+
+// One grade of one class, two subjects, a teacher, an assignment and one lesson.
+void FillTinySchool(CCourseDoc& doc) {
+    doc.ClearAllData();
+    DocData& d = doc.current;
+    DocTables& t = d.tables;
+    d.SchoolInfo.SchoolName = Q("一中");
+    d.SchoolInfo.SchoolJiancheng = Q("一");
+    d.SchoolInfo.CourseName = Q("秋季");
+    d.SchoolInfo.WeekDayNum = 5;
+    d.SchoolInfo.Mornum = 2;
+    d.SchoolInfo.Aftnum = 1;
+    t.XingqiInfo.Insert(jgXingqiInfo{1, 1, Q("星期一"), Q("一")});
+    d.SchoolInfo.xingqi_info = t.XingqiInfo;
+    t.TimesliceInfo.Insert(Timeslice(1, 1, 1));
+    t.TimesliceInfo.Insert(Timeslice(1, 2, 1));
+    d.SchoolInfo.timeslice_info = t.TimesliceInfo;
+    t.SubjectInfo.Insert(jgSubjectInfo{0.0, 1, Q("01"), Q("语文"), Q("语")});
+    t.SubjectInfo.Insert(jgSubjectInfo{0.0, 1, Q("02"), Q("数学"), Q("数")});
+    t.GradeInfo.Add(jgGradeInfo{1, Q("101"), Q("高一"), Q("高一")});
+    t.BanjiInfo.Add(jgBanjiInfo{Q("10101"), Q("高一(1)"), Q("1班"), Q(""), 45, Q("101")});
+    t.TeacherInfo.Insert(jgTeacherInfo{0.0, Q("T01"), Q("张三"), Q("张"), Q(""), Q(""), Q(""), Q(""), Q("")});
+    t.GradeXuanke.Insert(jgGradeXuanke{0.0, 2, Q("10101"), Q("01"), Q("")});
+    t.TeacherXuanke.Insert(jgTeacherXuanke{2, Q("T01"), Q("10101"), Q("01"), Q(""), Q("")});
+    jgCourseAll lesson;
+    lesson.id = Q("00001");
+    lesson.banji = Q("10101");
+    lesson.subject = Q("01");
+    lesson.teacher = Q("T01");
+    lesson.ts = Timeslice(1, 1, 1);
+    lesson.type = LessonKind::kOrdinary;
+    d.CourseAll.Insert(lesson);
+    doc.CopyWorkingToReference();
+}
+
+QByteArray ToLegacyMarks(QByteArray block) {
+    block.replace(QByteArray("\xF6\x00\x9E\x00", 4), QByteArray("<\x00*\x00", 4));
+    block.replace(QByteArray("\x9C\x00\xE4\x00", 4), QByteArray("*\x00>\x00", 4));
+    return block;
+}
+
+// The document's current data as a container of version 1.3 (`legacy` false) or 1.2 (true).
+QByteArray OlderRuzFile(const CCourseDoc& doc, bool legacy) {
+    struct Table {
+        int32_t code;
+        int count;
+        QByteArray block;
+    };
+    std::vector<Table> tables;
+    for (int32_t code : RuzWriterOrder()) {
+        Table table{code, 0, QByteArray()};
+        if (code == 39) {
+            BlockWriter w;
+            for (int i = 0; i < doc.current.CourseAll.Count(); ++i) {
+                const jgCourseAll l = doc.current.CourseAll.GetAtInIdOrder(i);
+                for (const QString* text : {&l.id, &l.banji, &l.subject, &l.teacher, &l.JiaoshiBanji,
+                                            &l.hebanid, &l.DanshuangID, &l.other_id, &l.jintie}) {
+                    w.Text(*text);
+                }
+                w.Ts(l.ts);
+                w.Int32(l.ds);
+                w.Int32(l.type);
+                w.Int32(l.lock);
+                ++table.count;
+            }
+            table.block = w.Take();
+        } else {
+            WriteRuzTableBlock(code, doc.current, table.block, table.count);
+        }
+        if (legacy) table.block = ToLegacyMarks(table.block);
+        tables.push_back(table);
+    }
+    const qsizetype firstBlock = kRuzHeaderSize + kRuzEntrySize * static_cast<qsizetype>(tables.size());
+    QByteArray file(firstBlock, '\0');
+    const QByteArray signature = legacy ? RuzSignatureV12() : RuzSignatureV13();
+    file.replace(0, signature.size(), signature);
+    qToLittleEndian<qint32>(kRuzVersionWord, file.data() + 16);
+    qToLittleEndian<qint64>(kRuzDirectoryOffset, file.data() + 40);
+    qToLittleEndian<qint32>(static_cast<qint32>(tables.size()), file.data() + kRuzEntryCountOffset);
+    qToLittleEndian<qint64>(firstBlock, file.data() + 56);
+    for (size_t i = 0; i < tables.size(); ++i) {
+        char* entry = file.data() + kRuzHeaderSize + kRuzEntrySize * static_cast<qsizetype>(i);
+        const qint64 length = tables[i].block.size();
+        qToLittleEndian<qint32>(tables[i].code, entry);
+        if (length > 0) {
+            qToLittleEndian<qint64>(file.size(), entry + 8);
+            qToLittleEndian<qint64>(file.size() + length - 1, entry + 16);
+        }
+        qToLittleEndian<qint32>(tables[i].count, entry + 24);
+        qToLittleEndian<qint64>(length, entry + 32);
+        file += tables[i].block;
+    }
+    return file;
+}
+
+bool Save(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+bool WriteSeeds(const QString& folder, const QString& name, const CCourseDoc& doc) {
+    const QDir root(folder);
+    for (const char* target : {"ruz12", "ruz13", "ruz15", "xml_text", "xml_file"}) {
+        root.mkpath(QString::fromLatin1(target));
+    }
+    QString error;
+    const QByteArray v15 = BuildRuzFile(doc, &error);
+    QString text;
+    const QString refusal = BuildXmlText(doc, text);
+    if (!error.isEmpty() || !refusal.isEmpty()) {
+        std::fprintf(stderr, "%s: %s%s\n", qPrintable(name), qPrintable(error), qPrintable(refusal));
+        return false;
+    }
+    const QString seed = QStringLiteral("/seed-") + name;
+    return Save(root.filePath(QStringLiteral("ruz15") + seed + QStringLiteral(".ruz")), v15) &&
+           Save(root.filePath(QStringLiteral("ruz13") + seed + QStringLiteral(".ruz")),
+                OlderRuzFile(doc, false)) &&
+           Save(root.filePath(QStringLiteral("ruz12") + seed + QStringLiteral(".ruz")),
+                OlderRuzFile(doc, true)) &&
+           Save(root.filePath(QStringLiteral("xml_text") + seed + QStringLiteral(".xml")), text.toUtf8()) &&
+           WriteXmlFile(doc, root.filePath(QStringLiteral("xml_file") + seed + QStringLiteral(".qv")))
+               .isEmpty();
+}
+
+}  // namespace
+}  // namespace quorvan
+
+int main(int argc, char** argv) {
+    using namespace quorvan;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make-fuzz-seeds FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    CCourseDoc tiny;
+    FillTinySchool(tiny);
+    CCourseDoc sample;
+    FillSampleSchool(sample, SampleSize::kSmall, 1);
+    const bool written = WriteSeeds(folder, QStringLiteral("tiny"), tiny) &&
+                         WriteSeeds(folder, QStringLiteral("sample-small"), sample);
+    return written ? 0 : 1;
+}

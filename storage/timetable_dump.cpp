@@ -1,0 +1,854 @@
+#include "storage/timetable_dump.h"
+
+#include <cmath>
+
+#include "document/course_doc.h"
+#include "storage/ruz_file.h"
+#include "storage/ruz_tables.h"
+#include "storage/xml_scrambler.h"
+
+namespace quorvan {
+
+namespace {
+
+struct TableKey {
+    int32_t code;
+    const char* key;
+};
+
+constexpr TableKey kKeys[] = {
+    {1, "BanjiInfo"},
+    {2, "SubjectInfo"},
+    {3, "banji_res_kepai"},
+    {4, "GradeInfo"},
+    {5, "SchoolInfo"},
+    {6, "TeacherInfo"},
+    {7, "XingqiInfo"},
+    {8, "TimesliceInfo"},
+    {9, "banzhuren_type"},
+    {10, "JiaoshiBanjiInfo"},
+    {11, "JiaoshiInfo"},
+    {12, "kejie_info"},
+    {13, "jintie_info"},
+    {14, "JiaoyanzuInfo"},
+    {15, "rentoufei_fanwei"},
+    {16, "zhicheng_info"},
+    {17, "QingjiaXingzhi"},
+    {18, "GradeXuanke"},
+    {19, "TeacherXuanke"},
+    {21, "Hebanke"},
+    {22, "zuheke"},
+    {23, "Banzhuren"},
+    {24, "teacher_res_liangpai"},
+    {25, "TeacherResDayNum"},
+    {26, "TeacherResKepai"},
+    {27, "TeacherResWeekKejieNum"},
+    {28, "TeacherResWeekWubieNum"},
+    {30, "subject_res_jiange_daynum"},
+    {31, "SubjectLiantang"},
+    {32, "SubjectResDayHuchi"},
+    {33, "SubjectResDayNum"},
+    {34, "SubjectResKepai"},
+    {35, "SubjectResQuanxiao"},
+    {36, "SubjectResWeekKejieNum"},
+    {37, "SubjectResWeekWubieNum"},
+    {38, "ZhengkeZaodu"},
+    {39, "CourseAll"},
+    {40, "ZuoxiShijian"},
+    {41, "Fangjia"},
+    {42, "Daike"},
+    {43, "ChangciInfo"},
+    {44, "Kaochang_Banji"},
+    {45, "Kaochang_Teacher"},
+    {46, "KaochangInfo"},
+    {47, "Teacher_JiankaoCishu"},
+    {48, "Xiangmu_Kaochang"},
+    {49, "Xiangmu_Teacher"},
+    {50, "XiangmuInfo"},
+    {51, "Banzhuren_guding_timeslice"},
+    {52, "print_course_hang"},
+    {53, "jiaoyan_huodong_ts"},
+    {54, "quanxiao_gudingke"},
+    {55, "TeacherResKejieHuchi"},
+    {57, "DanshuangKe"},
+    {58, "banji_res_huchi"},
+    {59, "changdi_res_kepai"},
+};
+
+// JSON text of the values. Texts escape what JSON requires and nothing else, so Chinese stays readable.
+void AppendString(QString& out, const QString& text) {
+    out += u'"';
+    for (QChar c : text) {
+        switch (c.unicode()) {
+            case u'"':
+                out += QStringLiteral("\\\"");
+                break;
+            case u'\\':
+                out += QStringLiteral("\\\\");
+                break;
+            case u'\n':
+                out += QStringLiteral("\\n");
+                break;
+            case u'\r':
+                out += QStringLiteral("\\r");
+                break;
+            case u'\t':
+                out += QStringLiteral("\\t");
+                break;
+            default:
+                if (c.unicode() < 0x20) {
+                    out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += u'"';
+}
+
+// The shortest text that reads back as the same double; JSON has no NaN or infinity: null.
+QString NumberText(double value) {
+    if (!std::isfinite(value)) return QStringLiteral("null");
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// One record object, written member by member in call order.
+class JsonRecord {
+  public:
+    JsonRecord& Field(const char* name, const QString& value) {
+        Key(name);
+        AppendString(text_, value);
+        return *this;
+    }
+    JsonRecord& Field(const char* name, int32_t value) {
+        Key(name);
+        text_ += QString::number(value);
+        return *this;
+    }
+    JsonRecord& Field(const char* name, double value) {
+        Key(name);
+        text_ += NumberText(value);
+        return *this;
+    }
+    JsonRecord& Field(const char* name, const OleDate& value) {
+        Key(name);
+        text_ += u'[' + NumberText(value.value) + QStringLiteral(", ") + QString::number(value.status) + u']';
+        return *this;
+    }
+    JsonRecord& Field(const char* name, const Timeslice& value) {
+        Key(name);
+        text_ += TimesliceText(value);
+        return *this;
+    }
+    // A member holding an already written JSON value.
+    JsonRecord& Raw(const char* name, const QString& json) {
+        Key(name);
+        text_ += json;
+        return *this;
+    }
+    QString Take() { return text_ + u'}'; }
+
+    static QString TimesliceText(const Timeslice& ts) {
+        return QStringLiteral("[%1, %2, %3]").arg(ts.day).arg(ts.period).arg(ts.part);
+    }
+
+  private:
+    void Key(const char* name) {
+        text_ += text_.size() == 1 ? QString() : QStringLiteral(", ");
+        AppendString(text_, QString::fromLatin1(name));
+        text_ += QStringLiteral(": ");
+    }
+    QString text_ = QStringLiteral("{");
+};
+
+// The record writers: every field in declaration order.
+void Put(JsonRecord& j, const jgSchoolInfoHead& r) {
+    j.Field("Kaixueriqi", r.Kaixueriqi);
+    j.Field("WeekDayNum", r.WeekDayNum);
+    j.Field("zaodunum", r.zaodunum);
+    j.Field("Mornum", r.Mornum);
+    j.Field("Aftnum", r.Aftnum);
+    j.Field("Evenum", r.Evenum);
+    j.Field("SchoolName", r.SchoolName);
+    j.Field("SchoolJiancheng", r.SchoolJiancheng);
+    j.Field("CourseName", r.CourseName);
+}
+
+void Put(JsonRecord& j, const jgXingqiInfo& r) {
+    j.Field("xuhao", r.xuhao);
+    j.Field("tian", r.tian);
+    j.Field("quancheng", r.quancheng);
+    j.Field("Jiancheng", r.Jiancheng);
+}
+
+void Put(JsonRecord& j, const jgkejie_info& r) {
+    j.Field("dt_start", r.dt_start);
+    j.Field("dt_end", r.dt_end);
+    j.Field("wubie", r.wubie);
+    j.Field("kejie", r.kejie);
+    j.Field("title", r.title);
+    j.Field("fubiaoti", r.fubiaoti);
+}
+
+void Put(JsonRecord& j, const jgquanxiao_gudingke& r) {
+    j.Field("teacher_xianshi", r.teacher_xianshi);
+    j.Field("banji_xianshi", r.banji_xianshi);
+    j.Field("jiaoshi_xianshi", r.jiaoshi_xianshi);
+    j.Field("banji_keshi", r.banji_keshi);
+    j.Field("teacher_keshi", r.teacher_keshi);
+    j.Field("ts", r.ts);
+    j.Field("biaoti", r.biaoti);
+    j.Field("fubiaoti", r.fubiaoti);
+}
+
+void Put(JsonRecord& j, const jgJiaoshiInfo& r) {
+    j.Field("num", r.num);
+    j.Field("id", r.id);
+    j.Field("quancheng", r.quancheng);
+    j.Field("Jiancheng", r.Jiancheng);
+}
+
+void Put(JsonRecord& j, const jgJiaoshiBanjiInfo& r) {
+    j.Field("num", r.num);
+    j.Field("id", r.id);
+    j.Field("quancheng", r.quancheng);
+    j.Field("Jiancheng", r.Jiancheng);
+    j.Field("jiaoshi", r.jiaoshi);
+}
+
+void Put(JsonRecord& j, const jgJiaoyanInfo& r) {
+    j.Field("type", r.type);
+    j.Field("id", r.id);
+    j.Field("quancheng", r.quancheng);
+    j.Field("Jiancheng", r.Jiancheng);
+}
+
+void Put(JsonRecord& j, const jgjintie_info& r) {
+    j.Field("xishu", r.xishu);
+    j.Field("color", r.color);
+    j.Field("type", r.type);
+    j.Field("id", r.id);
+    j.Field("name", r.name);
+    j.Field("Jiancheng", r.Jiancheng);
+}
+
+void Put(JsonRecord& j, const jgSubjectInfo& r) {
+    j.Field("rentoufei_xishu", r.rentoufei_xishu);
+    j.Field("type", r.type);
+    j.Field("id", r.id);
+    j.Field("quancheng", r.quancheng);
+    j.Field("Jiancheng", r.Jiancheng);
+}
+
+void Put(JsonRecord& j, const jgGradeInfo& r) {
+    j.Field("banjinum", r.banjinum);
+    j.Field("id", r.id);
+    j.Field("quancheng", r.quancheng);
+    j.Field("Jiancheng", r.Jiancheng);
+}
+
+void Put(JsonRecord& j, const jgBanjiInfo& r) {
+    j.Field("id", r.id);
+    j.Field("quancheng", r.quancheng);
+    j.Field("Jiancheng", r.Jiancheng);
+    j.Field("banzhuren", r.banzhuren);
+    j.Field("num", r.num);
+    j.Field("grade", r.grade);
+}
+
+void Put(JsonRecord& j, const jgrentoufei_fanwei& r) {
+    j.Field("xishu", r.xishu);
+    j.Field("min_renshu", r.min_renshu);
+    j.Field("max_renshu", r.max_renshu);
+    j.Field("id", r.id);
+    j.Field("grade", r.grade);
+}
+
+void Put(JsonRecord& j, const jgbanzhuren_type& r) {
+    j.Field("xishu", r.xishu);
+    j.Field("id", r.id);
+    j.Field("quancheng", r.quancheng);
+    j.Field("Jiancheng", r.Jiancheng);
+}
+
+void Put(JsonRecord& j, const jgprint_course_hang& r) {
+    j.Field("type", r.type);
+    j.Field("id", r.id);
+    j.Field("wubie", r.wubie);
+    j.Field("kejie", r.kejie);
+    j.Field("hanggao_xishu", r.hanggao_xishu);
+    j.Field("start_time", r.start_time);
+    j.Field("end_time", r.end_time);
+    j.Field("time_text", r.time_text);
+    j.Field("title", r.title);
+}
+
+void Put(JsonRecord& j, const jgjiaoyan_huodong_ts& r) {
+    j.Field("ts", r.ts);
+    j.Field("jiaoyanzu", r.jiaoyanzu);
+    j.Field("title", r.title);
+}
+
+void Put(JsonRecord& j, const jgTeacherInfo& r) {
+    j.Field("jiben_num", r.jiben_num);
+    j.Field("id", r.id);
+    j.Field("quancheng", r.quancheng);
+    j.Field("Jiancheng", r.Jiancheng);
+    j.Field("jiaoyanzu", r.jiaoyanzu);
+    j.Field("phone", r.phone);
+    j.Field("grade", r.grade);
+    j.Field("zhicheng", r.zhicheng);
+    j.Field("zhiwu", r.zhiwu);
+}
+
+void Put(JsonRecord& j, const jgGradeXuanke& r) {
+    j.Field("rentoufei_xishu", r.rentoufei_xishu);
+    j.Field("num", r.num);
+    j.Field("grade", r.grade);
+    j.Field("subject", r.subject);
+    j.Field("jiaoshi", r.jiaoshi);
+}
+
+void Put(JsonRecord& j, const jgTeacherXuanke& r) {
+    j.Field("num", r.num);
+    j.Field("teacher", r.teacher);
+    j.Field("banji", r.banji);
+    j.Field("subject", r.subject);
+    j.Field("extra_text", r.extra_text);
+    j.Field("jintie", r.jintie);
+}
+
+void Put(JsonRecord& j, const jgDanshuangKeT& r) {
+    j.Field("ds", r.ds);
+    j.Field("renshu", r.renshu);
+    j.Field("reserved", r.reserved);
+    j.Field("id", r.id);
+    j.Field("teacher", r.teacher);
+    j.Field("subject", r.subject);
+    j.Field("jiaoshi", r.jiaoshi);
+    j.Field("jintie", r.jintie);
+}
+
+void Put(JsonRecord& j, const jgHebankeT& r) {
+    j.Field("num", r.num);
+    j.Field("banjishu", r.banjishu);
+    j.Field("id", r.id);
+    j.Field("teacher", r.teacher);
+    j.Field("subject", r.subject);
+    j.Field("jiaoshi", r.jiaoshi);
+    j.Field("jintie", r.jintie);
+}
+
+void Put(JsonRecord& j, const jgzuheke_banji& r) {
+    j.Field("banji", r.banji);
+    j.Field("id", r.id);
+}
+
+void Put(JsonRecord& j, const jgzuheke_kecheng& r) {
+    j.Field("renshu", r.renshu);
+    j.Field("teacher", r.teacher);
+    j.Field("subject", r.subject);
+    j.Field("id", r.id);
+    j.Field("jiaoshi", r.jiaoshi);
+    j.Field("jintie", r.jintie);
+}
+
+void Put(JsonRecord& j, const jgBanzhuren& r) {
+    j.Field("jieshu", r.jieshu);
+    j.Field("banji", r.banji);
+    j.Field("teacher", r.teacher);
+    j.Field("banzhuren_type", r.banzhuren_type);
+}
+
+void Put(JsonRecord& j, const jgbanji_res_kepai& r) {
+    j.Field("ts", r.ts);
+    j.Field("owner", r.owner);
+}
+
+void Put(JsonRecord& j, const jgbanji_res_huchi& r) {
+    j.Field("ts", r.ts);
+    j.Field("banji1", r.banji1);
+    j.Field("banji2", r.banji2);
+}
+
+void Put(JsonRecord& j, const jgteacher_res_liangpai& r) {
+    j.Field("wubie", r.wubie);
+    j.Field("num", r.num);
+    j.Field("teacher", r.teacher);
+}
+
+void Put(JsonRecord& j, const jgTeacherResDayNum& r) {
+    j.Field("Xingqi", r.Xingqi);
+    j.Field("morNum", r.morNum);
+    j.Field("aftNum", r.aftNum);
+    j.Field("eveNum", r.eveNum);
+    j.Field("DayNum", r.DayNum);
+    j.Field("teacher", r.teacher);
+}
+
+void Put(JsonRecord& j, const jgTeacherResKejieHuchi& r) {
+    j.Field("Timeslice", r.Timeslice);
+    j.Field("Teacher1", r.Teacher1);
+    j.Field("Teacher2", r.Teacher2);
+}
+
+void Put(JsonRecord& j, const jgTeacherResKepai& r) {
+    j.Field("Timeslice", r.Timeslice);
+    j.Field("tag", r.tag);
+    j.Field("teacher", r.teacher);
+}
+
+void Put(JsonRecord& j, const jgTeacherResWeekKejieNum& r) {
+    j.Field("Timeslice", r.Timeslice);
+    j.Field("num", r.num);
+    j.Field("teacher", r.teacher);
+}
+
+void Put(JsonRecord& j, const jgTeacherResWeekWubieNum& r) {
+    j.Field("Wubie", r.Wubie);
+    j.Field("num", r.num);
+    j.Field("teacher", r.teacher);
+}
+
+void Put(JsonRecord& j, const jgsubject_res_jiange_daynum& r) {
+    j.Field("daynum", r.daynum);
+    j.Field("banji", r.banji);
+    j.Field("subject", r.subject);
+}
+
+void Put(JsonRecord& j, const jgSubjectLiantang& r) {
+    j.Field("cishu", r.cishu);
+    j.Field("num", r.num);
+    j.Field("Grade", r.Grade);
+    j.Field("Subject", r.Subject);
+}
+
+void Put(JsonRecord& j, const jgSubjectResDayHuchi& r) {
+    j.Field("Grade", r.Grade);
+    j.Field("Subject1", r.Subject1);
+    j.Field("Subject2", r.Subject2);
+}
+
+void Put(JsonRecord& j, const jgSubjectResDayNum& r) {
+    j.Field("Xingqi", r.Xingqi);
+    j.Field("morNum", r.morNum);
+    j.Field("aftNum", r.aftNum);
+    j.Field("eveNum", r.eveNum);
+    j.Field("DayNum", r.DayNum);
+    j.Field("grade", r.grade);
+    j.Field("subject", r.subject);
+}
+
+void Put(JsonRecord& j, const jgSubjectResKepai& r) {
+    j.Field("Timeslice", r.Timeslice);
+    j.Field("tag", r.tag);
+    j.Field("grade", r.grade);
+    j.Field("subject", r.subject);
+}
+
+void Put(JsonRecord& j, const jgSubjectResQuanxiao& r) {
+    j.Field("tongshinum", r.tongshinum);
+    j.Field("Subject", r.Subject);
+}
+
+void Put(JsonRecord& j, const jgSubjectResWeekKejieNum& r) {
+    j.Field("Timeslice", r.Timeslice);
+    j.Field("num", r.num);
+    j.Field("subject", r.subject);
+    j.Field("grade", r.grade);
+}
+
+void Put(JsonRecord& j, const jgSubjectResWeekWubieNum& r) {
+    j.Field("Wubie", r.Wubie);
+    j.Field("num", r.num);
+    j.Field("grade", r.grade);
+    j.Field("subject", r.subject);
+}
+
+void Put(JsonRecord& j, const jgZhengkeZaodu& r) {
+    j.Field("zhengke", r.zhengke);
+    j.Field("zaodu", r.zaodu);
+}
+
+void Put(JsonRecord& j, const jgZuoxiShijian& r) {
+    j.Field("dt_start", r.dt_start);
+    j.Field("dt_end", r.dt_end);
+    j.Field("wubie", r.wubie);
+    j.Field("xuhao", r.xuhao);
+    j.Field("xiangmu", r.xiangmu);
+}
+
+void Put(JsonRecord& j, const jgFangjia& r) {
+    j.Field("riqi", r.riqi);
+    j.Field("ts", r.ts);
+    j.Field("yuanyin", r.yuanyin);
+    j.Field("banji", r.banji);
+    j.Field("beizhu", r.beizhu);
+}
+
+void Put(JsonRecord& j, const jgDaike& r) {
+    j.Field("riqi", r.riqi);
+    j.Field("ts", r.ts);
+    j.Field("banjiNum", r.banjiNum);
+    j.Field("zhouci", r.zhouci);
+    j.Field("course_type", r.course_type);
+    j.Field("qteacher", r.qteacher);
+    j.Field("dteacher", r.dteacher);
+    j.Field("banji", r.banji);
+    j.Field("subject", r.subject);
+    j.Field("yuanyin", r.yuanyin);
+    j.Field("beizhu", r.beizhu);
+    j.Field("xingzhi", r.xingzhi);
+}
+
+void Put(JsonRecord& j, const jgChangciInfo& r) {
+    j.Field("riqi", r.riqi);
+    j.Field("sdt", r.sdt);
+    j.Field("edt", r.edt);
+    j.Field("id", r.id);
+    j.Field("name", r.name);
+    j.Field("beizhu", r.beizhu);
+}
+
+void Put(JsonRecord& j, const jgXiangmuInfo& r) {
+    j.Field("sdt", r.sdt);
+    j.Field("edt", r.edt);
+    j.Field("id", r.id);
+    j.Field("name", r.name);
+    j.Field("changci", r.changci);
+    j.Field("subject", r.subject);
+}
+
+void Put(JsonRecord& j, const jgKaochangInfo& r) {
+    j.Field("renshu", r.renshu);
+    j.Field("id", r.id);
+    j.Field("name", r.name);
+}
+
+void Put(JsonRecord& j, const jgKaochang_Banji& r) {
+    j.Field("renshu", r.renshu);
+    j.Field("kaochang", r.kaochang);
+    j.Field("banji", r.banji);
+}
+
+void Put(JsonRecord& j, const jgKaochang_Teacher& r) {
+    j.Field("changci", r.changci);
+    j.Field("kaochang", r.kaochang);
+    j.Field("xiangmu", r.xiangmu);
+    j.Field("teacher", r.teacher);
+}
+
+void Put(JsonRecord& j, const jgTeacherJiankaoCishu& r) {
+    j.Field("zuiduo_num", r.zuiduo_num);
+    j.Field("zhishao_num", r.zhishao_num);
+    j.Field("teacher", r.teacher);
+}
+
+void Put(JsonRecord& j, const jgXiangmu_Kaochang& r) {
+    j.Field("teacher_num", r.teacher_num);
+    j.Field("changci", r.changci);
+    j.Field("xiangmu", r.xiangmu);
+    j.Field("kaochang", r.kaochang);
+}
+
+void Put(JsonRecord& j, const jgXiangmu_Teacher& r) {
+    j.Field("xiangmu", r.xiangmu);
+    j.Field("teacher", r.teacher);
+}
+
+void Put(JsonRecord& j, const jgCourseAll& r) {
+    j.Field("ts", r.ts);
+    j.Field("ds", r.ds);
+    j.Field("type", r.type);
+    j.Field("lock", r.lock);
+    j.Field("id", r.id);
+    j.Field("banji", r.banji);
+    j.Field("subject", r.subject);
+    j.Field("teacher", r.teacher);
+    j.Field("hebanid", r.hebanid);
+    j.Field("DanshuangID", r.DanshuangID);
+    j.Field("JiaoshiBanji", r.JiaoshiBanji);
+    j.Field("other_id", r.other_id);
+    j.Field("jintie", r.jintie);
+    j.Field("copy_flag", r.copy_flag);
+}
+
+void Put(JsonRecord& j, const Timeslice& ts) { j.Field("ts", ts); }
+
+void Put(JsonRecord& j, const jgHebankeB& r) {
+    j.Field("id", r.id);
+    j.Field("banji", r.banji);
+}
+
+void Put(JsonRecord& j, const jgDanshuangKeB& r) {
+    j.Field("id", r.id);
+    j.Field("banji", r.banji);
+}
+
+// A day's text of a printed row: its day and texts (the rectangles are set by the layout; the
+// fonts are left out of the dump).
+void Put(JsonRecord& j, const STR_INT& r) {
+    j.Field("value", r.value);
+    j.Field("text2", r.text2);
+    j.Field("text", r.text);
+}
+
+// A JSON array of nested records, on one line.
+template <class R>
+QString NestedArray(const QList<R>& records) {
+    QString out = QStringLiteral("[");
+    for (const R& r : records) {
+        if (out.size() > 1) out += QStringLiteral(", ");
+        JsonRecord j;
+        Put(j, r);
+        out += j.Take();
+    }
+    return out + u']';
+}
+
+// The lines of one table: a record object per line.
+class TableLines {
+  public:
+    template <class R>
+    void Add(const R& record) {
+        JsonRecord j;
+        Put(j, record);
+        lines_ << j.Take();
+    }
+    void AddText(const QString& json) { lines_ << json; }
+    template <class R>
+    void AddAll(const QList<R>& records) {
+        for (const R& r : records) Add(r);
+    }
+    const QStringList& Lines() const { return lines_; }
+
+  private:
+    QStringList lines_;
+};
+
+void PutRow(JsonRecord& j, const jgprint_course_hang& r) {
+    Put(j, r);
+    j.Raw("day_texts", NestedArray(r.day_texts));  // rectangles and fonts left out
+}
+
+void DumpHebanke(const HebankeTable& t, TableLines& lines) {
+    for (const jgHebankeT& course : t.CoursesById()) {
+        JsonRecord j;
+        Put(j, course);
+        QList<jgHebankeB> classes;
+        const int first = FindHebankeClassesFirst(t, course.id);
+        const int last = FindHebankeClassesLast(t, course.id);
+        for (int i = first; first >= 0 && i <= last; ++i) classes << GetHebankeClassPairAt(t, i);
+        j.Raw("banji", NestedArray(classes));
+        lines.AddText(j.Take());
+    }
+}
+
+void DumpZuheke(const ZuhekeTable& t, TableLines& lines) {
+    for (const jgzuheke_id& id : t.Ids()) {
+        const jgzuheke course = GetCombinedCourse(t, id.id);
+        JsonRecord j;
+        j.Field("num", course.num).Field("id", course.id);
+        j.Raw("banji", NestedArray(course.banji));
+        j.Raw("kecheng", NestedArray(course.kecheng));
+        lines.AddText(j.Take());
+    }
+}
+
+void DumpDanshuangke(const DanshuangkeTable& t, TableLines& lines) {
+    for (const jgDanshuangke_id& course : t.Ids()) {
+        JsonRecord j;
+        j.Field("num", course.num).Field("id", course.id);
+        QList<jgDanshuangKeB> classes;
+        const int cf = FindDanshuangkeClassByIdFirst(t, course.id);
+        const int cl = FindDanshuangkeClassByIdLast(t, course.id);
+        for (int i = cf; cf >= 0 && i <= cl; ++i) classes << GetDanshuangkeClassByIdAt(t, i);
+        QList<jgDanshuangKeT> entries;
+        const int ef = FindDanshuangkeEntryFirst(t, course.id);
+        const int el = FindDanshuangkeEntryLast(t, course.id);
+        for (int i = ef; ef >= 0 && i <= el; ++i) entries << GetDanshuangkeEntryAt(t, i);
+        j.Raw("banji", NestedArray(classes));
+        j.Raw("kecheng", NestedArray(entries));
+        lines.AddText(j.Take());
+    }
+}
+
+// The records of the table of `code` in the order its block holds them.
+void DumpTable(const DocData& data, int32_t code, TableLines& l) {
+    const DocTables& t = data.tables;
+    switch (code) {
+        case 1:
+            return l.AddAll(t.BanjiInfo.ById());
+        case 2:
+            return l.AddAll(t.SubjectInfo.ById());
+        case 3:
+            return l.AddAll(t.banji_res_kepai.Items());
+        case 4:
+            return l.AddAll(t.GradeInfo.ById());
+        case 5:
+            return l.Add(data.SchoolInfo.Head());
+        case 6:
+            return l.AddAll(t.TeacherInfo.ById());
+        case 7:
+            return l.AddAll(t.XingqiInfo.ByTian());
+        case 8:
+            return l.AddAll(t.TimesliceInfo.Items());
+        case 9:
+            return l.AddAll(t.banzhuren_type.ById());
+        case 10:
+            return l.AddAll(t.JiaoshiBanjiInfo.ById());
+        case 11:
+            return l.AddAll(t.JiaoshiInfo.ById());
+        case 12:
+            return l.AddAll(t.kejie_info.Items());
+        case 13:
+            return l.AddAll(t.jintie_info.ById());
+        case 14:
+            return l.AddAll(t.JiaoyanzuInfo.ById());
+        case 15:
+            return l.AddAll(t.rentoufei_fanwei.Items());
+        case 16:
+            return l.AddAll(t.zhicheng_info.ById());
+        case 17:
+            return l.AddAll(t.QingjiaXingzhi.ById());
+        case 18:
+            return l.AddAll(t.GradeXuanke.ByClass());
+        case 19:
+            return l.AddAll(t.TeacherXuanke.ByBanji());
+        case 21:
+            return DumpHebanke(t.Hebanke, l);
+        case 22:
+            return DumpZuheke(t.zuheke, l);
+        case 23:
+            return l.AddAll(t.Banzhuren.ByBanji());
+        case 24:
+            return l.AddAll(t.teacher_res_liangpai.Items());
+        case 25:
+            return l.AddAll(t.TeacherResDayNum.Items());
+        case 26:
+            return l.AddAll(t.TeacherResKepai.Items());
+        case 27:
+            return l.AddAll(t.TeacherResWeekKejieNum.Items());
+        case 28:
+            return l.AddAll(t.TeacherResWeekWubieNum.Items());
+        case 30:
+            return l.AddAll(t.subject_res_jiange_daynum.Items());
+        case 31:
+            return l.AddAll(t.SubjectLiantang.Items());
+        case 32:
+            return l.AddAll(t.SubjectResDayHuchi.Items());
+        case 33:
+            return l.AddAll(t.SubjectResDayNum.Items());
+        case 34:
+            return l.AddAll(t.SubjectResKepai.Items());
+        case 35:
+            return l.AddAll(t.SubjectResQuanxiao.Items());
+        case 36:
+            return l.AddAll(t.SubjectResWeekKejieNum.Items());
+        case 37:
+            return l.AddAll(t.SubjectResWeekWubieNum.Items());
+        case 38:
+            return l.AddAll(t.ZhengkeZaodu.ByZhengke());
+        case 39:
+            // The block holds the lessons by descending id.
+            for (int i = 0; i < data.CourseAll.Count(); ++i) l.Add(data.CourseAll.GetAtInIdOrder(i));
+            return;
+        case 40:
+            return l.AddAll(t.ZuoxiShijian.Items());
+        case 41:
+            return l.AddAll(t.Fangjia.Items());
+        case 42:
+            return l.AddAll(t.Daike.ByQingjia());
+        case 43:
+            return l.AddAll(t.ChangciInfo.ById());
+        case 44:
+            return l.AddAll(t.Kaochang_Banji.ItemsByClass());
+        case 45:
+            return l.AddAll(t.Kaochang_Teacher.ItemsBySession());
+        case 46:
+            return l.AddAll(t.KaochangInfo.ItemsById());
+        case 47:
+            return l.AddAll(t.Teacher_JiankaoCishu.Items());
+        case 48:
+            return l.AddAll(t.Xiangmu_Kaochang.ItemsByItem());
+        case 49:
+            return l.AddAll(t.Xiangmu_Teacher.ItemsByItem());
+        case 50:
+            return l.AddAll(t.XiangmuInfo.ItemsById());
+        case 51:
+            return l.AddAll(t.Banzhuren_guding_timeslice.Items());
+        case 52:
+            for (const jgprint_course_hang& row : t.print_course_hang.Rows()) {
+                JsonRecord j;
+                PutRow(j, row);
+                l.AddText(j.Take());
+            }
+            return;
+        case 53:
+            return l.AddAll(t.jiaoyan_huodong_ts.Items());
+        case 54:
+            return l.AddAll(t.quanxiao_gudingke.Items());
+        case 55:
+            return l.AddAll(t.TeacherResKejieHuchi.Items());
+        case 57:
+            return DumpDanshuangke(t.DanshuangKe, l);
+        case 58:
+            return l.AddAll(t.banji_res_huchi.Items());
+        case 59:
+            return l.AddAll(t.changdi_res_kepai.Items());
+        default:
+            return;
+    }
+}
+
+}  // namespace
+
+QString RuzTableKey(int32_t code) {
+    for (const TableKey& k : kKeys) {
+        if (k.code == code) return QString::fromLatin1(k.key);
+    }
+    return QString();
+}
+
+const QList<int32_t>& DumpTableCodes() {
+    static const QList<int32_t> codes(RuzWriterOrder().begin(), RuzWriterOrder().end());
+    return codes;
+}
+
+int TableRecordCount(const DocData& data, int32_t code) {
+    if (code == 39) return data.CourseAll.Count();
+    QByteArray block;
+    int count = 0;
+    return WriteRuzTableBlock(code, data, block, count) < 0 ? 0 : count;
+}
+
+QString TimetableFileKind(const QByteArray& head) {
+    if (head.startsWith(kXmlFileMarker)) return QStringLiteral("XML");
+    const QByteArray start = head.left(RuzSignatureV15().size());
+    if (start == RuzSignatureV12()) return QStringLiteral(".ruz 1.2");
+    if (start == RuzSignatureV13()) return QStringLiteral(".ruz 1.3");
+    if (start == RuzSignatureV15()) return QStringLiteral(".ruz 1.5");
+    return QStringLiteral("Jet database");
+}
+
+QByteArray DumpTimetableJson(const DocData& data) {
+    QString out = QStringLiteral("{");
+    bool firstTable = true;
+    for (int32_t code : DumpTableCodes()) {
+        TableLines lines;
+        DumpTable(data, code, lines);
+        out += firstTable ? QStringLiteral("\n  ") : QStringLiteral(",\n  ");
+        firstTable = false;
+        AppendString(out, RuzTableKey(code));
+        if (lines.Lines().isEmpty()) {
+            out += QStringLiteral(": []");
+            continue;
+        }
+        out += QStringLiteral(": [\n    ") + lines.Lines().join(QStringLiteral(",\n    ")) +
+               QStringLiteral("\n  ]");
+    }
+    out += QStringLiteral("\n}\n");
+    return out.toUtf8();
+}
+
+}  // namespace quorvan

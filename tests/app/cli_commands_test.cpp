@@ -1,0 +1,109 @@
+// Runs the built quorvan-cli as a user would.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+    QByteArray outBytes;
+};
+
+// The program with its data folder in `home`.
+CliRun RunCli(const QString& home, const QStringList& args) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUORVAN_HOME"), home);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(QUORVAN_CLI), args);
+    CliRun run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;
+    run.exitCode = process.exitCode();
+    run.outBytes = process.readAllStandardOutput();
+    run.out = QString::fromUtf8(run.outBytes);
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+TEST(CliCommandsTest, SampleInfoConvertRoundTripKeepsTheData) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString ruz = dir.filePath(QStringLiteral("school.ruz"));
+    const QString qv = dir.filePath(QStringLiteral("school.qv"));
+    const QString back = dir.filePath(QStringLiteral("back.ruz"));
+
+    CliRun run = RunCli(home, {QStringLiteral("sample"), QStringLiteral("--size"), QStringLiteral("small"),
+                               QStringLiteral("--seed"), QStringLiteral("3"), ruz});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    run = RunCli(home, {QStringLiteral("info"), ruz});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 56);
+    EXPECT_EQ(lines[0], QStringLiteral("文件类型: .ruz 1.5"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("SchoolInfo "))) << lines[1].toStdString();
+    EXPECT_EQ(lines[1].split(u' ', Qt::SkipEmptyParts).value(1), QStringLiteral("1"));
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("CourseAll "))) << lines.last().toStdString();
+
+    run = RunCli(home, {QStringLiteral("convert"), ruz, qv});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    run = RunCli(home, {QStringLiteral("info"), qv});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("文件类型: XML\n")));
+    run = RunCli(home, {QStringLiteral("convert"), qv, back});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    const CliRun first = RunCli(home, {QStringLiteral("dump"), ruz});
+    const CliRun second = RunCli(home, {QStringLiteral("dump"), back});
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_TRUE(first.out.startsWith(QStringLiteral("{\n  \"SchoolInfo\": [\n")));
+    EXPECT_TRUE(first.out.contains(QStringLiteral("\"SubjectInfo\": [\n")));
+    EXPECT_EQ(first.outBytes, second.outBytes);
+}
+
+TEST(CliCommandsTest, XmlQuestionIsAnsweredNoUnlessYesIsGiven) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString ruz = dir.filePath(QStringLiteral("school.ruz"));
+    const QString qv = dir.filePath(QStringLiteral("school.qv"));
+    // The medium school holds data the XML form cannot carry.
+    CliRun run =
+        RunCli(home, {QStringLiteral("sample"), QStringLiteral("--size"), QStringLiteral("medium"), ruz});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    run = RunCli(home, {QStringLiteral("convert"), ruz, qv});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("已取消保存"))) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(qv));
+
+    run = RunCli(home, {QStringLiteral("convert"), QStringLiteral("--yes"), ruz, qv});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(qv));
+}
+
+TEST(CliCommandsTest, MissingFileGivesTheMessageAndFailure) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString missing = dir.filePath(QStringLiteral("none.ruz"));
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("info"), missing}, QStringList{QStringLiteral("dump"), missing},
+          QStringList{QStringLiteral("convert"), missing, dir.filePath(QStringLiteral("out.ruz"))}}) {
+        const CliRun run = RunCli(home, args);
+        EXPECT_NE(run.exitCode, 0) << args.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("请确认文件是否存在"))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.ruz"))));
+}
+
+}  // namespace

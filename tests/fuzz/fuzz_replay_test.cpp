@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <cstdint>
+
+#include "fuzz/fuzz_entries.h"
+#include "model/timeslice.h"
+
+namespace quorvan {
+namespace {
+
+struct Target {
+    const char* name;
+    int (*entry)(const uint8_t*, size_t);
+};
+
+constexpr Target kTargets[] = {{"ruz12", &FuzzRuz12},
+                               {"ruz13", &FuzzRuz13},
+                               {"ruz15", &FuzzRuz15},
+                               {"xml_text", &FuzzXmlText},
+                               {"xml_file", &FuzzXmlFile}};
+
+// Feeds every file under tests/fuzz/<kind>/<target> to the target's entry; returns how many there were
+// and how many of the seeds ("seed-*", the files the writers made) the reader refused.
+struct Replay {
+    int files = 0;
+    int seeds = 0;
+    QStringList refusedSeeds;
+};
+
+Replay ReplayFolder(const Target& target, const char* kind) {
+    Replay replay;
+    const QString folder = QStringLiteral(QUORVAN_SOURCE_DIR "/tests/fuzz/") + QString::fromLatin1(kind) +
+                           u'/' + QString::fromLatin1(target.name);
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "cannot read " << path.toStdString();
+            continue;
+        }
+        const QByteArray bytes = file.readAll();
+        SCOPED_TRACE(path.toStdString());
+        const int result = target.entry(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                        static_cast<size_t>(bytes.size()));
+        ++replay.files;
+        if (QFileInfo(path).fileName().startsWith(QStringLiteral("seed-"))) {
+            ++replay.seeds;
+            if (result != 0) replay.refusedSeeds << path;
+        }
+    }
+    return replay;
+}
+
+// Every input the fuzzers kept and every one that once crashed a reader reads or is refused cleanly;
+// the seeds, files the writers made, are read.
+TEST(FuzzReplayTest, CorpusAndCrashInputsReadOrAreRefusedCleanly) {
+    for (const Target& target : kTargets) {
+        SCOPED_TRACE(target.name);
+        const Replay corpus = ReplayFolder(target, "corpus");
+        EXPECT_GE(corpus.seeds, 2);
+        EXPECT_TRUE(corpus.refusedSeeds.isEmpty()) << corpus.refusedSeeds.join(u' ').toStdString();
+        ReplayFolder(target, "crashes");
+    }
+}
+
+// A damaged file's cells may hold any numbers: their codes wrap instead of overflowing (a constant
+// expression with an overflow would not compile).
+TEST(FuzzReplayTest, CellsOfExtremeNumbersGetAWrappedCode) {
+    static_assert(Timeslice(INT32_MAX, 9, INT32_MAX).Code() == -101);
+    static_assert(Timeslice(INT32_MIN, INT32_MIN, INT32_MIN).Code() == INT32_MIN);
+    static_assert(Timeslice(5, 7, 3).Code() == 537);
+    const Timeslice far(-1313754703, 0, 0);
+    EXPECT_EQ(far.Code(), static_cast<int32_t>(static_cast<uint32_t>(-1313754703) * 100u));
+}
+
+}  // namespace
+}  // namespace quorvan
