@@ -1,6 +1,6 @@
 #pragma once
 // Every table of one copy of a timetable encoded as its file block: the table's name, its record
-// count and the block's bytes, in the document's order (the school record first, the lessons last).
+// count and the block's bytes, in the order of the ".ruz" writer (the lessons last).
 // The sample generator prints the counts; two copies hold the same data when their blocks are equal.
 
 #include <QByteArray>
