@@ -25,5 +25,7 @@ function(quorvan_test name)
     QUORVAN_SHARE_DIR="${QUORVAN_SHARE_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QUORVAN_HOME=${CMAKE_BINARY_DIR}/test-home/${name};QT_QPA_PLATFORM=offscreen")
+    # One value per property: the discovered tests' property list would split "A;B" into two properties.
+    PROPERTIES ENVIRONMENT "QUORVAN_HOME=${CMAKE_BINARY_DIR}/test-home/${name}"
+               ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen")
 endfunction()
