@@ -1,0 +1,69 @@
+#include "controls/ole_picture.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+#include "controls/dib_image.h"
+#include "controls/theme_paint.h"
+
+namespace quorvan {
+
+namespace {
+
+constexpr int kHimetricPerInch = 2540;
+constexpr int kScreenDpi = 96;
+
+}  // namespace
+
+QSize NaturalPictureSize(const QSize& pixelSize, int dpiX, int dpiY) {
+    const int himetricX = MulDiv(pixelSize.width(), kHimetricPerInch, kScreenDpi);
+    const int himetricY = MulDiv(pixelSize.height(), kHimetricPerInch, kScreenDpi);
+    return QSize(MulDiv(himetricX, dpiX, kHimetricPerInch), MulDiv(himetricY, dpiY, kHimetricPerInch));
+}
+
+QRect OlePictureTarget(const QRect& target, const QSize& natural) {
+    return QRect(target.topLeft(), QSize(std::min(natural.width(), target.width()),
+                                         std::min(natural.height(), target.height())));
+}
+
+bool OlePicture::LoadFile(const QString& path) {
+    Clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const qint64 size = file.size();
+    if (size <= 0 || size > std::numeric_limits<int>::max()) return false;
+    QByteArray bytes = file.readAll();
+    if (bytes.size() < size) return false;
+    bytes_ = bytes;
+    return true;
+}
+
+bool OlePicture::Draw(QPainter& painter, const QRect& rect, double sx, double sy) const {
+    if (bytes_.isEmpty()) return false;
+    const QImage image = QImage::fromData(bytes_);
+    if (image.isNull()) return false;
+    const QPaintDevice* device = painter.device();
+    const int dpiX = device ? device->logicalDpiX() : kScreenDpi;
+    const int dpiY = device ? device->logicalDpiY() : kScreenDpi;
+    const QRect target =
+        OlePictureTarget(ScaledDrawRect(rect, sx, sy), NaturalPictureSize(image.size(), dpiX, dpiY));
+    if (target.width() <= 0 || target.height() <= 0) return false;
+    painter.drawImage(target, image);
+    return true;
+}
+
+void OlePicture::CopyFrom(const OlePicture& other) {
+    if (this == &other) return;
+    bytes_ = other.bytes_;
+    extra = other.extra;
+}
+
+void OlePicture::Clear() {
+    bytes_.clear();
+    extra = 0;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,79 @@
+#pragma once
+// The report list of all forms: rows of columns with a header, full-row selection, grid lines, zebra rows
+// (245 grey on even rows, 230 on odd ones, the system highlight on selected rows) and a row height
+// derived from the list's font. Rows keep a key (a record id) in their data; sorting and filtering belong
+// to the forms. Derived lists may draw rows their own way by overriding DrawRow.
+
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <cstdint>
+
+namespace quorvan {
+
+// The header of the report list; its height can be scaled by a whole factor.
+class CZovCHeaderCtrl : public QHeaderView {
+    Q_OBJECT
+
+  public:
+    explicit CZovCHeaderCtrl(QWidget* parent = nullptr);
+
+    void SetHeightFactor(int factor);
+    int HeightFactor() const { return heightFactor_; }
+
+    QSize sizeHint() const override;
+
+  private:
+    int heightFactor_ = 1;
+};
+
+class CZovListCtrl : public QTreeWidget {
+    Q_OBJECT
+
+  public:
+    explicit CZovListCtrl(QWidget* parent = nullptr);
+
+    CZovCHeaderCtrl* HeaderCtrl() const { return header_; }
+    int RowHeight() const { return rowHeight_; }
+
+    // Columns and rows by position, as the forms fill them. Rows are top-level items.
+    int InsertColumn(int column, const QString& heading, int width);
+    int ColumnCount() const { return columnCount(); }
+    // Inserts a row (at the end when row is out of range) with the first column's text; returns its row.
+    int InsertItem(int row, const QString& text);
+    bool SetItemText(int row, int column, const QString& text);
+    QString GetItemText(int row, int column) const;
+    // The row's key (a record id).
+    bool SetItemData(int row, const QString& key);
+    QString GetItemData(int row) const;
+    int GetItemCount() const { return topLevelItemCount(); }
+    bool DeleteItem(int row);
+    void DeleteAllItems();
+    // The current row, -1 when none; the selected rows in order.
+    int CurrentRow() const;
+    void SelectRow(int row);
+    QList<int> SelectedRows() const;
+
+  protected:
+    // Draws one row: background, focus frame, then each column's text 5 pixels in from its left edge.
+    virtual void DrawRow(QPainter& painter, const QStyleOptionViewItem& option, int row, bool selected,
+                         bool hasFocus) const;
+
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) const override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void RecomputeRowHeight();
+
+    CZovCHeaderCtrl* header_;
+    int rowHeight_ = 28;
+};
+
+// Row height for a font of height b (text height plus external leading): b + 2 * (1 + trunc(b * 0.2)).
+int ListRowHeight(int fontHeight);
+// Background of an unselected row: (245, 245, 245) on even rows, (230, 230, 230) on odd ones.
+int32_t ListRowColor(int row);
+// The frame colour of the focused row.
+inline constexpr int32_t kListFocusFrame = 0x800000;  // (0, 0, 128)
+
+}  // namespace quorvan
