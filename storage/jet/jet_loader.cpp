@@ -1,0 +1,227 @@
+// The loading frame and the first group of tables: the school, its calendar and the base data.
+
+#include "storage/jet/jet_loader.h"
+
+#include "model/text_util.h"
+#include "model/value_conversions.h"
+#include "storage/jet/jet_errors.h"
+#include "storage/jet/jet_loader_frame.h"
+
+namespace quorvan {
+
+namespace jet_load {
+
+namespace {
+
+const Col<jgSchoolInfoHead> kSchoolCols[] = {
+    {"SchoolName", &jgSchoolInfoHead::SchoolName}, {"SchoolJiancheng", &jgSchoolInfoHead::SchoolJiancheng},
+    {"WeekDayNum", &jgSchoolInfoHead::WeekDayNum}, {"CourseName", &jgSchoolInfoHead::CourseName},
+    {"Mornum", &jgSchoolInfoHead::Mornum},         {"Aftnum", &jgSchoolInfoHead::Aftnum},
+    {"Evenum", &jgSchoolInfoHead::Evenum},         {"zaodunum", &jgSchoolInfoHead::zaodunum},
+    {"Kaixueriqi", &jgSchoolInfoHead::Kaixueriqi},
+};
+
+const Col<jgXingqiInfo> kXingqiCols[] = {
+    {"tian", &jgXingqiInfo::tian},
+    {"xuhao", &jgXingqiInfo::xuhao},
+    {"quancheng", &jgXingqiInfo::quancheng},
+    {"Jiancheng", &jgXingqiInfo::Jiancheng},
+};
+
+const Col<jgkejie_info> kKejieCols[] = {
+    {"wubie", &jgkejie_info::wubie},       {"kejie", &jgkejie_info::kejie},
+    {"title", &jgkejie_info::title},       {"fubiaoti", &jgkejie_info::fubiaoti},
+    {"dt_start", &jgkejie_info::dt_start}, {"dt_end", &jgkejie_info::dt_end},
+};
+
+const Col<jgSubjectInfo> kSubjectCols[] = {
+    {"type", &jgSubjectInfo::type},
+    {"id", &jgSubjectInfo::id},
+    {"quancheng", &jgSubjectInfo::quancheng},
+    {"Jiancheng", &jgSubjectInfo::Jiancheng},
+    {"rentoufei_xishu", &jgSubjectInfo::rentoufei_xishu},
+};
+
+const Col<jgjintie_info> kJintieCols[] = {
+    {"id", &jgjintie_info::id, Conv::kTrimmed},
+    {"name", &jgjintie_info::name, Conv::kTrimmed},
+    {"Jiancheng", &jgjintie_info::Jiancheng},
+    {"color", &jgjintie_info::color},
+    {"type", &jgjintie_info::type},
+    {"xishu", &jgjintie_info::xishu, Conv::kReadAsInt},
+};
+
+const Col<jgGradeInfo> kGradeCols[] = {
+    {"banjinum", &jgGradeInfo::banjinum},
+    {"id", &jgGradeInfo::id},
+    {"quancheng", &jgGradeInfo::quancheng},
+    {"Jiancheng", &jgGradeInfo::Jiancheng},
+};
+
+const Col<jgBanjiInfo> kBanjiCols[] = {
+    {"id", &jgBanjiInfo::id},
+    {"quancheng", &jgBanjiInfo::quancheng},
+    {"Jiancheng", &jgBanjiInfo::Jiancheng},
+    {"banzhuren", &jgBanjiInfo::banzhuren},
+    {"num", &jgBanjiInfo::num},
+};
+
+const Col<jgJiaoshiInfo> kJiaoshiCols[] = {
+    {"num", &jgJiaoshiInfo::num},
+    {"id", &jgJiaoshiInfo::id},
+    {"quancheng", &jgJiaoshiInfo::quancheng},
+    {"Jiancheng", &jgJiaoshiInfo::Jiancheng},
+};
+
+const Col<jgJiaoshiBanjiInfo> kRoomCols[] = {
+    {"id", &jgJiaoshiBanjiInfo::id},
+    {"quancheng", &jgJiaoshiBanjiInfo::quancheng},
+    {"Jiancheng", &jgJiaoshiBanjiInfo::Jiancheng},
+    {"num", &jgJiaoshiBanjiInfo::num},
+};
+
+const Col<jgTeacherInfo> kTeacherCols[] = {
+    {"id", &jgTeacherInfo::id},
+    {"quancheng", &jgTeacherInfo::quancheng},
+    {"Jiancheng", &jgTeacherInfo::Jiancheng},
+    {"jiaoyanzu", &jgTeacherInfo::jiaoyanzu},
+    {"grade", &jgTeacherInfo::grade},
+    {"phone", &jgTeacherInfo::phone},
+    {"jiben_num", &jgTeacherInfo::jiben_num},
+    {"zhicheng", &jgTeacherInfo::zhicheng},
+    {"zhiwu", &jgTeacherInfo::zhiwu},
+};
+
+const Col<jgJiaoyanInfo> kJiaoyanCols[] = {
+    {"id", &jgJiaoyanInfo::id},
+    {"quancheng", &jgJiaoyanInfo::quancheng},
+    {"Jiancheng", &jgJiaoyanInfo::Jiancheng},
+    {"type", &jgJiaoyanInfo::type},
+};
+
+// Leave kinds, professional titles and head-teacher kinds.
+const Col<jgbanzhuren_type> kCoefficientCols[] = {
+    {"id", &jgbanzhuren_type::id},
+    {"quancheng", &jgbanzhuren_type::quancheng},
+    {"Jiancheng", &jgbanzhuren_type::Jiancheng},
+    {"xishu", &jgbanzhuren_type::xishu},
+};
+
+const Col<jgrentoufei_fanwei> kFeeRangeCols[] = {
+    {"id", &jgrentoufei_fanwei::id},
+    {"min_renshu", &jgrentoufei_fanwei::min_renshu},
+    {"max_renshu", &jgrentoufei_fanwei::max_renshu},
+    {"xishu", &jgrentoufei_fanwei::xishu},
+};
+
+// The first three characters of an id name the grade of a class and the kind of a room.
+QString OwnerIdOf(const QString& id) { return id.left(3); }
+
+}  // namespace
+
+CellValue Row::Value(const char* column) {
+    const int index = table_.FindColumn(QString::fromLatin1(column));
+    if (index >= 0 && index < static_cast<int>(values_.size())) return values_[index];
+    if (!failed_) {
+        failed_ = true;
+        error_ = jet_errors::NoField(table_.name, QString::fromLatin1(column));
+    }
+    return CellValue();
+}
+
+QString Row::Text(const char* column) { return StripC1(ToText(Value(column))); }
+
+QString ToText(const CellValue& value) { return VariantToText(value); }
+int32_t ToInt(const CellValue& value) { return VariantToInt(value); }
+double ToReal(const CellValue& value) { return VariantToDouble(value); }
+OleDate ToDate(const CellValue& value) { return VariantToDate(value); }
+QString ToTrimmed(const QString& text) { return Trimmed(text); }
+bool SameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+bool Loader::Fail(const JetError& error) {
+    ShowAdoError(prompt_, error);
+    return false;
+}
+
+const JetTable* Loader::Query(const char* table) {
+    const JetTable* rows = db_.FindTable(QString::fromLatin1(table));
+    if (rows == nullptr) {
+        Fail(jet_errors::NoTable(QString::fromLatin1(table)));
+        return nullptr;
+    }
+    if (!rows->readable) {
+        Fail(jet_errors::UnreadableTable(rows->name));
+        return nullptr;
+    }
+    return rows;
+}
+
+bool Loader::LoadSchoolAndBaseData() {
+    // Only the first row of the school counts; the name of the timetable follows the baseline's.
+    const JetTable* school = Query("SchoolInfo");
+    if (school == nullptr) return false;
+    if (!school->rows.empty()) {
+        Row row(*school, school->rows.front());
+        jgSchoolInfoHead head;
+        if (!row.Fill<jgSchoolInfoHead>(head, kSchoolCols)) return Fail(row.Error());
+        doc_.saved.SchoolInfo.Head() = head;
+    }
+    doc_.SetCourseNameField(doc_.saved.SchoolInfo.CourseName);
+
+    if (!ReadTable<jgXingqiInfo>("XingqiInfo", kXingqiCols,
+                                 [&](const jgXingqiInfo& day) { saved_.XingqiInfo.Insert(day); })) {
+        return false;
+    }
+    CopyToCurrent(&DocTables::XingqiInfo);
+    doc_.saved.SchoolInfo.xingqi_info = current_.XingqiInfo;
+
+    if (!ReadTable<jgkejie_info>("kejie_info", kKejieCols,
+                                 [&](const jgkejie_info& p) { InsertKejieInfo(saved_.kejie_info, p); })) {
+        return false;
+    }
+    CopyKejieInfoTable(current_.kejie_info, saved_.kejie_info);
+    CopyKejieInfoTable(doc_.saved.SchoolInfo.kejie_info, saved_.kejie_info);
+
+    if (!ReadTable<TimesliceRow>("TimesliceInfo", kTimesliceCols,
+                                 [&](const TimesliceRow& r) { saved_.TimesliceInfo.Insert(r.ts); })) {
+        return false;
+    }
+    CopyToCurrent(&DocTables::TimesliceInfo);
+    doc_.saved.SchoolInfo.timeslice_info = current_.TimesliceInfo;
+    doc_.current.SchoolInfo = doc_.saved.SchoolInfo;
+
+    auto insertNamed = [](auto& table, const auto& record) { InsertGradeInfo(table, record); };
+    return ReadInto<jgSubjectInfo>("SubjectInfo", kSubjectCols, &DocTables::SubjectInfo, kInsert) &&
+           ReadInto<jgjintie_info>("jintie_info", kJintieCols, &DocTables::jintie_info, kAdd) &&
+           ReadInto<jgGradeInfo>("GradeInfo", kGradeCols, &DocTables::GradeInfo, insertNamed) &&
+           ReadInto<jgBanjiInfo>("BanjiInfo", kBanjiCols, &DocTables::BanjiInfo,
+                                 [](BanjiInfoSet& t, jgBanjiInfo c) {
+                                     c.grade = OwnerIdOf(c.id);
+                                     t.Add(c);  // refuses an id it holds
+                                 }) &&
+           ReadInto<jgJiaoshiInfo>("JiaoshiInfo", kJiaoshiCols, &DocTables::JiaoshiInfo, insertNamed) &&
+           ReadInto<jgJiaoshiBanjiInfo>("JiaoshiBanjiInfo", kRoomCols, &DocTables::JiaoshiBanjiInfo,
+                                        [](JiaoshiBanjiTable& t, jgJiaoshiBanjiInfo r) {
+                                            r.jiaoshi = OwnerIdOf(r.id);
+                                            InsertRoom(t, r);
+                                        }) &&
+           ReadInto<jgTeacherInfo>("TeacherInfo", kTeacherCols, &DocTables::TeacherInfo, kInsert) &&
+           ReadInto<jgJiaoyanInfo>("JiaoyanzuInfo", kJiaoyanCols, &DocTables::JiaoyanzuInfo, insertNamed) &&
+           // Leave kinds, professional titles and head-teacher kinds share their record and their table.
+           ReadInto<jgbanzhuren_type>("QingjiaXingzhi", kCoefficientCols, &DocTables::QingjiaXingzhi, kAdd) &&
+           ReadInto<jgbanzhuren_type>("zhicheng_info", kCoefficientCols, &DocTables::zhicheng_info, kAdd) &&
+           ReadInto<jgbanzhuren_type>("banzhuren_type", kCoefficientCols, &DocTables::banzhuren_type, kAdd) &&
+           ReadInto<jgrentoufei_fanwei>(
+               "rentoufei_fanwei", kFeeRangeCols, &DocTables::rentoufei_fanwei,
+               [](RentoufeiFanweiTable& t, const jgrentoufei_fanwei& r) { AddRentoufeiFanwei(t, r); });
+}
+
+}  // namespace jet_load
+
+bool LoadJetTimetable(const JetDatabase& db, CCourseDoc& doc, Prompt* prompt) {
+    doc.ClearAllData();
+    doc.SetModifiedFlag(false);
+    return jet_load::Loader(db, doc, prompt).Run();
+}
+
+}  // namespace quorvan

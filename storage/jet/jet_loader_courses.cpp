@@ -1,0 +1,142 @@
+// The second group of tables of the database load: teaching hours, teacher assignments, the combined,
+// merged-class and alternate-week courses, and the head teachers.
+
+#include "storage/jet/jet_loader_frame.h"
+
+namespace quorvan::jet_load {
+
+namespace {
+
+const Col<jgGradeXuanke> kHoursCols[] = {
+    {"grade", &jgGradeXuanke::grade},
+    {"subject", &jgGradeXuanke::subject},
+    {"num", &jgGradeXuanke::num},
+    {"jiaoshi", &jgGradeXuanke::jiaoshi},
+    {"rentoufei_xishu", &jgGradeXuanke::rentoufei_xishu},
+};
+
+const Col<jgTeacherXuanke> kAssignmentCols[] = {
+    {"teacher", &jgTeacherXuanke::teacher}, {"banji", &jgTeacherXuanke::banji},
+    {"subject", &jgTeacherXuanke::subject}, {"jintie", &jgTeacherXuanke::jintie, Conv::kTrimmed},
+    {"num", &jgTeacherXuanke::num},
+};
+
+const Col<jgzuheke> kCombinedCols[] = {
+    {"id", &jgzuheke::id},
+    {"num", &jgzuheke::num},
+};
+
+const Col<jgzuheke_kecheng> kCombinedMemberCols[] = {
+    {"teacher", &jgzuheke_kecheng::teacher},
+    {"id", &jgzuheke_kecheng::id},
+    {"subject", &jgzuheke_kecheng::subject},
+    {"jiaoshi", &jgzuheke_kecheng::jiaoshi},
+    {"jintie", &jgzuheke_kecheng::jintie, Conv::kTrimmed},
+    {"renshu", &jgzuheke_kecheng::renshu},
+};
+
+const Col<jgzuheke_banji> kCombinedClassCols[] = {
+    {"banji", &jgzuheke_banji::banji},
+    {"id", &jgzuheke_banji::id},
+};
+
+const Col<jgHebankeT> kMergedCols[] = {
+    {"teacher", &jgHebankeT::teacher},
+    {"id", &jgHebankeT::id},
+    {"subject", &jgHebankeT::subject},
+    {"jiaoshi", &jgHebankeT::jiaoshi},
+    {"jintie", &jgHebankeT::jintie, Conv::kTrimmed},
+    {"num", &jgHebankeT::num},
+    {"banjishu", &jgHebankeT::banjishu},
+};
+
+const Col<jgHebankeB> kMergedClassCols[] = {
+    {"banji", &jgHebankeB::banji},
+    {"id", &jgHebankeB::id},
+};
+
+const Col<jgDanshuangKeT> kAlternateEntryCols[] = {
+    {"teacher", &jgDanshuangKeT::teacher}, {"id", &jgDanshuangKeT::id},
+    {"subject", &jgDanshuangKeT::subject}, {"jintie", &jgDanshuangKeT::jintie, Conv::kTrimmed},
+    {"ds", &jgDanshuangKeT::ds},
+};
+
+// A row of DanshuangkeB gives a class of the course and an id record of the course.
+struct AlternateClassRow {
+    QString banji;
+    QString id;
+    int32_t num = 0;
+};
+const Col<AlternateClassRow> kAlternateClassCols[] = {
+    {"banji", &AlternateClassRow::banji},
+    {"id", &AlternateClassRow::id},
+    {"num", &AlternateClassRow::num},
+};
+
+const Col<jgBanzhuren> kHeadTeacherCols[] = {
+    {"teacher", &jgBanzhuren::teacher},
+    {"banji", &jgBanzhuren::banji},
+    {"banzhuren_type", &jgBanzhuren::banzhuren_type},
+    {"jieshu", &jgBanzhuren::jieshu},
+};
+
+}  // namespace
+
+bool Loader::LoadCourses() {
+    if (!ReadExpanded<jgGradeXuanke>(
+            "GradeXuanke", kHoursCols, &jgGradeXuanke::grade,
+            [&](const jgGradeXuanke& h) { InsertGradeXuanke(saved_.GradeXuanke, h); })) {
+        return false;
+    }
+    CopyToCurrent(&DocTables::GradeXuanke);
+
+    if (!ReadInto<jgTeacherXuanke>("TeacherXuanke", kAssignmentCols, &DocTables::TeacherXuanke, kInsert) ||
+        !LoadCombinedCourses()) {
+        return false;
+    }
+    CopyToCurrent(&DocTables::zuheke);
+
+    // The course rows and the class rows of one kind fill one member, copied after both.
+    if (!ReadTable<jgHebankeT>("HebankeT", kMergedCols,
+                               [&](const jgHebankeT& c) { InsertHebankeCourseRecord(saved_.Hebanke, c); }) ||
+        !ReadTable<jgHebankeB>("HebankeB", kMergedClassCols, [&](const jgHebankeB& p) {
+            InsertHebankeClass(saved_.Hebanke, p.id, p.banji);
+        })) {
+        return false;
+    }
+    CopyToCurrent(&DocTables::Hebanke);
+
+    if (!ReadTable<jgDanshuangKeT>(
+            "DanshuangkeT", kAlternateEntryCols,
+            [&](const jgDanshuangKeT& e) { InsertDanshuangkeEntry(saved_.DanshuangKe, e); }) ||
+        !ReadTable<AlternateClassRow>("DanshuangkeB", kAlternateClassCols, [&](const AlternateClassRow& r) {
+            InsertDanshuangkeClass(saved_.DanshuangKe, jgDanshuangKeB{r.id, r.banji});
+            InsertDanshuangkeId(saved_.DanshuangKe, jgDanshuangke_id{r.num, r.id});
+        })) {
+        return false;
+    }
+    CopyToCurrent(&DocTables::DanshuangKe);
+
+    return ReadInto<jgBanzhuren>("Banzhuren", kHeadTeacherCols, &DocTables::Banzhuren, kAdd);
+}
+
+// Each row of zuheke_id starts a course, whose members and classes are the rows of zuheke_kecheng and
+// zuheke_banji with its id; a second course of the same id adds nothing.
+bool Loader::LoadCombinedCourses() {
+    const JetTable* courses = Query("zuheke_id");
+    if (courses == nullptr) return false;
+    for (const std::vector<CellValue>& values : courses->rows) {
+        Row row(*courses, values);
+        jgzuheke course;
+        if (!row.Fill<jgzuheke>(course, kCombinedCols)) return Fail(row.Error());
+        if (!ReadCourseRows<jgzuheke_kecheng>("zuheke_kecheng", course.id, kCombinedMemberCols,
+                                              course.kecheng) ||
+            !ReadCourseRows<jgzuheke_banji>("zuheke_banji", course.id, kCombinedClassCols, course.banji)) {
+            return false;
+        }
+        AddZuhekeCourse(saved_.zuheke, course);
+    }
+    return true;
+}
+
+}  // namespace quorvan::jet_load

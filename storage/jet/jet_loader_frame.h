@@ -1,0 +1,212 @@
+#pragma once
+// The frame every table of the database load follows, shared by the loader's sources: a query of one
+// whole table, the row loop, the reading of a record's fields from named columns, the grade expansion
+// and the failure that ends the load. Used by storage/jet only.
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <span>
+#include <variant>
+#include <vector>
+
+#include "document/course_doc.h"
+#include "platform/cell_value.h"
+#include "storage/jet/jet_database.h"
+#include "storage/jet/jet_errors.h"
+#include "storage/jet_timetable_reader.h"
+
+namespace quorvan {
+
+class Prompt;
+
+namespace jet_load {
+
+// How a column's value becomes a field, besides the conversion of the field's type.
+enum class Conv {
+    kPlain,
+    kTrimmed,    // a text losing its blanks at both ends
+    kReadAsInt,  // a number read as an integer and kept in a real field
+};
+
+// One column read into one member of a record. The member's type chooses the conversion: text,
+// integer, real, date, or a timeslice code split into a timeslice.
+template <class R>
+struct Col {
+    const char* column;
+    std::variant<QString R::*, int32_t R::*, double R::*, OleDate R::*, Timeslice R::*> member;
+    Conv conv = Conv::kPlain;
+};
+
+// The two insert routines most tables have: a member Insert, or a member Add.
+inline constexpr auto kInsert = [](auto& table, const auto& record) { table.Insert(record); };
+inline constexpr auto kAdd = [](auto& table, const auto& record) { table.Add(record); };
+
+// A table of one timeslice code per row.
+struct TimesliceRow {
+    Timeslice ts;
+};
+inline const Col<TimesliceRow> kTimesliceCols[] = {{"ts", &TimesliceRow::ts}};
+
+// One row of a table, read by column name. A column the table does not have is the load's failure:
+// the first such column is kept as the row's error and its value reads as null.
+class Row {
+  public:
+    Row(const JetTable& table, const std::vector<CellValue>& values) : table_(table), values_(values) {}
+
+    CellValue Value(const char* column);
+    QString Text(const char* column);  // without C1 control characters
+    const JetError& Error() const { return error_; }
+
+    // Fills the record's members from their columns, in the order of `cols`; false when a column was
+    // missing.
+    template <class R>
+    bool Fill(R& record, std::span<const Col<R>> cols) {
+        for (const Col<R>& c : cols) Read(record, c);
+        return !failed_;
+    }
+
+  private:
+    template <class R>
+    void Read(R& record, const Col<R>& c);
+
+    const JetTable& table_;
+    const std::vector<CellValue>& values_;
+    bool failed_ = false;
+    JetError error_;
+};
+
+// The conversions of the database interface's values.
+QString ToText(const CellValue& value);
+int32_t ToInt(const CellValue& value);
+double ToReal(const CellValue& value);
+OleDate ToDate(const CellValue& value);
+QString ToTrimmed(const QString& text);
+// Texts compare as the database engine compares them: without regard to case.
+bool SameText(const QString& a, const QString& b);
+
+template <class R>
+void Row::Read(R& record, const Col<R>& c) {
+    if (auto m = std::get_if<QString R::*>(&c.member)) {
+        const QString text = Text(c.column);
+        record.** m = c.conv == Conv::kTrimmed ? ToTrimmed(text) : text;
+    } else if (auto m = std::get_if<int32_t R::*>(&c.member)) {
+        record.** m = ToInt(Value(c.column));
+    } else if (auto m = std::get_if<double R::*>(&c.member)) {
+        const CellValue v = Value(c.column);
+        record.** m = c.conv == Conv::kReadAsInt ? ToInt(v) : ToReal(v);
+    } else if (auto m = std::get_if<OleDate R::*>(&c.member)) {
+        record.** m = ToDate(Value(c.column));
+    } else if (auto m = std::get_if<Timeslice R::*>(&c.member)) {
+        record.** m = Timeslice::FromCode(ToInt(Value(c.column)));
+    }
+}
+
+// The loading of the 52 tables, in three groups, over one database and one document.
+class Loader {
+  public:
+    Loader(const JetDatabase& db, CCourseDoc& doc, Prompt* prompt)
+        : db_(db), doc_(doc), prompt_(prompt), saved_(doc.saved.tables), current_(doc.current.tables) {}
+
+    bool Run() { return LoadSchoolAndBaseData() && LoadCourses() && LoadConstraintsAndTerm(); }
+
+    // The three groups, each in its own source.
+    bool LoadSchoolAndBaseData();
+    bool LoadCourses();
+    bool LoadConstraintsAndTerm();
+
+  private:
+    // Shows the error box; the load then stops.
+    bool Fail(const JetError& error);
+    // The table "SELECT * FROM <table>" reads, or null after the error box.
+    const JetTable* Query(const char* table);
+
+    // Reads every row of the table into a default record filled from `cols` and hands it to `take`.
+    // False after the error box when the table or a column is missing.
+    template <class R, class Take>
+    bool ReadTable(const char* table, std::span<const Col<R>> cols, Take take) {
+        const JetTable* rows = Query(table);
+        if (rows == nullptr) return false;
+        for (const std::vector<CellValue>& values : rows->rows) {
+            Row row(*rows, values);
+            R record;
+            if (!row.Fill(record, cols)) return Fail(row.Error());
+            take(record);
+        }
+        return true;
+    }
+
+    // A table read whole into its baseline member with `insert(table, record)`, then copied whole to the
+    // current data.
+    template <class R, class T, class Insert>
+    bool ReadInto(const char* table, std::span<const Col<R>> cols, T DocTables::*member, Insert insert) {
+        const bool read = ReadTable<R>(table, cols, [&](const R& r) { insert(saved_.*member, r); });
+        if (read) CopyToCurrent(member);
+        return read;
+    }
+
+    // A table keyed by grade: all rows are read first, then each row is inserted once per class of its
+    // grade, in the class table's grade order, with the class id in its grade field.
+    template <class R, class Insert>
+    bool ReadExpanded(const char* table, std::span<const Col<R>> cols, QString R::*grade, Insert insert) {
+        std::vector<R> rows;
+        if (!ReadTable<R>(table, cols, [&](const R& r) { rows.push_back(r); })) return false;
+        for (R& r : rows) {
+            const int first = saved_.BanjiInfo.LowerBoundByGrade(r.*grade);
+            if (first < 0) continue;
+            const int last = saved_.BanjiInfo.UpperBoundByGrade(r.*grade);
+            for (int i = first; i <= last; ++i) {
+                r.*grade = saved_.BanjiInfo.GetByGradeAt(i).id;
+                insert(r);
+            }
+        }
+        return true;
+    }
+
+    // The rows of the table whose column "id" holds the course id, as a query with the id bound as a
+    // text parameter selects them, each read into a record appended to `out` in the table's order.
+    template <class R>
+    bool ReadCourseRows(const char* table, const QString& id, std::span<const Col<R>> cols, QList<R>& out) {
+        const JetTable* rows = Query(table);
+        if (rows == nullptr) return false;
+        const int idColumn = rows->FindColumn(QStringLiteral("id"));
+        if (idColumn < 0) return Fail(jet_errors::NoParameterValue(rows->name, QStringLiteral("id")));
+        for (const std::vector<CellValue>& values : rows->rows) {
+            if (idColumn >= static_cast<int>(values.size()) || !SameText(ToText(values[idColumn]), id))
+                continue;
+            Row row(*rows, values);
+            R record;
+            if (!row.Fill(record, cols)) return Fail(row.Error());
+            out.append(record);
+        }
+        return true;
+    }
+
+    // A table keyed by grade, expanded into its baseline member with the member's Insert, then copied.
+    template <class R, class T>
+    bool ReadExpandedInto(const char* table, std::span<const Col<R>> cols, QString R::*grade,
+                          T DocTables::*member) {
+        const bool read =
+            ReadExpanded<R>(table, cols, grade, [&](const R& r) { (saved_.*member).Insert(r); });
+        if (read) CopyToCurrent(member);
+        return read;
+    }
+
+    // The baseline's table becomes the current data's.
+    template <class T>
+    void CopyToCurrent(T DocTables::*table) {
+        current_.*table = saved_.*table;
+    }
+
+    bool LoadCombinedCourses();
+    bool LoadLessons();
+
+    const JetDatabase& db_;
+    CCourseDoc& doc_;
+    Prompt* prompt_;
+    DocTables& saved_;
+    DocTables& current_;
+};
+
+}  // namespace jet_load
+}  // namespace quorvan

@@ -1,0 +1,28 @@
+#pragma once
+// Runs the database reader program (quorvan-jet-reader, installed beside the executables) on a Jet
+// database file and collects the stream of its tables. The database library works only in that
+// separate process: whatever a damaged file does to it, this process sees a run that failed.
+
+#include <QByteArray>
+#include <QString>
+
+namespace quorvan {
+
+struct JetReaderRun {
+    enum class Status {
+        kRead,         // `stream` holds everything the program wrote; it ended successfully
+        kNoProgram,    // the program could not be started
+        kNotDatabase,  // the library could not open the file as a database
+        kDamaged,      // the program failed while reading, or wrote more than it may
+    };
+    Status status = Status::kNoProgram;
+    QByteArray stream;
+};
+
+// The path of the reader program.
+QString JetReaderProgram();
+
+// Runs the program on `file`; a stream growing beyond `maxStreamBytes` stops the program.
+JetReaderRun RunJetReader(const QString& file, qint64 maxStreamBytes);
+
+}  // namespace quorvan
