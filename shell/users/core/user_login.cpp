@@ -1,0 +1,62 @@
+#include "shell/users/core/user_login.h"
+
+#include <utility>
+
+#include "platform/prompt.h"
+#include "shell/users/core/access_error.h"
+#include "shell/users/core/password_hash.h"
+#include "shell/users/core/remembered_names.h"
+#include "shell/users/core/user_store.h"
+#include "shell/users/core/users_texts.h"
+
+namespace quorvan {
+
+UserLogin::UserLogin(UserStore& store, Prompt& prompt, QString rememberedPath)
+    : store_(store),
+      prompt_(prompt),
+      rememberedPath_(rememberedPath.isEmpty() ? RememberedNamesPath() : std::move(rememberedPath)) {}
+
+UserLogin::Opening UserLogin::Open() {
+    LoadRememberedNames(rememberedPath_, rememberedNames_);
+    const UserStoreError error = store_.ReadAll(users_);
+    if (error.kind == UserStoreError::Kind::kConnect) {
+        // Without its users the program cannot go on.
+        prompt_.Message(users_text::FatalOpenFailed() + error.path, users_text::FatalCaption(),
+                        PromptIcon::kError);
+        prompt_.Message(error.path, QString(), PromptIcon::kNone);
+        return Opening::kFailed;
+    }
+    if (!error.Ok()) {
+        prompt_.Message(users_text::FatalReadFailed() + error.path, users_text::FatalCaption(),
+                        PromptIcon::kError);
+        ShowAccessError(prompt_, error.source, error.description);
+        return Opening::kFailed;
+    }
+    return users_.empty() ? Opening::kPassed : Opening::kAsk;
+}
+
+bool UserLogin::Check(const QString& userName, const QString& password) {
+    if (users_.empty()) return true;
+    if (userName.isEmpty()) {
+        prompt_.Message(users_text::EnterUserName(), QString(), PromptIcon::kWarning);
+        return false;
+    }
+    const int index = FindUser(users_, userName);
+    if (index < 0) {
+        prompt_.Message(users_text::NoSuchUser(), QString(), PromptIcon::kWarning);
+        return false;
+    }
+    const jgUserInfo& user = users_[static_cast<size_t>(index)];
+    if (!PasswordMatches(user.password, password)) {
+        prompt_.Message(users_text::WrongPassword(), QString(), PromptIcon::kWarning);
+        return false;
+    }
+    if (!rememberedNames_.contains(userName)) rememberedNames_.append(userName);
+    // A names file that cannot be written is reported, and the login goes on.
+    const QString saveError = SaveRememberedNames(rememberedPath_, rememberedNames_);
+    if (!saveError.isEmpty()) ShowAccessError(prompt_, rememberedPath_, saveError);
+    loggedIn_ = SessionUser{user.name, user.type};
+    return true;
+}
+
+}  // namespace quorvan
