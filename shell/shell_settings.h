@@ -1,0 +1,27 @@
+#pragma once
+// The program's own settings in QSettings (organisation "Quorvan"): the timetable last opened or saved,
+// the application look, and the start page of the web view. Key names are those the program has always
+// used; the path of the last timetable keeps its unusual capitalisation.
+
+#include <QString>
+
+namespace quorvan {
+
+class ShellSettings {
+  public:
+    // The look used when none was chosen yet: Windows 7.
+    static constexpr int kDefaultLook = 219;
+
+    // The full path of the timetable last opened or saved; empty when none was recorded.
+    static QString LastCourseFilePath();
+    static void SetLastCourseFilePath(const QString& path);
+
+    // The command id of the application look.
+    static int ApplicationLook();
+    static void SetApplicationLook(int look);
+
+    // The page the web view opens; empty for none.
+    static QString WebStartPage();
+};
+
+}  // namespace quorvan

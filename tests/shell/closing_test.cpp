@@ -1,0 +1,141 @@
+// The questions before the program closes, for each state of the document, and the rulings: a failed
+// save keeps the program open; dropped files open only the first.
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+
+#include "shell/command_table.h"
+#include "shell/shell_settings.h"
+#include "tests/shell/shell_harness.h"
+
+namespace quorvan::shelltest {
+namespace {
+
+const QString kSaveQuestion = Q("课程表数据有变动,是否保存?");
+
+class ClosingTest : public ShellTest {
+  protected:
+    // Closes the main window as the exit command does; true when it closed.
+    bool Exit(CMainFrame& frame) {
+        frame.RunCommand(kIdAppExit);
+        return !frame.isVisible();
+    }
+};
+
+TEST_F(ClosingTest, TheQuestionsFollowTheDocumentsState) {
+    struct Case {
+        const char* name;
+        bool open;
+        bool modified;
+        std::vector<PromptAnswer> answers;
+        std::vector<QString> questions;
+        bool closes;
+        bool saved;
+    };
+    const QString quit = Q("您当前正在操作课程表:课表一\r\n是否真的要关闭本软件?");
+    const Case cases[] = {
+        {"open, unmodified", true, false, {PromptAnswer::kOk}, {quit}, true, false},
+        {"open, cancelled", true, true, {PromptAnswer::kCancel}, {quit}, false, false},
+        {"open, modified, saved",
+         true,
+         true,
+         {PromptAnswer::kOk, PromptAnswer::kYes},
+         {quit, kSaveQuestion},
+         true,
+         true},
+        {"open, modified, not saved",
+         true,
+         true,
+         {PromptAnswer::kOk, PromptAnswer::kNo},
+         {quit, kSaveQuestion},
+         true,
+         false},
+        {"open, modified, cancelled",
+         true,
+         true,
+         {PromptAnswer::kOk, PromptAnswer::kCancel},
+         {quit, kSaveQuestion},
+         false,
+         false},
+        {"no file, unmodified", false, false, {}, {}, true, false},
+        {"no file, modified, not saved", false, true, {PromptAnswer::kNo}, {kSaveQuestion}, true, false},
+        {"no file, modified, cancelled", false, true, {PromptAnswer::kCancel}, {kSaveQuestion}, false, false},
+    };
+    const QString file = WriteTimetable("a.ruz");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app_.reset();
+        prompt_ = ScriptedPrompt();
+        ShellSettings::SetLastCourseFilePath(QString());
+        CMainFrame& frame = Start(c.open ? QStringList{file} : QStringList{});
+        Doc().SetCourseNameField(Q("课表一"));
+        Doc().SetModifiedFlag(c.modified);
+        for (PromptAnswer answer : c.answers) prompt_.Queue(answer);
+        EXPECT_EQ(Exit(frame), c.closes);
+        EXPECT_EQ(prompt_.Texts(), c.questions);
+        EXPECT_EQ(prompt_.Pending(), 0);
+        EXPECT_TRUE(files_.requests.empty());
+        EXPECT_EQ(Doc().IsModified(), c.modified && !c.saved);
+    }
+}
+
+TEST_F(ClosingTest, AFailedSaveKeepsTheProgramOpen) {
+    QDir(dir_.path()).mkdir(Q("sub"));
+    CMainFrame& frame = Start({WriteTimetable("sub/a.ruz")});
+    Doc().SetModifiedFlag();
+    ASSERT_TRUE(QDir(Path("sub")).removeRecursively());
+    prompt_.Queue(PromptAnswer::kOk);
+    prompt_.Queue(PromptAnswer::kYes);
+    EXPECT_FALSE(Exit(frame));
+    EXPECT_EQ(prompt_.Texts().back(), Q("保存失败!"));
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(ClosingTest, UnsavedDataWithoutAFileIsOfferedTheSaveAsDialog) {
+    CMainFrame& frame = Start();
+    Doc().SetCourseName(Q("新课表"));
+
+    // Cancelling the dialog closes without saving, as answering No does.
+    prompt_.Queue(PromptAnswer::kYes);
+    EXPECT_TRUE(Exit(frame));
+    ASSERT_EQ(files_.requests.size(), 1u);
+    EXPECT_EQ(files_.requests[0].title, Q("课程表另存为"));
+
+    // A failed save-as keeps the program open.
+    frame.show();
+    prompt_.Queue(PromptAnswer::kYes);
+    files_.Queue(Path("nowhere/x.ruz"));
+    EXPECT_FALSE(Exit(frame));
+    EXPECT_EQ(prompt_.Texts().back(), Q("课程表保存失败!"));
+
+    // A save-as that works closes, and its file is the last timetable.
+    prompt_.Queue(PromptAnswer::kYes);
+    files_.Queue(Path("kept.ruz"));
+    EXPECT_TRUE(Exit(frame));
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(ShellSettings::LastCourseFilePath(), Path("kept.ruz"));
+}
+
+TEST_F(ClosingTest, DroppedFilesOpenOnlyTheFirst) {
+    const QString first = WriteTimetable("first.ruz");
+    const QString second = WriteTimetable("second.ruz");
+    CMainFrame& frame = Start();
+    frame.OpenDroppedFiles(
+        {QUrl::fromLocalFile(first), QUrl::fromLocalFile(second), QUrl::fromLocalFile(Path("third.ruz"))});
+    EXPECT_EQ(Doc().Path(), first);
+    EXPECT_TRUE(prompt_.Calls().empty());
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(second)});
+    prompt_.Queue(PromptAnswer::kYes);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &drop);
+    EXPECT_EQ(Doc().Path(), second);
+}
+
+}  // namespace
+}  // namespace quorvan::shelltest

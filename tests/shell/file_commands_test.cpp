@@ -1,0 +1,143 @@
+// The timetable file commands through scripted questions and file dialogs: new, open, save and save-as
+// with their dialogs, questions, messages, the recorded last timetable and the window title.
+
+#include <QFileInfo>
+
+#include "shell/command_table.h"
+#include "shell/file_title.h"
+#include "shell/shell_settings.h"
+#include "tests/shell/shell_harness.h"
+
+namespace quorvan::shelltest {
+namespace {
+
+using FileCommandsTest = ShellTest;
+
+const QString kCloseQuestion =
+    Q("当前已经打开了课程表,必须关闭当前操作的课程表才能继续.\r\n是否关闭当前操作的课程表?");
+
+TEST_F(FileCommandsTest, NewAsksForAPlaceAndWritesAnEmptyTimetableThere) {
+    CMainFrame& frame = Start({WriteTimetable("old.ruz")});
+    prompt_.Queue(PromptAnswer::kYes);  // close the open timetable (unmodified: no save question)
+    files_.Queue(Path("new.ruz"));
+    frame.RunCommand(kIdNewRuz);
+
+    ASSERT_EQ(files_.requests.size(), 1u);
+    const CourseFileRequest& request = files_.requests[0];
+    EXPECT_FALSE(request.open);
+    EXPECT_EQ(request.title, Q("新建课程--请给新课程选择一个位置及名字"));
+    EXPECT_EQ(request.okText, Q("新建"));
+    EXPECT_EQ(request.folderLabel, Q("新建位置   "));
+    EXPECT_EQ(request.filter, Q("课程文件(*.ruz)|*.ruz|"));
+    EXPECT_EQ(request.defaultExtension, Q("*.ruz"));
+
+    EXPECT_EQ(prompt_.Texts(), std::vector<QString>{kCloseQuestion});
+    EXPECT_TRUE(Doc().IsOpen());
+    EXPECT_EQ(Doc().Path(), Path("new.ruz"));
+    EXPECT_EQ(Doc().current.tables.BanjiInfo.Count(), 0);
+    EXPECT_TRUE(QFileInfo::exists(Path("new.ruz")));
+    EXPECT_EQ(ShellSettings::LastCourseFilePath(), Path("new.ruz"));
+    EXPECT_EQ(frame.windowTitle(), Q("Quorvan系统 v1.6.0--new"));
+}
+
+TEST_F(FileCommandsTest, NewAndOpenStopWhenTheOpenTimetableStaysOpen) {
+    CMainFrame& frame = Start({WriteTimetable("old.ruz")});
+    Doc().SetModifiedFlag();
+    for (int command : {kIdNewRuz, kIdOpenRuz}) {
+        prompt_.Clear();
+        prompt_.Queue(PromptAnswer::kYes);     // close it
+        prompt_.Queue(PromptAnswer::kCancel);  // but cancel the save question
+        frame.RunCommand(command);
+        EXPECT_EQ(prompt_.Texts(), (std::vector<QString>{kCloseQuestion, Q("课程表数据有变动,是否保存?")}));
+
+        prompt_.Queue(PromptAnswer::kNo);  // keep it open
+        frame.RunCommand(command);
+        EXPECT_EQ(prompt_.Calls().size(), 3u);
+        EXPECT_TRUE(files_.requests.empty());
+        EXPECT_EQ(Doc().Path(), Path("old.ruz"));
+        EXPECT_TRUE(Doc().IsModified());
+    }
+}
+
+TEST_F(FileCommandsTest, NewOverAnExistingFileAsksAndNoLeavesItUntouched) {
+    const QString existing = WriteTimetable("taken.ruz");
+    const QByteArray before = Bytes(existing);
+    CMainFrame& frame = Start();
+    files_.Queue(existing);
+    prompt_.Queue(PromptAnswer::kNo);
+    frame.RunCommand(kIdNewRuz);
+    EXPECT_EQ(prompt_.Texts(), std::vector<QString>{existing + Q(" 已经存在!\r\n\t是否覆盖?")});
+    EXPECT_EQ(Bytes(existing), before);
+    EXPECT_FALSE(Doc().IsOpen());
+    EXPECT_EQ(ShellSettings::LastCourseFilePath(), QString());
+}
+
+TEST_F(FileCommandsTest, OpenLoadsTheChosenFileAndNamesAMissingOne) {
+    const QString file = WriteTimetable("a.ruz");
+    CMainFrame& frame = Start();
+    files_.Queue(Path("missing.ruz"));
+    frame.RunCommand(kIdOpenRuz);
+    ASSERT_EQ(files_.requests.size(), 1u);
+    EXPECT_TRUE(files_.requests[0].open);
+    EXPECT_EQ(files_.requests[0].title, Q("打开课程"));
+    EXPECT_EQ(files_.requests[0].okText, Q("打开"));
+    EXPECT_EQ(files_.requests[0].filter, Q("课程文件(*.qv;*.ruz)|*.qv;*.ruz|所有文件(*.*)|*.*||"));
+    ASSERT_EQ(prompt_.Calls().size(), 1u);
+    EXPECT_EQ(prompt_.Calls()[0].text, Path("missing.ruz") + Q(" 不存在!"));
+    EXPECT_EQ(prompt_.Calls()[0].caption, QString());  // the application's name
+    EXPECT_FALSE(Doc().IsOpen());
+
+    files_.Queue(file);
+    frame.RunCommand(kIdOpenRuz);
+    EXPECT_EQ(Doc().Path(), file);
+    EXPECT_EQ(ShellSettings::LastCourseFilePath(), file);
+    EXPECT_EQ(frame.windowTitle(), MainTitleFor(file));
+}
+
+TEST_F(FileCommandsTest, SaveWithNothingOpenIsSaveAs) {
+    CMainFrame& frame = Start();
+    Doc().SetCourseName(Q("新课表"));
+    files_.Queue(Path("saved.ruz"));
+    frame.RunCommand(kIdSaveRuz);
+    ASSERT_EQ(files_.requests.size(), 1u);
+    EXPECT_EQ(files_.requests[0].title, Q("课程表另存为"));
+    EXPECT_EQ(files_.requests[0].okText, Q("保存"));
+    EXPECT_EQ(files_.requests[0].folderLabel, Q("保存位置  "));
+    EXPECT_TRUE(Doc().IsOpen());
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(ShellSettings::LastCourseFilePath(), Path("saved.ruz"));
+    EXPECT_EQ(frame.windowTitle(), Q("Quorvan系统 v1.6.0--saved"));
+}
+
+TEST_F(FileCommandsTest, FailedSavesShowTheirTextsAndChangeNothing) {
+    QDir(dir_.path()).mkdir(Q("sub"));
+    const QString file = WriteTimetable("sub/a.ruz");
+    CMainFrame& frame = Start({file});
+    Doc().SetModifiedFlag();
+    ASSERT_TRUE(QDir(Path("sub")).removeRecursively());
+
+    frame.RunCommand(kIdSaveRuz);
+    EXPECT_EQ(prompt_.Texts(), std::vector<QString>{Q("保存失败!")});
+    EXPECT_TRUE(Doc().IsModified());
+
+    prompt_.Clear();
+    ShellSettings::SetLastCourseFilePath(QString());
+    files_.Queue(Path("nowhere/b.ruz"));
+    frame.RunCommand(kIdSaveAsRuz);
+    EXPECT_EQ(prompt_.Texts(), std::vector<QString>{Q("课程表保存失败!")});
+    EXPECT_EQ(Doc().Path(), file);
+    EXPECT_EQ(ShellSettings::LastCourseFilePath(), file);  // the document's path after a failure
+}
+
+TEST_F(FileCommandsTest, CancelledDialogsDoNothing) {
+    CMainFrame& frame = Start();
+    Doc().SetModifiedFlag();
+    for (int id : {kIdNewRuz, kIdOpenRuz, kIdSaveRuz, kIdSaveAsRuz}) frame.RunCommand(id);
+    EXPECT_EQ(files_.requests.size(), 4u);
+    EXPECT_TRUE(prompt_.Calls().empty());
+    EXPECT_FALSE(Doc().IsOpen());
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+}  // namespace
+}  // namespace quorvan::shelltest

@@ -1,0 +1,139 @@
+// Start-up in its order and its effects: the start counter, the login ending the program before the
+// main window exists, the pinyin table, and which timetable is opened; opening a timetable through the
+// program with its question, its records and its failure message.
+
+#include <QFile>
+
+#include "model/appearance_settings.h"
+#include "model/hanzi_table.h"
+#include "platform/ini_file.h"
+#include "shell/file_title.h"
+#include "shell/shell_settings.h"
+#include "tests/shell/shell_harness.h"
+
+namespace quorvan::shelltest {
+namespace {
+
+using StartupTest = ShellTest;
+
+TEST_F(StartupTest, TheStartCounterCountsEveryStartFromAMissingFile) {
+    EXPECT_EQ(ReadStartCounter(), 0);
+    Start();
+    EXPECT_EQ(ReadStartCounter(), 1);
+    app_.reset();
+    Start();
+    EXPECT_EQ(ReadStartCounter(), 2);
+    EXPECT_EQ(IniFile(DataFilePath(Q("course.ini"))).ReadText(Q("qidong"), Q("cishu")), Q("2"));
+}
+
+TEST_F(StartupTest, TheLoginRunsAfterTheDocumentAndTheLookAndBeforeTheMainWindow) {
+    ASSERT_TRUE(IniFile::WriteInt(DataFilePath(Q("ZodavoRar.ini")), Q("Zhuti"), Q("text_color"), 0x123456));
+    bool documentBefore = false;
+    bool frameBefore = true;
+    int textColorBefore = 0;
+    CCourseApp& app = MakeApp([&] {
+        documentBefore = TheDocument() != nullptr;
+        frameBefore = TheApp()->MainFrame() != nullptr;
+        textColorBefore = GlobalThemeSettings().text.value;
+        return false;
+    });
+    EXPECT_FALSE(app.InitInstance({}));
+    EXPECT_TRUE(documentBefore);
+    EXPECT_FALSE(frameBefore);
+    EXPECT_EQ(textColorBefore, 0x123456);
+    EXPECT_EQ(app.MainFrame(), nullptr);
+    EXPECT_EQ(ReadStartCounter(), 1);  // counted before the login
+    EXPECT_TRUE(prompt_.Calls().empty());
+    InitThemeDefaults();
+}
+
+TEST_F(StartupTest, AnUnreadablePinyinTableEndsStartUpWithItsMessage) {
+    CCourseApp& app = MakeApp(nullptr, Path("no-data"));
+    ShellSettings::SetLastCourseFilePath(WriteTimetable("a.ruz"));
+    EXPECT_FALSE(app.InitInstance({}));
+    ASSERT_EQ(prompt_.Calls().size(), 1u);
+    EXPECT_EQ(prompt_.Calls()[0].text, Q("初始化汉字库失败!"));
+    EXPECT_EQ(prompt_.Calls()[0].caption, Q("初始化失败"));
+    EXPECT_EQ(prompt_.Calls()[0].icon, PromptIcon::kError);
+    EXPECT_EQ(app.MainFrame(), nullptr);
+    EXPECT_EQ(TheDocument(), nullptr);  // went with the main window
+}
+
+TEST_F(StartupTest, TheTimetableOpenedIsTheCommandLinesElseTheLastOne) {
+    const QString last = WriteTimetable("last.ruz");
+    const QString named = WriteTimetable("named.ruz");
+    struct Case {
+        QString recorded;
+        QStringList arguments;
+        QString opened;  // empty: none
+    } cases[] = {
+        {last, {named}, named},
+        {last, {}, last},
+        {QString(), {}, QString()},
+        {QString(), {Q("-platform"), named}, named},
+    };
+    for (const Case& c : cases) {
+        app_.reset();
+        ShellSettings::SetLastCourseFilePath(c.recorded);
+        CMainFrame& frame = Start(c.arguments);
+        EXPECT_EQ(Doc().IsOpen(), !c.opened.isEmpty());
+        EXPECT_EQ(Doc().Path(), c.opened);
+        EXPECT_TRUE(frame.isVisible());
+        EXPECT_GT(HanziRowCount(), 0);
+        if (!c.opened.isEmpty()) {
+            EXPECT_EQ(frame.windowTitle(), MainTitleFor(c.opened));
+        }
+    }
+    EXPECT_TRUE(prompt_.Calls().empty());
+}
+
+TEST_F(StartupTest, ALastTimetableThatNoLongerOpensIsReportedAndTheProgramRuns) {
+    ShellSettings::SetLastCourseFilePath(Path("gone.ruz"));
+    CMainFrame& frame = Start();
+    ASSERT_EQ(prompt_.Calls().size(), 1u);
+    EXPECT_TRUE(prompt_.Calls()[0].text.startsWith(Q("打开课程表没有成功!\r\n")));
+    EXPECT_GT(prompt_.Calls()[0].text.size(), Q("打开课程表没有成功!\r\n").size());
+    EXPECT_EQ(prompt_.Calls()[0].caption, Q("错误"));
+    EXPECT_FALSE(Doc().IsOpen());
+    EXPECT_EQ(ShellSettings::LastCourseFilePath(), Path("gone.ruz"));
+    EXPECT_TRUE(frame.isVisible());
+}
+
+TEST_F(StartupTest, OpeningOverAnOpenTimetableAsksFirst) {
+    const QString first = WriteTimetable("first.ruz");
+    const QString second = WriteTimetable("second.ruz");
+    Start({first});
+    Doc().SetModifiedFlag();
+
+    prompt_.Queue(PromptAnswer::kNo);
+    EXPECT_FALSE(app_->OpenCourseFile(second));
+    EXPECT_EQ(prompt_.Texts(),
+              std::vector<QString>{
+                  Q("当前已经打开了课程表,必须关闭当前操作的课程表才能继续.\r\n是否关闭当前操作的课程表?")});
+    EXPECT_EQ(Doc().Path(), first);
+    EXPECT_TRUE(Doc().IsModified());
+
+    prompt_.Clear();
+    prompt_.Queue(PromptAnswer::kYes);  // close it
+    prompt_.Queue(PromptAnswer::kNo);   // without saving
+    EXPECT_TRUE(app_->OpenCourseFile(second));
+    EXPECT_EQ(prompt_.Calls().size(), 2u);
+    EXPECT_EQ(Doc().Path(), second);
+    EXPECT_EQ(ShellSettings::LastCourseFilePath(), second);
+    EXPECT_EQ(app_->MainFrame()->windowTitle(), Q("Quorvan系统 v1.6.0--second"));
+}
+
+TEST_F(StartupTest, AFailedOpenKeepsTheRecordedPathAndTheTitle) {
+    const QString good = WriteTimetable("good.ruz");
+    CMainFrame& frame = Start({good});
+    prompt_.Queue(PromptAnswer::kYes);
+    QFile(Path("bad.ruz")).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(app_->OpenCourseFile(Path("bad.ruz")));
+    EXPECT_EQ(ShellSettings::LastCourseFilePath(), good);
+    EXPECT_EQ(frame.windowTitle(), MainTitleFor(good));
+    EXPECT_EQ(prompt_.Calls().back().caption, Q("错误"));
+    EXPECT_EQ(prompt_.Calls().back().icon, PromptIcon::kWarning);
+}
+
+}  // namespace
+}  // namespace quorvan::shelltest
