@@ -1,0 +1,82 @@
+// quorvan-cli schedule, run as a user would: the report on standard output, the result in the written
+// timetable, the same timetable again from the same seed.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "app/cli_runner.h"
+
+#include "paike_fixture.h"
+
+namespace {
+
+
+class CliScheduleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        home_ = dir_.filePath(QStringLiteral("home"));
+        school_ = dir_.filePath(QStringLiteral("school.ruz"));
+        const CliRun run = RunCli(
+            home_, {QStringLiteral("sample"), QStringLiteral("--size"), QStringLiteral("medium"), school_});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    }
+    QString Path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
+    CliRun Schedule(const QString& out, QStringList options) {
+        return RunCli(home_, QStringList{QStringLiteral("schedule"), school_, out} + options);
+    }
+
+    QTemporaryDir dir_;
+    QString home_;
+    QString school_;
+};
+
+TEST_F(CliScheduleTest, ReportsSavesAndReproducesFromASeed) {
+    const QStringList options{QStringLiteral("--seed"), QStringLiteral("9"), QStringLiteral("--runs"),
+                              QStringLiteral("2")};
+    const CliRun first = Schedule(Path("a.ruz"), options);
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_TRUE(first.out.startsWith(
+        QStringLiteral("已完成排课/总节数:848 / 848\r\n\r\n排课完成!完成度:100%\r\n用时:")))
+        << first.out.left(200).toStdString();
+    EXPECT_TRUE(first.out.contains(QStringLiteral("\r\n\r\n以下是排课过程中的信息:\r\n\r\n排课开始.\r\n")));
+    EXPECT_TRUE(first.out.endsWith(QStringLiteral("\r\n已经完成排课..\r\n\n多次排课的最高完成度:100%\n")));
+
+    const CliRun second = Schedule(Path("b.ruz"), options);
+    ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
+    const CliRun dumpA = RunCli(home_, {QStringLiteral("dump"), Path("a.ruz")});
+    const CliRun dumpB = RunCli(home_, {QStringLiteral("dump"), Path("b.ruz")});
+    ASSERT_EQ(dumpA.exitCode, 0);
+    EXPECT_EQ(dumpA.outBytes, dumpB.outBytes);
+    const CliRun info = RunCli(home_, {QStringLiteral("info"), Path("a.ruz")});
+    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("\nCourseAll +896\n"))))
+        << info.out.toStdString();
+}
+
+TEST_F(CliScheduleTest, ChosenClassesOnlyAndClearRefusals) {
+    const CliRun one =
+        Schedule(Path("c.ruz"), {QStringLiteral("--classes"), QStringLiteral("00101,00102"),
+                                 QStringLiteral("--speed"), QStringLiteral("3"), QStringLiteral("--save"),
+                                 QStringLiteral("last"), QStringLiteral("--no-raise")});
+    ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
+    EXPECT_TRUE(one.out.contains(QStringLiteral("本次总共要安排 ")));
+    EXPECT_FALSE(one.out.startsWith(QStringLiteral("已完成排课/总节数:848")));
+
+    const CliRun unknown = Schedule(Path("d.ruz"), {QStringLiteral("--classes"), QStringLiteral("99999")});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_EQ(unknown.err, QStringLiteral("找不到班级: 99999\n"));
+    for (const QStringList& bad : {QStringList{QStringLiteral("--speed"), QStringLiteral("4")},
+                                   QStringList{QStringLiteral("--runs"), QStringLiteral("0")},
+                                   QStringList{QStringLiteral("--save"), QStringLiteral("first")},
+                                   QStringList{QStringLiteral("--seed")}}) {
+        EXPECT_EQ(Schedule(Path("e.ruz"), bad).exitCode, 2) << bad.join(u' ').toStdString();
+    }
+    const CliRun missing = RunCli(home_, {QStringLiteral("schedule"), Path("none.ruz"), Path("f.ruz")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_FALSE(missing.err.isEmpty());
+}
+
+}  // namespace
