@@ -4,11 +4,14 @@
 #include <QFile>
 #include <cstdio>
 
+#include "app/cli_rules.h"
+#include "app/cli_schedule.h"
 #include "document/course_doc.h"
 #include "model/hanzi_table.h"
 #include "platform/paths.h"
 #include "platform/stderr_prompt.h"
 #include "storage/file_road.h"
+#include "storage/jet/mdb_timetable_reader.h"
 #include "storage/timetable_dump.h"
 #include "tools/sample_school/sample_school.h"
 
@@ -21,7 +24,12 @@ void Print(FILE* out, const QString& text) { std::fprintf(out, "%s\n", text.toUt
 int Usage() {
     Print(stderr, QStringLiteral("用法: quorvan-cli --version | pinyin-info | info 文件 | dump 文件 |"
                                  " convert [--yes] 源文件 目标文件 |"
-                                 " sample --size small|medium|large [--seed N] 目标文件"));
+                                 " sample --size small|medium|large [--seed N] 目标文件 |"
+                                 " schedule 源文件 目标文件 [--classes all|班级编号,...] [--speed 0..3] [--seed N]"
+                                 " [--runs K] [--save best|last] [--no-raise] |"
+                                 " move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节 [--apply 目标文件]"
+                                 " [--switches 开关,...] |"
+                                 " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...]"));
     return 2;
 }
 
@@ -52,7 +60,8 @@ int PinyinInfo() {
 int Info(const QString& path) {
     CCourseDoc doc;
     quorvan::StderrPrompt prompt;
-    const QString result = quorvan::OpenCourseFile(doc, path, &prompt);
+    quorvan::MdbTimetableReader jet(&prompt);
+    const QString result = quorvan::OpenCourseFile(doc, path, &prompt, &jet);
     if (!result.isEmpty()) return Fail(result);
     QFile file(path);
     const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(15) : QByteArray();
@@ -68,7 +77,8 @@ int Info(const QString& path) {
 int Dump(const QString& path) {
     CCourseDoc doc;
     quorvan::StderrPrompt prompt;
-    const QString result = quorvan::OpenCourseFile(doc, path, &prompt);
+    quorvan::MdbTimetableReader jet(&prompt);
+    const QString result = quorvan::OpenCourseFile(doc, path, &prompt, &jet);
     if (!result.isEmpty()) return Fail(result);
     const QByteArray json = quorvan::DumpTimetableJson(doc.current);
     std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
@@ -78,7 +88,8 @@ int Dump(const QString& path) {
 int Convert(const QString& in, const QString& out, bool yes) {
     CCourseDoc doc;
     quorvan::StderrPrompt prompt(yes);
-    QString result = quorvan::OpenCourseFile(doc, in, &prompt);
+    quorvan::MdbTimetableReader jet(&prompt);
+    QString result = quorvan::OpenCourseFile(doc, in, &prompt, &jet);
     if (result.isEmpty()) result = quorvan::SaveCourseFileAs(doc, out, prompt);
     return result.isEmpty() ? 0 : Fail(result);
 }
@@ -123,7 +134,8 @@ int main(int argc, char** argv) {
     }
     const bool known = command == QLatin1String("pinyin-info") || command == QLatin1String("info") ||
                        command == QLatin1String("dump") || command == QLatin1String("convert") ||
-                       command == QLatin1String("sample");
+                       command == QLatin1String("sample") || command == QLatin1String("schedule") ||
+                       command == QLatin1String("move") || command == QLatin1String("marks");
     if (!known) return Usage();
     // Every command works on named data, which the pinyin table orders.
     if (!LoadHanzi()) return 1;
@@ -136,5 +148,8 @@ int main(int argc, char** argv) {
         if (args.size() == 2) return Convert(args[0], args[1], yes);
     }
     if (command == QLatin1String("sample")) return Sample(args);
+    if (command == QLatin1String("schedule")) return ScheduleCommand(args);
+    if (command == QLatin1String("move")) return MoveCommand(args);
+    if (command == QLatin1String("marks")) return MarksCommand(args);
     return Usage();
 }

@@ -6,30 +6,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "app/cli_runner.h"
+
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-    QByteArray outBytes;
-};
-
-// The program with its data folder in `home`.
-CliRun RunCli(const QString& home, const QStringList& args) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QUORVAN_HOME"), home);
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(QUORVAN_CLI), args);
-    CliRun run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;
-    run.exitCode = process.exitCode();
-    run.outBytes = process.readAllStandardOutput();
-    run.out = QString::fromUtf8(run.outBytes);
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 TEST(CliCommandsTest, SampleInfoConvertRoundTripKeepsTheData) {
     QTemporaryDir dir;

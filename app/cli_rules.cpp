@@ -1,0 +1,203 @@
+// quorvan-cli move and marks: the exchange checks of the manual adjustment on a timetable file. Cells
+// are written as their timeslice code (213: day 2, part of day 1, period 3). The answer is "OK" or the
+// refusal text, printed as it is (refusals hold "\r\n").
+
+#include "app/cli_rules.h"
+
+#include <QMap>
+#include <cstdio>
+
+#include "document/course_doc.h"
+#include "platform/stderr_prompt.h"
+#include "rules/course_check.h"
+#include "storage/file_road.h"
+#include "storage/jet/mdb_timetable_reader.h"
+
+namespace {
+
+using quorvan::CCourseDoc;
+using quorvan::CourseCheck;
+using quorvan::jgCourseAll;
+using quorvan::Timeslice;
+
+void Print(FILE* out, const QString& text) { std::fprintf(out, "%s\n", text.toUtf8().constData()); }
+
+int Fail(const QString& message) {
+    Print(stderr, message);
+    return 1;
+}
+
+int RulesUsage() {
+    Print(stderr,
+          QStringLiteral("用法: quorvan-cli move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节"
+                         " [--apply 目标文件] [--switches 开关,...] |"
+                         " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...]"));
+    return 2;
+}
+
+// The switch names in the order of the checker's block of switches.
+constexpr const char* kSwitchNames[CourseCheck::kSwitchCount] = {
+    "check_subject_week_wubie_num",
+    "check_subject_week_kejie_num",
+    "check_subject_day_num",
+    "check_subject_kepai",
+    "check_subject_day_huchi",
+    "check_subject_quanxiao",
+    "check_teacher_kepai",
+    "check_teacher_day_num",
+    "check_teacher_week_kejie_num",
+    "check_teacher_week_wubie_num",
+    "check_teacher_kejie_huchi",
+    "check_lock",
+    "check_banji_kepai",
+    "check_banji_huchi",
+    "check_subject_jiange_daynum",
+    "check_teacher_liangpai",
+    "check_guding",
+    "check_changdi_kepai",
+};
+
+// The file, then options each followed by its value; false on anything else.
+bool ParseArgs(const QStringList& args, const QStringList& known, QString& file,
+               QMap<QString, QString>& options) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (known.contains(arg) && i + 1 < args.size() && !options.contains(arg)) {
+            options.insert(arg, args[++i]);
+        } else if (file.isEmpty() && !arg.startsWith(QLatin1String("--"))) {
+            file = arg;
+        } else {
+            return false;
+        }
+    }
+    return !file.isEmpty();
+}
+
+// One timetable opened with a checker bound to it: the class's or the teacher's lessons by cell.
+class Session {
+  public:
+    // The message of what went wrong, empty when the session is ready.
+    QString Open(const QString& file, const QMap<QString, QString>& options) {
+        quorvan::MdbTimetableReader jet(&prompt_);
+        const QString result = quorvan::OpenCourseFile(doc_, file, &prompt_, &jet);
+        if (!result.isEmpty()) return result;
+        check_.document = &doc_;
+        byTeacher_ = options.contains(QStringLiteral("--teacher"));
+        key_ = options.value(byTeacher_ ? QStringLiteral("--teacher") : QStringLiteral("--class"));
+        if (byTeacher_ && doc_.current.tables.TeacherInfo.FindById(key_) < 0)
+            return QStringLiteral("找不到教师: %1").arg(key_);
+        if (!byTeacher_ && doc_.current.tables.BanjiInfo.FindById(key_) < 0)
+            return QStringLiteral("找不到班级: %1").arg(key_);
+        return SwitchesOff(options.value(QStringLiteral("--switches")));
+    }
+
+    // The school's cell of a code; false when the text is no cell of the school.
+    bool Cell(const QString& text, Timeslice& ts) const {
+        bool ok = false;
+        const int code = text.toInt(&ok);
+        if (!ok || code <= 0) return false;
+        ts = Timeslice::FromCode(code);
+        return doc_.current.SchoolInfo.timeslice_info.Contains(ts);
+    }
+
+    // The record of the cell in the shown timetable: its first lesson there, else an empty cell.
+    jgCourseAll At(Timeslice ts) const {
+        const quorvan::CourseAllSet& lessons = doc_.current.CourseAll;
+        const int at = byTeacher_ ? lessons.FindFirstTeacherAt(key_, ts) : lessons.FindFirstBanjiAt(key_, ts);
+        if (at >= 0) return byTeacher_ ? lessons.GetAtInTeacherOrder(at) : lessons.GetAtInBanjiOrder(at);
+        jgCourseAll empty;
+        empty.ts = ts;
+        if (!byTeacher_) empty.banji = key_;
+        return empty;
+    }
+
+    QString Check(const jgCourseAll& source, const jgCourseAll& target) {
+        return byTeacher_ ? check_.CheckTeacherAdjust(source, target) : check_.CheckSwapCells(source, target);
+    }
+
+    // Carries out an exchange the check has allowed and saves the timetable as `out`.
+    QString Apply(const jgCourseAll& source, const jgCourseAll& target, const QString& out) {
+        if (byTeacher_)
+            check_.SwapInTeacherTimetable(0, source, target);
+        else
+            check_.SwapInClassTimetable(0, source, target);
+        return quorvan::SaveCourseFileAs(doc_, out, prompt_);
+    }
+
+    const QList<Timeslice>& Cells() const { return doc_.current.SchoolInfo.timeslice_info.Items(); }
+
+  private:
+    QString SwitchesOff(const QString& list) {
+        if (list.isEmpty()) return QString();
+        int32_t block[CourseCheck::kSwitchCount];
+        check_.GetSwitches(block);
+        for (const QString& name : list.split(u',', Qt::SkipEmptyParts)) {
+            int index = 0;
+            while (index < CourseCheck::kSwitchCount && name != QLatin1String(kSwitchNames[index])) ++index;
+            if (index == CourseCheck::kSwitchCount) return QStringLiteral("未知的开关: %1").arg(name);
+            block[index] = 0;
+        }
+        check_.SetSwitches(block);
+        return QString();
+    }
+
+    quorvan::StderrPrompt prompt_;
+    CCourseDoc doc_;
+    CourseCheck check_;
+    bool byTeacher_ = false;
+    QString key_;
+};
+
+// Exactly one of --class and --teacher.
+bool OneTimetable(const QMap<QString, QString>& options) {
+    return options.contains(QStringLiteral("--class")) != options.contains(QStringLiteral("--teacher"));
+}
+
+}  // namespace
+
+int MoveCommand(QStringList args) {
+    QString file;
+    QMap<QString, QString> options;
+    const QStringList known = {QStringLiteral("--class"), QStringLiteral("--teacher"),
+                               QStringLiteral("--from"),  QStringLiteral("--to"),
+                               QStringLiteral("--apply"), QStringLiteral("--switches")};
+    if (!ParseArgs(args, known, file, options) || !OneTimetable(options) ||
+        !options.contains(QStringLiteral("--from")) || !options.contains(QStringLiteral("--to")))
+        return RulesUsage();
+    Session session;
+    if (const QString message = session.Open(file, options); !message.isEmpty()) return Fail(message);
+    Timeslice from;
+    Timeslice to;
+    for (const auto& [name, ts] :
+         {std::pair{QStringLiteral("--from"), &from}, std::pair{QStringLiteral("--to"), &to}}) {
+        if (!session.Cell(options.value(name), *ts))
+            return Fail(QStringLiteral("课程表中没有这个课节: %1").arg(options.value(name)));
+    }
+    const jgCourseAll source = session.At(from);
+    const jgCourseAll target = session.At(to);
+    const QString answer = session.Check(source, target);
+    Print(stdout, answer);
+    if (answer != QLatin1String("OK")) return 1;
+    if (!options.contains(QStringLiteral("--apply"))) return 0;
+    const QString result = session.Apply(source, target, options.value(QStringLiteral("--apply")));
+    return result.isEmpty() ? 0 : Fail(result);
+}
+
+int MarksCommand(QStringList args) {
+    QString file;
+    QMap<QString, QString> options;
+    const QStringList known = {QStringLiteral("--class"), QStringLiteral("--teacher"),
+                               QStringLiteral("--cell"), QStringLiteral("--switches")};
+    if (!ParseArgs(args, known, file, options) || !OneTimetable(options) ||
+        !options.contains(QStringLiteral("--cell")))
+        return RulesUsage();
+    Session session;
+    if (const QString message = session.Open(file, options); !message.isEmpty()) return Fail(message);
+    Timeslice cell;
+    if (!session.Cell(options.value(QStringLiteral("--cell")), cell))
+        return Fail(QStringLiteral("课程表中没有这个课节: %1").arg(options.value(QStringLiteral("--cell"))));
+    const jgCourseAll source = session.At(cell);
+    for (const Timeslice& ts : session.Cells())
+        Print(stdout, QStringLiteral("%1 %2").arg(ts.Code()).arg(session.Check(source, session.At(ts))));
+    return 0;
+}

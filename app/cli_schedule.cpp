@@ -1,0 +1,175 @@
+// quorvan-cli schedule: loads a timetable, runs the scheduling engine on the chosen classes (on a worker
+// thread, with the progress line on standard error every 200 ms), prints the final report, saves the
+// chosen result into the timetable and writes it out. Ctrl+C stops the run in progress; the result so
+// far is still saved and written.
+
+#include "app/cli_schedule.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <future>
+#include <optional>
+#include <thread>
+
+#include "document/course_doc.h"
+#include "platform/stderr_prompt.h"
+#include "scheduler/course_paike.h"
+#include "scheduler/paike_texts.h"
+#include "storage/file_road.h"
+#include "storage/jet/mdb_timetable_reader.h"
+
+namespace {
+
+using quorvan::CoursePaike;
+
+std::atomic<quorvan::RunState*> g_running{nullptr};
+volatile std::sig_atomic_t g_interrupted = 0;
+
+extern "C" void OnInterrupt(int) {
+    g_interrupted = 1;
+    if (quorvan::RunState* state = g_running.load()) state->stop.store(1);
+}
+
+void Write(std::FILE* out, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out);
+    std::fflush(out);
+}
+
+int ScheduleUsage() {
+    Write(stderr, QStringLiteral("用法: quorvan-cli schedule 源文件 目标文件 [--classes all|班级编号,...]"
+                                 " [--speed 0..3] [--seed N] [--runs K] [--save best|last] [--no-raise]\n"));
+    return 2;
+}
+
+int Fail(const QString& message) {
+    Write(stderr, message + u'\n');
+    return 1;
+}
+
+struct ScheduleOptions {
+    QString in;
+    QString out;
+    QString classes = QStringLiteral("all");
+    int speed = 1;
+    std::optional<uint32_t> seed;
+    int runs = 1;
+    bool saveBest = true;
+    bool raise = true;
+};
+
+bool ParseOptions(const QStringList& args, ScheduleOptions& options) {
+    QStringList positional;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        bool ok = true;
+        if (arg == QLatin1String("--no-raise")) {
+            options.raise = false;
+        } else if (arg == QLatin1String("--classes") && hasValue) {
+            options.classes = args[++i];
+        } else if (arg == QLatin1String("--speed") && hasValue) {
+            options.speed = args[++i].toInt(&ok);
+            ok = ok && options.speed >= 0 && options.speed <= 3;
+        } else if (arg == QLatin1String("--seed") && hasValue) {
+            options.seed = args[++i].toUInt(&ok);
+        } else if (arg == QLatin1String("--runs") && hasValue) {
+            options.runs = args[++i].toInt(&ok);
+            ok = ok && options.runs >= 1;
+        } else if (arg == QLatin1String("--save") && hasValue) {
+            const QString& which = args[++i];
+            ok = which == QLatin1String("best") || which == QLatin1String("last");
+            options.saveBest = which == QLatin1String("best");
+        } else if (!arg.startsWith(QLatin1String("--"))) {
+            positional.append(arg);
+        } else {
+            ok = false;
+        }
+        if (!ok) return false;
+    }
+    if (positional.size() != 2) return false;
+    options.in = positional[0];
+    options.out = positional[1];
+    return true;
+}
+
+// The classes to schedule: every class of the timetable, or the listed ids.
+bool SelectClasses(const quorvan::CCourseDoc& doc, const QString& classes, quorvan::BanjiInfoSet& selection,
+                   QString& error) {
+    const quorvan::BanjiInfoSet& all = doc.current.tables.BanjiInfo;
+    if (classes == QLatin1String("all")) {
+        selection = all;
+        return true;
+    }
+    selection.Clear();
+    for (const QString& id : classes.split(u',', Qt::SkipEmptyParts)) {
+        if (all.FindById(id) < 0) {
+            error = QStringLiteral("找不到班级: %1").arg(id);
+            return false;
+        }
+        selection.Add(all.GetById(id));
+    }
+    return true;
+}
+
+// One run on a worker thread while this thread shows the progress line every 200 ms.
+void RunOnce(CoursePaike& engine) {
+    using namespace std::chrono_literals;
+    engine.StartRun();
+    if (g_interrupted) engine.run.stop = 1;
+    std::promise<void> done;
+    std::future<void> finished = done.get_future();
+    std::thread worker([&engine, &done] {
+        engine.Run();
+        done.set_value();
+    });
+    quorvan::PaikeMonitor monitor;
+    while (finished.wait_for(200ms) == std::future_status::timeout)
+        Write(stderr, monitor.Poll(engine.run) + u'\n');
+    worker.join();
+}
+
+}  // namespace
+
+int ScheduleCommand(QStringList args) {
+    ScheduleOptions options;
+    if (!ParseOptions(args, options)) return ScheduleUsage();
+
+    quorvan::CCourseDoc doc;
+    quorvan::StderrPrompt prompt;
+    quorvan::MdbTimetableReader jet(&prompt);
+    const QString opened = quorvan::OpenCourseFile(doc, options.in, &prompt, &jet);
+    if (!opened.isEmpty()) return Fail(opened);
+    quorvan::BanjiInfoSet selection;
+    QString error;
+    if (!SelectClasses(doc, options.classes, selection, error)) return Fail(error);
+
+    CoursePaike engine;
+    engine.speed = options.speed;
+    engine.raise_success = options.raise ? 1 : 0;
+    g_running = &engine.run;
+    const auto previous = std::signal(SIGINT, OnInterrupt);
+    for (int k = 0; k < options.runs && !g_interrupted; ++k) {
+        engine.SetBanjiList(selection);
+        engine.LoadFromDocument(doc);
+        if (options.seed) engine.seed = *options.seed + static_cast<uint32_t>(k);
+        RunOnce(engine);
+    }
+    std::signal(SIGINT, previous);
+    g_running = nullptr;
+
+    Write(stdout, quorvan::PaikeMonitor::Report(engine.run) + u'\n');
+    const double best = engine.best_completion;
+    Write(stdout, QStringLiteral("多次排课的最高完成度:") +
+                      (best >= 1.0 ? QStringLiteral("100%") : QString::asprintf("%2.2f%%", best * 100.0)) +
+                      u'\n');
+
+    if (options.saveBest)
+        engine.SaveBestResult(doc);
+    else
+        engine.SaveThisResult(doc);
+    const QString saved = quorvan::SaveCourseFileAs(doc, options.out, prompt);
+    return saved.isEmpty() ? 0 : Fail(saved);
+}
