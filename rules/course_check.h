@@ -29,6 +29,9 @@ namespace quorvan {
 class CCourseDoc;
 struct DocData;
 
+// The answer of every check that lets the lesson stand where it would go.
+inline QString OkText() { return QStringLiteral("OK"); }
+
 class CourseCheck {
   public:
     // Reason codes of refusals (the texts are those of FailureReasonText and FailureReasonTextShort).

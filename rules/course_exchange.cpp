@@ -22,7 +22,6 @@ constexpr Step kOrdinaryIntoEmpty[] = {
     Step::kSubjectDayHuchi,
 };
 
-QString OkText() { return QStringLiteral("OK"); }
 QString SameCellText() { return QStringLiteral("同一节课!"); }
 
 }  // namespace

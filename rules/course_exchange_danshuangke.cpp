@@ -10,7 +10,6 @@ namespace quorvan {
 
 namespace {
 
-QString OkText() { return QStringLiteral("OK"); }
 
 // Whether every lesson of the teacher (or in the room) in the cell belongs to the alternate-week course.
 bool AllOfCourse(const CourseAllSet& lessons, bool by_room, const QString& key, Timeslice ts,

@@ -21,7 +21,6 @@ constexpr Step kZixiIntoEmpty[] = {
     Step::kSubjectKejie,   Step::kSubjectWubie,    Step::kSubjectDayHuchi,
 };
 
-QString OkText() { return QStringLiteral("OK"); }
 QString SameCellText() { return QStringLiteral("同一节课!"); }
 
 }  // namespace

@@ -115,7 +115,7 @@ QString CourseCheck::CheckTeacherMoveToEmpty(jgCourseAll lesson, jgCourseAll emp
                 "对不起,教师调课不支持组合课的调整!\r\n请转到相应的班级课表再进行调整.\r\n"
                 "提示:要调动课节的班级的另外一节课为组合课.");
         default:
-            return QStringLiteral("OK");
+            return OkText();
     }
 }
 
@@ -189,7 +189,7 @@ QString CourseCheck::CheckTeacherSwapOrdinary(jgCourseAll source, jgCourseAll ta
         if (QString text = PairStepsText(kFixedAndSubjects, PairSide::kSecond, a.x, a.pair); !text.isEmpty())
             return text;
     }
-    return QStringLiteral("OK");
+    return OkText();
 }
 
 void CourseCheck::SwapInTeacherTimetable(int notify, jgCourseAll source, jgCourseAll target) {

@@ -10,7 +10,6 @@ namespace quorvan {
 
 namespace {
 
-QString OkText() { return QStringLiteral("OK"); }
 
 bool UsesRoom(const QList<jgCourseAll>& members, const QString& room) {
     for (const jgCourseAll& member : members) {

@@ -13,10 +13,6 @@ namespace {
 
 using placement::Rule;
 
-const QString& OkText() {
-    static const QString text = QStringLiteral("OK");
-    return text;
-}
 
 QString NoRoomText() { return QString::fromUtf8("找不到合适的教室班级(场地)"); }
 

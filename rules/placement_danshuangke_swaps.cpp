@@ -10,11 +10,6 @@ namespace quorvan {
 
 namespace {
 
-const QString& OkText() {
-    static const QString text = QStringLiteral("OK");
-    return text;
-}
-
 QString SameCellText() { return QString::fromUtf8("同一节课!"); }
 
 }  // namespace

@@ -14,10 +14,6 @@ namespace {
 
 using placement::Rule;
 
-const QString& OkText() {
-    static const QString text = QStringLiteral("OK");
-    return text;
-}
 
 // The rules of an ordinary lesson before the fixed-lesson test of the target record.
 constexpr Rule kOrdinaryClassAndTeacherRules[] = {
