@@ -61,10 +61,11 @@ QFont DeriveMenuFont() {
     return font;
 }
 
-// The file named on the command line: the first argument that is no option.
+// The file named on the command line: the first argument that is no option, made absolute, since the
+// path is remembered for the next start, which may begin in another folder.
 QString CommandLineFile(const QStringList& arguments) {
     for (const QString& argument : arguments)
-        if (!argument.startsWith(u'-')) return argument;
+        if (!argument.startsWith(u'-')) return QFileInfo(argument).absoluteFilePath();
     return QString();
 }
 
