@@ -23,6 +23,20 @@ void PaintCheckText(QPainter& painter, const QRect& client, const QString& text)
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, text);
 }
 
+// The platform's indicator (check box or radio) in the left 15 pixels, centred over the full height.
+void PaintPlatformIndicator(QPainter& painter, const QAbstractButton& button,
+                            QStyle::PrimitiveElement element, bool checked) {
+    const QRect box = CheckBoxIndicatorRect(button.rect());
+    const int side = std::min({box.width(), box.height(), 13});
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.rect =
+        QRect(box.left() + (box.width() - side) / 2, box.top() + (box.height() - side) / 2, side, side);
+    option.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange | QStyle::State_HasFocus);
+    option.state |= checked ? QStyle::State_On : QStyle::State_Off;
+    button.style()->drawPrimitive(element, &option, &painter, &button);
+}
+
 }  // namespace
 
 QRect CheckBoxIndicatorRect(const QRect& client) {
@@ -59,16 +73,7 @@ void CZovCheckBox::paintEvent(QPaintEvent* event) {
         return;
     }
     QPainter painter(this);
-    // The platform's check-box frame in the left 15 pixels, centred over the full height.
-    const QRect box = CheckBoxIndicatorRect(rect());
-    const int side = std::min({box.width(), box.height(), 13});
-    QStyleOptionButton option;
-    option.initFrom(this);
-    option.rect =
-        QRect(box.left() + (box.width() - side) / 2, box.top() + (box.height() - side) / 2, side, side);
-    option.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange | QStyle::State_HasFocus);
-    option.state |= checkState() != Qt::Unchecked ? QStyle::State_On : QStyle::State_Off;
-    style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, this);
+    PaintPlatformIndicator(painter, *this, QStyle::PE_IndicatorCheckBox, checkState() != Qt::Unchecked);
     PaintCheckText(painter, rect(), text());
 }
 
@@ -84,7 +89,22 @@ QSize CZovRadio::sizeHint() const {
     return QSize(hint.width(), std::max(hint.height(), 22));
 }
 
+void CZovRadio::SetOwnerDrawn(bool on) {
+    ownerDrawn_ = on;
+    update();
+}
+
 void CZovRadio::paintEvent(QPaintEvent* event) {
+    if (ownerDrawn_) {
+        // The owner-drawn form: the platform radio and the text centred in the rest, in the control's own
+        // font and the palette's text colour.
+        QPainter painter(this);
+        PaintPlatformIndicator(painter, *this, QStyle::PE_IndicatorRadioButton, isChecked());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(CheckTextRect(rect()), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                         text());
+        return;
+    }
     if (GlobalThemeSettings().is_xitong != 0) {
         QRadioButton::paintEvent(event);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // Check box and radio button repainted in the theme's text colour so that they read on the themed
-// backgrounds. With the system look switched on the platform paints them.
+// backgrounds. With the system look switched on the platform paints them. An owner-drawn radio shows the
+// platform's radio indicator in its left 15 pixels and its text centred beside it, whatever the look.
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -27,11 +28,18 @@ class CZovRadio : public QRadioButton {
 
     QSize sizeHint() const override;
 
+    void SetOwnerDrawn(bool on);
+    bool OwnerDrawn() const { return ownerDrawn_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool ownerDrawn_ = false;
 };
 
-// The indicator of a check box: the client's left 15 pixels over its full height.
+// The indicator of a check box (and of an owner-drawn radio): the client's left 15 pixels over its full
+// height.
 QRect CheckBoxIndicatorRect(const QRect& client);
 // The text of both: the client rectangle moved 20 pixels right.
 QRect CheckTextRect(const QRect& client);

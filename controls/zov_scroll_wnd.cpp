@@ -1,5 +1,6 @@
 #include "controls/zov_scroll_wnd.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -7,6 +8,11 @@
 #include <climits>
 
 namespace quorvan {
+
+QEvent::Type ScrollParentSizeQuery::EventType() {
+    static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
 
 ScrollSteps ScrollStepsFor(const QSize& content) {
     const QSize page(content.width() / 10, content.height() / 10);
@@ -127,10 +133,13 @@ void ZovScrollWnd::UpdateBars() {
     insideUpdate_ = true;
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const QSize bars(extent, extent);
-    const QSize client = maximumViewportSize();
+    ScrollParentSizeQuery query;
+    if (parentWidget() != nullptr) QCoreApplication::sendEvent(parentWidget(), &query);
+    const bool ownClient = !query.clientSize.has_value();
+    const QSize client = ownClient ? maximumViewportSize() : *query.clientSize;
     QScrollBar* hbar = horizontalScrollBar();
     QScrollBar* vbar = verticalScrollBar();
-    if (client.width() <= bars.width() || client.height() <= bars.height()) {
+    if (ownClient && (client.width() <= bars.width() || client.height() <= bars.height())) {
         if (!client.isEmpty()) {
             hbar->setEnabled(false);
             vbar->setEnabled(false);
@@ -138,8 +147,9 @@ void ZovScrollWnd::UpdateBars() {
         insideUpdate_ = false;
         return;
     }
-    const ScrollBarLayout layout =
-        ComputeScrollBars(total_, client, bars, QPoint(hbar->value(), vbar->value()));
+    // A client size given by the parent already leaves room for the bars.
+    const ScrollBarLayout layout = ComputeScrollBars(total_, client, ownClient ? bars : QSize(0, 0),
+                                                     QPoint(hbar->value(), vbar->value()));
     setHorizontalScrollBarPolicy(layout.horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(layout.vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     const QSize visible(client.width() - (layout.vertical ? bars.width() : 0),
@@ -155,6 +165,13 @@ void ZovScrollWnd::UpdateBars() {
     hbar->setValue(layout.position.x());
     vbar->setValue(layout.position.y());
     insideUpdate_ = false;
+}
+
+bool ZovScrollWnd::Create(const QString& title, QWidget* parent, const QRect& rect) {
+    setParent(parent, Qt::Window);
+    setWindowTitle(title);
+    setGeometry(rect);
+    return true;
 }
 
 bool ZovScrollWnd::OnScroll(int code, int position, bool doScroll) {

@@ -3,11 +3,15 @@
 // steps, maps scroll-bar and wheel input to scroll positions, shows the bars the content needs, offers a
 // scale-to-fit mode and an optional centring of small content, and paints double-buffered by calling
 // Draw with a painter already moved to the scroll position (or scaled to fit). Derived controls implement
-// Draw and call SetScrollSizes whenever their layout changes.
+// Draw and call SetScrollSizes whenever their layout changes. The window is a child by default; Create
+// turns it into a pop-up window of its own. A click on it activates its top-level window as any widget's
+// does.
 
 #include <QAbstractScrollArea>
+#include <QEvent>
 #include <QPoint>
 #include <QSize>
+#include <optional>
 
 #include "controls/theme_paint.h"
 
@@ -32,6 +36,16 @@ enum ScrollCode {
 constexpr int ScrollCodeOf(int horizontal, int vertical) {
     return (horizontal & 0xFF) | ((vertical & 0xFF) << 8);
 }
+
+// Sent to the parent before the bars are laid out. A parent that sets clientSize decides the area the
+// content is measured against; the bars then add nothing to the ranges.
+class ScrollParentSizeQuery : public QEvent {
+  public:
+    ScrollParentSizeQuery() : QEvent(EventType()) {}
+    static QEvent::Type EventType();
+
+    std::optional<QSize> clientSize;
+};
 
 class ZovScrollWnd : public QAbstractScrollArea {
     Q_OBJECT
@@ -66,6 +80,10 @@ class ZovScrollWnd : public QAbstractScrollArea {
     virtual bool OnScrollBy(QSize amount, bool doScroll = true);
     // Shows or hides the bars for the content and client sizes and sets their ranges.
     void UpdateBars();
+
+    // Makes the window a pop-up window of its own (a top-level window owned by parent) with this title and
+    // geometry; it stays hidden until shown.
+    virtual bool Create(const QString& title, QWidget* parent, const QRect& rect);
 
   protected:
     // Draws the content; the painter is prepared by OnPrepareDC. The base draws nothing.

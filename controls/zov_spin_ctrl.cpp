@@ -1,6 +1,7 @@
 #include "controls/zov_spin_ctrl.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 namespace quorvan {
 
@@ -36,6 +37,13 @@ std::optional<double> SpinStepValue(const QString& text, double minimum, double 
 
 QString SpinText(double value) { return QString::asprintf("%.2f", value); }
 
+int SpinIntegerStep(const QString& text, int position, int d) {
+    bool ok = false;
+    const int typed = text.toInt(&ok, 10);
+    if (ok && typed >= kSpinIntegerLower && typed <= kSpinIntegerUpper) position = typed;
+    return std::clamp(position + d, kSpinIntegerLower, kSpinIntegerUpper);
+}
+
 CZovSpinCtrl::CZovSpinCtrl(QWidget* parent) : QAbstractSpinBox(parent) {
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
@@ -52,6 +60,12 @@ void CZovSpinCtrl::SetBuddyText(const QString& text) { lineEdit()->setText(text)
 QString CZovSpinCtrl::BuddyText() const { return lineEdit()->text(); }
 
 void CZovSpinCtrl::Delta(int d) {
+    if (buddyInteger_) {
+        if (d == 0) return;
+        position_ = SpinIntegerStep(BuddyText(), position_, d);
+        SetBuddyText(QString::number(position_));
+        return;
+    }
     const std::optional<double> value = SpinStepValue(BuddyText(), minimum_, maximum_, step_, d);
     if (!value) return;
     value_ = *value;

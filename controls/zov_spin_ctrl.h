@@ -1,7 +1,8 @@
 #pragma once
 // An up-down field stepping a real number with its own minimum, maximum and step; the text always shows
 // two decimals after a step. The arrows read the text as it stands: a text that is no number makes the
-// value the minimum without stepping.
+// value the minimum without stepping. In buddy-integer mode the field instead steps the platform's integer
+// position over its default range and shows it as a whole number.
 
 #include <QAbstractSpinBox>
 #include <optional>
@@ -30,6 +31,12 @@ class CZovSpinCtrl : public QAbstractSpinBox {
     // the down arrow d = +1. d = 0 changes nothing.
     void Delta(int d);
 
+    // Buddy-integer mode: the arrows step the integer position (0 ... 100, the up arrow towards 0) and
+    // write it into the field; the real value, range and step are left alone.
+    void SetBuddyInteger(bool on) { buddyInteger_ = on; }
+    bool BuddyInteger() const { return buddyInteger_; }
+    int Position() const { return position_; }
+
     void stepBy(int steps) override;
 
   Q_SIGNALS:
@@ -44,6 +51,8 @@ class CZovSpinCtrl : public QAbstractSpinBox {
     double maximum_ = 1.0;
     double step_ = 0.1;
     double value_ = 0.0;
+    bool buddyInteger_ = false;
+    int position_ = 0;
 };
 
 // A number is empty, or a '+', '-' or digit followed by digits and at most one decimal point.
@@ -54,5 +63,12 @@ bool IsSpinNumber(const QString& text);
 std::optional<double> SpinStepValue(const QString& text, double minimum, double maximum, double step, int d);
 // The text written after a step: "%.2f".
 QString SpinText(double value);
+
+// The integer position of the buddy-integer mode after a proposed change d. The range is the platform's
+// default, 100 down to 0, so the up arrow (d = -1) moves towards 0. A field holding a whole number within
+// the range replaces the current position first; any other text leaves it. The result stays within 0 ... 100.
+inline constexpr int kSpinIntegerLower = 0;
+inline constexpr int kSpinIntegerUpper = 100;
+int SpinIntegerStep(const QString& text, int position, int d);
 
 }  // namespace quorvan

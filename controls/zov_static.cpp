@@ -58,9 +58,15 @@ void CZovColorStatic::SetStartColor(int32_t color) { SetColors(color, end_); }
 
 void CZovColorStatic::SetEndColor(int32_t color) { SetColors(start_, color); }
 
+void CZovColorStatic::SetOwnerDrawn(bool on) {
+    ownerDrawn_ = on;
+    update();
+}
+
 void CZovColorStatic::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const GradientBand band{rect(), start_, end_, true};
+    const GradientBand band =
+        ownerDrawn_ ? GradientBand{rect(), end_, start_, true} : GradientBand{rect(), start_, end_, true};
     PaintGradientBands(painter, std::span(&band, 1));
 }
 

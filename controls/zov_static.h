@@ -1,7 +1,8 @@
 #pragma once
 // Labels drawn over the themed backgrounds: CZovStatic is a transparent one-line text in the theme's text
 // colour (or a colour of the host's), CZovColorStatic a swatch showing a horizontal gradient between two
-// colours (the appearance dialogs preview colours with it).
+// colours (the appearance dialogs preview colours with it); an owner-drawn swatch shows the same gradient
+// the other way round, from the end colour to the start colour.
 
 #include <QLabel>
 #include <QWidget>
@@ -46,6 +47,9 @@ class CZovColorStatic : public QWidget {
     void SetEndColor(int32_t color);
     int32_t StartColor() const { return start_; }
     int32_t EndColor() const { return end_; }
+    // Owner-drawn swatches paint the gradient with start and end exchanged.
+    void SetOwnerDrawn(bool on);
+    bool OwnerDrawn() const { return ownerDrawn_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +57,7 @@ class CZovColorStatic : public QWidget {
   private:
     int32_t start_ = 0;
     int32_t end_ = 0;
+    bool ownerDrawn_ = false;
 };
 
 }  // namespace quorvan

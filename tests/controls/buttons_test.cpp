@@ -189,6 +189,29 @@ TEST_F(ButtonWidgets, CheckedRadioShowsTheGreenDot) {
     EXPECT_EQ(PixelAt(image, circle.center().x(), circle.center().y()), Rgb(50, 150, 50));
 }
 
+TEST_F(ButtonWidgets, OwnerDrawnRadioShowsThePlatformIndicatorAndCentredText) {
+    CZovRadio radio(QStringLiteral("是"));
+    radio.SetOwnerDrawn(true);
+    radio.resize(200, 24);
+    const QImage unchecked = radio.grab().toImage();
+    radio.setChecked(true);
+    const QImage checked = radio.grab().toImage();
+    const QRect circle = RadioCircleRect(radio.rect());
+    EXPECT_NE(PixelAt(checked, circle.center().x(), circle.center().y()), Rgb(50, 150, 50));
+    EXPECT_NE(checked.copy(CheckBoxIndicatorRect(radio.rect())),
+              unchecked.copy(CheckBoxIndicatorRect(radio.rect())));  // the indicator shows the check
+    // The text is centred in the 180 pixels right of the indicator's gap, not drawn at its left edge.
+    int leftmostInk = -1;
+    for (int x = 20; x < checked.width() && leftmostInk < 0; ++x)
+        for (int y = 0; y < checked.height(); ++y)
+            if (qGray(checked.pixel(x, y)) < 100) {
+                leftmostInk = x;
+                break;
+            }
+    EXPECT_GT(leftmostInk, 80);
+    EXPECT_LT(leftmostInk, 120);
+}
+
 TEST_F(ButtonWidgets, ShellButtonOpensItsLinkAndPathButtonShowsTheFolder) {
     CZovShellButton link(QStringLiteral("联系我们"));
     link.SetTarget(QStringLiteral("mailto:office@example.org"));

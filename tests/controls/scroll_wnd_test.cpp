@@ -144,5 +144,47 @@ TEST_F(ScrollWindow, SmallContentIsCentredOnRequestAndScaleToFitHasNoBars) {
     EXPECT_EQ(wnd.MapModeValue(), ZovScrollWnd::kText);
 }
 
+// A parent that gives its scrolling child a client size of its own choosing.
+class SizingParent : public QWidget {
+  public:
+    std::optional<QSize> answer;
+
+  protected:
+    bool event(QEvent* event) override {
+        if (event->type() == ScrollParentSizeQuery::EventType()) {
+            static_cast<ScrollParentSizeQuery*>(event)->clientSize = answer;
+            return true;
+        }
+        return QWidget::event(event);
+    }
+};
+
+TEST(ScrollWindowParent, AParentGivenClientSizeLeavesTheBarsOutOfTheRanges) {
+    SizingParent parent;
+    parent.resize(300, 300);
+    auto* wnd = new ZovScrollWnd(&parent);
+    wnd->resize(200, 200);
+    parent.show();
+    wnd->SetScrollSizes(300, 190);  // its own client: the horizontal bar's height brings the vertical bar
+    EXPECT_EQ(wnd->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    parent.answer = QSize(200, 200);
+    wnd->UpdateBars();
+    EXPECT_EQ(wnd->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(wnd->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(wnd->horizontalScrollBar()->maximum(), 100);
+}
+
+TEST(ScrollWindowPopup, CreateMakesAHiddenOwnedWindow) {
+    QWidget owner;
+    ZovScrollWnd wnd;
+    EXPECT_TRUE(wnd.Create(QStringLiteral("课表预览"), &owner, QRect(10, 20, 300, 200)));
+    EXPECT_TRUE(wnd.isWindow());
+    EXPECT_EQ(wnd.parentWidget(), &owner);
+    EXPECT_EQ(wnd.windowTitle(), QStringLiteral("课表预览"));
+    EXPECT_EQ(wnd.geometry().size(), QSize(300, 200));
+    EXPECT_FALSE(wnd.isVisible());
+    EXPECT_EQ(wnd.MapModeValue(), ZovScrollWnd::kText);
+}
+
 }  // namespace
 }  // namespace quorvan

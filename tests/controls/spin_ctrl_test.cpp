@@ -80,5 +80,38 @@ TEST(SpinCtrl, LettersJumpToTheMinimum) {
     EXPECT_EQ(spin.BuddyText(), QStringLiteral("2.00"));
 }
 
+TEST(SpinIntegerStep, StepsTheDefaultReversedRange) {
+    struct Case {
+        const char16_t* text;
+        int position, d, expected;
+    } cases[] = {
+        {u"", 5, -1, 4},      // no number in the field: the current position steps; up moves towards 0
+        {u"10", 0, 1, 11},    // the typed number replaces the position
+        {u"0", 7, -1, 0},     // limited at 0
+        {u"100", 0, 1, 100},  // limited at 100
+        {u"250", 3, 1, 4},    // a number outside the range is not taken
+        {u"2.5", 3, -1, 2},   // nor is a decimal
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpinIntegerStep(QString::fromUtf16(c.text), c.position, c.d), c.expected)
+            << QString::fromUtf16(c.text).toStdString();
+}
+
+TEST(SpinCtrl, BuddyIntegerModeWritesWholeNumbers) {
+    CZovSpinCtrl spin;
+    spin.SetBuddyInteger(true);
+    spin.SetBuddyText(QStringLiteral("42"));
+    spin.stepDown();
+    EXPECT_EQ(spin.BuddyText(), QStringLiteral("43"));
+    spin.stepUp();
+    spin.stepUp();
+    EXPECT_EQ(spin.BuddyText(), QStringLiteral("41"));
+    EXPECT_EQ(spin.Position(), 41);
+    EXPECT_DOUBLE_EQ(spin.Value(), 0.0);  // the real value is not the integer mode's
+    spin.SetBuddyInteger(false);
+    spin.stepUp();
+    EXPECT_EQ(spin.BuddyText(), QStringLiteral("1.00"));  // 41 + 0.1, limited to the maximum
+}
+
 }  // namespace
 }  // namespace quorvan

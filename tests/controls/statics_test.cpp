@@ -42,6 +42,10 @@ TEST_F(StaticWidgets, ColourSwatchRunsFromStartToEndAndIsFlatForEqualColours) {
     QImage image = swatch.grab().toImage();
     EXPECT_EQ(PixelAt(image, 0, 5), Rgb(255, 0, 0));
     EXPECT_GT(BlueOf(PixelAt(image, 99, 5)), 245);
+    swatch.SetOwnerDrawn(true);  // the owner-drawn swatch runs the other way
+    image = swatch.grab().toImage();
+    EXPECT_EQ(PixelAt(image, 0, 5), Rgb(0, 0, 255));
+    EXPECT_GT(RedOf(PixelAt(image, 99, 5)), 245);
     swatch.SetColors(Rgb(10, 120, 30), Rgb(10, 120, 30));
     image = swatch.grab().toImage();
     for (int x : {0, 50, 99}) EXPECT_EQ(PixelAt(image, x, 5), Rgb(10, 120, 30));
