@@ -38,6 +38,8 @@ enum CommandId : int {
     kIdSetWenjianGuanlian = 32883,
     kIdWebView = 32888,
     kIdPaike = 32804,
+    // The windows dialog of the tabbed area, reached from the tab bar's document menu.
+    kIdWindowsDialog = 131,
 };
 
 // The category of the timetable file commands, shown as the ribbon's application menu.

@@ -26,7 +26,9 @@
 #include "shell/main_client_area.h"
 #include "shell/shell_settings.h"
 #include "shell/shell_texts.h"
+#include "shell/tab_document_menu.h"
 #include "shell/wait_cursor.h"
+#include "shell/windows_dialog.h"
 #include "storage/file_road.h"
 
 namespace quorvan {
@@ -76,6 +78,7 @@ CMainFrame::CMainFrame(CCourseApp& app, QWidget* parent)
     area_->setTabsMovable(true);
     area_->setDocumentMode(true);
     if (QTabBar* tabs = area_->findChild<QTabBar*>()) tabs->setExpanding(false);
+    documentMenu_ = new TabDocumentMenu(*area_, [this] { ShowWindowsDialog(); });
     setCentralWidget(area_);
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { UpdateFrameTitle(); });
 
@@ -145,6 +148,10 @@ void CMainFrame::AddShortcut(int commandId, const QKeySequence& keys) {
 bool CMainFrame::RunCommand(int commandId) {
     if (IsLookId(commandId)) {
         OnApplicationLook(commandId);
+        return true;
+    }
+    if (commandId == kIdWindowsDialog) {
+        ShowWindowsDialog();
         return true;
     }
     const CommandRow* row = FindCommand(commandId);
@@ -330,6 +337,11 @@ void CMainFrame::OnSetFileAssociations() { SetFileAssociations(UserMimeAppsPath(
 void CMainFrame::OnWebView() {
     const QString page = ShellSettings::WebStartPage();
     if (!page.isEmpty()) OpenLinkText(page);
+}
+
+void CMainFrame::ShowWindowsDialog() {
+    WindowsDialog dialog(*area_, this);
+    dialog.exec();
 }
 
 void CMainFrame::OnApplicationLook(int look) {

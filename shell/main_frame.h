@@ -13,6 +13,7 @@ class CCourseApp;
 class CChildFrame;
 class CZovRibbonBar;
 class MainClientArea;
+class TabDocumentMenu;
 struct CourseFileRequest;
 
 class CMainFrame : public QMainWindow {
@@ -25,6 +26,7 @@ class CMainFrame : public QMainWindow {
 
     CZovRibbonBar* Ribbon() const { return ribbon_; }
     MainClientArea* ClientArea() const { return area_; }
+    TabDocumentMenu* DocumentMenu() const { return documentMenu_; }
     int CurrentLook() const { return look_; }
 
     // Runs a command as its ribbon button does; false when nothing handles the id.
@@ -46,6 +48,8 @@ class CMainFrame : public QMainWindow {
     void OnSetFileAssociations();
     // Opens the configured start page in the desktop's browser.
     void OnWebView();
+    // The windows dialog (command 131): lists the open forms to activate or close them.
+    void ShowWindowsDialog();
     // Applies a look (205 to 219) and stores it as the look of the next start.
     void OnApplicationLook(int look);
     // Opens the first of the dropped files; the others are ignored.
@@ -78,6 +82,7 @@ class CMainFrame : public QMainWindow {
     CCourseApp& app_;
     CZovRibbonBar* ribbon_ = nullptr;
     MainClientArea* area_ = nullptr;
+    TabDocumentMenu* documentMenu_ = nullptr;
     int look_;
 };
 

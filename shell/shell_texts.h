@@ -49,6 +49,13 @@ inline QString SaveAsTitle() { return QStringLiteral("课程表另存为"); }
 inline QString SaveButton() { return QStringLiteral("保存"); }
 inline QString SaveFolderLabel() { return QStringLiteral("保存位置  "); }
 
+// The windows dialog of the tabbed area and its menu item.
+inline QString WindowsMenuItem() { return QStringLiteral("窗口(&W)..."); }
+inline QString WindowsDialogTitle() { return QStringLiteral("窗口"); }
+inline QString ActivateButton() { return QStringLiteral("激活"); }
+inline QString CloseWindowsButton() { return QStringLiteral("关闭窗口"); }
+inline QString OkButton() { return QStringLiteral("确定"); }
+
 // The title a form frame carries to stay out of the closing of a timetable.
 inline QString HiddenFrameTitle() { return QStringLiteral("隐藏"); }
 
