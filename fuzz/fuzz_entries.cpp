@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 
 #include "document/course_doc.h"
+#include "storage/jet/jet_database.h"
+#include "storage/jet/jet_loader.h"
+#include "storage/jet/schema_upgrade.h"
 #include "storage/ruz_file.h"
 #include "storage/xml_timetable_file.h"
 
@@ -55,6 +58,17 @@ int FuzzXmlFile(const uint8_t* data, size_t size) {
     if (!ReadXmlFile(doc, path).isEmpty()) return 1;
     QString rebuilt;
     BuildXmlText(doc, rebuilt);
+    return 0;
+}
+
+int FuzzJetStream(const uint8_t* data, size_t size) {
+    JetDatabase db;
+    const QByteArrayView stream(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    if (!JetDatabase::Parse(stream, db) || !UpgradeJetSchema(db, nullptr)) return 1;
+    CCourseDoc doc;
+    if (!LoadJetTimetable(db, doc, nullptr)) return 1;
+    QString error;
+    BuildRuzFile(doc, &error);
     return 0;
 }
 

@@ -20,5 +20,7 @@ int FuzzRuz15(const uint8_t* data, size_t size);
 int FuzzXmlText(const uint8_t* data, size_t size);
 // The XML timetable file as it lies on disk: the marker and the scrambled UTF-16LE text.
 int FuzzXmlFile(const uint8_t* data, size_t size);
+// An old Jet database as the database reader program streams it: the schema upgrade, then the loader.
+int FuzzJetStream(const uint8_t* data, size_t size);
 
 }  // namespace quorvan
