@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "settings_file_test_util.h"
+
 #include "controls/layout/zov_yemian_setup_dlg.h"
 #include "controls_layout/gui_test_app.h"
 #include "platform/scripted_prompt.h"
@@ -16,20 +18,9 @@
 namespace quorvan {
 namespace {
 
-class PageSetupIniTest : public ::testing::Test {
+class PageSetupIniTest : public testing::SettingsFileTest {
   protected:
-    QString Path() const { return dir_.filePath(QStringLiteral("course.ini")); }
-    void WriteFile(const QByteArray& bytes) const {
-        QFile file(Path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray ReadFile() const {
-        QFile file(Path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir dir_;
+    PageSetupIniTest() : SettingsFileTest("course.ini") {}
 };
 
 TEST_F(PageSetupIniTest, LoadsHundredthsOfMillimetresAndKeepsMissingKeys) {

@@ -5,27 +5,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "settings_file_test_util.h"
+
 #include "platform/ini_file.h"
 
 namespace quorvan {
 namespace {
 
-class AppearanceSettingsTest : public ::testing::Test {
+class AppearanceSettingsTest : public testing::SettingsFileTest {
   protected:
-    QString Path() const { return dir_.filePath(QStringLiteral("ZodavoRar.ini")); }
-
-    void WriteFile(const QByteArray& bytes) const {
-        QFile file(Path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    QByteArray ReadFile() const {
-        QFile file(Path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir dir_;
+    AppearanceSettingsTest() : SettingsFileTest("ZodavoRar.ini") {}
 };
 
 TEST_F(AppearanceSettingsTest, MissingFileKeepsEveryDefault) {
