@@ -102,13 +102,7 @@ class Session {
 
     // The record of the cell in the shown timetable: its first lesson there, else an empty cell.
     jgCourseAll At(Timeslice ts) const {
-        const quorvan::CourseAllSet& lessons = doc_.current.CourseAll;
-        const int at = byTeacher_ ? lessons.FindFirstTeacherAt(key_, ts) : lessons.FindFirstBanjiAt(key_, ts);
-        if (at >= 0) return byTeacher_ ? lessons.GetAtInTeacherOrder(at) : lessons.GetAtInBanjiOrder(at);
-        jgCourseAll empty;
-        empty.ts = ts;
-        if (!byTeacher_) empty.banji = key_;
-        return empty;
+        return quorvan::ShownCellRecord(doc_.current.CourseAll, byTeacher_, key_, ts);
     }
 
     QString Check(const jgCourseAll& source, const jgCourseAll& target) {

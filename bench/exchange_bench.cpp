@@ -47,13 +47,7 @@ struct LaidOutSchool {
     }
 
     jgCourseAll At(bool byTeacher, Timeslice ts) const {
-        const CourseAllSet& all = doc.current.CourseAll;
-        const int at = byTeacher ? all.FindFirstTeacherAt(teacher, ts) : all.FindFirstBanjiAt(banji, ts);
-        if (at >= 0) return byTeacher ? all.GetAtInTeacherOrder(at) : all.GetAtInBanjiOrder(at);
-        jgCourseAll empty;
-        empty.ts = ts;
-        if (!byTeacher) empty.banji = banji;
-        return empty;
+        return ShownCellRecord(doc.current.CourseAll, byTeacher, byTeacher ? teacher : banji, ts);
     }
 };
 

@@ -32,6 +32,10 @@ struct DocData;
 // The answer of every check that lets the lesson stand where it would go.
 inline QString OkText() { return QStringLiteral("OK"); }
 
+// The record a cell of one class's (or, with `by_teacher`, one teacher's) timetable stands for in the
+// checks: its first lesson there, else an empty cell at that timeslice (of that class).
+jgCourseAll ShownCellRecord(const CourseAllSet& lessons, bool by_teacher, const QString& key, Timeslice ts);
+
 class CourseCheck {
   public:
     // Reason codes of refusals (the texts are those of FailureReasonText and FailureReasonTextShort).

@@ -143,4 +143,13 @@ void CourseCheck::PutBackMoved(int notify, const CourseAllSet& moved) {
     if (notify) document->UpdateAllViews(kHintCoursesChanged);
 }
 
+jgCourseAll ShownCellRecord(const CourseAllSet& lessons, bool by_teacher, const QString& key, Timeslice ts) {
+    const int at = by_teacher ? lessons.FindFirstTeacherAt(key, ts) : lessons.FindFirstBanjiAt(key, ts);
+    if (at >= 0) return by_teacher ? lessons.GetAtInTeacherOrder(at) : lessons.GetAtInBanjiOrder(at);
+    jgCourseAll empty;
+    empty.ts = ts;
+    if (!by_teacher) empty.banji = key;
+    return empty;
+}
+
 }  // namespace quorvan

@@ -1,21 +1,11 @@
 #include "shell/users/jet_legacy_user_reader.h"
 
-#include <QTemporaryFile>
-
 #include "model/value_conversions.h"
 #include "storage/jet/jet_database.h"
 #include "storage/jet/jet_errors.h"
-#include "storage/jet/jet_file_copy.h"
-#include "storage/jet/jet_reader_process.h"
+#include "storage/jet/mdb_timetable_reader.h"
 
 namespace quorvan {
-
-namespace {
-
-// A users file is small: its tables' stream is bounded by a few times the file, and a little.
-qint64 MaxStreamBytes(qint64 fileSize) { return fileSize * 4 + (qint64{1} << 20); }
-
-}  // namespace
 
 QString LegacyUsersOfDatabase(const JetDatabase& db, std::vector<LegacyUserRow>& rows) {
     const QString tableName = QStringLiteral("Userinfo");
@@ -39,20 +29,17 @@ QString LegacyUsersOfDatabase(const JetDatabase& db, std::vector<LegacyUserRow>&
 }
 
 QString JetLegacyUserReader::ReadUsers(const QString& path, std::vector<LegacyUserRow>& rows) {
-    QTemporaryFile copy;  // removed when it goes out of scope
-    const JetCopyResult copied = CopyJetFile(path, copy);
-    if (copied == JetCopyResult::kFailed) return QStringLiteral("不能读取文件 '%1'。").arg(path);
-    if (copied != JetCopyResult::kCopied) return jet_errors::NotDatabase(path).description;
-    copy.close();
-    const JetReaderRun run = RunJetReader(copy.fileName(), MaxStreamBytes(copy.size()));
-    if (run.status == JetReaderRun::Status::kNoProgram) {
-        return jet_errors::NoReaderProgram(JetReaderProgram()).description;
-    }
     JetDatabase db;
-    if (run.status != JetReaderRun::Status::kRead || !JetDatabase::Parse(run.stream, db)) {
-        return jet_errors::Damaged(path).description;
+    JetError error;
+    switch (ReadJetDatabase(path, db, error)) {
+        case JetTimetableReader::OpenResult::kOpened:
+            return LegacyUsersOfDatabase(db, rows);
+        case JetTimetableReader::OpenResult::kCopyFailed:
+            return QStringLiteral("不能读取文件 '%1'。").arg(path);
+        case JetTimetableReader::OpenResult::kNoDatabase:
+            break;
     }
-    return LegacyUsersOfDatabase(db, rows);
+    return error.description;
 }
 
 }  // namespace quorvan
