@@ -10,6 +10,7 @@
 #include "model/hanzi_table.h"
 #include "model/records.h"
 #include "model/teacher_info_table.h"
+#include "quorvan_test_paths.h"
 
 namespace quorvan {
 namespace {

@@ -18,11 +18,10 @@ function(quorvan_test name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE
-    QUORVAN_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
-    QUORVAN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    QUORVAN_SHARE_DIR="${QUORVAN_SHARE_DIR}")
+  # The tree's locations come from the generated "quorvan_test_paths.h", not from the command line, so
+  # that a clone in another folder compiles every other test file to the same object.
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests
+                                             ${QUORVAN_GENERATED_DIR})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     # One value per property: the discovered tests' property list would split "A;B" into two properties.

@@ -8,6 +8,7 @@
 
 #include "appearance/appearance_fixture.h"
 #include "shell/appearance/cell_style_sample.h"
+#include "quorvan_test_paths.h"
 
 namespace quorvan {
 namespace {

@@ -13,6 +13,7 @@
 #include "appearance/appearance_fixture.h"
 #include "controls/zov_static.h"
 #include "platform/scripted_prompt.h"
+#include "quorvan_test_paths.h"
 
 namespace quorvan {
 namespace {

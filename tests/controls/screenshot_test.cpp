@@ -28,6 +28,7 @@
 #include "controls/zov_tool_tip_ctrl.h"
 #include "controls/zov_tree_ctrl.h"
 #include "controls_test_util.h"
+#include "quorvan_test_paths.h"
 
 namespace quorvan {
 namespace {

@@ -12,6 +12,7 @@
 
 #include "model/block_io.h"
 #include "model/hanzi_table.h"
+#include "quorvan_test_paths.h"
 
 // Texts in failure messages as text.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

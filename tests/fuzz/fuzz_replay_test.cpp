@@ -8,6 +8,7 @@
 
 #include "fuzz/fuzz_entries.h"
 #include "model/timeslice.h"
+#include "quorvan_test_paths.h"
 
 namespace quorvan {
 namespace {

@@ -18,6 +18,7 @@
 #include "model/data_file_marker.h"
 #include "model/hanzi_table.h"
 #include "storage/timetable_dump.h"
+#include "quorvan_test_paths.h"
 
 // Failures show texts as texts.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

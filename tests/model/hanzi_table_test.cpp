@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include "quorvan_test_paths.h"
 
 namespace quorvan {
 namespace {

@@ -16,6 +16,7 @@
 #include "model/hanzi_table.h"
 #include "model/subject_info_table.h"
 #include "model/teacher_info_table.h"
+#include "quorvan_test_paths.h"
 
 // Readable texts in failure messages.
 static void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }

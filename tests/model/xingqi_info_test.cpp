@@ -8,6 +8,7 @@
 
 #include "model/block_io.h"
 #include "model/hanzi_table.h"
+#include "quorvan_test_paths.h"
 
 namespace quorvan {
 namespace {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "quorvan_test_paths.h"
 
 namespace quorvan {
 namespace {

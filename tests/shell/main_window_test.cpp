@@ -20,6 +20,7 @@
 #include "shell/main_client_area.h"
 #include "shell/shell_settings.h"
 #include "tests/shell/shell_harness.h"
+#include "quorvan_test_paths.h"
 
 namespace quorvan::shelltest {
 namespace {

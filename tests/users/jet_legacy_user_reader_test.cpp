@@ -9,6 +9,7 @@
 
 #include "storage/jet/jet_database.h"
 #include "tests/users/users_test_util.h"
+#include "quorvan_test_paths.h"
 
 namespace quorvan {
 namespace {

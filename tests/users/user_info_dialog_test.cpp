@@ -17,6 +17,7 @@
 #include "shell/users/users_entry.h"
 #include "tests/users/gui_app.h"
 #include "tests/users/users_test_util.h"
+#include "quorvan_test_paths.h"
 
 namespace quorvan {
 namespace {
