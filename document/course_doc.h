@@ -175,6 +175,10 @@ public:
 
     // Sets the timetable name of the school record and of the document; announces 25.
     void SetCourseName(const QString& name);
+    // The school's short name (24), the first day of the term (26) and the days of the cycle (27).
+    void SetSchoolJiancheng(const QString& name);
+    void SetTermStart(const OleDate& date);
+    void SetWeekDayNum(int count);
     // The periods of part of day 0 (morning reading), 1, 2 or 3. Removes the weekly per-period limits
     // of subjects and teachers beyond the new count in that part of day, and with a count of 0 or
     // less its weekly per-part-of-day limits; announces 66, 70, 102, 106, then 28 + part of day. A

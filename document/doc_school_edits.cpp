@@ -112,6 +112,24 @@ void CCourseDoc::SetCourseName(const QString& name) {
     UpdateAllViews(kHintCourseName);
 }
 
+void CCourseDoc::SetSchoolJiancheng(const QString& name) {
+    current.SchoolInfo.SchoolJiancheng = name;
+    SetModifiedFlag();
+    UpdateAllViews(24);
+}
+
+void CCourseDoc::SetTermStart(const OleDate& date) {
+    current.SchoolInfo.Kaixueriqi = date;
+    SetModifiedFlag();
+    UpdateAllViews(26);
+}
+
+void CCourseDoc::SetWeekDayNum(int count) {
+    current.SchoolInfo.WeekDayNum = count;
+    SetModifiedFlag();
+    UpdateAllViews(27);
+}
+
 bool CCourseDoc::SetZaoduNum(int count) { return SetPeriodCount(*this, 0, count); }
 bool CCourseDoc::SetMorNum(int count) { return SetPeriodCount(*this, 1, count); }
 bool CCourseDoc::SetAftNum(int count) { return SetPeriodCount(*this, 2, count); }

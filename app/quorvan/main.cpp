@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "controls/opener.h"
+#include "forms/basic/views/basic_forms_entry.h"
 #include "shell/course_app.h"
 #include "shell/font_config.h"
 
@@ -12,7 +13,9 @@ int main(int argc, char* argv[]) {
     quorvan::DesktopOpener opener;
     quorvan::SetOpener(&opener);
 
-    quorvan::CCourseApp app;
+    quorvan::ShellServices services;
+    quorvan::RegisterBasicForms(services.handlers);
+    quorvan::CCourseApp app(std::move(services));
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     if (!app.InitInstance(arguments)) return app.ExitInstance(0);

@@ -1,0 +1,134 @@
+#include "forms/basic/presenters/basic_form.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "model/hanzi_table.h"
+#include "model/text_util.h"
+
+namespace quorvan {
+
+QString CleanName(const QString& text) {
+    QString out = text;
+    out.remove(QChar(0x0020));
+    out.remove(QChar(0x3000));
+    return StripC1(out);
+}
+
+QString ThreeDigitId(int n) {
+    if (n < 10) return QStringLiteral("00") + QString::number(n);
+    if (n < 100) return QStringLiteral("0") + QString::number(n);
+    return QString::number(n);
+}
+
+QString MemberNumber(int n) {
+    return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n);
+}
+
+QString AllocateId(int last, const std::function<bool(const QString&)>& taken) {
+    for (int n = 0; n <= last; ++n) {
+        const QString id = ThreeDigitId(n);
+        if (!taken(id)) return id;
+    }
+    return QString();
+}
+
+long long LeadingInteger(const QString& text) {
+    int i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        if (value < 100000000000000000LL) value = value * 10 + (text[i].unicode() - u'0');
+    }
+    return negative ? -value : value;
+}
+
+int ExchangeInt(const QString& text, int previous, Prompt& prompt) {
+    bool ok = false;
+    const int value = Trimmed(text).toInt(&ok);
+    if (ok) return value;
+    prompt.Message(QStringLiteral("请输入一个整数。"), QString(), PromptIcon::kWarning);
+    return previous;
+}
+
+double ExchangeDouble(const QString& text, double previous, Prompt& prompt) {
+    bool ok = false;
+    const double value = Trimmed(text).toDouble(&ok);
+    if (ok) return value;
+    prompt.Message(QStringLiteral("请输入一个数字。"), QString(), PromptIcon::kWarning);
+    return previous;
+}
+
+const QString& FormRow::SortKey(int column) const {
+    if (column < sortKeys.size()) return sortKeys[column];
+    static const QString empty;
+    return column < cells.size() ? cells[column] : empty;
+}
+
+void ColumnSorter::Sort(QList<FormRow>& rows, int column, SortKind kind) {
+    descending_ = !descending_;
+    // Each row's key once, not at every comparison.
+    QList<long long> numbers;
+    QStringList texts;
+    if (kind == SortKind::kNumber) {
+        for (const FormRow& row : rows) numbers << LeadingInteger(row.SortKey(column));
+    } else {
+        for (const FormRow& row : rows) texts << StringToPinyin(row.SortKey(column));
+    }
+    std::vector<int> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    const bool descending = descending_;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int c = kind == SortKind::kNumber ? (numbers[a] < numbers[b] ? -1 : numbers[a] > numbers[b])
+                                                : CompareOrdinal(texts[a], texts[b]);
+        return descending ? c > 0 : c < 0;
+    });
+    QList<FormRow> sorted;
+    sorted.reserve(rows.size());
+    for (int at : order) sorted << std::move(rows[at]);
+    rows = std::move(sorted);
+}
+
+BasicFormPresenter::BasicFormPresenter(CCourseDoc& doc, Prompt& prompt) : doc_(doc), prompt_(prompt) {}
+
+void BasicFormPresenter::SortBy(int column) {
+    const QList<FormColumn> columns = Columns();
+    if (!SortsByColumn() || column < 0 || column >= columns.size()) return;
+    sorter_.Sort(rows_, column, columns[column].sort);
+}
+
+int BasicFormPresenter::RowOf(const QString& key) const {
+    for (int i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].key == key) return i;
+    }
+    return -1;
+}
+
+bool BasicFormPresenter::Ask(const QString& text) const {
+    return prompt_.Question(text, QStringLiteral("提示")) == PromptAnswer::kYes;
+}
+
+bool BasicFormPresenter::Warn(const QString& text) const {
+    return prompt_.Question(text, QStringLiteral("警告"), PromptButtons::kYesNo, PromptIcon::kWarning) ==
+           PromptAnswer::kYes;
+}
+
+void BasicFormPresenter::Tell(const QString& text) const { prompt_.Message(text, QString()); }
+
+bool BasicFormPresenter::RequireOne(const QStringList& selected, const QString& none, const QString& several,
+                                    QString& key) const {
+    if (selected.isEmpty()) {
+        Tell(none);
+        return false;
+    }
+    if (selected.size() > 1) {
+        Tell(several);
+        return false;
+    }
+    key = selected.first();
+    return true;
+}
+
+}  // namespace quorvan

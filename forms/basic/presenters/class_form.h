@@ -1,0 +1,60 @@
+#pragma once
+// The class form ("班级信息"): classes in ascending id order, optionally filtered by the initials or a
+// part of the full name; adding numbers a class within its grade (or takes a typed id); modifying keeps
+// the grade; deleting removes what names the class. The grade box lists grades by id.
+
+#include "forms/basic/presenters/basic_form.h"
+
+namespace quorvan {
+
+// One entry of a selection box: the record's id and the text shown.
+struct BoxEntry {
+    QString id;
+    QString text;
+};
+
+// What a selected row puts into the boxes.
+struct ClassEdits {
+    QString fullName;
+    QString shortName;
+    int headCount = 0;
+    QString gradeId;
+};
+
+class ClassFormPresenter : public BasicFormPresenter {
+  public:
+    using BasicFormPresenter::BasicFormPresenter;
+
+    QString Title() const override { return QStringLiteral("班级信息"); }
+    QList<FormColumn> Columns() const override;
+    bool RefillsListOn(int hint) const override { return hint == 9 || hint == 10 || hint == 11; }
+    bool RefillsBoxesOn(int hint) const override { return hint == 5 || hint == 6 || hint == 7; }
+
+    // A refill through a hint drops the filter; a query sets it.
+    void Query(const QString& filter);
+    void ClearFilter() { filter_.clear(); }
+    // "当前共有 %d 个班级", counting every class.
+    QString StatusText() const;
+    // The grades in descending pinyin order of their full names.
+    QList<BoxEntry> GradeBox() const;
+    ClassEdits EditsOf(const QString& classId) const;
+
+    // `gradeId` empty: no grade chosen. With `autoId` the id is the grade's next free class number,
+    // else `typedId`.
+    bool Add(const QString& gradeId, const QString& fullName, const QString& shortName, int headCount,
+             bool autoId, const QString& typedId);
+    bool Modify(const QStringList& selected, const QString& fullName, const QString& shortName, int headCount);
+    bool Delete(const QStringList& selected);
+
+    // Whether the record matches a filter: its initials (lower case, cut to the filter's length) equal
+    // the filter, or its full name contains it.
+    static bool MatchesFilter(const QString& fullName, const QString& filter);
+
+  protected:
+    QList<FormRow> BuildRows() const override;
+
+  private:
+    QString filter_;
+};
+
+}  // namespace quorvan

@@ -1,0 +1,32 @@
+#pragma once
+// The grade form ("年级信息"): grades listed in descending id order; adding a grade may create its
+// classes; renaming keeps the class count; deleting removes the grades' classes with them; grades are
+// exported in pinyin order and imported as new grades only.
+
+#include "forms/basic/presenters/named_record_form.h"
+
+namespace quorvan {
+
+class GradeFormPresenter : public NamedRecordPresenter {
+  public:
+    using NamedRecordPresenter::NamedRecordPresenter;
+
+    QString Title() const override { return QStringLiteral("年级信息"); }
+    QList<FormColumn> Columns() const override;
+    bool RefillsListOn(int hint) const override { return hint == 5 || hint == 6 || hint == 7; }
+
+    // With `createClasses` the grade gets `classCount` classes; without, none.
+    bool Add(const QString& fullName, const QString& shortName, int classCount, bool createClasses);
+    bool Modify(const QStringList& selected, const QString& fullName, const QString& shortName);
+    bool Delete(const QStringList& selected);
+
+  protected:
+    QList<FormRow> BuildRows() const override;
+    const NamedFormTexts& Texts() const override;
+    bool HasId(const QString& id) const override;
+    bool BaselineHasId(const QString& id) const override;
+    bool HasName(const QString& fullName) const override;
+    QString StoredName(const QString& id) const override;
+};
+
+}  // namespace quorvan

@@ -1,0 +1,184 @@
+#include "forms/basic/views/basic_form_view.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "controls/zov_button.h"
+#include "controls/zov_check_box.h"
+#include "controls/zov_list_ctrl.h"
+#include "controls/zov_static.h"
+#include "document/course_doc.h"
+#include "forms/basic/presenters/basic_form.h"
+#include "platform/stderr_prompt.h"
+#include "shell/course_app.h"
+
+namespace quorvan {
+
+namespace {
+QString IdName(int id) { return QString::number(id); }
+}  // namespace
+
+BasicFormView::BasicFormView(CCourseDoc& doc, BasicFormPresenter& presenter, QWidget* parent)
+    : CZovFormView(parent), doc_(doc), presenter_(presenter) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(10, 10, 5, 10);
+    fields_ = new QGridLayout;
+    fields_->setHorizontalSpacing(8);
+    buttons_ = new QHBoxLayout;
+    helps_ = new QVBoxLayout;
+    auto* top = new QHBoxLayout;
+    top->addLayout(fields_);
+    top->addStretch(1);
+    outer->addLayout(top);
+    outer->addLayout(buttons_);
+    outer->addLayout(helps_);
+    list_ = new CZovListCtrl(this);
+    list_->setObjectName(IdName(1008));
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    outer->addWidget(list_, 1);
+    buttons_->addStretch(1);
+
+    connect(list_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        presenter_.SortBy(column);
+        ShowRows();
+    });
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const int row = list_->CurrentRow();
+        if (row >= 0 && list_->topLevelItem(row)->isSelected()) RowSelected(list_->GetItemData(row));
+    });
+    observer_ = doc_.AddObserver([this](int hint, const void*) { OnHint(hint); });
+}
+
+BasicFormView::~BasicFormView() { doc_.RemoveObserver(observer_); }
+
+Prompt& TheFormPrompt() {
+    static StderrPrompt fallback;
+    return TheApp() ? TheApp()->GetPrompt() : fallback;
+}
+
+Prompt& BasicFormView::GetPrompt() const { return TheFormPrompt(); }
+
+void BasicFormView::InitialUpdate() {
+    list_->clear();
+    const QList<FormColumn> columns = presenter_.Columns();
+    for (int i = 0; i < columns.size(); ++i) list_->InsertColumn(i, columns[i].heading, columns[i].width);
+    FillBoxes();
+    FillList();
+}
+
+QStringList BasicFormView::SelectedKeys() const {
+    QStringList keys;
+    for (int row : list_->SelectedRows()) keys << list_->GetItemData(row);
+    return keys;
+}
+
+CZovStatic* BasicFormView::AddLabel(int id, const QString& text, int row, int column) {
+    auto* label = new CZovStatic(text, this);
+    label->setObjectName(IdName(id));
+    fields_->addWidget(label, row, column);
+    return label;
+}
+
+QLineEdit* BasicFormView::AddEdit(int id, int row, int column, bool digitsOnly) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(IdName(id));
+    edit->setMinimumWidth(140);
+    if (digitsOnly) {
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    }
+    fields_->addWidget(edit, row, column);
+    return edit;
+}
+
+CZovCheckBox* BasicFormView::AddCheck(int id, const QString& text, int row, int column) {
+    auto* check = new CZovCheckBox(text, this);
+    check->setObjectName(IdName(id));
+    fields_->addWidget(check, row, column);
+    return check;
+}
+
+QComboBox* BasicFormView::AddCombo(int id, int row, int column) {
+    auto* combo = new QComboBox(this);
+    combo->setObjectName(IdName(id));
+    combo->setMinimumWidth(140);
+    fields_->addWidget(combo, row, column);
+    return combo;
+}
+
+CZovButton* BasicFormView::MakeButton(int id, const QString& text) {
+    auto* button = new CZovButton(text, this);
+    button->setObjectName(IdName(id));
+    button->setMinimumSize(80, 28);
+    buttons_->insertWidget(buttons_->count() - 1, button);
+    return button;
+}
+
+CZovButton* BasicFormView::AddButton(int id, const QString& text, void (BasicFormView::*command)()) {
+    CZovButton* button = MakeButton(id, text);
+    connect(button, &QAbstractButton::clicked, this, command);
+    return button;
+}
+
+CZovStatic* BasicFormView::AddHelp(int id, const QString& text) {
+    auto* help = new CZovStatic(text, this);
+    help->setObjectName(IdName(id));
+    help->setWordWrap(true);
+    helps_->addWidget(help);
+    return help;
+}
+
+void BasicFormView::SetMinimumFormSize(int width, int height) { setMinimumSize(width, height); }
+
+void BasicFormView::FillList() {
+    presenter_.Refill();
+    ShowRows();
+}
+
+void BasicFormView::ShowRows() {
+    list_->setUpdatesEnabled(false);
+    list_->DeleteAllItems();
+    const QList<FormRow>& rows = presenter_.Rows();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const FormRow& row : rows) {
+        auto* item = new QTreeWidgetItem(row.cells);
+        item->setData(0, Qt::UserRole, row.key);
+        for (int c = 0; c < row.cells.size(); ++c) item->setTextAlignment(c, Qt::AlignCenter);
+        items << item;
+    }
+    list_->addTopLevelItems(items);
+    list_->setUpdatesEnabled(true);
+}
+
+void BasicFormView::OnHint(int hint) {
+    const bool list = presenter_.RefillsListOn(hint);
+    const bool boxes = presenter_.RefillsBoxesOn(hint);
+    if (!list && !boxes) return;
+    const bool scheduled = RefillPending();
+    pendingList_ = pendingList_ || list;
+    pendingBoxes_ = pendingBoxes_ || boxes;
+    if (!scheduled) QTimer::singleShot(0, this, &BasicFormView::RunRefill);
+}
+
+void BasicFormView::RunRefill() {
+    const bool list = pendingList_;
+    const bool boxes = pendingBoxes_;
+    pendingList_ = pendingBoxes_ = false;
+    if (boxes) FillBoxes();
+    if (list) FillList();
+}
+
+int BoxInt(const QLineEdit* box, int previous, Prompt& prompt) {
+    return ExchangeInt(box->text(), previous, prompt);
+}
+
+double BoxDouble(const QLineEdit* box, double previous, Prompt& prompt) {
+    return ExchangeDouble(box->text(), previous, prompt);
+}
+
+}  // namespace quorvan

@@ -1,0 +1,97 @@
+#pragma once
+// The window of a base-data form: a row of labelled edit boxes and buttons over the report list 1008,
+// every control named by its control id. It refills the list from its presenter when one of the
+// presenter's hints arrives, at most once per turn of the event loop however many hints a command
+// announces; a click on a column sorts, a selected row is handed to the form to copy into its boxes.
+
+#include <QString>
+#include <QStringList>
+
+#include "controls/zov_form_view.h"
+
+class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
+class QLineEdit;
+class QVBoxLayout;
+
+namespace quorvan {
+
+class BasicFormPresenter;
+class CCourseDoc;
+class CZovButton;
+class CZovCheckBox;
+class CZovListCtrl;
+class CZovStatic;
+class Prompt;
+
+class BasicFormView : public CZovFormView {
+    Q_OBJECT
+
+  public:
+    BasicFormView(CCourseDoc& doc, BasicFormPresenter& presenter, QWidget* parent = nullptr);
+    ~BasicFormView() override;
+
+    // Columns, the form's boxes and the list; called once the frame shows.
+    virtual void InitialUpdate();
+
+    CZovListCtrl* List() const { return list_; }
+    // The keys of the selected rows, top to bottom.
+    QStringList SelectedKeys() const;
+    // Whether a refill waits for the next turn of the event loop.
+    bool RefillPending() const { return pendingList_ || pendingBoxes_; }
+
+  protected:
+    // Controls, named by their id and placed in the fields grid at (row, column).
+    CZovStatic* AddLabel(int id, const QString& text, int row, int column);
+    QLineEdit* AddEdit(int id, int row, int column, bool digitsOnly = false);
+    CZovCheckBox* AddCheck(int id, const QString& text, int row, int column);
+    QComboBox* AddCombo(int id, int row, int column);
+    // A button in the button row, running `command` when clicked.
+    CZovButton* AddButton(int id, const QString& text, void (BasicFormView::*command)());
+    template <class F>
+    CZovButton* AddButton(int id, const QString& text, F command) {
+        CZovButton* button = MakeButton(id, text);
+        connect(button, &QAbstractButton::clicked, this, command);
+        return button;
+    }
+    // A help text under the buttons.
+    CZovStatic* AddHelp(int id, const QString& text);
+    void SetMinimumFormSize(int width, int height);
+
+    // Rebuilds the list from the document now, or sorts it by a column.
+    void FillList();
+    // The form's selection boxes; nothing by default.
+    virtual void FillBoxes() {}
+    // Copies the record shown in the row into the boxes.
+    virtual void RowSelected(const QString&) {}
+
+    CCourseDoc& Doc() const { return doc_; }
+    Prompt& GetPrompt() const;
+    QGridLayout* Fields() const { return fields_; }
+
+  private:
+    CZovButton* MakeButton(int id, const QString& text);
+    void OnHint(int hint);
+    void RunRefill();
+    void ShowRows();
+
+    CCourseDoc& doc_;
+    BasicFormPresenter& presenter_;
+    int observer_ = 0;
+    bool pendingList_ = false;
+    bool pendingBoxes_ = false;
+    QGridLayout* fields_;
+    QHBoxLayout* buttons_;
+    QVBoxLayout* helps_;
+    CZovListCtrl* list_;
+};
+
+// The program's prompt, which the forms ask their questions through.
+Prompt& TheFormPrompt();
+
+// Reads a number box through the presenter's data exchange.
+int BoxInt(const QLineEdit* box, int previous, Prompt& prompt);
+double BoxDouble(const QLineEdit* box, double previous, Prompt& prompt);
+
+}  // namespace quorvan

@@ -1,0 +1,11 @@
+#pragma once
+// The ribbon rows of the base-data forms: school, period times, grades, classes, room kinds, rooms,
+// head-teacher kinds, research groups, activity times and allowance kinds.
+
+namespace quorvan {
+
+class CommandHandlers;
+
+void RegisterBasicForms(CommandHandlers& handlers);
+
+}  // namespace quorvan

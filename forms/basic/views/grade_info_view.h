@@ -1,0 +1,37 @@
+#pragma once
+// The grade form's window: names, the class count and the check that creates the classes with a grade.
+
+#include "forms/basic/presenters/grade_form.h"
+#include "forms/basic/views/basic_form_view.h"
+
+class QLineEdit;
+
+namespace quorvan {
+
+class CZovCheckBox;
+
+class CGradeInfoView : public BasicFormView {
+    Q_OBJECT
+
+  public:
+    explicit CGradeInfoView(CCourseDoc& doc, QWidget* parent = nullptr);
+
+    void OnAdd();
+    void OnModify();
+    void OnDelete();
+    void OnImport();
+    void OnExport();
+
+  protected:
+    void RowSelected(const QString& key) override;
+
+  private:
+    GradeFormPresenter presenter_;
+    QLineEdit* fullName_;
+    QLineEdit* shortName_;
+    QLineEdit* classCount_;
+    CZovCheckBox* autoCreate_;
+    int count_ = 0;
+};
+
+}  // namespace quorvan
