@@ -1,0 +1,307 @@
+#include "sheet/sheet_model.h"
+
+#include <xlsxwriter.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <tuple>
+
+namespace quorvan {
+
+namespace {
+
+// The format properties as one key, for sharing one workbook format among equal cells.
+using FormatKey = std::tuple<int, int, int, int, int64_t, int>;
+
+FormatKey KeyOf(const SheetFormat& f) {
+    return {f.textFormat ? int(*f.textFormat) : -1,       f.horizontal ? int(*f.horizontal) : -1,
+            f.vertical ? int(*f.vertical) : -1,           f.border ? int(*f.border) : -1,
+            f.borderColor ? int64_t(*f.borderColor) : -1, f.shrinkToFit ? int(*f.shrinkToFit) : -1};
+}
+
+uint8_t AlignOf(SheetHAlign a) {
+    switch (a) {
+        case SheetHAlign::kLeft:
+            return LXW_ALIGN_LEFT;
+        case SheetHAlign::kCenter:
+            return LXW_ALIGN_CENTER;
+        case SheetHAlign::kRight:
+            return LXW_ALIGN_RIGHT;
+        case SheetHAlign::kGeneral:
+            break;
+    }
+    return LXW_ALIGN_NONE;
+}
+
+uint8_t AlignOf(SheetVAlign a) {
+    switch (a) {
+        case SheetVAlign::kTop:
+            return LXW_ALIGN_VERTICAL_TOP;
+        case SheetVAlign::kCenter:
+            return LXW_ALIGN_VERTICAL_CENTER;
+        case SheetVAlign::kBottom:
+            break;
+    }
+    return LXW_ALIGN_VERTICAL_BOTTOM;
+}
+
+uint8_t BorderOf(SheetBorderWeight w) {
+    switch (w) {
+        case SheetBorderWeight::kHairline:
+            return LXW_BORDER_HAIR;
+        case SheetBorderWeight::kThin:
+            return LXW_BORDER_THIN;
+        case SheetBorderWeight::kMedium:
+            return LXW_BORDER_MEDIUM;
+        case SheetBorderWeight::kThick:
+            return LXW_BORDER_THICK;
+        case SheetBorderWeight::kNone:
+            break;
+    }
+    return LXW_BORDER_NONE;
+}
+
+// The workbook's formats, made once for each different set of properties.
+class FormatCache {
+  public:
+    explicit FormatCache(lxw_workbook* workbook) : workbook_(workbook) {}
+
+    lxw_format* Get(const SheetFormat& f) {
+        if (f.IsEmpty()) return nullptr;
+        const FormatKey key = KeyOf(f);
+        const auto found = formats_.find(key);
+        if (found != formats_.end()) return found->second;
+        lxw_format* format = workbook_add_format(workbook_);
+        if (f.textFormat.value_or(false)) format_set_num_format(format, "@");
+        if (f.horizontal && *f.horizontal != SheetHAlign::kGeneral)
+            format_set_align(format, AlignOf(*f.horizontal));
+        if (f.vertical) format_set_align(format, AlignOf(*f.vertical));
+        if (f.border) format_set_border(format, BorderOf(*f.border));
+        if (f.border && f.borderColor) {
+            // The library takes 0 for "no colour"; black has its own value.
+            const uint32_t rgb = *f.borderColor & 0xFFFFFF;
+            format_set_border_color(format, rgb == 0 ? uint32_t(LXW_COLOR_BLACK) : rgb);
+        }
+        if (f.shrinkToFit.value_or(false)) format_set_shrink(format);
+        formats_.emplace(key, format);
+        return format;
+    }
+
+  private:
+    lxw_workbook* workbook_;
+    std::map<FormatKey, lxw_format*> formats_;
+};
+
+// The text cut to the longest a cell holds, without splitting a surrogate pair.
+QString CutText(const QString& text) {
+    if (text.size() <= SheetModel::kMaxTextLength) return text;
+    qsizetype length = SheetModel::kMaxTextLength;
+    if (text.at(length - 1).isHighSurrogate()) --length;
+    return text.left(length);
+}
+
+QString LibraryError(lxw_error error) { return QString::fromUtf8(lxw_strerror(error)); }
+
+}  // namespace
+
+void SheetFormat::Apply(const SheetFormat& other) {
+    if (other.textFormat) textFormat = other.textFormat;
+    if (other.horizontal) horizontal = other.horizontal;
+    if (other.vertical) vertical = other.vertical;
+    if (other.border) border = other.border;
+    if (other.borderColor) borderColor = other.borderColor;
+    if (other.shrinkToFit) shrinkToFit = other.shrinkToFit;
+}
+
+bool SheetFormat::IsEmpty() const { return *this == SheetFormat{}; }
+
+bool SheetModel::InSheet(int row, int column) {
+    return row >= 1 && row <= kMaxRows && column >= 1 && column <= kMaxColumns;
+}
+
+SheetModel::Cell& SheetModel::At(int row, int column) {
+    std::map<int, Cell>& cells = rows_[row];
+    const auto found = cells.find(column);
+    if (found != cells.end()) return found->second;
+    Cell& cell = cells[column];
+    const auto columnFormat = columnFormats_.find(column);
+    if (columnFormat != columnFormats_.end()) cell.format = columnFormat->second;
+    return cell;
+}
+
+void SheetModel::SetText(int row, int column, const QString& text) {
+    if (!InSheet(row, column)) return;
+    At(row, column).value = CellValue::FromText(CutText(text));
+}
+
+void SheetModel::SetNumber(int row, int column, double value) {
+    if (!InSheet(row, column)) return;
+    // A spreadsheet holds no infinity and no NaN: such a cell stays empty.
+    At(row, column).value = std::isfinite(value) ? CellValue::FromNumber(value) : CellValue();
+}
+
+CellValue SheetModel::Value(int row, int column) const {
+    const auto r = rows_.find(row);
+    if (r == rows_.end()) return {};
+    const auto c = r->second.find(column);
+    return c == r->second.end() ? CellValue() : c->second.value;
+}
+
+void SheetModel::FormatCell(int row, int column, const SheetFormat& format) {
+    if (!InSheet(row, column)) return;
+    At(row, column).format.Apply(format);
+}
+
+void SheetModel::FormatRange(const SheetRange& range, const SheetFormat& format) {
+    const int top = std::max(range.top, 1), bottom = std::min(range.bottom, kMaxRows);
+    const int left = std::max(range.left, 1), right = std::min(range.right, kMaxColumns);
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) At(row, column).format.Apply(format);
+    }
+}
+
+void SheetModel::FormatColumns(int first, int last, const SheetFormat& format) {
+    first = std::max(first, 1);
+    last = std::min(last, kMaxColumns);
+    for (int column = first; column <= last; ++column) columnFormats_[column].Apply(format);
+    for (auto& [row, cells] : rows_) {
+        for (auto it = cells.lower_bound(first); it != cells.end() && it->first <= last; ++it) {
+            it->second.format.Apply(format);
+        }
+    }
+}
+
+SheetFormat SheetModel::CellFormat(int row, int column) const {
+    const auto r = rows_.find(row);
+    if (r != rows_.end()) {
+        const auto c = r->second.find(column);
+        if (c != r->second.end()) return c->second.format;
+    }
+    const auto columnFormat = columnFormats_.find(column);
+    return columnFormat == columnFormats_.end() ? SheetFormat{} : columnFormat->second;
+}
+
+void SheetModel::SetColumnWidth(int first, int last, double width) {
+    for (int column = std::max(first, 1); column <= std::min(last, kMaxColumns); ++column) {
+        columnWidths_[column] = width;
+    }
+}
+
+void SheetModel::SetRowHeight(int first, int last, double height) {
+    for (int row = std::max(first, 1); row <= std::min(last, kMaxRows); ++row) rowHeights_[row] = height;
+}
+
+std::optional<double> SheetModel::ColumnWidth(int column) const {
+    const auto found = columnWidths_.find(column);
+    return found == columnWidths_.end() ? std::nullopt : std::optional<double>(found->second);
+}
+
+std::optional<double> SheetModel::RowHeight(int row) const {
+    const auto found = rowHeights_.find(row);
+    return found == rowHeights_.end() ? std::nullopt : std::optional<double>(found->second);
+}
+
+void SheetModel::Merge(const SheetRange& range) {
+    if (!InSheet(range.top, range.left) || !InSheet(range.bottom, range.right)) return;
+    if (range.bottom < range.top || range.right < range.left) return;
+    if (range.bottom == range.top && range.right == range.left) return;
+    merges_.push_back(range);
+}
+
+void SheetModel::FreezePanes(int row, int column) {
+    if (!InSheet(row, column)) return;
+    frozenRow_ = row;
+    frozenColumn_ = column;
+}
+
+int SheetModel::LastRow() const {
+    for (auto it = rows_.rbegin(); it != rows_.rend(); ++it) {
+        if (!it->second.empty()) return it->first;
+    }
+    return 0;
+}
+
+int SheetModel::LastColumn() const {
+    int last = 0;
+    for (const auto& [row, cells] : rows_) {
+        if (!cells.empty()) last = std::max(last, cells.rbegin()->first);
+    }
+    return last;
+}
+
+QString SheetModel::SaveXlsx(const QString& path) const {
+    const QFileInfo target(path);
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                             QStringLiteral(".XXXXXX"));
+    if (!temporary.open()) return temporary.errorString();
+    temporary.close();
+    const QByteArray temporaryName = QFile::encodeName(temporary.fileName());
+
+    lxw_workbook* workbook = workbook_new(temporaryName.constData());
+    if (workbook == nullptr) return LibraryError(LXW_ERROR_CREATING_TMPFILE);
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+    FormatCache formats(workbook);
+
+    // Columns: width and format together, one call per column that has either.
+    std::map<int, bool> columns;
+    for (const auto& [column, format] : columnFormats_) columns[column] = true;
+    for (const auto& [column, width] : columnWidths_) columns[column] = true;
+    for (const auto& [column, unused] : columns) {
+        const auto width = ColumnWidth(column);
+        const auto format = columnFormats_.find(column);
+        worksheet_set_column(sheet, lxw_col_t(column - 1), lxw_col_t(column - 1),
+                             width ? *width : LXW_DEF_COL_WIDTH,
+                             format == columnFormats_.end() ? nullptr : formats.Get(format->second));
+    }
+    for (const auto& [row, height] : rowHeights_)
+        worksheet_set_row(sheet, lxw_row_t(row - 1), height, nullptr);
+    // Merges first: they blank their cells, which the cells written below then fill.
+    for (const SheetRange& m : merges_) {
+        worksheet_merge_range(sheet, lxw_row_t(m.top - 1), lxw_col_t(m.left - 1), lxw_row_t(m.bottom - 1),
+                              lxw_col_t(m.right - 1), "", formats.Get(CellFormat(m.top, m.left)));
+    }
+    lxw_error error = LXW_NO_ERROR;
+    for (const auto& [row, cells] : rows_) {
+        for (const auto& [column, cell] : cells) {
+            const lxw_row_t r = lxw_row_t(row - 1);
+            const lxw_col_t c = lxw_col_t(column - 1);
+            lxw_format* format = formats.Get(cell.format);
+            lxw_error written = LXW_NO_ERROR;
+            switch (cell.value.GetType()) {
+                case CellValue::Type::kText:
+                    written =
+                        worksheet_write_string(sheet, r, c, cell.value.Text().toUtf8().constData(), format);
+                    break;
+                case CellValue::Type::kNumber:
+                    written = worksheet_write_number(sheet, r, c, cell.value.Number(), format);
+                    break;
+                default:
+                    if (format != nullptr) written = worksheet_write_blank(sheet, r, c, format);
+                    break;
+            }
+            if (error == LXW_NO_ERROR) error = written;
+        }
+    }
+    if (frozenRow_ > 1 || frozenColumn_ > 1) {
+        worksheet_freeze_panes(sheet, lxw_row_t(frozenRow_ - 1), lxw_col_t(frozenColumn_ - 1));
+    }
+    const lxw_error closed = workbook_close(workbook);
+    if (error == LXW_NO_ERROR) error = closed;
+    if (error != LXW_NO_ERROR) return LibraryError(error);
+
+    QFile::setPermissions(temporary.fileName(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0) {
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    temporary.setAutoRemove(false);
+    return QString();
+}
+
+}  // namespace quorvan

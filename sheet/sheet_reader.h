@@ -1,0 +1,63 @@
+#pragma once
+// Reads the first worksheet of a spreadsheet file whole, before any record is touched. The kind is told
+// by the content: a zip archive is an ".xlsx"/".xlsm" workbook, an OLE compound file an ".xls" workbook,
+// other text a ".csv" file (UTF-8 with or without a byte-order mark, else GB18030). A file named ".et"
+// is refused whatever it holds.
+//
+// The cells are those of the used range: the bounding box of the non-empty cells, addressed from (1, 1)
+// at its top-left corner wherever it begins on the sheet. Numbers come back as numbers, date-formatted
+// numbers as dates, texts as texts with the C1 control characters removed; a ".csv" field is always a
+// text. Files above 50 MB, workbooks inflating above 200 MB, and sheets of more than 1,000,000 cells,
+// 100,000 rows or 1,000 columns are refused. Every refusal is a text beginning "导入失败".
+
+#include <QByteArrayView>
+#include <QString>
+#include <vector>
+
+#include "platform/cell_value.h"
+
+namespace quorvan {
+
+struct SheetCellList;
+
+class SheetReader {
+  public:
+    static constexpr qint64 kMaxFileBytes = 50LL * 1024 * 1024;
+    static constexpr qint64 kMaxInflatedBytes = 200LL * 1024 * 1024;
+    static constexpr qint64 kMaxCells = 1000000;
+    static constexpr int kMaxRows = 100000;
+    static constexpr int kMaxColumns = 1000;
+
+    // Reads the file; "" on success, else the reason. A failed read leaves the reader empty.
+    QString Open(const QString& path);
+    // Reads the bytes of a file named `fileName` (only its suffix counts), as Open does.
+    QString Read(QByteArrayView bytes, const QString& fileName);
+
+    // The used range's size; 0 and 0 for a sheet without a non-empty cell.
+    int RowCount() const { return rowCount_; }
+    int ColumnCount() const { return columnCount_; }
+    // A cell of the used range, counted from 1; empty outside it.
+    CellValue Cell(int row, int column) const;
+
+  private:
+    struct Entry {
+        int row;
+        int column;
+        CellValue value;
+    };
+    void Clear();
+    // Keeps the cells read (sheet positions, any order) as the used range, or refuses them.
+    QString Take(SheetCellList& cells);
+
+    int rowCount_ = 0;
+    int columnCount_ = 0;
+    std::vector<Entry> cells_;    // by row, then column; rows and columns of the used range
+    std::vector<int> rowStarts_;  // the first entry of each row, one more at the end
+};
+
+// The box that reports a file that cannot be read or written: caption "错误提示", text
+// "ADO访问出错:" + the file's name + " " + the reason.
+QString SheetErrorCaption();
+QString SheetErrorText(const QString& path, const QString& reason);
+
+}  // namespace quorvan
