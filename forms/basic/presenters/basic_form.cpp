@@ -21,9 +21,7 @@ QString ThreeDigitId(int n) {
     return QString::number(n);
 }
 
-QString MemberNumber(int n) {
-    return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n);
-}
+QString MemberNumber(int n) { return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n); }
 
 QString AllocateId(int last, const std::function<bool(const QString&)>& taken) {
     for (int n = 0; n <= last; ++n) {

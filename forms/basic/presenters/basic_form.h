@@ -83,7 +83,7 @@ class BasicFormPresenter {
     const QList<FormRow>& Rows() const { return rows_; }
     void Refill() { rows_ = BuildRows(); }
     // Sorts by the column when the form sorts by column (see SortsByColumn).
-    void SortBy(int column);
+    virtual void SortBy(int column);
     virtual bool SortsByColumn() const { return true; }
     // The row showing the record, -1 when none.
     int RowOf(const QString& key) const;
@@ -94,6 +94,7 @@ class BasicFormPresenter {
 
   protected:
     virtual QList<FormRow> BuildRows() const = 0;
+    QList<FormRow>& MutableRows() { return rows_; }
 
     // A question captioned "提示" with Yes and No: true on Yes.
     bool Ask(const QString& text) const;

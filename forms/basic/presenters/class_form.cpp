@@ -1,9 +1,12 @@
 #include "forms/basic/presenters/class_form.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "document/course_doc.h"
+#include "forms/basic/presenters/sheet_exchange.h"
 #include "model/hanzi_table.h"
+#include "model/value_conversions.h"
 
 namespace quorvan {
 
@@ -103,8 +106,8 @@ bool ClassFormPresenter::Add(const QString& gradeId, const QString& fullName, co
     return Doc().AddBanjiInfo(1, 1, banji);
 }
 
-bool ClassFormPresenter::Modify(const QStringList& selected, const QString& fullName, const QString& shortName,
-                                int headCount) {
+bool ClassFormPresenter::Modify(const QStringList& selected, const QString& fullName,
+                                const QString& shortName, int headCount) {
     QString id;
     if (!RequireOne(selected, QStringLiteral("请在列表中选中一个班级!"),
                     QStringLiteral("因为不能同时更改两个以上的班级信息,所以修改信息只能选中一个班级!"), id)) {
@@ -135,7 +138,8 @@ bool ClassFormPresenter::Delete(const QStringList& selected) {
         Tell(QStringLiteral("请在列表中至少选中一条记录!"));
         return false;
     }
-    if (!Warn(QStringLiteral("删除班级信息会删除与之相关的如下数据: 约束限制 已经排好的课程等!\n是否继续?"))) {
+    if (!Warn(
+            QStringLiteral("删除班级信息会删除与之相关的如下数据: 约束限制 已经排好的课程等!\n是否继续?"))) {
         return false;
     }
     QList<jgBanjiInfo> doomed;
@@ -146,6 +150,43 @@ bool ClassFormPresenter::Delete(const QStringList& selected) {
     for (const jgBanjiInfo& banji : doomed) Doc().DeleteBanjiInfo(0, banji);
     Doc().UpdateAllViews(10);
     return true;
+}
+
+SheetModel ClassFormPresenter::ExportSheet() const {
+    const DocTables& tables = Doc().current.tables;
+    QList<SheetRow> rows;
+    rows.reserve(tables.BanjiInfo.Count());
+    for (int i = 0; i < tables.BanjiInfo.Count(); ++i) {
+        const jgBanjiInfo banji = tables.BanjiInfo.GetByPinyinAt(i);
+        const int grade = tables.GradeInfo.FindById(banji.grade);
+        rows.append({TextCell(banji.id), TextCell(banji.quancheng), TextCell(banji.Jiancheng),
+                     grade >= 0 ? TextCell(tables.GradeInfo.GetAt(grade).quancheng) : CellValue(),
+                     NumberCell(banji.num)});
+    }
+    return BuildExportSheet({{QStringLiteral("班级ID"), 12},
+                             {QStringLiteral("班级全称"), 12},
+                             {QStringLiteral("简称"), 6},
+                             {QStringLiteral("年级"), 12, false},
+                             {QStringLiteral("人数"), 15, false}},
+                            rows, 5);
+}
+
+int ClassFormPresenter::ImportModify(const QString& path) {
+    const ImportTexts texts{QStringLiteral("共导入修改成功%1个班级"), QString()};
+    return ImportSheetFile(Doc(), GetPrompt(), path, texts, 11, [this](const SheetReader& sheet, int row) {
+        const DocTables& tables = Doc().current.tables;
+        jgBanjiInfo banji;
+        banji.id = CleanedCell(sheet, row, 1);
+        if (banji.id.isEmpty() || tables.BanjiInfo.FindById(banji.id) < 0) return false;
+        banji.quancheng = CleanedCell(sheet, row, 2);
+        if (banji.quancheng.isEmpty()) return false;
+        banji.Jiancheng = CleanedCell(sheet, row, 3);
+        const int grade = tables.GradeInfo.LowerBoundByName(CleanedCell(sheet, row, 4));
+        if (grade < 0) return false;
+        banji.grade = tables.GradeInfo.GetByNameAt(grade).id;
+        banji.num = std::max(0, VariantToInt(sheet.Cell(row, 5)));
+        return Doc().ModifyBanjiInfo(0, banji);
+    });
 }
 
 }  // namespace quorvan

@@ -4,6 +4,7 @@
 // the grade; deleting removes what names the class. The grade box lists grades by id.
 
 #include "forms/basic/presenters/basic_form.h"
+#include "sheet/sheet_model.h"
 
 namespace quorvan {
 
@@ -43,8 +44,14 @@ class ClassFormPresenter : public BasicFormPresenter {
     // else `typedId`.
     bool Add(const QString& gradeId, const QString& fullName, const QString& shortName, int headCount,
              bool autoId, const QString& typedId);
-    bool Modify(const QStringList& selected, const QString& fullName, const QString& shortName, int headCount);
+    bool Modify(const QStringList& selected, const QString& fullName, const QString& shortName,
+                int headCount);
     bool Delete(const QStringList& selected);
+    // The classes in pinyin order: id, names, grade name and head count.
+    SheetModel ExportSheet() const;
+    // Changes of existing classes from the sheet; never adds one. The number changed, -1 when the
+    // file could not be read.
+    int ImportModify(const QString& path);
 
     // Whether the record matches a filter: its initials (lower case, cut to the filter's length) equal
     // the filter, or its full name contains it.

@@ -1,6 +1,7 @@
 #include "forms/basic/presenters/grade_form.h"
 
 #include "document/course_doc.h"
+#include "forms/basic/presenters/sheet_exchange.h"
 
 namespace quorvan {
 
@@ -53,7 +54,8 @@ bool GradeFormPresenter::Add(const QString& fullName, const QString& shortName, 
     });
 }
 
-bool GradeFormPresenter::Modify(const QStringList& selected, const QString& fullName, const QString& shortName) {
+bool GradeFormPresenter::Modify(const QStringList& selected, const QString& fullName,
+                                const QString& shortName) {
     return ModifyNamed(selected, fullName, shortName, [&](const NamedEdits& e) {
         const jgGradeInfo stored = Doc().current.tables.GradeInfo.GetById(e.id);
         Doc().ModifyGradeInfo(1, jgGradeInfo{stored.banjinum, e.id, e.fullName, e.shortName});
@@ -64,6 +66,35 @@ bool GradeFormPresenter::Delete(const QStringList& selected) {
     return DeleteNamed(
         selected,
         [&](const QString& id) { Doc().DeleteGradeInfo(1, Doc().current.tables.GradeInfo.GetById(id)); }, 6);
+}
+
+SheetModel GradeFormPresenter::ExportSheet() const {
+    const GradeInfoTable& grades = Doc().current.tables.GradeInfo;
+    QList<SheetRow> rows;
+    for (int i = 0; i < grades.Count(); ++i) {
+        const jgGradeInfo grade = grades.GetByPinyinAt(i);
+        rows.append({TextCell(grade.id), TextCell(grade.quancheng), TextCell(grade.Jiancheng),
+                     NumberCell(grade.banjinum)});
+    }
+    return BuildExportSheet({{QStringLiteral("年级ID"), 12},
+                             {QStringLiteral("全称"), 12},
+                             {QStringLiteral("简称"), 6},
+                             {QString(), 0, false}},
+                            rows, 3);
+}
+
+int GradeFormPresenter::Import(const QString& path) {
+    const ImportTexts texts{QStringLiteral("共导入修改成功%1个年级"), QString()};
+    return ImportSheetFile(Doc(), GetPrompt(), path, texts, 5, [this](const SheetReader& sheet, int row) {
+        QString id = CleanedCell(sheet, row, 1);
+        if (!id.isEmpty() && HasId(id)) return false;
+        if (id.isEmpty()) id = AllocateId(999, [this](const QString& candidate) { return HasId(candidate); });
+        if (id.isEmpty()) return false;
+        const QString fullName = CleanedCell(sheet, row, 2);
+        if (fullName.isEmpty()) return false;
+        Doc().AddGradeInfo(0, 1, jgGradeInfo{0, id, fullName, CleanedCell(sheet, row, 3)});
+        return true;
+    });
 }
 
 }  // namespace quorvan

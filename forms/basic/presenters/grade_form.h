@@ -4,6 +4,7 @@
 // exported in pinyin order and imported as new grades only.
 
 #include "forms/basic/presenters/named_record_form.h"
+#include "sheet/sheet_model.h"
 
 namespace quorvan {
 
@@ -19,6 +20,11 @@ class GradeFormPresenter : public NamedRecordPresenter {
     bool Add(const QString& fullName, const QString& shortName, int classCount, bool createClasses);
     bool Modify(const QStringList& selected, const QString& fullName, const QString& shortName);
     bool Delete(const QStringList& selected);
+    // The grades in pinyin order: id, names, and the class count in an unheaded fourth column.
+    SheetModel ExportSheet() const;
+    // New grades from the sheet's rows (an id held already skips the row; an empty id takes a free
+    // one); the number added, -1 when the file could not be read.
+    int Import(const QString& path);
 
   protected:
     QList<FormRow> BuildRows() const override;

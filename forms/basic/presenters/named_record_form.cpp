@@ -23,6 +23,7 @@ bool NamedRecordPresenter::AddNamed(const QString& fullName, const QString& shor
 bool NamedRecordPresenter::ModifyNamed(const QStringList& selected, const QString& fullName,
                                        const QString& shortName,
                                        const std::function<void(const NamedEdits&)>& store,
+                                       const std::function<bool()>& before,
                                        const std::function<bool(const QString& id)>& check) {
     const NamedFormTexts& texts = Texts();
     NamedEdits edits;
@@ -33,6 +34,7 @@ bool NamedRecordPresenter::ModifyNamed(const QStringList& selected, const QStrin
         return false;
     }
     if (!HasId(edits.id)) return false;  // the row's record went away meanwhile
+    if (before && !before()) return false;
     if (fullName.isEmpty() && !Ask(texts.emptyName)) return false;
     if (check && !check(edits.id)) return false;
     edits.shortName = CleanName(shortName);

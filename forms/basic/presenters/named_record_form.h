@@ -45,11 +45,12 @@ class NamedRecordPresenter : public BasicFormPresenter {
     bool AddNamed(const QString& fullName, const QString& shortName,
                   const std::function<void(const NamedEdits&)>& store,
                   const std::function<bool()>& check = nullptr);
-    // Modify: exactly one selected row, the empty-name question on the name as typed, `check` with
-    // the selected id, the cleaned names, the duplicate question when another record has the name,
-    // then `store`.
+    // Modify: exactly one selected row, `before`, the empty-name question on the name as typed,
+    // `check` with the selected id, the cleaned names, the duplicate question when another record has
+    // the name, then `store`.
     bool ModifyNamed(const QStringList& selected, const QString& fullName, const QString& shortName,
                      const std::function<void(const NamedEdits&)>& store,
+                     const std::function<bool()>& before = nullptr,
                      const std::function<bool(const QString& id)>& check = nullptr);
     // Delete: at least one selected row, the warning, then `remove` for each selected id held by the
     // current data, in list order, and the final hint.

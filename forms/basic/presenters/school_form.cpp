@@ -11,10 +11,14 @@ namespace {
 
 int32_t& PeriodCountOf(jgSchoolInfo& school, int part) {
     switch (part) {
-        case 0: return school.zaodunum;
-        case 1: return school.Mornum;
-        case 2: return school.Aftnum;
-        default: return school.Evenum;
+        case 0:
+            return school.zaodunum;
+        case 1:
+            return school.Mornum;
+        case 2:
+            return school.Aftnum;
+        default:
+            return school.Evenum;
     }
 }
 
@@ -100,17 +104,25 @@ SchoolCellState SchoolFormPresenter::StateAt(const Timeslice& ts) const {
 
 QString SchoolFormPresenter::TextAt(const Timeslice& ts) const {
     switch (StateAt(ts)) {
-        case SchoolCellState::kScheduled: return QStringLiteral("要排");
-        case SchoolCellState::kFixedLesson: return workingFixed_.GetAt(workingFixed_.Find(ts)).biaoti;
-        default: return QStringLiteral("不排");
+        case SchoolCellState::kScheduled:
+            return QStringLiteral("要排");
+        case SchoolCellState::kFixedLesson:
+            return workingFixed_.GetAt(workingFixed_.Find(ts)).biaoti;
+        default:
+            return QStringLiteral("不排");
     }
 }
 
 void SchoolFormPresenter::ClickCell(const Timeslice& ts) {
     switch (StateAt(ts)) {
-        case SchoolCellState::kNotScheduled: MarkScheduled(ts); break;
-        case SchoolCellState::kScheduled: MarkUnscheduled(ts); break;
-        case SchoolCellState::kFixedLesson: break;
+        case SchoolCellState::kNotScheduled:
+            MarkScheduled(ts);
+            break;
+        case SchoolCellState::kScheduled:
+            MarkUnscheduled(ts);
+            break;
+        case SchoolCellState::kFixedLesson:
+            break;
     }
 }
 
@@ -212,9 +224,8 @@ bool SchoolFormPresenter::AddWeekday(int day, const QString& fullName, const QSt
     record.tian = day;
     record.quancheng = StripC1(fullName);
     record.Jiancheng = StripC1(shortName);
-    record.xuhao = workingDays_.Count() == 0
-                       ? 1
-                       : workingDays_.GetAtInFourthOrder(workingDays_.Count() - 1).xuhao + 1;
+    record.xuhao =
+        workingDays_.Count() == 0 ? 1 : workingDays_.GetAtInFourthOrder(workingDays_.Count() - 1).xuhao + 1;
     AddDay(record);
     return true;
 }
@@ -289,7 +300,8 @@ void SchoolFormPresenter::ApplyPeriodCounts(const int counts[4]) {
             }
         } else if (now > old) {
             for (const jgXingqiInfo& day : workingDays_.ByTian()) {
-                for (int period = old + 1; period <= now; ++period) MarkScheduled(Timeslice(day.tian, period, part));
+                for (int period = old + 1; period <= now; ++period)
+                    MarkScheduled(Timeslice(day.tian, period, part));
             }
         }
         PeriodCountOf(workingSchool_, part) = now;
@@ -304,11 +316,12 @@ bool SchoolFormPresenter::Confirm(const SchoolEdits& edits, const std::function<
                PromptAnswer::kYes;
     };
     if (deletedDays_.Count() > 0 &&
-        !warn(QStringLiteral("发现有某天的操作,确认后将删除与此天相关的所有已经排好的课、限制设置等。\r\n\r\n是否继续?")))
+        !warn(QStringLiteral(
+            "发现有某天的操作,确认后将删除与此天相关的所有已经排好的课、限制设置等。\r\n\r\n是否继续?")))
         return false;
     if (!deletedCells_.IsEmpty() &&
-        !warn(QStringLiteral(
-            "发现有删除课节的操作,确认后将删除与课节此相关的所有已经排好的课、限制设置等。\r\n\r\n是否继续?")))
+        !warn(QStringLiteral("发现有删除课节的操作,"
+                             "确认后将删除与课节此相关的所有已经排好的课、限制设置等。\r\n\r\n是否继续?")))
         return false;
     if (closeOtherForms) closeOtherForms();
 
@@ -352,8 +365,10 @@ bool SchoolFormPresenter::Confirm(const SchoolEdits& edits, const std::function<
     }
 
     const jgSchoolInfo& school = doc_.current.SchoolInfo;
-    if (CompareOrdinal(edits.courseName, school.CourseName) != 0) doc_.SetCourseName(StripC1(edits.courseName));
-    if (edits.schoolJiancheng != school.SchoolJiancheng) doc_.SetSchoolJiancheng(StripC1(edits.schoolJiancheng));
+    if (CompareOrdinal(edits.courseName, school.CourseName) != 0)
+        doc_.SetCourseName(StripC1(edits.courseName));
+    if (edits.schoolJiancheng != school.SchoolJiancheng)
+        doc_.SetSchoolJiancheng(StripC1(edits.schoolJiancheng));
     if (edits.termStart != school.Kaixueriqi) doc_.SetTermStart(edits.termStart);
     using Setter = bool (CCourseDoc::*)(int);
     const Setter setters[4] = {&CCourseDoc::SetZaoduNum, &CCourseDoc::SetMorNum, &CCourseDoc::SetAftNum,

@@ -89,7 +89,8 @@ QLineEdit* BasicFormView::AddEdit(int id, int row, int column, bool digitsOnly) 
     edit->setObjectName(IdName(id));
     edit->setMinimumWidth(140);
     if (digitsOnly) {
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     }
     fields_->addWidget(edit, row, column);
     return edit;

@@ -62,8 +62,8 @@ TEST(ExchangeTest, ANonNumberKeepsThePreviousValueAfterTheNotice) {
     EXPECT_EQ(ExchangeInt(S("12x"), 3, prompt), 3);
     EXPECT_DOUBLE_EQ(ExchangeDouble(S("1.5"), 2.0, prompt), 1.5);
     EXPECT_DOUBLE_EQ(ExchangeDouble(S("abc"), 2.0, prompt), 2.0);
-    EXPECT_EQ(prompt.Texts(), (std::vector<QString>{S("请输入一个整数。"), S("请输入一个整数。"),
-                                                    S("请输入一个数字。")}));
+    EXPECT_EQ(prompt.Texts(),
+              (std::vector<QString>{S("请输入一个整数。"), S("请输入一个整数。"), S("请输入一个数字。")}));
 }
 
 TEST(LeadingIntegerTest, ReadsLikeTheCRuntime) {

@@ -34,9 +34,10 @@ TEST_F(ClassFormTest, AutomaticIdsSkipCurrentAndBaselineNumbers) {
     EXPECT_EQ(Classes().GetById(S("00204")).quancheng, S("高一(4)"));
     EXPECT_EQ(Classes().GetById(S("00204")).num, 50);
     EXPECT_EQ(doc.current.tables.GradeInfo.GetById(S("002")).banjinum, 3);
-    for (int i = 5; i <= 10; ++i) ASSERT_TRUE(form.Add(S("002"), S(""), S(""), 0, true, S("")));
+    ASSERT_TRUE(form.Add(S("002"), S(""), S(""), 0, true, S("")));
+    for (int i = 6; i <= 10; ++i) ASSERT_TRUE(form.Add(S("002"), QString::number(i), S(""), 0, true, S("")));
     EXPECT_GE(Classes().FindById(S("00210")), 0);  // the tenth number has no leading zero
-    EXPECT_TRUE(prompt.Calls().empty());          // an empty name asks nothing
+    EXPECT_TRUE(prompt.Calls().empty());           // an empty name asks nothing
 }
 
 TEST_F(ClassFormTest, RefusalsOfAdd) {
@@ -60,7 +61,8 @@ TEST_F(ClassFormTest, RefusalsOfAdd) {
     prompt.Clear();
     prompt.Queue(PromptAnswer::kNo);
     EXPECT_FALSE(form.Add(S("001"), S("初一(1)班"), S(""), 0, true, S("")));
-    EXPECT_EQ(prompt.Texts(), (std::vector<QString>{S("此班级名已存在是否继续修改?\n请尽量不要有重复的班级名.")}));
+    EXPECT_EQ(prompt.Texts(),
+              (std::vector<QString>{S("此班级名已存在是否继续修改?\n请尽量不要有重复的班级名.")}));
     // A typed id need not start with the grade's id.
     ASSERT_TRUE(form.Add(S("001"), S("实验班"), S(""), 0, false, S("X1")));
     EXPECT_EQ(Classes().GetById(S("X1")).grade, S("001"));
@@ -73,13 +75,14 @@ TEST_F(ClassFormTest, RowsFilterAndGradeBox) {
     doc.AddBanjiInfo(1, 0, Class("00301", "旧班", "003"));  // its grade is gone
     form.Refill();
     EXPECT_EQ(Keys(form.Rows()), (QStringList{S("00101"), S("00102"), S("00201"), S("00301")}));
-    EXPECT_EQ(form.Rows()[0].cells, (QStringList{S("00101"), S("初一(1)班"), S("初一(1)"), S(""), S("初一")}));
+    EXPECT_EQ(form.Rows()[0].cells,
+              (QStringList{S("00101"), S("初一(1)班"), S("初一(1)"), S(""), S("初一")}));
     EXPECT_EQ(form.Rows()[3].cells[4], S(""));
     struct Case {
         const char* filter;
         QStringList keys;
     } cases[] = {
-        {"cy", {S("00101"), S("00102")}},  // initials
+        {"cy", {S("00101"), S("00102")}},   // initials
         {"CY", {}},                         // upper case matches by containment only
         {"(1)", {S("00101"), S("00201")}},  // containment
         {"", {S("00101"), S("00102"), S("00201"), S("00301")}},

@@ -28,6 +28,7 @@ TEST_F(GradeFormTest, RowsStandInDescendingIdOrder) {
 TEST_F(GradeFormTest, AddTakesAnIdFreeInTheBaselineTooAndCreatesTheClasses) {
     SmallSchool();
     doc.AddGradeInfo(0, 0, {0, S("002"), S("x"), S("x")});
+    doc.CopyWorkingToReference();
     doc.DeleteGradeInfo(0, Grades().GetById(S("002")));  // deleted since the save: not free yet
     ASSERT_TRUE(form.Add(S(" 高 一\u3000"), S("高一"), 12, true));
     const jgGradeInfo grade = Grades().GetById(S("003"));
@@ -55,9 +56,17 @@ TEST_F(GradeFormTest, QuestionsComeInOrderAndNoStopsTheAdd) {
         bool added;
     } cases[] = {
         {"empty name, none held", false, {PromptAnswer::kYes}, {empty}, true},
-        {"empty name, one held, yes yes", true, {PromptAnswer::kYes, PromptAnswer::kYes}, {duplicate, empty}, true},
+        {"empty name, one held, yes yes",
+         true,
+         {PromptAnswer::kYes, PromptAnswer::kYes},
+         {duplicate, empty},
+         true},
         {"empty name, one held, no", true, {PromptAnswer::kNo}, {duplicate}, false},
-        {"empty name, one held, yes no", true, {PromptAnswer::kYes, PromptAnswer::kNo}, {duplicate, empty}, false},
+        {"empty name, one held, yes no",
+         true,
+         {PromptAnswer::kYes, PromptAnswer::kNo},
+         {duplicate, empty},
+         false},
     };
     for (const Case& c : cases) {
         CCourseDoc fresh;
@@ -77,9 +86,9 @@ TEST_F(GradeFormTest, ModifyChecksTheSelectionAndKeepsTheClassCount) {
     SmallSchool();
     EXPECT_FALSE(form.Modify({}, S("a"), S("")));
     EXPECT_FALSE(form.Modify({S("000"), S("001")}, S("a"), S("")));
-    EXPECT_EQ(prompt.Texts(), (std::vector<QString>{
-                                  S("请在列表中选中一个年级!"),
-                                  S("因为不能同时更改两个以上的年级信息,所以修改信息只能选中一个年级!")}));
+    EXPECT_EQ(prompt.Texts(),
+              (std::vector<QString>{S("请在列表中选中一个年级!"),
+                                    S("因为不能同时更改两个以上的年级信息,所以修改信息只能选中一个年级!")}));
     prompt.Clear();
     ASSERT_TRUE(form.Modify({S("000")}, S("初一"), S("一")));  // its own name: no question
     EXPECT_TRUE(prompt.Calls().empty());

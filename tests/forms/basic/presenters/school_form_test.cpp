@@ -42,6 +42,7 @@ TEST_F(SchoolFormTest, TheFirstWeekdayTakesPositionOneAndSchedulesItsCells) {
     doc.SetMorNum(2);
     doc.SetZaoduNum(1);
     form.InitialUpdate();
+    hints.clear();
     EXPECT_FALSE(form.AddWeekday(0, S("星期一"), S("一")));
     EXPECT_EQ(prompt.Texts(), (std::vector<QString>{S("请选择某一天")}));
     ASSERT_TRUE(form.AddWeekday(3, S("星期一"), S("一")));

@@ -1,0 +1,51 @@
+#pragma once
+// The spreadsheet skeleton of the base-data forms. An export is a sheet frozen below the header row and
+// right of the first column, with a header row (widths, and the "@" format on text columns so that ids
+// keep their zeros), one row per record and the table centred, top-aligned and framed in thin black
+// borders. An import reads the whole first sheet before any record changes, skips the header row and
+// hands every other row to the form.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "platform/cell_value.h"
+#include "platform/prompt.h"
+#include "sheet/sheet_model.h"
+#include "sheet/sheet_reader.h"
+
+namespace quorvan {
+
+struct ExportColumn {
+    QString header;      // empty: no header cell
+    double width = 0.0;  // 0: not set
+    bool text = true;    // the "@" format on the whole column
+};
+
+using SheetRow = QList<CellValue>;
+
+// Texts as texts, numbers as numbers.
+inline CellValue TextCell(const QString& text) { return CellValue::FromText(text); }
+inline CellValue NumberCell(double value) { return CellValue::FromNumber(value); }
+
+// The formatting covers row 1 to the last row and columns 1 to `borderedColumns`.
+SheetModel BuildExportSheet(const QList<ExportColumn>& columns, const QList<SheetRow>& rows,
+                            int borderedColumns);
+
+// The cell of a data row (rows count from 2, columns from 1) read as a cleaned name.
+QString CleanedCell(const SheetReader& sheet, int row, int column);
+
+struct ImportTexts {
+    QString result;          // "%1": the number of rows taken
+    QString missingCaption;  // the caption of the missing-file notice (empty: the program's title)
+};
+
+// Imports the file: a missing file is told as the path + " 不存在!"; a file that cannot be read shows
+// the error box ("错误提示", "ADO访问出错:" + name + " " + reason) and returns -1. Otherwise `row` runs
+// for every data row (true when the row was taken), `hint` is announced when any was, the result is
+// told and the number taken is returned.
+class CCourseDoc;
+int ImportSheetFile(CCourseDoc& doc, Prompt& prompt, const QString& path, const ImportTexts& texts, int hint,
+                    const std::function<bool(const SheetReader&, int row)>& row);
+
+}  // namespace quorvan

@@ -1,0 +1,77 @@
+// Every base-data form opened from its ribbon row over the medium sample school: the frame's title,
+// the controls named by their ids, a filled list, and a screenshot of the form.
+
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiArea>
+
+#include "controls/zov_list_ctrl.h"
+#include "forms/basic/views/basic_form_view.h"
+#include "forms/basic/views/basic_forms_entry.h"
+#include "quorvan_test_paths.h"
+#include "shell/child_frame.h"
+#include "shell/main_client_area.h"
+#include "tests/shell/shell_harness.h"
+
+namespace quorvan::shelltest {
+namespace {
+
+class FormViewsTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        RegisterBasicForms(handlers_);
+    }
+    CMainFrame& StartMedium() { return Start({WriteTimetable("medium.ruz", SampleSize::kMedium)}); }
+    static void Screenshot(QWidget* frame, const char* name) {
+        const QString dir = QStringLiteral(QUORVAN_SCREENSHOT_DIR);
+        ASSERT_TRUE(QDir().mkpath(dir));
+        EXPECT_TRUE(frame->window()->grab().save(dir + QLatin1Char('/') + Q(name)));
+    }
+};
+
+TEST_F(FormViewsTest, EachFormOpensFromItsRibbonRowWithItsControls) {
+    struct Case {
+        int command;
+        const char* title;
+        std::vector<int> controls;
+        const char* screenshot;
+    } cases[] = {
+        {32774,
+         "年级信息",
+         {1001, 1002, 1016, 1110, 1009, 1010, 1170, 1277, 1011, 1008},
+         "grade_info_view.png"},
+    };
+    CMainFrame& frame = StartMedium();
+    frame.resize(1600, 900);
+    for (const Case& c : cases) {
+        CChildFrame* child = frame.OpenForm(c.command);
+        ASSERT_NE(child, nullptr) << c.title;
+        EXPECT_EQ(child->windowTitle(), Q(c.title));
+        for (int id : c.controls) {
+            EXPECT_NE(child->findChild<QWidget*>(QString::number(id)), nullptr) << c.title << " " << id;
+        }
+        QCoreApplication::processEvents();
+        Screenshot(child, c.screenshot);
+    }
+}
+
+TEST_F(FormViewsTest, ManyHintsOfOneCommandRefillTheListOnce) {
+    CMainFrame& frame = StartMedium();
+    auto* view = qobject_cast<BasicFormView*>(frame.OpenForm(32774)->widget());
+    ASSERT_NE(view, nullptr);
+    const int rows = view->List()->GetItemCount();
+    EXPECT_EQ(rows, Doc().current.tables.GradeInfo.Count());
+    view->findChild<QLineEdit*>(Q("1001"))->setText(Q("高 四"));
+    view->findChild<QLineEdit*>(Q("1016"))->setText(Q("3"));
+    view->findChild<QAbstractButton*>(Q("1009"))->click();  // announces 7 three times, 9 and 5
+    EXPECT_TRUE(view->RefillPending());
+    EXPECT_EQ(view->List()->GetItemCount(), rows);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->RefillPending());
+    ASSERT_EQ(view->List()->GetItemCount(), rows + 1);
+    EXPECT_EQ(view->findChild<QLineEdit*>(Q("1001"))->text(), Q(""));
+}
+
+}  // namespace
+}  // namespace quorvan::shelltest
