@@ -119,12 +119,6 @@ CZovButton* BasicFormView::MakeButton(int id, const QString& text) {
     return button;
 }
 
-CZovButton* BasicFormView::AddButton(int id, const QString& text, void (BasicFormView::*command)()) {
-    CZovButton* button = MakeButton(id, text);
-    connect(button, &QAbstractButton::clicked, this, command);
-    return button;
-}
-
 CZovStatic* BasicFormView::AddHelp(int id, const QString& text) {
     auto* help = new CZovStatic(text, this);
     help->setObjectName(IdName(id));

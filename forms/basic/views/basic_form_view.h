@@ -4,9 +4,11 @@
 // presenter's hints arrives, at most once per turn of the event loop however many hints a command
 // announces; a click on a column sorts, a selected row is handed to the form to copy into its boxes.
 
+#include <QAbstractButton>
 #include <QString>
 #include <QStringList>
 
+#include "controls/zov_button.h"
 #include "controls/zov_form_view.h"
 
 class QComboBox;
@@ -19,7 +21,7 @@ namespace quorvan {
 
 class BasicFormPresenter;
 class CCourseDoc;
-class CZovButton;
+
 class CZovCheckBox;
 class CZovListCtrl;
 class CZovStatic;
@@ -48,11 +50,10 @@ class BasicFormView : public CZovFormView {
     CZovCheckBox* AddCheck(int id, const QString& text, int row, int column);
     QComboBox* AddCombo(int id, int row, int column);
     // A button in the button row, running `command` when clicked.
-    CZovButton* AddButton(int id, const QString& text, void (BasicFormView::*command)());
-    template <class F>
-    CZovButton* AddButton(int id, const QString& text, F command) {
+    template <class View>
+    CZovButton* AddButton(int id, const QString& text, void (View::*command)()) {
         CZovButton* button = MakeButton(id, text);
-        connect(button, &QAbstractButton::clicked, this, command);
+        connect(button, &QAbstractButton::clicked, static_cast<View*>(this), command);
         return button;
     }
     // A help text under the buttons.
@@ -70,8 +71,9 @@ class BasicFormView : public CZovFormView {
     Prompt& GetPrompt() const;
     QGridLayout* Fields() const { return fields_; }
 
-  private:
     CZovButton* MakeButton(int id, const QString& text);
+
+  private:
     void OnHint(int hint);
     void RunRefill();
     void ShowRows();

@@ -1,6 +1,8 @@
 // Every base-data form opened from its ribbon row over the medium sample school: the frame's title,
 // the controls named by their ids, a filled list, and a screenshot of the form.
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
