@@ -15,6 +15,8 @@
 #include "document/course_doc.h"
 #include "forms/basic/presenters/basic_form.h"
 #include "platform/stderr_prompt.h"
+#include "shell/course_file_dialog.h"
+#include "sheet/sheet_export.h"
 #include "shell/course_app.h"
 
 namespace quorvan {
@@ -125,6 +127,20 @@ CZovStatic* BasicFormView::AddHelp(int id, const QString& text) {
     help->setWordWrap(true);
     helps_->addWidget(help);
     return help;
+}
+
+void BasicFormView::SaveExport(const SheetModel& sheet) {
+    SaveAndOpenExport(sheet, presenter_.Title(), GetPrompt(), CurrentOpener());
+}
+
+QString BasicFormView::ChooseImportFile(const QString& title) const {
+    CourseFileRequest request = CourseFileRequest::ForMode(
+        true, QStringLiteral("*.xls"), QString(),
+        QStringLiteral("电子表格文件(*.xls;*.et;*.xlsx;*.xlsm)|*.xls;*.et;*.xlsx;*.xlsm|所有文件(*.*)|*.*||"));
+    request.title = title;
+    request.okText = QStringLiteral("导入");
+    if (TheApp() == nullptr) return QString();
+    return TheApp()->Files().Choose(request).value_or(QString());
 }
 
 void BasicFormView::SetMinimumFormSize(int width, int height) { setMinimumSize(width, height); }

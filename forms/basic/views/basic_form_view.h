@@ -26,6 +26,7 @@ class CZovCheckBox;
 class CZovListCtrl;
 class CZovStatic;
 class Prompt;
+class SheetModel;
 
 class BasicFormView : public CZovFormView {
     Q_OBJECT
@@ -59,6 +60,11 @@ class BasicFormView : public CZovFormView {
     // A help text under the buttons.
     CZovStatic* AddHelp(int id, const QString& text);
     void SetMinimumFormSize(int width, int height);
+
+    // Saves the sheet under the data folder's exports and opens it.
+    void SaveExport(const SheetModel& sheet);
+    // The spreadsheet the user chooses to import, with the form's dialog title; empty when cancelled.
+    QString ChooseImportFile(const QString& title) const;
 
     // Rebuilds the list from the document now, or sorts it by a column.
     void FillList();

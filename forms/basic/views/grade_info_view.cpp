@@ -49,8 +49,11 @@ void CGradeInfoView::OnModify() { presenter_.Modify(SelectedKeys(), fullName_->t
 
 void CGradeInfoView::OnDelete() { presenter_.Delete(SelectedKeys()); }
 
-void CGradeInfoView::OnImport() {}
+void CGradeInfoView::OnImport() {
+    const QString path = ChooseImportFile(QStringLiteral("导入年级信息"));
+    if (!path.isEmpty()) presenter_.Import(path);
+}
 
-void CGradeInfoView::OnExport() {}
+void CGradeInfoView::OnExport() { SaveExport(presenter_.ExportSheet()); }
 
 }  // namespace quorvan
