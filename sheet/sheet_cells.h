@@ -51,6 +51,8 @@ QString ReadXlsxCells(QByteArrayView bytes, SheetCellList& out);
 QString ReadXlsCells(QByteArrayView bytes, SheetCellList& out);
 QString ReadCsvCells(QByteArrayView bytes, SheetCellList& out);
 
+// True when `text` holds an escape "_xHHHH_" (four hex digits) at `at`; `code` gets its character.
+bool EscapeAt(const QString& text, qsizetype at, char16_t& code);
 // Decodes the "_xHHHH_" escapes of a workbook text, then drops its C1 control characters.
 QString WorkbookText(const QString& raw);
 // A spreadsheet's day number as an OLE date: the 1900 system counts a day 29 February 1900 that never

@@ -43,22 +43,27 @@ bool NamedEt(const QString& fileName) {
 
 }  // namespace
 
+bool EscapeAt(const QString& text, qsizetype at, char16_t& code) {
+    if (at + 6 >= text.size() || text.at(at) != u'_' || text.at(at + 1) != u'x' || text.at(at + 6) != u'_') {
+        return false;
+    }
+    bool hex = false;
+    code = char16_t(QStringView(text).mid(at + 2, 4).toUInt(&hex, 16));
+    return hex;
+}
+
 QString WorkbookText(const QString& raw) {
     if (!raw.contains(QStringLiteral("_x"))) return StripC1(raw);
     QString text;
     text.reserve(raw.size());
-    const qsizetype n = raw.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (raw.at(i) == u'_' && i + 6 < n && raw.at(i + 1) == u'x' && raw.at(i + 6) == u'_') {
-            bool ok = false;
-            const uint code = QStringView(raw).mid(i + 2, 4).toUInt(&ok, 16);
-            if (ok) {
-                text += QChar(char16_t(code));
-                i += 6;
-                continue;
-            }
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        char16_t code = 0;
+        if (EscapeAt(raw, i, code)) {
+            text += QChar(code);
+            i += 6;
+        } else {
+            text += raw.at(i);
         }
-        text += raw.at(i);
     }
     return StripC1(text);
 }
