@@ -37,6 +37,15 @@ bool IsText(QByteArrayView bytes) {
     return bytes.startsWith(QByteArrayView("\xFF\xFE", 2)) || !bytes.contains('\0');
 }
 
+// A workbook is never plain text: a text file named as one (a web page saved as ".xls", say) is not
+// read as comma-separated values.
+bool NamedWorkbook(const QString& fileName) {
+    for (const char* suffix : {".xls", ".xlsx", ".xlsm"}) {
+        if (fileName.endsWith(QLatin1StringView(suffix), Qt::CaseInsensitive)) return true;
+    }
+    return false;
+}
+
 bool NamedEt(const QString& fileName) {
     return fileName.endsWith(QStringLiteral(".et"), Qt::CaseInsensitive);
 }
@@ -104,7 +113,7 @@ QString SheetReader::Read(QByteArrayView bytes, const QString& fileName) {
         error = ReadXlsxCells(bytes, cells);
     } else if (IsCompoundFile(bytes)) {
         error = ReadXlsCells(bytes, cells);
-    } else if (IsText(bytes)) {
+    } else if (IsText(bytes) && !NamedWorkbook(fileName)) {
         error = ReadCsvCells(bytes, cells);
     } else {
         error = sheet_text::Unknown();
