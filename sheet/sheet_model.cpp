@@ -12,6 +12,8 @@
 #include <cstring>
 #include <tuple>
 
+#include "sheet/sheet_cells.h"
+
 namespace quorvan {
 
 namespace {
@@ -78,7 +80,7 @@ class FormatCache {
         const auto found = formats_.find(key);
         if (found != formats_.end()) return found->second;
         lxw_format* format = workbook_add_format(workbook_);
-        if (f.textFormat.value_or(false)) format_set_num_format(format, "@");
+        if (f.textFormat.value_or(false)) format_set_num_format_index(format, 49);  // "@"
         if (f.horizontal && *f.horizontal != SheetHAlign::kGeneral)
             format_set_align(format, AlignOf(*f.horizontal));
         if (f.vertical) format_set_align(format, AlignOf(*f.vertical));
@@ -104,6 +106,19 @@ QString CutText(const QString& text) {
     qsizetype length = SheetModel::kMaxTextLength;
     if (text.at(length - 1).isHighSurrogate()) --length;
     return text.left(length);
+}
+
+// A workbook reads "_xHHHH_" as the character HHHH: a text that holds such a run literally gets its
+// underscore escaped ("_x005F_"), so that it reads back as written.
+QByteArray WorkbookUtf8(const QString& text) {
+    if (!text.contains(QStringLiteral("_x"))) return text.toUtf8();
+    QString escaped;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t code = 0;
+        if (EscapeAt(text, i, code)) escaped += QStringLiteral("_x005F");
+        escaped += text.at(i);
+    }
+    return escaped.toUtf8();
 }
 
 QString LibraryError(lxw_error error) { return QString::fromUtf8(lxw_strerror(error)); }
@@ -275,8 +290,8 @@ QString SheetModel::SaveXlsx(const QString& path) const {
             lxw_error written = LXW_NO_ERROR;
             switch (cell.value.GetType()) {
                 case CellValue::Type::kText:
-                    written =
-                        worksheet_write_string(sheet, r, c, cell.value.Text().toUtf8().constData(), format);
+                    written = worksheet_write_string(sheet, r, c, WorkbookUtf8(cell.value.Text()).constData(),
+                                                     format);
                     break;
                 case CellValue::Type::kNumber:
                     written = worksheet_write_number(sheet, r, c, cell.value.Number(), format);

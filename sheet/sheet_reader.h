@@ -1,8 +1,8 @@
 #pragma once
 // Reads the first worksheet of a spreadsheet file whole, before any record is touched. The kind is told
 // by the content: a zip archive is an ".xlsx"/".xlsm" workbook, an OLE compound file an ".xls" workbook,
-// other text a ".csv" file (UTF-8 with or without a byte-order mark, else GB18030). A file named ".et"
-// is refused whatever it holds.
+// other text a ".csv" file (UTF-8 with or without a byte-order mark, else GB18030) unless the file is
+// named as a workbook. A file named ".et" is refused whatever it holds.
 //
 // The cells are those of the used range: the bounding box of the non-empty cells, addressed from (1, 1)
 // at its top-left corner wherever it begins on the sheet. Numbers come back as numbers, date-formatted

@@ -1,0 +1,108 @@
+// The spreadsheet exchange of the class form: importing 2,000 classes from an ".xlsx" file into a school
+// of ten grades, and exporting 2,000 classes in the form's layout (text columns, widths, frozen heading,
+// borders and shrink-to-fit over the table).
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "document/course_doc.h"
+#include "exchange/imports/banji_import.h"
+#include "platform/scripted_prompt.h"
+#include "sheet/sheet_model.h"
+
+namespace quorvan {
+namespace {
+
+constexpr int kClasses = 2000;
+constexpr int kGrades = 10;
+
+QString Q(const char* text) { return QString::fromUtf8(text); }
+QString GradeName(int g) { return Q("年级") + QString::number(g); }
+
+// The class table's layout as the class form exports it.
+SheetModel ClassSheet(int rows) {
+    SheetModel sheet;
+    const char* headings[] = {"班级ID", "班级全称", "简称", "年级", "人数"};
+    const double widths[] = {10, 20, 12, 12, 8};
+    SheetFormat text;
+    text.textFormat = true;
+    for (int c = 1; c <= 5; ++c) {
+        sheet.SetText(1, c, Q(headings[c - 1]));
+        sheet.SetColumnWidth(c, c, widths[c - 1]);
+    }
+    sheet.FormatColumns(1, 4, text);
+    sheet.FreezePanes(2, 2);
+    for (int r = 2; r <= rows + 1; ++r) {
+        const int n = r - 2;
+        sheet.SetText(r, 1, QString());
+        sheet.SetText(r, 2, Q("导入班") + QString::number(n));
+        sheet.SetText(r, 3, QString::number(n) + Q("班"));
+        sheet.SetText(r, 4, GradeName(n % kGrades));
+        sheet.SetNumber(r, 5, 40 + n % 10);
+    }
+    SheetFormat table;
+    table.horizontal = SheetHAlign::kCenter;
+    table.vertical = SheetVAlign::kTop;
+    table.border = SheetBorderWeight::kThin;
+    table.borderColor = 0;
+    sheet.FormatRange({1, 1, rows + 1, 5}, table);
+    return sheet;
+}
+
+class NoOpener : public Opener {
+  public:
+    bool OpenLink(const QUrl&) override { return false; }
+    bool OpenLocalPath(const QString&) override { return false; }
+    bool ShowInFolder(const QString&) override { return false; }
+};
+
+struct ImportSetting {
+    QTemporaryDir home;
+    QString file;
+    CCourseDoc school;
+
+    ImportSetting() {
+        qputenv("QUORVAN_HOME", home.path().toUtf8());
+        file = home.filePath(Q("classes.xlsx"));
+        ClassSheet(kClasses).SaveXlsx(file);
+        for (int g = 0; g < kGrades; ++g) {
+            const QString id = QString::number(g).rightJustified(3, u'0');
+            school.AddGradeInfo(0, 0, jgGradeInfo{0, id, GradeName(g), GradeName(g)});
+        }
+        school.CopyWorkingToReference();
+    }
+};
+
+void BM_ClassImportFromXlsx(benchmark::State& state) {
+    static ImportSetting setting;
+    ScriptedPrompt prompt;
+    NoOpener opener;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCourseDoc doc;
+        doc.CopyFrom(setting.school);
+        // The class and grade forms mark their lists stale on each hint and refill once afterwards.
+        int stale = 0;
+        doc.AddObserver([&stale](int hint, const void*) { stale += hint == 7 || hint == 9 || hint == 11; });
+        state.ResumeTiming();
+        const int result = ImportBanjiFromExcel(doc, setting.file, prompt, opener);
+        if (result != 1 || doc.current.tables.BanjiInfo.Count() != kClasses)
+            state.SkipWithError("import failed");
+        benchmark::DoNotOptimize(stale);
+    }
+}
+BENCHMARK(BM_ClassImportFromXlsx)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ClassExportToXlsx(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(Q("export.xlsx"));
+    for (auto _ : state) {
+        const QString error = ClassSheet(kClasses).SaveXlsx(path);
+        if (!error.isEmpty()) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_ClassExportToXlsx)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace quorvan

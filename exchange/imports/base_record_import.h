@@ -1,0 +1,80 @@
+#pragma once
+// What every import of base records from a spreadsheet shares: the error log, the sheet read whole
+// before the first record changes, the reading of cells, and all or nothing at the end.
+//
+// A run opens its log in the data folder's "logs" (UTF-8 with a byte-order mark, every line feed written
+// as CRLF) and writes the header; reads the sheet; checks the rows from 2 on, writing one log line for
+// each refused cell as it meets it ("\n第<row>行<column>列" and the member's text) and recording how to
+// undo each record it adds; then, when any cell was refused, undoes the added records in the order they
+// were added, closes the log and opens it for the user.
+
+#include <QFile>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "controls/opener.h"
+#include "platform/cell_value.h"
+#include "platform/prompt.h"
+#include "sheet/sheet_reader.h"
+
+namespace quorvan {
+
+// True when the text holds a record delimiter ("*>" or "<*"), which no stored text may hold.
+bool HasRecordDelimiter(const QString& text);
+// The reason a text holding a delimiter is refused: "在文本中不能包含以下字符:" followed by two blanks
+// (`twoBlanks`) or one, then "*>", "  或者  " and "<*".
+QString DelimiterReason(bool twoBlanks);
+// An imported name as the data keeps it: every blank and full-width blank removed, wherever it stands,
+// and the C1 control characters.
+QString ImportedName(const QString& text);
+
+class BaseRecordImport {
+  public:
+    // `logName` is the log's file name in the data folder's "logs".
+    BaseRecordImport(const QString& logName, Prompt& prompt, Opener& opener);
+    ~BaseRecordImport();
+    BaseRecordImport(const BaseRecordImport&) = delete;
+    BaseRecordImport& operator=(const BaseRecordImport&) = delete;
+
+    // Creates the log anew and writes its header; when it cannot be created, shows "不能打开日志文件"
+    // (caption "提示") and returns false.
+    bool OpenLog();
+    // Reads the file's first sheet whole; when it cannot be read, shows the error box naming the file
+    // and the reason and returns false.
+    bool ReadSheet(const QString& path);
+
+    // The rows of the sheet's used range; row 1 holds the headings.
+    int RowCount() const { return sheet_.RowCount(); }
+    CellValue Cell(int row, int column) const { return sheet_.Cell(row, column); }
+    // A cell as a name or id (VariantToText, then ImportedName), as a whole number (VariantToInt).
+    QString Text(int row, int column) const;
+    int Int(int row, int column) const;
+
+    // Writes "\n第<row>行<column>列" + `text` to the log and marks the run as failed.
+    void Refuse(int row, int column, const QString& text);
+    bool Failed() const { return failed_; }
+
+    // Records how to remove a record the run added.
+    void Added(std::function<void()> undo) { undo_.push_back(std::move(undo)); }
+    int AddedCount() const { return static_cast<int>(undo_.size()); }
+    // When the run failed, removes every record it added, in the order they were added.
+    void UndoIfFailed();
+    // Closes the log and, when the run failed, opens it for the user.
+    void CloseLog();
+
+    QString LogPath() const { return logPath_; }
+
+  private:
+    void Write(const QString& text);
+
+    QString logPath_;
+    Prompt& prompt_;
+    Opener& opener_;
+    QFile log_;
+    SheetReader sheet_;
+    bool failed_ = false;
+    std::vector<std::function<void()>> undo_;
+};
+
+}  // namespace quorvan

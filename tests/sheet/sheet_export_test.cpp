@@ -1,0 +1,75 @@
+#include "sheet/sheet_export.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "platform/scripted_prompt.h"
+#include "sheet_test_files.h"
+
+namespace quorvan {
+namespace {
+
+QString Q(const char* text) { return QString::fromUtf8(text); }
+
+class RecordingOpener : public Opener {
+  public:
+    explicit RecordingOpener(bool opens) : opens_(opens) {}
+    bool OpenLink(const QUrl&) override { return false; }
+    bool OpenLocalPath(const QString& path) override {
+        opened << path;
+        return opens_;
+    }
+    bool ShowInFolder(const QString&) override { return false; }
+    QStringList opened;
+
+  private:
+    bool opens_;
+};
+
+class SheetExportTest : public ::testing::Test {
+  protected:
+    void SetUp() override { qputenv("QUORVAN_HOME", home_.path().toUtf8()); }
+    QTemporaryDir home_;
+    const QDateTime when_{QDate(2024, 9, 1), QTime(8, 5, 3)};
+};
+
+TEST_F(SheetExportTest, SavesUnderExportsAndOpensIt) {
+    SheetModel sheet;
+    sheet.SetText(1, 1, Q("班级ID"));
+    ScriptedPrompt prompt;
+    RecordingOpener opener(true);
+    const QString path = SaveAndOpenExport(sheet, Q("班级/信息"), prompt, opener, when_);
+    EXPECT_EQ(path, home_.path() + Q("/exports/班级_信息-20240901-080503.xlsx"));
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_EQ(opener.opened, QStringList({path}));
+    EXPECT_TRUE(prompt.Calls().empty());
+}
+
+TEST_F(SheetExportTest, TellsThePathWhenNothingOpensIt) {
+    ScriptedPrompt prompt;
+    RecordingOpener opener(false);
+    const QString path = SaveAndOpenExport(SheetModel(), Q("年级信息"), prompt, opener, when_);
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_EQ(prompt.Texts(), std::vector<QString>({Q("导出的文件已保存为:\n") + path}));
+}
+
+TEST_F(SheetExportTest, AFailedSaveShowsTheErrorBoxAndOpensNothing) {
+    QFile blocker(home_.filePath(Q("exports")));  // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ScriptedPrompt prompt;
+    RecordingOpener opener(true);
+    EXPECT_EQ(SaveAndOpenExport(SheetModel(), Q("年级信息"), prompt, opener, when_), QString());
+    EXPECT_TRUE(opener.opened.isEmpty());
+    ASSERT_EQ(prompt.Calls().size(), 1u);
+    EXPECT_EQ(prompt.Calls()[0].caption, Q("错误提示"));
+    EXPECT_TRUE(prompt.Calls()[0].text.startsWith(Q("ADO访问出错:年级信息-20240901-080503.xlsx 导出失败:")))
+        << prompt.Calls()[0].text.toStdString();
+    EXPECT_EQ(prompt.Calls()[0].icon, PromptIcon::kWarning);
+}
+
+}  // namespace
+}  // namespace quorvan

@@ -1,0 +1,179 @@
+#include "sheet/sheet_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "model/value_conversions.h"
+#include "sheet/sheet_reader.h"
+#include "sheet_test_files.h"
+
+namespace quorvan {
+namespace {
+
+QString Q(const char* text) { return QString::fromUtf8(text); }
+
+SheetFormat Centered() {
+    SheetFormat f;
+    f.horizontal = SheetHAlign::kCenter;
+    f.vertical = SheetVAlign::kCenter;
+    return f;
+}
+
+SheetFormat TextFormat() {
+    SheetFormat f;
+    f.textFormat = true;
+    return f;
+}
+
+SheetFormat BlackThinBorders() {
+    SheetFormat f;
+    f.border = SheetBorderWeight::kThin;
+    f.borderColor = 0;
+    f.shrinkToFit = true;
+    return f;
+}
+
+// A part of a saved workbook.
+QByteArray PartOf(const QString& path, const char* name) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
+    zip_t* zip = zip_open_from_source(source, ZIP_RDONLY, &error);
+    QByteArray out;
+    if (zip != nullptr) {
+        zip_file_t* f = zip_fopen(zip, name, 0);
+        char buffer[4096];
+        zip_int64_t n = 0;
+        while (f != nullptr && (n = zip_fread(f, buffer, sizeof buffer)) > 0)
+            out.append(buffer, qsizetype(n));
+        if (f != nullptr) zip_fclose(f);
+        zip_discard(zip);
+    }
+    zip_error_fini(&error);
+    return out;
+}
+
+// Later settings of a property win, whichever way (column, range, cell) they came; a cell written after
+// its column's setting starts from it.
+TEST(SheetModelTest, FormatsAccumulateFromColumnsRangesAndCells) {
+    SheetModel sheet;
+    sheet.SetText(2, 1, Q("早"));
+    sheet.FormatColumns(1, 2, TextFormat());
+    sheet.SetText(3, 2, Q("后"));
+    sheet.FormatRange({1, 1, 3, 3}, Centered());
+    SheetFormat left;
+    left.horizontal = SheetHAlign::kLeft;
+    sheet.FormatCell(3, 2, left);
+    sheet.FormatRange({1, 1, 3, 3}, BlackThinBorders());
+
+    SheetFormat all = TextFormat();
+    all.Apply(Centered());
+    all.Apply(BlackThinBorders());
+    SheetFormat leftAll = all;
+    leftAll.horizontal = SheetHAlign::kLeft;
+    SheetFormat noText = Centered();
+    noText.Apply(BlackThinBorders());
+    struct Case {
+        int row, column;
+        SheetFormat expected;
+    } cases[] = {{2, 1, all}, {3, 2, leftAll}, {1, 3, noText}, {4, 1, TextFormat()}, {4, 4, SheetFormat{}}};
+    for (const Case& c : cases) {
+        EXPECT_TRUE(sheet.CellFormat(c.row, c.column) == c.expected) << c.row << "," << c.column;
+    }
+    EXPECT_EQ(sheet.LastRow(), 3);
+    EXPECT_EQ(sheet.LastColumn(), 3);
+}
+
+// Texts stay texts whatever they look like; numbers stay numbers; what a workbook cannot hold is cut or
+// left out.
+TEST(SheetModelTest, ValuesComeBackFromTheSavedWorkbookAsWritten) {
+    SheetModel sheet;
+    const QString longText =
+        QString(SheetModel::kMaxTextLength - 1, u'长') + QString::fromUtf16(u"\U00020000");
+    struct Case {
+        QString text;  // written as a text unless empty
+        double number;
+        QString read;  // VariantToText of the cell read back
+        CellValue::Type type;
+    } cases[] = {
+        {Q("00101"), 0, Q("00101"), CellValue::Type::kText},
+        {Q("1001"), 0, Q("1001"), CellValue::Type::kText},
+        {Q("2024-09-01"), 0, Q("2024-09-01"), CellValue::Type::kText},
+        {Q("=SUM(A1)"), 0, Q("=SUM(A1)"), CellValue::Type::kText},
+        {Q("a_x000D_b"), 0, Q("a_x000D_b"), CellValue::Type::kText},
+        {Q("行一\n行二\t<&>\"'"), 0, Q("行一\n行二\t<&>\"'"), CellValue::Type::kText},
+        {QString(), 45, Q("45"), CellValue::Type::kNumber},
+        {QString(), -0.29, Q("-0.29000000"), CellValue::Type::kNumber},
+        {QString(), std::nan(""), QString(), CellValue::Type::kEmpty},
+        {longText, 0, longText.left(SheetModel::kMaxTextLength - 1), CellValue::Type::kText},
+    };
+    int row = 1;
+    for (const Case& c : cases) {
+        if (c.text.isEmpty()) {
+            sheet.SetNumber(row, 2, c.number);
+        } else {
+            sheet.SetText(row, 2, c.text);
+        }
+        ++row;
+    }
+    sheet.SetText(row, 1, Q("x"));
+    sheet.SetText(0, 1, Q("outside"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(Q("导出.xlsx"));
+    ASSERT_EQ(sheet.SaveXlsx(path), QString());
+    SheetReader reader;
+    ASSERT_EQ(reader.Open(path), QString());
+    ASSERT_EQ(reader.RowCount(), row);
+    row = 1;
+    for (const Case& c : cases) {
+        const CellValue v = reader.Cell(row, 2);
+        EXPECT_EQ(VariantToText(v), c.read) << row;
+        EXPECT_EQ(v.GetType(), c.type) << row;
+        ++row;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({Q("导出.xlsx")}));
+}
+
+TEST(SheetModelTest, LayoutReachesTheWorkbook) {
+    SheetModel sheet;
+    sheet.SetText(1, 1, Q("班级信息"));
+    sheet.Merge({1, 1, 1, 3});
+    sheet.Merge({2, 2, 2, 2});  // one cell: nothing to merge
+    sheet.FormatColumns(1, 1, TextFormat());
+    sheet.SetColumnWidth(2, 3, 12.5);
+    sheet.SetRowHeight(2, 2, 30);
+    sheet.FreezePanes(2, 2);
+    sheet.FormatRange({1, 1, 2, 3}, BlackThinBorders());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(Q("a.xlsx"));
+    ASSERT_EQ(sheet.SaveXlsx(path), QString());
+    const QByteArray xml = PartOf(path, "xl/worksheets/sheet1.xml");
+    const QByteArray styles = PartOf(path, "xl/styles.xml");
+    for (const char* expected :
+         {"<pane xSplit=\"1\" ySplit=\"1\" topLeftCell=\"B2\" activePane=\"bottomRight\" state=\"frozen\"/>",
+          "<mergeCell ref=\"A1:C1\"/>", "<col min=\"3\" max=\"3\" width=\"13.28515625\" customWidth=\"1\"/>",
+          "ht=\"30\"", "<mergeCells count=\"1\">"}) {
+        EXPECT_TRUE(xml.contains(expected)) << expected << "\n" << xml.toStdString();
+    }
+    for (const char* expected :
+         {"numFmtId=\"49\"", "<color rgb=\"FF000000\"/>", "shrinkToFit=\"1\"", "<left style=\"thin\">"}) {
+        EXPECT_TRUE(styles.contains(expected)) << expected << "\n" << styles.toStdString();
+    }
+}
+
+TEST(SheetModelTest, ASaveThatCannotBeWrittenSaysWhyAndLeavesNothing) {
+    SheetModel sheet;
+    sheet.SetText(1, 1, Q("x"));
+    QTemporaryDir dir;
+    EXPECT_NE(sheet.SaveXlsx(dir.filePath(Q("missing/a.xlsx"))), QString());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+}  // namespace
+}  // namespace quorvan
