@@ -173,20 +173,21 @@ SheetModel ClassFormPresenter::ExportSheet() const {
 
 int ClassFormPresenter::ImportModify(const QString& path) {
     const ImportTexts texts{QStringLiteral("共导入修改成功%1个班级"), QString()};
-    return ImportSheetFile(Doc(), GetPrompt(), path, texts, 11, [this](const SheetReader& sheet, int row) {
-        const DocTables& tables = Doc().current.tables;
-        jgBanjiInfo banji;
-        banji.id = CleanedCell(sheet, row, 1);
-        if (banji.id.isEmpty() || tables.BanjiInfo.FindById(banji.id) < 0) return false;
-        banji.quancheng = CleanedCell(sheet, row, 2);
-        if (banji.quancheng.isEmpty()) return false;
-        banji.Jiancheng = CleanedCell(sheet, row, 3);
-        const int grade = tables.GradeInfo.LowerBoundByName(CleanedCell(sheet, row, 4));
-        if (grade < 0) return false;
-        banji.grade = tables.GradeInfo.GetByNameAt(grade).id;
-        banji.num = std::max(0, VariantToInt(sheet.Cell(row, 5)));
-        return Doc().ModifyBanjiInfo(0, banji);
-    });
+    return ImportSheetFile(
+        Doc(), GetPrompt(), path, texts, 11, [this](const SheetReader& sheet, int row, UndoList&) {
+            const DocTables& tables = Doc().current.tables;
+            jgBanjiInfo banji;
+            banji.id = CleanedCell(sheet, row, 1);
+            if (banji.id.isEmpty() || tables.BanjiInfo.FindById(banji.id) < 0) return RowOutcome::kSkipped;
+            banji.quancheng = CleanedCell(sheet, row, 2);
+            if (banji.quancheng.isEmpty()) return RowOutcome::kSkipped;
+            banji.Jiancheng = CleanedCell(sheet, row, 3);
+            const int grade = tables.GradeInfo.LowerBoundByName(CleanedCell(sheet, row, 4));
+            if (grade < 0) return RowOutcome::kSkipped;
+            banji.grade = tables.GradeInfo.GetByNameAt(grade).id;
+            banji.num = std::max(0, VariantToInt(sheet.Cell(row, 5)));
+            return Doc().ModifyBanjiInfo(0, banji) ? RowOutcome::kTaken : RowOutcome::kSkipped;
+        });
 }
 
 }  // namespace quorvan

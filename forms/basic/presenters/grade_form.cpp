@@ -85,16 +85,21 @@ SheetModel GradeFormPresenter::ExportSheet() const {
 
 int GradeFormPresenter::Import(const QString& path) {
     const ImportTexts texts{QStringLiteral("共导入修改成功%1个年级"), QString()};
-    return ImportSheetFile(Doc(), GetPrompt(), path, texts, 5, [this](const SheetReader& sheet, int row) {
-        QString id = CleanedCell(sheet, row, 1);
-        if (!id.isEmpty() && HasId(id)) return false;
-        if (id.isEmpty()) id = AllocateId(999, [this](const QString& candidate) { return HasId(candidate); });
-        if (id.isEmpty()) return false;
-        const QString fullName = CleanedCell(sheet, row, 2);
-        if (fullName.isEmpty()) return false;
-        Doc().AddGradeInfo(0, 1, jgGradeInfo{0, id, fullName, CleanedCell(sheet, row, 3)});
-        return true;
-    });
+    return ImportSheetFile(Doc(), GetPrompt(), path, texts, 5,
+                           [this](const SheetReader& sheet, int row, UndoList& undo) {
+                               QString id = CleanedCell(sheet, row, 1);
+                               if (!id.isEmpty() && HasId(id)) return RowOutcome::kSkipped;
+                               const QString fullName = CleanedCell(sheet, row, 2);
+                               if (fullName.isEmpty()) return RowOutcome::kSkipped;
+                               if (id.isEmpty()) {
+                                   id = AllocateId(999, [this](const QString& free) { return HasId(free); });
+                                   if (id.isEmpty()) return RowOutcome::kNoFreeId;
+                               }
+                               const jgGradeInfo grade{0, id, fullName, CleanedCell(sheet, row, 3)};
+                               Doc().AddGradeInfo(0, 1, grade);
+                               undo.push_back([this, grade] { Doc().DeleteGradeInfo(0, grade); });
+                               return RowOutcome::kTaken;
+                           });
 }
 
 }  // namespace quorvan

@@ -159,20 +159,23 @@ SheetModel JintieFormPresenter::ExportSheet() const {
 
 int JintieFormPresenter::Import(const QString& path) {
     const ImportTexts texts{QStringLiteral("共导入修改成功%1个津贴信息"), QString()};
-    return ImportSheetFile(Doc(), GetPrompt(), path, texts, 255, [this](const SheetReader& sheet, int row) {
-        jgjintie_info kind;  // the default colour
-        kind.id = CleanedCell(sheet, row, 1).left(3);
-        if (!kind.id.isEmpty() && Doc().current.tables.jintie_info.FindById(kind.id) >= 0) return false;
-        kind.name = CleanedCell(sheet, row, 2);
-        if (kind.name.isEmpty()) return false;
-        kind.Jiancheng = CleanedCell(sheet, row, 3);
-        if (!ParseHoursKind(VariantToText(sheet.Cell(row, 4)), kind.type)) return false;
-        kind.xishu = VariantToDouble(sheet.Cell(row, 5));
-        if (kind.id.isEmpty()) kind.id = FreeId();
-        if (kind.id.isEmpty()) return false;
-        Doc().AddJintieInfo(kind, 0);
-        return true;
-    });
+    return ImportSheetFile(
+        Doc(), GetPrompt(), path, texts, 255, [this](const SheetReader& sheet, int row, UndoList& undo) {
+            jgjintie_info kind;  // the default colour
+            kind.id = CleanedCell(sheet, row, 1).left(3);
+            if (!kind.id.isEmpty() && Doc().current.tables.jintie_info.FindById(kind.id) >= 0)
+                return RowOutcome::kSkipped;
+            kind.name = CleanedCell(sheet, row, 2);
+            if (kind.name.isEmpty()) return RowOutcome::kSkipped;
+            kind.Jiancheng = CleanedCell(sheet, row, 3);
+            if (!ParseHoursKind(VariantToText(sheet.Cell(row, 4)), kind.type)) return RowOutcome::kSkipped;
+            kind.xishu = VariantToDouble(sheet.Cell(row, 5));
+            if (kind.id.isEmpty()) kind.id = FreeId();
+            if (kind.id.isEmpty()) return RowOutcome::kNoFreeId;
+            Doc().AddJintieInfo(kind, 0);
+            undo.push_back([this, kind] { Doc().DeleteJintieInfo(0, kind); });
+            return RowOutcome::kTaken;
+        });
 }
 
 }  // namespace quorvan

@@ -70,17 +70,18 @@ SheetModel RoomFormPresenter::ExportSheet() const {
 
 int RoomFormPresenter::ImportModify(const QString& path) {
     const ImportTexts texts{QStringLiteral("共导入修改成功%1个教室"), QString()};
-    return ImportSheetFile(Doc(), GetPrompt(), path, texts, 131, [this](const SheetReader& sheet, int row) {
-        const JiaoshiBanjiTable& rooms = Doc().current.tables.JiaoshiBanjiInfo;
-        const QString id = CleanedCell(sheet, row, 1);
-        if (id.isEmpty() || rooms.FindById(id) < 0) return false;
-        jgJiaoshiBanjiInfo room = rooms.GetById(id);
-        room.quancheng = CleanedCell(sheet, row, 2);
-        if (room.quancheng.isEmpty()) return false;
-        room.Jiancheng = CleanedCell(sheet, row, 3);
-        room.num = std::max(0, VariantToInt(sheet.Cell(row, 4)));
-        return Doc().ModifyJiaoshiBanjiInfo(room, 0);
-    });
+    return ImportSheetFile(
+        Doc(), GetPrompt(), path, texts, 131, [this](const SheetReader& sheet, int row, UndoList&) {
+            const JiaoshiBanjiTable& rooms = Doc().current.tables.JiaoshiBanjiInfo;
+            const QString id = CleanedCell(sheet, row, 1);
+            if (id.isEmpty() || rooms.FindById(id) < 0) return RowOutcome::kSkipped;
+            jgJiaoshiBanjiInfo room = rooms.GetById(id);
+            room.quancheng = CleanedCell(sheet, row, 2);
+            if (room.quancheng.isEmpty()) return RowOutcome::kSkipped;
+            room.Jiancheng = CleanedCell(sheet, row, 3);
+            room.num = std::max(0, VariantToInt(sheet.Cell(row, 4)));
+            return Doc().ModifyJiaoshiBanjiInfo(room, 0) ? RowOutcome::kTaken : RowOutcome::kSkipped;
+        });
 }
 
 }  // namespace quorvan

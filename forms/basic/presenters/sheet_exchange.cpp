@@ -46,7 +46,7 @@ QString CleanedCell(const SheetReader& sheet, int row, int column) {
 }
 
 int ImportSheetFile(CCourseDoc& doc, Prompt& prompt, const QString& path, const ImportTexts& texts, int hint,
-                    const std::function<bool(const SheetReader&, int row)>& row) {
+                    const std::function<RowOutcome(const SheetReader&, int row, UndoList& undo)>& row) {
     if (!QFileInfo::exists(path)) {
         prompt.Message(path + QStringLiteral(" 不存在!"), texts.missingCaption);
         return -1;
@@ -58,8 +58,16 @@ int ImportSheetFile(CCourseDoc& doc, Prompt& prompt, const QString& path, const 
         return -1;
     }
     int taken = 0;
+    UndoList undo;
     for (int r = 2; r <= sheet.RowCount(); ++r) {
-        if (row(sheet, r)) ++taken;
+        const RowOutcome outcome = row(sheet, r, undo);
+        if (outcome == RowOutcome::kNoFreeId) {
+            for (auto it = undo.rbegin(); it != undo.rend(); ++it) (*it)();
+            if (!undo.empty()) doc.UpdateAllViews(hint);
+            prompt.Message(QString::fromUtf16(kImportOutOfIds), QString(), PromptIcon::kWarning);
+            return -1;
+        }
+        if (outcome == RowOutcome::kTaken) ++taken;
     }
     if (taken > 0) doc.UpdateAllViews(hint);
     prompt.Message(texts.result.arg(taken), QString());

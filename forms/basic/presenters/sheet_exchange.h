@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "platform/cell_value.h"
 #include "platform/prompt.h"
@@ -40,12 +41,21 @@ struct ImportTexts {
     QString missingCaption;  // the caption of the missing-file notice (empty: the program's title)
 };
 
+// What became of a data row: taken, skipped, or the end of the ids (which fails the whole import).
+enum class RowOutcome { kTaken, kSkipped, kNoFreeId };
+// How to take back a record a row added.
+using UndoList = std::vector<std::function<void()>>;
+
+// The text of an import that ran out of ids; the records it had added are gone again.
+inline const char16_t kImportOutOfIds[] = u"导入失败:没有可用的ID了,本次导入的记录已全部撤销";
+
 // Imports the file: a missing file is told as the path + " 不存在!"; a file that cannot be read shows
 // the error box ("错误提示", "ADO访问出错:" + name + " " + reason) and returns -1. Otherwise `row` runs
-// for every data row (true when the row was taken), `hint` is announced when any was, the result is
-// told and the number taken is returned.
+// for every data row, recording in the list how to take back what it adds. When a row finds no free
+// id, every record the run added is taken back, the failure is told and -1 returned. Else `hint` is
+// announced when any row was taken, the result is told and the number taken is returned.
 class CCourseDoc;
 int ImportSheetFile(CCourseDoc& doc, Prompt& prompt, const QString& path, const ImportTexts& texts, int hint,
-                    const std::function<bool(const SheetReader&, int row)>& row);
+                    const std::function<RowOutcome(const SheetReader&, int row, UndoList& undo)>& row);
 
 }  // namespace quorvan

@@ -1,11 +1,12 @@
 #include "forms/basic/views/banji_info_view.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include "controls/zov_check_box.h"
 #include "controls/zov_static.h"
-#include "exchange/banji_import.h"
+#include "exchange/imports/banji_import.h"
 
 namespace quorvan {
 
@@ -32,8 +33,12 @@ CBanjiInfoView::CBanjiInfoView(CCourseDoc& doc, QWidget* parent)
     AddButton(1278, QStringLiteral("导入修改"), &CBanjiInfoView::OnImportModify);
     AddButton(1277, QStringLiteral("导出"), &CBanjiInfoView::OnExport);
     AddButton(1011, QStringLiteral("删除"), &CBanjiInfoView::OnDelete);
-    AddHelp(1187, QStringLiteral("班级简称请设置好,后期的教师课表中显示的班级就是班级简称。学生人数：a可以作为课时费用统计的依据。"));
-    AddHelp(1188, QStringLiteral("b设置后排课时如果有课程设置教室，则会查找能容纳下本班学生的教室。当然也可以不用设置。"));
+    AddHelp(1187, QStringLiteral(
+                      "班级简称请设置好,"
+                      "后期的教师课表中显示的班级就是班级简称。学生人数：a可以作为课时费用统计的依据。"));
+    AddHelp(1188,
+            QStringLiteral(
+                "b设置后排课时如果有课程设置教室，则会查找能容纳下本班学生的教室。当然也可以不用设置。"));
     status_ = AddHelp(1158, QString());
     SetMinimumFormSize(1400, 350);
 }
@@ -76,7 +81,11 @@ void CBanjiInfoView::OnQuery() {
 void CBanjiInfoView::OnImport() {
     const QString path = ChooseImportFile(QStringLiteral("导入班级信息"));
     if (path.isEmpty()) return;
-    ImportBanjiFromExcel(Doc(), path, GetPrompt());
+    if (!QFileInfo::exists(path)) {
+        GetPrompt().Message(path + QStringLiteral(" 不存在!"), QStringLiteral("提示"));
+        return;
+    }
+    ImportBanjiFromExcel(Doc(), path, GetPrompt(), CurrentOpener());
 }
 
 void CBanjiInfoView::OnImportModify() {

@@ -14,10 +14,11 @@
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "forms/basic/presenters/basic_form.h"
+#include "model/appearance_settings.h"
 #include "platform/stderr_prompt.h"
-#include "shell/course_file_dialog.h"
 #include "sheet/sheet_export.h"
 #include "shell/course_app.h"
+#include "shell/course_file_dialog.h"
 
 namespace quorvan {
 
@@ -125,6 +126,8 @@ CZovStatic* BasicFormView::AddHelp(int id, const QString& text) {
     auto* help = new CZovStatic(text, this);
     help->setObjectName(IdName(id));
     help->setWordWrap(true);
+    const ThemeSettings& theme = GlobalThemeSettings();
+    help->SetCustomColor(theme.helpe_text_color_user != 0, theme.helpe_text_color);
     helps_->addWidget(help);
     return help;
 }
@@ -136,7 +139,8 @@ void BasicFormView::SaveExport(const SheetModel& sheet) {
 QString BasicFormView::ChooseImportFile(const QString& title) const {
     CourseFileRequest request = CourseFileRequest::ForMode(
         true, QStringLiteral("*.xls"), QString(),
-        QStringLiteral("电子表格文件(*.xls;*.et;*.xlsx;*.xlsm)|*.xls;*.et;*.xlsx;*.xlsm|所有文件(*.*)|*.*||"));
+        QStringLiteral(
+            "电子表格文件(*.xls;*.et;*.xlsx;*.xlsm)|*.xls;*.et;*.xlsx;*.xlsm|所有文件(*.*)|*.*||"));
     request.title = title;
     request.okText = QStringLiteral("导入");
     if (TheApp() == nullptr) return QString();
@@ -164,6 +168,7 @@ void BasicFormView::ShowRows() {
     }
     list_->addTopLevelItems(items);
     list_->setUpdatesEnabled(true);
+    ListFilled();
 }
 
 void BasicFormView::OnHint(int hint) {

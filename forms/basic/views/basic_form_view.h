@@ -72,6 +72,10 @@ class BasicFormView : public CZovFormView {
     virtual void FillBoxes() {}
     // Copies the record shown in the row into the boxes.
     virtual void RowSelected(const QString&) {}
+    // Runs after every fill of the list.
+    virtual void ListFilled() {}
+    // Shows the presenter's rows as they stand.
+    void ShowRows();
 
     CCourseDoc& Doc() const { return doc_; }
     Prompt& GetPrompt() const;
@@ -82,7 +86,6 @@ class BasicFormView : public CZovFormView {
   private:
     void OnHint(int hint);
     void RunRefill();
-    void ShowRows();
 
     CCourseDoc& doc_;
     BasicFormPresenter& presenter_;

@@ -1,6 +1,9 @@
 #include "forms/basic/views/basic_forms_entry.h"
 
+#include "forms/basic/views/banji_info_view.h"
 #include "forms/basic/views/grade_info_view.h"
+#include "forms/basic/views/jintie_view.h"
+#include "forms/basic/views/kind_views.h"
 #include "shell/command_handlers.h"
 
 namespace quorvan {
@@ -17,6 +20,12 @@ FormBinding BindForm() {
 
 void RegisterBasicForms(CommandHandlers& handlers) {
     handlers.RegisterForm(32774, BindForm<CGradeInfoView>());
+    handlers.RegisterForm(32777, BindForm<CBanjiInfoView>());
+    handlers.RegisterForm(32807, BindForm<CJiaoshiInfoView>());
+    handlers.RegisterForm(32808, BindForm<CJiaoshiBanjiInfoView>());
+    handlers.RegisterForm(32875, BindForm<BanzhurenTypeView>());
+    handlers.RegisterForm(32781, BindForm<CJiaoyanInfoView>());
+    handlers.RegisterForm(32870, BindForm<jintie_view>());
 }
 
 }  // namespace quorvan

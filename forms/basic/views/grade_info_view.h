@@ -2,15 +2,11 @@
 // The grade form's window: names, the class count and the check that creates the classes with a grade.
 
 #include "forms/basic/presenters/grade_form.h"
-#include "forms/basic/views/basic_form_view.h"
-
-class QLineEdit;
+#include "forms/basic/views/kind_views.h"
 
 namespace quorvan {
 
-class CZovCheckBox;
-
-class CGradeInfoView : public BasicFormView {
+class CGradeInfoView : public NamedFormView {
     Q_OBJECT
 
   public:
@@ -27,8 +23,6 @@ class CGradeInfoView : public BasicFormView {
 
   private:
     GradeFormPresenter presenter_;
-    QLineEdit* fullName_;
-    QLineEdit* shortName_;
     QLineEdit* classCount_;
     CZovCheckBox* autoCreate_;
     int count_ = 0;

@@ -39,10 +39,17 @@ TEST_F(FormViewsTest, EachFormOpensFromItsRibbonRowWithItsControls) {
         std::vector<int> controls;
         const char* screenshot;
     } cases[] = {
-        {32774,
-         "年级信息",
-         {1001, 1002, 1016, 1110, 1009, 1010, 1170, 1277, 1011, 1008},
-         "grade_info_view.png"},
+        // clang-format off
+        {32774, "年级信息", {1001, 1002, 1016, 1110, 1009, 1010, 1170, 1277, 1011, 1008}, "grade_info_view.png"},
+        {32777, "班级信息", {1007, 1110, 1001, 1002, 1054, 1004, 1016, 1009, 1010, 1170, 1278, 1277, 1011, 1158, 1008},
+         "banji_info_view.png"},
+        {32807, "教室(类别)", {1001, 1002, 1016, 1009, 1010, 1011, 1187, 1188, 1189, 1008}, "jiaoshi_info_view.png"},
+        {32808, "教室班级", {1001, 1002, 1004, 1010, 1278, 1277, 1187, 1008}, "jiaoshi_banji_info_view.png"},
+        {32875, "班主任类别", {1001, 1002, 1004, 1009, 1010, 1011, 1008}, "banzhuren_type_view.png"},
+        {32781, "教研组信息", {1001, 1009, 1010, 1011, 1187, 1188, 1008}, "jiaoyan_info_view.png"},
+        {32870, "津贴信息", {1006, 1110, 1001, 1002, 1007, 1016, 1014, 1009, 1010, 1011, 1170, 1277, 1008},
+         "jintie_view.png"},
+        // clang-format on
     };
     CMainFrame& frame = StartMedium();
     frame.resize(1600, 900);
