@@ -4,6 +4,8 @@
 
 #include "document/course_doc.h"
 #include "model/text_util.h"
+#include "model/value_conversions.h"
+#include "forms/basic/presenters/sheet_exchange.h"
 
 namespace quorvan {
 
@@ -279,6 +281,37 @@ std::optional<int> SchoolFormPresenter::MoveWeekday(const QList<int>& selected, 
     ModifyDay(neighbour);
     ModifyDay(moved);
     return moved.tian;
+}
+
+// ---- the spreadsheet ----
+
+SheetModel SchoolFormPresenter::ExportWeekdays() const {
+    QList<SheetRow> rows;
+    for (int i = 0; i < workingDays_.Count(); ++i) {
+        const jgXingqiInfo day = workingDays_.GetAtInFourthOrder(i);
+        rows.append({NumberCell(day.tian), TextCell(day.quancheng), TextCell(day.Jiancheng)});
+    }
+    return BuildExportSheet({{QStringLiteral("第几天/星期"), 12, false},
+                             {QStringLiteral("全称"), 12},
+                             {QStringLiteral("简称"), 6}},
+                            rows, 3);
+}
+
+int SchoolFormPresenter::ImportWeekdays(const QString& path) {
+    const ImportTexts texts{QStringLiteral("共导入修改成功%1条记录"), QString()};
+    return ImportSheetFile(doc_, prompt_, path, texts, 0, [this](const SheetReader& sheet, int row, UndoList&) {
+        jgXingqiInfo day;
+        day.tian = VariantToInt(sheet.Cell(row, 1));
+        if (day.tian < 1 || workingDays_.Contains(day.tian)) return RowOutcome::kSkipped;
+        day.quancheng = CleanedCell(sheet, row, 2);
+        if (day.quancheng.isEmpty()) return RowOutcome::kSkipped;
+        day.Jiancheng = CleanedCell(sheet, row, 3);
+        day.xuhao = workingDays_.Count() == 0
+                        ? 1
+                        : workingDays_.GetAtInFourthOrder(workingDays_.Count() - 1).xuhao + 1;
+        AddDay(day);
+        return RowOutcome::kTaken;
+    });
 }
 
 // ---- period counts ----

@@ -12,6 +12,7 @@
 #include "forms/assignment/quanxiao_gudingke_table.h"
 #include "forms/basic/presenters/basic_form.h"
 #include "model/school_info.h"
+#include "sheet/sheet_model.h"
 
 namespace quorvan {
 
@@ -68,6 +69,12 @@ class SchoolFormPresenter {
     // The fixed lesson at the cell, or a default one, for the dialog; and the dialog's OK.
     jgquanxiao_gudingke FixedLessonFor(const Timeslice& ts) const;
     void SetFixedLesson(const Timeslice& ts, jgquanxiao_gudingke lesson);
+
+    // The working weekdays in display order: day number, full and short name.
+    SheetModel ExportWeekdays() const;
+    // Weekdays of the sheet added to the working table (the document is untouched); the number
+    // added, -1 when the file could not be read.
+    int ImportWeekdays(const QString& path);
 
     // Applies every change. Asks before deleting days or cells (No applies nothing), then runs
     // `closeOtherForms` and changes the document. False when a question was answered No.

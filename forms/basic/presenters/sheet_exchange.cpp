@@ -63,13 +63,13 @@ int ImportSheetFile(CCourseDoc& doc, Prompt& prompt, const QString& path, const 
         const RowOutcome outcome = row(sheet, r, undo);
         if (outcome == RowOutcome::kNoFreeId) {
             for (auto it = undo.rbegin(); it != undo.rend(); ++it) (*it)();
-            if (!undo.empty()) doc.UpdateAllViews(hint);
+            if (!undo.empty() && hint > 0) doc.UpdateAllViews(hint);
             prompt.Message(QString::fromUtf16(kImportOutOfIds), QString(), PromptIcon::kWarning);
             return -1;
         }
         if (outcome == RowOutcome::kTaken) ++taken;
     }
-    if (taken > 0) doc.UpdateAllViews(hint);
+    if (taken > 0 && hint > 0) doc.UpdateAllViews(hint);
     prompt.Message(texts.result.arg(taken), QString());
     return taken;
 }

@@ -53,7 +53,7 @@ inline const char16_t kImportOutOfIds[] = u"导入失败:没有可用的ID了,�
 // the error box ("错误提示", "ADO访问出错:" + name + " " + reason) and returns -1. Otherwise `row` runs
 // for every data row, recording in the list how to take back what it adds. When a row finds no free
 // id, every record the run added is taken back, the failure is told and -1 returned. Else `hint` is
-// announced when any row was taken, the result is told and the number taken is returned.
+// announced when any row was taken (none when it is 0), the result is told and the number taken is returned.
 class CCourseDoc;
 int ImportSheetFile(CCourseDoc& doc, Prompt& prompt, const QString& path, const ImportTexts& texts, int hint,
                     const std::function<RowOutcome(const SheetReader&, int row, UndoList& undo)>& row);
