@@ -20,8 +20,11 @@ TEST(GridGeometryTest, HeightsOfBuiltAndUnbuiltGrids) {
         bool built;
         int height;
     } cases[] = {
-        {0, 4, 4, 2, 30, true, 330},  {0, 4, 4, 2, 30, false, 318}, {0, 0, 0, 0, 30, true, 18},
-        {0, 4, 4, 2, 40, true, 440},  {1, 4, 0, 2, 30, true, 7 * 30 + 18 + 6},
+        {0, 4, 4, 2, 30, true, 330},
+        {0, 4, 4, 2, 30, false, 318},
+        {0, 0, 0, 0, 30, true, 18},
+        {0, 4, 4, 2, 40, true, 440},
+        {1, 4, 0, 2, 30, true, 7 * 30 + 18 + 6},
         {0, 0, 3, 2, 30, true, 5 * 30 + 18 + 6},
     };
     for (const Case& c : cases) {
@@ -65,7 +68,8 @@ TEST(GridGeometryTest, FixedGridsFillTheClientWithATallerHeader) {
 }
 
 TEST(GridGeometryTest, MorningReadingOfOneAndOfTwoPeriods) {
-    const GridRects one = LayoutGrid(GridShapeOf(SchoolOf(1, 2, 0, 0)), QSize(448, 300), QPoint(), GridVariant::Course());
+    const GridRects one =
+        LayoutGrid(GridShapeOf(SchoolOf(1, 2, 0, 0)), QSize(448, 300), QPoint(), GridVariant::Course());
     EXPECT_TRUE(one.periodLabels[0].isEmpty());
     EXPECT_EQ(one.partLabels[0].left(), 0);
     EXPECT_EQ(one.partLabels[0].right() + 1, one.corner.right() + 1);  // the whole label column

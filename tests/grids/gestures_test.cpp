@@ -101,7 +101,8 @@ TEST(WeekGridGestureTest, LeftPressTogglesSelectionBeforeNotifying) {
 TEST(UnplacedGestureTest, ListsRelayButtonGesturesButNotDoubleClicks) {
     QWidget host;
     for (bool school : {false, true}) {
-        std::unique_ptr<CDisplayNoCourseCtrl> list(school ? new CDisplayNoCourseCtrl_all : new CDisplayNoCourseCtrl);
+        std::unique_ptr<CDisplayNoCourseCtrl> list(school ? new CDisplayNoCourseCtrl_all
+                                                          : new CDisplayNoCourseCtrl);
         list->Create(QStringLiteral("未排课课程"), &host, QRect(0, 0, 400, 200));
         list->show();
         jgCourseAll lesson;
@@ -144,7 +145,8 @@ TEST(RestrictionGestureTest, ClicksWalkTheStatesAndReportChangeThenPress) {
     Record(grid, received);
     CRestrictedButton* cell = grid.Cell(0);
     for (int i = 0; i < 5; ++i) Press(cell, Qt::LeftButton);
-    EXPECT_EQ(received.codes, (QList<int>{10041, 10034, 10041, 10034, 10041, 10034, 10041, 10034, 10041, 10034}));
+    EXPECT_EQ(received.codes,
+              (QList<int>{10041, 10034, 10041, 10034, 10041, 10034, 10041, 10034, 10041, 10034}));
     EXPECT_EQ(received.states, (QList<int>{4, 4, 2, 2, 1, 1, 3, 3, 0, 0}));
 
     received = Received();

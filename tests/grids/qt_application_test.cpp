@@ -22,7 +22,8 @@ jgSchoolInfo SchoolOf(int z, int m, int a, int e, int days, bool open) {
         s.xingqi_info.Insert(jgXingqiInfo{day, day, QStringLiteral("星期%1").arg(day), QString()});
         if (!open) continue;
         for (int part = 0; part < 4; ++part)
-            for (int p = 1; p <= s.GetPeriodCount(part); ++p) s.timeslice_info.Insert(Timeslice(day, p, part));
+            for (int p = 1; p <= s.GetPeriodCount(part); ++p)
+                s.timeslice_info.Insert(Timeslice(day, p, part));
     }
     return s;
 }
@@ -33,7 +34,8 @@ QPoint At(QWidget* w, QPoint at) { return at.x() < 0 ? w->rect().center() : at; 
 
 void Send(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at) {
     const QPoint p = At(w, at);
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    const Qt::MouseButtons buttons =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent event(type, QPointF(p), QPointF(w->mapToGlobal(p)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &event);
 }
@@ -41,7 +43,9 @@ void Send(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at) {
 }  // namespace
 
 void Press(QWidget* w, Qt::MouseButton button, QPoint at) { Send(w, QEvent::MouseButtonPress, button, at); }
-void Release(QWidget* w, Qt::MouseButton button, QPoint at) { Send(w, QEvent::MouseButtonRelease, button, at); }
+void Release(QWidget* w, Qt::MouseButton button, QPoint at) {
+    Send(w, QEvent::MouseButtonRelease, button, at);
+}
 void DoubleClick(QWidget* w, QPoint at) {
     Press(w, Qt::LeftButton, at);
     Release(w, Qt::LeftButton, at);
