@@ -835,8 +835,9 @@ void FillBanjiTimetable(CellSink* grid, UnplacedSink* classList, UnplacedSink* s
     }
 }
 
-void FillTeacherTimetable(CellSink* grid, UnplacedSink* list, const QString& teacher, const CCourseDoc* doc) {
-    if (!doc || doc->current.tables.TeacherInfo.FindById(teacher) < 0) return;
+namespace {
+
+void TeacherTimetable(CellSink* grid, UnplacedSink* list, const QString& teacher, const CCourseDoc* doc) {
     const Names names(*doc);
     TeacherPlan plan = BuildTeacherPlan(*doc, teacher);
     const QList<Timeslice>& slices = doc->current.SchoolInfo.timeslice_info.Items();
@@ -875,6 +876,18 @@ void FillTeacherTimetable(CellSink* grid, UnplacedSink* list, const QString& tea
         AddTeacherEntries(list, plan, names, teacher);
         list->LayoutButtons();
     }
+}
+
+}  // namespace
+
+void FillTeacherTimetable(CellSink* grid, UnplacedSink* list, const QString& teacher, const CCourseDoc* doc) {
+    if (!doc || doc->current.tables.TeacherInfo.FindById(teacher) < 0) return;
+    TeacherTimetable(grid, list, teacher, doc);
+}
+
+void FillTeacherCells(CellSink* grid, const QString& teacher, const CCourseDoc* doc) {
+    if (!doc || !grid || teacher.isEmpty()) return;
+    TeacherTimetable(grid, nullptr, teacher, doc);
 }
 
 void FillRoomTimetable(CellSink* grid, const QString& room, const CCourseDoc* doc) {

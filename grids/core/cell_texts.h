@@ -53,6 +53,8 @@ void FillBanjiTimetable(CellSink* grid, UnplacedSink* classList, UnplacedSink* s
 // The teacher timetable: cells and the teacher's unplaced entries (the list is always emptied first).
 // A self-study lesson shows as an empty cell. No document or an unknown teacher changes nothing.
 void FillTeacherTimetable(CellSink* grid, UnplacedSink* list, const QString& teacher, const CCourseDoc* doc);
+// The teacher timetable's cells alone, for any non-empty id (an id without lessons empties every cell).
+void FillTeacherCells(CellSink* grid, const QString& teacher, const CCourseDoc* doc);
 // The cells of a room's week (mini timetables). An unknown room changes nothing.
 void FillRoomTimetable(CellSink* grid, const QString& room, const CCourseDoc* doc);
 
