@@ -22,14 +22,16 @@ using quorvan::CCourseDoc;
 void Print(FILE* out, const QString& text) { std::fprintf(out, "%s\n", text.toUtf8().constData()); }
 
 int Usage() {
-    Print(stderr, QStringLiteral("用法: quorvan-cli --version | pinyin-info | info 文件 | dump 文件 |"
-                                 " convert [--yes] 源文件 目标文件 |"
-                                 " sample --size small|medium|large [--seed N] 目标文件 |"
-                                 " schedule 源文件 目标文件 [--classes all|班级编号,...] [--speed 0..3] [--seed N]"
-                                 " [--runs K] [--save best|last] [--no-raise] |"
-                                 " move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节 [--apply 目标文件]"
-                                 " [--switches 开关,...] |"
-                                 " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...]"));
+    Print(stderr,
+          QStringLiteral("用法: quorvan-cli --version | pinyin-info | info 文件 | dump 文件 |"
+                         " convert [--yes] 源文件 目标文件 |"
+                         " sample --size small|medium|large [--seed N] 目标文件 |"
+                         " schedule 源文件 目标文件 [--classes all|班级编号,...] [--speed 0..3] [--seed N]"
+                         " [--runs K] [--save best|last] [--no-raise] |"
+                         " move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节 [--apply 目标文件]"
+                         " [--switches 开关,...] |"
+                         " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...] |"
+                         " cells 文件 --class 班级|--teacher 教师|--room 教室"));
     return 2;
 }
 
@@ -135,7 +137,8 @@ int main(int argc, char** argv) {
     const bool known = command == QLatin1String("pinyin-info") || command == QLatin1String("info") ||
                        command == QLatin1String("dump") || command == QLatin1String("convert") ||
                        command == QLatin1String("sample") || command == QLatin1String("schedule") ||
-                       command == QLatin1String("move") || command == QLatin1String("marks");
+                       command == QLatin1String("move") || command == QLatin1String("marks") ||
+                       command == QLatin1String("cells");
     if (!known) return Usage();
     // Every command works on named data, which the pinyin table orders.
     if (!LoadHanzi()) return 1;
@@ -151,5 +154,6 @@ int main(int argc, char** argv) {
     if (command == QLatin1String("schedule")) return ScheduleCommand(args);
     if (command == QLatin1String("move")) return MoveCommand(args);
     if (command == QLatin1String("marks")) return MarksCommand(args);
+    if (command == QLatin1String("cells")) return CellsCommand(args);
     return Usage();
 }

@@ -4,10 +4,13 @@
 
 #include "app/cli_rules.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMap>
 #include <cstdio>
 
 #include "document/course_doc.h"
+#include "grids/core/cell_texts.h"
 #include "platform/stderr_prompt.h"
 #include "rules/course_check.h"
 #include "storage/file_road.h"
@@ -25,6 +28,11 @@ void Print(FILE* out, const QString& text) { std::fprintf(out, "%s\n", text.toUt
 int Fail(const QString& message) {
     Print(stderr, message);
     return 1;
+}
+
+int CellsUsage() {
+    Print(stderr, QStringLiteral("用法: quorvan-cli cells 文件 --class 班级|--teacher 教师|--room 教室"));
+    return 2;
 }
 
 int RulesUsage() {
@@ -147,6 +155,15 @@ bool OneTimetable(const QMap<QString, QString>& options) {
     return options.contains(QStringLiteral("--class")) != options.contains(QStringLiteral("--teacher"));
 }
 
+// A JSON string.
+QString Json(const QString& text) {
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+QString JsonTexts(const QString& a, const QString& b, const QString& c) {
+    return u'[' + Json(a) + u',' + Json(b) + u',' + Json(c) + u']';
+}
+
 }  // namespace
 
 int MoveCommand(QStringList args) {
@@ -193,5 +210,57 @@ int MarksCommand(QStringList args) {
     const jgCourseAll source = session.At(cell);
     for (const Timeslice& ts : session.Cells())
         Print(stdout, QStringLiteral("%1 %2").arg(ts.Code()).arg(session.Check(source, session.At(ts))));
+    return 0;
+}
+
+int CellsCommand(QStringList args) {
+    QString file;
+    QMap<QString, QString> options;
+    const QStringList known = {QStringLiteral("--class"), QStringLiteral("--teacher"),
+                               QStringLiteral("--room")};
+    if (!ParseArgs(args, known, file, options) || options.size() != 1) return CellsUsage();
+    quorvan::StderrPrompt prompt;
+    CCourseDoc doc;
+    quorvan::MdbTimetableReader jet(&prompt);
+    if (const QString result = quorvan::OpenCourseFile(doc, file, &prompt, &jet); !result.isEmpty())
+        return Fail(result);
+    const quorvan::DocTables& tables = doc.current.tables;
+    quorvan::CellRecorder cells;
+    quorvan::UnplacedRecorder list;
+    if (options.contains(QStringLiteral("--class"))) {
+        const QString id = options.value(QStringLiteral("--class"));
+        if (tables.BanjiInfo.FindById(id) < 0) return Fail(QStringLiteral("找不到班级: %1").arg(id));
+        quorvan::FillBanjiTimetable(&cells, &list, nullptr, id, &doc, 1);
+    } else if (options.contains(QStringLiteral("--teacher"))) {
+        const QString id = options.value(QStringLiteral("--teacher"));
+        if (tables.TeacherInfo.FindById(id) < 0) return Fail(QStringLiteral("找不到教师: %1").arg(id));
+        quorvan::FillTeacherTimetable(&cells, &list, id, &doc);
+    } else {
+        const QString id = options.value(QStringLiteral("--room"));
+        if (tables.JiaoshiBanjiInfo.FindById(id) < 0) return Fail(QStringLiteral("找不到教室: %1").arg(id));
+        quorvan::FillRoomTimetable(&cells, id, &doc);
+    }
+    for (const Timeslice& ts : doc.current.SchoolInfo.timeslice_info.Items()) {
+        const quorvan::CellRecorder::Cell cell = cells.At(ts);
+        const quorvan::CourseCellContent& c = cell.content;
+        Print(stdout,
+              QStringLiteral(
+                  "{\"ts\":%1,\"kind\":%2,\"t\":%3,\"u\":%4,\"corner\":%5,\"color\":%6,\"lesson\":%7}")
+                  .arg(ts.Code())
+                  .arg(cell.kind)
+                  .arg(JsonTexts(c.block1.text0, c.block1.text1, c.block1.text2),
+                       JsonTexts(c.block2.text0, c.block2.text1, c.block2.text2), Json(c.label.text))
+                  .arg(c.label.tag)
+                  .arg(Json(cell.lesson.id)));
+    }
+    for (int i = 0; i < list.entries.size(); ++i) {
+        const quorvan::UnplacedRecorder::Entry& e = list.entries[i];
+        Print(stdout, QStringLiteral("{\"entry\":%1,\"count\":%2,\"layout\":%3,\"t\":%4,\"u\":%5}")
+                          .arg(i)
+                          .arg(e.count)
+                          .arg(e.layout)
+                          .arg(JsonTexts(e.text.block1.text0, e.text.block1.text1, e.text.block1.text2),
+                               JsonTexts(e.text.block2.text0, e.text.block2.text1, e.text.block2.text2)));
+    }
     return 0;
 }

@@ -10,3 +10,6 @@
 int MoveCommand(QStringList args);
 // marks FILE (--class ID | --teacher ID) --cell CELL [--switches LIST]
 int MarksCommand(QStringList args);
+// cells FILE (--class ID | --teacher ID | --room ID): the cell texts of the timetable, one JSON line per
+// school timeslice in code order, then one per unplaced entry of the class or teacher.
+int CellsCommand(QStringList args);

@@ -1,0 +1,75 @@
+#pragma once
+// The painting rules every grid cell shares: the style a cell takes from the appearance settings by
+// its kind and state, the cell gradient fill, the fitted font sizes, the fonts (kept per face, pixel
+// size and weight), the grid background and the two small icons of the lesson cells. The style dialog
+// paints its samples with the same functions.
+
+#include <QFont>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+#include <vector>
+
+#include "controls/theme_paint.h"
+#include "model/appearance_settings.h"
+
+namespace quorvan {
+
+enum class CellSampleKind { kLabel, kLesson, kRestriction };
+
+// The colours and fill mode a cell paints with.
+struct CellPaintStyle {
+    CellStyle style;
+    int fillMode = 3;
+};
+// A label paints with the static-cell style and its own fill mode. A lesson cell with the style of its
+// mark (0 normal, 2 may be adjusted, 3 may not be adjusted, 4 selected; any other mark normal) and the
+// lesson-cell fill mode; a restriction cell with the style of its state 0-4 and the restriction fill
+// mode. Disabled lesson and restriction cells take their disabled styles.
+CellPaintStyle CellPaintStyleFor(const CourseCellStyles& styles, CellSampleKind kind, int mark, bool enabled);
+
+// The cell gradient fill of a rectangle (right and bottom exclusive): mode 1 a lighter c1 band at the top
+// (each channel + 40 %) down to c1 at h / 2.5, then c1 to c2; mode 2 c2 to c1 over the upper half and c1
+// back to c2 over the lower half; any other mode four triangles from the corners in c1 to the centre
+// in c2.
+struct CellFill {
+    std::vector<GradientBand> bands;
+    std::vector<GradientTriangle> triangles;
+};
+CellFill CellGradientFill(const QRect& rect, int32_t c1, int32_t c2, int fillMode);
+void PaintCellFill(QPainter& painter, const QRect& rect, int32_t c1, int32_t c2, int fillMode);
+
+// The font of a one-line cell text: height H = trunc(factor * height) and average character width
+// C = trunc(H / 2.5); when 8 C + 8 exceeds the width, C shrinks by trunc((8 C + 8 - width) / 8) and H
+// becomes trunc(2.5 C). Vertical labels use 6 C + 6 (`slots` 6).
+struct CellTextSize {
+    int height = 0;
+    int charWidth = 0;
+};
+CellTextSize CellTextSizeFor(int width, int height, double factor, int slots = 8);
+
+// A font of a face at a pixel height and weight, made once per process and kept.
+const QFont& CellFont(const QString& face, int pixelHeight, int weight = QFont::Normal);
+// A font of the given height whose average character width is charWidth (a Chinese character takes
+// two average widths).
+QFont NarrowCellFont(const QString& face, const CellTextSize& size);
+
+// The height of a line in a band: `factor` × the band's height, less when the text at that height is
+// wider than 0.9 of the band's width.
+int FittedTextHeight(const QString& text, const QRect& band, const QString& face, int weight, int height);
+
+// Draws one line of text in a band at a fitted height (nothing for an empty text or height <= 0).
+void DrawCellLine(QPainter& painter, const QRect& band, const QString& text, const QString& face, int weight,
+                  int height, int flags = Qt::AlignCenter | Qt::TextSingleLine);
+
+// The grid background: the form background colours of the appearance settings in two bands.
+void PaintGridBackground(QPainter& painter, const QRect& client);
+
+// The three-pixel frame inside a rectangle's edges.
+void PaintInnerFrame(QPainter& painter, const QRect& rect, const QColor& color);
+
+// The padlock and copy icons of a lesson cell, 32 × 32 pixels with their top-left corner at `at`.
+void PaintPadlockIcon(QPainter& painter, QPoint at);
+void PaintCopyIcon(QPainter& painter, QPoint at);
+
+}  // namespace quorvan

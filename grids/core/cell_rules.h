@@ -1,0 +1,38 @@
+#pragma once
+// The paint rules of a lesson cell as plain arithmetic: which text goes in which band for each cell
+// kind, which colour group a cell takes, where the yellow frame and the corner text go. The widget
+// only draws what these say.
+
+#include <QList>
+#include <QRect>
+
+namespace quorvan {
+
+// One line of a lesson cell: the text (block 0 or 1, line 0 to 2), its band, bold for the first line of
+// a block, and whether it is a top line (centred horizontally from the band's top, breaking at line
+// breaks) or a single line centred both ways.
+struct TextBand {
+    int block = 0;
+    int line = 0;
+    QRect rect;
+    bool bold = false;
+    bool topLine = false;
+
+    bool operator==(const TextBand&) const = default;
+};
+
+// The bands of a cell of `kind` in the client rectangle `rect`; `t3Empty` and `u3Empty` tell whether
+// the third text of each block is empty. Kinds other than 1 to 5 draw nothing.
+QList<TextBand> LessonCellBands(int kind, const QRect& rect, bool t3Empty, bool u3Empty);
+
+// The colour group of a lesson cell (the index of the lesson-cell styles): disabled → disabled group;
+// selected → selected group; otherwise by mark (0 normal, 2 may be a target, 3 may not, 4 selected).
+int LessonStyleGroup(bool enabled, int selected, int mark);
+// A disabled cell never shows the frame; otherwise hover or selection show it.
+bool LessonShowsFrame(bool enabled, bool hover, int selected);
+// The four bands of the three-pixel frame inside the rectangle.
+QList<QRect> FrameBands(const QRect& rect);
+// Where the corner text goes.
+QRect CornerTextRect(const QRect& rect);
+
+}  // namespace quorvan

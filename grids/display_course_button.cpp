@@ -1,0 +1,134 @@
+#include "grids/display_course_button.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "grids/cell_paint.h"
+#include "grids/core/cell_rules.h"
+
+namespace quorvan {
+
+CDisplayCourseButton::CDisplayCourseButton(Timeslice ts, QWidget* parent)
+    : GridCell(ts, kLessonCellId, parent), notify_(std::make_unique<CourseButtonNotify>()) {
+    notify_->idFrom = kLessonCellId;
+    course.ts = ts;
+}
+
+CDisplayCourseButton::~CDisplayCourseButton() = default;
+
+void CDisplayCourseButton::SetCell(const CourseCellContent& content, int kind, bool repaint) {
+    content_ = content;
+    kind_ = kind;
+    if (repaint) update();
+}
+
+QString CDisplayCourseButton::Face() const { return QStringLiteral("仿宋"); }
+
+void CDisplayCourseButton::Send(int code, const QPoint* pos) {
+    CourseButtonNotify& n = *notify_;
+    n.code = code;
+    n.hwndFrom = this;
+    n.idFrom = kLessonCellId;
+    n.ts = ts_;
+    n.button = this;
+    if (pos) {
+        n.x = pos->x();
+        n.y = pos->y();
+    }
+    Q_EMIT Notify(&n);
+}
+
+void CDisplayCourseButton::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        if (TogglesSelection()) {
+            selected = selected ? 0 : 1;
+            repaint();
+        }
+        Send(GridCode::kLessonLeftDown, &pos);
+    } else if (event->button() == Qt::RightButton) {
+        Send(GridCode::kLessonRightDown, &pos);
+    }
+}
+
+void CDisplayCourseButton::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        Send(GridCode::kLessonLeftUp, &pos);
+    else if (event->button() == Qt::RightButton)
+        Send(GridCode::kLessonRightUp, &pos);
+}
+
+void CDisplayCourseButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    dblState_ = NextDoubleClickState(dblState_);
+    update();
+    notify_->state = dblState_;
+    Send(GridCode::kLessonDoubleClick, nullptr);
+}
+
+void CDisplayCourseButton::OnHoverStart(QPoint) { Send(GridCode::kLessonHover, nullptr); }
+
+void CDisplayCourseButton::OnHoverEnd() { Send(GridCode::kLessonLeave, nullptr); }
+
+void CDisplayCourseButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Paint(painter, rect());
+}
+
+void CDisplayCourseButton::Paint(QPainter& painter, const QRect& rect) const {
+    const CourseButtonStyles& styles = GlobalThemeSettings().cells.buttons;
+    const int l = rect.left();
+    const int t = rect.top();
+    const int r = rect.left() + rect.width();
+    const int b = rect.top() + rect.height();
+
+    // A black edge along the left and top; the fill inside it.
+    painter.fillRect(rect, Qt::black);
+    const bool enabled = isEnabled();
+    const CellStyle& style = styles.styles[LessonStyleGroup(enabled, selected, mark)];
+    PaintCellFill(painter, WinRect(l + 1, t + 1, r, b), style.c1, style.c2, styles.fangshi);
+
+    if (course.lock)
+        PaintPadlockIcon(painter, TogglesSelection() ? QPoint(r - 32, t + 2) : QPoint(l + 2, t + 2));
+    if (course.copy_flag && !TogglesSelection()) PaintCopyIcon(painter, QPoint(r - 50, t + 2));
+
+    painter.setPen(ToQColor(style.text_color));
+    const QString face = Face();
+    const CellTextBlock* blocks[2] = {&content_.block1, &content_.block2};
+    auto textOf = [&](int block, int line) -> const QString& {
+        const CellTextBlock& k = *blocks[block];
+        return line == 0 ? k.text0 : line == 1 ? k.text1 : k.text2;
+    };
+    for (const TextBand& band :
+         LessonCellBands(kind_, rect, content_.block1.text2.isEmpty(), content_.block2.text2.isEmpty())) {
+        const QString& text = textOf(band.block, band.line);
+        const int height = static_cast<int>(std::trunc(0.9 * band.rect.height()));
+        DrawCellLine(
+            painter, band.rect, text, face, band.bold ? QFont::Bold : QFont::Normal, height,
+            band.topLine ? int(Qt::AlignHCenter | Qt::AlignTop) : int(Qt::AlignCenter | Qt::TextSingleLine));
+    }
+
+    if (LessonShowsFrame(enabled, IsHovered(), selected))
+        for (const QRect& band : FrameBands(rect)) painter.fillRect(band, QColor(255, 255, 0));
+
+    if (!content_.label.text.isEmpty()) {
+        const QRect corner = CornerTextRect(rect);
+        painter.setPen(ToQColor(content_.label.tag));
+        DrawCellLine(painter, corner, content_.label.text, QStringLiteral("仿宋"), QFont::Normal,
+                     static_cast<int>(std::trunc(0.9 * corner.height())));
+    }
+}
+
+CAddDaikeCourseButton::CAddDaikeCourseButton(Timeslice ts, QWidget* parent)
+    : CDisplayCourseButton(ts, parent) {}
+
+QString CAddDaikeCourseButton::Face() const { return QStringLiteral("宋体"); }
+
+void CAddDaikeCourseButton::OnHoverEnd() {
+    CDisplayCourseButton::OnHoverEnd();
+    if (parentWidget()) parentWidget()->setFocus();
+}
+
+}  // namespace quorvan

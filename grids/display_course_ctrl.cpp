@@ -1,0 +1,89 @@
+#include "grids/display_course_ctrl.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+namespace quorvan {
+
+bool IsRelayedLessonCode(int code) {
+    return code >= GridCode::kLessonLeftDown && code <= GridCode::kLessonDoubleClick && code != 5036;
+}
+
+LessonGrid::LessonGrid(QWidget* parent) : TimesliceGrid(parent) {}
+
+void LessonGrid::SetCell(const CourseCellContent& content, int day, int period, int part, int kind) {
+    if (CDisplayCourseButton* cell = Cell(FindButton(day, period, part))) cell->SetCell(content, kind, true);
+}
+
+void LessonGrid::SetCellCourse(int day, int period, int part, const jgCourseAll& lesson) {
+    if (CDisplayCourseButton* cell = Cell(FindButton(day, period, part))) {
+        cell->course = lesson;
+        cell->course.ts = cell->GetTimeslice();
+    }
+}
+
+void LessonGrid::SetCell(const CourseCellContent& content, Timeslice ts, int kind) {
+    SetCell(content, ts.day, ts.period, ts.part, kind);
+}
+
+void LessonGrid::SetCellCourse(Timeslice ts, const jgCourseAll& lesson) {
+    SetCellCourse(ts.day, ts.period, ts.part, lesson);
+}
+
+void LessonGrid::BlankCells() {
+    for (int i = 0; i < CellCount(); ++i) {
+        CDisplayCourseButton* cell = Cell(i);
+        cell->course = jgCourseAll();
+        cell->course.ts = cell->GetTimeslice();
+        cell->SetCell(CourseCellContent(), 0, true);
+        cell->mark = 0;
+        cell->update();
+    }
+}
+
+CDisplayCourseCtrl::CDisplayCourseCtrl(QWidget* parent) : LessonGrid(parent) {}
+
+QWidget* CDisplayCourseCtrl::CreateCell(Timeslice ts, QWidget* parent) {
+    auto* cell = new CDisplayCourseButton(ts, parent);
+    connect(cell, &CDisplayCourseButton::Notify, this, &CDisplayCourseCtrl::Relay, Qt::DirectConnection);
+    return cell;
+}
+
+void CDisplayCourseCtrl::Relay(CourseButtonNotify* record) {
+    if (record->idFrom == kLessonCellId && IsRelayedLessonCode(record->code)) Q_EMIT Notify(record);
+}
+
+void CDisplayCourseCtrl::EnableGrid(int flag) {
+    enabled_ = flag;
+    setEnabled(flag != 0);
+    if (flag == 0) BlankCells();
+}
+
+void CDisplayCourseCtrl::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    showMinimized();
+}
+
+CAddDaikeCourseCtrl::CAddDaikeCourseCtrl(QWidget* parent) : LessonGrid(parent) { ResetScrollSizes(); }
+
+QWidget* CAddDaikeCourseCtrl::CreateCell(Timeslice ts, QWidget* parent) {
+    auto* cell = new CAddDaikeCourseButton(ts, parent);
+    connect(
+        cell, &CDisplayCourseButton::Notify, this,
+        [this](CourseButtonNotify* record) {
+            if (record->idFrom == kLessonCellId && IsRelayedLessonCode(record->code)) Q_EMIT Notify(record);
+        },
+        Qt::DirectConnection);
+    return cell;
+}
+
+void CAddDaikeCourseCtrl::PaintBackground(QPainter& painter) {
+    painter.fillRect(viewport()->rect(), Qt::white);
+}
+
+void CAddDaikeCourseCtrl::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    showMinimized();
+}
+
+}  // namespace quorvan

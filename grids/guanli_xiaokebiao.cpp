@@ -1,0 +1,320 @@
+#include "grids/guanli_xiaokebiao.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+#include "document/course_doc.h"
+#include "grids/cell_paint.h"
+#include "grids/core/cell_texts.h"
+#include "grids/core/unplaced_entries.h"
+#include "grids/display_min_biao_ctrl.h"
+
+namespace quorvan {
+
+void GengxinMinBiaoBanji(const CCourseDoc* doc, CDisplayMinBiaoCtrl* table, const QString& banji) {
+    if (table) FillBanjiTimetable(table, nullptr, nullptr, banji, doc, 0);
+}
+
+void GengxinMinBiaoTeacher(const CCourseDoc* doc, CDisplayMinBiaoCtrl* table, const QString& teacher) {
+    FillTeacherCells(table, teacher, doc);
+}
+
+void GengxinMinBiaoJiaoshi(const CCourseDoc* doc, CDisplayMinBiaoCtrl* table, const QString& room) {
+    FillRoomTimetable(table, room, doc);
+}
+
+namespace {
+
+void Fill(const CCourseDoc* doc, CDisplayMinBiaoCtrl* table, int kind, const QString& id) {
+    switch (kind) {
+        case 1:
+            GengxinMinBiaoBanji(doc, table, id);
+            break;
+        case 2:
+            GengxinMinBiaoTeacher(doc, table, id);
+            break;
+        case 3:
+            GengxinMinBiaoJiaoshi(doc, table, id);
+            break;
+        default:
+            break;
+    }
+}
+
+QString NameOf(const CCourseDoc* doc, int kind, const QString& id) {
+    if (!doc) return QString();
+    const DocTables& t = doc->current.tables;
+    switch (kind) {
+        case 1:
+            return t.BanjiInfo.GetById(id).quancheng;
+        case 2:
+            return t.TeacherInfo.GetById(id).quancheng;
+        case 3:
+            return t.JiaoshiBanjiInfo.GetById(id).quancheng;
+        default:
+            return QString();
+    }
+}
+
+void Bring(CDisplayMinBiaoCtrl* table, const TimesliceSet* marks) {
+    table->showNormal();
+    table->raise();
+    table->activateWindow();
+    if (marks) table->MarkTimeslices(*marks);
+}
+
+}  // namespace
+
+CGuanliXiaokebiao::CGuanliXiaokebiao()
+    : width_(ReadCourseIni(kMiniWidthKey, 400)), height_(ReadCourseIni(kMiniHeightKey, 350)) {}
+
+CGuanliXiaokebiao::~CGuanliXiaokebiao() { CloseAll(); }
+
+QList<CDisplayMinBiao>& CGuanliXiaokebiao::ListOf(int kind) {
+    return kind == 1 ? classes_ : kind == 2 ? teachers_ : rooms_;
+}
+
+int CGuanliXiaokebiao::Find(const QList<CDisplayMinBiao>& list, const QString& id) {
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i].id == id) return i;
+    return -1;
+}
+
+void CGuanliXiaokebiao::Open(const QString& id, int kind, const TimesliceSet* marks) {
+    switch (kind) {
+        case 1:
+            OpenBanjiBiao(id, marks);
+            break;
+        case 2:
+            OpenTeacherBiao(id, marks);
+            break;
+        case 3:
+            OpenJiaoshiBiao(id, marks);
+            break;
+        default:
+            break;
+    }
+}
+
+void CGuanliXiaokebiao::OpenTeacherBiao(const QString& id, const TimesliceSet* marks) {
+    OpenIn(2, id, marks);
+}
+void CGuanliXiaokebiao::OpenBanjiBiao(const QString& id, const TimesliceSet* marks) { OpenIn(1, id, marks); }
+void CGuanliXiaokebiao::OpenJiaoshiBiao(const QString& id, const TimesliceSet* marks) {
+    OpenIn(3, id, marks);
+}
+
+void CGuanliXiaokebiao::OpenIn(int kind, const QString& id, const TimesliceSet* marks) {
+    if (id.isEmpty()) return;
+    QList<CDisplayMinBiao>& list = ListOf(kind);
+    const int at = Find(list, id);
+    if (at >= 0) {
+        if (list[at].table->WindowExists()) {
+            Bring(list[at].table, marks);
+            return;
+        }
+        delete list[at].table;
+        list.removeAt(at);
+    }
+    if (kind == 2 && (!document || document->current.tables.TeacherInfo.FindById(id) < 0)) return;
+    CDisplayMinBiao entry;
+    entry.name = NameOf(document, kind, id);
+    entry.id = id;
+    const QPoint next = NextCascade(QPoint(x_, y_), parent ? parent->height() : 0);
+    x_ = next.x();
+    y_ = next.y();
+    auto* table = new CDisplayMinBiaoCtrl(parent);
+    table->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    table->SetKindField(kind);
+    table->manager = this;
+    table->setWindowTitle(entry.name + QStringLiteral(" 的课表"));
+    table->setGeometry(x_, y_, width_, height_);
+    table->show();
+    if (document) table->Build(document->current.SchoolInfo);
+    entry.table = table;
+    list.append(entry);
+    Update(list, kind, static_cast<int>(list.size()) - 1);
+    if (marks) table->MarkTimeslices(*marks);
+}
+
+void CGuanliXiaokebiao::ShowTeacherBiao(const QString& id, const TimesliceSet* marks) {
+    // With no teacher table yet, one is opened.
+    if (!teachers_.isEmpty() && teachers_[0].table->WindowExists()) {
+        CDisplayMinBiao& first = teachers_[0];
+        first.name = NameOf(document, 2, id);
+        first.id = id;
+        UpdateTeacherBiao(0);
+        first.table->setWindowTitle(first.name + QStringLiteral(" 老师的课程表"));
+        Bring(first.table, marks);
+        return;
+    }
+    if (!teachers_.isEmpty()) {
+        delete teachers_[0].table;
+        teachers_.removeFirst();
+    }
+    OpenTeacherBiao(id, marks);
+}
+
+void CGuanliXiaokebiao::Update(QList<CDisplayMinBiao>& list, int kind, int index) {
+    if (index < 0 || index >= list.size()) return;
+    if (!list[index].table->WindowExists()) {
+        delete list[index].table;
+        list.removeAt(index);
+        return;
+    }
+    Fill(document, list[index].table, kind, list[index].id);
+}
+
+void CGuanliXiaokebiao::UpdateAllBiao() {
+    for (int i = static_cast<int>(classes_.size()) - 1; i >= 0; --i) UpdateBanjiBiao(i);
+    for (int i = static_cast<int>(teachers_.size()) - 1; i >= 0; --i) UpdateTeacherBiao(i);
+    for (int i = static_cast<int>(rooms_.size()) - 1; i >= 0; --i) UpdateJiaoshiBiao(i);
+}
+
+void CGuanliXiaokebiao::CloseList(QList<CDisplayMinBiao>& list) {
+    for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) delete list[i].table;
+    list.clear();
+}
+
+void CGuanliXiaokebiao::CloseAll() {
+    CloseList(classes_);
+    CloseList(teachers_);
+    CloseList(rooms_);
+}
+
+CGuanliMinBiaoCtrl::CGuanliMinBiaoCtrl(QWidget* parent)
+    : ZovScrollWnd(parent),
+      tableWidth_(ReadCourseIni(kMiniWidthKey, 400)),
+      tableHeight_(ReadCourseIni(kMiniHeightKey, 350)) {
+    setFrameShape(QFrame::NoFrame);
+    sizeTimer_.setSingleShot(true);
+    sizeTimer_.setInterval(300);
+    connect(&sizeTimer_, &QTimer::timeout, this, &CGuanliMinBiaoCtrl::SaveSize);
+}
+
+CGuanliMinBiaoCtrl::~CGuanliMinBiaoCtrl() {
+    for (CDisplayMinBiao& entry : tables_) delete entry.table;
+    tables_.clear();
+    CloseAll();
+}
+
+void CGuanliMinBiaoCtrl::Init(const CCourseDoc* doc, CGuanliXiaokebiao* owner) {
+    if (!doc) return;
+    document = doc;
+    owner_ = owner;
+    for (int i = 1; i <= 2; ++i) {
+        auto* table = new CDisplayMinBiaoCtrl(viewport());
+        const QString title = QStringLiteral("小课表%1:").arg(i);
+        table->setWindowTitle(title);
+        table->setGeometry(0, i == 1 ? 0 : viewport()->height() + 10, tableWidth_, tableHeight_);
+        table->closable = 0;
+        table->manager = owner;
+        table->Build(doc->current.SchoolInfo);
+        table->SetKind(0);
+        table->show();
+        tables_.append(CDisplayMinBiao{table, title, QString(), 0});
+    }
+    ArrangeMinBiao();
+}
+
+void CGuanliMinBiaoCtrl::ShowMinBiao(int index, const QString& id, int kind, const TimesliceSet* marks) {
+    if (index < 0 || index >= tables_.size()) return;
+    if (id.isEmpty()) {
+        UpdateMinBiao(index);
+        return;
+    }
+    CDisplayMinBiao& entry = tables_[index];
+    const QString name = NameOf(document, kind, id);
+    switch (kind) {
+        case 1:
+            GengxinMinBiaoBanji(document, entry.table, id);
+            entry.name = QStringLiteral("小课表%1: %2 的课表").arg(index + 1).arg(name);
+            break;
+        case 2:
+            GengxinMinBiaoTeacher(document, entry.table, id);
+            entry.name = QStringLiteral("小课表%1: %2 老师的课表").arg(index + 1).arg(name);
+            break;
+        case 3:
+            GengxinMinBiaoJiaoshi(document, entry.table, id);
+            entry.name = QStringLiteral("小课表%1: %2 的课表").arg(index + 1).arg(name);
+            break;
+        default:
+            break;
+    }
+    entry.table->setWindowTitle(entry.name);
+    if (marks) entry.table->MarkTimeslices(*marks);
+    entry.kind = kind;
+    entry.table->SetKind(kind);
+    entry.id = id;
+}
+
+void CGuanliMinBiaoCtrl::UpdateMinBiao(int index) {
+    if (index < 0 || index >= tables_.size()) return;
+    CDisplayMinBiao& entry = tables_[index];
+    entry.name = QStringLiteral("小课表%1:").arg(index + 1);
+    entry.table->setWindowTitle(entry.name);
+    if (!document) return;
+    for (const Timeslice& ts : document->current.SchoolInfo.timeslice_info.Items()) {
+        const int at = entry.table->FindButton(ts.day, ts.period, ts.part);
+        if (CDisplayCourseButton* cell = entry.table->Cell(at)) {
+            cell->SetCell(CourseCellContent(), cell->Kind(), true);
+            cell->mark = 0;
+            cell->update();
+        }
+    }
+}
+
+void CGuanliMinBiaoCtrl::UpdateAllMinBiao() {
+    for (int i = 0; i < tables_.size(); ++i) UpdateMinBiao(i);
+}
+
+void CGuanliMinBiaoCtrl::UpdateAll() {
+    for (CDisplayMinBiao& entry : tables_) Fill(document, entry.table, entry.kind, entry.id);
+}
+
+void CGuanliMinBiaoCtrl::SetFloating(int flag) {
+    if (flag == floating_) return;
+    floating_ = flag;
+    if (!isWindow()) return;
+    const bool shown = isVisible();
+    setWindowFlag(Qt::FramelessWindowHint, flag == 0);
+    if (shown) show();
+}
+
+void CGuanliMinBiaoCtrl::ArrangeMinBiao() {
+    QList<QSize> sizes;
+    for (const CDisplayMinBiao& entry : tables_) sizes.append(entry.table->size());
+    const PanelArrangement arrangement = ArrangePanel(sizes, viewport()->width(), ScrollPosition());
+    for (int i = 0; i < tables_.size(); ++i)
+        if (tables_[i].table->pos() != arrangement.positions[i])
+            tables_[i].table->move(arrangement.positions[i]);
+    SetScrollSizes(arrangement.content.width(), arrangement.content.height());
+}
+
+void CGuanliMinBiaoCtrl::SaveSize() {
+    const QSize size = frameGeometry().size();
+    WriteCourseIni(kPanelWidthKey, size.width());
+    WriteCourseIni(kPanelHeightKey, size.height());
+}
+
+void CGuanliMinBiaoCtrl::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    PaintGridBackground(painter, viewport()->rect());
+}
+
+void CGuanliMinBiaoCtrl::resizeEvent(QResizeEvent* event) {
+    ZovScrollWnd::resizeEvent(event);
+    if (tables_.size() < 2) return;
+    ArrangeMinBiao();
+    sizeTimer_.start();
+}
+
+void CGuanliMinBiaoCtrl::scrollContentsBy(int, int) {
+    if (tables_.size() >= 2) ArrangeMinBiao();
+    viewport()->update();
+}
+
+void CGuanliMinBiaoCtrl::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+}  // namespace quorvan
