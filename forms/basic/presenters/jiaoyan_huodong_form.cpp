@@ -16,7 +16,8 @@ QString SlotKey(const jgjiaoyan_huodong_ts& slot) {
 }  // namespace
 
 QList<FormColumn> JiaoyanHuodongFormPresenter::Columns() const {
-    return {{QStringLiteral("教研组"), 100}, {QStringLiteral("课节"), 100}, {QStringLiteral("显示标题"), 100}};
+    return {
+        {QStringLiteral("教研组"), 100}, {QStringLiteral("课节"), 100}, {QStringLiteral("显示标题"), 100}};
 }
 
 bool JiaoyanHuodongFormPresenter::RefillsBoxesOn(int hint) const {
@@ -95,7 +96,8 @@ bool JiaoyanHuodongFormPresenter::Add(const QStringList& groups, int day, int pa
         Tell(QStringLiteral("请选择课节."));
         return false;
     }
-    std::sort(held.begin(), held.end(), [](const QString& a, const QString& b) { return CompareOrdinal(a, b) < 0; });
+    std::sort(held.begin(), held.end(),
+              [](const QString& a, const QString& b) { return CompareOrdinal(a, b) < 0; });
     for (const QString& id : held) {
         jgjiaoyan_huodong_ts slot;
         slot.ts = Timeslice(day, period, part);

@@ -24,7 +24,9 @@ QList<FormColumn> KejieFormPresenter::Columns() const {
             {QStringLiteral("分钟"), 100}};
 }
 
-OleDate KejieFormPresenter::ClockTime(int hour, int minute) { return OleDate::FromDate(2013, 8, 6, hour, minute); }
+OleDate KejieFormPresenter::ClockTime(int hour, int minute) {
+    return OleDate::FromDate(2013, 8, 6, hour, minute);
+}
 
 int KejieFormPresenter::LengthMinutes(const OleDate& start, const OleDate& end) {
     double span = end.value - start.value;

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "document/course_doc.h"
+#include "forms/basic/presenters/sheet_exchange.h"
 #include "model/text_util.h"
 #include "model/value_conversions.h"
-#include "forms/basic/presenters/sheet_exchange.h"
 
 namespace quorvan {
 
@@ -299,19 +299,20 @@ SheetModel SchoolFormPresenter::ExportWeekdays() const {
 
 int SchoolFormPresenter::ImportWeekdays(const QString& path) {
     const ImportTexts texts{QStringLiteral("共导入修改成功%1条记录"), QString()};
-    return ImportSheetFile(doc_, prompt_, path, texts, 0, [this](const SheetReader& sheet, int row, UndoList&) {
-        jgXingqiInfo day;
-        day.tian = VariantToInt(sheet.Cell(row, 1));
-        if (day.tian < 1 || workingDays_.Contains(day.tian)) return RowOutcome::kSkipped;
-        day.quancheng = CleanedCell(sheet, row, 2);
-        if (day.quancheng.isEmpty()) return RowOutcome::kSkipped;
-        day.Jiancheng = CleanedCell(sheet, row, 3);
-        day.xuhao = workingDays_.Count() == 0
-                        ? 1
-                        : workingDays_.GetAtInFourthOrder(workingDays_.Count() - 1).xuhao + 1;
-        AddDay(day);
-        return RowOutcome::kTaken;
-    });
+    return ImportSheetFile(
+        doc_, prompt_, path, texts, 0, [this](const SheetReader& sheet, int row, UndoList&) {
+            jgXingqiInfo day;
+            day.tian = VariantToInt(sheet.Cell(row, 1));
+            if (day.tian < 1 || workingDays_.Contains(day.tian)) return RowOutcome::kSkipped;
+            day.quancheng = CleanedCell(sheet, row, 2);
+            if (day.quancheng.isEmpty()) return RowOutcome::kSkipped;
+            day.Jiancheng = CleanedCell(sheet, row, 3);
+            day.xuhao = workingDays_.Count() == 0
+                            ? 1
+                            : workingDays_.GetAtInFourthOrder(workingDays_.Count() - 1).xuhao + 1;
+            AddDay(day);
+            return RowOutcome::kTaken;
+        });
 }
 
 // ---- period counts ----

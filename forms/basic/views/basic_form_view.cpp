@@ -26,7 +26,7 @@ namespace {
 QString IdName(int id) { return QString::number(id); }
 }  // namespace
 
-BasicFormView::BasicFormView(CCourseDoc& doc, BasicFormPresenter& presenter, QWidget* parent)
+BasicFormView::BasicFormView(CCourseDoc& doc, BasicFormPresenter& presenter, QWidget* parent, int listId)
     : CZovFormView(parent), doc_(doc), presenter_(presenter) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(10, 10, 5, 10);
@@ -41,9 +41,11 @@ BasicFormView::BasicFormView(CCourseDoc& doc, BasicFormPresenter& presenter, QWi
     outer->addLayout(buttons_);
     outer->addLayout(helps_);
     list_ = new CZovListCtrl(this);
-    list_->setObjectName(IdName(1008));
+    list_->setObjectName(IdName(listId));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    outer->addWidget(list_, 1);
+    listRow_ = new QHBoxLayout;
+    listRow_->addWidget(list_, 1);
+    outer->addLayout(listRow_, 1);
     buttons_->addStretch(1);
 
     connect(list_->header(), &QHeaderView::sectionClicked, this, [this](int column) {

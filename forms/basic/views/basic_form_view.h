@@ -32,7 +32,9 @@ class BasicFormView : public CZovFormView {
     Q_OBJECT
 
   public:
-    BasicFormView(CCourseDoc& doc, BasicFormPresenter& presenter, QWidget* parent = nullptr);
+    // The record list is control `listId`.
+    BasicFormView(CCourseDoc& doc, BasicFormPresenter& presenter, QWidget* parent = nullptr,
+                  int listId = 1008);
     ~BasicFormView() override;
 
     // Columns, the form's boxes and the list; called once the frame shows.
@@ -80,6 +82,8 @@ class BasicFormView : public CZovFormView {
     CCourseDoc& Doc() const { return doc_; }
     Prompt& GetPrompt() const;
     QGridLayout* Fields() const { return fields_; }
+    // The row holding the record list, for a form that puts a second list beside it.
+    QHBoxLayout* ListRow() const { return listRow_; }
 
     CZovButton* MakeButton(int id, const QString& text);
 
@@ -95,6 +99,7 @@ class BasicFormView : public CZovFormView {
     QGridLayout* fields_;
     QHBoxLayout* buttons_;
     QVBoxLayout* helps_;
+    QHBoxLayout* listRow_;
     CZovListCtrl* list_;
 };
 

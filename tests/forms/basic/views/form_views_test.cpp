@@ -10,6 +10,9 @@
 #include "controls/zov_list_ctrl.h"
 #include "forms/basic/views/basic_form_view.h"
 #include "forms/basic/views/basic_forms_entry.h"
+#include "forms/basic/views/quanxiao_gudingke_dlg.h"
+#include "forms/basic/views/school_info_view.h"
+#include "grids/school_ts_ctrl.h"
 #include "quorvan_test_paths.h"
 #include "shell/child_frame.h"
 #include "shell/main_client_area.h"
@@ -40,6 +43,11 @@ TEST_F(FormViewsTest, EachFormOpensFromItsRibbonRowWithItsControls) {
         const char* screenshot;
     } cases[] = {
         // clang-format off
+        {32782, "学校/课节/学期", {1003, 1008, 1070, 1066, 1065, 1067, 1068, 1011, 1004, 1005, 1010, 1009, 1017,
+                                   1018, 1094, 1095, 1170, 1277, 1039, 1013}, "school_info_view.png"},
+        {32864, "课节信息管理", {1096, 1107, 1108, 1105, 1106, 1040, 1009, 1109, 1111, 1033, 1112, 1113},
+         "kejie_info_view.png"},
+        {32889, "设置教研组活动时间", {1011, 1012, 1013, 1078, 1010, 1040, 1015, 1016}, "jiaoyan_huodong_ts_view.png"},
         {32774, "年级信息", {1001, 1002, 1016, 1110, 1009, 1010, 1170, 1277, 1011, 1008}, "grade_info_view.png"},
         {32777, "班级信息", {1007, 1110, 1001, 1002, 1054, 1004, 1016, 1009, 1010, 1170, 1278, 1277, 1011, 1158, 1008},
          "banji_info_view.png"},
@@ -80,6 +88,47 @@ TEST_F(FormViewsTest, ManyHintsOfOneCommandRefillTheListOnce) {
     EXPECT_FALSE(view->RefillPending());
     ASSERT_EQ(view->List()->GetItemCount(), rows + 1);
     EXPECT_EQ(view->findChild<QLineEdit*>(Q("1001"))->text(), Q(""));
+}
+
+TEST_F(FormViewsTest, TheSchoolFormShowsItsWorkingCellsUntilConfirmed) {
+    CMainFrame& frame = StartMedium();
+    frame.resize(1600, 900);
+    auto* view = qobject_cast<CSchoolInfoView*>(frame.OpenForm(32782)->widget());
+    ASSERT_NE(view, nullptr);
+    const jgSchoolInfo school = Doc().current.SchoolInfo;
+    ASSERT_GT(view->Grid()->CellCount(), 0);
+    const Timeslice first = view->Grid()->GetTimesliceAt(0);
+    ASSERT_TRUE(school.timeslice_info.Contains(first));
+    EXPECT_EQ(view->Grid()->Cell(0)->ShownText(), Q("要排"));
+    view->OnCellNotScheduled(first);
+    EXPECT_EQ(view->Grid()->Cell(0)->State(), 0);
+    EXPECT_TRUE(Doc().current.SchoolInfo.timeslice_info.Contains(first));  // not before the confirmation
+    prompt_.SetDefaultAnswer(PromptAnswer::kYes);
+    view->findChild<QAbstractButton*>(Q("1039"))->click();
+    EXPECT_FALSE(Doc().current.SchoolInfo.timeslice_info.Contains(first));
+}
+
+TEST_F(FormViewsTest, TheFixedLessonDialogAsksBeforeAnEmptyTitle) {
+    CMainFrame& frame = StartMedium();
+    jgquanxiao_gudingke input;
+    input.ts = Timeslice(1, 1, 1);
+    input.teacher_keshi = 1;
+    ScriptedPrompt answers;
+    quanxiao_gudingke_dlg dialog(input, answers, &frame);
+    dialog.resize(420, 300);
+    Screenshot(&dialog, "quanxiao_gudingke_dlg.png");
+    answers.Queue(PromptAnswer::kNo);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);  // No keeps it open
+    EXPECT_EQ(answers.Texts(), (std::vector<QString>{Q("标题为空!\r\n\r\n是否继续?")}));
+    dialog.findChild<QLineEdit*>(Q("1078"))->setText(Q("升旗"));
+    dialog.findChild<QAbstractButton*>(Q("1111"))->setChecked(false);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Result().biaoti, Q("升旗"));
+    EXPECT_EQ(dialog.Result().banji_xianshi, 0);
+    EXPECT_EQ(dialog.Result().teacher_keshi, 1);
+    EXPECT_EQ(dialog.Result().ts, input.ts);
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+// The school form's window: term settings, period counts, the weekday list with its commands, the school
+// timeslice grid with its popup menu, and the confirmation that applies everything.
+
+#include <QMenu>
+
+#include "controls/zov_form_view.h"
+#include "forms/basic/presenters/school_form.h"
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QSpinBox;
+
+namespace quorvan {
+
+class CCourseDoc;
+class CSchoolTSCtrl;
+class CZovListCtrl;
+struct SchoolTSNotify;
+
+class CSchoolInfoView : public CZovFormView {
+    Q_OBJECT
+
+  public:
+    explicit CSchoolInfoView(CCourseDoc& doc, QWidget* parent = nullptr);
+
+    void InitialUpdate();
+    SchoolFormPresenter& Presenter() { return presenter_; }
+    CSchoolTSCtrl* Grid() const { return grid_; }
+
+    void OnAddWeekday();
+    void OnDeleteWeekday();
+    void OnModifyWeekday();
+    void OnMoveUp() { Move(true); }
+    void OnMoveDown() { Move(false); }
+    void OnImport();
+    void OnExport();
+    void OnConfirm();
+    // The popup commands on a cell.
+    void OnSetFixedLesson(const Timeslice& ts);
+    void OnCellNotScheduled(const Timeslice& ts);
+    void OnCellScheduled(const Timeslice& ts);
+
+  private:
+    void Move(bool up);
+    void OnCellNotify(SchoolTSNotify* record);
+    void OnPeriodCountChange();
+    void OnDayCountChange();
+    void FillDayBox();
+    void FillWeekdayList(int selectDay);
+    void RefreshCellStates();
+    void Rebuild(int selectDay = -1);
+    QList<int> SelectedDays() const;
+
+    CCourseDoc& doc_;
+    SchoolFormPresenter presenter_;
+    QLineEdit* courseName_;
+    QLineEdit* schoolName_;
+    QLineEdit* schoolShortName_;
+    QDateEdit* termStart_;
+    QSpinBox* periods_[4];
+    QLineEdit* dayCount_;
+    QComboBox* dayBox_;
+    QLineEdit* dayName_;
+    QLineEdit* dayShortName_;
+    CZovListCtrl* days_;
+    CSchoolTSCtrl* grid_;
+    QMenu menu_;
+    Timeslice menuCell_;
+    bool filling_ = false;
+};
+
+}  // namespace quorvan
