@@ -6,6 +6,7 @@
 
 #include "app/cli_rules.h"
 #include "app/cli_schedule.h"
+#include "app/cli_sheets.h"
 #include "document/course_doc.h"
 #include "model/hanzi_table.h"
 #include "platform/paths.h"
@@ -31,7 +32,10 @@ int Usage() {
                          " move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节 [--apply 目标文件]"
                          " [--switches 开关,...] |"
                          " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...] |"
-                         " cells 文件 --class 班级|--teacher 教师|--room 教室"));
+                         " cells 文件 --class 班级|--teacher 教师|--room 教室 |"
+                         " export 文件 --kind weekdays|grades|classes|rooms|allowances 目标.xlsx |"
+                         " import 文件 --kind grades|classes|classes-modify|rooms-modify|allowances 表格 目标文件"
+                         " [--yes]"));
     return 2;
 }
 
@@ -138,7 +142,8 @@ int main(int argc, char** argv) {
                        command == QLatin1String("dump") || command == QLatin1String("convert") ||
                        command == QLatin1String("sample") || command == QLatin1String("schedule") ||
                        command == QLatin1String("move") || command == QLatin1String("marks") ||
-                       command == QLatin1String("cells");
+                       command == QLatin1String("cells") || command == QLatin1String("export") ||
+                       command == QLatin1String("import");
     if (!known) return Usage();
     // Every command works on named data, which the pinyin table orders.
     if (!LoadHanzi()) return 1;
@@ -155,5 +160,7 @@ int main(int argc, char** argv) {
     if (command == QLatin1String("move")) return MoveCommand(args);
     if (command == QLatin1String("marks")) return MarksCommand(args);
     if (command == QLatin1String("cells")) return CellsCommand(args);
+    if (command == QLatin1String("export")) return ExportCommand(args);
+    if (command == QLatin1String("import")) return ImportCommand(args);
     return Usage();
 }

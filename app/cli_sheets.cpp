@@ -1,0 +1,129 @@
+// quorvan-cli export and import: the form's own export or import run on the opened timetable, its
+// messages through the command line's prompt (on standard error).
+
+#include "app/cli_sheets.h"
+
+#include <cstdio>
+
+#include "controls/opener.h"
+#include "document/course_doc.h"
+#include "exchange/imports/banji_import.h"
+#include "forms/basic/presenters/class_form.h"
+#include "forms/basic/presenters/grade_form.h"
+#include "forms/basic/presenters/jintie_form.h"
+#include "forms/basic/presenters/room_form.h"
+#include "forms/basic/presenters/school_form.h"
+#include "platform/stderr_prompt.h"
+#include "sheet/sheet_reader.h"
+#include "storage/file_road.h"
+#include "storage/jet/mdb_timetable_reader.h"
+
+namespace {
+
+using namespace quorvan;
+
+void Write(std::FILE* out, const QString& text) {
+    const QByteArray bytes = (text + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out);
+}
+
+struct SheetArgs {
+    QString kind;
+    bool yes = false;
+    QStringList files;
+};
+
+// Pulls "--kind X" and "--yes" out wherever they stand; false on an unknown option.
+bool Parse(const QStringList& args, SheetArgs& out) {
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--kind") && i + 1 < args.size()) {
+            out.kind = args[++i];
+        } else if (args[i] == QLatin1String("--yes")) {
+            out.yes = true;
+        } else if (args[i].startsWith(QLatin1String("--"))) {
+            return false;
+        } else {
+            out.files << args[i];
+        }
+    }
+    return true;
+}
+
+int SheetUsage() {
+    Write(stderr, QStringLiteral("用法: quorvan-cli export 文件 --kind weekdays|grades|classes|rooms|allowances 目标.xlsx |"
+                                 " import 文件 --kind grades|classes|classes-modify|rooms-modify|allowances 表格 目标文件"));
+    return 2;
+}
+
+}  // namespace
+
+int ExportCommand(QStringList args) {
+    SheetArgs a;
+    if (!Parse(args, a) || a.files.size() != 2) return SheetUsage();
+    StderrPrompt prompt(a.yes);
+    CCourseDoc doc;
+    MdbTimetableReader jet(&prompt);
+    const QString opened = OpenCourseFile(doc, a.files[0], &prompt, &jet);
+    if (!opened.isEmpty()) {
+        Write(stderr, opened);
+        return 1;
+    }
+    SheetModel sheet;
+    if (a.kind == QLatin1String("weekdays")) {
+        SchoolFormPresenter school(doc, prompt);
+        school.InitialUpdate();
+        sheet = school.ExportWeekdays();
+    } else if (a.kind == QLatin1String("grades")) {
+        sheet = GradeFormPresenter(doc, prompt).ExportSheet();
+    } else if (a.kind == QLatin1String("classes")) {
+        sheet = ClassFormPresenter(doc, prompt).ExportSheet();
+    } else if (a.kind == QLatin1String("rooms")) {
+        sheet = RoomFormPresenter(doc, prompt).ExportSheet();
+    } else if (a.kind == QLatin1String("allowances")) {
+        sheet = JintieFormPresenter(doc, prompt).ExportSheet();
+    } else {
+        return SheetUsage();
+    }
+    const QString error = sheet.SaveXlsx(a.files[1]);
+    if (!error.isEmpty()) {
+        Write(stderr, SheetErrorText(a.files[1], error));
+        return 1;
+    }
+    return 0;
+}
+
+int ImportCommand(QStringList args) {
+    SheetArgs a;
+    if (!Parse(args, a) || a.files.size() != 3) return SheetUsage();
+    const QStringList kinds = {QStringLiteral("grades"), QStringLiteral("classes"), QStringLiteral("classes-modify"),
+                               QStringLiteral("rooms-modify"), QStringLiteral("allowances")};
+    if (!kinds.contains(a.kind)) return SheetUsage();
+    StderrPrompt prompt(a.yes);
+    CCourseDoc doc;
+    MdbTimetableReader jet(&prompt);
+    const QString opened = OpenCourseFile(doc, a.files[0], &prompt, &jet);
+    if (!opened.isEmpty()) {
+        Write(stderr, opened);
+        return 1;
+    }
+    const QString& sheet = a.files[1];
+    bool failed = false;
+    if (a.kind == QLatin1String("grades")) {
+        failed = GradeFormPresenter(doc, prompt).Import(sheet) < 0;
+    } else if (a.kind == QLatin1String("classes")) {
+        NullOpener opener;
+        failed = ImportBanjiFromExcel(doc, sheet, prompt, opener) == 0;
+    } else if (a.kind == QLatin1String("classes-modify")) {
+        failed = ClassFormPresenter(doc, prompt).ImportModify(sheet) < 0;
+    } else if (a.kind == QLatin1String("rooms-modify")) {
+        failed = RoomFormPresenter(doc, prompt).ImportModify(sheet) < 0;
+    } else {
+        failed = JintieFormPresenter(doc, prompt).Import(sheet) < 0;
+    }
+    const QString saved = SaveCourseFileAs(doc, a.files[2], prompt);
+    if (!saved.isEmpty()) {
+        Write(stderr, saved);
+        return 1;
+    }
+    return failed ? 1 : 0;
+}
