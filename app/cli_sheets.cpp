@@ -50,8 +50,10 @@ bool Parse(const QStringList& args, SheetArgs& out) {
 }
 
 int SheetUsage() {
-    Write(stderr, QStringLiteral("用法: quorvan-cli export 文件 --kind weekdays|grades|classes|rooms|allowances 目标.xlsx |"
-                                 " import 文件 --kind grades|classes|classes-modify|rooms-modify|allowances 表格 目标文件"));
+    Write(stderr,
+          QStringLiteral(
+              "用法: quorvan-cli export 文件 --kind weekdays|grades|classes|rooms|allowances 目标.xlsx |"
+              " import 文件 --kind grades|classes|classes-modify|rooms-modify|allowances 表格 目标文件"));
     return 2;
 }
 
@@ -95,8 +97,9 @@ int ExportCommand(QStringList args) {
 int ImportCommand(QStringList args) {
     SheetArgs a;
     if (!Parse(args, a) || a.files.size() != 3) return SheetUsage();
-    const QStringList kinds = {QStringLiteral("grades"), QStringLiteral("classes"), QStringLiteral("classes-modify"),
-                               QStringLiteral("rooms-modify"), QStringLiteral("allowances")};
+    const QStringList kinds = {QStringLiteral("grades"), QStringLiteral("classes"),
+                               QStringLiteral("classes-modify"), QStringLiteral("rooms-modify"),
+                               QStringLiteral("allowances")};
     if (!kinds.contains(a.kind)) return SheetUsage();
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;

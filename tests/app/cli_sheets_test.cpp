@@ -1,0 +1,81 @@
+// quorvan-cli export and import on a small timetable: each kind exported and read back, options in any
+// order, the timetable written even when the import failed, and the exit status of a failed import.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "app/cli_runner.h"
+#include "document/course_doc.h"
+#include "platform/stderr_prompt.h"
+#include "sheet/sheet_reader.h"
+#include "storage/file_road.h"
+#include "tools/sample_school/sample_school.h"
+
+namespace quorvan {
+namespace {
+
+QString S(const char* text) { return QString::fromUtf8(text); }
+
+class CliSheetsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        CCourseDoc doc;
+        FillSampleSchool(doc, SampleSize::kSmall, 7);
+        classes_ = doc.current.tables.BanjiInfo.Count();
+        StderrPrompt prompt;
+        ASSERT_EQ(SaveCourseFileAs(doc, Path("school.ruz"), prompt), QString());
+    }
+    QString Path(const char* name) const { return dir_.filePath(S(name)); }
+    CliRun Run(const QStringList& args) const { return RunCli(Path("home"), args); }
+
+    QTemporaryDir dir_;
+    int classes_ = 0;
+};
+
+TEST_F(CliSheetsTest, EveryKindExportsItsSheet) {
+    struct Case {
+        const char* kind;
+        const char* header;
+    } cases[] = {{"weekdays", "第几天/星期"},
+                 {"grades", "年级ID"},
+                 {"classes", "班级ID"},
+                 {"rooms", "ID"},
+                 {"allowances", "ID"}};
+    for (const Case& c : cases) {
+        const QString out = Path("out.xlsx");
+        const CliRun run = Run({S("export"), S("--kind"), S(c.kind), Path("school.ruz"), out});
+        ASSERT_EQ(run.exitCode, 0) << c.kind << run.err.toStdString();
+        SheetReader sheet;
+        ASSERT_EQ(sheet.Open(out), QString()) << c.kind;
+        EXPECT_EQ(sheet.Cell(1, 1).Text(), S(c.header)) << c.kind;
+    }
+    EXPECT_EQ(Run({S("export"), Path("school.ruz"), S("--kind"), S("teachers"), Path("x.xlsx")}).exitCode, 2);
+}
+
+TEST_F(CliSheetsTest, ImportsWriteTheTimetableAndFailLoudly) {
+    ASSERT_EQ(
+        Run({S("export"), Path("school.ruz"), S("--kind"), S("classes"), Path("classes.xlsx")}).exitCode, 0);
+    // The class sheet read back as changes: every class named is changed, none added.
+    CliRun run = Run({S("import"), Path("school.ruz"), Path("classes.xlsx"), Path("changed.ruz"), S("--kind"),
+                      S("classes-modify")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("共导入修改成功%1个班级").arg(classes_)));
+    // The same sheet as new classes: every row refused, nothing kept, the timetable still written.
+    run = Run(
+        {S("import"), Path("school.ruz"), S("--kind"), S("classes"), Path("classes.xlsx"), Path("same.ruz")});
+    EXPECT_EQ(run.exitCode, 1);
+    CCourseDoc doc;
+    StderrPrompt prompt;
+    ASSERT_EQ(OpenCourseFile(doc, Path("same.ruz"), &prompt, nullptr), QString());
+    EXPECT_EQ(doc.current.tables.BanjiInfo.Count(), classes_);
+    // An unreadable sheet.
+    run = Run(
+        {S("import"), Path("school.ruz"), S("--kind"), S("rooms-modify"), Path("none.xlsx"), Path("r.ruz")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(S(" 不存在!")));
+}
+
+}  // namespace
+}  // namespace quorvan
