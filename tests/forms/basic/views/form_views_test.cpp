@@ -115,7 +115,7 @@ TEST_F(FormViewsTest, TheFixedLessonDialogAsksBeforeAnEmptyTitle) {
     input.teacher_keshi = 1;
     ScriptedPrompt answers;
     quanxiao_gudingke_dlg dialog(input, answers, &frame);
-    dialog.resize(420, 300);
+    dialog.resize(780, 300);
     Screenshot(&dialog, "quanxiao_gudingke_dlg.png");
     answers.Queue(PromptAnswer::kNo);
     dialog.accept();
