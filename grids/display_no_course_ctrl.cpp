@@ -258,13 +258,6 @@ void CDisplayNoCourseCtrl::closeEvent(QCloseEvent* event) {
     hide();
 }
 
-void CDisplayNoCourseCtrl::changeEvent(QEvent* event) {
-    // Minimised, the list stays where it is, without activation.
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
-        setAttribute(Qt::WA_ShowWithoutActivating, true);
-    ZovScrollWnd::changeEvent(event);
-}
-
 CDisplayNoCourseCtrl_all::CDisplayNoCourseCtrl_all(QWidget* parent) : CDisplayNoCourseCtrl(true, parent) {}
 
 }  // namespace quorvan

@@ -94,7 +94,6 @@ class CDisplayNoCourseCtrl : public ZovScrollWnd, public UnplacedSink {
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     void Relay(UnplacedNotify* record);
