@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -187,7 +188,12 @@ int CDisplayNoCourseCtrl::AddCourseButton(int count, int layout, const UnplacedC
     if (wholeSchool_ && shown_.Contains(lesson)) return 0;
     const int name = LowestFreeName(names_, wholeSchool_ ? kSchoolListNameLimit : kClassListNameLimit);
     if (name < 0) {
-        if (prompt_) prompt_->Message(UnplacedListFullText(), QString(), PromptIcon::kError);
+        if (prompt_)
+            prompt_->Message(UnplacedListFullText(), QString(), PromptIcon::kError);
+        else
+            QMessageBox::critical(
+                this, QString(),
+                UnplacedListFullText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         return -1;
     }
     auto* button = new CDisplayNoCourseButton(QString::number(name), count, viewport());

@@ -70,7 +70,7 @@ class CDisplayNoCourseCtrl : public ZovScrollWnd, public UnplacedSink {
 
     // Makes the list a floating window owned by the host, which receives the relayed records.
     bool Create(const QString& title, QWidget* host, const QRect& rect) override;
-    // Where the refusal of a full list is shown (none: not shown).
+    // Where the refusal of a full list is shown (none: a message box on the list).
     void SetPrompt(Prompt* prompt) { prompt_ = prompt; }
 
     int AddCourseButton(int count, int layout, const UnplacedCellText& text,
