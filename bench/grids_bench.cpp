@@ -136,5 +136,19 @@ void BM_WholeSchoolUnplacedList(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeSchoolUnplacedList)->Unit(benchmark::kMillisecond);
 
+// The same entries composed without widgets: what the list's buttons cost beyond them.
+void BM_WholeSchoolEntriesHeadless(benchmark::State& state) {
+    CCourseDoc doc;
+    FillSampleSchool(doc, SampleSize::kLarge, 11);
+    const BanjiInfoSet& classes = doc.current.tables.BanjiInfo;
+    for (auto _ : state) {
+        UnplacedRecorder list;
+        for (int i = 0; i < classes.Count(); ++i)
+            FillBanjiTimetable(nullptr, nullptr, &list, classes.GetAt(i).id, &doc, 0);
+        benchmark::DoNotOptimize(list.entries.size());
+    }
+}
+BENCHMARK(BM_WholeSchoolEntriesHeadless)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace quorvan

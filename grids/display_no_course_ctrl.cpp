@@ -186,7 +186,8 @@ bool CDisplayNoCourseCtrl::Create(const QString& title, QWidget* host, const QRe
 int CDisplayNoCourseCtrl::AddCourseButton(int count, int layout, const UnplacedCellText& text,
                                           const jgCourseAll& lesson) {
     if (wholeSchool_ && shown_.Contains(lesson)) return 0;
-    const int name = LowestFreeName(names_, wholeSchool_ ? kSchoolListNameLimit : kClassListNameLimit);
+    const int name =
+        LowestFreeName(names_, wholeSchool_ ? kSchoolListNameLimit : kClassListNameLimit, freeFrom_);
     if (name < 0) {
         if (prompt_)
             prompt_->Message(UnplacedListFullText(), QString(), PromptIcon::kError);
@@ -202,12 +203,14 @@ int CDisplayNoCourseCtrl::AddCourseButton(int count, int layout, const UnplacedC
             Qt::DirectConnection);
     button->show();
     names_.insert(name);
+    if (name == freeFrom_) ++freeFrom_;
     if (wholeSchool_) shown_.Insert(lesson);
     buttons_.append(button);
     return static_cast<int>(buttons_.size()) - 1;
 }
 
 void CDisplayNoCourseCtrl::LayoutButtons() {
+    viewport()->setUpdatesEnabled(true);
     const UnplacedLayout layout =
         LayoutUnplaced(static_cast<int>(buttons_.size()), viewport()->size(), ScrollPosition());
     for (int i = 0; i < buttons_.size(); ++i)
@@ -222,13 +225,21 @@ void CDisplayNoCourseCtrl::LayoutButtons() {
 }
 
 void CDisplayNoCourseCtrl::RemoveAllButtons() {
+    // A refill follows: the list repaints once, when its buttons are laid out.
+    viewport()->setUpdatesEnabled(false);
     while (!buttons_.isEmpty()) {
         CDisplayNoCourseButton* button = buttons_.takeLast();
-        button->hide();
-        button->disconnect();
-        button->deleteLater();
+        if (relaying_) {
+            // The sending button is still in its handler: it goes once the notification has returned.
+            button->hide();
+            button->disconnect();
+            button->deleteLater();
+        } else {
+            delete button;
+        }
     }
     names_.clear();
+    freeFrom_ = 0;
     shown_.Clear();
     if (!wholeSchool_) ResetScrollSizes();
 }
@@ -240,7 +251,9 @@ void CDisplayNoCourseCtrl::Relay(UnplacedNotify* record) {
         return;
     if (!host_) return;
     if (wholeSchool_) record->list_mark = kSchoolListMark;
+    ++relaying_;
     Q_EMIT Notify(record, wholeSchool_ ? kSchoolListMark : 0);
+    --relaying_;
 }
 
 void CDisplayNoCourseCtrl::paintEvent(QPaintEvent*) {

@@ -103,6 +103,8 @@ class CDisplayNoCourseCtrl : public ZovScrollWnd, public UnplacedSink {
     Prompt* prompt_ = nullptr;
     QList<CDisplayNoCourseButton*> buttons_;
     std::set<int> names_;
+    int freeFrom_ = 0;  // every name below it is in use
+    int relaying_ = 0;  // inside a button's notification
     ShownCourses shown_;
 };
 
