@@ -116,9 +116,18 @@ const QFont& CellFont(const QString& face, int pixelHeight, int weight) {
     return it->second;
 }
 
-QFont NarrowCellFont(const QString& face, const CellTextSize& size) {
+QFont NarrowCellFont(const QString& face, const CellTextSize& size, const QString& text, int width) {
     QFont font = CellFont(face, size.height);
     if (size.height > 0) font.setStretch(std::clamp(200 * size.charWidth / size.height, 1, 4000));
+    // Not every face can be narrowed when drawn: measure the text as it is drawn, without stretch.
+    if (!text.isEmpty() && width > 0 && size.height > 1) {
+        font.setStretch(QFont::Unstretched);
+        const int advance = QFontMetrics(font).horizontalAdvance(text);
+        if (advance > width)
+            font.setPixelSize(std::max(1, size.height * width / advance));
+        else if (size.height > 0)
+            font.setStretch(std::clamp(200 * size.charWidth / size.height, 1, 4000));
+    }
     return font;
 }
 

@@ -51,8 +51,10 @@ CellTextSize CellTextSizeFor(int width, int height, double factor, int slots = 8
 // A font of a face at a pixel height and weight, made once per process and kept.
 const QFont& CellFont(const QString& face, int pixelHeight, int weight = QFont::Normal);
 // A font of the given height whose average character width is charWidth (a Chinese character takes
-// two average widths).
-QFont NarrowCellFont(const QString& face, const CellTextSize& size);
+// two average widths). Given a text and the width it has, a face that cannot be narrowed that far is
+// made smaller until the text fits.
+QFont NarrowCellFont(const QString& face, const CellTextSize& size, const QString& text = QString(),
+                     int width = 0);
 
 // The height of a line in a band: `factor` × the band's height, less when the text at that height is
 // wider than 0.9 of the band's width.

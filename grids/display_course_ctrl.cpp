@@ -5,10 +5,6 @@
 
 namespace quorvan {
 
-bool IsRelayedLessonCode(int code) {
-    return code >= GridCode::kLessonLeftDown && code <= GridCode::kLessonDoubleClick && code != 5036;
-}
-
 LessonGrid::LessonGrid(QWidget* parent) : TimesliceGrid(parent) {}
 
 void LessonGrid::SetCell(const CourseCellContent& content, int day, int period, int part, int kind) {
@@ -30,6 +26,18 @@ void LessonGrid::SetCellCourse(Timeslice ts, const jgCourseAll& lesson) {
     SetCellCourse(ts.day, ts.period, ts.part, lesson);
 }
 
+void LessonGrid::RelayFrom(CDisplayCourseButton* cell) {
+    connect(
+        cell, &CDisplayCourseButton::Notify, this,
+        [this](CourseButtonNotify* record) {
+            const int code = record->code;
+            if (record->idFrom == kLessonCellId && code >= GridCode::kLessonLeftDown &&
+                code <= GridCode::kLessonDoubleClick && code != 5036)
+                Q_EMIT Notify(record);
+        },
+        Qt::DirectConnection);
+}
+
 void LessonGrid::BlankCells() {
     for (int i = 0; i < CellCount(); ++i) {
         CDisplayCourseButton* cell = Cell(i);
@@ -45,12 +53,8 @@ CDisplayCourseCtrl::CDisplayCourseCtrl(QWidget* parent) : LessonGrid(parent) {}
 
 QWidget* CDisplayCourseCtrl::CreateCell(Timeslice ts, QWidget* parent) {
     auto* cell = new CDisplayCourseButton(ts, parent);
-    connect(cell, &CDisplayCourseButton::Notify, this, &CDisplayCourseCtrl::Relay, Qt::DirectConnection);
+    RelayFrom(cell);
     return cell;
-}
-
-void CDisplayCourseCtrl::Relay(CourseButtonNotify* record) {
-    if (record->idFrom == kLessonCellId && IsRelayedLessonCode(record->code)) Q_EMIT Notify(record);
 }
 
 void CDisplayCourseCtrl::EnableGrid(int flag) {
@@ -68,12 +72,7 @@ CAddDaikeCourseCtrl::CAddDaikeCourseCtrl(QWidget* parent) : LessonGrid(parent) {
 
 QWidget* CAddDaikeCourseCtrl::CreateCell(Timeslice ts, QWidget* parent) {
     auto* cell = new CAddDaikeCourseButton(ts, parent);
-    connect(
-        cell, &CDisplayCourseButton::Notify, this,
-        [this](CourseButtonNotify* record) {
-            if (record->idFrom == kLessonCellId && IsRelayedLessonCode(record->code)) Q_EMIT Notify(record);
-        },
-        Qt::DirectConnection);
+    RelayFrom(cell);
     return cell;
 }
 

@@ -27,9 +27,15 @@ class LessonGrid : public TimesliceGrid, public CellSink {
     void SetCell(const CourseCellContent& content, Timeslice ts, int kind) override;
     void SetCellCourse(Timeslice ts, const jgCourseAll& lesson) override;
 
+  Q_SIGNALS:
+    // The cells' records, relayed unchanged (by the grids that relay).
+    void Notify(quorvan::CourseButtonNotify* record);
+
   protected:
     // Every cell: an empty lesson carrying its timeslice, empty content of kind 0, mark 0, repainted.
     void BlankCells();
+    // Relays the seven lesson gestures of the cell through Notify.
+    void RelayFrom(CDisplayCourseButton* cell);
 };
 
 class CDisplayCourseCtrl : public LessonGrid {
@@ -42,18 +48,12 @@ class CDisplayCourseCtrl : public LessonGrid {
     void EnableGrid(int flag);
     int EnabledFlag() const { return enabled_; }
 
-  Q_SIGNALS:
-    // The cells' records, relayed unchanged.
-    void Notify(quorvan::CourseButtonNotify* record);
-
   protected:
     QWidget* CreateCell(Timeslice ts, QWidget* parent) override;
     GridVariant Variant() const override { return GridVariant::Course(); }
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void Relay(CourseButtonNotify* record);
-
     int enabled_ = 0;
 };
 
@@ -65,17 +65,11 @@ class CAddDaikeCourseCtrl : public LessonGrid {
 
     void CreateGrid(const jgSchoolInfo& school) { Build(school); }
 
-  Q_SIGNALS:
-    void Notify(quorvan::CourseButtonNotify* record);
-
   protected:
     QWidget* CreateCell(Timeslice ts, QWidget* parent) override;
     GridVariant Variant() const override { return GridVariant::Week(); }
     void PaintBackground(QPainter& painter) override;
     void closeEvent(QCloseEvent* event) override;
 };
-
-// Whether a container relays a lesson-cell code (the seven lesson gestures).
-bool IsRelayedLessonCode(int code);
 
 }  // namespace quorvan

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -185,9 +186,15 @@ bool CDisplayNoCourseCtrl::Create(const QString& title, QWidget* host, const QRe
 int CDisplayNoCourseCtrl::AddCourseButton(int count, int layout, const UnplacedCellText& text,
                                           const jgCourseAll& lesson) {
     if (wholeSchool_ && shown_.Contains(lesson)) return 0;
-    const int name = LowestFreeName(names_, wholeSchool_ ? kSchoolListNameLimit : kClassListNameLimit);
+    const int name =
+        LowestFreeName(names_, wholeSchool_ ? kSchoolListNameLimit : kClassListNameLimit, freeFrom_);
     if (name < 0) {
-        if (prompt_) prompt_->Message(UnplacedListFullText(), QString(), PromptIcon::kError);
+        if (prompt_)
+            prompt_->Message(UnplacedListFullText(), QString(), PromptIcon::kError);
+        else
+            QMessageBox::critical(
+                this, QString(),
+                UnplacedListFullText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         return -1;
     }
     auto* button = new CDisplayNoCourseButton(QString::number(name), count, viewport());
@@ -196,12 +203,14 @@ int CDisplayNoCourseCtrl::AddCourseButton(int count, int layout, const UnplacedC
             Qt::DirectConnection);
     button->show();
     names_.insert(name);
+    if (name == freeFrom_) ++freeFrom_;
     if (wholeSchool_) shown_.Insert(lesson);
     buttons_.append(button);
     return static_cast<int>(buttons_.size()) - 1;
 }
 
 void CDisplayNoCourseCtrl::LayoutButtons() {
+    viewport()->setUpdatesEnabled(true);
     const UnplacedLayout layout =
         LayoutUnplaced(static_cast<int>(buttons_.size()), viewport()->size(), ScrollPosition());
     for (int i = 0; i < buttons_.size(); ++i)
@@ -216,13 +225,21 @@ void CDisplayNoCourseCtrl::LayoutButtons() {
 }
 
 void CDisplayNoCourseCtrl::RemoveAllButtons() {
+    // A refill follows: the list repaints once, when its buttons are laid out.
+    viewport()->setUpdatesEnabled(false);
     while (!buttons_.isEmpty()) {
         CDisplayNoCourseButton* button = buttons_.takeLast();
-        button->hide();
-        button->disconnect();
-        button->deleteLater();
+        if (relaying_) {
+            // The sending button is still in its handler: it goes once the notification has returned.
+            button->hide();
+            button->disconnect();
+            button->deleteLater();
+        } else {
+            delete button;
+        }
     }
     names_.clear();
+    freeFrom_ = 0;
     shown_.Clear();
     if (!wholeSchool_) ResetScrollSizes();
 }
@@ -234,7 +251,9 @@ void CDisplayNoCourseCtrl::Relay(UnplacedNotify* record) {
         return;
     if (!host_) return;
     if (wholeSchool_) record->list_mark = kSchoolListMark;
+    ++relaying_;
     Q_EMIT Notify(record, wholeSchool_ ? kSchoolListMark : 0);
+    --relaying_;
 }
 
 void CDisplayNoCourseCtrl::paintEvent(QPaintEvent*) {
@@ -256,13 +275,6 @@ void CDisplayNoCourseCtrl::scrollContentsBy(int, int) {
 void CDisplayNoCourseCtrl::closeEvent(QCloseEvent* event) {
     event->ignore();
     hide();
-}
-
-void CDisplayNoCourseCtrl::changeEvent(QEvent* event) {
-    // Minimised, the list stays where it is, without activation.
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
-        setAttribute(Qt::WA_ShowWithoutActivating, true);
-    ZovScrollWnd::changeEvent(event);
 }
 
 CDisplayNoCourseCtrl_all::CDisplayNoCourseCtrl_all(QWidget* parent) : CDisplayNoCourseCtrl(true, parent) {}

@@ -70,7 +70,7 @@ class CDisplayNoCourseCtrl : public ZovScrollWnd, public UnplacedSink {
 
     // Makes the list a floating window owned by the host, which receives the relayed records.
     bool Create(const QString& title, QWidget* host, const QRect& rect) override;
-    // Where the refusal of a full list is shown (none: not shown).
+    // Where the refusal of a full list is shown (none: a message box on the list).
     void SetPrompt(Prompt* prompt) { prompt_ = prompt; }
 
     int AddCourseButton(int count, int layout, const UnplacedCellText& text,
@@ -94,7 +94,6 @@ class CDisplayNoCourseCtrl : public ZovScrollWnd, public UnplacedSink {
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     void Relay(UnplacedNotify* record);
@@ -104,6 +103,8 @@ class CDisplayNoCourseCtrl : public ZovScrollWnd, public UnplacedSink {
     Prompt* prompt_ = nullptr;
     QList<CDisplayNoCourseButton*> buttons_;
     std::set<int> names_;
+    int freeFrom_ = 0;  // every name below it is in use
+    int relaying_ = 0;  // inside a button's notification
     ShownCourses shown_;
 };
 

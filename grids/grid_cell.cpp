@@ -2,23 +2,29 @@
 
 #include <QCursor>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace quorvan {
 
 GridCell::GridCell(Timeslice ts, int controlId, QWidget* parent)
     : QWidget(parent), ts_(ts), controlId_(controlId) {
     setMouseTracking(true);
-    hoverTimer_.setInterval(100);
-    connect(&hoverTimer_, &QTimer::timeout, this, [this] {
-        if (!rect().contains(mapFromGlobal(QCursor::pos()))) EndHover();
-    });
 }
+
+GridCell::~GridCell() = default;
 
 void GridCell::mouseMoveEvent(QMouseEvent* event) {
     if (!hover_) {
         hover_ = true;
         OnHoverStart(event->position().toPoint());
-        hoverTimer_.start();
+        if (!hoverTimer_) {
+            hoverTimer_ = std::make_unique<QTimer>();
+            hoverTimer_->setInterval(100);
+            connect(hoverTimer_.get(), &QTimer::timeout, this, [this] {
+                if (!rect().contains(mapFromGlobal(QCursor::pos()))) EndHover();
+            });
+        }
+        hoverTimer_->start();
         update();
     }
     QWidget::mouseMoveEvent(event);
@@ -31,7 +37,7 @@ void GridCell::leaveEvent(QEvent* event) {
 
 void GridCell::EndHover() {
     if (!hover_) return;
-    hoverTimer_.stop();
+    if (hoverTimer_) hoverTimer_->stop();
     hover_ = false;
     update();
     OnHoverEnd();

@@ -3,8 +3,10 @@
 // (the first mouse move sets the hover flag and starts a 100 ms timer that polls the cursor; the cursor
 // found outside, or the widget's leave event, ends it).
 
-#include <QTimer>
 #include <QWidget>
+#include <memory>
+
+class QTimer;
 
 #include "model/timeslice.h"
 
@@ -15,6 +17,7 @@ class GridCell : public QWidget {
 
   public:
     GridCell(Timeslice ts, int controlId, QWidget* parent);
+    ~GridCell() override;
 
     Timeslice GetTimeslice() const { return ts_; }
     int ControlId() const { return controlId_; }
@@ -35,7 +38,7 @@ class GridCell : public QWidget {
 
     int controlId_;
     bool hover_ = false;
-    QTimer hoverTimer_;
+    std::unique_ptr<QTimer> hoverTimer_;  // made at the first hover
 };
 
 }  // namespace quorvan

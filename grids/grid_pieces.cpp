@@ -62,7 +62,7 @@ void CRestrictedStatic::paintEvent(QPaintEvent*) {
     if (horizontal_) {
         const CellTextSize size = CellTextSizeFor(w, h, 0.6);
         if (size.height <= 0) return;
-        painter.setFont(NarrowCellFont(kLabelFace, size));
+        painter.setFont(NarrowCellFont(kLabelFace, size, text_, w - 2));
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text_);
         return;
     }

@@ -123,8 +123,9 @@ void CRestrictedButton::paintEvent(QPaintEvent*) {
         const CellTextSize size = CellTextSizeFor(width(), height(), 1 / 1.5);
         if (size.height > 0) {
             painter.setPen(ToQColor(paint.style.text_color));
-            painter.setFont(NarrowCellFont(QStringLiteral("仿宋"), size));
-            painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, RestrictionStateText(state));
+            const QString text = RestrictionStateText(state);
+            painter.setFont(NarrowCellFont(QStringLiteral("仿宋"), size, text, width() - 2));
+            painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text);
         }
     }
     if (IsHovered()) PaintInnerFrame(painter, r, Qt::white);

@@ -8,13 +8,9 @@ namespace quorvan {
 
 QString UnplacedListFullText() { return QStringLiteral("添加未排课的课程时出错!\r\n达到上限(1000)"); }
 
-int LowestFreeName(const std::set<int>& used, int limit) {
-    int candidate = 0;
-    for (int name : used) {
-        if (name < candidate) continue;
-        if (name > candidate) break;
-        ++candidate;
-    }
+int LowestFreeName(const std::set<int>& used, int limit, int from) {
+    int candidate = std::max(0, from);
+    for (auto it = used.lower_bound(candidate); it != used.end() && *it == candidate; ++it) ++candidate;
     return candidate < limit ? candidate : -1;
 }
 

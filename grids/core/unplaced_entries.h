@@ -20,8 +20,9 @@ inline constexpr int kSchoolListNameLimit = 1000000;
 // The refusal of a list with no free name.
 QString UnplacedListFullText();
 
-// The lowest number that `used` does not hold, -1 when every number below `limit` is used.
-int LowestFreeName(const std::set<int>& used, int limit);
+// The lowest number that `used` does not hold, -1 when every number below `limit` is used. `from`, when
+// given, is a number below which every number is known to be used (the search starts there).
+int LowestFreeName(const std::set<int>& used, int limit, int from = 0);
 
 // The courses a whole-school list shows, indexed by what identifies them: the merged-class,
 // alternate-week or combined course id for lessons of kinds 2, 3 and 5; the whole lesson (as the rule

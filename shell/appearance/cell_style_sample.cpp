@@ -48,7 +48,8 @@ void CellStyleSample::paintEvent(QPaintEvent*) {
     painter.setPen(ToQColor(paint.style.text_color));
     switch (kind_) {
         case CellSampleKind::kLabel:
-            painter.setFont(NarrowCellFont(QStringLiteral("黑体"), CellTextSizeFor(width(), height(), 0.6)));
+            painter.setFont(NarrowCellFont(QStringLiteral("黑体"), CellTextSizeFor(width(), height(), 0.6),
+                                           text_, width() - 2));
             painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text_);
             break;
         case CellSampleKind::kLesson: {
@@ -60,8 +61,8 @@ void CellStyleSample::paintEvent(QPaintEvent*) {
         }
         case CellSampleKind::kRestriction:
             if (!isEnabled()) break;
-            painter.setFont(
-                NarrowCellFont(QStringLiteral("仿宋"), CellTextSizeFor(width(), height(), 1 / 1.5)));
+            painter.setFont(NarrowCellFont(QStringLiteral("仿宋"),
+                                           CellTextSizeFor(width(), height(), 1 / 1.5), text_, width() - 2));
             painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text_);
             break;
     }

@@ -141,6 +141,21 @@ TEST(GridWidgetGeometryTest, BuiltGridPlacesItsPiecesAndRebuildsCleanly) {
     EXPECT_EQ(grid.viewport()->findChildren<CRestrictedStatic*>().size(), 1 + 5 + 2);
 }
 
+TEST(GridWidgetGeometryTest, ASchoolWithoutWeekdaysOrPeriodsBuildsHeadersOnly) {
+    CDisplayCourseCtrl grid;
+    grid.resize(300, 200);
+    grid.show();
+    grid.Build(SchoolOf(0, 0, 0, 0, 0));
+    EXPECT_EQ(grid.CellCount(), 0);
+    EXPECT_NE(grid.Corner(), nullptr);
+    EXPECT_TRUE(grid.Headers().isEmpty());
+    grid.Build(SchoolOf(0, 0, 0, 0, 3));
+    EXPECT_EQ(grid.CellCount(), 0);
+    EXPECT_EQ(grid.Headers().size(), 3);
+    grid.SetCell(CourseCellContent(), 1, 1, 1, 1);  // no such cell: nothing happens
+    EXPECT_EQ(grid.FindButton(1, 1, 1), -1);
+}
+
 TEST(GridWidgetGeometryTest, RestrictionGridHasNoMinimum) {
     CRestrictedCtrl grid;
     grid.resize(224, 165);

@@ -20,6 +20,7 @@ TEST(UnplacedNamesTest, LowestFreeNameBelowTheLimit) {
     EXPECT_EQ(LowestFreeName({0, 1, 2}, 1000), 3);
     EXPECT_EQ(LowestFreeName({1, 2}, 1000), 0);
     EXPECT_EQ(LowestFreeName({0, 1}, 2), -1);
+    EXPECT_EQ(LowestFreeName({0, 1, 2, 4}, 1000, 2), 3);
 }
 
 jgCourseAll LessonOf(int type, const char* course, const char* id = "") {
