@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 #include <cstdio>
 
+#include "model/text_util.h"
 #include "sheet/sheet_cells.h"
 
 namespace quorvan {
@@ -39,7 +40,7 @@ CellValue ValueOf(const FreeXL_CellValue& cell) {
         case FREEXL_CELL_SST_TEXT:
             return cell.value.text_value == nullptr
                        ? CellValue()
-                       : CellValue::FromText(WorkbookText(QString::fromUtf8(cell.value.text_value)));
+                       : CellValue::FromText(StripC1(QString::fromUtf8(cell.value.text_value)));
         case FREEXL_CELL_DATE:
         case FREEXL_CELL_DATETIME:
         case FREEXL_CELL_TIME:
