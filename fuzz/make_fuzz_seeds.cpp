@@ -190,15 +190,16 @@ bool WriteSheetSeeds(const QString& folder) {
         "<row><c t=\"inlineStr\"><is><t>内联</t></is></c><c s=\"1\"><v>45536</v></c>"
         "<c s=\"2\"><v>1.5</v></c><c t=\"b\"><v>1</v></c><c t=\"e\"><v>#N/A</v></c></row>";
     const QByteArray handmade = book.Build();
-    QByteArray parts;
-    for (const sheet_test::Part& part : book.Parts())
-        parts += (parts.isEmpty() ? "" : "\x01") + part.bytes;
+    // The input of the parts target: the parts' texts between "\x01" marks.
+    const auto joined = [](const sheet_test::Xlsx& workbook) {
+        QByteArrayList texts;
+        for (const sheet_test::Part& part : workbook.Parts()) texts << part.bytes;
+        return texts.join('\x01');
+    };
+    const QByteArray parts = joined(book);
     sheet_test::Xlsx plain;
     plain.sheetData = "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>";
-    QByteArray plainParts;
-    for (const sheet_test::Part& part : plain.Parts()) {
-        plainParts += (plainParts.isEmpty() ? "" : "\x01") + part.bytes;
-    }
+    const QByteArray plainParts = joined(plain);
 
     using sheet_test::XlsCell;
     const std::vector<XlsCell> cells = {{0, 0, XlsCell::kText, 0, Q("班级全称")},
