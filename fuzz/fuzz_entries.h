@@ -22,5 +22,14 @@ int FuzzXmlText(const uint8_t* data, size_t size);
 int FuzzXmlFile(const uint8_t* data, size_t size);
 // An old Jet database as the database reader program streams it: the schema upgrade, then the loader.
 int FuzzJetStream(const uint8_t* data, size_t size);
+// The spreadsheet reader on a file named ".xlsx", ".xls" or ".csv" (the content decides how it is read),
+// every cell of the used range then converted as an import reads it.
+int FuzzSheetXlsx(const uint8_t* data, size_t size);
+int FuzzSheetXls(const uint8_t* data, size_t size);
+int FuzzSheetCsv(const uint8_t* data, size_t size);
+// The XML parts of an ".xlsx" workbook (package relationships, workbook, workbook relationships, sheet,
+// shared strings, styles), separated by "\x01", stored in a zip archive and read as above: the
+// archive's checksums would otherwise turn away nearly every change to the XML.
+int FuzzSheetXlsxParts(const uint8_t* data, size_t size);
 
 }  // namespace quorvan

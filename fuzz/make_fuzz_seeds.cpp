@@ -8,12 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringEncoder>
 #include <QtEndian>
 #include <cstdio>
 #include <vector>
 
 #include "document/course_doc.h"
 #include "model/block_io.h"
+#include "sheet/sheet_model.h"
+#include "sheet/sheet_test_files.h"
 #include "storage/ruz_file.h"
 #include "storage/ruz_tables.h"
 #include "storage/xml_timetable_file.h"
@@ -151,6 +154,70 @@ bool WriteSeeds(const QString& folder, const QString& name, const CCourseDoc& do
                .isEmpty();
 }
 
+// The spreadsheet seeds: a class export written by the sheet writer, hand-made workbooks with shared and
+// inline strings, runs, dates and the 1904 date system, ".xls" workbooks and ".csv" files in UTF-8 and
+// GB18030.
+bool WriteSheetSeeds(const QString& folder) {
+    const QDir root(folder);
+    for (const char* target : {"sheet_xlsx", "sheet_xlsx_parts", "sheet_xls", "sheet_csv"}) {
+        root.mkpath(QString::fromLatin1(target));
+    }
+    SheetModel sheet;
+    const char* headings[] = {"班级ID", "班级全称", "简称", "年级", "人数"};
+    for (int c = 0; c < 5; ++c) sheet.SetText(1, c + 1, Q(headings[c]));
+    sheet.SetText(2, 1, Q("00101"));
+    sheet.SetText(2, 2, Q("高一(1)班"));
+    sheet.SetText(2, 3, Q("1班"));
+    sheet.SetText(2, 4, Q("高一"));
+    sheet.SetNumber(2, 5, 45);
+    SheetFormat text;
+    text.textFormat = true;
+    sheet.FormatColumns(1, 4, text);
+    sheet.Merge({3, 1, 3, 5});
+    sheet.FreezePanes(2, 2);
+    if (!sheet.SaveXlsx(root.filePath(QStringLiteral("sheet_xlsx/seed-export.xlsx"))).isEmpty()) return false;
+
+    sheet_test::Xlsx book;
+    book.workbookPr = "date1904=\"1\"";
+    book.sharedStrings = Q("<si><t>班级ID</t></si><si><r><t>高一</t></r><r><t>(1)_x000D_班</t></r>"
+                           "<rPh><t>x</t></rPh></si>")
+                             .toUtf8();
+    book.styles =
+        "<numFmts><numFmt numFmtId=\"170\" formatCode=\"yyyy/m/d\"/></numFmts>"
+        "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"170\"/></cellXfs>";
+    book.sheetData =
+        "<row r=\"3\"><c r=\"B3\" t=\"s\"><v>0</v></c><c r=\"C3\" t=\"s\"><v>1</v></c></row>"
+        "<row><c t=\"inlineStr\"><is><t>内联</t></is></c><c s=\"1\"><v>45536</v></c>"
+        "<c s=\"2\"><v>1.5</v></c><c t=\"b\"><v>1</v></c><c t=\"e\"><v>#N/A</v></c></row>";
+    const QByteArray handmade = book.Build();
+    // The input of the parts target: the parts' texts between "\x01" marks.
+    const auto joined = [](const sheet_test::Xlsx& workbook) {
+        QByteArrayList texts;
+        for (const sheet_test::Part& part : workbook.Parts()) texts << part.bytes;
+        return texts.join('\x01');
+    };
+    const QByteArray parts = joined(book);
+    sheet_test::Xlsx plain;
+    plain.sheetData = "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>";
+    const QByteArray plainParts = joined(plain);
+
+    using sheet_test::XlsCell;
+    const std::vector<XlsCell> cells = {{0, 0, XlsCell::kText, 0, Q("班级全称")},
+                                        {1, 0, XlsCell::kText, 0, Q("高一(1)班")},
+                                        {1, 1, XlsCell::kNumber, 45, QString()},
+                                        {2, 1, XlsCell::kNumber, 45536, QString(), 1}};
+    const QString csv = Q("班级ID,班级全称\r\n00101,\"高一(1),\"\"实验\"\"\r\n班\"\n");
+    QStringEncoder gb18030("GB18030");
+    return Save(root.filePath(QStringLiteral("sheet_xlsx/seed-handmade.xlsx")), handmade) &&
+           Save(root.filePath(QStringLiteral("sheet_xlsx/seed-stored.xlsx")), book.Build(0)) &&
+           Save(root.filePath(QStringLiteral("sheet_xlsx_parts/seed-handmade")), parts) &&
+           Save(root.filePath(QStringLiteral("sheet_xlsx_parts/seed-plain")), plainParts) &&
+           Save(root.filePath(QStringLiteral("sheet_xls/seed-classes.xls")), sheet_test::XlsOf(cells)) &&
+           Save(root.filePath(QStringLiteral("sheet_xls/seed-1904.xls")), sheet_test::XlsOf(cells, true)) &&
+           Save(root.filePath(QStringLiteral("sheet_csv/seed-utf8.csv")), "\xEF\xBB\xBF" + csv.toUtf8()) &&
+           Save(root.filePath(QStringLiteral("sheet_csv/seed-gb18030.csv")), gb18030(csv));
+}
+
 }  // namespace
 }  // namespace quorvan
 
@@ -166,6 +233,7 @@ int main(int argc, char** argv) {
     CCourseDoc sample;
     FillSampleSchool(sample, SampleSize::kSmall, 1);
     const bool written = WriteSeeds(folder, QStringLiteral("tiny"), tiny) &&
-                         WriteSeeds(folder, QStringLiteral("sample-small"), sample);
+                         WriteSeeds(folder, QStringLiteral("sample-small"), sample) &&
+                         WriteSheetSeeds(folder);
     return written ? 0 : 1;
 }

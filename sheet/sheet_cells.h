@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/cell_value.h"
+#include "sheet/sheet_model.h"
 #include "sheet/sheet_reader.h"
 
 namespace quorvan {
@@ -25,6 +26,7 @@ QString Damaged();
 QString Unknown();
 QString NoWorksheet();
 QString Encrypted();
+QString NoXlsReader();
 }  // namespace sheet_text
 
 struct SheetCellList {
@@ -50,6 +52,8 @@ struct SheetCellList {
 QString ReadXlsxCells(QByteArrayView bytes, SheetCellList& out);
 QString ReadXlsCells(QByteArrayView bytes, SheetCellList& out);
 QString ReadCsvCells(QByteArrayView bytes, SheetCellList& out);
+// The program that reads ".xls" workbooks, beside the executables.
+QString XlsReaderProgram();
 
 // True when `text` holds an escape "_xHHHH_" (four hex digits) at `at`; `code` gets its character.
 bool EscapeAt(const QString& text, qsizetype at, char16_t& code);

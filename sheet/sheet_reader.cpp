@@ -22,6 +22,7 @@ QString Damaged() { return QStringLiteral("导入失败:文件已损坏或不是
 QString Unknown() { return QStringLiteral("导入失败:无法识别的文件格式"); }
 QString NoWorksheet() { return QStringLiteral("导入失败:工作簿中没有工作表"); }
 QString Encrypted() { return QStringLiteral("导入失败:文件有密码保护,请取消密码后再导入"); }
+QString NoXlsReader() { return QStringLiteral("导入失败:无法启动.xls文件的读取程序,请另存为.xlsx后再导入"); }
 }  // namespace sheet_text
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Reads the first worksheet of a spreadsheet file whole, before any record is touched. The kind is told
-// by the content: a zip archive is an ".xlsx"/".xlsm" workbook, an OLE compound file an ".xls" workbook,
+// by the content: a zip archive is an ".xlsx"/".xlsm" workbook, an OLE compound file an ".xls" workbook
+// (read by the program quorvan-xls-reader beside the executables, in a process of its own),
 // other text a ".csv" file (UTF-8 with or without a byte-order mark, else GB18030) unless the file is
 // named as a workbook. A file named ".et" is refused whatever it holds.
 //

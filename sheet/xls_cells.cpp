@@ -1,94 +1,133 @@
-// The first worksheet of an ".xls" workbook, through FreeXL. The library reads a file by its path, so
-// the bytes go to a private temporary file first.
-
-#include <freexl.h>
+// The first worksheet of an ".xls" workbook. FreeXL reads it in the program quorvan-xls-reader, in a
+// process of its own (a damaged file can upset the library); the bytes go to a private temporary file
+// for it, and its cells come back as the stream of xls_stream.h.
 
 #include <QFile>
 #include <QTemporaryFile>
+#include <QtEndian>
 #include <cstdio>
+#include <cstring>
 
+#include "model/text_util.h"
+#include "platform/paths.h"
+#include "platform/reader_program.h"
 #include "sheet/sheet_cells.h"
+#include "sheet/xls_stream.h"
 
 namespace quorvan {
 
 namespace {
 
-// FreeXL gives dates and times as texts: "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS" or "HH:MM:SS".
-CellValue DateCell(int type, const char* text) {
+// The stream of a sheet at its cap: a million cells of a record and a long text each.
+constexpr qint64 kMaxStreamBytes = SheetReader::kMaxInflatedBytes;
+
+// Dates and times come as texts: "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS" or "HH:MM:SS".
+CellValue DateCell(uint8_t type, const QByteArray& text) {
     int year = 1899, month = 12, day = 30, hour = 0, minute = 0, second = 0;
-    int read = 0;
-    if (type == FREEXL_CELL_DATE) {
-        read = std::sscanf(text, "%d-%d-%d", &year, &month, &day) == 3;
-    } else if (type == FREEXL_CELL_DATETIME) {
-        read = std::sscanf(text, "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) == 6;
+    bool read = false;
+    if (type == xls::kDate) {
+        read = std::sscanf(text.constData(), "%d-%d-%d", &year, &month, &day) == 3;
+    } else if (type == xls::kDateTime) {
+        read = std::sscanf(text.constData(), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute,
+                           &second) == 6;
     } else {
-        read = std::sscanf(text, "%d:%d:%d", &hour, &minute, &second) == 3;
+        read = std::sscanf(text.constData(), "%d:%d:%d", &hour, &minute, &second) == 3;
     }
     const OleDate date =
         read ? OleDate::FromDate(year, month, day, hour, minute, second) : OleDate::Invalid();
-    return date.IsValid() ? CellValue::FromDate(date) : CellValue::FromText(QString::fromUtf8(text));
+    return date.IsValid() ? CellValue::FromDate(date) : CellValue::FromText(StripC1(QString::fromUtf8(text)));
 }
 
-CellValue ValueOf(const FreeXL_CellValue& cell) {
-    switch (cell.type) {
-        case FREEXL_CELL_INT:
-            return CellValue::FromNumber(cell.value.int_value);
-        case FREEXL_CELL_DOUBLE:
-            return CellValue::FromNumber(cell.value.double_value);
-        case FREEXL_CELL_TEXT:
-        case FREEXL_CELL_SST_TEXT:
-            return cell.value.text_value == nullptr
-                       ? CellValue()
-                       : CellValue::FromText(WorkbookText(QString::fromUtf8(cell.value.text_value)));
-        case FREEXL_CELL_DATE:
-        case FREEXL_CELL_DATETIME:
-        case FREEXL_CELL_TIME:
-            return cell.value.text_value == nullptr ? CellValue()
-                                                    : DateCell(cell.type, cell.value.text_value);
-        default:
-            return {};
+// A cursor over the stream that knows its end.
+class StreamCursor {
+  public:
+    explicit StreamCursor(const QByteArray& bytes) : bytes_(bytes) {}
+    bool AtEnd() const { return at_ == bytes_.size(); }
+    bool Bytes(qsizetype n, const char*& out) {
+        if (n < 0 || bytes_.size() - at_ < n) return false;
+        out = bytes_.constData() + at_;
+        at_ += n;
+        return true;
     }
-}
+    bool U32(uint32_t& v) {
+        const char* p = nullptr;
+        if (!Bytes(4, p)) return false;
+        v = qFromLittleEndian<uint32_t>(p);
+        return true;
+    }
+    bool U8(uint8_t& v) {
+        const char* p = nullptr;
+        if (!Bytes(1, p)) return false;
+        v = uint8_t(*p);
+        return true;
+    }
 
-QString ReadOpened(const void* handle, SheetCellList& out) {
-    unsigned int sheets = 0;
-    if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &sheets) == FREEXL_OK &&
-        sheets == FREEXL_BIFF_OBFUSCATED) {
-        return sheet_text::Encrypted();
-    }
-    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0) {
-        return sheet_text::NoWorksheet();
-    }
-    if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK) return sheet_text::Damaged();
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) return sheet_text::Damaged();
-    for (unsigned int r = 0; r < rows; ++r) {
-        for (unsigned short c = 0; c < columns; ++c) {
-            FreeXL_CellValue cell;
-            if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK) return sheet_text::Damaged();
-            if (!out.Add(int(r) + 1, int(c) + 1, ValueOf(cell))) return sheet_text::TooManyCells();
+  private:
+    const QByteArray& bytes_;
+    qsizetype at_ = 0;
+};
+
+QString ReadStream(const QByteArray& stream, SheetCellList& out) {
+    StreamCursor cursor(stream);
+    const char* mark = nullptr;
+    if (!cursor.Bytes(4, mark) || std::memcmp(mark, xls::kMark, 4) != 0) return sheet_text::Damaged();
+    while (!cursor.AtEnd()) {
+        uint32_t row = 0, column = 0, length = 0;
+        uint8_t type = 0;
+        if (!cursor.U32(row) || !cursor.U32(column) || !cursor.U8(type)) return sheet_text::Damaged();
+        if (row >= uint32_t(SheetModel::kMaxRows) || column >= uint32_t(SheetModel::kMaxColumns)) {
+            return sheet_text::Damaged();
         }
+        CellValue value;
+        if (type == xls::kNumber) {
+            const char* p = nullptr;
+            if (!cursor.Bytes(8, p)) return sheet_text::Damaged();
+            const uint64_t bits = qFromLittleEndian<uint64_t>(p);
+            double number = 0;
+            std::memcpy(&number, &bits, sizeof number);
+            value = CellValue::FromNumber(number);
+        } else {
+            const char* p = nullptr;
+            if (!cursor.U32(length) || !cursor.Bytes(qsizetype(length), p)) return sheet_text::Damaged();
+            const QByteArray text(p, qsizetype(length));
+            if (type == xls::kText) {
+                value = CellValue::FromText(StripC1(QString::fromUtf8(text)));
+            } else if (type == xls::kDate || type == xls::kDateTime || type == xls::kTime) {
+                value = DateCell(type, text);
+            } else {
+                return sheet_text::Damaged();
+            }
+        }
+        if (!out.Add(int(row) + 1, int(column) + 1, std::move(value))) return sheet_text::TooManyCells();
     }
     return QString();
 }
 
 }  // namespace
 
+QString XlsReaderProgram() { return ExecutableFolder() + QStringLiteral("/quorvan-xls-reader"); }
+
 QString ReadXlsCells(QByteArrayView bytes, SheetCellList& out) {
     QTemporaryFile copy;
     if (!copy.open() || copy.write(bytes.data(), bytes.size()) != bytes.size() || !copy.flush()) {
         return sheet_text::CannotOpen();
     }
-    const void* handle = nullptr;
-    const int opened = freexl_open(QFile::encodeName(copy.fileName()).constData(), &handle);
-    if (opened != FREEXL_OK) {
-        if (handle != nullptr) freexl_close(handle);
-        return sheet_text::Damaged();
+    const ReaderProgramRun run =
+        RunReaderProgram(XlsReaderProgram(), copy.fileName(), {"LC_ALL=C"}, kMaxStreamBytes);
+    if (run.status == ReaderProgramRun::Status::kNoProgram) return sheet_text::NoXlsReader();
+    if (run.status != ReaderProgramRun::Status::kExited) return sheet_text::Damaged();
+    switch (run.exitCode) {
+        case xls::kOk:
+            return ReadStream(run.output, out);
+        case xls::kEncrypted:
+            return sheet_text::Encrypted();
+        case xls::kNoSheet:
+            return sheet_text::NoWorksheet();
+        case xls::kTooManyCells:
+            return sheet_text::TooManyCells();
+        default:
+            return sheet_text::Damaged();
     }
-    const QString error = ReadOpened(handle, out);
-    freexl_close(handle);
-    return error;
 }
 
 }  // namespace quorvan

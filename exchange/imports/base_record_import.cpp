@@ -74,6 +74,7 @@ void BaseRecordImport::CloseLog() {
 }
 
 void BaseRecordImport::Write(const QString& text) {
+    if (!log_.isOpen()) return;
     QString lines = text;
     lines.replace(u'\n', QStringLiteral("\r\n"));
     log_.write(lines.toUtf8());

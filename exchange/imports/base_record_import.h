@@ -6,7 +6,8 @@
 // as CRLF) and writes the header; reads the sheet; checks the rows from 2 on, writing one log line for
 // each refused cell as it meets it ("\n第<row>行<column>列" and the member's text) and recording how to
 // undo each record it adds; then, when any cell was refused, undoes the added records in the order they
-// were added, closes the log and opens it for the user.
+// were added, closes the log and opens it for the user. An import without a log (the forms' own, which
+// skip bad rows) uses the rest alone, and Fail() for a stop that undoes the run (no id left, say).
 
 #include <QFile>
 #include <QString>
@@ -51,8 +52,10 @@ class BaseRecordImport {
     QString Text(int row, int column) const;
     int Int(int row, int column) const;
 
-    // Writes "\n第<row>行<column>列" + `text` to the log and marks the run as failed.
+    // Writes "\n第<row>行<column>列" + `text` to the log (when one is open) and marks the run as failed.
     void Refuse(int row, int column, const QString& text);
+    // Marks the run as failed without a log line.
+    void Fail() { failed_ = true; }
     bool Failed() const { return failed_; }
 
     // Records how to remove a record the run added.

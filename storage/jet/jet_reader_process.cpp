@@ -1,15 +1,7 @@
 #include "storage/jet/jet_reader_process.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <QFile>
-#include <cerrno>
-
 #include "platform/paths.h"
+#include "platform/reader_program.h"
 
 namespace quorvan {
 
@@ -19,72 +11,26 @@ namespace {
 constexpr int kProgramRead = 0;
 constexpr int kProgramNotDatabase = 2;
 
-// The program's whole environment: texts of the database come as UTF-8; those of a Jet 3 database,
-// which are stored in the code page of the system that wrote them, in the simplified Chinese one.
-char kIconv[] = "MDB_ICONV=UTF-8";
-char kJet3Charset[] = "MDB_JET3_CHARSET=CP936";
-char kLocale[] = "LC_ALL=C";
-
-// Reads the pipe to its end, or until more than `limit` bytes came; false in the second case.
-bool ReadAll(int fd, qint64 limit, QByteArray& out) {
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n == 0) return true;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return true;  // the program's status tells what happened
-        }
-        if (out.size() + n > limit) return false;
-        out.append(buffer, n);
-    }
-}
-
 }  // namespace
 
 QString JetReaderProgram() { return ExecutableFolder() + QStringLiteral("/quorvan-jet-reader"); }
 
 JetReaderRun RunJetReader(const QString& file, qint64 maxStreamBytes) {
+    // The program's whole environment: texts of the database come as UTF-8; those of a Jet 3 database,
+    // which are stored in the code page of the system that wrote them, in the simplified Chinese one.
+    const QByteArrayList environment = {"MDB_ICONV=UTF-8", "MDB_JET3_CHARSET=CP936", "LC_ALL=C"};
+    ReaderProgramRun program = RunReaderProgram(JetReaderProgram(), file, environment, maxStreamBytes);
     JetReaderRun run;
-    int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0) return run;
-
-    QByteArray program = QFile::encodeName(JetReaderProgram());
-    QByteArray argument = QFile::encodeName(file);
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    char* envp[] = {kIconv, kJet3Charset, kLocale, nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    // The library's warnings about a damaged file are not for the user.
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.constData(), &actions, nullptr, argv, envp);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    if (spawned != 0) {
-        close(pipeFds[0]);
-        return run;
-    }
-
-    const bool complete = ReadAll(pipeFds[0], maxStreamBytes, run.stream);
-    if (!complete) kill(pid, SIGKILL);
-    close(pipeFds[0]);
-    int status = 0;
-    pid_t waited = 0;
-    while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
-    }
-    // A run whose end cannot be learnt counts as failed.
-    const bool exited = waited == pid && WIFEXITED(status);
-    if (complete && exited && WEXITSTATUS(status) == kProgramRead) {
+    if (program.status == ReaderProgramRun::Status::kNoProgram) return run;
+    if (program.status == ReaderProgramRun::Status::kExited && program.exitCode == kProgramRead) {
         run.status = JetReaderRun::Status::kRead;
-    } else if (complete && exited && WEXITSTATUS(status) == kProgramNotDatabase) {
+        run.stream = std::move(program.output);
+    } else if (program.status == ReaderProgramRun::Status::kExited &&
+               program.exitCode == kProgramNotDatabase) {
         run.status = JetReaderRun::Status::kNotDatabase;
     } else {
         run.status = JetReaderRun::Status::kDamaged;
     }
-    if (run.status != JetReaderRun::Status::kRead) run.stream.clear();
     return run;
 }
 

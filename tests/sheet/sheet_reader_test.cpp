@@ -170,14 +170,14 @@ TEST(SheetReaderTest, CsvFieldsAreTextsInUtf8OrGb18030) {
 
 TEST(SheetReaderTest, XlsCellsComeThroughTheirOwnReader) {
     const std::vector<XlsCell> cells = {{2, 1, XlsCell::kText, 0, Q("班级全称")},
-                                        {3, 1, XlsCell::kText, 0, Q("高一(1)\u0085班")},
+                                        {3, 1, XlsCell::kText, 0, Q("高一(1)\u0085班_x000D_")},
                                         {3, 2, XlsCell::kNumber, 45, QString()},
                                         {4, 2, XlsCell::kNumber, 45536, QString(), 1},
                                         {4, 3, XlsCell::kNumber, 1.25, QString()}};
     for (bool date1904 : {false, true}) {
         SheetReader reader;
         ASSERT_EQ(ReadBytes(reader, sheet_test::XlsOf(cells, date1904), "a.xls"), QString());
-        EXPECT_EQ(Texts(reader), QStringList({Q("班级全称||"), Q("高一(1)班|45|"),
+        EXPECT_EQ(Texts(reader), QStringList({Q("班级全称||"), Q("高一(1)班_x000D_|45|"),
                                               Q("|") + (date1904 ? Q("2028-09-02") : Q("2024-09-01")) +
                                                   Q("    00:00:00|1.25000000")}));
     }

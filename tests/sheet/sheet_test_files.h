@@ -63,7 +63,10 @@ struct Xlsx {
     QByteArray workbookPr;
     QByteArray sheetExtra;  // before <sheetData>, e.g. a <dimension>
 
-    QByteArray Build() const {
+    // The parts deflated at `level` (0: stored, so that each part's XML lies in the file as it is).
+    QByteArray Build(int level = 6) const { return ZipOf(Parts(), level); }
+
+    std::vector<Part> Parts() const {
         const QByteArray rels = QByteArray(
             "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
             "relationships\"><Relationship Id=\"rId1\" "
@@ -91,12 +94,20 @@ struct Xlsx {
             "<?xml version=\"1.0\"?><sst xmlns=\"" + QByteArray(kMain) + "\">" + sharedStrings + "</sst>";
         const QByteArray style = "<?xml version=\"1.0\"?><styleSheet xmlns=\"" + QByteArray(kMain) + "\">" +
                                  styles + "</styleSheet>";
-        return ZipOf({{"_rels/.rels", rels},
-                      {"xl/workbook.xml", book},
-                      {"xl/_rels/workbook.xml.rels", bookRels},
-                      {"xl/worksheets/sheet9.xml", sheet},
-                      {"xl/sharedStrings.xml", sst},
-                      {"xl/styles.xml", style}});
+        return PartsOf({rels, book, bookRels, sheet, sst, style});
+    }
+
+    // The parts of a workbook of this layout holding the given texts, in the order of PartNames.
+    static std::vector<Part> PartsOf(const std::vector<QByteArray>& texts) {
+        static const char* const kNames[] = {"_rels/.rels",
+                                             "xl/workbook.xml",
+                                             "xl/_rels/workbook.xml.rels",
+                                             "xl/worksheets/sheet9.xml",
+                                             "xl/sharedStrings.xml",
+                                             "xl/styles.xml"};
+        std::vector<Part> parts;
+        for (size_t i = 0; i < texts.size() && i < 6; ++i) parts.push_back({kNames[i], texts[i]});
+        return parts;
     }
 };
 
