@@ -171,6 +171,7 @@ TEST_F(PaikeDialogTest, SelectAllAlternatesAndAGradeTicksItsClasses) {
 
 TEST_F(PaikeDialogTest, ASmallRunEndsInItsReportAndLeavesTheTimetableAlone) {
     CPaikeDlg dialog(doc_, prompt_);
+    Click(dialog, 1015);  // a stop before any run is cleared by the next Start
     RunAll(dialog);
     const QString report = dialog.LogText();
     const CoursePaike& engine = dialog.Session().Engine();
