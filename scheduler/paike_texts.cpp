@@ -41,6 +41,25 @@ const QString kGudingZixiConflict = QStringLiteral("\r\n固定课设置有冲突
 const QString kGudingZixiBanjiExcluded =
     QStringLiteral("\r\n编排科目固定课失败!\r\n此班级这节课已不可排!错误课程:");
 
+const QString kDialogCaption = QStringLiteral("电脑自动排课");
+const QString kDialogHint = QStringLiteral(
+    "提示:排课结束后要点击[保存排课结果]才能使刚刚的排课结果生效.\r\n"
+    "但是要永久保存排课结果请点击软件左上角的程序图标-->保存课程表"
+    "\r\n\r\n排课软件可以多次排,软件会保存您之前成功率最高的的一次排课结果。");
+const QString kAlreadyRunning = QStringLiteral("正在排课中....");
+const QString kBusy = QStringLiteral("电脑正在排课中,请稍后再操作.");
+const QString kDeleteAllQuestion =
+    QStringLiteral("当前的排课方式会删除总课表中选中班级的所有课程,且不可恢复\r\n是否继续?");
+const QString kDeleteQuestion = QStringLiteral("此操作会删除选中班级已经排好的所有课程!!!\r\n是否继续?");
+const QString kUnsavedQuestion = QStringLiteral(
+    "发现您排过课,但是没有保存排课结果,如果关闭则排课结果不会生效,\r\n\r\n"
+    "提示:要使排课结果生效,需要点击[保存本次结果]或者[保存最高一次]\r\n\r\n"
+    "点击 是 不关闭排课界面,点击 否 关闭排课排课界面不保存排课结果");
+const QString kHintCaption = QStringLiteral("提示");
+const QString kWarningCaption = QStringLiteral("警告");
+const QString kSelectAll = QStringLiteral("选中所有班级");
+const QString kUnselectAll = QStringLiteral("取消所有班级");
+
 namespace {
 
 struct Clock {

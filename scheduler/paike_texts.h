@@ -45,6 +45,19 @@ QString CompletionText(int placed, int total);
 // The report shown when the run has ended: counts, completion, time (to the microsecond) and the log.
 QString FinalReport(int placed, int total, int64_t elapsedNs, const QString& log);
 
+// The scheduling dialog's texts.
+extern const QString kDialogCaption;      // "电脑自动排课"
+extern const QString kDialogHint;         // what the log box shows until the first run reports
+extern const QString kAlreadyRunning;     // Start pressed during a run
+extern const QString kBusy;               // any other command during a run (caption "提示")
+extern const QString kDeleteAllQuestion;  // Start without keeping the existing lessons (caption "提示")
+extern const QString kDeleteQuestion;     // deleting the selected classes' lessons (caption "警告")
+extern const QString kUnsavedQuestion;    // closing with an unsaved result (caption "提示")
+extern const QString kHintCaption;        // "提示"
+extern const QString kWarningCaption;     // "警告"
+extern const QString kSelectAll;          // "选中所有班级"
+extern const QString kUnselectAll;        // "取消所有班级"
+
 }  // namespace PaikeText
 
 // What a monitor shows every 200 ms while a run goes on: the elapsed time, then the progress line,

@@ -13,6 +13,7 @@
 #include "model/hanzi_table.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
+#include "scheduler/dialog/paike_dlg.h"
 #include "shell/about_dlg.h"
 #include "shell/appearance/set_course_btn_yangshi_dlg.h"
 #include "shell/appearance/set_sys_color_dlg.h"
@@ -119,6 +120,14 @@ void CCourseApp::AddProgramDialogs() {
     if (handlers.Dialog(kIdSetCourseCtrlColor) == nullptr) {
         handlers.RegisterDialog(kIdSetCourseCtrlColor, [](QWidget* parent) {
             set_course_btn_yangshi_dlg dialog(parent);
+            dialog.exec();
+        });
+    }
+    if (handlers.Dialog(kIdPaike) == nullptr) {
+        handlers.RegisterDialog(kIdPaike, [this](QWidget* parent) {
+            if (globalDoc == nullptr) return;
+            CPaikeDlg dialog(*globalDoc, *prompt_, parent);
+            dialog.SetResultViewer(services_.resultViewer);
             dialog.exec();
         });
     }

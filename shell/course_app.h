@@ -28,9 +28,11 @@ struct ShellServices {
     JetTimetableReader* jet = nullptr;   // the file road's own when null
     // The login dialog: true when it ended with OK. The program's login dialog when not given.
     std::function<bool()> login;
-    // The forms and dialogs of the ribbon. The appearance dialogs and user management are added unless
-    // given here.
+    // The forms and dialogs of the ribbon. The appearance dialogs, user management and the scheduling
+    // dialog are added unless given here.
     CommandHandlers handlers;
+    // Shows the scheduling dialog's result timetable; its button stays disabled while none is given.
+    std::function<void(QWidget* parent, const CCourseDoc& doc)> resultViewer;
     // The folder of the read-only data (pinyin table, fonts, icon); the installed one when empty.
     QString readOnlyFolder;
 };

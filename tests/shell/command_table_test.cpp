@@ -47,21 +47,25 @@ TEST_F(CommandTableTest, DescriptionsSplitAtTheLineBreak) {
 TEST_F(CommandTableTest, TheRibbonOffersOnlyWhatIsBuilt) {
     CMainFrame& frame = Start();
     CZovRibbonBar& ribbon = *frame.Ribbon();
-    ASSERT_EQ(ribbon.CategoryCount(), 1);
-    EXPECT_EQ(ribbon.CategoryName(0), Q("其它"));
-    ASSERT_EQ(ribbon.PanelCount(0), 3);
-    EXPECT_EQ(ribbon.PanelName(0, 0), Q("主题"));
-    EXPECT_EQ(ribbon.ButtonCount(0, 0), 3);  // the two appearance dialogs and the look menu
-    EXPECT_EQ(ribbon.PanelName(0, 1), Q("用户"));
-    EXPECT_EQ(ribbon.ButtonCount(0, 1), 1);
-    EXPECT_EQ(ribbon.PanelName(0, 2), Q("关于"));
-    EXPECT_EQ(ribbon.ButtonCount(0, 2), 2);
+    ASSERT_EQ(ribbon.CategoryCount(), 2);
+    EXPECT_EQ(ribbon.CategoryName(0), Q("自动排课/人工调排课"));
+    ASSERT_EQ(ribbon.PanelCount(0), 1);
+    EXPECT_EQ(ribbon.PanelName(0, 0), Q("排课"));
+    EXPECT_EQ(ribbon.ButtonCount(0, 0), 1);  // the scheduling dialog
+    EXPECT_EQ(ribbon.CategoryName(1), Q("其它"));
+    ASSERT_EQ(ribbon.PanelCount(1), 3);
+    EXPECT_EQ(ribbon.PanelName(1, 0), Q("主题"));
+    EXPECT_EQ(ribbon.ButtonCount(1, 0), 3);  // the two appearance dialogs and the look menu
+    EXPECT_EQ(ribbon.PanelName(1, 1), Q("用户"));
+    EXPECT_EQ(ribbon.ButtonCount(1, 1), 1);
+    EXPECT_EQ(ribbon.PanelName(1, 2), Q("关于"));
+    EXPECT_EQ(ribbon.ButtonCount(1, 2), 2);
     for (int id : std::initializer_list<int>{kIdNewRuz, kIdOpenRuz, kIdSaveRuz, kIdSaveAsRuz, kIdAppExit,
                                              kIdAppAbout, kIdSetZhuti, kIdSetCourseCtrlColor, kIdUserInfo,
-                                             kIdSetWenjianGuanlian, 219})
+                                             kIdSetWenjianGuanlian, kIdPaike, 219})
         EXPECT_TRUE(ribbon.IsCommandEnabled(id)) << id;
     EXPECT_EQ(ribbon.CommandButton(kIdWebView), nullptr);
-    EXPECT_EQ(ribbon.CommandButton(kIdPaike), nullptr);
+    EXPECT_NE(ribbon.CommandButton(kIdPaike), nullptr);
     EXPECT_EQ(ribbon.CommandButton(32771), nullptr);
 }
 
@@ -75,14 +79,15 @@ TEST_F(CommandTableTest, RegisteredFormsAndDialogsTakeTheirPlaces) {
     });
     CMainFrame& frame = Start();
     CZovRibbonBar& ribbon = *frame.Ribbon();
-    ASSERT_EQ(ribbon.CategoryCount(), 3);
+    ASSERT_EQ(ribbon.CategoryCount(), 4);
     EXPECT_EQ(ribbon.CategoryName(0), Q("基本信息管理"));
     EXPECT_EQ(ribbon.PanelName(0, 0), Q("科目"));
     EXPECT_EQ(ribbon.CategoryName(1), Q("约束限制设置"));
     EXPECT_EQ(ribbon.PanelName(1, 0), Q("班主任"));
-    EXPECT_EQ(ribbon.CategoryName(2), Q("其它"));
-    EXPECT_EQ(ribbon.PanelCount(2), 3);
-    EXPECT_EQ(ribbon.PanelName(2, 1), Q("用户"));
+    EXPECT_EQ(ribbon.CategoryName(2), Q("自动排课/人工调排课"));
+    EXPECT_EQ(ribbon.CategoryName(3), Q("其它"));
+    EXPECT_EQ(ribbon.PanelCount(3), 3);
+    EXPECT_EQ(ribbon.PanelName(3, 1), Q("用户"));
     ASSERT_NE(ribbon.CommandButton(32771), nullptr);
     EXPECT_EQ(ribbon.CommandButton(32771)->text(), Q("科目信息"));
 
