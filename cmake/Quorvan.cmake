@@ -1,3 +1,16 @@
+# Unity batches: the sources of a library or program are compiled a few at a time as one unit, so the
+# standard, Qt and GoogleTest headers are parsed and their templates instantiated once per batch instead of
+# once per file. The sanitizer preset builds file by file, which keeps every file compiling on its own.
+option(QUORVAN_UNITY "Compile libraries and programs in unity batches" ON)
+set(CMAKE_UNITY_BUILD ${QUORVAN_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+
+# Test programs are built for compiling speed: no optimisation and no debug information unless the whole
+# build is a debug build. The libraries they test keep the build type's flags, so what the tests check
+# and what the benchmarks measure is the same code the programs run.
+set(QUORVAN_TEST_COMPILE_OPTIONS "$<$<NOT:$<CONFIG:Debug>>:-O0;-g0>" CACHE STRING
+    "Extra compile options of the test programs")
+
 # quorvan_library(NAME [DEPS libs...])
 # One static library per source folder, made of every .cpp of the folder; headers are included as
 # "folder/file.h" from the root.
@@ -18,6 +31,7 @@ function(quorvan_test name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_options(${name} PRIVATE ${QUORVAN_TEST_COMPILE_OPTIONS})
   # The tree's locations come from the generated "quorvan_test_paths.h", not from the command line, so
   # that a clone in another folder compiles every other test file to the same object.
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests

@@ -1,6 +1,7 @@
 #pragma once
-// The search of a course id in the id-sorted course array that the alternate-week and the combined
-// course stores share (records of a period count `num` and an `id`).
+// What the alternate-week, merged-class and combined course stores share: the search of a course id in the
+// id-sorted course array (records of a period count `num` and an `id`), the three-way comparison of a text
+// field with a key, and the bounded read of an array element.
 
 #include <QList>
 #include <QString>
@@ -14,6 +15,18 @@ namespace quorvan {
 template <class IdRecord>
 int FindCombinedCourse(const QList<IdRecord>& ids, const QString& id) {
     return ProbeSearch(ids, [&](const IdRecord& r) { return CompareOrdinal(r.id, id); });
+}
+
+// Three-way comparison of an element's text field with a sought key, element minus key.
+template <class T>
+auto ByField(QString T::*field, const QString& key) {
+    return [field, key](const T& e) { return CompareOrdinal(e.*field, key); };
+}
+
+// The element at `index`, or a default record outside the array.
+template <class T>
+T At(const QList<T>& list, int index) {
+    return index >= 0 && index < list.size() ? list[index] : T{};
 }
 
 }  // namespace quorvan

@@ -1,5 +1,6 @@
 #include "forms/coursekinds/danshuangke_table.h"
 
+#include "forms/coursekinds/course_id_search.h"
 #include "model/block_io.h"
 #include "model/run_walk.h"
 #include "model/sorted_list.h"
@@ -9,54 +10,43 @@ namespace quorvan {
 
 namespace {
 
-int Cmp(const QString& a, const QString& b) { return CompareOrdinal(a, b); }
 
 // Three-way comparisons of an element with a sought key, element minus key, in each array's order.
 auto IdCmp(const jgDanshuangke_id& key) {
-    return [key](const jgDanshuangke_id& e) { return Cmp(e.id, key.id); };
+    return [key](const jgDanshuangke_id& e) { return CompareOrdinal(e.id, key.id); };
 }
 
 auto ClassByIdCmp(const jgDanshuangKeB& key) {
     return [key](const jgDanshuangKeB& e) {
-        if (int c = Cmp(e.id, key.id)) return c;
-        return Cmp(e.banji, key.banji);
+        if (int c = CompareOrdinal(e.id, key.id)) return c;
+        return CompareOrdinal(e.banji, key.banji);
     };
 }
 
 auto ClassByClassCmp(const jgDanshuangKeB& key) {
     return [key](const jgDanshuangKeB& e) {
-        if (int c = Cmp(e.banji, key.banji)) return c;
-        return Cmp(e.id, key.id);
+        if (int c = CompareOrdinal(e.banji, key.banji)) return c;
+        return CompareOrdinal(e.id, key.id);
     };
 }
 
 auto EntryByIdCmp(const jgDanshuangKeT& key) {
     return [key](const jgDanshuangKeT& e) {
-        if (int c = Cmp(e.id, key.id)) return c;
-        if (int c = Cmp(e.subject, key.subject)) return c;
-        return Cmp(e.teacher, key.teacher);
+        if (int c = CompareOrdinal(e.id, key.id)) return c;
+        if (int c = CompareOrdinal(e.subject, key.subject)) return c;
+        return CompareOrdinal(e.teacher, key.teacher);
     };
 }
 
 auto EntryByTeacherCmp(const jgDanshuangKeT& key) {
     return [key](const jgDanshuangKeT& e) {
-        if (int c = Cmp(e.teacher, key.teacher)) return c;
-        if (int c = Cmp(e.subject, key.subject)) return c;
-        return Cmp(e.id, key.id);
+        if (int c = CompareOrdinal(e.teacher, key.teacher)) return c;
+        if (int c = CompareOrdinal(e.subject, key.subject)) return c;
+        return CompareOrdinal(e.id, key.id);
     };
 }
 
-template <class T>
-T At(const QList<T>& list, int index) {
-    return index >= 0 && index < list.size() ? list[index] : T{};
-}
-
 // The first-key comparisons the range finders use.
-template <class T>
-auto ByField(QString T::*field, const QString& key) {
-    return [field, key](const T& e) { return Cmp(e.*field, key); };
-}
-
 // Writes the course with the id record `record`, its classes `classes[cf..cl]` and its entries
 // `entries[ef..el]` (empty runs when the first index is -1).
 void WriteCourse(BlockWriter& w, const jgDanshuangke_id& record, const QList<jgDanshuangKeB>& classes, int cf,
@@ -250,7 +240,7 @@ int FindDanshuangkeClassPair(const DanshuangkeTable& t, const QString& id, const
     const int hit = ProbeSearch(list, ByField(&jgDanshuangKeB::id, id));
     return WalkRun(
         list, hit, [&](const jgDanshuangKeB& e) { return e.id == id; },
-        [&](const jgDanshuangKeB& e) { return Cmp(e.banji, banji); });
+        [&](const jgDanshuangKeB& e) { return CompareOrdinal(e.banji, banji); });
 }
 
 jgDanshuangKeB GetDanshuangkeClassByIdAt(const DanshuangkeTable& t, int index) {
@@ -271,10 +261,10 @@ int FindDanshuangkeTeacherEntry(const DanshuangkeTable& t, const QString& id, co
     const int hit = ProbeSearch(list, ByField(&jgDanshuangKeT::teacher, teacher));
     const int s = WalkRun(
         list, hit, [&](const jgDanshuangKeT& e) { return e.teacher == teacher; },
-        [&](const jgDanshuangKeT& e) { return Cmp(e.subject, subject); });
+        [&](const jgDanshuangKeT& e) { return CompareOrdinal(e.subject, subject); });
     return WalkRun(
         list, s, [&](const jgDanshuangKeT& e) { return e.teacher == teacher && e.subject == subject; },
-        [&](const jgDanshuangKeT& e) { return Cmp(e.id, id); });
+        [&](const jgDanshuangKeT& e) { return CompareOrdinal(e.id, id); });
 }
 
 jgDanshuangKeT GetDanshuangkeTeacherEntryAt(const DanshuangkeTable& t, int index) {

@@ -1,5 +1,6 @@
 #include "forms/coursekinds/hebanke_table.h"
 
+#include "forms/coursekinds/course_id_search.h"
 #include "model/block_io.h"
 #include "model/run_walk.h"
 #include "model/sorted_list.h"
@@ -9,47 +10,36 @@ namespace quorvan {
 
 namespace {
 
-int Cmp(const QString& a, const QString& b) { return CompareOrdinal(a, b); }
 
 // Three-way comparisons of an element with a sought key, element minus key, in each array's order.
 auto ByTeacherCmp(const jgHebankeT& key) {
     return [key](const jgHebankeT& e) {
-        if (int c = Cmp(e.teacher, key.teacher)) return c;
-        if (int c = Cmp(e.subject, key.subject)) return c;
-        return Cmp(e.id, key.id);
+        if (int c = CompareOrdinal(e.teacher, key.teacher)) return c;
+        if (int c = CompareOrdinal(e.subject, key.subject)) return c;
+        return CompareOrdinal(e.id, key.id);
     };
 }
 
 auto ByIdCmp(const jgHebankeT& key) {
     return [key](const jgHebankeT& e) {
-        if (int c = Cmp(e.id, key.id)) return c;
-        if (int c = Cmp(e.subject, key.subject)) return c;
-        return Cmp(e.teacher, key.teacher);
+        if (int c = CompareOrdinal(e.id, key.id)) return c;
+        if (int c = CompareOrdinal(e.subject, key.subject)) return c;
+        return CompareOrdinal(e.teacher, key.teacher);
     };
 }
 
 auto PairByClassCmp(const jgHebankeB& key) {
     return [key](const jgHebankeB& e) {
-        if (int c = Cmp(e.banji, key.banji)) return c;
-        return Cmp(e.id, key.id);
+        if (int c = CompareOrdinal(e.banji, key.banji)) return c;
+        return CompareOrdinal(e.id, key.id);
     };
 }
 
 auto PairByIdCmp(const jgHebankeB& key) {
     return [key](const jgHebankeB& e) {
-        if (int c = Cmp(e.id, key.id)) return c;
-        return Cmp(e.banji, key.banji);
+        if (int c = CompareOrdinal(e.id, key.id)) return c;
+        return CompareOrdinal(e.banji, key.banji);
     };
-}
-
-template <class T>
-auto ByField(QString T::*field, const QString& key) {
-    return [field, key](const T& e) { return Cmp(e.*field, key); };
-}
-
-template <class T>
-T At(const QList<T>& list, int index) {
-    return index >= 0 && index < list.size() ? list[index] : T{};
 }
 
 }  // namespace
@@ -147,10 +137,10 @@ int FindHebankeByTeacherSubject(const HebankeTable& t, const QString& teacher, c
     const int hit = ProbeSearch(list, ByField(&jgHebankeT::teacher, teacher));
     const int s = WalkRun(
         list, hit, [&](const jgHebankeT& e) { return e.teacher == teacher; },
-        [&](const jgHebankeT& e) { return Cmp(e.subject, subject); });
+        [&](const jgHebankeT& e) { return CompareOrdinal(e.subject, subject); });
     return WalkRun(
         list, s, [&](const jgHebankeT& e) { return e.teacher == teacher && e.subject == subject; },
-        [&](const jgHebankeT& e) { return Cmp(e.id, id); });
+        [&](const jgHebankeT& e) { return CompareOrdinal(e.id, id); });
 }
 
 int FindHebankeTeacherFirst(const HebankeTable& t, const QString& teacher) {
@@ -182,7 +172,7 @@ int FindHebankeClassPair(const HebankeTable& t, const QString& id, const QString
     const int hit = ProbeSearch(list, ByField(&jgHebankeB::banji, banji));
     return WalkRun(
         list, hit, [&](const jgHebankeB& e) { return e.banji == banji; },
-        [&](const jgHebankeB& e) { return Cmp(e.id, id); });
+        [&](const jgHebankeB& e) { return CompareOrdinal(e.id, id); });
 }
 
 jgHebankeT GetHebankeAt(const HebankeTable& t, int index) { return At(t.CoursesByTeacher(), index); }

@@ -1,5 +1,6 @@
 #include "forms/coursekinds/zuheke_table.h"
 
+#include "forms/coursekinds/course_id_search.h"
 #include "model/block_io.h"
 #include "model/sorted_list.h"
 #include "model/text_util.h"
@@ -8,25 +9,14 @@ namespace quorvan {
 
 namespace {
 
-int Cmp(const QString& a, const QString& b) { return CompareOrdinal(a, b); }
 
 // Three-way comparisons of an element with a sought key, element minus key, in each array's order.
 template <class T>
 auto PairCmp(QString T::*first, QString T::*second, const T& key) {
     return [first, second, key](const T& e) {
-        if (int c = Cmp(e.*first, key.*first)) return c;
-        return Cmp(e.*second, key.*second);
+        if (int c = CompareOrdinal(e.*first, key.*first)) return c;
+        return CompareOrdinal(e.*second, key.*second);
     };
-}
-
-template <class T>
-auto ByField(QString T::*field, const QString& key) {
-    return [field, key](const T& e) { return Cmp(e.*field, key); };
-}
-
-template <class T>
-T At(const QList<T>& list, int index) {
-    return index >= 0 && index < list.size() ? list[index] : T{};
 }
 
 // Whether an element of `list` with `field` equal to `key` carries the course id: the run of the key

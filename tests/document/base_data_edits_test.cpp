@@ -23,7 +23,7 @@ Hints Concat(std::initializer_list<Hints> parts) {
     return all;
 }
 
-jgSubjectInfo Subject(const char* id, int type) {
+jgSubjectInfo SubjectRecord(const char* id, int type) {
     jgSubjectInfo s;
     s.id = Q(id);
     s.quancheng = Q("科目") + s.id;
@@ -123,7 +123,7 @@ TEST(BaseDataEdits, DeletingAnAllowanceKindEmptiesOnlyTheLessonsThatNameIt) {
 
 TEST(BaseDataEdits, AbsentKeysChangeNothing) {
     CCourseDoc doc;
-    doc.AddSubjectInfo(Subject("001", 1), 0);
+    doc.AddSubjectInfo(SubjectRecord("001", 1), 0);
     doc.current.tables.GradeXuanke.Insert(Hours("00101", "001", 4));
     doc.AddJiaoshiInfo(RoomKind("003", 2), 0);
     doc.AddJiaoyanInfo(jgJiaoyanInfo{1, Q("001"), Q("语文组"), Q("语文")}, 0);
@@ -132,8 +132,8 @@ TEST(BaseDataEdits, AbsentKeysChangeNothing) {
 
     HintRecorder rec(doc);
     EXPECT_FALSE(doc.DeleteJintieInfo(1, Jintie("009")));
-    EXPECT_FALSE(doc.DeleteSubjectInfo(1, Subject("009", 1)));
-    EXPECT_FALSE(doc.ModifySubjectInfo(1, Subject("009", 2)));
+    EXPECT_FALSE(doc.DeleteSubjectInfo(1, SubjectRecord("009", 1)));
+    EXPECT_FALSE(doc.ModifySubjectInfo(1, SubjectRecord("009", 2)));
     EXPECT_FALSE(doc.DeleteJiaoyanInfo(1, jgJiaoyanInfo{1, Q("009"), {}, {}}));
     EXPECT_FALSE(doc.ModifyJiaoyanInfo(jgJiaoyanInfo{1, Q("009"), {}, {}}, 1));
     EXPECT_FALSE(doc.DeleteJiaoyanHuodongTs(jgjiaoyan_huodong_ts{Timeslice(1, 1, 1), Q("001"), {}}, 1));
@@ -170,8 +170,8 @@ TEST(BaseDataEdits, AbsentKeysChangeNothing) {
 // Subject 001 (kind 1) with teaching hours in two classes and a lesson of each, a school-wide limit, two
 // links as main course and one as morning-reading course, and an exam item; subject 002 beside it.
 void SubjectSchool(CCourseDoc& doc, int kindOf001) {
-    doc.AddSubjectInfo(Subject("001", kindOf001), 0);
-    doc.AddSubjectInfo(Subject("002", 1), 0);
+    doc.AddSubjectInfo(SubjectRecord("001", kindOf001), 0);
+    doc.AddSubjectInfo(SubjectRecord("002", 1), 0);
     GradeXuankeTable& hours = doc.current.tables.GradeXuanke;
     hours.Insert(Hours("00101", "001", 4));
     hours.Insert(Hours("00102", "001", 4));
@@ -214,7 +214,7 @@ TEST(BaseDataEdits, DeletingASubjectRemovesEverythingThatNamesIt) {
         CCourseDoc doc;
         SubjectSchool(doc, c.kind);
         HintRecorder rec(doc);
-        EXPECT_TRUE(doc.DeleteSubjectInfo(1, Subject("001", c.kind)));
+        EXPECT_TRUE(doc.DeleteSubjectInfo(1, SubjectRecord("001", c.kind)));
         EXPECT_EQ(rec.Hints(), c.hints);
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(doc.current.tables.SubjectInfo.Count(), 1);
@@ -244,7 +244,7 @@ TEST(BaseDataEdits, ChangingASubjectsKindDropsItsTeachingHours) {
         CCourseDoc doc;
         SubjectSchool(doc, 1);
         HintRecorder rec(doc);
-        jgSubjectInfo renamed = Subject("001", c.newKind);
+        jgSubjectInfo renamed = SubjectRecord("001", c.newKind);
         renamed.quancheng = Q("新名");
         EXPECT_TRUE(doc.ModifySubjectInfo(1, renamed));
         EXPECT_EQ(rec.Hints(), c.hints);
@@ -313,7 +313,7 @@ TEST(BaseDataEdits, DeletingAPrintedRowWithRenumberingMovesTheLaterRowsUp) {
 
 // Research groups and activity slots ----------------------------------------------------------------
 
-jgTeacherInfo Teacher(const char* id, const char* group, const char* second = "") {
+jgTeacherInfo TeacherRecord(const char* id, const char* group, const char* second = "") {
     jgTeacherInfo t;
     t.id = Q(id);
     t.quancheng = t.id;
@@ -326,9 +326,9 @@ TEST(BaseDataEdits, DeletingAResearchGroupDeletesItsTeachersAndActivitySlots) {
     CCourseDoc doc;
     doc.AddJiaoyanInfo(jgJiaoyanInfo{1, Q("001"), Q("语文组"), Q("语文")}, 0);
     doc.AddJiaoyanInfo(jgJiaoyanInfo{1, Q("002"), Q("数学组"), Q("数学")}, 0);
-    doc.current.tables.TeacherInfo.Insert(Teacher("T1", "001"));
-    doc.current.tables.TeacherInfo.Insert(Teacher("T2", "002", "001"));
-    doc.current.tables.TeacherInfo.Insert(Teacher("T3", "002"));
+    doc.current.tables.TeacherInfo.Insert(TeacherRecord("T1", "001"));
+    doc.current.tables.TeacherInfo.Insert(TeacherRecord("T2", "002", "001"));
+    doc.current.tables.TeacherInfo.Insert(TeacherRecord("T3", "002"));
     doc.AddJiaoyanHuodongTs(jgjiaoyan_huodong_ts{Timeslice(2, 3, 2), Q("001"), Q("教研")}, 0);
     doc.AddJiaoyanHuodongTs(jgjiaoyan_huodong_ts{Timeslice(2, 3, 2), Q("002"), Q("教研")}, 0);
     doc.CopyWorkingToReference();

@@ -8,10 +8,11 @@
 #include <utility>
 
 #include "document/course_doc.h"
+#include "test_text.h"
 
 namespace quorvan::fixture {
 
-inline QString Q(const char* text) { return QString::fromUtf8(text); }
+using ::quorvan::Q;
 
 inline jgBanjiInfo Banji(const char* id) {
     jgBanjiInfo c;

@@ -7,11 +7,10 @@
 
 #include "document/course_doc.h"
 #include "tests/document/hint_recorder.h"
+#include "test_text.h"
 
 namespace quorvan {
 namespace {
-
-QString Q(const char* text) { return QString::fromUtf8(text); }
 
 jgGradeInfo Grade(const char* id, const char* name, int classes) {
     jgGradeInfo g;
@@ -38,7 +37,7 @@ jgTeacherInfo Teacher(const char* id) {
     return t;
 }
 
-jgCourseAll Lesson(const char* id, const char* banji, const char* subject, const char* teacher, int type,
+jgCourseAll ClassLesson(const char* id, const char* banji, const char* subject, const char* teacher, int type,
                    Timeslice ts) {
     jgCourseAll c;
     c.id = Q(id);
@@ -120,25 +119,25 @@ void FillClassRecords(CCourseDoc& doc) {
     t.TeacherXuanke.Insert(Assignment("T01", "00101", "S1"));
     t.TeacherXuanke.Insert(Assignment("T01", "00101", "S2"));  // no teaching hours behind it
     t.TeacherXuanke.Insert(Assignment("T01", "00102", "S1"));
-    jgCourseAll locked = Lesson("00001", "00101", "S1", "T01", LessonKind::kOrdinary, kMon1);
+    jgCourseAll locked = ClassLesson("00001", "00101", "S1", "T01", LessonKind::kOrdinary, kMon1);
     locked.lock = 1;
     lessons.Insert(locked);
-    jgCourseAll stray = Lesson("00002", "00101", "S9", "T03", LessonKind::kOrdinary, kMon2);
+    jgCourseAll stray = ClassLesson("00002", "00101", "S9", "T03", LessonKind::kOrdinary, kMon2);
     stray.lock = 1;
     lessons.Insert(stray);
-    lessons.Insert(Lesson("00003", "00102", "S1", "T01", LessonKind::kOrdinary, kMon1));
+    lessons.Insert(ClassLesson("00003", "00102", "S1", "T01", LessonKind::kOrdinary, kMon1));
 
     AddHebankeCourse(t.Hebanke, Hebanke("H01", "T02", "S3", {"00101", "00102"}));
     for (const char* id : {"00004", "00005"}) {
         jgCourseAll merged =
-            Lesson(id, id[4] == '4' ? "00101" : "00102", "S3", "T02", LessonKind::kMerged, kTue1);
+            ClassLesson(id, id[4] == '4' ? "00101" : "00102", "S3", "T02", LessonKind::kMerged, kTue1);
         merged.hebanid = Q("H01");
         lessons.Insert(merged);
     }
     AddDanshuangkeCourse(t.DanshuangKe, Danshuangke("D01", {"00101", "00102"}, "T02", "T03"));
     for (const char* id : {"00006", "00007"}) {
         jgCourseAll alternate =
-            Lesson(id, id[4] == '6' ? "00101" : "00102", "S4", "T02", LessonKind::kAlternate, kMon2);
+            ClassLesson(id, id[4] == '6' ? "00101" : "00102", "S4", "T02", LessonKind::kAlternate, kMon2);
         alternate.ds = 1;
         alternate.DanshuangID = Q("D01");
         lessons.Insert(alternate);
@@ -168,19 +167,19 @@ void FillTeacherRecords(CCourseDoc& doc) {
     t.TeacherXuanke.Insert(Assignment("T01", "00101", "S1"));
     t.TeacherXuanke.Insert(Assignment("T01", "00102", "S2"));
     t.TeacherXuanke.Insert(Assignment("T02", "00101", "S3"));
-    lessons.Insert(Lesson("00001", "00101", "S1", "T01", LessonKind::kOrdinary, kMon1));
-    lessons.Insert(Lesson("00002", "00102", "S2", "T01", LessonKind::kOrdinary, kMon1));
-    lessons.Insert(Lesson("00003", "00101", "S3", "T02", LessonKind::kOrdinary, kMon2));
+    lessons.Insert(ClassLesson("00001", "00101", "S1", "T01", LessonKind::kOrdinary, kMon1));
+    lessons.Insert(ClassLesson("00002", "00102", "S2", "T01", LessonKind::kOrdinary, kMon1));
+    lessons.Insert(ClassLesson("00003", "00101", "S3", "T02", LessonKind::kOrdinary, kMon2));
 
     AddHebankeCourse(t.Hebanke, Hebanke("H01", "T01", "S3", {"00101", "00102"}));
     AddHebankeCourse(t.Hebanke, Hebanke("H02", "T02", "S3", {"00201"}));
-    jgCourseAll merged = Lesson("00004", "00101", "S3", "T01", LessonKind::kMerged, kTue1);
+    jgCourseAll merged = ClassLesson("00004", "00101", "S3", "T01", LessonKind::kMerged, kTue1);
     merged.hebanid = Q("H01");
     lessons.Insert(merged);
 
     // T01 teaches both weeks of D01: the course goes once.
     AddDanshuangkeCourse(t.DanshuangKe, Danshuangke("D01", {"00101"}, "T01", "T01"));
-    jgCourseAll alternate = Lesson("00005", "00101", "S4", "T01", LessonKind::kAlternate, kMon2);
+    jgCourseAll alternate = ClassLesson("00005", "00101", "S4", "T01", LessonKind::kAlternate, kMon2);
     alternate.DanshuangID = Q("D01");
     lessons.Insert(alternate);
 
@@ -192,7 +191,7 @@ void FillTeacherRecords(CCourseDoc& doc) {
                         jgzuheke_kecheng{10, Q("T02"), Q("S7"), Q("Z01"), {}, {}}};
     AddZuhekeCourse(t.zuheke, combined);
     for (const char* id : {"00006", "00007"}) {
-        jgCourseAll member = Lesson(id, "00101", id[4] == '6' ? "S6" : "S7", id[4] == '6' ? "T01" : "T02",
+        jgCourseAll member = ClassLesson(id, "00101", id[4] == '6' ? "S6" : "S7", id[4] == '6' ? "T01" : "T02",
                                     LessonKind::kCombined, kTue1);
         member.other_id = Q("Z01");
         lessons.Insert(member);
@@ -221,7 +220,7 @@ int ClassCount(const CCourseDoc& doc, const char* grade) {
     return GetGradeById(doc.current.tables.GradeInfo, Q(grade)).banjinum;
 }
 
-std::vector<QString> LessonIds(const CCourseDoc& doc) {
+std::vector<QString> ClassLessonIds(const CCourseDoc& doc) {
     std::vector<QString> ids;
     for (int i = doc.current.CourseAll.Count() - 1; i >= 0; --i) {
         ids.push_back(doc.current.CourseAll.GetAtInIdOrder(i).id);
@@ -314,7 +313,7 @@ TEST(GradeEdits, DeleteRemovesTheGradesClassesWithTheirCascadesThenTheGrade) {
     CCourseDoc doc;
     FillSmallSchool(doc);
     FillClassRecords(doc);
-    doc.current.CourseAll.Insert(Lesson("00008", "00201", "S1", "T03", LessonKind::kOrdinary, kMon1));
+    doc.current.CourseAll.Insert(ClassLesson("00008", "00201", "S1", "T03", LessonKind::kOrdinary, kMon1));
     HintRecorder rec(doc);
     EXPECT_TRUE(doc.DeleteGradeInfo(1, Grade("001", "", 0)));
 
@@ -323,7 +322,7 @@ TEST(GradeEdits, DeleteRemovesTheGradesClassesWithTheirCascadesThenTheGrade) {
     EXPECT_EQ(ClassCount(doc, "002"), 1);
     ASSERT_EQ(t.BanjiInfo.Count(), 1);
     EXPECT_EQ(t.BanjiInfo.GetAt(0).id, Q("00201"));
-    EXPECT_EQ(LessonIds(doc), std::vector<QString>{Q("00008")});
+    EXPECT_EQ(ClassLessonIds(doc), std::vector<QString>{Q("00008")});
     EXPECT_EQ(t.GradeXuanke.Count(), 0);
     EXPECT_EQ(t.TeacherXuanke.Count(), 0);
     EXPECT_EQ(t.Hebanke.CoursesById().size(), 0);
@@ -452,7 +451,7 @@ TEST(ClassEdits, DeleteRemovesEverythingThatNamesTheClassWithTheExactHints) {
     EXPECT_EQ(t.TeacherXuanke.GetAt(0), Assignment("T01", "00102", "S1"));
     // Locked lessons go too; the merged-class and alternate-week courses go whole, with the lessons
     // of their other class.
-    EXPECT_EQ(LessonIds(doc), std::vector<QString>{Q("00003")});
+    EXPECT_EQ(ClassLessonIds(doc), std::vector<QString>{Q("00003")});
     EXPECT_EQ(t.Hebanke.CoursesById().size(), 0);
     EXPECT_EQ(t.Hebanke.PairsByClass().size(), 0);
     EXPECT_EQ(t.DanshuangKe.Ids().size(), 0);
@@ -512,7 +511,7 @@ TEST(ClassEdits, DeleteOfAnAbsentClassDoesNothing) {
     FillClassRecords(doc);
     // Records naming a class the table does not hold stay where they are.
     doc.current.tables.banji_res_kepai.Add(Q("00199"), kMon1);
-    doc.current.CourseAll.Insert(Lesson("00009", "00199", "S1", "T01", LessonKind::kOrdinary, kMon1));
+    doc.current.CourseAll.Insert(ClassLesson("00009", "00199", "S1", "T01", LessonKind::kOrdinary, kMon1));
     const int lessons = doc.current.CourseAll.Count();
     HintRecorder rec(doc);
     EXPECT_FALSE(doc.DeleteBanjiInfo(1, Banji("00199")));
@@ -573,7 +572,7 @@ TEST(TeacherEdits, DeleteRemovesEverythingThatNamesTheTeacherWithTheExactHints) 
     ASSERT_EQ(t.TeacherXuanke.Count(), 1);
     EXPECT_EQ(t.TeacherXuanke.GetAt(0).teacher, Q("T02"));
     // The lessons of T01's assignments and courses go, the combined course's member of T02 included.
-    EXPECT_EQ(LessonIds(doc), std::vector<QString>{Q("00003")});
+    EXPECT_EQ(ClassLessonIds(doc), std::vector<QString>{Q("00003")});
     ASSERT_EQ(t.Hebanke.CoursesById().size(), 1);
     EXPECT_EQ(t.Hebanke.CoursesById()[0].id, Q("H02"));
     EXPECT_EQ(t.DanshuangKe.Ids().size(), 0);

@@ -9,9 +9,9 @@ namespace {
 
 using fixture::Q;
 
-constexpr Timeslice kMon2{1, 2, 1};  // 星期一上午第2节
-constexpr Timeslice kMon3{1, 3, 1};
-constexpr Timeslice kTue1{2, 1, 2};  // 星期二下午第1节
+constexpr Timeslice kAtMon2{1, 2, 1};  // 星期一上午第2节
+constexpr Timeslice kAtMon3{1, 3, 1};
+constexpr Timeslice kAtTue1{2, 1, 2};  // 星期二下午第1节
 
 jgSubjectInfo Subject(const char* id, const char* name, const char* shortName, int type = 1) {
     jgSubjectInfo s;
@@ -70,36 +70,36 @@ TEST(DescribeCoursesAt, ComposesOneEntryPerCellWithLessons) {
     const int ord = LessonKind::kOrdinary, merged = LessonKind::kMerged, alt = LessonKind::kAlternate,
               comb = LessonKind::kCombined, self = LessonKind::kSelfStudy;
     const Case cases[] = {
-        {"no lesson at the cells", {At("1", "00101", "001", ord, kMon3)}, {kMon2, kTue1}, ""},
+        {"no lesson at the cells", {At("1", "00101", "001", ord, kAtMon3)}, {kAtMon2, kAtTue1}, ""},
         {"ordinary lesson in a room",
-         {At("1", "00101", "001", ord, kMon2, "00201")},
-         {kMon2},
+         {At("1", "00101", "001", ord, kAtMon2, "00201")},
+         {kAtMon2},
          "(星期一上午第2节 语[实1] 一1)"},
         {"unknown subject, no room",
-         {At("1", "00101", "099", ord, kMon2)},
-         {kMon2},
+         {At("1", "00101", "099", ord, kAtMon2)},
+         {kAtMon2},
          "(星期一上午第2节  一1)"},
         {"entries in the array's order, cells without lessons left out",
-         {At("1", "00101", "001", ord, kMon2), At("2", "00102", "002", ord, kTue1)},
-         {kTue1, kMon3, kMon2},
+         {At("1", "00101", "001", ord, kAtMon2), At("2", "00102", "002", ord, kAtTue1)},
+         {kAtTue1, kAtMon3, kAtMon2},
          "(星期二下午第1节 数 一2);(星期一上午第2节 语 一1)"},
-        {"self-study", {At("1", "00101", "009", self, kMon2, "00201")}, {kMon2}, "(星期一上午第2节  )"},
+        {"self-study", {At("1", "00101", "009", self, kAtMon2, "00201")}, {kAtMon2}, "(星期一上午第2节  )"},
         {"merged classes, room of the last lesson",
-         {At("1", "00101", "001", merged, kMon2), At("2", "00102", "001", merged, kMon2, "00202")},
-         {kMon2},
+         {At("1", "00101", "001", merged, kAtMon2), At("2", "00102", "001", merged, kAtMon2, "00202")},
+         {kAtMon2},
          "(星期一上午第2节 语[机房] 一1 一2 )"},
         {"alternate-week pair",
-         {At("1", "00101", "001", alt, kMon2, "00201", 1), At("2", "00101", "002", alt, kMon2, "00202", 2)},
-         {kMon2},
+         {At("1", "00101", "001", alt, kAtMon2, "00201", 1), At("2", "00101", "002", alt, kAtMon2, "00202", 2)},
+         {kAtMon2},
          "(星期一上午第2节 语[实1] 一1(单);数[机房] 一1(双))"},
         {"combined course of three, the second without a room",
-         {At("1", "00101", "001", comb, kMon2, "00201"), At("2", "00102", "002", comb, kMon2),
-          At("3", "00103", "003", comb, kMon2, "00202")},
-         {kMon2},
+         {At("1", "00101", "001", comb, kAtMon2, "00201"), At("2", "00102", "002", comb, kAtMon2),
+          At("3", "00103", "003", comb, kAtMon2, "00202")},
+         {kAtMon2},
          "(星期一上午第2节 语-数-英语实1-   -机房 一1 -一2 -一3 )"},
         {"combined course of full names, one lesson without a class",
-         {At("1", "00101", "003", comb, kMon2), At("2", "", "004", comb, kMon2)},
-         {kMon2},
+         {At("1", "00101", "003", comb, kAtMon2), At("2", "", "004", comb, kAtMon2)},
+         {kAtMon2},
          "(星期一上午第2节 英语-物理   -    一1 -   )"},
     };
     for (const Case& c : cases) {
@@ -117,10 +117,10 @@ TEST(DescribeCoursesAt, ComposesOneEntryPerCellWithLessons) {
 TEST(DescribeCoursesAt, EmptyTeacherIdGivesEmptyText) {
     CCourseDoc doc;
     BusySchool(doc);
-    jgCourseAll lesson = At("1", "00101", "001", LessonKind::kSelfStudy, kMon2);
+    jgCourseAll lesson = At("1", "00101", "001", LessonKind::kSelfStudy, kAtMon2);
     lesson.teacher.clear();  // self-study lessons have no teacher
     doc.current.CourseAll.Insert(lesson);
-    EXPECT_EQ(doc.DescribeCoursesAt(QString(), {kMon2}), QString());
+    EXPECT_EQ(doc.DescribeCoursesAt(QString(), {kAtMon2}), QString());
 }
 
 }  // namespace

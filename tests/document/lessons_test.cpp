@@ -26,8 +26,8 @@ QStringList L(Texts texts) {
     return list;
 }
 
-const Timeslice kMon1(1, 1, 1);
-const Timeslice kMon2(1, 2, 1);
+const Timeslice kLessonsMon1(1, 1, 1);
+const Timeslice kLessonsMon2(1, 2, 1);
 
 // The ids of a lesson set, greatest first.
 QStringList Ids(const CourseAllSet& set) {
@@ -45,7 +45,7 @@ void Place(CCourseDoc& doc, std::initializer_list<jgCourseAll> lessons) {
     for (const jgCourseAll& lesson : lessons) doc.current.CourseAll.Insert(lesson);
 }
 
-jgCourseAll Ordinary(const char* id, const char* banji = "00101", Timeslice ts = kMon1, int lock = 0) {
+jgCourseAll Ordinary(const char* id, const char* banji = "00101", Timeslice ts = kLessonsMon1, int lock = 0) {
     return Lesson(id, banji, "yw", "t1", LessonKind::kOrdinary, ts, "", lock);
 }
 
@@ -109,7 +109,7 @@ TEST(AddCourse, WithoutIdNeedsAllocation) {
 
     // A batch: fresh ids in order, one hint.
     rec.Reset();
-    EXPECT_TRUE(doc.AddCourses({Ordinary("", "00101", kMon2), Ordinary("", "00102")}, 1));
+    EXPECT_TRUE(doc.AddCourses({Ordinary("", "00101", kLessonsMon2), Ordinary("", "00102")}, 1));
     EXPECT_EQ(Ids(doc.current.CourseAll), L({"00002", "00001", "00000"}));
     EXPECT_EQ(Stored(doc, "00001").banji, Q("00101"));
     EXPECT_EQ(rec.Hints(), Hints{121});
@@ -127,9 +127,9 @@ TEST(LockRule, StoredLockDecidesUnlessForced) {
     };
     for (const Case& c : cases) {
         CCourseDoc doc;
-        Place(doc, {Ordinary("00001", "00101", kMon1, c.storedLock)});
+        Place(doc, {Ordinary("00001", "00101", kLessonsMon1, c.storedLock)});
         HintRecorder rec(doc);
-        EXPECT_EQ(doc.DeleteCourse(1, c.force, Ordinary("00001", "00101", kMon1, c.argumentLock)), c.removed);
+        EXPECT_EQ(doc.DeleteCourse(1, c.force, Ordinary("00001", "00101", kLessonsMon1, c.argumentLock)), c.removed);
         EXPECT_EQ(doc.current.CourseAll.Count(), c.removed ? 0 : 1);
         EXPECT_EQ(doc.IsModified(), c.removed);
         EXPECT_EQ(rec.Hints(), c.removed ? Hints{122} : Hints{});
@@ -151,7 +151,7 @@ TEST(LockRule, AbsentIdsChangeNothing) {
 TEST(LockRule, ClassCoursesKeepLockedOnesAndOtherClasses) {
     for (int force : {0, 1}) {
         CCourseDoc doc;
-        Place(doc, {Ordinary("00001", "00101", kMon1), Ordinary("00002", "00101", kMon2, 1),
+        Place(doc, {Ordinary("00001", "00101", kLessonsMon1), Ordinary("00002", "00101", kLessonsMon2, 1),
                     Lesson("00003", "00101", "sx", "t2", LessonKind::kMerged, Timeslice(2, 1, 1), "h1"),
                     Lesson("00004", "00102", "sx", "t2", LessonKind::kMerged, Timeslice(2, 1, 1), "h1")});
         HintRecorder rec(doc);
@@ -165,7 +165,7 @@ TEST(AddedLessons, FollowAddDeleteAndModify) {
     CCourseDoc doc;
     Place(doc, {Ordinary("00001"), Ordinary("00002", "00102")});
     doc.saved.CourseAll = doc.current.CourseAll;
-    doc.AddCourse(0, 1, Ordinary("", "00101", kMon2));  // "00003", new since the baseline
+    doc.AddCourse(0, 1, Ordinary("", "00101", kLessonsMon2));  // "00003", new since the baseline
     const QStringList before = Ids(doc.added_courses);
     ASSERT_EQ(before, L({"00003"}));
 
@@ -206,14 +206,14 @@ class LessonGroups : public ::testing::Test {
                              fixture::Danshuangke("d1", {"00101", "00102"}, "ty", "t1", "t2"));
         AddZuhekeCourse(doc.current.tables.zuheke, fixture::Zuheke("z1", {"00101", "00201"}, {{"t5", "yy"}}));
         Place(doc, {
-                       Lesson("00001", "00101", "ty", "t1", LessonKind::kAlternate, kMon1, "d1"),
-                       Lesson("00002", "00101", "ms", "t3", LessonKind::kOrdinary, kMon1),
-                       Lesson("00003", "00102", "ty", "t2", LessonKind::kAlternate, kMon1, "d1"),
-                       Lesson("00004", "00201", "sx", "t4", LessonKind::kOrdinary, kMon1, "", 1),
-                       Lesson("00005", "00101", "ty", "t1", LessonKind::kAlternate, kMon2, "d1"),
-                       Lesson("00006", "00102", "yw", "t4", LessonKind::kMerged, kMon2, "h1"),
-                       Lesson("00007", "00201", "zx", "t4", LessonKind::kSelfStudy, kMon2),
-                       Lesson("00008", "00101", "yw", "t1", LessonKind::kOrdinary, kMon2),
+                       Lesson("00001", "00101", "ty", "t1", LessonKind::kAlternate, kLessonsMon1, "d1"),
+                       Lesson("00002", "00101", "ms", "t3", LessonKind::kOrdinary, kLessonsMon1),
+                       Lesson("00003", "00102", "ty", "t2", LessonKind::kAlternate, kLessonsMon1, "d1"),
+                       Lesson("00004", "00201", "sx", "t4", LessonKind::kOrdinary, kLessonsMon1, "", 1),
+                       Lesson("00005", "00101", "ty", "t1", LessonKind::kAlternate, kLessonsMon2, "d1"),
+                       Lesson("00006", "00102", "yw", "t4", LessonKind::kMerged, kLessonsMon2, "h1"),
+                       Lesson("00007", "00201", "zx", "t4", LessonKind::kSelfStudy, kLessonsMon2),
+                       Lesson("00008", "00101", "yw", "t1", LessonKind::kOrdinary, kLessonsMon2),
                    });
     }
     QStringList Locked() const {
@@ -288,7 +288,7 @@ TEST_F(LessonGroups, LockTakesTheCourseUnlockOnlyTheOwnClass) {
 }
 
 TEST_F(LessonGroups, AllowanceKindGoesToTheTeachersLessonsOfTheClass) {
-    Place(doc, {Lesson("00012", "00101", "ty", "t1", LessonKind::kOrdinary, kMon1)});
+    Place(doc, {Lesson("00012", "00101", "ty", "t1", LessonKind::kOrdinary, kLessonsMon1)});
     jgCourseAll lesson = Stored(doc, "00001");
     lesson.jintie = Q("j2");
     HintRecorder rec(doc);
@@ -352,7 +352,7 @@ class CopyLessons : public ::testing::Test {
             for (int period = 1; period <= 2; ++period)
                 doc.current.SchoolInfo.timeslice_info.Insert(Timeslice(day, period, 1));
         }
-        jgCourseAll source = Lesson("00001", "00101", "yw", "t1", LessonKind::kOrdinary, kMon1, "", 1);
+        jgCourseAll source = Lesson("00001", "00101", "yw", "t1", LessonKind::kOrdinary, kLessonsMon1, "", 1);
         source.jintie = Q("j1");
         source.JiaoshiBanji = Q("r1");
         Place(doc, {source});
@@ -433,8 +433,8 @@ TEST_F(CopyLessons, DoesNotStartWithoutKindOrWeekdays) {
 TEST(LessonQueries, TeacherTeachesGradeAndSubject) {
     CCourseDoc doc;
     fixture::SmallSchool(doc);
-    Place(doc, {Lesson("00001", "00102", "yw", "t1", LessonKind::kOrdinary, kMon1),
-                Lesson("00002", "00999", "sx", "t1", LessonKind::kOrdinary, kMon2)});
+    Place(doc, {Lesson("00001", "00102", "yw", "t1", LessonKind::kOrdinary, kLessonsMon1),
+                Lesson("00002", "00999", "sx", "t1", LessonKind::kOrdinary, kLessonsMon2)});
     EXPECT_EQ(doc.TeacherTeachesGrade(Q("t1"), Q("001")), 1);
     EXPECT_EQ(doc.TeacherTeachesGrade(Q("t1"), Q("002")), 0);
     EXPECT_EQ(doc.TeacherTeachesGrade(Q("t1"), QString()), 0);  // an unknown class has no grade

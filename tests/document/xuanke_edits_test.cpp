@@ -15,7 +15,7 @@ namespace {
 
 using namespace fixture;
 
-const Timeslice kMon1(1, 1, 1);
+const Timeslice kXuankeMon1(1, 1, 1);
 const Timeslice kMon2(1, 2, 1);
 const Timeslice kTue1(2, 1, 1);
 const Timeslice kTue2(2, 2, 1);
@@ -46,7 +46,7 @@ class XuankeEdits : public ::testing::Test {
         AddDanshuangkeCourse(t.DanshuangKe, Danshuangke("D2", {"00101"}, "002", "T5", "T6"));
 
         for (const jgCourseAll& lesson : {
-                 Lesson("00001", "00101", "001", "T1", LessonKind::kOrdinary, kMon1, "",
+                 Lesson("00001", "00101", "001", "T1", LessonKind::kOrdinary, kXuankeMon1, "",
                         1),  // assigned, locked
                  Lesson("00002", "00101", "002", "T1", LessonKind::kOrdinary, kMon2),
                  Lesson("00003", "00101", "001", "T2", LessonKind::kMerged, kTue1, "H1"),
@@ -61,9 +61,9 @@ class XuankeEdits : public ::testing::Test {
              })
             doc.current.CourseAll.Insert(lesson);
 
-        t.SubjectResKepai.Insert(jgSubjectResKepai{kMon1, 4, Q("00101"), Q("001")});
+        t.SubjectResKepai.Insert(jgSubjectResKepai{kXuankeMon1, 4, Q("00101"), Q("001")});
         t.SubjectResKepai.Insert(jgSubjectResKepai{kMon2, 4, Q("00101"), Q("001")});
-        t.SubjectResKepai.Insert(jgSubjectResKepai{kMon1, 4, Q("00101"), Q("002")});
+        t.SubjectResKepai.Insert(jgSubjectResKepai{kXuankeMon1, 4, Q("00101"), Q("002")});
         t.SubjectResDayNum.Insert(jgSubjectResDayNum{1, 0, 0, 0, 2, Q("00101"), Q("001")});
         t.SubjectResWeekKejieNum.Insert(
             jgSubjectResWeekKejieNum{Timeslice(0, 1, 1), 2, Q("001"), Q("00101")});

@@ -5,13 +5,13 @@
 #include "exams/xiangmu_teacher_table.h"
 #include "model/block_io.h"
 #include "stores_test_util.h"
+#include "test_text.h"
 
 namespace quorvan {
 namespace {
 
 using testing::ToLegacyMarks;
 
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 jgXiangmu_Kaochang ItemRoom(const char* changci, const char* xiangmu, const char* kaochang, int32_t n = 1) {
     return {n, S(changci), S(xiangmu), S(kaochang)};

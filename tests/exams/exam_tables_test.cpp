@@ -7,6 +7,7 @@
 #include "exams/xiangmu_info_table.h"
 #include "model/block_io.h"
 #include "stores_test_util.h"
+#include "test_text.h"
 
 namespace quorvan {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 using testing::SameDate;
 using testing::ToLegacyMarks;
 
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 jgXiangmuInfo Item(const char* id, const char* name, const char* changci, const char* subject = "") {
     jgXiangmuInfo r;

@@ -6,11 +6,10 @@
 #include "forms/coursekinds/danshuangke_table.h"
 #include "forms/coursekinds/zuheke_table.h"
 #include "model/teacher_xuanke_table.h"
+#include "test_text.h"
 
 namespace quorvan {
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 // A small school: class teaching hours and the courses that take periods from them.
 class RemainingPeriodsTest : public ::testing::Test {

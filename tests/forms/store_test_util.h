@@ -13,13 +13,13 @@
 #include "model/block_io.h"
 #include "model/hanzi_table.h"
 #include "quorvan_test_paths.h"
+#include "test_text.h"
 
 // Texts in failure messages as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace quorvan::testutil {
 
-inline QString S(const char* utf8) { return QString::fromUtf8(utf8); }
+using ::quorvan::S;
 
 // Pinyin orders are checked against the shipped table.
 inline void LoadShippedPinyin() {

@@ -19,13 +19,12 @@
 #include "model/hanzi_table.h"
 #include "storage/timetable_dump.h"
 #include "quorvan_test_paths.h"
+#include "test_text.h"
 
-// Failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace quorvan::jettest {
 
-inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using ::quorvan::Q;
 
 inline QString FixturePath(const QString& name) { return QStringLiteral(QUORVAN_TEST_DATA "/jet/") + name; }
 

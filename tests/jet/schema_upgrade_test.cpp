@@ -60,7 +60,7 @@ QStringList ColumnsOf(const JetDatabase& db, const char* table) {
     return names;
 }
 
-QList<int> Steps(int first, int last, QList<int> also = {}) {
+QList<int> UpgradeSteps(int first, int last, QList<int> also = {}) {
     for (int s = first; s <= last; ++s) also.append(s);
     return also;
 }
@@ -82,39 +82,39 @@ TEST(SchemaUpgradeTest, OutcomesByWhatTheDatabaseLacks) {
         };
     };
     const Case cases[] = {
-        {"the oldest schema", [](JetDatabase&) {}, true, Steps(6, 27, {1, 2}), {}},
+        {"the oldest schema", [](JetDatabase&) {}, true, UpgradeSteps(6, 27, {1, 2}), {}},
         // Step 3 shows its probe's error, then creates the table; steps 15 and 25 add its columns.
         {"no combined-course tables",
          [&](JetDatabase& db) {
              for (const char* t : {"zuheke_id", "zuheke_kecheng", "zuheke_banji"}) renameTable(t)(db);
          },
          true,
-         Steps(1, 27),
+         UpgradeSteps(1, 27),
          {Q("'zuheke_kecheng'")}},
-        {"no teacher table", renameTable("TeacherInfo"), false, Steps(6, 8, {1, 2}), {Q("'TeacherInfo'")}},
+        {"no teacher table", renameTable("TeacherInfo"), false, UpgradeSteps(6, 8, {1, 2}), {Q("'TeacherInfo'")}},
         // A text column cannot take the number of the probe, and the repair finds the column there.
         {"group type as text",
          setColumn("JiaoyanzuInfo", "type", ColumnType::kText),
          false,
-         Steps(6, 15, {1, 2}),
+         UpgradeSteps(6, 15, {1, 2}),
          {Q("'type'")}},
         // A number column cannot take the text of the probe.
         {"teacher grade as a number",
          setColumn("TeacherInfo", "grade", ColumnType::kLong),
          false,
-         Steps(6, 8, {1, 2}),
+         UpgradeSteps(6, 8, {1, 2}),
          {Q("'grade'")}},
         // A date compares with a number: the probe passes.
         {"group type as a date",
          setColumn("JiaoyanzuInfo", "type", ColumnType::kDateTime),
          true,
-         Steps(6, 15, {1, 2}) + Steps(17, 27),
+         UpgradeSteps(6, 15, {1, 2}) + UpgradeSteps(17, 27),
          {}},
         // One statement adds two columns: one of them present makes it fail.
         {"head teachers with one of two columns",
          setColumn("banzhuren", "jieshu", ColumnType::kDouble),
          false,
-         Steps(6, 20, {1, 2}),
+         UpgradeSteps(6, 20, {1, 2}),
          {Q("'jieshu'")}},
     };
     for (const Case& c : cases) {

@@ -9,11 +9,10 @@
 #include "model/changci_info_set.h"
 #include "model/kepai_list.h"
 #include "model/teacher_jiankao_cishu_table.h"
+#include "test_text.h"
 
 namespace quorvan {
 namespace {
-
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 jgbanji_res_huchi Pair(const char* a, const char* b, int code) {
     return {Timeslice::FromCode(code), S(a), S(b)};

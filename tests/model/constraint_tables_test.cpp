@@ -14,11 +14,11 @@
 #include "model/subject_constraint_tables.h"
 #include "model/subject_res_day_huchi_table.h"
 #include "model/teacher_jiankao_cishu_table.h"
+#include "test_text.h"
 
 namespace quorvan {
 namespace {
 
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 QString N(int v) { return QString::number(v); }
 
 QString Bits(double v) {

@@ -8,11 +8,10 @@
 
 #include "model/block_io.h"
 #include "model/text_util.h"
+#include "test_text.h"
 
 namespace quorvan {
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 jgCourseAll Lesson(const char* id, const char* banji, const char* subject, const char* teacher, int code,
                    int type = LessonKind::kOrdinary, int ds = 0, const char* room = "") {

@@ -17,14 +17,11 @@
 #include "model/subject_info_table.h"
 #include "model/teacher_info_table.h"
 #include "quorvan_test_paths.h"
+#include "test_text.h"
 
-// Readable texts in failure messages.
-static void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 namespace quorvan {
 namespace {
-
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Every table keeps its pinyin orders by the shipped table; other suites of this program load their own.
 void LoadShippedPinyin() {

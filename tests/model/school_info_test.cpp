@@ -19,7 +19,7 @@ jgXingqiInfo Day(int32_t tian, const QString& name, int32_t xuhao = 0) {
     return d;
 }
 
-jgkejie_info Period(int32_t wubie, int32_t kejie, const QString& title) {
+jgkejie_info SchoolPeriod(int32_t wubie, int32_t kejie, const QString& title) {
     jgkejie_info k;
     k.wubie = wubie;
     k.kejie = kejie;
@@ -132,8 +132,8 @@ TEST(SchoolInfo, TimesliceText) {
     jgSchoolInfo s;
     s.xingqi_info.Insert(Day(1, QStringLiteral("星期一")));
     s.xingqi_info.Insert(Day(2, QString()));
-    InsertKejieInfo(s.kejie_info, Period(1, 1, QStringLiteral("第一节课")));
-    InsertKejieInfo(s.kejie_info, Period(2, 1, QString()));
+    InsertKejieInfo(s.kejie_info, SchoolPeriod(1, 1, QStringLiteral("第一节课")));
+    InsertKejieInfo(s.kejie_info, SchoolPeriod(2, 1, QString()));
     struct Case {
         Timeslice ts;
         QString text;
@@ -158,7 +158,7 @@ TEST(SchoolInfo, CopiesCarryTheThreeTables) {
     s.CourseName = QStringLiteral("2024秋");
     s.xingqi_info.Insert(Day(1, QStringLiteral("星期一")));
     s.timeslice_info.Insert(Timeslice(1, 1, 1));
-    InsertKejieInfo(s.kejie_info, Period(1, 1, QStringLiteral("一")));
+    InsertKejieInfo(s.kejie_info, SchoolPeriod(1, 1, QStringLiteral("一")));
 
     jgSchoolInfo copy(s);
     EXPECT_EQ(copy, s);

@@ -8,11 +8,10 @@
 
 #include "model/block_io.h"
 #include "model/subject_res_day_huchi_table.h"
+#include "test_text.h"
 
 namespace quorvan {
 namespace {
-
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 jgSubjectLiantang Liantang(int cishu, int num, const char* banji, const char* subject) {
     return {cishu, num, S(banji), S(subject)};

@@ -22,13 +22,13 @@
 
 #include "document/course_doc.h"
 #include "rules/course_check.h"
+#include "test_text.h"
 
 // Readable QString values in test failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace quorvan::rules_fixture {
 
-inline QString Q(const char* text) { return QString::fromUtf8(text); }
+using ::quorvan::Q;
 
 // Cells by part of day: morning reading, morning, afternoon, evening.
 constexpr Timeslice Zao(int day, int period) { return Timeslice(day, period, 0); }

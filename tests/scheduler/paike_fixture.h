@@ -9,13 +9,13 @@
 
 #include "document/course_doc.h"
 #include "scheduler/course_paike.h"
+#include "test_text.h"
 
 // Test failures show texts as UTF-8.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace quorvan::test {
 
-inline QString Q(const char* text) { return QString::fromUtf8(text); }
+using ::quorvan::Q;
 
 class SmallSchool {
   public:

@@ -23,13 +23,13 @@
 #include "shell/main_frame.h"
 #include "storage/file_road.h"
 #include "tools/sample_school/sample_school.h"
+#include "test_text.h"
 
 // Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace quorvan::shelltest {
 
-inline QString Q(const char* text) { return QString::fromUtf8(text); }
+using ::quorvan::Q;
 
 // Answers file dialogs with the queued paths (an empty path, or none left, cancels) and records the
 // requests.

@@ -16,9 +16,8 @@
 #include "model/block_io.h"
 #include "storage/ruz_file.h"
 #include "xml_test_util.h"
+#include "test_text.h"
 
-// Failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace quorvan::ruztest {
 

@@ -4,11 +4,10 @@
 #include <QTemporaryDir>
 
 #include "storage/markup_writer.h"
+#include "test_text.h"
 
 namespace quorvan {
 namespace {
-
-QString Q(const char* text) { return QString::fromUtf8(text); }
 
 TEST(MarkupWriterTest, PutsOutNamesAttributesTextsAndChildrenInOrder) {
     MarkupDocument doc(new MarkupNode(Q("table"), Q("")));

@@ -8,10 +8,11 @@
 
 #include "document/course_doc.h"
 #include "storage/xml_scrambler.h"
+#include "test_text.h"
 
 namespace quorvan::xmltest {
 
-inline QString Q(const char* text) { return QString::fromUtf8(text); }
+using ::quorvan::Q;
 
 inline OleDate Day(double value) { return OleDate{value, OleDate::kValid}; }
 

@@ -7,6 +7,7 @@
 
 #include "model/block_io.h"
 #include "stores_test_util.h"
+#include "test_text.h"
 
 namespace quorvan {
 namespace {
@@ -19,7 +20,6 @@ constexpr double kSecond = 1.0 / 86400.0;
 OleDate May2() { return OleDate::FromDate(2024, 5, 2); }
 OleDate May3() { return OleDate::FromDate(2024, 5, 3); }
 
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 jgDaike Daike(const char* q, const char* d, OleDate riqi, Timeslice ts, const char* banji = "b") {
     jgDaike r;

@@ -14,7 +14,7 @@ namespace {
 
 using userstest::NamesAndTypes;
 using userstest::Q;
-using Names = std::vector<QString>;
+using NameList = std::vector<QString>;
 
 class UserManagementTest : public ::testing::Test {
   protected:
@@ -28,8 +28,8 @@ class UserManagementTest : public ::testing::Test {
     bool Add(const char* name, const char* password, int type) {
         return manage_.AddUser(Q(name), Q(password), Q(password), type);
     }
-    Names RowNames() {
-        Names names;
+    NameList RowNames() {
+        NameList names;
         for (const UserManagement::Row& row : manage_.Rows()) names.push_back(row.name);
         return names;
     }
@@ -56,13 +56,13 @@ TEST_F(UserManagementTest, RowsListUsersAscendingWithMaskedPasswordsAndTypeTexts
 }
 
 TEST_F(UserManagementTest, TheTypeBoxOffersSixTypesInItsOrder) {
-    Names texts;
+    NameList texts;
     std::vector<int> types;
     for (const UserTypeChoice& choice : UserTypeChoices()) {
         texts.push_back(choice.text);
         types.push_back(choice.type);
     }
-    EXPECT_EQ(texts, (Names{Q("超级管理员"), Q("管理员"), Q("排课/调课人员"), Q("代课员"), Q("来宾"),
+    EXPECT_EQ(texts, (NameList{Q("超级管理员"), Q("管理员"), Q("排课/调课人员"), Q("代课员"), Q("来宾"),
                             Q("统计人员")}));
     EXPECT_EQ(types, (std::vector<int>{0, 1, 4, 3, 2, 5}));
 }
@@ -83,10 +83,10 @@ TEST_F(UserManagementTest, RefusedAdditionsChangeNothing) {
     for (const Case& c : cases) {
         prompt_.Clear();
         EXPECT_FALSE(manage_.AddUser(Q(c.name), Q(c.password), Q(c.confirmation), c.type));
-        ASSERT_EQ(prompt_.Texts(), Names{Q(c.message)});
+        ASSERT_EQ(prompt_.Texts(), NameList{Q(c.message)});
         EXPECT_EQ(prompt_.Calls()[0].caption, QString());
     }
-    EXPECT_EQ(RowNames(), (Names{Q("a"), Q("b"), Q("c")}));
+    EXPECT_EQ(RowNames(), (NameList{Q("a"), Q("b"), Q("c")}));
     EXPECT_TRUE(manage_.AddedUsers().empty());
 }
 
@@ -103,35 +103,35 @@ TEST_F(UserManagementTest, AnEmptyPasswordNeedsOk) {
     EXPECT_TRUE(Shown("n"));
     // A name with blanks is taken as typed.
     EXPECT_TRUE(Add(" n ", "x", 1));
-    EXPECT_EQ(RowNames(), (Names{Q(" n "), Q("a"), Q("b"), Q("c"), Q("n")}));
+    EXPECT_EQ(RowNames(), (NameList{Q(" n "), Q("a"), Q("b"), Q("c"), Q("n")}));
 }
 
 TEST_F(UserManagementTest, ChangesAreCollectedByKind) {
     // Adding a listed name replaces its row and, for a stored user, becomes a change.
     ASSERT_TRUE(Add("b", "new", 0));
-    EXPECT_EQ(RowNames(), (Names{Q("a"), Q("b"), Q("c")}));
-    EXPECT_EQ(NamesAndTypes(manage_.UpdatedUsers()), Names{Q("b:0")});
+    EXPECT_EQ(RowNames(), (NameList{Q("a"), Q("b"), Q("c")}));
+    EXPECT_EQ(NamesAndTypes(manage_.UpdatedUsers()), NameList{Q("b:0")});
     ASSERT_TRUE(Add("b", "newer", 5));
-    EXPECT_EQ(NamesAndTypes(manage_.UpdatedUsers()), Names{Q("b:5")});
+    EXPECT_EQ(NamesAndTypes(manage_.UpdatedUsers()), NameList{Q("b:5")});
     // A new user removed again before saving leaves nothing to write.
     ASSERT_TRUE(Add("n", "x", 1));
     ASSERT_TRUE(Add("n", "y", 2));
-    EXPECT_EQ(NamesAndTypes(manage_.AddedUsers()), Names{Q("n:2")});
+    EXPECT_EQ(NamesAndTypes(manage_.AddedUsers()), NameList{Q("n:2")});
     manage_.DeleteUsers({Q("n")});
     EXPECT_TRUE(manage_.AddedUsers().empty());
     // A stored user removed (twice over, with a change pending) is one deletion and no change...
     manage_.DeleteUsers({Q("b"), Q("b")});
-    EXPECT_EQ(NamesAndTypes(manage_.DeletedUsers()), Names{Q("b:5")});
+    EXPECT_EQ(NamesAndTypes(manage_.DeletedUsers()), NameList{Q("b:5")});
     EXPECT_TRUE(manage_.UpdatedUsers().empty());
     // ...and added again, a change and no deletion.
     ASSERT_TRUE(Add("b", "back", 4));
     EXPECT_TRUE(manage_.DeletedUsers().empty());
-    EXPECT_EQ(NamesAndTypes(manage_.UpdatedUsers()), Names{Q("b:4")});
+    EXPECT_EQ(NamesAndTypes(manage_.UpdatedUsers()), NameList{Q("b:4")});
     // Several rows at once; no selection changes nothing.
     manage_.DeleteUsers({Q("a"), Q("c"), Q("gone")});
     manage_.DeleteUsers({});
-    EXPECT_EQ(RowNames(), Names{Q("b")});
-    EXPECT_EQ(NamesAndTypes(manage_.DeletedUsers()), (Names{Q("c:4"), Q("a:1")}));
+    EXPECT_EQ(RowNames(), NameList{Q("b")});
+    EXPECT_EQ(NamesAndTypes(manage_.DeletedUsers()), (NameList{Q("c:4"), Q("a:1")}));
 }
 
 TEST_F(UserManagementTest, SavingWritesWhatChangedAndStartsAfresh) {
@@ -140,7 +140,7 @@ TEST_F(UserManagementTest, SavingWritesWhatChangedAndStartsAfresh) {
     manage_.DeleteUsers({Q("c")});
     ASSERT_TRUE(manage_.SaveUsers());
     EXPECT_TRUE(prompt_.Calls().empty());
-    EXPECT_EQ(NamesAndTypes(folder_.ReadUsers()), (Names{Q("名\"字:3"), Q("b:0"), Q("a:1")}));
+    EXPECT_EQ(NamesAndTypes(folder_.ReadUsers()), (NameList{Q("名\"字:3"), Q("b:0"), Q("a:1")}));
     EXPECT_TRUE(PasswordMatches(folder_.StoredParword(Q("b")), Q("new")));
     EXPECT_TRUE(PasswordMatches(folder_.StoredParword(Q("名\"字")), Q("q\"")));
     EXPECT_TRUE(PasswordMatches(folder_.StoredParword(Q("a")), Q("pa")));
@@ -150,9 +150,9 @@ TEST_F(UserManagementTest, SavingWritesWhatChangedAndStartsAfresh) {
 
     // The next save writes only the new change; a user saved as added is now changed, not added again.
     ASSERT_TRUE(Add("名\"字", "r", 2));
-    EXPECT_EQ(NamesAndTypes(manage_.UpdatedUsers()), Names{Q("名\"字:2")});
+    EXPECT_EQ(NamesAndTypes(manage_.UpdatedUsers()), NameList{Q("名\"字:2")});
     ASSERT_TRUE(manage_.SaveUsers());
-    EXPECT_EQ(NamesAndTypes(folder_.ReadUsers()), (Names{Q("名\"字:2"), Q("b:0"), Q("a:1")}));
+    EXPECT_EQ(NamesAndTypes(folder_.ReadUsers()), (NameList{Q("名\"字:2"), Q("b:0"), Q("a:1")}));
 }
 
 TEST_F(UserManagementTest, AFailedSaveKeepsTheStoreAndTheLists) {
@@ -164,10 +164,10 @@ TEST_F(UserManagementTest, AFailedSaveKeepsTheStoreAndTheLists) {
     ASSERT_EQ(prompt_.Calls().size(), 1u);
     EXPECT_TRUE(prompt_.Calls()[0].text.startsWith(Q("ADO访问出错:SQLite ")));
     EXPECT_EQ(prompt_.Calls()[0].caption, Q("错误提示"));
-    EXPECT_EQ(NamesAndTypes(folder_.ReadUsers()), (Names{Q("n:5"), Q("c:4"), Q("b:2"), Q("a:1")}));
-    EXPECT_EQ(NamesAndTypes(manage_.DeletedUsers()), Names{Q("a:1")});
-    EXPECT_EQ(NamesAndTypes(manage_.AddedUsers()), Names{Q("n:1")});
-    EXPECT_EQ(NamesAndTypes(manage_.LoadedUsers()), (Names{Q("c:4"), Q("b:2"), Q("a:1")}));
+    EXPECT_EQ(NamesAndTypes(folder_.ReadUsers()), (NameList{Q("n:5"), Q("c:4"), Q("b:2"), Q("a:1")}));
+    EXPECT_EQ(NamesAndTypes(manage_.DeletedUsers()), NameList{Q("a:1")});
+    EXPECT_EQ(NamesAndTypes(manage_.AddedUsers()), NameList{Q("n:1")});
+    EXPECT_EQ(NamesAndTypes(manage_.LoadedUsers()), (NameList{Q("c:4"), Q("b:2"), Q("a:1")}));
 }
 
 TEST_F(UserManagementTest, AStoreThatCannotBeOpenedGivesAnEmptyListAndNoSave) {
@@ -187,7 +187,7 @@ TEST_F(UserManagementTest, AStoreThatCannotBeOpenedGivesAnEmptyListAndNoSave) {
         EXPECT_EQ(call.icon, PromptIcon::kWarning);
     }
     EXPECT_EQ(prompt_.Calls().size(), 2u);
-    EXPECT_EQ(NamesAndTypes(other.AddedUsers()), Names{Q("n:1")});
+    EXPECT_EQ(NamesAndTypes(other.AddedUsers()), NameList{Q("n:1")});
 }
 
 TEST_F(UserManagementTest, AFailedReadClosesTheDialog) {

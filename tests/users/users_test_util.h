@@ -14,10 +14,11 @@
 #include "shell/users/core/legacy_user_reader.h"
 #include "shell/users/core/user_info.h"
 #include "shell/users/core/user_store.h"
+#include "test_text.h"
 
 namespace quorvan::userstest {
 
-inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using ::quorvan::Q;
 
 // A legacy reader that hands out fixed rows (or fails) and counts its reads.
 class FakeLegacyReader : public LegacyUserReader {

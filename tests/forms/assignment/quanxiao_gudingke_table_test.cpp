@@ -30,7 +30,7 @@ int Write(const QuanxiaoGudingkeTable& t, QByteArray& bytes, int& count) {
     return WriteQuanxiaoGudingkeStream(t, bytes, count);
 }
 
-QuanxiaoGudingkeTable Sample() {
+QuanxiaoGudingkeTable FixedLessons() {
     QuanxiaoGudingkeTable t;
     InsertQuanxiaoGudingke(t, Fixed(1, 1, 1, "c"));  // 111
     InsertQuanxiaoGudingke(t, Fixed(1, 2, 0, "b"));  // 102
@@ -41,7 +41,7 @@ QuanxiaoGudingkeTable Sample() {
 }
 
 TEST(QuanxiaoGudingkeTable, CodeOrderAndLookupsByTimeslice) {
-    QuanxiaoGudingkeTable t = Sample();
+    QuanxiaoGudingkeTable t = FixedLessons();
     EXPECT_EQ(Titles(t), (QStringList{S("a"), S("b"), S("c"), S("d"), S("e")}));
     EXPECT_EQ(FindQuanxiaoGudingke(t, 1, 2, 0), 1);  // day, period, part of day
     EXPECT_EQ(FindQuanxiaoGudingke(t, 1, 0, 2), -1);
@@ -55,7 +55,7 @@ TEST(QuanxiaoGudingkeTable, CodeOrderAndLookupsByTimeslice) {
 }
 
 TEST(QuanxiaoGudingkeTable, UpdateAndRemoveNeedAnEntryAtTheTimeslice) {
-    QuanxiaoGudingkeTable t = Sample();
+    QuanxiaoGudingkeTable t = FixedLessons();
     EXPECT_FALSE(UpdateQuanxiaoGudingke(t, Fixed(3, 1, 1, "x")));
     EXPECT_FALSE(RemoveQuanxiaoGudingke(t, Fixed(3, 1, 1, "")));
     EXPECT_EQ(t.Count(), 5);
@@ -111,7 +111,7 @@ TEST(QuanxiaoGudingkeTable, TheOldestReaderTakesEntriesUntestedAndKeepsOnlyWhatI
 }
 
 TEST(QuanxiaoGudingkeTable, BlockRoundTripEmptyAndDamagedBlocks) {
-    const QuanxiaoGudingkeTable t = Sample();
+    const QuanxiaoGudingkeTable t = FixedLessons();
     QByteArray bytes;
     int count = 0;
     Write(t, bytes, count);

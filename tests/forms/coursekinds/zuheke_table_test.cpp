@@ -20,7 +20,7 @@ jgzuheke_kecheng Member(const char* teacher, const char* subject, int renshu = 0
     return m;
 }
 
-jgzuheke Course(const char* id, int num, std::initializer_list<const char*> classes,
+jgzuheke ZuhekeCourse(const char* id, int num, std::initializer_list<const char*> classes,
                 std::initializer_list<jgzuheke_kecheng> members) {
     jgzuheke c;
     c.id = S(id);
@@ -33,13 +33,13 @@ jgzuheke Course(const char* id, int num, std::initializer_list<const char*> clas
     return c;
 }
 
-ZuhekeTable Filled() {
+ZuhekeTable FilledZuheke() {
     ZuhekeTable t;
     AddZuhekeCourse(
-        t, Course("0002", 2, {"00102", "00101"}, {Member("0034", "006", 20), Member("0012", "005", 25)}));
+        t, ZuhekeCourse("0002", 2, {"00102", "00101"}, {Member("0034", "006", 20), Member("0012", "005", 25)}));
     AddZuhekeCourse(t,
-                    Course("0001", 3, {"00101"}, {Member("0056", "005", 30), Member("", "009", 15, "002")}));
-    AddZuhekeCourse(t, Course("0003", 1, {"00103"}, {Member("0012", "007"), Member("0078", "008")}));
+                    ZuhekeCourse("0001", 3, {"00101"}, {Member("0056", "005", 30), Member("", "009", 15, "002")}));
+    AddZuhekeCourse(t, ZuhekeCourse("0003", 1, {"00103"}, {Member("0012", "007"), Member("0078", "008")}));
     return t;
 }
 
@@ -50,7 +50,7 @@ QByteArray Block(const ZuhekeTable& t, int& count) {
 }
 
 TEST(ZuhekeTable, FetchesAWholeCourseInItsOrders) {
-    const ZuhekeTable t = Filled();
+    const ZuhekeTable t = FilledZuheke();
     const jgzuheke c = GetCombinedCourse(t, S("0002"));
     EXPECT_EQ(c.num, 2);
     EXPECT_EQ(c.banji, (QList<jgzuheke_banji>{{S("00101"), S("0002")}, {S("00102"), S("0002")}}));
@@ -73,7 +73,7 @@ TEST(ZuhekeTable, FetchesAWholeCourseInItsOrders) {
 }
 
 TEST(ZuhekeTable, PeriodSumsAndHeadCounts) {
-    const ZuhekeTable t = Filled();
+    const ZuhekeTable t = FilledZuheke();
     EXPECT_EQ(SumZuhekePeriods(t, S("00101"), S("005")), 2 + 3);
     EXPECT_EQ(SumZuhekePeriods(t, S("00102"), S("005")), 2);
     EXPECT_EQ(SumZuhekePeriods(t, S("00101"), S("007")), 0);
@@ -84,10 +84,10 @@ TEST(ZuhekeTable, PeriodSumsAndHeadCounts) {
 }
 
 TEST(ZuhekeTable, PresentIdsNoPeriodsAndReductions) {
-    ZuhekeTable t = Filled();
+    ZuhekeTable t = FilledZuheke();
     const jgzuheke stored = GetCombinedCourse(t, S("0002"));
 
-    jgzuheke other = Course("0002", 9, {"00301"}, {Member("0090", "010"), Member("0091", "011")});
+    jgzuheke other = ZuhekeCourse("0002", 9, {"00301"}, {Member("0090", "010"), Member("0091", "011")});
     EXPECT_FALSE(AddZuhekeCourse(t, other));
     other.num = 0;
     EXPECT_FALSE(ReplaceZuhekeCourse(t, other));
@@ -103,12 +103,12 @@ TEST(ZuhekeTable, PresentIdsNoPeriodsAndReductions) {
     EXPECT_EQ(GetCombinedCourse(t, S("0002")).num, 1);
     EXPECT_FALSE(ZuhekeHasClass(t, S("0002"), S("00101")));
 
-    EXPECT_EQ(ReduceZuhekePeriods(t, Course("0001", 0, {}, {}), 1), 2);
+    EXPECT_EQ(ReduceZuhekePeriods(t, ZuhekeCourse("0001", 0, {}, {}), 1), 2);
     EXPECT_EQ(GetCombinedCourse(t, S("0001")).num, 2);
-    EXPECT_EQ(ReduceZuhekePeriods(t, Course("0001", 0, {}, {}), 5), 0);
+    EXPECT_EQ(ReduceZuhekePeriods(t, ZuhekeCourse("0001", 0, {}, {}), 5), 0);
     EXPECT_EQ(FindCombinedCourse(t, S("0001")), -1);
     EXPECT_EQ(FindZuhekeTeacherFirst(t, S("0056")), -1);
-    EXPECT_EQ(ReduceZuhekePeriods(t, Course("0001", 0, {}, {}), 1), 0);
+    EXPECT_EQ(ReduceZuhekePeriods(t, ZuhekeCourse("0001", 0, {}, {}), 1), 0);
     EXPECT_EQ(t.MembersBySubject().size(), t.MembersById().size());
     EXPECT_EQ(t.ClassesByClass().size(), t.ClassesById().size());
 }
@@ -116,7 +116,7 @@ TEST(ZuhekeTable, PresentIdsNoPeriodsAndReductions) {
 TEST(ZuhekeTable, DuplicateMembersAreStoredButFetchedOnce) {
     ZuhekeTable t;
     AddZuhekeCourse(t,
-                    Course("0001", 1, {"00101", "00101"},
+                    ZuhekeCourse("0001", 1, {"00101", "00101"},
                            {Member("0012", "005", 1), Member("0034", "005", 2), Member("0012", "005", 3)}));
     EXPECT_EQ(t.MembersById().size(), 3);
     const jgzuheke c = GetCombinedCourse(t, S("0001"));
@@ -126,8 +126,8 @@ TEST(ZuhekeTable, DuplicateMembersAreStoredButFetchedOnce) {
 }
 
 TEST(ZuhekeTable, CollectsTheCoursesOfAClassOrATeacher) {
-    const ZuhekeTable t = Filled();
-    ZuhekeTable target = Filled();
+    const ZuhekeTable t = FilledZuheke();
+    ZuhekeTable target = FilledZuheke();
     CollectZuhekeOfClass(t, S(""), target);
     EXPECT_EQ(target.Ids().size(), 3);
     CollectZuhekeOfClass(t, S("00999"), target);
@@ -139,7 +139,7 @@ TEST(ZuhekeTable, CollectsTheCoursesOfAClassOrATeacher) {
     EXPECT_EQ(target.Ids(), (QList<jgzuheke_id>{{2, S("0002")}, {1, S("0003")}}));
     EXPECT_EQ(GetCombinedCourse(target, S("0003")), GetCombinedCourse(t, S("0003")));
 
-    ZuhekeTable self = Filled();
+    ZuhekeTable self = FilledZuheke();
     CollectZuhekeOfTeacher(self, S(""), self);
     EXPECT_EQ(self.Ids().size(), 3);
     CollectZuhekeOfTeacher(self, S("0078"), self);
@@ -152,7 +152,7 @@ TEST(ZuhekeBlock, RoundTripSizeAndDamage) {
     EXPECT_TRUE(Block(ZuhekeTable{}, count).isEmpty());
     EXPECT_EQ(count, 0);
 
-    const ZuhekeTable t = Filled();
+    const ZuhekeTable t = FilledZuheke();
     const QByteArray bytes = Block(t, count);
     EXPECT_EQ(count, 3);
     // Course 0001: id, num, one class, two members: (0056, 005, "", "") and ("", 009, 002, "").
