@@ -1,4 +1,5 @@
 #include "grids/cell_paint.h"
+#include "grids/core/grid_math.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -10,8 +11,6 @@
 namespace quorvan {
 
 namespace {
-
-int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
 int LessonStyleIndex(int mark) {
     switch (mark) {

@@ -9,12 +9,11 @@
 
 #include "grids/cell_paint.h"
 #include "platform/prompt.h"
+#include "grids/core/grid_math.h"
 
 namespace quorvan {
 
 namespace {
-
-int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
 const QString kHei = QStringLiteral("黑体");
 const QString kFang = QStringLiteral("仿宋");

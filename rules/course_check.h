@@ -31,6 +31,8 @@ struct DocData;
 
 // The answer of every check that lets the lesson stand where it would go.
 inline QString OkText() { return QStringLiteral("OK"); }
+// The refusal of an exchange or swap of a cell with itself.
+inline QString SameCellText() { return QStringLiteral("同一节课!"); }
 
 // The record a cell of one class's (or, with `by_teacher`, one teacher's) timetable stands for in the
 // checks: its first lesson there, else an empty cell at that timeslice (of that class).

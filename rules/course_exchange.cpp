@@ -22,8 +22,6 @@ constexpr Step kOrdinaryIntoEmpty[] = {
     Step::kSubjectDayHuchi,
 };
 
-QString SameCellText() { return QStringLiteral("同一节课!"); }
-
 }  // namespace
 
 std::span<const CourseCheck::RuleStep> CourseCheck::RoomSteps(const jgCourseAll& lesson) {

@@ -21,8 +21,6 @@ constexpr Step kZixiIntoEmpty[] = {
     Step::kSubjectKejie,   Step::kSubjectWubie,    Step::kSubjectDayHuchi,
 };
 
-QString SameCellText() { return QStringLiteral("同一节课!"); }
-
 }  // namespace
 
 QString CourseCheck::CheckSwapOrdinaryHebanke(jgCourseAll first, jgCourseAll second) {

@@ -8,12 +8,6 @@
 
 namespace quorvan {
 
-namespace {
-
-QString SameCellText() { return QString::fromUtf8("同一节课!"); }
-
-}  // namespace
-
 // The teacher (`by_room` false) or the room (true) of the alternate-week lesson `e` in the cell `to`:
 // kPassed when free and no further rule applies, kFurtherRules when free and the teacher group or the
 // venue rule follows, else the busy reason.

@@ -4,6 +4,7 @@
 
 #include "controls/opener.h"
 #include "forms/basic/views/basic_forms_entry.h"
+#include "grids/display_course_dlg.h"
 #include "shell/course_app.h"
 #include "shell/font_config.h"
 
@@ -15,6 +16,11 @@ int main(int argc, char* argv[]) {
 
     quorvan::ShellServices services;
     quorvan::RegisterBasicForms(services.handlers);
+    // The scheduling dialog shows its working result in the timetable viewer.
+    services.resultViewer = [](QWidget* parent, const quorvan::CCourseDoc& doc) {
+        quorvan::CDisplayCourseDlg viewer(doc, parent);
+        viewer.exec();
+    };
     quorvan::CCourseApp app(std::move(services));
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

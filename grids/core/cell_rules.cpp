@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "model/appearance_settings.h"
+#include "grids/core/grid_math.h"
 
 namespace quorvan {
 
 namespace {
 
-int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 QRect Edges(int l, int t, int r, int b) { return QRect(l, t, r - l, b - t); }
 
 // Bands of one column for a block: band 1 from `top`, then band 2 and, with a third text, band 3.

@@ -1,4 +1,5 @@
 #include "grids/core/grid_geometry.h"
+#include "grids/core/grid_math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +8,6 @@ namespace quorvan {
 
 namespace {
 
-int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 // To the nearest integer, halves away from zero.
 int Rnd(double v) { return static_cast<int>(std::lround(v)); }
 

@@ -11,11 +11,10 @@
 #include "sheet/sheet_reader.h"
 #include "storage/file_road.h"
 #include "tools/sample_school/sample_school.h"
+#include "test_text.h"
 
 namespace quorvan {
 namespace {
-
-QString S(const char* text) { return QString::fromUtf8(text); }
 
 class CliSheetsTest : public ::testing::Test {
   protected:

@@ -1,11 +1,10 @@
 #include "platform/file_names.h"
 
 #include <gtest/gtest.h>
+#include "test_text.h"
 
 namespace quorvan {
 namespace {
-
-QString Q(const char* text) { return QString::fromUtf8(text); }
 
 TEST(SafeFileNameTest, NamesLoseWhatAFileNameCannotHold) {
     struct Case {

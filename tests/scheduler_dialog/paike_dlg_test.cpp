@@ -21,13 +21,11 @@
 #include "platform/scripted_prompt.h"
 #include "quorvan_test_paths.h"
 #include "tools/sample_school/sample_school.h"
+#include "test_text.h"
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace quorvan {
 namespace {
-
-QString Q(const char* text) { return QString::fromUtf8(text); }
 
 const QString kBusy = Q("电脑正在排课中,请稍后再操作.");
 

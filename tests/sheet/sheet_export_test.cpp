@@ -8,11 +8,10 @@
 
 #include "platform/scripted_prompt.h"
 #include "sheet_test_files.h"
+#include "test_text.h"
 
 namespace quorvan {
 namespace {
-
-QString Q(const char* text) { return QString::fromUtf8(text); }
 
 class RecordingOpener : public Opener {
   public:

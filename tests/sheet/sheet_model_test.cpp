@@ -9,11 +9,10 @@
 #include "model/value_conversions.h"
 #include "sheet/sheet_reader.h"
 #include "sheet_test_files.h"
+#include "test_text.h"
 
 namespace quorvan {
 namespace {
-
-QString Q(const char* text) { return QString::fromUtf8(text); }
 
 SheetFormat Centered() {
     SheetFormat f;

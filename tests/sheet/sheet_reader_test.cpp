@@ -10,6 +10,7 @@
 
 #include "model/value_conversions.h"
 #include "sheet_test_files.h"
+#include "test_text.h"
 
 namespace quorvan {
 namespace {
@@ -17,7 +18,6 @@ namespace {
 using sheet_test::XlsCell;
 using sheet_test::Xlsx;
 
-QString Q(const char* text) { return QString::fromUtf8(text); }
 
 // The used range as the texts an import would read, row by row ("|" between cells).
 QStringList Texts(const SheetReader& reader) {

@@ -12,9 +12,9 @@
 #include <ostream>
 #include <utility>
 #include <vector>
+#include "test_text.h"
 
 // Texts in failure messages as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace quorvan::sheet_test {
 

@@ -10,13 +10,11 @@
 #include "document/course_doc.h"
 #include "platform/scripted_prompt.h"
 #include "sheet/sheet_model.h"
+#include "test_text.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace quorvan {
 namespace {
-
-QString Q(const char* text) { return QString::fromUtf8(text); }
 
 class RecordingOpener : public Opener {
   public:

@@ -6,11 +6,10 @@
 #include <QTemporaryDir>
 
 #include "platform/scripted_prompt.h"
+#include "test_text.h"
 
 namespace quorvan {
 namespace {
-
-QString Q(const char* text) { return QString::fromUtf8(text); }
 
 TEST(BaseRecordImportTest, NamesLoseEveryBlankAndDelimitersAreFound) {
     struct Case {
