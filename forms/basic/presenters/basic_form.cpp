@@ -51,6 +51,17 @@ int ExchangeInt(const QString& text, int previous, Prompt& prompt) {
     return previous;
 }
 
+bool ReadIntBox(const QString& text, int& value, Prompt& prompt) {
+    bool ok = false;
+    const int typed = Trimmed(text).toInt(&ok);
+    if (ok) {
+        value = typed;
+    } else {
+        value = ExchangeInt(text, value, prompt);
+    }
+    return ok;
+}
+
 double ExchangeDouble(const QString& text, double previous, Prompt& prompt) {
     bool ok = false;
     const double value = Trimmed(text).toDouble(&ok);

@@ -35,6 +35,9 @@ long long LeadingInteger(const QString& text);
 // value after the framework's notice ("请输入一个整数。" / "请输入一个数字。").
 int ExchangeInt(const QString& text, int previous, Prompt& prompt);
 double ExchangeDouble(const QString& text, double previous, Prompt& prompt);
+// The same exchange for a command that stops when a box holds no integer: false after the notice,
+// `value` unchanged.
+bool ReadIntBox(const QString& text, int& value, Prompt& prompt);
 
 // How a column sorts: ids and integers by their numeric value, texts by their pinyin (ordinal).
 enum class SortKind { kNumber, kPinyin };

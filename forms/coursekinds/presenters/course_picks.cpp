@@ -1,0 +1,49 @@
+#include "forms/coursekinds/presenters/course_picks.h"
+
+#include "document/course_doc.h"
+#include "model/code_texts.h"
+#include "model/hanzi_table.h"
+
+namespace quorvan {
+
+QString AllItemText() { return QStringLiteral("全部"); }
+
+QList<std::pair<QString, int>> SubjectKindChoices() {
+    QList<std::pair<QString, int>> kinds{{AllItemText(), kAllKinds}};
+    for (int kind : {2, 1, 3, 4}) kinds.append({CourseKindText(kind), kind});
+    return kinds;
+}
+
+QString SubjectWithKind(const jgSubjectInfo& subject) {
+    return subject.quancheng + u'(' + CourseKindText(subject.type) + u')';
+}
+
+bool MatchesTypedFilter(const QString& name, const QString& typed) {
+    if (typed.isEmpty()) return true;
+    return StringToInitials(name).left(typed.size()).toLower() == typed || name.contains(typed);
+}
+
+QString TypedFilterText(const QString& typed) { return QString(typed).remove(u' ').toLower(); }
+
+QList<PickItem> GroupTeacherPicks(const CCourseDoc& doc, const QString& group, const QString& typed) {
+    QList<PickItem> items;
+    const TeacherInfoTable& teachers = doc.current.tables.TeacherInfo;
+    for (int i = 0; i < teachers.Count(); ++i) {
+        const jgTeacherInfo teacher = teachers.GetAtInPinyinOrder(i);
+        if (!group.isEmpty() && teacher.jiaoyanzu != group && teacher.grade != group) continue;
+        if (!MatchesTypedFilter(teacher.quancheng, typed)) continue;
+        items.append({teacher.id, teacher.quancheng});
+    }
+    return items;
+}
+
+QList<PickItem> RoomKindPicks(const CCourseDoc& doc) {
+    QList<PickItem> items;
+    for (const jgJiaoshiInfo& kind : doc.current.tables.JiaoshiInfo.ById())
+        items.append({kind.id, kind.quancheng});
+    std::stable_sort(items.begin(), items.end(),
+                     [](const PickItem& a, const PickItem& b) { return CompareOrdinal(a.text, b.text) < 0; });
+    return items;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,55 @@
+#pragma once
+// What the special-course forms' pick lists share: the "全部" entries of the filter boxes, the subject
+// kinds, the typed filter of the teacher and subject lists, the teacher list of a research group, the
+// room kinds sorted by name, and the removal of selected positions from a buffer.
+
+#include <QList>
+#include <QString>
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace quorvan {
+
+class CCourseDoc;
+struct jgSubjectInfo;
+
+// One item of a pick list or a filter box: the record id (empty for "全部") and the text shown.
+struct PickItem {
+    QString key;
+    QString text;
+    friend bool operator==(const PickItem&, const PickItem&) = default;
+};
+
+// The value of "全部" in the subject-kind filter.
+constexpr int kAllKinds = -100;
+
+QString AllItemText();
+// "全部", 早读 (2), 正课 (1), 晚自习 (3), 自习 (4).
+QList<std::pair<QString, int>> SubjectKindChoices();
+// The full name and its kind in brackets: "语文(正课)".
+QString SubjectWithKind(const jgSubjectInfo& subject);
+
+// A typed filter passes a name whose initials start with it (lower case) or which holds it; an empty
+// filter passes every name.
+bool MatchesTypedFilter(const QString& name, const QString& typed);
+// The typed text of a teacher or subject box as the filter takes it: blanks removed, lower case.
+QString TypedFilterText(const QString& typed);
+
+// The teachers in pinyin order of their names; with a group id, only those whose research group or
+// second group it is; then the typed filter (as given).
+QList<PickItem> GroupTeacherPicks(const CCourseDoc& doc, const QString& group, const QString& typed);
+// Every room kind, sorted by full name.
+QList<PickItem> RoomKindPicks(const CCourseDoc& doc);
+
+// Removes the positions of a buffer's list, highest first; positions outside the list are ignored.
+template <class T>
+void RemoveBufferPositions(QList<T>& list, QList<int> positions) {
+    std::sort(positions.begin(), positions.end(), std::greater<int>());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    for (int at : positions) {
+        if (at >= 0 && at < list.size()) list.removeAt(at);
+    }
+}
+
+}  // namespace quorvan

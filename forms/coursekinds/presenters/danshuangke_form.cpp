@@ -1,0 +1,443 @@
+#include "forms/coursekinds/presenters/danshuangke_form.h"
+
+#include <algorithm>
+
+#include "document/course_doc.h"
+#include "model/code_texts.h"
+#include "model/hanzi_table.h"
+#include "platform/prompt.h"
+
+namespace quorvan {
+
+namespace {
+
+QString ShortOrFull(const QString& shortName, const QString& fullName) {
+    return shortName.isEmpty() ? fullName : shortName;
+}
+
+// An entry in the course lists: teacher and a blank, subject with its kind, then the room kind; the
+// whole-school list uses short names and brackets the room kind.
+QString DanshuangkeEntryText(const DocTables& t, const jgDanshuangKeT& entry, bool shortNames) {
+    QString text;
+    if (!entry.teacher.isEmpty()) text = t.TeacherInfo.GetById(entry.teacher).quancheng + u' ';
+    const jgSubjectInfo subject = t.SubjectInfo.GetById(entry.subject);
+    text += shortNames ? ShortOrFull(subject.Jiancheng, subject.quancheng) : subject.quancheng;
+    text += u'(' + CourseKindText(subject.type) + u')';
+    if (!entry.jiaoshi.isEmpty()) {
+        const jgJiaoshiInfo kind = t.JiaoshiInfo.GetById(entry.jiaoshi);
+        text += shortNames ? u'[' + ShortOrFull(kind.Jiancheng, kind.quancheng) + u']' : kind.quancheng;
+    }
+    return text;
+}
+
+template <class Table>
+QList<PickItem> DescendingChoices(const Table& table) {
+    QList<PickItem> items;
+    for (int i = 0; i < table.Count(); ++i) {
+        const auto record = table.GetByPinyinAt(i);
+        items.prepend({record.id, record.quancheng});
+    }
+    items.prepend({QString(), AllItemText()});
+    return items;
+}
+
+// The sort key of a course in a column of the whole-school list.
+QString DanshuangkeLastEntryKey(const DocTables& t, const jgdanshuangke& course, int ds) {
+    QString key;
+    for (const jgDanshuangKeT& entry : course.kecheng) {
+        if (entry.ds != ds) continue;
+        key.clear();
+        if (!entry.teacher.isEmpty()) key = t.TeacherInfo.GetById(entry.teacher).quancheng;
+        key += SubjectWithKind(t.SubjectInfo.GetById(entry.subject));
+    }
+    return key;
+}
+
+}  // namespace
+
+QList<FormRow> DanshuangkeEntryRows(const CCourseDoc& doc, const jgdanshuangke& course) {
+    const DocTables& t = doc.current.tables;
+    QList<FormRow> rows;
+    for (int i = 0; i < course.kecheng.size(); ++i) {
+        const jgDanshuangKeT& entry = course.kecheng[i];
+        FormRow row;
+        row.key = QString::number(i);
+        row.cells << (entry.ds == 2 ? QStringLiteral("双") : QStringLiteral("单"))
+                  << SubjectWithKind(t.SubjectInfo.GetById(entry.subject))
+                  << (entry.teacher.isEmpty() ? QString() : t.TeacherInfo.GetById(entry.teacher).quancheng)
+                  << (entry.jiaoshi.isEmpty() ? QString() : t.JiaoshiInfo.GetById(entry.jiaoshi).quancheng)
+                  << QString::number(entry.renshu);
+        rows << row;
+    }
+    return rows;
+}
+
+int DanshuangkeForm::RefreshOn(int hint) {
+    struct Route {
+        std::initializer_list<int> hints;
+        int refresh;
+    };
+    static const Route routes[] = {
+        {{77, 78, 81, 82, 251, 252}, kSubjectList | kPeriodMaximum},
+        {{49, 50}, kClassCourses | kSchoolCourses | kSubjectList | kPeriodMaximum},
+        {{3, 11, 17}, kClassCourses | kSchoolCourses | kBufferedEntries},
+        {{9, 10, 11}, kClassList | kBufferedEntries},
+        {{15, 16, 17}, kTeacherList},
+        {{1, 2, 3}, kSubjectList},
+        {{19, 20, 21}, kGroupBox},
+        {{45, 46, 47}, kSubjectList | kPeriodMaximum},
+        {{125, 126, 127}, kRoomKindList},
+    };
+    int refresh = 0;
+    for (const Route& route : routes) {
+        if (std::find(route.hints.begin(), route.hints.end(), hint) != route.hints.end())
+            refresh |= route.refresh;
+    }
+    return refresh;
+}
+
+DanshuangkeForm::DanshuangkeForm(CCourseDoc& doc, Prompt& prompt) : doc_(doc), prompt_(prompt) {}
+
+void DanshuangkeForm::Tell(const QString& text, const QString& caption) const {
+    prompt_.Message(text, caption);
+}
+
+QList<PickItem> DanshuangkeForm::GradeChoices() const {
+    return DescendingChoices(doc_.current.tables.GradeInfo);
+}
+
+QList<PickItem> DanshuangkeForm::GroupChoices() const {
+    return DescendingChoices(doc_.current.tables.JiaoyanzuInfo);
+}
+
+QList<PickItem> DanshuangkeForm::Classes(const QString& grade) const {
+    QList<PickItem> items;
+    for (const jgBanjiInfo& banji : doc_.current.tables.BanjiInfo.ById()) {
+        if (!grade.isEmpty() && banji.grade != grade) continue;
+        items.append({banji.id, banji.quancheng});
+    }
+    return items;
+}
+
+QList<PickItem> DanshuangkeForm::Subjects(bool classListHasItem, int kind, const QString& typed) const {
+    QList<PickItem> items;
+    if (!classListHasItem) return items;
+    const SubjectInfoTable& subjects = doc_.current.tables.SubjectInfo;
+    for (int i = 0; i < subjects.Count(); ++i) {
+        const jgSubjectInfo subject = subjects.GetAtInPinyinOrder(i);
+        if (kind != kAllKinds && kind != subject.type) continue;
+        if (!MatchesTypedFilter(subject.quancheng, typed)) continue;
+        const bool exhausted =
+            std::any_of(buffer_.banji.begin(), buffer_.banji.end(), [&](const jgDanshuangKeB& b) {
+                int remaining = 0;
+                doc_.GetRemainingPeriods(b.banji, subject.id, remaining);
+                return remaining < 1;
+            });
+        if (exhausted) continue;
+        items.append({subject.id, SubjectWithKind(subject)});
+    }
+    return items;
+}
+
+QList<PickItem> DanshuangkeForm::Teachers(const QString& group, const QString& typed) const {
+    return GroupTeacherPicks(doc_, group, TypedFilterText(typed));
+}
+
+QList<PickItem> DanshuangkeForm::RoomKinds() const { return RoomKindPicks(doc_); }
+
+QList<FormRow> DanshuangkeForm::BufferedClassRows() const {
+    QList<FormRow> rows;
+    for (int i = 0; i < buffer_.banji.size(); ++i) {
+        rows.append({QString::number(i),
+                     {doc_.current.tables.BanjiInfo.GetById(buffer_.banji[i].banji).quancheng},
+                     {}});
+    }
+    return rows;
+}
+
+bool DanshuangkeForm::AddClasses(const QStringList& classIds) {
+    if (classIds.isEmpty()) {
+        Tell(QStringLiteral("请在班级列表框里至少选中1个班级.."));
+        return false;
+    }
+    for (const QString& id : classIds) {
+        if (!buffer_.HasBanji(id)) buffer_.banji.append({QString(), id});
+    }
+    RecomputePeriodMaximum();
+    return true;
+}
+
+bool DanshuangkeForm::RemoveClasses(const QList<int>& positions) {
+    if (positions.isEmpty()) {
+        Tell(QStringLiteral("请在缓冲区的班级列表里,至少选中一条记录(班级).."));
+        return false;
+    }
+    RemoveBufferPositions(buffer_.banji, positions);
+    RecomputePeriodMaximum();
+    return true;
+}
+
+bool DanshuangkeForm::RemoveEntries(const QList<int>& positions) {
+    if (positions.isEmpty()) {
+        Tell(QStringLiteral("请在缓冲区的课程列表里,至少选中一条记录(课程).."));
+        return false;
+    }
+    RemoveBufferPositions(buffer_.kecheng, positions);
+    RecomputePeriodMaximum();
+    return true;
+}
+
+bool DanshuangkeForm::AddEntry(int week, bool classListHasItem, const QString& subject,
+                               const QString& teacher, const QString& roomKind, const QString& periodsText,
+                               const QString& headText) {
+    const bool single = week == 1;
+    if (!single && !classListHasItem) {
+        Tell(QStringLiteral("请选择班级!"));
+        return false;
+    }
+    const DocTables& t = doc_.current.tables;
+    if (subject.isEmpty() || t.SubjectInfo.FindById(subject) < 0) {
+        Tell(QStringLiteral("请选择科目!"));
+        return false;
+    }
+    const int kind = t.SubjectInfo.GetById(subject).type;
+    QString entryTeacher;
+    if (kind != 4) {
+        if (teacher.isEmpty() || t.TeacherInfo.FindById(teacher) < 0) {
+            Tell(QStringLiteral("请选择教师!"));
+            return false;
+        }
+        entryTeacher = teacher;
+    }
+    if (!ReadIntBox(periodsText, periods_, prompt_) || !ReadIntBox(headText, headCount_, prompt_))
+        return false;
+    if (!buffer_.kecheng.isEmpty()) {
+        if (kind >= 1 && kind <= 3) {
+            for (const jgDanshuangKeT& entry : buffer_.kecheng) {
+                const int other = t.SubjectInfo.GetById(entry.subject).type;
+                if (other != kind && other != 4) {
+                    Tell(QStringLiteral("所有科目(自习课除外)类别必须一致!"));
+                    return false;
+                }
+            }
+        }
+        const QString caption = QStringLiteral("提示");
+        if (buffer_.HasTeacherInWeek(entryTeacher, week)) {
+            Tell(single ? QStringLiteral("在单周课里面教师已经存在,在单周课里面同一个教师只能出现一次.")
+                        : QStringLiteral("在当前双周课里面教师已经存在."),
+                 caption);
+            return false;
+        }
+        if (kind == 4 && buffer_.HasSubjectInWeek(subject, week)) {
+            Tell(single ? QStringLiteral("如果是自习课,那么同一个科目在单周课里面只能出现一次.")
+                        : QStringLiteral("如果是自习课,那么同一个科目在双周课里面只能出现一次."),
+                 caption);
+            return false;
+        }
+        buffer_.num = periods_;
+    }
+    jgDanshuangKeT entry;
+    entry.ds = week;
+    entry.teacher = entryTeacher;
+    entry.subject = subject;
+    entry.jiaoshi = roomKind;
+    entry.renshu = headCount_;
+    buffer_.kecheng.append(entry);
+    RecomputePeriodMaximum();
+    return true;
+}
+
+int DanshuangkeForm::MinRemaining() const {
+    int m = 0;
+    bool first = true;
+    for (const jgDanshuangKeT& entry : buffer_.kecheng) {
+        for (const jgDanshuangKeB& banji : buffer_.banji) {
+            int r = 0;
+            doc_.GetRemainingPeriods(banji.banji, entry.subject, r);
+            if (first || r < m) m = r;
+            first = false;
+            if (m <= 0) return m;
+        }
+    }
+    return m;
+}
+
+void DanshuangkeForm::RecomputePeriodMaximum() {
+    limit_ = MinRemaining();
+    periods_ = limit_;
+}
+
+bool DanshuangkeForm::Store(const QString& periodsText, const QString& headText) {
+    if (!ReadIntBox(periodsText, periods_, prompt_) || !ReadIntBox(headText, headCount_, prompt_))
+        return false;
+    if (buffer_.banji.isEmpty()) {
+        Tell(QStringLiteral("请在上方缓冲区中至少增加1个班级.."));
+        return false;
+    }
+    if (!buffer_.HasFlag(1)) {
+        Tell(QStringLiteral("请在上方缓冲区中至少设置1门单周课程.."));
+        return false;
+    }
+    if (!buffer_.HasFlag(2)) {
+        Tell(QStringLiteral("请在上方缓冲区中至少设置1门双周课程.."));
+        return false;
+    }
+    if (periods_ < 1) {
+        Tell(QStringLiteral("节数不能小于1"), QStringLiteral("提示"));
+        return false;
+    }
+    const QString id = AllocateId(999, [this](const QString& candidate) {
+        return FindCombinedCourse(doc_.current.tables.DanshuangKe, candidate) >= 0 ||
+               FindCombinedCourse(doc_.saved.tables.DanshuangKe, candidate) >= 0;
+    });
+    if (id.isEmpty()) {
+        Tell(QStringLiteral("支持的单双周课已经到达上限,请保存后再试试.."));
+        return false;
+    }
+    if (MinRemaining() < periods_) {
+        Tell(QStringLiteral("节数有变动,请重新设置节数"));
+        return false;
+    }
+    jgdanshuangke course = buffer_;
+    course.num = periods_;
+    course.id = id;
+    for (jgDanshuangKeB& banji : course.banji) banji.id = id;
+    for (jgDanshuangKeT& entry : course.kecheng) entry.id = id;
+    if (!doc_.AddDanshuangke(course, 1)) {
+        Tell(QStringLiteral("单双周课设置有误,没有增加!"));
+        return false;
+    }
+    buffer_ = jgdanshuangke();
+    return true;
+}
+
+QString DanshuangkeForm::ClassCaption(const QString& classId) const {
+    return QStringLiteral("班级：") + doc_.current.tables.BanjiInfo.GetById(classId).quancheng;
+}
+
+QList<FormRow> DanshuangkeForm::ClassCourseRows(const QString& classId) const {
+    QList<FormRow> rows;
+    if (classId.isEmpty()) return rows;
+    const DocTables& t = doc_.current.tables;
+    const DanshuangkeTable& table = t.DanshuangKe;
+    const int first = FindDanshuangkeClassFirst(table, classId);
+    if (first < 0) return rows;
+    const int last = FindDanshuangkeClassLast(table, classId);
+    for (int i = first; i <= last; ++i) {
+        const jgDanshuangKeB pair = GetDanshuangkeClassAt(table, i);
+        const jgdanshuangke course = GetDanshuangkeCourse(table, pair.id);
+        if (course.id.isEmpty()) continue;
+        QString single, twin;
+        for (const jgDanshuangKeT& entry : course.kecheng) {
+            (entry.ds == 1 ? single : twin) = DanshuangkeEntryText(t, entry, false);
+        }
+        rows.append({course.id, {course.id, single, twin, QString::number(course.num)}, {}});
+    }
+    return rows;
+}
+
+void DanshuangkeForm::RefillSchool() {
+    schoolRows_.clear();
+    const DocTables& t = doc_.current.tables;
+    for (const jgDanshuangke_id& record : t.DanshuangKe.Ids()) {
+        const jgdanshuangke course = GetDanshuangkeCourse(t.DanshuangKe, record.id);
+        QString classes;
+        for (const jgDanshuangKeB& banji : course.banji) {
+            const jgBanjiInfo info = t.BanjiInfo.GetById(banji.banji);
+            classes += ShortOrFull(info.Jiancheng, info.quancheng) + u' ';
+        }
+        QStringList single, twin;
+        for (const jgDanshuangKeT& entry : course.kecheng) {
+            if (entry.ds == 1) single << DanshuangkeEntryText(t, entry, true);
+            if (entry.ds == 2) twin << DanshuangkeEntryText(t, entry, true);
+        }
+        schoolRows_.append(
+            {record.id,
+             {record.id, classes, single.join(u';'), twin.join(u';'), QString::number(record.num)},
+             {}});
+    }
+}
+
+void DanshuangkeForm::SortSchool(int column) {
+    if (column < 0 || column > 4) return;
+    descending_ = !descending_;
+    const DocTables& t = doc_.current.tables;
+    struct Keyed {
+        FormRow row;
+        long long number = 0;
+        QString text;
+    };
+    QList<Keyed> keyed;
+    for (const FormRow& row : schoolRows_) {
+        const jgdanshuangke course = GetDanshuangkeCourse(t.DanshuangKe, row.key);
+        Keyed k{row, 0, QString()};
+        if (column == 0) k.number = LeadingInteger(row.key);
+        if (column == 1) {
+            for (const jgDanshuangKeB& banji : course.banji) k.text += banji.banji;
+        }
+        if (column == 2 || column == 3) k.text = DanshuangkeLastEntryKey(t, course, column - 1);
+        if (column == 4) k.number = course.num;
+        keyed.append(k);
+    }
+    const bool numeric = column == 0 || column == 4;
+    const bool descending = descending_;
+    std::stable_sort(keyed.begin(), keyed.end(), [numeric, descending](const Keyed& a, const Keyed& b) {
+        const int order = numeric ? (a.number < b.number   ? -1
+                                     : a.number > b.number ? 1
+                                                           : 0)
+                                  : CompareOrdinal(a.text, b.text);
+        return descending ? order > 0 : order < 0;
+    });
+    schoolRows_.clear();
+    for (const Keyed& k : keyed) schoolRows_.append(k.row);
+}
+
+bool DanshuangkeForm::DeleteCourses(const QStringList& ids) {
+    if (ids.isEmpty()) {
+        Tell(QStringLiteral("请在课程列表里,至少选中一条记录(课程).."));
+        return false;
+    }
+    for (auto it = ids.crbegin(); it != ids.crend(); ++it) doc_.DeleteDanshuangke(*it);
+    doc_.UpdateAllViews(50, this);
+    return true;
+}
+
+bool DanshuangkeForm::CourseToEdit(const QStringList& ids, jgdanshuangke& course) const {
+    if (ids.isEmpty()) {
+        Tell(QStringLiteral("请在课程列表里,至少选中一条记录(课程).."));
+        return false;
+    }
+    if (ids.size() > 1) {
+        Tell(QStringLiteral("一次只能修改一条记录!"));
+        return false;
+    }
+    course = GetDanshuangkeCourse(doc_.current.tables.DanshuangKe, ids.first());
+    return !course.id.isEmpty();
+}
+
+bool DanshuangkeForm::ApplyEdit(const jgdanshuangke& course) {
+    const bool changed = doc_.ModifyDanshuangke(1, course);
+    RefillSchool();
+    return changed;
+}
+
+DanshuangkeEditor::DanshuangkeEditor(const CCourseDoc& doc, Prompt& prompt, jgdanshuangke course)
+    : doc_(doc), prompt_(prompt), course_(std::move(course)) {}
+
+bool DanshuangkeEditor::SetHeadCount(const QList<int>& selected, const QString& text) {
+    if (selected.isEmpty()) {
+        prompt_.Message(QStringLiteral("请在缓冲区的课程列表里,至少选中一条记录(课程).."), QString());
+        return false;
+    }
+    if (selected.size() > 1) {
+        prompt_.Message(QStringLiteral("只能选中一条记录进行修改."), QString());
+        return false;
+    }
+    if (!ReadIntBox(text, headCount_, prompt_)) return false;
+    const int at = selected.first();
+    if (at < 0 || at >= course_.kecheng.size()) return false;
+    course_.kecheng[at].renshu = headCount_;
+    return true;
+}
+
+}  // namespace quorvan

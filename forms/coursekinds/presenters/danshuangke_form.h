@@ -1,0 +1,122 @@
+#pragma once
+// The alternate-week course form without a window: the pick lists with their filters, the buffer in
+// which a new course is put together, the period maximum, the storing of the buffer, the two lists of
+// stored courses with their commands, and the head-count editor of one course. Rows and pick items
+// carry record ids; the window binds its controls to them.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "forms/basic/presenters/basic_form.h"
+#include "forms/coursekinds/presenters/course_picks.h"
+#include "model/records.h"
+
+namespace quorvan {
+
+class CCourseDoc;
+class Prompt;
+
+// The rows of a course's entries as the buffer list and the editor show them: week side, subject with
+// its kind, teacher, room kind, head count; the key is the entry's position.
+QList<FormRow> DanshuangkeEntryRows(const CCourseDoc& doc, const jgdanshuangke& course);
+
+class DanshuangkeForm {
+  public:
+    // What a view update refreshes.
+    enum Refresh {
+        kSubjectList = 1,
+        kPeriodMaximum = 2,
+        kClassCourses = 4,
+        kSchoolCourses = 8,
+        kBufferedEntries = 16,
+        kClassList = 32,
+        kTeacherList = 64,
+        kGroupBox = 128,
+        kRoomKindList = 256,
+    };
+    // The parts refreshed for a hint; 0 for a hint the form ignores.
+    static int RefreshOn(int hint);
+
+    DanshuangkeForm(CCourseDoc& doc, Prompt& prompt);
+
+    // Filter boxes: "全部" first, then the grades / research groups in descending pinyin order; the
+    // subject kinds "全部", 早读, 正课, 晚自习, 自习 with their kinds.
+    QList<PickItem> GradeChoices() const;
+    QList<PickItem> GroupChoices() const;
+    static QList<std::pair<QString, int>> KindChoices() { return SubjectKindChoices(); }
+
+    // Pick lists. `grade` and `group` empty: no filter. The subject list stays empty while the class
+    // list has no item; a typed text keeps the items whose initials start with it or whose name holds it.
+    QList<PickItem> Classes(const QString& grade) const;
+    QList<PickItem> Subjects(bool classListHasItem, int kind, const QString& typed) const;
+    QList<PickItem> Teachers(const QString& group, const QString& typed) const;
+    QList<PickItem> RoomKinds() const;
+
+    // The buffer and the two number boxes' values.
+    const jgdanshuangke& Buffer() const { return buffer_; }
+    int Periods() const { return periods_; }
+    int HeadCount() const { return headCount_; }
+    int PeriodLimit() const { return limit_; }
+    QList<FormRow> BufferedClassRows() const;
+    QList<FormRow> BufferedEntryRows() const { return DanshuangkeEntryRows(doc_, buffer_); }
+
+    // "增班级" / "删班级" / "删    除" (positions in the buffer's lists).
+    bool AddClasses(const QStringList& classIds);
+    bool RemoveClasses(const QList<int>& positions);
+    bool RemoveEntries(const QList<int>& positions);
+    // "添加单周课" (week 1) and "添加双周课" (week 2); the box texts go through the data exchange.
+    bool AddEntry(int week, bool classListHasItem, const QString& subject, const QString& teacher,
+                  const QString& roomKind, const QString& periodsText, const QString& headText);
+    // "增加": stores the buffer as a new course and empties it; a refusal keeps it.
+    bool Store(const QString& periodsText, const QString& headText);
+    // The smallest remaining periods over the buffered classes and entry subjects; becomes the
+    // periods value and its limit.
+    void RecomputePeriodMaximum();
+
+    // List 1062: the caption of the class and its courses; list 1065: every course.
+    QString ClassCaption(const QString& classId) const;
+    QList<FormRow> ClassCourseRows(const QString& classId) const;
+    const QList<FormRow>& SchoolRows() const { return schoolRows_; }
+    void RefillSchool();
+    // A click on a column of list 1065: the first click sorts ascending, each further one flips.
+    void SortSchool(int column);
+    // "删除": the selected course ids, top to bottom.
+    bool DeleteCourses(const QStringList& ids);
+    // "修 改": exactly one selected course, fetched for the editor.
+    bool CourseToEdit(const QStringList& ids, jgdanshuangke& course) const;
+    // The editor's course after OK.
+    bool ApplyEdit(const jgdanshuangke& course);
+
+  private:
+    int MinRemaining() const;
+    void Tell(const QString& text, const QString& caption = QString()) const;
+
+    CCourseDoc& doc_;
+    Prompt& prompt_;
+    jgdanshuangke buffer_;
+    int periods_ = 0;
+    int headCount_ = 0;
+    int limit_ = 0;
+    QList<FormRow> schoolRows_;
+    bool descending_ = true;
+};
+
+// The head-count editor of one alternate-week course.
+class DanshuangkeEditor {
+  public:
+    DanshuangkeEditor(const CCourseDoc& doc, Prompt& prompt, jgdanshuangke course);
+    const jgdanshuangke& Course() const { return course_; }
+    QList<FormRow> Rows() const { return DanshuangkeEntryRows(doc_, course_); }
+    int HeadCount() const { return headCount_; }
+    // "修改": the selected entry (positions) takes the typed head count.
+    bool SetHeadCount(const QList<int>& selected, const QString& text);
+
+  private:
+    const CCourseDoc& doc_;
+    Prompt& prompt_;
+    jgdanshuangke course_;
+    int headCount_ = 0;
+};
+
+}  // namespace quorvan

@@ -1,0 +1,248 @@
+#include "forms/coursekinds/presenters/hebanke_form.h"
+
+#include <algorithm>
+
+#include "document/course_doc.h"
+#include "model/code_texts.h"
+#include "model/hanzi_table.h"
+#include "platform/prompt.h"
+
+namespace quorvan {
+
+namespace {
+
+// The class column: each class's short name followed by a blank, in the course's class order.
+QString HebankeClassText(const DocTables& t, const jghebanke& course) {
+    QString text;
+    for (const jgHebankeB& pair : course.banji) text += t.BanjiInfo.GetById(pair.banji).Jiancheng + u' ';
+    return text;
+}
+
+FormRow HebankeRow(const DocTables& t, const jghebanke& course, bool withTeacher) {
+    const jgHebankeT& record = course.course;
+    FormRow row;
+    row.key = record.id;
+    row.cells << record.id;
+    if (withTeacher) row.cells << t.TeacherInfo.GetById(record.teacher).quancheng;
+    row.cells << SubjectWithKind(t.SubjectInfo.GetById(record.subject)) << HebankeClassText(t, course)
+              << (record.jiaoshi.isEmpty() ? QString() : t.JiaoshiInfo.GetById(record.jiaoshi).quancheng)
+              << QString::number(record.num);
+    return row;
+}
+
+}  // namespace
+
+int HebankeForm::RefreshOn(int hint) {
+    struct Route {
+        std::initializer_list<int> hints;
+        int refresh;
+    };
+    static const Route routes[] = {
+        {{81, 82, 251, 252}, kClassList | kPeriods},
+        {{3, 11, 17}, kTeacherCourses | kSchoolCourses},
+        {{77, 78}, kTeacherCourses | kSchoolCourses | kClassList | kPeriods},
+        {{9, 10, 11}, kClassList | kPeriods},
+        {{15, 16, 17}, kTeacherList},
+        {{1, 2, 3}, kSubjectList},
+        {{19, 20, 21}, kGroupBox},
+        {{49, 50}, kClassList | kPeriods},
+        {{45, 46, 47}, kClassList | kPeriods},
+        {{125, 126, 127}, kRoomKindList},
+    };
+    int refresh = 0;
+    for (const Route& route : routes) {
+        if (std::find(route.hints.begin(), route.hints.end(), hint) != route.hints.end())
+            refresh |= route.refresh;
+    }
+    return refresh;
+}
+
+HebankeForm::HebankeForm(CCourseDoc& doc, Prompt& prompt) : doc_(doc), prompt_(prompt) {}
+
+void HebankeForm::Tell(const QString& text) const { prompt_.Message(text, QString()); }
+
+QList<PickItem> HebankeForm::GroupChoices() const {
+    QList<PickItem> items;
+    for (const jgJiaoyanInfo& group : doc_.current.tables.JiaoyanzuInfo.ById())
+        items.prepend({group.id, group.quancheng});
+    items.prepend({QString(), AllItemText()});
+    return items;
+}
+
+QList<PickItem> HebankeForm::Teachers(const QString& group, const QString& typed) const {
+    return GroupTeacherPicks(doc_, group, TypedFilterText(typed));
+}
+
+QList<PickItem> HebankeForm::Subjects(int kind, const QString& typed) const {
+    const QString filter = TypedFilterText(typed);
+    QList<PickItem> items;
+    const SubjectInfoTable& subjects = doc_.current.tables.SubjectInfo;
+    for (int i = 0; i < subjects.Count(); ++i) {
+        const jgSubjectInfo subject = subjects.GetAtInPinyinOrder(i);
+        if (kind != kAllKinds && kind != subject.type) continue;
+        if (!MatchesTypedFilter(subject.quancheng, filter)) continue;
+        items.append({subject.id, subject.quancheng + u' ' + u'(' + CourseKindText(subject.type) + u')'});
+    }
+    return items;
+}
+
+int HebankeForm::Remaining(const QString& banji, const QString& subject) const {
+    int remaining = 0;
+    doc_.GetRemainingPeriods(banji, subject, remaining);
+    return remaining;
+}
+
+QList<PickItem> HebankeForm::Classes(const QString& subject) const {
+    QList<PickItem> items;
+    if (subject.isEmpty()) return items;
+    const DocTables& t = doc_.current.tables;
+    for (const jgBanjiInfo& banji : t.BanjiInfo.ById()) {
+        if (t.GradeXuanke.Find(banji.id, subject) < 0) continue;
+        if (Remaining(banji.id, subject) < 1) continue;
+        items.append({banji.id, banji.quancheng});
+    }
+    return items;
+}
+
+void HebankeForm::ComputePeriods(const QString& subject, const QStringList& classIds) {
+    periods_ = 0;
+    limit_ = 0;
+    if (subject.isEmpty() || classIds.isEmpty()) return;
+    int m = Remaining(classIds.first(), subject);
+    for (const QString& banji : classIds) m = std::min(m, Remaining(banji, subject));
+    limit_ = std::max(0, m);
+    periods_ = limit_;
+}
+
+void HebankeForm::SetPeriods(int periods) { periods_ = std::clamp(periods, 0, limit_); }
+
+QString HebankeForm::TeacherCaption(const QString& teacher) const {
+    return QStringLiteral("教师: ") + doc_.current.tables.TeacherInfo.GetById(teacher).quancheng;
+}
+
+QList<FormRow> HebankeForm::TeacherCourseRows(const QString& teacher) const {
+    QList<FormRow> rows;
+    if (teacher.isEmpty()) return rows;
+    const DocTables& t = doc_.current.tables;
+    const int first = FindHebankeTeacherFirst(t.Hebanke, teacher);
+    if (first < 0) return rows;
+    const int last = FindHebankeTeacherLast(t.Hebanke, teacher);
+    for (int i = first; i <= last; ++i) {
+        const jghebanke course = GetHebankeCourse(t.Hebanke, GetHebankeAt(t.Hebanke, i).id);
+        rows << HebankeRow(t, course, false);
+    }
+    return rows;
+}
+
+void HebankeForm::RefillSchool() {
+    schoolRows_.clear();
+    const DocTables& t = doc_.current.tables;
+    for (const jgHebankeT& record : t.Hebanke.CoursesByTeacher()) {
+        schoolRows_ << HebankeRow(t, GetHebankeCourse(t.Hebanke, record.id), true);
+    }
+}
+
+void HebankeForm::SortSchool(int column) {
+    if (column < 0 || column > 5) return;
+    descending_ = !descending_;
+    const DocTables& t = doc_.current.tables;
+    struct Keyed {
+        FormRow row;
+        long long number = 0;
+        QString text;
+    };
+    QList<Keyed> keyed;
+    for (const FormRow& row : schoolRows_) {
+        const jghebanke course = GetHebankeCourse(t.Hebanke, row.key);
+        Keyed k{row, 0, QString()};
+        switch (column) {
+            case 0:
+                k.number = LeadingInteger(course.course.id);
+                break;
+            case 1:
+                k.text = StringToPinyin(t.TeacherInfo.GetById(course.course.teacher).quancheng);
+                break;
+            case 2:
+                k.number = LeadingInteger(course.course.subject);
+                break;
+            case 3:
+                for (const jgHebankeB& pair : course.banji)
+                    k.text += t.BanjiInfo.GetById(pair.banji).Jiancheng;
+                break;
+            case 4:
+                k.number = LeadingInteger(course.course.jiaoshi);
+                break;
+            default:
+                k.number = course.course.num;
+                break;
+        }
+        keyed << k;
+    }
+    const bool numeric = column != 1 && column != 3;
+    const bool descending = descending_;
+    std::stable_sort(keyed.begin(), keyed.end(), [numeric, descending](const Keyed& a, const Keyed& b) {
+        const int order = numeric ? (a.number < b.number   ? -1
+                                     : a.number > b.number ? 1
+                                                           : 0)
+                                  : CompareOrdinal(a.text, b.text);
+        return descending ? order > 0 : order < 0;
+    });
+    schoolRows_.clear();
+    for (const Keyed& k : keyed) schoolRows_ << k.row;
+}
+
+bool HebankeForm::Add(const QString& teacher, const QString& subject, const QStringList& classIds,
+                      const QString& roomKind) {
+    const DocTables& t = doc_.current.tables;
+    if (subject.isEmpty() || t.SubjectInfo.FindById(subject) < 0) {
+        Tell(QStringLiteral("请选择科目.."));
+        return false;
+    }
+    if (t.SubjectInfo.GetById(subject).type == 4) {
+        Tell(QStringLiteral("合班课不能添加自习课."));
+        return false;
+    }
+    if (teacher.isEmpty() || t.TeacherInfo.FindById(teacher) < 0) {
+        Tell(QStringLiteral("请选择教师.."));
+        return false;
+    }
+    if (classIds.size() < 2) {
+        Tell(QStringLiteral("请同时选择至少2个班级.."));
+        return false;
+    }
+    const QString id = AllocateId(999, [this](const QString& candidate) {
+        return FindHebankeIndex(doc_.current.tables.Hebanke, candidate) >= 0 ||
+               FindHebankeIndex(doc_.saved.tables.Hebanke, candidate) >= 0;
+    });
+    if (id.isEmpty()) {
+        Tell(QStringLiteral("支持的合班课已经到达上限,请保存后再试试.."));
+        return false;
+    }
+    QList<jgHebankeB> pairs;
+    for (const QString& banji : classIds) pairs.append({id, banji});
+    if (periods_ < 1) {
+        Tell(QStringLiteral("节数不能小于1"));
+        return false;
+    }
+    jgHebankeT record;
+    record.num = periods_;
+    record.banjishu = static_cast<int32_t>(classIds.size());
+    record.id = id;
+    record.teacher = teacher;
+    record.subject = subject;
+    record.jiaoshi = roomKind;
+    doc_.AddHebanke(record, pairs);
+    return true;
+}
+
+bool HebankeForm::DeleteCourses(const QStringList& ids) {
+    if (ids.isEmpty()) {
+        Tell(QStringLiteral("请在总表中(右边的那个列表)选中至少一门合班课.."));
+        return false;
+    }
+    for (auto it = ids.crbegin(); it != ids.crend(); ++it) doc_.DeleteHebanke(*it, 0);
+    doc_.UpdateAllViews(78, this);
+    return true;
+}
+
+}  // namespace quorvan

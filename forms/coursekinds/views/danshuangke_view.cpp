@@ -1,0 +1,338 @@
+#include "forms/coursekinds/views/danshuangke_view.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "controls/zov_button.h"
+#include "controls/zov_check_box.h"
+#include "controls/zov_group_box.h"
+#include "controls/zov_list_box.h"
+#include "controls/zov_list_ctrl.h"
+#include "controls/zov_static.h"
+#include "document/course_doc.h"
+#include "forms/basic/views/basic_form_view.h"
+#include "forms/coursekinds/views/course_form_widgets.h"
+
+namespace quorvan {
+
+namespace {
+const QList<std::pair<const char*, int>> kEntryColumns{
+    {"单/双", 100}, {"科目", 200}, {"教师", 120}, {"教室/场地", 120}, {"人数", 60}};
+}  // namespace
+
+// ---- the head-count dialog ----
+
+danshuangke_xiugai_dlg::danshuangke_xiugai_dlg(const CCourseDoc& doc, Prompt& prompt,
+                                               const jgdanshuangke& course, QWidget* parent)
+    : CZovDialog(parent), editor_(doc, prompt, course) {
+    setWindowTitle(QStringLiteral("修改单双周课"));
+    auto* layout = new QVBoxLayout(this);
+    list_ = CourseReportList(this, 1010, kEntryColumns);
+    layout->addWidget(list_, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(NamedControl(new CZovStatic(QStringLiteral("组合人数"), this), 1014));
+    headCount_ = NamedControl(new QLineEdit(QStringLiteral("0"), this), 1061);
+    headCount_->setMaximumWidth(80);
+    row->addWidget(headCount_);
+    auto* modify = NamedControl(new CZovButton(QStringLiteral("修改"), this), 1015);
+    connect(modify, &QAbstractButton::clicked, this, &danshuangke_xiugai_dlg::OnModify);
+    row->addWidget(modify);
+    row->addWidget(NamedControl(new CZovStatic(QStringLiteral("目前只支持修改学生人数."), this), 1000));
+    row->addStretch(1);
+    auto* ok = NamedControl(new CZovButton(QStringLiteral("确定"), this), 1);
+    auto* cancel = NamedControl(new CZovButton(QStringLiteral("取消"), this), 2);
+    connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    layout->addLayout(row);
+    resize(640, 320);
+    FillRows();
+}
+
+void danshuangke_xiugai_dlg::FillRows() { ShowCourseRows(list_, editor_.Rows()); }
+
+void danshuangke_xiugai_dlg::OnModify() {
+    if (editor_.SetHeadCount(list_->SelectedRows(), headCount_->text())) FillRows();
+    headCount_->setText(QString::number(editor_.HeadCount()));
+}
+
+// ---- the form ----
+
+CDanshuangkeView::CDanshuangkeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRunner editDialog)
+    : CZovFormView(parent),
+      doc_(doc),
+      prompt_(prompt ? *prompt : TheFormPrompt()),
+      editDialog_(std::move(editDialog)),
+      form_(doc, prompt_) {
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(10, 10, 5, 10);
+
+    // The four pick columns.
+    auto* picks = new QGridLayout;
+    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("班级"), this), 1000), 0, 0);
+    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("科目"), this), 1003), 0, 1);
+    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("教师"), this), 1004), 0, 2);
+    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("教室(类别)"), this), 1006), 0, 3);
+    grades_ = NamedControl(new QComboBox(this), 1054);
+    kinds_ = NamedControl(new QComboBox(this), 1053);
+    kinds_->setEditable(true);
+    groups_ = NamedControl(new QComboBox(this), 1056);
+    groups_->setEditable(true);
+    picks->addWidget(grades_, 1, 0);
+    picks->addWidget(kinds_, 1, 1);
+    picks->addWidget(groups_, 1, 2);
+    classes_ = NamedControl(new CZovListBox(this), 1049);
+    classes_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    subjects_ = NamedControl(new CZovListBox(this), 1058);
+    teachers_ = NamedControl(new CZovListBox(this), 1057);
+    roomKinds_ = NamedControl(new CZovListBox(this), 1042);
+    picks->addWidget(classes_, 2, 0);
+    picks->addWidget(subjects_, 2, 1);
+    picks->addWidget(teachers_, 2, 2);
+    picks->addWidget(roomKinds_, 1, 3, 2, 1);
+    for (int c = 0; c < 4; ++c) picks->setColumnMinimumWidth(c, 120);
+    picks->setRowStretch(2, 1);
+    outer->addLayout(picks, 0);
+
+    auto* right = new QVBoxLayout;
+    outer->addLayout(right, 1);
+
+    // The buffer.
+    auto* buffer = NamedControl(new CZovGroupBox(QStringLiteral("请先增加课程到缓冲区"), this), 1067);
+    auto* bufferLayout = new QGridLayout(buffer);
+    auto* numbers = new QHBoxLayout;
+    numbers->addWidget(NamedControl(new CZovStatic(QStringLiteral("节数"), buffer), 1013));
+    periods_ = NamedControl(new QLineEdit(QStringLiteral("0"), buffer), 1060);
+    periods_->setMaximumWidth(60);
+    numbers->addWidget(periods_);
+    periodSpin_ = NamedControl(new QSpinBox(buffer), 1050);
+    periodSpin_->setRange(0, 0);
+    periodSpin_->setMaximumWidth(20);
+    numbers->addWidget(periodSpin_);
+    numbers->addWidget(NamedControl(new CZovStatic(QStringLiteral("组合人数"), buffer), 1019));
+    headCount_ = NamedControl(new QLineEdit(QStringLiteral("0"), buffer), 1061);
+    headCount_->setMaximumWidth(60);
+    numbers->addWidget(headCount_);
+    numbers->addStretch(1);
+    bufferLayout->addLayout(numbers, 0, 0, 1, 2);
+    auto* classButtons = new QHBoxLayout;
+    auto addButton = [&](QBoxLayout* row, int id, const char* text, auto slot) {
+        auto* button = NamedControl(new CZovButton(QString::fromUtf8(text), buffer), id);
+        connect(button, &QAbstractButton::clicked, this, slot);
+        row->addWidget(button);
+    };
+    addButton(classButtons, 1017, "增班级", &CDanshuangkeView::OnAddClasses);
+    addButton(classButtons, 1018, "删班级", &CDanshuangkeView::OnRemoveClasses);
+    auto* entryButtons = new QHBoxLayout;
+    addButton(entryButtons, 1016, "添加单周课", [this] { OnAddEntry(1); });
+    addButton(entryButtons, 1063, "添加双周课", [this] { OnAddEntry(2); });
+    addButton(entryButtons, 1070, "删    除", &CDanshuangkeView::OnRemoveEntries);
+    addButton(entryButtons, 1009, "增加", &CDanshuangkeView::OnStore);
+    entryButtons->addStretch(1);
+    bufferLayout->addLayout(classButtons, 1, 0);
+    bufferLayout->addLayout(entryButtons, 1, 1);
+    bufferedClasses_ = CourseReportList(buffer, 1014, {{"班级", 180}});
+    bufferedEntries_ = CourseReportList(buffer, 1010, kEntryColumns);
+    bufferLayout->addWidget(bufferedClasses_, 2, 0);
+    bufferLayout->addWidget(bufferedEntries_, 2, 1);
+    bufferLayout->setColumnStretch(1, 1);
+    right->addWidget(buffer);
+    right->addWidget(
+        CourseHelpLine(this, 1185,
+                       QStringLiteral("提示:先增加班级,然后选中科目与教师,在缓冲区中增加单周或者双周课,"
+                                      "都设置好后点击[增加]即可。")));
+    right->addWidget(
+        CourseHelpLine(this, 1186,
+                       QStringLiteral("  如果科目列表没有显示想要的科目，可能是没有增加班级或者此科目的"
+                                      "课时已经被其它课选完了。比如一般课等.")));
+
+    // The stored courses.
+    auto* stored = NamedControl(new CZovGroupBox(QStringLiteral("显示分配单双课"), this), 1066);
+    auto* storedLayout = new QGridLayout(stored);
+    classCaption_ = NamedControl(new CZovStatic(QStringLiteral("班级:"), stored), 1110);
+    storedLayout->addWidget(classCaption_, 0, 0);
+    storedLayout->addWidget(NamedControl(new CZovStatic(QStringLiteral("全校"), stored), 1055), 0, 1);
+    classCourses_ = CourseReportList(
+        stored, 1062, {{"ID", 40}, {"单周科目教师", 150}, {"双周科目教师", 150}, {"节数", 60}});
+    schoolCourses_ = CourseReportList(
+        stored, 1065,
+        {{"ID", 40}, {"班级", 100}, {"单周科目教师", 150}, {"双周科目教师", 150}, {"节数", 60}});
+    storedLayout->addWidget(classCourses_, 1, 0);
+    storedLayout->addWidget(schoolCourses_, 1, 1);
+    storedLayout->setColumnStretch(0, 45);
+    storedLayout->setColumnStretch(1, 55);
+    auto* storedButtons = new QHBoxLayout;
+    auto* remove = NamedControl(new CZovButton(QStringLiteral("删除"), stored), 1011);
+    auto* modify = NamedControl(new CZovButton(QStringLiteral("修 改"), stored), 1071);
+    connect(remove, &QAbstractButton::clicked, this, &CDanshuangkeView::OnDelete);
+    connect(modify, &QAbstractButton::clicked, this, &CDanshuangkeView::OnModify);
+    storedButtons->addStretch(1);
+    storedButtons->addWidget(remove);
+    storedButtons->addWidget(modify);
+    storedLayout->addLayout(storedButtons, 2, 1);
+    right->addWidget(stored, 1);
+    setMinimumSize(1530, 500);
+
+    connect(grades_, &QComboBox::currentIndexChanged, this, [this] { FillClasses(); });
+    connect(kinds_, &QComboBox::currentIndexChanged, this, [this] { FillSubjects(); });
+    connect(kinds_->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { FillSubjects(text); });
+    connect(groups_, &QComboBox::currentIndexChanged, this, [this] { FillTeachers(); });
+    connect(groups_->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { FillTeachers(text); });
+    connect(subjects_, &QListWidget::currentRowChanged, this, [this] { FillRoomKinds(); });
+    connect(classes_, &QListWidget::itemSelectionChanged, this, [this] { FillClassCourses(); });
+    connect(periodSpin_, &QSpinBox::valueChanged, periods_,
+            [this](int value) { periods_->setText(QString::number(value)); });
+    connect(schoolCourses_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        form_.SortSchool(column);
+        ShowSchoolRows();
+    });
+    connect(schoolCourses_, &QTreeWidget::itemDoubleClicked, this, [this] { OnModify(); });
+    observer_ = doc_.AddObserver([this](int hint, const void*) { OnHint(hint); });
+}
+
+CDanshuangkeView::~CDanshuangkeView() { doc_.RemoveObserver(observer_); }
+
+void CDanshuangkeView::InitialUpdate() {
+    FillKindBox(kinds_);
+    FillSubjects();
+    FillGroups();
+    FillFilterBox(grades_, form_.GradeChoices());
+    FillTeachers();
+    FillClasses();
+    form_.RefillSchool();
+    ShowSchoolRows();
+    FillRoomKinds();
+    ShowBuffer();
+    ShowPeriods();
+}
+
+void CDanshuangkeView::OnHint(int hint) {
+    const int refresh = DanshuangkeForm::RefreshOn(hint);
+    if (refresh & DanshuangkeForm::kClassList) FillClasses();
+    if (refresh & DanshuangkeForm::kTeacherList) FillTeachers();
+    if (refresh & DanshuangkeForm::kGroupBox) FillGroups();
+    if (refresh & DanshuangkeForm::kRoomKindList) FillRoomKinds();
+    if (refresh & DanshuangkeForm::kSubjectList) FillSubjects();
+    if (refresh & DanshuangkeForm::kClassCourses) FillClassCourses();
+    if (refresh & DanshuangkeForm::kSchoolCourses) {
+        form_.RefillSchool();
+        ShowSchoolRows();
+    }
+    if (refresh & DanshuangkeForm::kBufferedEntries)
+        ShowCourseRows(bufferedEntries_, form_.BufferedEntryRows());
+    if (refresh & DanshuangkeForm::kPeriodMaximum) {
+        form_.RecomputePeriodMaximum();
+        ShowPeriods();
+    }
+}
+
+void CDanshuangkeView::FillClasses() {
+    classes_->blockSignals(true);
+    ShowPickItems(classes_, form_.Classes(grades_->currentData().toString()));
+    if (classes_->count() > 0) classes_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    classes_->blockSignals(false);
+    if (classes_->currentItem()) {
+        classCaption_->setText(QStringLiteral("班级:") + classes_->currentItem()->text());
+    }
+    ShowCourseRows(bufferedEntries_, form_.BufferedEntryRows());
+}
+
+void CDanshuangkeView::FillSubjects(const QString& typed) {
+    ShowPickItems(subjects_, form_.Subjects(classes_->currentItem() != nullptr, SelectedKind(kinds_), typed));
+}
+
+void CDanshuangkeView::FillTeachers(const QString& typed) {
+    ShowPickItems(teachers_, form_.Teachers(groups_->currentData().toString(), typed));
+}
+
+void CDanshuangkeView::FillRoomKinds() { ShowPickItems(roomKinds_, form_.RoomKinds()); }
+
+void CDanshuangkeView::FillGroups() { FillFilterBox(groups_, form_.GroupChoices()); }
+
+void CDanshuangkeView::FillClassCourses() {
+    const QStringList selected = SelectedPickKeys(classes_);
+    if (selected.isEmpty()) {
+        classCourses_->DeleteAllItems();
+        return;
+    }
+    classCaption_->setText(form_.ClassCaption(selected.first()));
+    ShowCourseRows(classCourses_, form_.ClassCourseRows(selected.first()));
+}
+
+void CDanshuangkeView::ShowSchoolRows() { ShowCourseRows(schoolCourses_, form_.SchoolRows()); }
+
+void CDanshuangkeView::ShowBuffer() {
+    ShowCourseRows(bufferedClasses_, form_.BufferedClassRows());
+    ShowCourseRows(bufferedEntries_, form_.BufferedEntryRows());
+}
+
+void CDanshuangkeView::ShowPeriods() {
+    periodSpin_->blockSignals(true);
+    periodSpin_->setRange(0, std::max(0, form_.PeriodLimit()));
+    periodSpin_->setValue(form_.Periods());
+    periodSpin_->blockSignals(false);
+    periods_->setText(QString::number(form_.Periods()));
+    headCount_->setText(QString::number(form_.HeadCount()));
+}
+
+QList<int> CDanshuangkeView::SelectedPositions(const CZovListCtrl* list) {
+    QList<int> positions;
+    for (const QString& key : SelectedRowKeys(list)) positions << key.toInt();
+    return positions;
+}
+
+void CDanshuangkeView::OnAddClasses() {
+    if (!form_.AddClasses(SelectedPickKeys(classes_))) return;
+    FillSubjects();
+    ShowBuffer();
+    ShowPeriods();
+}
+
+void CDanshuangkeView::OnRemoveClasses() {
+    if (!form_.RemoveClasses(SelectedPositions(bufferedClasses_))) return;
+    FillSubjects();
+    ShowBuffer();
+    ShowPeriods();
+}
+
+void CDanshuangkeView::OnAddEntry(int week) {
+    const bool added = form_.AddEntry(week, classes_->currentItem() != nullptr, CurrentPickKey(subjects_),
+                                      CurrentPickKey(teachers_), CurrentPickKey(roomKinds_), periods_->text(),
+                                      headCount_->text());
+    if (added) ShowBuffer();
+    ShowPeriods();
+}
+
+void CDanshuangkeView::OnRemoveEntries() {
+    if (!form_.RemoveEntries(SelectedPositions(bufferedEntries_))) return;
+    ShowBuffer();
+    ShowPeriods();
+}
+
+void CDanshuangkeView::OnStore() {
+    const bool stored = form_.Store(periods_->text(), headCount_->text());
+    if (stored) ShowBuffer();
+    ShowPeriods();
+}
+
+void CDanshuangkeView::OnDelete() { form_.DeleteCourses(SelectedRowKeys(schoolCourses_)); }
+
+void CDanshuangkeView::OnModify() {
+    jgdanshuangke course;
+    if (!form_.CourseToEdit(SelectedRowKeys(schoolCourses_), course)) return;
+    danshuangke_xiugai_dlg dialog(doc_, prompt_, course, this);
+    const bool ok = editDialog_ ? editDialog_(dialog) : dialog.exec() == QDialog::Accepted;
+    if (!ok) return;
+    form_.ApplyEdit(dialog.Course());
+    ShowSchoolRows();
+}
+
+}  // namespace quorvan

@@ -1,0 +1,99 @@
+#pragma once
+// The alternate-week course form's window (单双周课): the four pick columns with their filters, the
+// buffer of a new course, and the class and whole-school course lists, every control named by its id;
+// and the head-count dialog of one stored course (修改单双周课).
+
+#include <QList>
+
+#include "controls/zov_dialog.h"
+#include "controls/zov_form_view.h"
+#include "forms/coursekinds/presenters/danshuangke_form.h"
+
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+
+namespace quorvan {
+
+class CCourseDoc;
+class CZovListBox;
+class CZovListCtrl;
+class CZovStatic;
+class Prompt;
+
+class danshuangke_xiugai_dlg : public CZovDialog {
+    Q_OBJECT
+
+  public:
+    danshuangke_xiugai_dlg(const CCourseDoc& doc, Prompt& prompt, const jgdanshuangke& course,
+                           QWidget* parent = nullptr);
+    const jgdanshuangke& Course() const { return editor_.Course(); }
+    CZovListCtrl* List() const { return list_; }
+    void OnModify();
+
+  private:
+    void FillRows();
+
+    DanshuangkeEditor editor_;
+    CZovListCtrl* list_;
+    QLineEdit* headCount_;
+};
+
+class CDanshuangkeView : public CZovFormView {
+    Q_OBJECT
+
+  public:
+    // Questions and notices go through `prompt` (the program's prompt when null); the head-count
+    // dialog runs through `editDialog` (modal when null), which answers whether it ended with OK.
+    using EditRunner = std::function<bool(danshuangke_xiugai_dlg&)>;
+    explicit CDanshuangkeView(CCourseDoc& doc, QWidget* parent = nullptr, Prompt* prompt = nullptr,
+                              EditRunner editDialog = nullptr);
+    ~CDanshuangkeView() override;
+
+    void InitialUpdate();
+    DanshuangkeForm& Presenter() { return form_; }
+
+    void OnAddClasses();
+    void OnRemoveClasses();
+    void OnAddEntry(int week);
+    void OnRemoveEntries();
+    void OnStore();
+    void OnDelete();
+    void OnModify();
+
+  private:
+    void OnHint(int hint);
+    void FillClasses();
+    void FillSubjects(const QString& typed = QString());
+    void FillTeachers(const QString& typed = QString());
+    void FillRoomKinds();
+    void FillGroups();
+    void FillClassCourses();
+    void ShowSchoolRows();
+    void ShowBuffer();
+    void ShowPeriods();
+    static QList<int> SelectedPositions(const CZovListCtrl* list);
+
+    CCourseDoc& doc_;
+    Prompt& prompt_;
+    EditRunner editDialog_;
+    DanshuangkeForm form_;
+    int observer_ = 0;
+    QComboBox* grades_;
+    QComboBox* kinds_;
+    QComboBox* groups_;
+    CZovListBox* classes_;
+    CZovListBox* subjects_;
+    CZovListBox* teachers_;
+    CZovListBox* roomKinds_;
+    QLineEdit* periods_;
+    QSpinBox* periodSpin_;
+    QLineEdit* headCount_;
+    CZovListCtrl* bufferedClasses_;
+    CZovListCtrl* bufferedEntries_;
+    CZovStatic* classCaption_;
+    CZovListCtrl* classCourses_;
+    CZovListCtrl* schoolCourses_;
+};
+
+}  // namespace quorvan
