@@ -96,6 +96,9 @@ CDanshuangkeView::CDanshuangkeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
     picks->addWidget(subjects_, 2, 1);
     picks->addWidget(teachers_, 2, 2);
     picks->addWidget(roomKinds_, 1, 3, 2, 1);
+    for (QWidget* pick : std::initializer_list<QWidget*>{grades_, kinds_, groups_, classes_, subjects_,
+                                                         teachers_, roomKinds_})
+        pick->setMaximumWidth(170);
     for (int c = 0; c < 4; ++c) picks->setColumnMinimumWidth(c, 120);
     picks->setRowStretch(2, 1);
     outer->addLayout(picks, 0);

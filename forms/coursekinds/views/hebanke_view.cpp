@@ -45,6 +45,9 @@ CHebankeView::CHebankeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt)
     picks->addWidget(subjects_, 2, 1);
     picks->addWidget(classes_, 1, 2, 2, 1);
     picks->addWidget(roomKinds_, 1, 3, 2, 1);
+    for (QWidget* pick :
+         std::initializer_list<QWidget*>{groups_, kinds_, teachers_, subjects_, classes_, roomKinds_})
+        pick->setMaximumWidth(170);
     for (int c = 0; c < 4; ++c) picks->setColumnMinimumWidth(c, 130);
     picks->setRowStretch(2, 1);
     outer->addLayout(picks, 0);
