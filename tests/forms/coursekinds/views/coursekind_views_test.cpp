@@ -150,6 +150,14 @@ TEST_F(CourseKindViewsTest, TheAlternateWeekListsDeleteAndEditThroughTheirButton
     accept = true;
     Click(&view, 1071);
     EXPECT_EQ(GetDanshuangkeCourse(doc.current.tables.DanshuangKe, first).kecheng[0].renshu, 7);
+    // A change announced with hint 51 leaves the lists as they were; hint 50 refills them.
+    jgdanshuangke changed = GetDanshuangkeCourse(doc.current.tables.DanshuangKe, first);
+    const QString shown = school->GetItemText(0, 4);
+    changed.num += 1;
+    ASSERT_TRUE(doc.ModifyDanshuangke(1, changed));
+    EXPECT_EQ(school->GetItemText(0, 4), shown);
+    doc.UpdateAllViews(50);
+    EXPECT_EQ(school->GetItemText(0, 4), QString::number(changed.num));
     school->SelectRow(0);
     Click(&view, 1011);
     EXPECT_EQ(school->GetItemCount(), rows - 1);
