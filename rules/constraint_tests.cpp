@@ -201,6 +201,11 @@ int CourseCheck::SubjectWubieDayNumOk(const QString& banji, const QString& subje
                       : ts.part == 2 ? record.aftNum
                       : ts.part == 3 ? record.eveNum
                                      : 0;
+    return SubjectWubieDayCountOk(banji, subject, ts, limit);
+}
+
+int CourseCheck::SubjectWubieDayCountOk(const QString& banji, const QString& subject, Timeslice ts,
+                                        int limit) const {
     if (limit == 0) return 1;
     return Data().CourseAll.CountBanjiSubjectOnDayWubie(banji, subject, ts) >= limit ? 0 : 1;
 }
@@ -208,7 +213,10 @@ int CourseCheck::SubjectWubieDayNumOk(const QString& banji, const QString& subje
 int CourseCheck::SubjectDayNumOk(const QString& banji, const QString& subject, int day) const {
     const SubjectResDayNumTable& table = Data().tables.SubjectResDayNum;
     const int at = table.Find(banji, subject, day);
-    const int limit = at < 0 ? 0 : table.Items()[at].DayNum;
+    return SubjectDayCountOk(banji, subject, day, at < 0 ? 0 : table.Items()[at].DayNum);
+}
+
+int CourseCheck::SubjectDayCountOk(const QString& banji, const QString& subject, int day, int limit) const {
     if (limit == 0) return 1;
     return Data().CourseAll.CountBanjiSubjectOnDay(banji, subject, day) >= limit ? 0 : 1;
 }
@@ -216,13 +224,22 @@ int CourseCheck::SubjectDayNumOk(const QString& banji, const QString& subject, i
 int CourseCheck::SubjectWeekKejieNumOk(const QString& banji, const QString& subject, Timeslice ts) const {
     const SubjectResWeekKejieNumTable& table = Data().tables.SubjectResWeekKejieNum;
     const int at = table.Find(banji, subject, ts.part, ts.period);
-    const int limit = at < 0 ? 0 : table.Items()[at].num;
+    return SubjectWeekKejieCountOk(banji, subject, ts, at < 0 ? 0 : table.Items()[at].num);
+}
+
+int CourseCheck::SubjectWeekKejieCountOk(const QString& banji, const QString& subject, Timeslice ts,
+                                         int limit) const {
     if (limit == 0) return 1;
     return Data().CourseAll.CountBanjiSubjectInKejie(banji, subject, ts) < limit ? 1 : 0;
 }
 
 int CourseCheck::SubjectWeekWubieNumOk(const QString& banji, const QString& subject, Timeslice ts) const {
-    const int limit = Data().tables.SubjectResWeekWubieNum.GetNum(banji, subject, ts.part);
+    return SubjectWeekWubieCountOk(banji, subject, ts,
+                                   Data().tables.SubjectResWeekWubieNum.GetNum(banji, subject, ts.part));
+}
+
+int CourseCheck::SubjectWeekWubieCountOk(const QString& banji, const QString& subject, Timeslice ts,
+                                         int limit) const {
     if (limit == 0) return 1;
     return Data().CourseAll.CountBanjiSubjectInWubie(banji, subject, ts) < limit ? 1 : 0;
 }
