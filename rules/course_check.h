@@ -158,6 +158,14 @@ class CourseCheck {
     int SubjectDayCountOk(const QString& banji, const QString& subject, int day, int limit) const;
     int SubjectWeekKejieCountOk(const QString& banji, const QString& subject, Timeslice ts, int limit) const;
     int SubjectWeekWubieCountOk(const QString& banji, const QString& subject, Timeslice ts, int limit) const;
+    // Likewise the counting halves of the teacher limits (for the consecutive periods, at most `most`
+    // in a run; below 1: no limit).
+    int TeacherWubieDayCountOk(const QString& teacher, Timeslice ts, int limit) const;
+    int TeacherDayCountOk(const QString& teacher, Timeslice ts, int with_zaodu, int with_evening,
+                          int limit) const;
+    int TeacherWeekKejieCountOk(const QString& teacher, Timeslice ts, int limit) const;
+    int TeacherWeekWubieCountOk(const QString& teacher, Timeslice ts, int limit) const;
+    int TeacherLianpaiRunOk(const QString& teacher, Timeslice ignored, Timeslice ts, int most) const;
     int SubjectJiangeOk(const QString& banji, const QString& subject, Timeslice ts) const;
     // As SubjectJiangeOk at `target`, leaving out the source day when the lesson moving from `source`
     // is the class's only lesson of the subject that day.

@@ -81,6 +81,17 @@ struct SubjectLimits {
     std::array<std::array<int32_t, kParts>, kDays> partNum{};  // per day, the part of day's maximum
 };
 
+// The same of one teacher: availability marks, weekly limits per slot and part of day, the longest run
+// of periods per part of day and the daily maximums.
+struct TeacherLimits {
+    std::vector<int32_t> tag;       // per school cell; empty: no mark anywhere
+    std::vector<int32_t> kejieNum;  // per school cell; empty: none
+    std::array<int32_t, SubjectLimits::kParts> wubieNum{};
+    std::array<int32_t, SubjectLimits::kParts> lianpaiMost{};
+    std::array<int32_t, SubjectLimits::kDays> dayNum{};
+    std::array<std::array<int32_t, SubjectLimits::kParts>, SubjectLimits::kDays> partNum{};
+};
+
 // Which teacher rules (besides "busy") can refuse a teacher anywhere, and which class rules a class.
 struct TeacherRulesInUse {
     bool slot = true;
@@ -89,6 +100,7 @@ struct TeacherRulesInUse {
     bool weekKejie = true;
     bool weekWubie = true;
     bool huchi = true;
+    int limits = -1;  // the teacher's record limits read for the run (CoursePaike::TeacherLimitsAt)
 };
 struct BanjiRulesInUse {
     bool slot = true;
@@ -298,6 +310,10 @@ class CoursePaike {
     const SubjectLimits* SubjectLimitsAt(const SubjectRulesInUse& use) const {
         return use.limits < 0 ? nullptr : &subjectLimits_[static_cast<size_t>(use.limits)];
     }
+    const TeacherLimits* TeacherLimitsAt(const TeacherRulesInUse& use) const {
+        return use.limits < 0 ? nullptr : &teacherLimits_[static_cast<size_t>(use.limits)];
+    }
+    int ReadTeacherLimits(const QString& teacher, const TeacherRulesInUse& use) const;
     int ReadSubjectLimits(const QString& banji, const QString& subject, const SubjectRulesInUse& use) const;
     // The class and subject's mark at the cell, as SubjectResKepai's GetTag answers it.
     int SubjectTag(const QString& banji, const QString& subject, const Timeslice& ts,
@@ -453,6 +469,7 @@ class CoursePaike {
     mutable QHash<QString, TeacherRulesInUse> teacherRulesMemo_;
     mutable QHash<QString, QHash<QString, SubjectRulesInUse>> subjectRulesMemo_;
     mutable std::vector<SubjectLimits> subjectLimits_;
+    mutable std::vector<TeacherLimits> teacherLimits_;
     mutable std::vector<int16_t> cellOfCode_;  // school cell index by cell code; built when first asked
 };
 

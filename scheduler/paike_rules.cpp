@@ -78,8 +78,55 @@ const BanjiRulesInUse& CoursePaike::BanjiRulesOf(const QString& banji) const {
 
 const TeacherRulesInUse& CoursePaike::TeacherRulesOf(const QString& teacher) const {
     auto it = teacherRulesMemo_.constFind(teacher);
-    if (it == teacherRulesMemo_.constEnd()) it = teacherRulesMemo_.insert(teacher, TeacherRulesFor(teacher));
+    if (it == teacherRulesMemo_.constEnd()) {
+        TeacherRulesInUse use = TeacherRulesFor(teacher);
+        use.limits = ReadTeacherLimits(teacher, use);
+        it = teacherRulesMemo_.insert(teacher, use);
+    }
     return *it;
+}
+
+int CoursePaike::ReadTeacherLimits(const QString& teacher, const TeacherRulesInUse& use) const {
+    if (!use.slot && !use.lianpai && !use.dayNum && !use.weekKejie && !use.weekWubie) return -1;
+    const DocTables& t = Cur().tables;
+    const QList<Timeslice>& cells = SchoolCells();
+    TeacherLimits limits;
+    if (use.slot) limits.tag.resize(static_cast<size_t>(cells.size()));
+    if (use.weekKejie) limits.kejieNum.resize(static_cast<size_t>(cells.size()));
+    for (qsizetype i = 0; i < cells.size() && (use.slot || use.weekKejie); ++i) {
+        const Timeslice& ts = cells[i];
+        if (use.slot) {
+            const int at = t.TeacherResKepai.Find(teacher, ts.day, ts.period, ts.part);
+            limits.tag[static_cast<size_t>(i)] = at < 0 ? 0 : t.TeacherResKepai.Items()[at].tag;
+        }
+        if (use.weekKejie) {
+            const int at = t.TeacherResWeekKejieNum.Find(teacher, ts.day, ts.period, ts.part);
+            limits.kejieNum[static_cast<size_t>(i)] = at < 0 ? 0 : t.TeacherResWeekKejieNum.Items()[at].num;
+        }
+    }
+    for (int part = 0; part < SubjectLimits::kParts; ++part) {
+        const size_t p = static_cast<size_t>(part);
+        if (use.weekWubie) {
+            const int at = t.TeacherResWeekWubieNum.Find(teacher, part);
+            limits.wubieNum[p] = at < 0 ? 0 : t.TeacherResWeekWubieNum.Items()[at].num;
+        }
+        if (use.lianpai) {
+            const int at = FindTeacherConsecutiveLimit(t.teacher_res_liangpai, teacher, part);
+            limits.lianpaiMost[p] = at < 0 ? 0 : t.teacher_res_liangpai.Items()[at].num;
+        }
+    }
+    if (use.dayNum) {
+        for (int day = 0; day < SubjectLimits::kDays; ++day) {
+            const size_t d = static_cast<size_t>(day);
+            const int at = t.TeacherResDayNum.Find(teacher, day);
+            limits.dayNum[d] = at < 0 ? 0 : t.TeacherResDayNum.Items()[at].DayNum;
+            for (int part = 0; part < SubjectLimits::kParts; ++part)
+                limits.partNum[d][static_cast<size_t>(part)] =
+                    t.TeacherResDayNum.GetLimit(teacher, day, part);
+        }
+    }
+    teacherLimits_.push_back(std::move(limits));
+    return static_cast<int>(teacherLimits_.size()) - 1;
 }
 
 const SubjectRulesInUse& CoursePaike::SubjectRulesOf(const QString& banji, const QString& subject) const {
@@ -164,6 +211,7 @@ void CoursePaike::ForgetRulesInUse() {
     teacherRulesMemo_.clear();
     subjectRulesMemo_.clear();
     subjectLimits_.clear();
+    teacherLimits_.clear();
     cellOfCode_.clear();
 }
 
@@ -172,6 +220,24 @@ bool CoursePaike::BanjiRulesOk(const QString& banji, Timeslice ts, const BanjiRu
 }
 
 bool CoursePaike::TeacherRulesOk(const QString& teacher, Timeslice ts, const TeacherRulesInUse& use) const {
+    const TeacherLimits* limits = TeacherLimitsAt(use);
+    const int cell = limits ? SchoolCellIndex(ts) : -1;
+    if (cell >= 0 && ts.day >= 0 && ts.day < SubjectLimits::kDays && ts.part >= 0 &&
+        ts.part < SubjectLimits::kParts) {
+        const size_t at = static_cast<size_t>(cell);
+        const size_t day = static_cast<size_t>(ts.day);
+        const size_t part = static_cast<size_t>(ts.part);
+        // A cell code no timeslice of the cycle has: the run ignores no cell.
+        return (!use.slot || limits->tag[at] != 4) &&
+               (!use.lianpai ||
+                check.TeacherLianpaiRunOk(teacher, Timeslice(0, -1, 0), ts, limits->lianpaiMost[part])) &&
+               (!use.dayNum || (check.TeacherWubieDayCountOk(teacher, ts, limits->partNum[day][part]) &&
+                                check.TeacherDayCountOk(teacher, ts, limit_with_zaodu, limit_with_wanzixi,
+                                                        limits->dayNum[day]))) &&
+               (!use.weekKejie || check.TeacherWeekKejieCountOk(teacher, ts, limits->kejieNum[at])) &&
+               (!use.weekWubie || check.TeacherWeekWubieCountOk(teacher, ts, limits->wubieNum[part])) &&
+               (!use.huchi || check.TeacherHuchiOk(teacher, ts));
+    }
     return (!use.slot || check.IsTeacherSlotOpen(teacher, ts)) &&
            (!use.lianpai || check.TeacherLianpaiOk(teacher, ts)) &&
            (!use.dayNum || (check.TeacherWubieDayNumOk(teacher, ts) &&
