@@ -26,7 +26,7 @@ int Usage() {
     Print(stderr,
           QStringLiteral("用法: quorvan-cli --version | pinyin-info | info 文件 | dump 文件 |"
                          " convert [--yes] 源文件 目标文件 |"
-                         " sample --size small|medium|large [--seed N] 目标文件 |"
+                         " sample --size small|medium|large [--constraints] [--seed N] 目标文件 |"
                          " schedule 源文件 目标文件 [--classes all|班级编号,...] [--speed 0..3] [--seed N]"
                          " [--runs K] [--save best|last] [--no-raise] |"
                          " move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节 [--apply 目标文件]"
@@ -104,10 +104,13 @@ int Sample(const QStringList& args) {
     quorvan::SampleSize size = quorvan::SampleSize::kSmall;
     bool haveSize = false;
     uint32_t seed = 1;
+    bool constraints = false;
     QString out;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (arg == QLatin1String("--size") && i + 1 < args.size()) {
+        if (arg == QLatin1String("--constraints")) {
+            constraints = true;
+        } else if (arg == QLatin1String("--size") && i + 1 < args.size()) {
             if (!quorvan::ParseSampleSize(args[++i], size)) return Usage();
             haveSize = true;
         } else if (arg == QLatin1String("--seed") && i + 1 < args.size()) {
@@ -122,7 +125,7 @@ int Sample(const QStringList& args) {
     }
     if (!haveSize || out.isEmpty()) return Usage();
     CCourseDoc doc;
-    quorvan::FillSampleSchool(doc, size, seed);
+    quorvan::FillSampleSchool(doc, size, seed, constraints);
     quorvan::StderrPrompt prompt;
     const QString result = quorvan::SaveCourseFileAs(doc, out, prompt);
     return result.isEmpty() ? 0 : Fail(result);
