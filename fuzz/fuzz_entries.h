@@ -22,5 +22,7 @@ int FuzzXmlText(const uint8_t* data, size_t size);
 int FuzzXmlFile(const uint8_t* data, size_t size);
 // An old Jet database as the database reader program streams it: the schema upgrade, then the loader.
 int FuzzJetStream(const uint8_t* data, size_t size);
+// The remembered login names, the input being the whole "old_user.xml"; an accepted file is written back.
+int FuzzOldUser(const uint8_t* data, size_t size);
 
 }  // namespace quorvan
