@@ -1,12 +1,14 @@
 #include "storage/jet/jet_reader_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/paths.h"
@@ -25,10 +27,20 @@ char kIconv[] = "MDB_ICONV=UTF-8";
 char kJet3Charset[] = "MDB_JET3_CHARSET=CP936";
 char kLocale[] = "LC_ALL=C";
 
-// Reads the pipe to its end, or until more than `limit` bytes came; false in the second case.
-bool ReadAll(int fd, qint64 limit, QByteArray& out) {
+// Reads the pipe to its end, or until more than `limit` bytes came or the deadline passed; false in
+// the two last cases. A program that stops writing without ending (blocked on a lock, a FIFO, a
+// damaged file) is thereby stopped too.
+bool ReadAll(int fd, qint64 limit, std::chrono::milliseconds deadline, QByteArray& out) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + deadline;
     char buffer[64 * 1024];
     for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd wait{fd, POLLIN, 0};
+        const int ready = poll(&wait, 1, static_cast<int>(std::min<long long>(left, 1000)));
+        if (ready < 0 && errno != EINTR) return true;
+        if (ready <= 0) continue;
         const ssize_t n = read(fd, buffer, sizeof buffer);
         if (n == 0) return true;
         if (n < 0) {
@@ -44,7 +56,7 @@ bool ReadAll(int fd, qint64 limit, QByteArray& out) {
 
 QString JetReaderProgram() { return ExecutableFolder() + QStringLiteral("/quorvan-jet-reader"); }
 
-JetReaderRun RunJetReader(const QString& file, qint64 maxStreamBytes) {
+JetReaderRun RunJetReader(const QString& file, qint64 maxStreamBytes, std::chrono::milliseconds deadline) {
     JetReaderRun run;
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) return run;
@@ -68,7 +80,7 @@ JetReaderRun RunJetReader(const QString& file, qint64 maxStreamBytes) {
         return run;
     }
 
-    const bool complete = ReadAll(pipeFds[0], maxStreamBytes, run.stream);
+    const bool complete = ReadAll(pipeFds[0], maxStreamBytes, deadline, run.stream);
     if (!complete) kill(pid, SIGKILL);
     close(pipeFds[0]);
     int status = 0;
