@@ -125,8 +125,9 @@ TEST_F(CliScheduleTest, AnInterruptedRunWritesItsResultAndSaysSo) {
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(QUORVAN_CLI), {QStringLiteral("schedule"), school_, Path("out.ruz"),
                                                 QStringLiteral("--runs"), QStringLiteral("100000")});
-    // The first progress line shows the run has started.
-    ASSERT_TRUE(process.waitForReadyRead(60000));
+    // A hundred thousand runs take far longer than the wait: the runs are under way when Ctrl+C comes.
+    ASSERT_TRUE(process.waitForStarted(60000));
+    ASSERT_FALSE(process.waitForFinished(3000));
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);

@@ -48,6 +48,7 @@ TEST_F(StartupTest, StaleDatabaseCopiesAreRemovedAtStart) {
         QFile file(DataFilePath(Q(name)));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("copy");
+        file.flush();
         EXPECT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
                                      QFileDevice::FileModificationTime));
     };

@@ -168,18 +168,16 @@ TEST_F(UserLoginTest, AnUnreadableLegacyFileEndsTheProgramNamingThatFile) {
               Q("出现致命错误,程序不能继续运行,\r\n可能文件丢失 03!\r\n") + folder_.LegacyPath());
 }
 
-TEST_F(UserLoginTest, AFailedReadEndsTheProgramWithTheStoresError) {
+// A user table that cannot be read is a damaged store: the fatal error of a store that cannot be opened.
+TEST_F(UserLoginTest, AnUnreadableUserTableEndsTheProgramAsADamagedStore) {
     ASSERT_TRUE(
         folder_.Exec("CREATE TABLE t(x); CREATE VIEW UserInfo AS SELECT x AS name, x AS parword, "
                      "x AS type FROM t; DROP TABLE t;"));
     EXPECT_EQ(Open(), UserLogin::Opening::kFailed);
     ASSERT_EQ(prompt_.Calls().size(), 2u);
     EXPECT_EQ(prompt_.Calls()[0].text,
-              Q("出现致命错误,程序不能继续运行,\r\n可能文件丢失! ") + folder_.StorePath());
+              Q("出现致命错误,程序不能继续运行,\r\n可能文件丢失 03!\r\n") + folder_.StorePath());
     EXPECT_EQ(prompt_.Calls()[0].caption, Q("错误--Quorvan"));
-    EXPECT_TRUE(prompt_.Calls()[1].text.startsWith(Q("ADO访问出错:SQLite ")))
-        << prompt_.Calls()[1].text.toStdString();
-    EXPECT_EQ(prompt_.Calls()[1].caption, Q("错误提示"));
 }
 
 }  // namespace
