@@ -387,6 +387,20 @@ TEST(RuzReaderTest, Version12ReadsEveryTableThroughItsBlockReaderWithTheOldMarks
     EXPECT_EQ(ReadRuzFileV12(standard, RichFile()), Q("读取学校信息错误"));
 }
 
+// Weekly periods no week can hold (or below zero) only come from a damaged table: the table's read
+// fails instead of sums that overflow later.
+TEST(RuzReaderTest, ImplausibleWeeklyPeriodsAreReadErrorsOfTheirTable) {
+    for (const int32_t num : {-1, 1001, INT32_MAX}) {
+        CCourseDoc rich;
+        ruztest::FillRichSchool(rich);
+        jgGradeXuanke hours = rich.current.tables.GradeXuanke.GetAt(0);
+        hours.num = num;
+        ASSERT_TRUE(rich.current.tables.GradeXuanke.Replace(hours));
+        CCourseDoc doc;
+        EXPECT_EQ(ReadRuzFileV15(doc, ruztest::FileOf(rich)), Q("读取班级课时设置错误")) << num;
+    }
+}
+
 // Version 1.2 writers put the teacher period exclusions at code 29 or 55 in either record form (two
 // texts, or two texts and a timeslice): each block is read in the form that consumes it exactly.
 TEST(RuzReaderTest, Version12TeacherExclusionsOpenInEitherFormAtEitherCode) {
