@@ -204,12 +204,18 @@ bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, 
                     if (!r.id.isEmpty() && refs.Group(r.jiaoyanzu) && !refs.Teacher(r.id))
                         t.TeacherInfo.Insert(r);
                 });
-        case 7:
-            return EachRecord<jgXingqiInfo>(
-                src, jgXingqiInfo::kMinBlockBytes, &jgXingqiInfo::Read, [&] { t.XingqiInfo.Reset(); },
+        case 7: {
+            // Collected, then sorted once: a file of many days opens in linear-logarithmic time.
+            QList<jgXingqiInfo> days;
+            bool cleared = false;
+            const bool read = EachRecord<jgXingqiInfo>(
+                src, jgXingqiInfo::kMinBlockBytes, &jgXingqiInfo::Read, [&] { cleared = true; },
                 [&](const jgXingqiInfo& r) {
-                    if (r.tian >= 1) t.XingqiInfo.Insert(r);
+                    if (r.tian >= 1) days.append(r);
                 });
+            if (cleared) t.XingqiInfo.Assign(days);
+            return read;
+        }
         case 8:
             return EachRecord<Timeslice>(
                 src, TimesliceSet::kRecordBytes, &ReadTimeslice, [&] { t.TimesliceInfo.Clear(); },
