@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 #include "model/code_texts.h"
 #include "model/hanzi_table.h"
 #include "platform/prompt.h"
@@ -78,15 +79,20 @@ int DanshuangkeForm::RefreshOn(int hint) {
         int refresh;
     };
     static const Route routes[] = {
-        {{77, 78, 81, 82, 251, 252}, kSubjectList | kPeriodMaximum},
-        {{49, 50}, kClassCourses | kSchoolCourses | kSubjectList | kPeriodMaximum},
-        {{3, 11, 17}, kClassCourses | kSchoolCourses | kBufferedEntries},
-        {{9, 10, 11}, kClassList | kBufferedEntries},
-        {{15, 16, 17}, kTeacherList},
-        {{1, 2, 3}, kSubjectList},
-        {{19, 20, 21}, kGroupBox},
-        {{45, 46, 47}, kSubjectList | kPeriodMaximum},
-        {{125, 126, 127}, kRoomKindList},
+        {{kHintHebankeAdded, kHintHebankeDeleted, kHintTeacherXuankeAdded, kHintTeacherXuankeDeleted,
+          kHintZuhekeAdded, kHintZuhekeDeleted},
+         kSubjectList | kPeriodMaximum},
+        {{kHintDanshuangkeAdded, kHintDanshuangkeDeleted},
+         kClassCourses | kSchoolCourses | kSubjectList | kPeriodMaximum},
+        {{kHintSubjectModified, kHintClassModified, kHintTeacherModified},
+         kClassCourses | kSchoolCourses | kBufferedEntries},
+        {{kHintClassAdded, kHintClassDeleted, kHintClassModified}, kClassList | kBufferedEntries},
+        {{kHintTeacherAdded, kHintTeacherDeleted, kHintTeacherModified}, kTeacherList},
+        {{kHintSubjectAdded, kHintSubjectDeleted, kHintSubjectModified}, kSubjectList},
+        {{kHintJiaoyanAdded, kHintJiaoyanDeleted, kHintJiaoyanModified}, kGroupBox},
+        {{kHintGradeXuankeAdded, kHintGradeXuankeDeleted, kHintGradeXuankeModified},
+         kSubjectList | kPeriodMaximum},
+        {{kHintJiaoshiKindAdded, kHintJiaoshiKindDeleted, kHintJiaoshiKindModified}, kRoomKindList},
     };
     int refresh = 0;
     for (const Route& route : routes) {
@@ -398,7 +404,7 @@ bool DanshuangkeForm::DeleteCourses(const QStringList& ids) {
         return false;
     }
     for (auto it = ids.crbegin(); it != ids.crend(); ++it) doc_.DeleteDanshuangke(*it);
-    doc_.UpdateAllViews(50, this);
+    doc_.UpdateAllViews(kHintDanshuangkeDeleted, this);
     return true;
 }
 

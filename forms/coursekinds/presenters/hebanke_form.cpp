@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 #include "model/code_texts.h"
 #include "model/hanzi_table.h"
 #include "platform/prompt.h"
@@ -38,16 +39,17 @@ int HebankeForm::RefreshOn(int hint) {
         int refresh;
     };
     static const Route routes[] = {
-        {{81, 82, 251, 252}, kClassList | kPeriods},
-        {{3, 11, 17}, kTeacherCourses | kSchoolCourses},
-        {{77, 78}, kTeacherCourses | kSchoolCourses | kClassList | kPeriods},
-        {{9, 10, 11}, kClassList | kPeriods},
-        {{15, 16, 17}, kTeacherList},
-        {{1, 2, 3}, kSubjectList},
-        {{19, 20, 21}, kGroupBox},
-        {{49, 50}, kClassList | kPeriods},
-        {{45, 46, 47}, kClassList | kPeriods},
-        {{125, 126, 127}, kRoomKindList},
+        {{kHintTeacherXuankeAdded, kHintTeacherXuankeDeleted, kHintZuhekeAdded, kHintZuhekeDeleted},
+         kClassList | kPeriods},
+        {{kHintSubjectModified, kHintClassModified, kHintTeacherModified}, kTeacherCourses | kSchoolCourses},
+        {{kHintHebankeAdded, kHintHebankeDeleted}, kTeacherCourses | kSchoolCourses | kClassList | kPeriods},
+        {{kHintClassAdded, kHintClassDeleted, kHintClassModified}, kClassList | kPeriods},
+        {{kHintTeacherAdded, kHintTeacherDeleted, kHintTeacherModified}, kTeacherList},
+        {{kHintSubjectAdded, kHintSubjectDeleted, kHintSubjectModified}, kSubjectList},
+        {{kHintJiaoyanAdded, kHintJiaoyanDeleted, kHintJiaoyanModified}, kGroupBox},
+        {{kHintDanshuangkeAdded, kHintDanshuangkeDeleted}, kClassList | kPeriods},
+        {{kHintGradeXuankeAdded, kHintGradeXuankeDeleted, kHintGradeXuankeModified}, kClassList | kPeriods},
+        {{kHintJiaoshiKindAdded, kHintJiaoshiKindDeleted, kHintJiaoshiKindModified}, kRoomKindList},
     };
     int refresh = 0;
     for (const Route& route : routes) {
@@ -241,7 +243,7 @@ bool HebankeForm::DeleteCourses(const QStringList& ids) {
         return false;
     }
     for (auto it = ids.crbegin(); it != ids.crend(); ++it) doc_.DeleteHebanke(*it, 0);
-    doc_.UpdateAllViews(78, this);
+    doc_.UpdateAllViews(kHintHebankeDeleted, this);
     return true;
 }
 
