@@ -1,0 +1,355 @@
+#include "forms/coursekinds/presenters/zuheke_form.h"
+
+#include <algorithm>
+
+#include "document/course_doc.h"
+#include "document/view_hints.h"
+#include "model/code_texts.h"
+#include "platform/prompt.h"
+
+namespace quorvan {
+
+namespace {
+
+QString ZuhekeShortOrFull(const QString& shortName, const QString& fullName) {
+    return shortName.isEmpty() ? fullName : shortName;
+}
+
+QString ZuhekeSubjectText(const jgSubjectInfo& subject) {
+    return subject.quancheng + u'[' + CourseKindText(subject.type) + u']';
+}
+
+}  // namespace
+
+QString AllocateFourDigitId(const std::function<bool(const QString&)>& taken) {
+    for (int n = 0; n <= 9999; ++n) {
+        const QString id = QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+        if (!taken(id)) return id;
+    }
+    return QString();
+}
+
+int ZuhekeForm::RefreshOn(int hint) {
+    struct Route {
+        std::initializer_list<int> hints;
+        int refresh;
+    };
+    static const Route routes[] = {
+        {{kHintSubjectModified, kHintClassModified, kHintTeacherModified, kHintJiaoshiKindModified},
+         kBufferedLists | kCourseList},
+        {{kHintClassAdded, kHintClassDeleted, kHintClassModified}, kClassList},
+        {{kHintTeacherAdded, kHintTeacherDeleted, kHintTeacherModified}, kTeacherList},
+        {{kHintSubjectAdded, kHintSubjectDeleted, kHintSubjectModified}, kSubjectList},
+        {{kHintJiaoyanAdded, kHintJiaoyanDeleted, kHintJiaoyanModified}, kGroupBox},
+        {{kHintTeacherXuankeAdded, kHintTeacherXuankeDeleted}, kPeriodMaximum},
+        {{kHintZuhekeAdded, kHintZuhekeDeleted},
+         kBufferedLists | kCourseList | kPeriodMaximum | kSubjectList},
+        {{kHintHebankeAdded, kHintHebankeDeleted}, kPeriodMaximum | kSubjectList},
+        {{kHintDanshuangkeAdded, kHintDanshuangkeDeleted}, kPeriodMaximum | kSubjectList},
+        {{kHintGradeXuankeAdded, kHintGradeXuankeDeleted, kHintGradeXuankeModified},
+         kSubjectList | kPeriodMaximum},
+        {{kHintJiaoshiKindAdded, kHintJiaoshiKindDeleted, kHintJiaoshiKindModified}, kRoomKindList},
+    };
+    int refresh = 0;
+    for (const Route& route : routes) {
+        if (std::find(route.hints.begin(), route.hints.end(), hint) != route.hints.end())
+            refresh |= route.refresh;
+    }
+    return refresh;
+}
+
+ZuhekeForm::ZuhekeForm(CCourseDoc& doc, Prompt& prompt) : doc_(doc), prompt_(prompt) {}
+
+void ZuhekeForm::Tell(const QString& text) const { prompt_.Message(text, QString()); }
+
+QList<PickItem> ZuhekeForm::Classes(const QString& grade) const {
+    QList<PickItem> items;
+    for (const jgBanjiInfo& banji : doc_.current.tables.BanjiInfo.ById()) {
+        if (!grade.isEmpty() && banji.grade != grade) continue;
+        items.append({banji.id, banji.quancheng});
+    }
+    return items;
+}
+
+QList<PickItem> ZuhekeForm::Subjects(int kind, const QString& typed) const {
+    QList<PickItem> items;
+    const SubjectInfoTable& subjects = doc_.current.tables.SubjectInfo;
+    for (int i = 0; i < subjects.Count(); ++i) {
+        const jgSubjectInfo subject = subjects.GetAtInPinyinOrder(i);
+        if (kind != kAllKinds && kind != subject.type) continue;
+        const bool exhausted =
+            std::any_of(buffer_.banji.begin(), buffer_.banji.end(), [&](const jgzuheke_banji& b) {
+                int remaining = 0;
+                doc_.GetRemainingPeriods(b.banji, subject.id, remaining);
+                return remaining < 1;
+            });
+        if (exhausted || !MatchesTypedFilter(subject.quancheng, typed)) continue;
+        items.append({subject.id, ZuhekeSubjectText(subject)});
+    }
+    return items;
+}
+
+QList<PickItem> ZuhekeForm::Teachers(const QString& group, const QString& typed) const {
+    return GroupTeacherPicks(doc_, group, TypedFilterText(typed));
+}
+
+QList<FormRow> ZuhekeForm::BufferedClassRows() const {
+    QList<FormRow> rows;
+    for (int i = 0; i < buffer_.banji.size(); ++i) {
+        rows.append({QString::number(i),
+                     {doc_.current.tables.BanjiInfo.GetById(buffer_.banji[i].banji).quancheng},
+                     {}});
+    }
+    return rows;
+}
+
+QList<FormRow> ZuhekeForm::BufferedMemberRows() const {
+    const DocTables& t = doc_.current.tables;
+    QList<FormRow> rows;
+    for (int i = 0; i < buffer_.kecheng.size(); ++i) {
+        const jgzuheke_kecheng& member = buffer_.kecheng[i];
+        rows.append({QString::number(i),
+                     {ZuhekeSubjectText(t.SubjectInfo.GetById(member.subject)),
+                      member.teacher.isEmpty() ? QString() : t.TeacherInfo.GetById(member.teacher).quancheng,
+                      member.jiaoshi.isEmpty() ? QString() : t.JiaoshiInfo.GetById(member.jiaoshi).quancheng,
+                      QString::number(member.renshu)},
+                     {}});
+    }
+    return rows;
+}
+
+bool ZuhekeForm::AddClasses(const QStringList& classIds) {
+    if (classIds.isEmpty()) {
+        Tell(QStringLiteral("请在班级列表框里至少选中1个班级.."));
+        return false;
+    }
+    for (const QString& id : classIds) {
+        if (!buffer_.HasBanji(id)) buffer_.banji.append({id, QString()});
+    }
+    RecomputePeriodMaximum();
+    return true;
+}
+
+bool ZuhekeForm::RemoveClasses(const QList<int>& positions) {
+    if (positions.isEmpty()) {
+        Tell(QStringLiteral("请在缓冲区的班级列表里,至少选中一条记录(班级).."));
+        return false;
+    }
+    RemoveBufferPositions(buffer_.banji, positions);
+    RecomputePeriodMaximum();
+    return true;
+}
+
+bool ZuhekeForm::AddMember(const QString& subject, const QString& teacher, const QString& roomKind,
+                           const QString& periodsText, const QString& headText) {
+    periods_ = ExchangeInt(periodsText, periods_, prompt_);
+    headCount_ = ExchangeInt(headText, headCount_, prompt_);
+    const DocTables& t = doc_.current.tables;
+    if (subject.isEmpty() || t.SubjectInfo.FindById(subject) < 0) {
+        Tell(QStringLiteral("请选择科目.."));
+        return false;
+    }
+    const int kind = t.SubjectInfo.GetById(subject).type;
+    jgzuheke_kecheng member;
+    if (kind != 4) {
+        if (teacher.isEmpty() || t.TeacherInfo.FindById(teacher) < 0) {
+            Tell(QStringLiteral("请选择教师.."));
+            return false;
+        }
+        if (buffer_.HasTeacher(teacher)) {
+            Tell(QStringLiteral("您要增加的课程的教师在缓冲区中已经存在.\r\n\r\n同一组合课内,教师不能重复!"));
+            return false;
+        }
+        member.teacher = teacher;
+    }
+    member.subject = subject;
+    member.jiaoshi = roomKind;
+    member.renshu = headCount_;
+    if (buffer_.HasKecheng(member)) {
+        Tell(QStringLiteral("您要添加的课程已经存在!"));
+        return false;
+    }
+    if (!buffer_.kecheng.isEmpty() && kind != 4 &&
+        t.SubjectInfo.GetById(buffer_.kecheng.first().subject).type != kind) {
+        Tell(QStringLiteral("您要增加的科目,与缓冲区中的科目的类型不一致."));
+        return false;
+    }
+    buffer_.kecheng.append(member);
+    RecomputePeriodMaximum();
+    return true;
+}
+
+bool ZuhekeForm::RemoveMembers(const QList<int>& positions) {
+    if (positions.isEmpty()) {
+        Tell(QStringLiteral("请在缓冲区的课程列表里,至少选中一条记录(课程).."));
+        return false;
+    }
+    RemoveBufferPositions(buffer_.kecheng, positions);
+    RecomputePeriodMaximum();
+    return true;
+}
+
+int ZuhekeForm::MinRemaining() const {
+    int m = 0;
+    bool first = true;
+    for (const jgzuheke_kecheng& member : buffer_.kecheng) {
+        for (const jgzuheke_banji& banji : buffer_.banji) {
+            int r = 0;
+            doc_.GetRemainingPeriods(banji.banji, member.subject, r);
+            if (first || r < m) m = r;
+            first = false;
+            if (m <= 0) return 0;
+        }
+    }
+    return m;
+}
+
+void ZuhekeForm::RecomputePeriodMaximum() {
+    limit_ = MinRemaining();
+    periods_ = limit_;
+}
+
+bool ZuhekeForm::Store(const QString& periodsText, const QString& headText) {
+    if (!ReadIntBox(periodsText, periods_, prompt_) || !ReadIntBox(headText, headCount_, prompt_))
+        return false;
+    if (periods_ < 1) {
+        Tell(QStringLiteral("节数必须大于等于1!"));
+        return false;
+    }
+    if (buffer_.banji.isEmpty()) {
+        Tell(QStringLiteral("您在缓冲区设置设置的班级数小于1,\r\n\r\n 班级数必须大于等于1."));
+        return false;
+    }
+    if (buffer_.kecheng.size() < 2) {
+        Tell(QStringLiteral("您在缓冲区设置课程小于2,\r\n\r\n 课程门数必须大于等于2."));
+        return false;
+    }
+    const QString id = AllocateFourDigitId([this](const QString& candidate) {
+        return FindCombinedCourse(doc_.current.tables.zuheke, candidate) >= 0 ||
+               FindCombinedCourse(doc_.saved.tables.zuheke, candidate) >= 0;
+    });
+    if (id.isEmpty()) {
+        Tell(QStringLiteral("支持的组合课已经到达上限,请保存后再试试.."));
+        return false;
+    }
+    const int wanted = periods_;
+    RecomputePeriodMaximum();
+    if (wanted > limit_) {
+        Tell(QStringLiteral("节数大于了剩余节数"));
+        return false;
+    }
+    jgzuheke course = buffer_;
+    course.id = id;
+    course.num = wanted;
+    for (jgzuheke_banji& banji : course.banji) banji.id = id;
+    for (jgzuheke_kecheng& member : course.kecheng) member.id = id;
+    doc_.AddZuheke(0, course);
+    buffer_ = jgzuheke();
+    doc_.UpdateAllViews(kHintZuhekeAdded, this);
+    RecomputePeriodMaximum();
+    return true;
+}
+
+void ZuhekeForm::RefillCourses() {
+    courseRows_.clear();
+    const DocTables& t = doc_.current.tables;
+    for (const auto& record : t.zuheke.Ids()) {
+        const jgzuheke course = GetCombinedCourse(t.zuheke, record.id);
+        QStringList classes, members;
+        for (const jgzuheke_banji& banji : course.banji) {
+            const jgBanjiInfo info = t.BanjiInfo.GetById(banji.banji);
+            classes << ZuhekeShortOrFull(info.Jiancheng, info.quancheng);
+        }
+        for (const jgzuheke_kecheng& member : course.kecheng) {
+            QString text;
+            if (!member.teacher.isEmpty()) text = t.TeacherInfo.GetById(member.teacher).quancheng + u'-';
+            const jgSubjectInfo subject = t.SubjectInfo.GetById(member.subject);
+            text += ZuhekeShortOrFull(subject.Jiancheng, subject.quancheng) + u'[' +
+                    CourseKindText(subject.type) + u']';
+            if (!member.jiaoshi.isEmpty()) {
+                const jgJiaoshiInfo kind = t.JiaoshiInfo.GetById(member.jiaoshi);
+                text += u'-' + ZuhekeShortOrFull(kind.Jiancheng, kind.quancheng);
+            }
+            members << text + QStringLiteral("(%1)").arg(member.renshu);
+        }
+        courseRows_.append(
+            {course.id.isEmpty() ? record.id : course.id,
+             {record.id, classes.join(u','), members.join(QStringLiteral(", ")), QString::number(record.num)},
+             {}});
+    }
+}
+
+void ZuhekeForm::SortCourses(int column) {
+    if (column < 0 || column > 3) return;
+    descending_ = !descending_;
+    const DocTables& t = doc_.current.tables;
+    struct Keyed {
+        FormRow row;
+        long long number = 0;
+        QString text;
+    };
+    QList<Keyed> keyed;
+    for (const FormRow& row : courseRows_) {
+        const jgzuheke course = GetCombinedCourse(t.zuheke, row.key);
+        Keyed k{row, 0, QString()};
+        if (column == 0) k.number = LeadingInteger(row.key);
+        if (column == 1) {
+            for (const jgzuheke_banji& banji : course.banji) {
+                const jgBanjiInfo info = t.BanjiInfo.GetById(banji.banji);
+                k.text += ZuhekeShortOrFull(info.Jiancheng, info.quancheng);
+            }
+        }
+        if (column == 2) {
+            for (const jgzuheke_kecheng& member : course.kecheng)
+                k.text += t.SubjectInfo.GetById(member.subject).quancheng;
+        }
+        if (column == 3) k.number = course.num;
+        keyed << k;
+    }
+    const bool numeric = column == 0 || column == 3;
+    const bool descending = descending_;
+    std::stable_sort(keyed.begin(), keyed.end(), [numeric, descending](const Keyed& a, const Keyed& b) {
+        const int order = numeric ? (a.number < b.number   ? -1
+                                     : a.number > b.number ? 1
+                                                           : 0)
+                                  : CompareOrdinal(a.text, b.text);
+        return descending ? order > 0 : order < 0;
+    });
+    courseRows_.clear();
+    for (const Keyed& k : keyed) courseRows_ << k.row;
+}
+
+bool ZuhekeForm::DeleteCourses(const QStringList& ids) {
+    if (ids.isEmpty()) {
+        Tell(QStringLiteral("请在课程列表里,至少选中一条记录(课程).."));
+        return false;
+    }
+    for (auto it = ids.crbegin(); it != ids.crend(); ++it) {
+        jgzuheke course;
+        course.id = *it;
+        doc_.DeleteZuheke(0, course);
+    }
+    doc_.UpdateAllViews(kHintZuhekeDeleted, this);
+    return true;
+}
+
+bool ZuhekeForm::CourseToEdit(const QStringList& ids, jgzuheke& course) const {
+    if (ids.isEmpty()) {
+        Tell(QStringLiteral("请在课程列表里,至少选中一条记录(课程).."));
+        return false;
+    }
+    if (ids.size() > 1) {
+        Tell(QStringLiteral("一次只能修改一条记录!"));
+        return false;
+    }
+    course = GetCombinedCourse(doc_.current.tables.zuheke, ids.first());
+    return !course.id.isEmpty();
+}
+
+bool ZuhekeForm::ApplyEdit(const jgzuheke& course) {
+    const bool changed = doc_.ModifyZuheke(1, course);
+    RefillCourses();
+    return changed;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,83 @@
+#pragma once
+// The combined course form without a window: the pick lists, the buffer of classes and member courses,
+// the period maximum, storing the buffer, the course list with sorting, deleting and editing. Rows and
+// items carry record ids; the window binds its controls to them.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "forms/basic/presenters/basic_form.h"
+#include "forms/coursekinds/presenters/course_picks.h"
+#include "model/records.h"
+
+namespace quorvan {
+
+class CCourseDoc;
+class Prompt;
+
+// The first of "0000" to "9999" that `taken` refuses; empty when every one is taken.
+QString AllocateFourDigitId(const std::function<bool(const QString&)>& taken);
+
+class ZuhekeForm {
+  public:
+    enum Refresh {
+        kBufferedLists = 1,
+        kCourseList = 2,
+        kClassList = 4,
+        kTeacherList = 8,
+        kSubjectList = 16,
+        kGroupBox = 32,
+        kPeriodMaximum = 64,
+        kRoomKindList = 128,
+    };
+    // The parts refreshed for a hint; 0 for a hint the form ignores.
+    static int RefreshOn(int hint);
+
+    ZuhekeForm(CCourseDoc& doc, Prompt& prompt);
+
+    QList<PickItem> Classes(const QString& grade) const;
+    // Subjects in pinyin order, "语文[正课]", without those some buffered class has no period of.
+    QList<PickItem> Subjects(int kind, const QString& typed) const;
+    QList<PickItem> Teachers(const QString& group, const QString& typed) const;
+    QList<PickItem> RoomKinds() const { return RoomKindPicks(doc_); }
+
+    const jgzuheke& Buffer() const { return buffer_; }
+    int Periods() const { return periods_; }
+    int HeadCount() const { return headCount_; }
+    int PeriodLimit() const { return limit_; }
+    QList<FormRow> BufferedClassRows() const;
+    QList<FormRow> BufferedMemberRows() const;
+
+    bool AddClasses(const QStringList& classIds);
+    bool RemoveClasses(const QList<int>& positions);
+    // "增课程"; the box texts go through the data exchange, which keeps a box's value and goes on.
+    bool AddMember(const QString& subject, const QString& teacher, const QString& roomKind,
+                   const QString& periodsText, const QString& headText);
+    bool RemoveMembers(const QList<int>& positions);
+    // "增 加": stores the buffer as a new course, empties it and announces the addition.
+    bool Store(const QString& periodsText, const QString& headText);
+    void RecomputePeriodMaximum();
+
+    const QList<FormRow>& CourseRows() const { return courseRows_; }
+    void RefillCourses();
+    void SortCourses(int column);
+    bool DeleteCourses(const QStringList& ids);
+    bool CourseToEdit(const QStringList& ids, jgzuheke& course) const;
+    bool ApplyEdit(const jgzuheke& course);
+
+  private:
+    int MinRemaining() const;
+    void Tell(const QString& text) const;
+
+    CCourseDoc& doc_;
+    Prompt& prompt_;
+    jgzuheke buffer_;
+    int periods_ = 0;
+    int headCount_ = 0;
+    int limit_ = 0;
+    QList<FormRow> courseRows_;
+    bool descending_ = true;
+};
+
+}  // namespace quorvan
