@@ -37,6 +37,27 @@ QList<PickItem> GroupTeacherPicks(const CCourseDoc& doc, const QString& group, c
     return items;
 }
 
+namespace {
+template <class Table>
+QList<PickItem> PinyinDescendingChoices(const Table& table) {
+    QList<PickItem> items;
+    for (int i = 0; i < table.Count(); ++i) {
+        const auto record = table.GetByPinyinAt(i);
+        items.prepend({record.id, record.quancheng});
+    }
+    items.prepend({QString(), AllItemText()});
+    return items;
+}
+}  // namespace
+
+QList<PickItem> GradeFilterChoices(const CCourseDoc& doc) {
+    return PinyinDescendingChoices(doc.current.tables.GradeInfo);
+}
+
+QList<PickItem> GroupFilterChoices(const CCourseDoc& doc) {
+    return PinyinDescendingChoices(doc.current.tables.JiaoyanzuInfo);
+}
+
 QList<PickItem> RoomKindPicks(const CCourseDoc& doc) {
     QList<PickItem> items;
     for (const jgJiaoshiInfo& kind : doc.current.tables.JiaoshiInfo.ById())

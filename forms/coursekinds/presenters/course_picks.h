@@ -39,6 +39,9 @@ QString TypedFilterText(const QString& typed);
 // The teachers in pinyin order of their names; with a group id, only those whose research group or
 // second group it is; then the typed filter (as given).
 QList<PickItem> GroupTeacherPicks(const CCourseDoc& doc, const QString& group, const QString& typed);
+// "全部", then the grades / research groups in descending pinyin order of their names.
+QList<PickItem> GradeFilterChoices(const CCourseDoc& doc);
+QList<PickItem> GroupFilterChoices(const CCourseDoc& doc);
 // Every room kind, sorted by full name.
 QList<PickItem> RoomKindPicks(const CCourseDoc& doc);
 

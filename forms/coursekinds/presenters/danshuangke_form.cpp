@@ -31,17 +31,6 @@ QString DanshuangkeEntryText(const DocTables& t, const jgDanshuangKeT& entry, bo
     return text;
 }
 
-template <class Table>
-QList<PickItem> DescendingChoices(const Table& table) {
-    QList<PickItem> items;
-    for (int i = 0; i < table.Count(); ++i) {
-        const auto record = table.GetByPinyinAt(i);
-        items.prepend({record.id, record.quancheng});
-    }
-    items.prepend({QString(), AllItemText()});
-    return items;
-}
-
 // The sort key of a course in a column of the whole-school list.
 QString DanshuangkeLastEntryKey(const DocTables& t, const jgdanshuangke& course, int ds) {
     QString key;
@@ -108,13 +97,9 @@ void DanshuangkeForm::Tell(const QString& text, const QString& caption) const {
     prompt_.Message(text, caption);
 }
 
-QList<PickItem> DanshuangkeForm::GradeChoices() const {
-    return DescendingChoices(doc_.current.tables.GradeInfo);
-}
+QList<PickItem> DanshuangkeForm::GradeChoices() const { return GradeFilterChoices(doc_); }
 
-QList<PickItem> DanshuangkeForm::GroupChoices() const {
-    return DescendingChoices(doc_.current.tables.JiaoyanzuInfo);
-}
+QList<PickItem> DanshuangkeForm::GroupChoices() const { return GroupFilterChoices(doc_); }
 
 QList<PickItem> DanshuangkeForm::Classes(const QString& grade) const {
     QList<PickItem> items;

@@ -29,6 +29,21 @@ QString AllocateFourDigitId(const std::function<bool(const QString&)>& taken) {
     return QString();
 }
 
+QList<FormRow> ZuhekeMemberRows(const CCourseDoc& doc, const jgzuheke& course) {
+    const DocTables& t = doc.current.tables;
+    QList<FormRow> rows;
+    for (int i = 0; i < course.kecheng.size(); ++i) {
+        const jgzuheke_kecheng& member = course.kecheng[i];
+        rows.append({QString::number(i),
+                     {ZuhekeSubjectText(t.SubjectInfo.GetById(member.subject)),
+                      member.teacher.isEmpty() ? QString() : t.TeacherInfo.GetById(member.teacher).quancheng,
+                      member.jiaoshi.isEmpty() ? QString() : t.JiaoshiInfo.GetById(member.jiaoshi).quancheng,
+                      QString::number(member.renshu)},
+                     {}});
+    }
+    return rows;
+}
+
 int ZuhekeForm::RefreshOn(int hint) {
     struct Route {
         std::initializer_list<int> hints;
@@ -98,21 +113,6 @@ QList<FormRow> ZuhekeForm::BufferedClassRows() const {
     for (int i = 0; i < buffer_.banji.size(); ++i) {
         rows.append({QString::number(i),
                      {doc_.current.tables.BanjiInfo.GetById(buffer_.banji[i].banji).quancheng},
-                     {}});
-    }
-    return rows;
-}
-
-QList<FormRow> ZuhekeForm::BufferedMemberRows() const {
-    const DocTables& t = doc_.current.tables;
-    QList<FormRow> rows;
-    for (int i = 0; i < buffer_.kecheng.size(); ++i) {
-        const jgzuheke_kecheng& member = buffer_.kecheng[i];
-        rows.append({QString::number(i),
-                     {ZuhekeSubjectText(t.SubjectInfo.GetById(member.subject)),
-                      member.teacher.isEmpty() ? QString() : t.TeacherInfo.GetById(member.teacher).quancheng,
-                      member.jiaoshi.isEmpty() ? QString() : t.JiaoshiInfo.GetById(member.jiaoshi).quancheng,
-                      QString::number(member.renshu)},
                      {}});
     }
     return rows;
@@ -350,6 +350,29 @@ bool ZuhekeForm::ApplyEdit(const jgzuheke& course) {
     const bool changed = doc_.ModifyZuheke(1, course);
     RefillCourses();
     return changed;
+}
+
+ZuhekeEditor::ZuhekeEditor(const CCourseDoc& doc, Prompt& prompt, jgzuheke course)
+    : doc_(doc), prompt_(prompt), course_(std::move(course)) {}
+
+int ZuhekeEditor::HeadCountAt(int position) const {
+    return position >= 0 && position < course_.kecheng.size() ? course_.kecheng[position].renshu : 0;
+}
+
+bool ZuhekeEditor::SetHeadCount(const QList<int>& selected, const QString& text) {
+    if (selected.isEmpty()) {
+        prompt_.Message(QStringLiteral("请在缓冲区的课程列表里,至少选中一条记录(课程).."), QString());
+        return false;
+    }
+    if (selected.size() > 1) {
+        prompt_.Message(QStringLiteral("只能选中一条记录进行修改."), QString());
+        return false;
+    }
+    if (!ReadIntBox(text, headCount_, prompt_)) return false;
+    const int at = selected.first();
+    if (at < 0 || at >= course_.kecheng.size()) return false;
+    course_.kecheng[at].renshu = headCount_;
+    return true;
 }
 
 }  // namespace quorvan

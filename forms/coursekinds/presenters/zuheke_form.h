@@ -19,6 +19,10 @@ class Prompt;
 // The first of "0000" to "9999" that `taken` refuses; empty when every one is taken.
 QString AllocateFourDigitId(const std::function<bool(const QString&)>& taken);
 
+// The member rows of a course as the buffer list and the editor show them: subject with its kind,
+// teacher, room kind, head count; the key is the member's position.
+QList<FormRow> ZuhekeMemberRows(const CCourseDoc& doc, const jgzuheke& course);
+
 class ZuhekeForm {
   public:
     enum Refresh {
@@ -36,6 +40,8 @@ class ZuhekeForm {
 
     ZuhekeForm(CCourseDoc& doc, Prompt& prompt);
 
+    QList<PickItem> GradeChoices() const { return GradeFilterChoices(doc_); }
+    QList<PickItem> GroupChoices() const { return GroupFilterChoices(doc_); }
     QList<PickItem> Classes(const QString& grade) const;
     // Subjects in pinyin order, "语文[正课]", without those some buffered class has no period of.
     QList<PickItem> Subjects(int kind, const QString& typed) const;
@@ -47,7 +53,7 @@ class ZuhekeForm {
     int HeadCount() const { return headCount_; }
     int PeriodLimit() const { return limit_; }
     QList<FormRow> BufferedClassRows() const;
-    QList<FormRow> BufferedMemberRows() const;
+    QList<FormRow> BufferedMemberRows() const { return ZuhekeMemberRows(doc_, buffer_); }
 
     bool AddClasses(const QStringList& classIds);
     bool RemoveClasses(const QList<int>& positions);
@@ -78,6 +84,24 @@ class ZuhekeForm {
     int limit_ = 0;
     QList<FormRow> courseRows_;
     bool descending_ = true;
+};
+
+// The head-count editor of one combined course.
+class ZuhekeEditor {
+  public:
+    ZuhekeEditor(const CCourseDoc& doc, Prompt& prompt, jgzuheke course);
+    const jgzuheke& Course() const { return course_; }
+    QList<FormRow> Rows() const { return ZuhekeMemberRows(doc_, course_); }
+    // The head count of the member at the position, for the box when its row is chosen.
+    int HeadCountAt(int position) const;
+    // "修改": the one selected member takes the typed head count.
+    bool SetHeadCount(const QList<int>& selected, const QString& text);
+
+  private:
+    const CCourseDoc& doc_;
+    Prompt& prompt_;
+    jgzuheke course_;
+    int headCount_ = 0;
 };
 
 }  // namespace quorvan

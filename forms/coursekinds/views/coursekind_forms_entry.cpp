@@ -2,6 +2,7 @@
 
 #include "forms/coursekinds/views/danshuangke_view.h"
 #include "forms/coursekinds/views/hebanke_view.h"
+#include "forms/coursekinds/views/zuheke_view.h"
 #include "shell/command_handlers.h"
 
 namespace quorvan {
@@ -17,6 +18,7 @@ FormBinding BindCourseKindForm() {
 void RegisterCourseKindForms(CommandHandlers& handlers) {
     handlers.RegisterForm(32792, BindCourseKindForm<CDanshuangkeView>());
     handlers.RegisterForm(32791, BindCourseKindForm<CHebankeView>());
+    handlers.RegisterForm(32869, BindCourseKindForm<ZuhekeView>());
 }
 
 }  // namespace quorvan

@@ -125,7 +125,18 @@ TEST_F(ZuhekeFormTest, ListSortsDeletesAndEditsById) {
     EXPECT_FALSE(form.CourseToEdit({S("0000"), S("0001")}, course));
     EXPECT_EQ(prompt.Texts(), std::vector<QString>{S("一次只能修改一条记录!")});
     ASSERT_TRUE(form.CourseToEdit({S("0000")}, course));
+    ZuhekeEditor editor(doc, prompt, course);
+    prompt.Clear();
+    EXPECT_FALSE(editor.SetHeadCount({}, S("44")));
+    EXPECT_FALSE(editor.SetHeadCount({0, 1}, S("44")));
+    EXPECT_FALSE(editor.SetHeadCount({0}, S("x")));
+    EXPECT_EQ(prompt.Texts(), (std::vector<QString>{S("请在缓冲区的课程列表里,至少选中一条记录(课程).."),
+                                                    S("只能选中一条记录进行修改."), S("请输入一个整数。")}));
+    EXPECT_EQ(editor.Course(), course);
+    EXPECT_TRUE(editor.SetHeadCount({0}, S("44")));
+    EXPECT_EQ(editor.HeadCountAt(0), 44);
     course.kecheng[0].renshu = 44;
+    EXPECT_EQ(editor.Course(), course);
     hints.clear();
     ASSERT_TRUE(form.ApplyEdit(course));
     EXPECT_EQ(GetCombinedCourse(doc.current.tables.zuheke, S("0000")), course);

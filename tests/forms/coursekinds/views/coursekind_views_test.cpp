@@ -12,6 +12,7 @@
 #include "forms/coursekinds/views/coursekind_forms_entry.h"
 #include "forms/coursekinds/views/danshuangke_view.h"
 #include "forms/coursekinds/views/hebanke_view.h"
+#include "forms/coursekinds/views/zuheke_view.h"
 #include "quorvan_test_paths.h"
 #include "shell/child_frame.h"
 #include "tests/shell/shell_harness.h"
@@ -208,6 +209,49 @@ TEST_F(CourseKindViewsTest, TheMergedClassFormAddsAndDeletesFromItsButtons) {
     }
     Click(view, 1011);
     EXPECT_EQ(school->GetItemCount(), stored);
+}
+
+TEST_F(CourseKindViewsTest, TheCombinedCourseFormStoresAndEditsACourse) {
+    CMainFrame& frame = StartMedium();
+    const QString subject = FreePeriods();
+    ASSERT_FALSE(subject.isEmpty());
+    CChildFrame* child = frame.OpenForm(32869);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), Q("组合课"));
+    QWidget* view = child->widget();
+    for (int id :
+         {1004, 1003, 1000, 1006, 1056, 1049, 1054, 1058, 1053, 1057, 1042, 1013, 1060, 1050, 1014,
+          1061, 1067, 1017, 1018, 1015, 1016, 1012, 1010, 1009, 1011, 1063, 1066, 1046, 1022, 1023}) {
+        EXPECT_NE(view->findChild<QWidget*>(QString::number(id)), nullptr) << id;
+    }
+    auto* courses = Child<CZovListCtrl>(view, 1046);
+    const int stored = Doc().current.tables.zuheke.Ids().size();
+    EXPECT_EQ(courses->GetItemCount(), stored);
+    Child<QListWidget>(view, 1049)->item(0)->setSelected(true);
+    Click(view, 1017);
+    ASSERT_TRUE(PickKey(view, 1058, subject));
+    ASSERT_TRUE(Pick(view, 1057, 0));
+    Click(view, 1015);
+    ASSERT_TRUE(Pick(view, 1057, 1));
+    Click(view, 1015);
+    EXPECT_EQ(Child<CZovListCtrl>(view, 1010)->GetItemCount(), 2);
+    EXPECT_GE(Child<QLineEdit>(view, 1060)->text().toInt(), 1);
+    QCoreApplication::processEvents();
+    Screenshot(child, "zuheke_view.png");
+    Click(view, 1009);
+    ASSERT_EQ(Doc().current.tables.zuheke.Ids().size(), stored + 1)
+        << (prompt_.Texts().empty() ? std::string() : prompt_.Texts().back().toStdString());
+    EXPECT_EQ(courses->GetItemCount(), stored + 1);
+
+    const QString id = Doc().current.tables.zuheke.Ids().last().id;
+    zuheke_xiugai_dlg dialog(Doc(), prompt_, GetCombinedCourse(Doc().current.tables.zuheke, id), child);
+    EXPECT_EQ(dialog.windowTitle(), Q("修改组合课课程"));
+    dialog.List()->SelectRow(1);
+    Child<QLineEdit>(&dialog, 1061)->setText(Q("36"));
+    Click(&dialog, 1015);
+    EXPECT_EQ(dialog.Course().kecheng[1].renshu, 36);
+    EXPECT_EQ(dialog.List()->GetItemText(1, 3), Q("36"));
+    Screenshot(&dialog, "zuheke_xiugai_dlg.png");
 }
 
 }  // namespace

@@ -1,0 +1,295 @@
+#include "forms/coursekinds/views/zuheke_view.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "controls/zov_button.h"
+#include "controls/zov_group_box.h"
+#include "controls/zov_list_box.h"
+#include "controls/zov_list_ctrl.h"
+#include "controls/zov_static.h"
+#include "document/course_doc.h"
+#include "forms/basic/views/basic_form_view.h"
+#include "forms/coursekinds/views/course_form_widgets.h"
+
+namespace quorvan {
+
+namespace {
+const QList<std::pair<const char*, int>> kZuhekeMemberColumns{
+    {"科目", 150}, {"教师", 150}, {"教室", 150}, {"组合人数", 100}};
+
+QList<int> ZuhekePositions(const CZovListCtrl* list) {
+    QList<int> positions;
+    for (const QString& key : SelectedRowKeys(list)) positions << key.toInt();
+    return positions;
+}
+}  // namespace
+
+zuheke_xiugai_dlg::zuheke_xiugai_dlg(const CCourseDoc& doc, Prompt& prompt, const jgzuheke& course,
+                                     QWidget* parent)
+    : CZovDialog(parent), editor_(doc, prompt, course) {
+    setWindowTitle(QStringLiteral("修改组合课课程"));
+    auto* layout = new QVBoxLayout(this);
+    list_ = CourseReportList(this, 1010, kZuhekeMemberColumns);
+    layout->addWidget(list_, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(NamedControl(new CZovStatic(QStringLiteral("组合人数"), this), 1014));
+    headCount_ = NamedControl(new QLineEdit(QStringLiteral("0"), this), 1061);
+    headCount_->setMaximumWidth(80);
+    row->addWidget(headCount_);
+    auto* modify = NamedControl(new CZovButton(QStringLiteral("修改"), this), 1015);
+    connect(modify, &QAbstractButton::clicked, this, &zuheke_xiugai_dlg::OnModify);
+    row->addWidget(modify);
+    row->addStretch(1);
+    auto* ok = NamedControl(new CZovButton(QStringLiteral("确定"), this), 1);
+    auto* cancel = NamedControl(new CZovButton(QStringLiteral("取消"), this), 2);
+    connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    layout->addLayout(row);
+    connect(list_, &QTreeWidget::currentItemChanged, this, [this] {
+        const int row = list_->CurrentRow();
+        if (row >= 0)
+            headCount_->setText(QString::number(editor_.HeadCountAt(list_->GetItemData(row).toInt())));
+    });
+    resize(620, 300);
+    FillRows();
+}
+
+void zuheke_xiugai_dlg::FillRows() { ShowCourseRows(list_, editor_.Rows()); }
+
+void zuheke_xiugai_dlg::OnModify() {
+    if (editor_.SetHeadCount(ZuhekePositions(list_), headCount_->text())) FillRows();
+}
+
+ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRunner editDialog)
+    : CZovFormView(parent),
+      doc_(doc),
+      prompt_(prompt ? *prompt : TheFormPrompt()),
+      editDialog_(std::move(editDialog)),
+      form_(doc, prompt_) {
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(10, 10, 5, 10);
+    auto* picks = new QGridLayout;
+    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("班级"), this), 1004), 0, 0);
+    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("科目"), this), 1003), 0, 1);
+    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("教师"), this), 1000), 0, 2);
+    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("教室(类别)"), this), 1006), 0, 3);
+    grades_ = NamedControl(new QComboBox(this), 1056);
+    kinds_ = NamedControl(new QComboBox(this), 1054);
+    kinds_->setEditable(true);
+    groups_ = NamedControl(new QComboBox(this), 1053);
+    groups_->setEditable(true);
+    picks->addWidget(grades_, 1, 0);
+    picks->addWidget(kinds_, 1, 1);
+    picks->addWidget(groups_, 1, 2);
+    classes_ = NamedControl(new CZovListBox(this), 1049);
+    classes_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    subjects_ = NamedControl(new CZovListBox(this), 1058);
+    teachers_ = NamedControl(new CZovListBox(this), 1057);
+    roomKinds_ = NamedControl(new CZovListBox(this), 1042);
+    picks->addWidget(classes_, 2, 0);
+    picks->addWidget(subjects_, 2, 1);
+    picks->addWidget(teachers_, 2, 2);
+    picks->addWidget(roomKinds_, 1, 3, 2, 1);
+    for (QWidget* pick : std::initializer_list<QWidget*>{grades_, kinds_, groups_, classes_, subjects_,
+                                                         teachers_, roomKinds_}) {
+        pick->setMaximumWidth(170);
+    }
+    picks->setRowStretch(2, 1);
+    outer->addLayout(picks, 0);
+
+    auto* right = new QVBoxLayout;
+    outer->addLayout(right, 1);
+    auto* buffer = NamedControl(
+        new CZovGroupBox(QStringLiteral("请先在缓冲区里面添加班级与课程，然后点击下方的【增加】按钮"), this),
+        1067);
+    auto* bufferLayout = new QGridLayout(buffer);
+    auto* numbers = new QHBoxLayout;
+    numbers->addWidget(NamedControl(new CZovStatic(QStringLiteral("节数"), buffer), 1013));
+    periods_ = NamedControl(new QLineEdit(QStringLiteral("0"), buffer), 1060);
+    periods_->setReadOnly(true);
+    periods_->setMaximumWidth(60);
+    numbers->addWidget(periods_);
+    periodSpin_ = NamedControl(new QSpinBox(buffer), 1050);
+    periodSpin_->setRange(0, 0);
+    periodSpin_->setMaximumWidth(20);
+    numbers->addWidget(periodSpin_);
+    numbers->addWidget(NamedControl(new CZovStatic(QStringLiteral("组合人数"), buffer), 1014));
+    headCount_ = NamedControl(new QLineEdit(QStringLiteral("0"), buffer), 1061);
+    headCount_->setMaximumWidth(60);
+    numbers->addWidget(headCount_);
+    numbers->addStretch(1);
+    bufferLayout->addLayout(numbers, 0, 0, 1, 2);
+    auto addButton = [&](QBoxLayout* row, QWidget* owner, int id, const char* text, auto slot) {
+        auto* button = NamedControl(new CZovButton(QString::fromUtf8(text), owner), id);
+        connect(button, &QAbstractButton::clicked, this, slot);
+        row->addWidget(button);
+    };
+    auto* classButtons = new QHBoxLayout;
+    addButton(classButtons, buffer, 1017, "增班级", &ZuhekeView::OnAddClasses);
+    addButton(classButtons, buffer, 1018, "删班级", &ZuhekeView::OnRemoveClasses);
+    auto* memberButtons = new QHBoxLayout;
+    addButton(memberButtons, buffer, 1015, "增课程", &ZuhekeView::OnAddMember);
+    addButton(memberButtons, buffer, 1016, "删课程", &ZuhekeView::OnRemoveMembers);
+    memberButtons->addStretch(1);
+    bufferLayout->addLayout(classButtons, 1, 0);
+    bufferLayout->addLayout(memberButtons, 1, 1);
+    bufferedClasses_ = CourseReportList(buffer, 1012, {{"班级", 200}});
+    bufferedMembers_ = CourseReportList(buffer, 1010, kZuhekeMemberColumns);
+    bufferLayout->addWidget(bufferedClasses_, 2, 0);
+    bufferLayout->addWidget(bufferedMembers_, 2, 1);
+    bufferLayout->setColumnStretch(1, 1);
+    right->addWidget(buffer);
+    auto* commands = new QHBoxLayout;
+    addButton(commands, this, 1009, "增 加", &ZuhekeView::OnStore);
+    addButton(commands, this, 1011, "删 除", &ZuhekeView::OnDelete);
+    addButton(commands, this, 1063, "修 改", &ZuhekeView::OnModify);
+    commands->addStretch(1);
+    right->addLayout(commands);
+    right->addWidget(
+        CourseHelpLine(this, 1022,
+                       QStringLiteral("提示:先增加班级和课程(科目与教师、教室）到下方的缓冲区，然后再点击"
+                                      "下面的增加按钮即可增加一门组合课 ")));
+    right->addWidget(
+        CourseHelpLine(this, 1023,
+                       QStringLiteral("如果发现节数为0，可能是有课程在其它类型的课里面添加了，比如在一般"
+                                      "选课里面已经选择请删除之。")));
+    auto* all = NamedControl(new CZovGroupBox(QStringLiteral("全校已分配的组合课"), this), 1066);
+    auto* allLayout = new QVBoxLayout(all);
+    courses_ = CourseReportList(all, 1046, {{"ID", 60}, {"组合班级", 220}, {"组合课程", 500}, {"节数", 60}});
+    allLayout->addWidget(courses_);
+    right->addWidget(all, 1);
+    setMinimumSize(1280, 500);
+
+    connect(grades_, &QComboBox::currentIndexChanged, this, [this] { FillClasses(); });
+    connect(kinds_, &QComboBox::currentIndexChanged, this, [this] { FillSubjects(); });
+    connect(kinds_->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { FillSubjects(text); });
+    connect(groups_, &QComboBox::currentIndexChanged, this, [this] { FillTeachers(); });
+    connect(groups_->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { FillTeachers(text); });
+    connect(subjects_, &QListWidget::currentRowChanged, this, [this] { FillRoomKinds(); });
+    connect(periodSpin_, &QSpinBox::valueChanged, this,
+            [this](int value) { periods_->setText(QString::number(value)); });
+    connect(courses_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        form_.SortCourses(column);
+        ShowCourseRows(courses_, form_.CourseRows());
+    });
+    connect(courses_, &QTreeWidget::itemDoubleClicked, this, [this] { OnModify(); });
+    observer_ = doc_.AddObserver([this](int hint, const void*) { OnHint(hint); });
+}
+
+ZuhekeView::~ZuhekeView() { doc_.RemoveObserver(observer_); }
+
+void ZuhekeView::InitialUpdate() {
+    FillKindBox(kinds_);
+    FillFilterBox(groups_, form_.GroupChoices());
+    FillFilterBox(grades_, form_.GradeChoices());
+    FillTeachers();
+    FillClasses();
+    FillSubjects();
+    FillRoomKinds();
+    ShowCourses();
+    ShowBuffer();
+    ShowPeriods();
+}
+
+void ZuhekeView::OnHint(int hint) {
+    const int refresh = ZuhekeForm::RefreshOn(hint);
+    if (refresh & ZuhekeForm::kBufferedLists) ShowBuffer();
+    if (refresh & ZuhekeForm::kCourseList) ShowCourses();
+    if (refresh & ZuhekeForm::kClassList) FillClasses();
+    if (refresh & ZuhekeForm::kTeacherList) FillTeachers();
+    if (refresh & ZuhekeForm::kSubjectList) FillSubjects();
+    if (refresh & ZuhekeForm::kGroupBox) FillFilterBox(groups_, form_.GroupChoices());
+    if (refresh & ZuhekeForm::kRoomKindList) FillRoomKinds();
+    if (refresh & ZuhekeForm::kPeriodMaximum) {
+        form_.RecomputePeriodMaximum();
+        ShowPeriods();
+    }
+}
+
+void ZuhekeView::FillClasses() { ShowPickItems(classes_, form_.Classes(grades_->currentData().toString())); }
+
+void ZuhekeView::FillSubjects(const QString& typed) {
+    ShowPickItems(subjects_, form_.Subjects(SelectedKind(kinds_), typed));
+}
+
+void ZuhekeView::FillTeachers(const QString& typed) {
+    ShowPickItems(teachers_, form_.Teachers(groups_->currentData().toString(), typed));
+}
+
+void ZuhekeView::FillRoomKinds() { ShowPickItems(roomKinds_, form_.RoomKinds()); }
+
+void ZuhekeView::ShowCourses() {
+    form_.RefillCourses();
+    ShowCourseRows(courses_, form_.CourseRows());
+}
+
+void ZuhekeView::ShowBuffer() {
+    ShowCourseRows(bufferedClasses_, form_.BufferedClassRows());
+    ShowCourseRows(bufferedMembers_, form_.BufferedMemberRows());
+}
+
+void ZuhekeView::ShowPeriods() {
+    periodSpin_->blockSignals(true);
+    periodSpin_->setRange(0, std::max(0, form_.PeriodLimit()));
+    periodSpin_->setValue(form_.Periods());
+    periodSpin_->blockSignals(false);
+    periods_->setText(QString::number(form_.Periods()));
+    headCount_->setText(QString::number(form_.HeadCount()));
+}
+
+void ZuhekeView::OnAddClasses() {
+    if (!form_.AddClasses(SelectedPickKeys(classes_))) return;
+    FillSubjects();
+    ShowBuffer();
+    ShowPeriods();
+}
+
+void ZuhekeView::OnRemoveClasses() {
+    if (!form_.RemoveClasses(ZuhekePositions(bufferedClasses_))) return;
+    FillSubjects();
+    ShowBuffer();
+    ShowPeriods();
+}
+
+void ZuhekeView::OnAddMember() {
+    if (form_.AddMember(CurrentPickKey(subjects_), CurrentPickKey(teachers_), CurrentPickKey(roomKinds_),
+                        periods_->text(), headCount_->text())) {
+        ShowBuffer();
+    }
+    ShowPeriods();
+}
+
+void ZuhekeView::OnRemoveMembers() {
+    if (!form_.RemoveMembers(ZuhekePositions(bufferedMembers_))) return;
+    ShowBuffer();
+    ShowPeriods();
+}
+
+void ZuhekeView::OnStore() {
+    form_.Store(periods_->text(), headCount_->text());
+    ShowPeriods();
+}
+
+void ZuhekeView::OnDelete() { form_.DeleteCourses(SelectedRowKeys(courses_)); }
+
+void ZuhekeView::OnModify() {
+    jgzuheke course;
+    if (!form_.CourseToEdit(SelectedRowKeys(courses_), course)) return;
+    zuheke_xiugai_dlg dialog(doc_, prompt_, course, this);
+    const bool ok = editDialog_ ? editDialog_(dialog) : dialog.exec() == QDialog::Accepted;
+    if (!ok) return;
+    form_.ApplyEdit(dialog.Course());
+    ShowCourseRows(courses_, form_.CourseRows());
+}
+
+}  // namespace quorvan

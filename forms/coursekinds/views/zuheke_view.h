@@ -1,0 +1,92 @@
+#pragma once
+// The combined course form's window (组合课): the four pick columns with their filters, the buffer of
+// classes and member courses, and the school's course list, every control named by its id; and the
+// member head-count dialog of one stored course (修改组合课课程).
+
+#include <functional>
+
+#include "controls/zov_dialog.h"
+#include "controls/zov_form_view.h"
+#include "forms/coursekinds/presenters/zuheke_form.h"
+
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+
+namespace quorvan {
+
+class CCourseDoc;
+class CZovListBox;
+class CZovListCtrl;
+class Prompt;
+
+class zuheke_xiugai_dlg : public CZovDialog {
+    Q_OBJECT
+
+  public:
+    zuheke_xiugai_dlg(const CCourseDoc& doc, Prompt& prompt, const jgzuheke& course,
+                      QWidget* parent = nullptr);
+    const jgzuheke& Course() const { return editor_.Course(); }
+    CZovListCtrl* List() const { return list_; }
+    void OnModify();
+
+  private:
+    void FillRows();
+
+    ZuhekeEditor editor_;
+    CZovListCtrl* list_;
+    QLineEdit* headCount_;
+};
+
+class ZuhekeView : public CZovFormView {
+    Q_OBJECT
+
+  public:
+    // Notices go through `prompt` (the program's prompt when null); the head-count dialog runs through
+    // `editDialog` (modal when null), which answers whether it ended with OK.
+    using EditRunner = std::function<bool(zuheke_xiugai_dlg&)>;
+    explicit ZuhekeView(CCourseDoc& doc, QWidget* parent = nullptr, Prompt* prompt = nullptr,
+                        EditRunner editDialog = nullptr);
+    ~ZuhekeView() override;
+
+    void InitialUpdate();
+
+    void OnAddClasses();
+    void OnRemoveClasses();
+    void OnAddMember();
+    void OnRemoveMembers();
+    void OnStore();
+    void OnDelete();
+    void OnModify();
+
+  private:
+    void OnHint(int hint);
+    void FillClasses();
+    void FillSubjects(const QString& typed = QString());
+    void FillTeachers(const QString& typed = QString());
+    void FillRoomKinds();
+    void ShowCourses();
+    void ShowBuffer();
+    void ShowPeriods();
+
+    CCourseDoc& doc_;
+    Prompt& prompt_;
+    EditRunner editDialog_;
+    ZuhekeForm form_;
+    int observer_ = 0;
+    QComboBox* grades_;
+    QComboBox* kinds_;
+    QComboBox* groups_;
+    CZovListBox* classes_;
+    CZovListBox* subjects_;
+    CZovListBox* teachers_;
+    CZovListBox* roomKinds_;
+    QLineEdit* periods_;
+    QSpinBox* periodSpin_;
+    QLineEdit* headCount_;
+    CZovListCtrl* bufferedClasses_;
+    CZovListCtrl* bufferedMembers_;
+    CZovListCtrl* courses_;
+};
+
+}  // namespace quorvan
