@@ -4,6 +4,7 @@
 
 #include "controls/opener.h"
 #include "forms/basic/views/basic_forms_entry.h"
+#include "forms/coursekinds/views/coursekind_forms_entry.h"
 #include "grids/display_course_dlg.h"
 #include "shell/course_app.h"
 #include "shell/font_config.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
 
     quorvan::ShellServices services;
     quorvan::RegisterBasicForms(services.handlers);
+    quorvan::RegisterCourseKindForms(services.handlers);
     // The scheduling dialog shows its working result in the timetable viewer.
     services.resultViewer = [](QWidget* parent, const quorvan::CCourseDoc& doc) {
         quorvan::CDisplayCourseDlg viewer(doc, parent);
