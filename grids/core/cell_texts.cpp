@@ -143,6 +143,13 @@ struct ComposedCell {
     int32_t cornerColor = 0;
 };
 
+// A cell without lesson at the timeslice.
+ComposedCell EmptyCell(Timeslice ts) {
+    ComposedCell cell;
+    cell.lesson = EmptyLesson(ts);
+    return cell;
+}
+
 void Emit(CellSink* grid, Timeslice ts, const ComposedCell& cell) {
     if (!grid) return;
     CourseCellContent content = CellBlocksOf<CourseCellContent>(cell.texts);
@@ -155,8 +162,7 @@ void Emit(CellSink* grid, Timeslice ts, const ComposedCell& cell) {
 // ---- class cells ----
 
 ComposedCell ComposeBanjiCell(const Names& names, const QList<jgCourseAll>& lessons, Timeslice ts) {
-    ComposedCell cell;
-    cell.lesson = EmptyLesson(ts);
+    ComposedCell cell = EmptyCell(ts);
     if (lessons.isEmpty()) return cell;
     const jgCourseAll& first = lessons.first();
     Texts& x = cell.texts;
@@ -399,6 +405,21 @@ jgCourseAll MergedLesson(const jgHebankeT& c) {
     return lesson;
 }
 
+// The lesson of an alternate-week or combined course's entry (its class is set by the caller).
+jgCourseAll AlternateLesson(const QString& id) {
+    jgCourseAll lesson;
+    lesson.type = LessonKind::kAlternate;
+    lesson.DanshuangID = id;
+    lesson.other_id = id;
+    return lesson;
+}
+jgCourseAll CombinedLesson(const QString& id) {
+    jgCourseAll lesson;
+    lesson.type = LessonKind::kCombined;
+    lesson.other_id = id;
+    return lesson;
+}
+
 template <class Map, class F>
 void ForEachReversed(const Map& map, F f) {
     for (auto it = map.rbegin(); it != map.rend(); ++it) f(it->second);
@@ -440,11 +461,8 @@ void AddClassEntries(UnplacedSink* list, const ClassPlan& plan, const Names& nam
         list->AddCourseButton(m.num, 2, CellBlocksOf<UnplacedCellText>(x), lesson);
     });
     ForEachReversed(plan.alternate, [&](const AlternateLeft& a) {
-        jgCourseAll lesson;
-        lesson.type = LessonKind::kAlternate;
+        jgCourseAll lesson = AlternateLesson(a.course.id);
         lesson.banji = banji;
-        lesson.DanshuangID = a.course.id;
-        lesson.other_id = a.course.id;
         Joined t[3];
         Joined u[3];
         Joined classes;
@@ -494,10 +512,8 @@ void AddClassEntries(UnplacedSink* list, const ClassPlan& plan, const Names& nam
         list->AddCourseButton(r.num, 4, CellBlocksOf<UnplacedCellText>(x), lesson);
     }
     ForEachReversed(plan.combined, [&](const CombinedLeft& c) {
-        jgCourseAll lesson;
-        lesson.type = LessonKind::kCombined;
+        jgCourseAll lesson = CombinedLesson(c.course.id);
         lesson.banji = banji;
-        lesson.other_id = c.course.id;
         Joined j[3];
         for (const jgzuheke_kecheng& m : c.course.kecheng) {
             j[0].Add(names.SubjectShort(m.subject));
@@ -525,6 +541,12 @@ void AddClassEntries(UnplacedSink* list, const ClassPlan& plan, const Names& nam
 }
 
 // ---- teacher cells ----
+
+// The first two texts of an ordinary lesson's cell in a teacher's or room's timetable.
+void SetSubjectAndClass(Texts& x, const Names& names, const jgCourseAll& lesson) {
+    x.t[0] = names.SubjectName(lesson.subject);
+    x.t[1] = names.Banji(lesson.banji).Jiancheng;
+}
 
 // A merged-class cell names its first five classes.
 int MergedCellClassCount(const QList<jgCourseAll>& lessons) {
@@ -557,15 +579,13 @@ QString AlternateClasses(const CCourseDoc& doc, const Names& names, const QStrin
 
 ComposedCell ComposeTeacherCell(const CCourseDoc& doc, const Names& names, const QList<jgCourseAll>& lessons,
                                 Timeslice ts) {
-    ComposedCell cell;
-    cell.lesson = EmptyLesson(ts);
+    ComposedCell cell = EmptyCell(ts);
     if (lessons.isEmpty()) return cell;
     const jgCourseAll& first = lessons.first();
     Texts& x = cell.texts;
     switch (first.type) {
         case LessonKind::kOrdinary:
-            x.t[0] = names.SubjectName(first.subject);
-            x.t[1] = names.Banji(first.banji).Jiancheng;
+            SetSubjectAndClass(x, names, first);
             x.t[2] = names.BracketedRoom(first.JiaoshiBanji);
             cell.kind = 1;
             cell.lesson = first;
@@ -695,10 +715,7 @@ void AddTeacherEntries(UnplacedSink* list, const TeacherPlan& plan, const Names&
         list->AddCourseButton(m.num, 2, CellBlocksOf<UnplacedCellText>(x), lesson);
     });
     ForEachReversed(plan.alternate, [&](const AlternateLeft& a) {
-        jgCourseAll lesson;
-        lesson.type = LessonKind::kAlternate;
-        lesson.DanshuangID = a.course.id;
-        lesson.other_id = a.course.id;
+        jgCourseAll lesson = AlternateLesson(a.course.id);
         QStringList classList;
         for (const jgDanshuangKeB& b : a.course.banji) {
             classList << names.BanjiShort(b.banji);
@@ -719,9 +736,7 @@ void AddTeacherEntries(UnplacedSink* list, const TeacherPlan& plan, const Names&
         list->AddCourseButton(a.num, 3, CellBlocksOf<UnplacedCellText>(x), lesson);
     });
     ForEachReversed(plan.combined, [&](const CombinedLeft& c) {
-        jgCourseAll lesson;
-        lesson.type = LessonKind::kCombined;
-        lesson.other_id = c.course.id;
+        const jgCourseAll lesson = CombinedLesson(c.course.id);
         QStringList classList;
         for (const jgzuheke_banji& b : c.course.banji) classList << names.BanjiShort(b.banji);
         Texts x;
@@ -740,15 +755,13 @@ void AddTeacherEntries(UnplacedSink* list, const TeacherPlan& plan, const Names&
 
 ComposedCell ComposeRoomCell(const CCourseDoc& doc, const Names& names, const QList<jgCourseAll>& lessons,
                              Timeslice ts) {
-    ComposedCell cell;
-    cell.lesson = EmptyLesson(ts);
+    ComposedCell cell = EmptyCell(ts);
     if (lessons.isEmpty()) return cell;
     const jgCourseAll& first = lessons.first();
     Texts& x = cell.texts;
     switch (first.type) {
         case LessonKind::kOrdinary:
-            x.t[0] = names.SubjectName(first.subject);
-            x.t[1] = names.Banji(first.banji).Jiancheng;
+            SetSubjectAndClass(x, names, first);
             x.t[2] = names.TeacherName(first.teacher);
             cell.lesson = first;
             break;
