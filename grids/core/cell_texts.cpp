@@ -384,39 +384,18 @@ void ConsumeClassCell(ClassPlan& plan, const ComposedCell& cell) {
     }
 }
 
-// The lesson of a plan record's entry.
-jgCourseAll PlanLesson(const PlanRecord& r, int type) {
+// The lesson of an unplaced entry: its kind, its class, teacher and subject where it has one, and the
+// id of a merged-class, alternate-week or combined course in the fields that name one of its kind.
+jgCourseAll EntryLesson(int type, const QString& banji, const QString& teacher, const QString& subject,
+                        const QString& courseId = QString()) {
     jgCourseAll lesson;
     lesson.type = type;
-    lesson.banji = r.banji;
-    lesson.teacher = r.teacher;
-    lesson.subject = r.subject;
-    return lesson;
-}
-
-// The lesson of a merged-class course's entry (its class is set by the caller).
-jgCourseAll MergedLesson(const jgHebankeT& c) {
-    jgCourseAll lesson;
-    lesson.type = LessonKind::kMerged;
-    lesson.hebanid = c.id;
-    lesson.other_id = c.id;
-    lesson.teacher = c.teacher;
-    lesson.subject = c.subject;
-    return lesson;
-}
-
-// The lesson of an alternate-week or combined course's entry (its class is set by the caller).
-jgCourseAll AlternateLesson(const QString& id) {
-    jgCourseAll lesson;
-    lesson.type = LessonKind::kAlternate;
-    lesson.DanshuangID = id;
-    lesson.other_id = id;
-    return lesson;
-}
-jgCourseAll CombinedLesson(const QString& id) {
-    jgCourseAll lesson;
-    lesson.type = LessonKind::kCombined;
-    lesson.other_id = id;
+    lesson.banji = banji;
+    lesson.teacher = teacher;
+    lesson.subject = subject;
+    lesson.other_id = courseId;
+    if (type == LessonKind::kMerged) lesson.hebanid = courseId;
+    if (type == LessonKind::kAlternate) lesson.DanshuangID = courseId;
     return lesson;
 }
 
@@ -430,7 +409,7 @@ void AddClassEntries(UnplacedSink* list, const ClassPlan& plan, const Names& nam
                      bool school) {
     for (int i = static_cast<int>(plan.assignments.size()) - 1; i >= 0; --i) {
         const PlanRecord& r = plan.assignments[i];
-        const jgCourseAll lesson = PlanLesson(r, LessonKind::kOrdinary);
+        const jgCourseAll lesson = EntryLesson(LessonKind::kOrdinary, r.banji, r.teacher, r.subject);
         Texts x;
         x.t[0] = names.SubjectWithKind(r.subject);
         if (school) {
@@ -444,8 +423,7 @@ void AddClassEntries(UnplacedSink* list, const ClassPlan& plan, const Names& nam
     }
     ForEachReversed(plan.merged, [&](const MergedLeft& m) {
         const jgHebankeT& c = m.course.course;
-        jgCourseAll lesson = MergedLesson(c);
-        lesson.banji = banji;
+        const jgCourseAll lesson = EntryLesson(LessonKind::kMerged, banji, c.teacher, c.subject, c.id);
         Texts x;
         x.t[0] = names.SubjectWithKind(c.subject);
         if (school) {
@@ -461,8 +439,7 @@ void AddClassEntries(UnplacedSink* list, const ClassPlan& plan, const Names& nam
         list->AddCourseButton(m.num, 2, CellBlocksOf<UnplacedCellText>(x), lesson);
     });
     ForEachReversed(plan.alternate, [&](const AlternateLeft& a) {
-        jgCourseAll lesson = AlternateLesson(a.course.id);
-        lesson.banji = banji;
+        jgCourseAll lesson = EntryLesson(LessonKind::kAlternate, banji, QString(), QString(), a.course.id);
         Joined t[3];
         Joined u[3];
         Joined classes;
@@ -500,7 +477,7 @@ void AddClassEntries(UnplacedSink* list, const ClassPlan& plan, const Names& nam
     });
     for (int i = static_cast<int>(plan.selfStudy.size()) - 1; i >= 0; --i) {
         const PlanRecord& r = plan.selfStudy[i];
-        const jgCourseAll lesson = PlanLesson(r, LessonKind::kSelfStudy);
+        const jgCourseAll lesson = EntryLesson(LessonKind::kSelfStudy, r.banji, r.teacher, r.subject);
         Texts x;
         if (school) {
             x.t[0] = names.SubjectName(r.subject) + kSep + names.KindText(r.subject);
@@ -512,8 +489,8 @@ void AddClassEntries(UnplacedSink* list, const ClassPlan& plan, const Names& nam
         list->AddCourseButton(r.num, 4, CellBlocksOf<UnplacedCellText>(x), lesson);
     }
     ForEachReversed(plan.combined, [&](const CombinedLeft& c) {
-        jgCourseAll lesson = CombinedLesson(c.course.id);
-        lesson.banji = banji;
+        const jgCourseAll lesson =
+            EntryLesson(LessonKind::kCombined, banji, QString(), QString(), c.course.id);
         Joined j[3];
         for (const jgzuheke_kecheng& m : c.course.kecheng) {
             j[0].Add(names.SubjectShort(m.subject));
@@ -548,18 +525,17 @@ void SetSubjectAndClass(Texts& x, const Names& names, const jgCourseAll& lesson)
     x.t[1] = names.Banji(lesson.banji).Jiancheng;
 }
 
-// A merged-class cell names its first five classes.
-int MergedCellClassCount(const QList<jgCourseAll>& lessons) {
-    return std::min<int>(5, static_cast<int>(lessons.size()));
-}
-
-// The short names of those classes, each followed by a blank, and "..." when there are more.
-QString MergedCellClasses(const Names& names, const QList<jgCourseAll>& lessons) {
-    QString out;
-    for (int i = 0, used = MergedCellClassCount(lessons); i < used; ++i)
-        out += names.Banji(lessons[i].banji).Jiancheng + u' ';
-    if (lessons.size() > 5) out += QStringLiteral("...");
-    return out;
+// A merged-class cell in a teacher's or room's timetable shows its subject and its first five classes
+// (short names, each followed by a blank, then "..." when there are more); its lesson is the last class
+// shown, which it returns.
+const jgCourseAll& SetMergedCell(ComposedCell& cell, const Names& names, const QList<jgCourseAll>& lessons) {
+    const int used = std::min<int>(5, static_cast<int>(lessons.size()));
+    QString& classes = cell.texts.t[1];
+    cell.texts.t[0] = names.SubjectName(lessons.first().subject);
+    for (int i = 0; i < used; ++i) classes += names.Banji(lessons[i].banji).Jiancheng + u' ';
+    if (lessons.size() > 5) classes += QStringLiteral("...");
+    cell.lesson = lessons[used - 1];
+    return cell.lesson;
 }
 
 void SetCorner(ComposedCell& cell, const CCourseDoc& doc) {
@@ -590,15 +566,10 @@ ComposedCell ComposeTeacherCell(const CCourseDoc& doc, const Names& names, const
             cell.kind = 1;
             cell.lesson = first;
             break;
-        case LessonKind::kMerged: {
-            const int used = MergedCellClassCount(lessons);
-            x.t[0] = names.SubjectName(first.subject);
-            x.t[1] = MergedCellClasses(names, lessons);
-            x.t[2] = names.BracketedRoom(lessons[used - 1].JiaoshiBanji);
+        case LessonKind::kMerged:
+            x.t[2] = names.BracketedRoom(SetMergedCell(cell, names, lessons).JiaoshiBanji);
             cell.kind = 2;
-            cell.lesson = lessons[used - 1];
             break;
-        }
         case LessonKind::kAlternate: {
             const jgCourseAll* side[2] = {nullptr, nullptr};
             for (const jgCourseAll& l : lessons)
@@ -693,7 +664,7 @@ void AddTeacherEntries(UnplacedSink* list, const TeacherPlan& plan, const Names&
                        const QString& teacher) {
     for (int i = static_cast<int>(plan.assignments.size()) - 1; i >= 0; --i) {
         const PlanRecord& r = plan.assignments[i];
-        const jgCourseAll lesson = PlanLesson(r, LessonKind::kOrdinary);
+        const jgCourseAll lesson = EntryLesson(LessonKind::kOrdinary, r.banji, r.teacher, r.subject);
         Texts x;
         x.t[0] = names.SubjectName(r.subject) + KindTag(names.Subject(r.subject).type);
         x.t[1] = names.BanjiName(r.banji);
@@ -702,7 +673,7 @@ void AddTeacherEntries(UnplacedSink* list, const TeacherPlan& plan, const Names&
     }
     ForEachReversed(plan.merged, [&](const MergedLeft& m) {
         const jgHebankeT& c = m.course.course;
-        jgCourseAll lesson = MergedLesson(c);
+        jgCourseAll lesson = EntryLesson(LessonKind::kMerged, QString(), c.teacher, c.subject, c.id);
         Texts x;
         x.t[0] = names.SubjectName(c.subject) + KindTag(names.Subject(c.subject).type);
         const int used = std::min<int>(5, static_cast<int>(m.course.pairs.size()));
@@ -715,7 +686,8 @@ void AddTeacherEntries(UnplacedSink* list, const TeacherPlan& plan, const Names&
         list->AddCourseButton(m.num, 2, CellBlocksOf<UnplacedCellText>(x), lesson);
     });
     ForEachReversed(plan.alternate, [&](const AlternateLeft& a) {
-        jgCourseAll lesson = AlternateLesson(a.course.id);
+        jgCourseAll lesson =
+            EntryLesson(LessonKind::kAlternate, QString(), QString(), QString(), a.course.id);
         QStringList classList;
         for (const jgDanshuangKeB& b : a.course.banji) {
             classList << names.BanjiShort(b.banji);
@@ -736,7 +708,8 @@ void AddTeacherEntries(UnplacedSink* list, const TeacherPlan& plan, const Names&
         list->AddCourseButton(a.num, 3, CellBlocksOf<UnplacedCellText>(x), lesson);
     });
     ForEachReversed(plan.combined, [&](const CombinedLeft& c) {
-        const jgCourseAll lesson = CombinedLesson(c.course.id);
+        const jgCourseAll lesson =
+            EntryLesson(LessonKind::kCombined, QString(), QString(), QString(), c.course.id);
         QStringList classList;
         for (const jgzuheke_banji& b : c.course.banji) classList << names.BanjiShort(b.banji);
         Texts x;
@@ -765,14 +738,9 @@ ComposedCell ComposeRoomCell(const CCourseDoc& doc, const Names& names, const QL
             x.t[2] = names.TeacherName(first.teacher);
             cell.lesson = first;
             break;
-        case LessonKind::kMerged: {
-            const int used = MergedCellClassCount(lessons);
-            x.t[0] = names.SubjectName(first.subject);
-            x.t[1] = MergedCellClasses(names, lessons);
-            x.t[2] = names.TeacherName(lessons[used - 1].teacher);
-            cell.lesson = lessons[used - 1];
+        case LessonKind::kMerged:
+            x.t[2] = names.TeacherName(SetMergedCell(cell, names, lessons).teacher);
             break;
-        }
         case LessonKind::kAlternate: {
             jgdanshuangke side[2];
             const jgCourseAll* firstOf[2] = {nullptr, nullptr};
