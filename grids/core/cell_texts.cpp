@@ -545,6 +545,19 @@ void SetCorner(ComposedCell& cell, const CCourseDoc& doc) {
     cell.cornerColor = kind.color;
 }
 
+// A combined cell in a teacher's or room's timetable names the subject that comes last among the
+// lessons' different subjects, each taken at its first lesson.
+QString CombinedCellSubject(const Names& names, const QList<jgCourseAll>& lessons) {
+    QSet<QString> subjects;
+    QString name;
+    for (const jgCourseAll& l : lessons) {
+        if (subjects.contains(l.subject)) continue;
+        subjects.insert(l.subject);
+        name = names.SubjectName(l.subject);
+    }
+    return name;
+}
+
 // The short forms of an alternate-week course's classes, `sep` between them.
 QString AlternateClasses(const CCourseDoc& doc, const Names& names, const QString& id, const QString& sep) {
     const jgdanshuangke course = GetDanshuangkeCourse(doc.current.tables.DanshuangKe, id);
@@ -587,14 +600,10 @@ ComposedCell ComposeTeacherCell(const CCourseDoc& doc, const Names& names, const
             break;
         }
         case LessonKind::kCombined: {
-            QSet<QString> subjects;
+            x.t[0] = CombinedCellSubject(names, lessons);
             QSet<QString> rooms;
             QStringList classes;
             for (const jgCourseAll& l : lessons) {
-                if (!subjects.contains(l.subject)) {
-                    subjects.insert(l.subject);
-                    x.t[0] = names.SubjectName(l.subject);
-                }
                 classes << names.BanjiShort(l.banji);
                 if (!l.JiaoshiBanji.isEmpty() && !rooms.contains(l.JiaoshiBanji)) {
                     rooms.insert(l.JiaoshiBanji);
@@ -777,13 +786,9 @@ ComposedCell ComposeRoomCell(const CCourseDoc& doc, const Names& names, const QL
             cell.lesson = first;
             break;
         case LessonKind::kCombined: {
-            QSet<QString> subjects;
+            x.t[0] = CombinedCellSubject(names, lessons);
             QSet<QString> teachers;
             for (const jgCourseAll& l : lessons) {
-                if (!subjects.contains(l.subject)) {
-                    subjects.insert(l.subject);
-                    x.t[0] = names.SubjectName(l.subject);
-                }
                 x.t[1] += names.BanjiShort(l.banji);
                 if (l.teacher.isEmpty()) {
                     x.t[2] += kBlank3;
