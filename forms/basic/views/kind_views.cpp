@@ -39,13 +39,10 @@ QString NamedFormView::ShortName() const { return shortName_->text(); }
 
 // ---- room kinds ----
 
-CJiaoshiInfoView::CJiaoshiInfoView(CCourseDoc& doc, QWidget* parent)
-    : NamedFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
+CJiaoshiInfoView::CJiaoshiInfoView(CCourseDoc& doc, QWidget* parent) : NamedEditView(doc, parent) {
     AddLabel(1004, QStringLiteral("间数"), 0, 4);
     count_ = AddEdit(1016, 0, 5, true);
-    AddButton(1009, QStringLiteral("增加"), &CJiaoshiInfoView::OnAdd);
-    AddButton(1010, QStringLiteral("修改"), &CJiaoshiInfoView::OnModify);
-    AddButton(1011, QStringLiteral("删除"), &CJiaoshiInfoView::OnDelete);
+    AddEditButtons();
     AddHelp(1187, QStringLiteral("教室/场地(类别):是一类场地/教室的总称,如微机室是总类别,微机室有5间,"
                                  "每一间微机室就是具体的场地(子)。"));
     AddHelp(1188,
@@ -73,8 +70,6 @@ void CJiaoshiInfoView::OnModify() {
     rooms_ = BoxInt(count_, rooms_, GetPrompt());
     presenter_.Modify(SelectedKeys(), FullName(), ShortName(), rooms_);
 }
-
-void CJiaoshiInfoView::OnDelete() { presenter_.Delete(SelectedKeys()); }
 
 // ---- rooms ----
 
@@ -112,14 +107,11 @@ void CJiaoshiBanjiInfoView::OnImportModify() {
 
 // ---- head-teacher kinds ----
 
-BanzhurenTypeView::BanzhurenTypeView(CCourseDoc& doc, QWidget* parent)
-    : NamedFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
+BanzhurenTypeView::BanzhurenTypeView(CCourseDoc& doc, QWidget* parent) : NamedEditView(doc, parent) {
     AddLabel(1006, QStringLiteral("每节课"), 0, 4);
     amount_ = AddEdit(1004, 0, 5);
     AddLabel(1007, QStringLiteral("元"), 0, 6);
-    AddButton(1009, QStringLiteral("增加"), &BanzhurenTypeView::OnAdd);
-    AddButton(1010, QStringLiteral("修改"), &BanzhurenTypeView::OnModify);
-    AddButton(1011, QStringLiteral("删除"), &BanzhurenTypeView::OnDelete);
+    AddEditButtons();
     List()->setSelectionMode(QAbstractItemView::SingleSelection);
     SetMinimumFormSize(600, 350);
 }
@@ -140,15 +132,10 @@ void BanzhurenTypeView::OnModify() {
     presenter_.Modify(SelectedKeys(), FullName(), ShortName(), value_);
 }
 
-void BanzhurenTypeView::OnDelete() { presenter_.Delete(SelectedKeys()); }
-
 // ---- research groups ----
 
-CJiaoyanInfoView::CJiaoyanInfoView(CCourseDoc& doc, QWidget* parent)
-    : NamedFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
-    AddButton(1009, QStringLiteral("增加"), &CJiaoyanInfoView::OnAdd);
-    AddButton(1010, QStringLiteral("修改"), &CJiaoyanInfoView::OnModify);
-    AddButton(1011, QStringLiteral("删除"), &CJiaoyanInfoView::OnDelete);
+CJiaoyanInfoView::CJiaoyanInfoView(CCourseDoc& doc, QWidget* parent) : NamedEditView(doc, parent) {
+    AddEditButtons();
     AddHelp(1187, QStringLiteral("教研组只是为了管理教师方便,对教师能上什么课、教师的排课等没有任何影响"));
     AddHelp(1188, QStringLiteral("例如可以对教师以教研组过滤，只显示某个教研组内的教师方便查找。"));
     SetMinimumFormSize(600, 350);
@@ -164,7 +151,5 @@ void CJiaoyanInfoView::OnAdd() {
 }
 
 void CJiaoyanInfoView::OnModify() { presenter_.Modify(SelectedKeys(), FullName(), ShortName()); }
-
-void CJiaoyanInfoView::OnDelete() { presenter_.Delete(SelectedKeys()); }
 
 }  // namespace quorvan

@@ -33,20 +33,40 @@ class NamedFormView : public BasicFormView {
     BasicFormPresenter& named_;
 };
 
-class CJiaoshiInfoView : public NamedFormView {
+// A named form with the "增加", "修改" and "删除" buttons over its own presenter; the form puts the buttons
+// where its controls want them and supplies adding and modifying.
+template <class Presenter>
+class NamedEditView : public NamedFormView {
+  public:
+    NamedEditView(CCourseDoc& doc, QWidget* parent)
+        : NamedFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {}
+
+    virtual void OnAdd() = 0;
+    virtual void OnModify() = 0;
+    void OnDelete() { presenter_.Delete(SelectedKeys()); }
+
+  protected:
+    void AddEditButtons() {
+        AddButton(1009, QStringLiteral("增加"), &NamedEditView::OnAdd);
+        AddButton(1010, QStringLiteral("修改"), &NamedEditView::OnModify);
+        AddButton(1011, QStringLiteral("删除"), &NamedEditView::OnDelete);
+    }
+
+    Presenter presenter_;
+};
+
+class CJiaoshiInfoView : public NamedEditView<RoomKindFormPresenter> {
     Q_OBJECT
 
   public:
     explicit CJiaoshiInfoView(CCourseDoc& doc, QWidget* parent = nullptr);
-    void OnAdd();
-    void OnModify();
-    void OnDelete();
+    void OnAdd() override;
+    void OnModify() override;
 
   protected:
     void RowSelected(const QString& key) override;
 
   private:
-    RoomKindFormPresenter presenter_;
     QLineEdit* count_;
     int rooms_ = 0;
 };
@@ -69,38 +89,32 @@ class CJiaoshiBanjiInfoView : public NamedFormView {
     int value_ = 0;
 };
 
-class BanzhurenTypeView : public NamedFormView {
+class BanzhurenTypeView : public NamedEditView<BanzhurenTypeFormPresenter> {
     Q_OBJECT
 
   public:
     explicit BanzhurenTypeView(CCourseDoc& doc, QWidget* parent = nullptr);
-    void OnAdd();
-    void OnModify();
-    void OnDelete();
+    void OnAdd() override;
+    void OnModify() override;
 
   protected:
     void RowSelected(const QString& key) override;
 
   private:
-    BanzhurenTypeFormPresenter presenter_;
     QLineEdit* amount_;
     double value_ = 0.0;
 };
 
-class CJiaoyanInfoView : public NamedFormView {
+class CJiaoyanInfoView : public NamedEditView<JiaoyanFormPresenter> {
     Q_OBJECT
 
   public:
     explicit CJiaoyanInfoView(CCourseDoc& doc, QWidget* parent = nullptr);
-    void OnAdd();
-    void OnModify();
-    void OnDelete();
+    void OnAdd() override;
+    void OnModify() override;
 
   protected:
     void RowSelected(const QString& key) override;
-
-  private:
-    JiaoyanFormPresenter presenter_;
 };
 
 }  // namespace quorvan
