@@ -219,6 +219,41 @@ QString AdjustSession::HoverReason(int index) {
     return CheckAgainst(source_, hovered_);
 }
 
+MiniFollowUp AdjustSession::FollowHover() const {
+    MiniFollowUp f;
+    if (!options.auto_xiaokebiao || state_ == kNothingSelected) return f;
+    f.apply = true;
+    f.marks.Insert(source_.ts);
+    f.marks.Insert(hovered_.ts);
+    const bool sourceLesson = source_.type != LessonKind::kNone;
+    const bool hoveredLesson = hovered_.type != LessonKind::kNone;
+    if (mode_ == kModeBanji) {
+        if (hoveredLesson && hovered_.teacher != source_.teacher) f.second = hovered_.teacher;
+        f.first = source_.teacher;
+        return f;
+    }
+    // Teacher mode: who teaches the other class at the period each lesson would move to.
+    f.emptyFirst = true;
+    const CourseAllSet& lessons = doc_->current.CourseAll;
+    const auto teacherOf = [&lessons](const QString& banji, Timeslice ts) {
+        const int at = lessons.FindFirstBanjiAt(banji, ts);
+        if (at < 0) return QString();
+        const jgCourseAll l = lessons.GetAtInBanjiOrder(at);
+        return l.type == LessonKind::kAlternate ? QString() : l.teacher;
+    };
+    if (sourceLesson && hoveredLesson) {
+        if (source_.banji != hovered_.banji) {
+            f.first = teacherOf(source_.banji, hovered_.ts);
+            f.second = teacherOf(hovered_.banji, source_.ts);
+        }
+    } else if (sourceLesson) {
+        f.first = teacherOf(source_.banji, hovered_.ts);
+    } else if (hoveredLesson) {
+        f.first = teacherOf(hovered_.banji, source_.ts);
+    }
+    return f;
+}
+
 AdjustEffects AdjustSession::SetSwitches(const int32_t (&block)[CourseCheck::kSwitchCount]) {
     check_.SetSwitches(block);
     if (state_ == kNothingSelected) return {};

@@ -63,6 +63,16 @@ struct AdjustUpdate {
     bool refreshChanges = false;   // refresh an open change comparison
 };
 
+// What the embedded mini tables show after the pointer rested on a cell: teacher timetables, both
+// with the periods of the source and the hovered lesson highlighted.
+struct MiniFollowUp {
+    bool apply = false;       // false: the mini tables stay as they are
+    bool emptyFirst = false;  // empty the first table before showing
+    QString first;            // teacher for the first table, empty: leave it
+    QString second;           // teacher for the second table, empty: leave it (emptied)
+    TimesliceSet marks;
+};
+
 class AdjustSession {
   public:
     enum Mode { kModeNone = 0, kModeBanji = 1, kModeTeacher = 2 };
@@ -124,6 +134,8 @@ class AdjustSession {
     // The source and hovered lessons of the last hover, for the mini-timetable follow-up.
     const jgCourseAll& SourceLesson() const { return source_; }
     const jgCourseAll& HoveredLesson() const { return hovered_; }
+    // The mini tables' follow-up of the last hover (with the option auto_xiaokebiao on).
+    MiniFollowUp FollowHover() const;
     // New switch values; a lesson selected is selected again at once under them (re-marked).
     AdjustEffects SetSwitches(const int32_t (&block)[CourseCheck::kSwitchCount]);
 

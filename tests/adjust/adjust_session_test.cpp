@@ -241,6 +241,34 @@ TEST(AdjustSessionTest, HoverExplainsOnlyWhileSelected) {
     EXPECT_TRUE(refused.contains(Q("原因:"))) << refused.toStdString();
 }
 
+TEST(AdjustSessionTest, MiniTablesFollowTheHover) {
+    SessionFixture f;
+    f.session.ShowBanji(Q("00101"));
+    f.session.ClickCell(f.At(Mor(1, 1)));
+    f.session.HoverReason(f.At(Mor(1, 2)));
+    MiniFollowUp m = f.session.FollowHover();
+    EXPECT_TRUE(m.apply);
+    EXPECT_EQ(m.first, Q("T01"));
+    EXPECT_EQ(m.second, Q("T02"));
+    EXPECT_EQ(m.marks.Count(), 2);
+    f.session.HoverReason(f.At(Mor(1, 1)));  // its own cell: one period
+    EXPECT_EQ(f.session.FollowHover().marks.Count(), 1);
+    EXPECT_EQ(f.session.FollowHover().second, QString());
+
+    // Teacher mode: the teacher of the other class at the period each lesson would move to.
+    Put(f.doc, {Ordinary("L0005", "00102", "S02", "T04", Mor(2, 1))});
+    f.session.ShowTeacher(Q("T01"));
+    f.session.ClickCell(f.At(Mor(3, 1)));    // 00102
+    f.session.HoverReason(f.At(Mor(2, 1)));  // 00101
+    m = f.session.FollowHover();
+    EXPECT_TRUE(m.emptyFirst);
+    EXPECT_EQ(m.first, Q("T04"));
+    EXPECT_EQ(m.second, QString());
+
+    f.session.options.auto_xiaokebiao = 0;
+    EXPECT_FALSE(f.session.FollowHover().apply);
+}
+
 TEST(AdjustSessionTest, ContextMenusAndCommands) {
     SessionFixture f;
     EXPECT_FALSE(f.session.ContextCell(0).openMenu);  // mode 0
