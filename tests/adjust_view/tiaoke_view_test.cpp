@@ -1,0 +1,171 @@
+#include "adjust/tiaoke_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "adjust/adjust_forms_entry.h"
+#include "grids/scheduled_sample.h"
+#include "quorvan_test_paths.h"
+#include "shell/command_handlers.h"
+#include "test_text.h"
+
+namespace quorvan {
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "quorvan_adjust_view_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = new QApplication(argc, argv);
+    }
+    void TearDown() override { delete app_; }
+
+  private:
+    QApplication* app_ = nullptr;
+};
+[[maybe_unused]] ::testing::Environment* const kTiaokeEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+void PressOn(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
+    const QPoint p = w->rect().center();
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(p), QPointF(w->mapToGlobal(p)), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(p), QPointF(w->mapToGlobal(p)), button,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+void Key(QWidget* w, int key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+void SaveShot(QWidget& w, const char* name) {
+    const QString dir = QStringLiteral(QUORVAN_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(dir));
+    EXPECT_TRUE(w.grab().save(dir + u'/' + QString::fromLatin1(name) + QStringLiteral(".png")));
+}
+
+class TiaokeViewTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        doc_ = new CCourseDoc;
+        grids_testing::FillScheduledSample(*doc_, SampleSize::kSmall, 7);
+    }
+    static void TearDownTestSuite() {
+        delete doc_;
+        doc_ = nullptr;
+    }
+    void SetUp() override {
+        view_ = std::make_unique<CTiaokeView>(*doc_);
+        view_->resize(1500, 800);
+        view_->InitialUpdate();
+        view_->show();
+    }
+    void TearDown() override { view_.reset(); }
+
+    CDisplayCourseButton* CellAt(int index) {
+        const Timeslice ts = view_->Session().Cells()[index].lesson.ts;
+        return view_->Grid()->Cell(view_->Grid()->FindButton(ts.day, ts.period, ts.part));
+    }
+    // The first cell holding an ordinary lesson.
+    int FirstLesson() {
+        const QList<AdjustCell>& cells = view_->Session().Cells();
+        for (int i = 0; i < cells.size(); ++i) {
+            if (cells[i].lesson.type == LessonKind::kOrdinary) return i;
+        }
+        return -1;
+    }
+
+    static CCourseDoc* doc_;
+    std::unique_ptr<CTiaokeView> view_;
+};
+CCourseDoc* TiaokeViewTest::doc_ = nullptr;
+
+TEST_F(TiaokeViewTest, RibbonRowOpensTheView) {
+    CommandHandlers handlers;
+    RegisterAdjustForms(handlers);
+    const FormBinding* form = handlers.Form(32812);
+    ASSERT_NE(form, nullptr);
+    std::unique_ptr<QWidget> view(form->createView(*doc_));
+    form->initialUpdate(view.get());
+    EXPECT_NE(dynamic_cast<CTiaokeView*>(view.get()), nullptr);
+}
+
+TEST_F(TiaokeViewTest, NothingShownUntilPicked) {
+    EXPECT_EQ(view_->Session().Mode(), AdjustSession::kModeNone);
+    EXPECT_TRUE(view_->BanjiList()->selectedItems().isEmpty());
+    EXPECT_EQ(view_->BanjiList()->count(), doc_->current.tables.BanjiInfo.Count());
+    const QStringList banji{Q("转到班级课表"), Q("查看班级课表"), Q("查看教室班级课表"),
+                            Q("删除此课程"),   Q("锁定当前课程"), Q("解锁当前课程")};
+    QStringList texts;
+    for (QAction* a : view_->BanjiSideMenu()->actions()) texts << a->text();
+    EXPECT_EQ(texts, banji);
+}
+
+TEST_F(TiaokeViewTest, ClickMarksTheGridAsTheSessionDecides) {
+    view_->BanjiList()->setCurrentRow(0);
+    ASSERT_EQ(view_->Session().Mode(), AdjustSession::kModeBanji);
+    EXPECT_TRUE(view_->TitleStatic()->text().startsWith(Q("当前为:")));
+    const int lesson = FirstLesson();
+    ASSERT_GE(lesson, 0);
+    PressOn(CellAt(lesson));
+    EXPECT_EQ(view_->Session().SelectionState(), AdjustSession::kGridSelected);
+    int marked = 0;
+    for (int i = 0; i < view_->Session().Cells().size(); ++i) {
+        EXPECT_EQ(CellAt(i)->mark, view_->Session().Cells()[i].mark);
+        EXPECT_EQ(CellAt(i)->selected, i == lesson ? 1 : 0);
+        marked += CellAt(i)->mark != 0;
+    }
+    EXPECT_EQ(marked, view_->Session().Cells().size());
+    SaveShot(*view_, "tiaoke_view");
+
+    // A second click on a refused cell leaves nothing marked or highlighted.
+    int refused = -1;
+    for (int i = 0; i < view_->Session().Cells().size(); ++i) {
+        if (view_->Session().Cells()[i].mark == 3) refused = i;
+    }
+    ASSERT_GE(refused, 0);
+    PressOn(CellAt(refused));
+    for (int i = 0; i < view_->Session().Cells().size(); ++i) {
+        EXPECT_EQ(CellAt(i)->mark, 0);
+        EXPECT_EQ(CellAt(i)->selected, 0);
+    }
+}
+
+TEST_F(TiaokeViewTest, TeacherListShowsTeacherTimetable) {
+    view_->TeacherList()->setCurrentRow(0);
+    ASSERT_EQ(view_->Session().Mode(), AdjustSession::kModeTeacher);
+    EXPECT_TRUE(view_->TitleStatic()->text().endsWith(Q(" 教师的课表")));
+    const int lesson = FirstLesson();
+    if (lesson >= 0) PressOn(CellAt(lesson));
+    SaveShot(*view_, "tiaoke_view_teacher");
+}
+
+TEST_F(TiaokeViewTest, UpDownWalkTheClassListAndEnterIsSwallowed) {
+    view_->BanjiList()->setCurrentRow(0);
+    view_->setFocus();
+    Key(view_.get(), Qt::Key_Up);
+    EXPECT_EQ(view_->BanjiList()->currentRow(), 0);
+    Key(view_.get(), Qt::Key_Down);
+    EXPECT_EQ(view_->BanjiList()->currentRow(), 1);
+    EXPECT_EQ(view_->Session().Key(), view_->BanjiList()->item(1)->data(Qt::UserRole).toString());
+    const int last = view_->BanjiList()->count() - 1;
+    view_->BanjiList()->setCurrentRow(last);
+    Key(view_.get(), Qt::Key_Down);
+    EXPECT_EQ(view_->BanjiList()->currentRow(), last);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(view_.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+}
+
+}  // namespace
+}  // namespace quorvan
