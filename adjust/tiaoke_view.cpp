@@ -103,6 +103,10 @@ void CTiaokeView::InitialUpdate() {
     miniPanel_->setWindowTitle(QStringLiteral("小课表管理器"));
     miniPanel_->Init(&doc_, &floating_);
     ApplyXiaokebiaoOptions();
+    heli_ = new check_course_heli_dlg(doc_, this);
+    heli_->setWindowFlag(Qt::Tool);
+    connect(heli_, &check_course_heli_dlg::HeliGoto, this, &CTiaokeView::OnHeliGoto);
+    connect(heli_, &check_course_heli_dlg::HeliSelect, this, &CTiaokeView::OnHeliSelect);
     observer_ = doc_.AddObserver([this](int hint, const void*) { OnUpdate(hint); });
     bound_ = true;
     {
@@ -365,6 +369,22 @@ void CTiaokeView::FollowHoverInMinBiao() {
     if (f.emptyFirst) miniPanel_->ShowMinBiao(0, QString(), 2, &f.marks);
     miniPanel_->ShowMinBiao(1, f.second, 2, &f.marks);
     if (!f.first.isEmpty()) miniPanel_->ShowMinBiao(0, f.first, 2, &f.marks);
+}
+
+void CTiaokeView::ShowHeliDialog() {
+    if (heli_) ShowWithoutActivation(heli_);
+}
+
+void CTiaokeView::OnHeliGoto(const jgbuheli_course& finding) {
+    if (finding.banji.isEmpty()) return;
+    ShowBanjiTimetable(finding.banji);
+    // So that the next lesson change shows this class again, not the one selected before.
+    if (session_.Key() == finding.banji) SelectById(banjiList_, finding.banji);
+}
+
+void CTiaokeView::OnHeliSelect(const jgbuheli_course& finding) {
+    if (finding.banji.isEmpty() || !miniPanel_) return;
+    miniPanel_->ShowMinBiao(0, finding.banji, 1, &finding.timeslices);
 }
 
 void CTiaokeView::LockCurrentTimetable() { session_.LockCurrentTimetable(); }

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "adjust/check_course_heli_dlg.h"
 #include "adjust/core/adjust_session.h"
 #include "controls/zov_form_view.h"
 #include "controls/zov_tool_tip_ctrl.h"
@@ -61,6 +62,13 @@ class CTiaokeView : public CZovFormView {
     void UnlockCurrentTimetable();
     // A context command (9066 to 9076) on the last context button.
     void OnContextCommand(int id);
+    // The soundness check dialog, shown without taking the focus.
+    check_course_heli_dlg* HeliDialog() const { return heli_; }
+    void ShowHeliDialog();
+    // A finding double-clicked: its class's timetable, selected in the class list as well.
+    void OnHeliGoto(const jgbuheli_course& finding);
+    // A finding selected: its class in the first mini table with the finding's periods highlighted.
+    void OnHeliSelect(const jgbuheli_course& finding);
     // The two options: saved and applied at once.
     void SetOptions(const TiaokeXuanxiang& options);
 
@@ -99,6 +107,7 @@ class CTiaokeView : public CZovFormView {
     CGuanliXiaokebiao floating_;
     QMenu* banjiMenu_ = nullptr;
     QMenu* teacherMenu_ = nullptr;
+    check_course_heli_dlg* heli_ = nullptr;
     QTimer followTimer_;  // the mini tables' follow-up of the pointer
     bool bound_ = false;
 };

@@ -167,5 +167,23 @@ TEST_F(TiaokeViewTest, UpDownWalkTheClassListAndEnterIsSwallowed) {
     EXPECT_TRUE(enter.isAccepted());
 }
 
+TEST_F(TiaokeViewTest, SoundnessFindingsLeadToTheirClass) {
+    check_course_heli_dlg* dlg = view_->HeliDialog();
+    ASSERT_NE(dlg, nullptr);
+    view_->ShowHeliDialog();
+    dlg->CheckButton()->click();
+    ASSERT_EQ(dlg->ResultList()->GetItemCount(), dlg->Results().Count());
+    SaveShot(*dlg, "check_course_heli_dlg");
+    if (dlg->Results().Count() == 0) GTEST_SKIP() << "the scheduled sample has no split lessons";
+    view_->BanjiList()->setCurrentRow(0);
+    const jgbuheli_course last = dlg->Results().GetAt(dlg->Results().Count() - 1);
+    dlg->ResultList()->setCurrentItem(dlg->ResultList()->topLevelItem(dlg->Results().Count() - 1));
+    EXPECT_EQ(view_->MiniPanel()->Tables()[0].id, last.banji);
+    Q_EMIT dlg->HeliGoto(last);
+    EXPECT_EQ(view_->Session().Key(), last.banji);
+    ASSERT_FALSE(view_->BanjiList()->selectedItems().isEmpty());
+    EXPECT_EQ(view_->BanjiList()->selectedItems()[0]->data(Qt::UserRole).toString(), last.banji);
+}
+
 }  // namespace
 }  // namespace quorvan
