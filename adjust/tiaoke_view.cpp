@@ -103,6 +103,11 @@ void CTiaokeView::InitialUpdate() {
     miniPanel_->setWindowTitle(QStringLiteral("小课表管理器"));
     miniPanel_->Init(&doc_, &floating_);
     ApplyXiaokebiaoOptions();
+    canshu_ = new CTiaokeCanshuDlg(this);
+    canshu_->setWindowFlags(Qt::Widget);
+    canshu_->resize(canshu_->FoldedSize());
+    canshu_->show();
+    connect(canshu_, &CTiaokeCanshuDlg::SwitchesChanged, this, &CTiaokeView::OnSwitchesChanged);
     heli_ = new check_course_heli_dlg(doc_, this);
     heli_->setWindowFlag(Qt::Tool);
     connect(heli_, &check_course_heli_dlg::HeliGoto, this, &CTiaokeView::OnHeliGoto);
@@ -371,6 +376,12 @@ void CTiaokeView::FollowHoverInMinBiao() {
     if (!f.first.isEmpty()) miniPanel_->ShowMinBiao(0, f.first, 2, &f.marks);
 }
 
+void CTiaokeView::OnSwitchesChanged(const CTiaokeCanshuDlg::Switches& switches) {
+    int32_t block[CourseCheck::kSwitchCount];
+    std::copy(switches.begin(), switches.end(), block);
+    Apply(session_.SetSwitches(block), nullptr);
+}
+
 void CTiaokeView::ShowHeliDialog() {
     if (heli_) ShowWithoutActivation(heli_);
 }
@@ -458,8 +469,12 @@ void CTiaokeView::Layout() {
     banjiList_->setGeometry(left, top, banjiList_->width(), height() - top - 5);
     jiaoyanCombo_->setGeometry(banjiList_->geometry().right() + 5, top, 110, 24);
     teacherList_->setGeometry(jiaoyanCombo_->x(), top + 28, 110, height() - top - 33);
+    if (canshu_) {
+        canshu_->move(teacherList_->geometry().right() + 20, 5);
+        canshu_->raise();
+    }
     const int gridLeft = teacherList_->geometry().right() + 10;
-    title_->setGeometry(gridLeft + 10, 8, std::max(200, width() - gridLeft - 20), 28);
+    title_->setGeometry(gridLeft + 200, 8, std::max(200, width() - gridLeft - 20), 28);
     const int gridHeight = std::min(grid_->CalcHeight(doc_.current.SchoolInfo, 30), height() - top - 5);
     grid_->setGeometry(gridLeft, top, std::max(300, width() - gridLeft - 5), std::max(200, gridHeight));
 }

@@ -13,6 +13,7 @@
 
 #include "adjust/check_course_heli_dlg.h"
 #include "adjust/core/adjust_session.h"
+#include "adjust/tiaoke_canshu_dlg.h"
 #include "controls/zov_form_view.h"
 #include "controls/zov_tool_tip_ctrl.h"
 #include "grids/display_course_ctrl.h"
@@ -62,6 +63,9 @@ class CTiaokeView : public CZovFormView {
     void UnlockCurrentTimetable();
     // A context command (9066 to 9076) on the last context button.
     void OnContextCommand(int id);
+    CTiaokeCanshuDlg* CanshuPanel() const { return canshu_; }
+    // The panel's switches into the checker; a selected lesson is marked again at once.
+    void OnSwitchesChanged(const CTiaokeCanshuDlg::Switches& switches);
     // The soundness check dialog, shown without taking the focus.
     check_course_heli_dlg* HeliDialog() const { return heli_; }
     void ShowHeliDialog();
@@ -108,6 +112,7 @@ class CTiaokeView : public CZovFormView {
     QMenu* banjiMenu_ = nullptr;
     QMenu* teacherMenu_ = nullptr;
     check_course_heli_dlg* heli_ = nullptr;
+    CTiaokeCanshuDlg* canshu_ = nullptr;
     QTimer followTimer_;  // the mini tables' follow-up of the pointer
     bool bound_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 
 #include "adjust/adjust_forms_entry.h"
 #include "grids/scheduled_sample.h"
@@ -165,6 +166,55 @@ TEST_F(TiaokeViewTest, UpDownWalkTheClassListAndEnterIsSwallowed) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(view_.get(), &enter);
     EXPECT_TRUE(enter.isAccepted());
+}
+
+TEST_F(TiaokeViewTest, SwitchesPanelRemarksAtOnce) {
+    CTiaokeCanshuDlg* panel = view_->CanshuPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->size(), panel->FoldedSize());
+    std::vector<CTiaokeCanshuDlg::Switches> sent;
+    QObject::connect(panel, &CTiaokeCanshuDlg::SwitchesChanged,
+                     [&sent](const CTiaokeCanshuDlg::Switches& s) { sent.push_back(s); });
+    view_->BanjiList()->setCurrentRow(0);
+    const int lesson = FirstLesson();
+    ASSERT_GE(lesson, 0);
+    PressOn(CellAt(lesson));
+    // Every rule off: only the busy tests of teachers and rooms refuse.
+    for (int i = 0; i < CourseCheck::kSwitchCount; ++i) panel->Box(i)->setChecked(false);
+    ASSERT_EQ(sent.size(), static_cast<size_t>(CourseCheck::kSwitchCount));
+    EXPECT_EQ(sent.back(), CTiaokeCanshuDlg::Switches{});
+    EXPECT_EQ(sent.front()[0], 0);
+    EXPECT_EQ(sent.front()[1], 1);
+    EXPECT_EQ(view_->Session().Checker().check_changdi_kepai, 0);
+    EXPECT_EQ(view_->Session().SelectionState(), AdjustSession::kGridSelected);
+    CourseCheck reference(doc_);
+    reference.SetAllSwitches(0);
+    const jgCourseAll a = view_->Session().Cells()[lesson].lesson;
+    for (int i = 0; i < view_->Session().Cells().size(); ++i) {
+        const int expected =
+            reference.CheckSwapCells(a, view_->Session().Cells()[i].lesson) == OkText() ? 2 : 3;
+        EXPECT_EQ(CellAt(i)->mark, expected);
+    }
+}
+
+// A panel with the pointer resting on it.
+class HeldCanshuPanel : public CTiaokeCanshuDlg {
+  protected:
+    bool PointerInside() const override { return true; }
+};
+
+TEST_F(TiaokeViewTest, SwitchesPanelUnfoldsAndEscFolds) {
+    HeldCanshuPanel panel;
+    panel.show();
+    panel.Box(3)->setChecked(false);
+    panel.Unfold();
+    QTRY_COMPARE_WITH_TIMEOUT(panel.size(), panel.FullSize(), 2000);
+    SaveShot(panel, "tiaoke_canshu_dlg");
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&panel, &esc);
+    QTRY_COMPARE_WITH_TIMEOUT(panel.size(), panel.FoldedSize(), 2000);
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_FALSE(panel.Box(3)->isChecked());
 }
 
 TEST_F(TiaokeViewTest, SoundnessFindingsLeadToTheirClass) {
