@@ -108,6 +108,13 @@ void CTiaokeView::InitialUpdate() {
     canshu_->resize(canshu_->FoldedSize());
     canshu_->show();
     connect(canshu_, &CTiaokeCanshuDlg::SwitchesChanged, this, &CTiaokeView::OnSwitchesChanged);
+    gongneng_ = new tiaoke_gongneng_dlg(session_.options.auto_xiaokebiao, session_.options.is_foudong, this);
+    gongneng_->setWindowFlags(Qt::Widget);
+    gongneng_->resize(gongneng_->FoldedSize());
+    // The change comparison is not part of this view yet.
+    gongneng_->Control(tiaoke_gongneng_dlg::kShowBiandong)->hide();
+    gongneng_->show();
+    connect(gongneng_, &tiaoke_gongneng_dlg::FunctionCommand, this, &CTiaokeView::OnFunctionPanel);
     heli_ = new check_course_heli_dlg(doc_, this);
     heli_->setWindowFlag(Qt::Tool);
     connect(heli_, &check_course_heli_dlg::HeliGoto, this, &CTiaokeView::OnHeliGoto);
@@ -235,13 +242,43 @@ void CTiaokeView::FillAllUnplaced() {
     allUnplaced_->LayoutButtons();
 }
 
-void CTiaokeView::ToggleAllUnplaced() {
-    session_.showAllUnplaced = !session_.showAllUnplaced;
-    if (session_.showAllUnplaced) {
-        FillAllUnplaced();
-        ShowWithoutActivation(allUnplaced_);
-    } else {
-        allUnplaced_->hide();
+void CTiaokeView::OnFunctionPanel(int command, int value) {
+    TiaokeXuanxiang options = session_.options;
+    switch (command) {
+        case tiaoke_gongneng_dlg::kShowHeliCheck:
+            ShowHeliDialog();
+            break;
+        case tiaoke_gongneng_dlg::kLockTimetable:
+            LockCurrentTimetable();
+            break;
+        case tiaoke_gongneng_dlg::kUnlockTimetable:
+            UnlockCurrentTimetable();
+            break;
+        case tiaoke_gongneng_dlg::kFloatMiniTables:
+            options.is_foudong = value;
+            SetOptions(options);
+            break;
+        case tiaoke_gongneng_dlg::kShowMiniTables:
+            options.auto_xiaokebiao = value;
+            SetOptions(options);
+            break;
+        case tiaoke_gongneng_dlg::kShowAllUnplaced:
+            session_.showAllUnplaced = value != 0;
+            if (session_.showAllUnplaced) {
+                FillAllUnplaced();
+                ShowWithoutActivation(allUnplaced_);
+            } else {
+                allUnplaced_->hide();
+            }
+            break;
+        case tiaoke_gongneng_dlg::kShowUnplaced:
+            if (value)
+                ShowWithoutActivation(unplaced_);
+            else
+                unplaced_->hide();
+            break;
+        default:
+            break;
     }
 }
 
@@ -398,8 +435,16 @@ void CTiaokeView::OnHeliSelect(const jgbuheli_course& finding) {
     miniPanel_->ShowMinBiao(0, finding.banji, 1, &finding.timeslices);
 }
 
-void CTiaokeView::LockCurrentTimetable() { session_.LockCurrentTimetable(); }
-void CTiaokeView::UnlockCurrentTimetable() { session_.UnlockCurrentTimetable(); }
+// The entry selected in the list of the mode; nothing when none is selected.
+void CTiaokeView::LockCurrentTimetable() {
+    QListWidget* list = session_.Mode() == AdjustSession::kModeTeacher ? teacherList_ : banjiList_;
+    if (!list->selectedItems().isEmpty()) session_.LockCurrentTimetable();
+}
+
+void CTiaokeView::UnlockCurrentTimetable() {
+    QListWidget* list = session_.Mode() == AdjustSession::kModeTeacher ? teacherList_ : banjiList_;
+    if (!list->selectedItems().isEmpty()) session_.UnlockCurrentTimetable();
+}
 
 // ---- View updates ----
 
@@ -472,9 +517,11 @@ void CTiaokeView::Layout() {
     if (canshu_) {
         canshu_->move(teacherList_->geometry().right() + 20, 5);
         canshu_->raise();
+        gongneng_->move(canshu_->x() + canshu_->FoldedSize().width() + 50, 5);
+        gongneng_->raise();
     }
     const int gridLeft = teacherList_->geometry().right() + 10;
-    title_->setGeometry(gridLeft + 200, 8, std::max(200, width() - gridLeft - 20), 28);
+    title_->setGeometry(gridLeft + 350, 8, std::max(200, width() - gridLeft - 20), 28);
     const int gridHeight = std::min(grid_->CalcHeight(doc_.current.SchoolInfo, 30), height() - top - 5);
     grid_->setGeometry(gridLeft, top, std::max(300, width() - gridLeft - 5), std::max(200, gridHeight));
 }

@@ -14,6 +14,7 @@
 #include "adjust/check_course_heli_dlg.h"
 #include "adjust/core/adjust_session.h"
 #include "adjust/tiaoke_canshu_dlg.h"
+#include "adjust/tiaoke_gongneng_dlg.h"
 #include "controls/zov_form_view.h"
 #include "controls/zov_tool_tip_ctrl.h"
 #include "grids/display_course_ctrl.h"
@@ -57,13 +58,14 @@ class CTiaokeView : public CZovFormView {
     void FillTeacherList();
     // Refills the list of every class's unplaced lessons.
     void FillAllUnplaced();
-    // Shows or hides the list of every class's unplaced lessons and keeps it filled while shown.
-    void ToggleAllUnplaced();
     void LockCurrentTimetable();
     void UnlockCurrentTimetable();
     // A context command (9066 to 9076) on the last context button.
     void OnContextCommand(int id);
     CTiaokeCanshuDlg* CanshuPanel() const { return canshu_; }
+    tiaoke_gongneng_dlg* GongnengPanel() const { return gongneng_; }
+    // A command of the function panel.
+    void OnFunctionPanel(int command, int value);
     // The panel's switches into the checker; a selected lesson is marked again at once.
     void OnSwitchesChanged(const CTiaokeCanshuDlg::Switches& switches);
     // The soundness check dialog, shown without taking the focus.
@@ -113,6 +115,7 @@ class CTiaokeView : public CZovFormView {
     QMenu* teacherMenu_ = nullptr;
     check_course_heli_dlg* heli_ = nullptr;
     CTiaokeCanshuDlg* canshu_ = nullptr;
+    tiaoke_gongneng_dlg* gongneng_ = nullptr;
     QTimer followTimer_;  // the mini tables' follow-up of the pointer
     bool bound_ = false;
 };

@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "adjust/adjust_forms_entry.h"
 #include "grids/scheduled_sample.h"
+#include "platform/paths.h"
 #include "quorvan_test_paths.h"
 #include "shell/command_handlers.h"
 #include "test_text.h"
@@ -215,6 +217,55 @@ TEST_F(TiaokeViewTest, SwitchesPanelUnfoldsAndEscFolds) {
     QTRY_COMPARE_WITH_TIMEOUT(panel.size(), panel.FoldedSize(), 2000);
     EXPECT_TRUE(panel.isVisible());
     EXPECT_FALSE(panel.Box(3)->isChecked());
+}
+
+TEST_F(TiaokeViewTest, FunctionPanelCommands) {
+    tiaoke_gongneng_dlg* panel = view_->GongnengPanel();
+    ASSERT_NE(panel, nullptr);
+    const auto click = [panel](int command) { panel->Control(command)->click(); };
+    // No class selected: nothing is locked.
+    view_->ShowBanjiTimetable(doc_->current.tables.BanjiInfo.GetAt(0).id);
+    click(tiaoke_gongneng_dlg::kLockTimetable);
+    const auto locked = [this](const QString& teacher) {
+        int n = 0;
+        for (int i = 0; i < doc_->current.CourseAll.Count(); ++i) {
+            const jgCourseAll l = doc_->current.CourseAll.GetAtInIdOrder(i);
+            if (l.teacher == teacher) n += l.lock;
+        }
+        return n;
+    };
+    view_->TeacherList()->setCurrentRow(0);
+    const QString teacher = view_->Session().Key();
+    EXPECT_EQ(locked(teacher), 0);
+    click(tiaoke_gongneng_dlg::kLockTimetable);
+    EXPECT_GT(locked(teacher), 0);
+    click(tiaoke_gongneng_dlg::kUnlockTimetable);
+    EXPECT_EQ(locked(teacher), 0);
+
+    // The mini-table switches are saved and applied (in a data folder of this test's own).
+    QTemporaryDir home;
+    const QByteArray formerHome = qgetenv("QUORVAN_HOME");
+    qputenv("QUORVAN_HOME", home.path().toUtf8());
+    click(tiaoke_gongneng_dlg::kShowMiniTables);
+    EXPECT_FALSE(panel->Control(tiaoke_gongneng_dlg::kFloatMiniTables)->isEnabled());
+    EXPECT_FALSE(view_->MiniPanel()->isVisible());
+    EXPECT_EQ(TiaokeXuanxiang::Load(DataFilePath(Q("course.ini"))).auto_xiaokebiao, 0);
+    click(tiaoke_gongneng_dlg::kShowMiniTables);
+    EXPECT_TRUE(view_->MiniPanel()->isVisible());
+    EXPECT_EQ(TiaokeXuanxiang::Load(DataFilePath(Q("course.ini"))).auto_xiaokebiao, 1);
+    qputenv("QUORVAN_HOME", formerHome);
+
+    click(tiaoke_gongneng_dlg::kShowAllUnplaced);
+    EXPECT_TRUE(view_->AllUnplacedList()->isVisible());
+    click(tiaoke_gongneng_dlg::kShowAllUnplaced);
+    EXPECT_FALSE(view_->AllUnplacedList()->isVisible());
+    click(tiaoke_gongneng_dlg::kShowUnplaced);
+    EXPECT_TRUE(view_->UnplacedList()->isVisible());
+    click(tiaoke_gongneng_dlg::kShowUnplaced);
+    EXPECT_FALSE(view_->UnplacedList()->isVisible());
+
+    panel->resize(panel->FullSize());
+    SaveShot(*panel, "tiaoke_gongneng_dlg");
 }
 
 TEST_F(TiaokeViewTest, SoundnessFindingsLeadToTheirClass) {
