@@ -111,8 +111,6 @@ void CTiaokeView::InitialUpdate() {
     gongneng_ = new tiaoke_gongneng_dlg(session_.options.auto_xiaokebiao, session_.options.is_foudong, this);
     gongneng_->setWindowFlags(Qt::Widget);
     gongneng_->resize(gongneng_->FoldedSize());
-    // The change comparison is not part of this view yet.
-    gongneng_->Control(tiaoke_gongneng_dlg::kShowBiandong)->hide();
     gongneng_->show();
     connect(gongneng_, &tiaoke_gongneng_dlg::FunctionCommand, this, &CTiaokeView::OnFunctionPanel);
     heli_ = new check_course_heli_dlg(doc_, this);
@@ -245,6 +243,9 @@ void CTiaokeView::FillAllUnplaced() {
 void CTiaokeView::OnFunctionPanel(int command, int value) {
     TiaokeXuanxiang options = session_.options;
     switch (command) {
+        case tiaoke_gongneng_dlg::kShowBiandong:
+            ShowBiandong();
+            break;
         case tiaoke_gongneng_dlg::kShowHeliCheck:
             ShowHeliDialog();
             break;
@@ -419,6 +420,16 @@ void CTiaokeView::OnSwitchesChanged(const CTiaokeCanshuDlg::Switches& switches) 
     Apply(session_.SetSwitches(block), nullptr);
 }
 
+void CTiaokeView::ShowBiandong() {
+    if (!biandong_) {
+        biandong_ = new CTiaokeBiandongDlg(doc_, this);
+        biandong_->setWindowFlag(Qt::Tool);
+        biandong_->move(mapToGlobal(QPoint(100, 100)));
+    }
+    ShowWithoutActivation(biandong_);
+    biandong_->RefreshChanges();
+}
+
 void CTiaokeView::ShowHeliDialog() {
     if (heli_) ShowWithoutActivation(heli_);
 }
@@ -451,6 +462,10 @@ void CTiaokeView::UnlockCurrentTimetable() {
 void CTiaokeView::OnUpdate(int hint) {
     const AdjustUpdate u = AdjustSession::OnUpdate(hint);
     if (u.fillTeacherList) FillTeacherList();
+    // Teachers alone refresh an open comparison only while it is visible.
+    const bool teachersOnly = u.fillTeacherList && !u.reshow && !u.fillBanjiList;
+    if (biandong_ && u.refreshChanges && (!teachersOnly || biandong_->isVisible()))
+        biandong_->RefreshChanges();
     if (u.reshow) {
         if (session_.Mode() == AdjustSession::kModeBanji)
             ShowSelectedBanji();

@@ -13,6 +13,7 @@
 
 #include "adjust/check_course_heli_dlg.h"
 #include "adjust/core/adjust_session.h"
+#include "adjust/tiaoke_biandong_dlg.h"
 #include "adjust/tiaoke_canshu_dlg.h"
 #include "adjust/tiaoke_gongneng_dlg.h"
 #include "controls/zov_form_view.h"
@@ -68,6 +69,9 @@ class CTiaokeView : public CZovFormView {
     void OnFunctionPanel(int command, int value);
     // The panel's switches into the checker; a selected lesson is marked again at once.
     void OnSwitchesChanged(const CTiaokeCanshuDlg::Switches& switches);
+    // The change comparison: made on first use, shown without taking the focus, refreshed.
+    void ShowBiandong();
+    CTiaokeBiandongDlg* BiandongDialog() const { return biandong_; }
     // The soundness check dialog, shown without taking the focus.
     check_course_heli_dlg* HeliDialog() const { return heli_; }
     void ShowHeliDialog();
@@ -114,6 +118,7 @@ class CTiaokeView : public CZovFormView {
     QMenu* banjiMenu_ = nullptr;
     QMenu* teacherMenu_ = nullptr;
     check_course_heli_dlg* heli_ = nullptr;
+    CTiaokeBiandongDlg* biandong_ = nullptr;
     CTiaokeCanshuDlg* canshu_ = nullptr;
     tiaoke_gongneng_dlg* gongneng_ = nullptr;
     QTimer followTimer_;  // the mini tables' follow-up of the pointer

@@ -268,6 +268,40 @@ TEST_F(TiaokeViewTest, FunctionPanelCommands) {
     SaveShot(*panel, "tiaoke_gongneng_dlg");
 }
 
+TEST_F(TiaokeViewTest, ChangeComparisonFollowsAnExchange) {
+    CCourseDoc doc;
+    doc.CopyFrom(*doc_);
+    doc.saved.CourseAll = doc.current.CourseAll;  // as just opened
+    CTiaokeView view(doc);
+    view.resize(1500, 800);
+    view.InitialUpdate();
+    view.show();
+    view.GongnengPanel()->Control(tiaoke_gongneng_dlg::kShowBiandong)->click();
+    CTiaokeBiandongDlg* dlg = view.BiandongDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    view.BanjiList()->setCurrentRow(0);
+    const QList<AdjustCell>& cells = view.Session().Cells();
+    int from = -1, to = -1;
+    for (int i = 0; i < cells.size() && from < 0; ++i) {
+        if (cells[i].lesson.type != LessonKind::kOrdinary) continue;
+        view.Session().ClickCell(i);
+        for (int k = 0; k < cells.size(); ++k) {
+            if (cells[k].mark == 2 && cells[k].lesson.type == LessonKind::kNone) to = k;
+        }
+        if (to >= 0)
+            from = i;
+        else
+            view.Session().ClickCell(i);
+    }
+    ASSERT_GE(from, 0);
+    view.Session().ClickCell(to);
+    EXPECT_EQ(dlg->BanjiList()->count(), 1);
+    EXPECT_EQ(dlg->BanjiList()->item(0)->text(), view.BanjiList()->item(0)->text());
+    EXPECT_EQ(dlg->TeacherList()->count(), 1);
+    SaveShot(*dlg, "tiaoke_biandong_dlg");
+}
+
 TEST_F(TiaokeViewTest, SoundnessFindingsLeadToTheirClass) {
     check_course_heli_dlg* dlg = view_->HeliDialog();
     ASSERT_NE(dlg, nullptr);
