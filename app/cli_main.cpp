@@ -36,6 +36,7 @@ int Usage() {
               " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...] |"
               " cells 文件 --class 班级|--teacher 教师|--room 教室 |"
               " soundness 文件 |"
+              " copy 输入文件 输出文件 --classes all|班级,... (--day 原:目标 | --cell 原:目标) [--repeat 次数] |"
               " export 文件 --kind weekdays|grades|classes|rooms|allowances 目标.xlsx |"
               " import 文件 --kind grades|classes|classes-modify|rooms-modify|allowances 表格 目标文件"
               " [--yes]"));
@@ -146,7 +147,8 @@ int main(int argc, char** argv) {
                        command == QLatin1String("sample") || command == QLatin1String("schedule") ||
                        command == QLatin1String("move") || command == QLatin1String("marks") ||
                        command == QLatin1String("cells") || command == QLatin1String("export") ||
-                       command == QLatin1String("import") || command == QLatin1String("soundness");
+                       command == QLatin1String("import") || command == QLatin1String("soundness") ||
+                       command == QLatin1String("copy");
     if (!known) return Usage();
     // Every command works on named data, which the pinyin table orders.
     if (!LoadHanzi()) return 1;
@@ -164,6 +166,7 @@ int main(int argc, char** argv) {
     if (command == QLatin1String("marks")) return MarksCommand(args);
     if (command == QLatin1String("cells")) return CellsCommand(args);
     if (command == QLatin1String("soundness")) return SoundnessCommand(args);
+    if (command == QLatin1String("copy")) return CopyCommand(args);
     if (command == QLatin1String("export")) return ExportCommand(args);
     if (command == QLatin1String("import")) return ImportCommand(args);
     return Usage();

@@ -1,4 +1,5 @@
-// quorvan-cli soundness on a small timetable: one tab-separated line per split pair of lessons.
+// quorvan-cli soundness and copy on a small timetable: one tab-separated line per split pair of
+// lessons; the lessons of chosen classes copied to another day, or the form's refusal.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,45 @@ TEST(CliSoundnessTest, OneLinePerFinding) {
                      {QStringLiteral("soundness"), dir.filePath(QStringLiteral("none.ruz"))})
                   .exitCode,
               1);
+}
+
+TEST(CliCopyTest, CopiesByDayAndRefusesLikeTheForm) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    CCourseDoc doc;
+    FillSampleSchool(doc, SampleSize::kSmall, 7);
+    jgCourseAll lesson;
+    lesson.id = QStringLiteral("00091");
+    lesson.banji = QStringLiteral("00101");
+    lesson.teacher = QStringLiteral("0001");
+    lesson.subject = QStringLiteral("001");
+    lesson.type = LessonKind::kOrdinary;
+    lesson.ts = Timeslice(1, 1, 1);
+    ASSERT_TRUE(doc.AddCourse(0, 0, lesson));
+    const QString in = dir.filePath(QStringLiteral("in.ruz"));
+    const QString out = dir.filePath(QStringLiteral("out.ruz"));
+    StderrPrompt prompt;
+    ASSERT_EQ(SaveCourseFileAs(doc, in, prompt), QString());
+    const QString home = dir.filePath(QStringLiteral("home"));
+
+    CliRun run = RunCli(home, {QStringLiteral("copy"), in, out, QStringLiteral("--classes"),
+                               QStringLiteral("all"), QStringLiteral("--day"), QStringLiteral("1:2"),
+                               QStringLiteral("--repeat"), QStringLiteral("2")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("3\n"));
+    CCourseDoc copied;
+    ASSERT_EQ(OpenCourseFile(copied, out, &prompt, nullptr), QString());
+    EXPECT_EQ(copied.current.CourseAll.Count(), 4);
+
+    run = RunCli(
+        home, {QStringLiteral("copy"), in, dir.filePath(QStringLiteral("none.ruz")),
+               QStringLiteral("--classes"), QString(), QStringLiteral("--cell"), QStringLiteral("111:112")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, QStringLiteral("请至少选中一个班级!\n"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("none.ruz"))));
+    run = RunCli(home, {QStringLiteral("copy"), in, out, QStringLiteral("--classes"), QStringLiteral("00101"),
+                        QStringLiteral("--day"), QStringLiteral("1:9")});
+    EXPECT_EQ(run.err, QStringLiteral("目标星期无效!\n"));
 }
 
 }  // namespace
