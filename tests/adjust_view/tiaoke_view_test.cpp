@@ -10,8 +10,10 @@
 #include <QTest>
 
 #include "adjust/adjust_forms_entry.h"
+#include "adjust/copy_course_views.h"
 #include "grids/scheduled_sample.h"
 #include "platform/paths.h"
+#include "platform/scripted_prompt.h"
 #include "quorvan_test_paths.h"
 #include "shell/command_handlers.h"
 #include "test_text.h"
@@ -101,6 +103,48 @@ TEST_F(TiaokeViewTest, RibbonRowOpensTheView) {
     std::unique_ptr<QWidget> view(form->createView(*doc_));
     form->initialUpdate(view.get());
     EXPECT_NE(dynamic_cast<CTiaokeView*>(view.get()), nullptr);
+}
+
+TEST_F(TiaokeViewTest, CopyFormsCopyAndRefuse) {
+    CommandHandlers handlers;
+    RegisterAdjustForms(handlers);
+    ASSERT_NE(handlers.Form(32905), nullptr);
+    ASSERT_NE(handlers.Form(32907), nullptr);
+    CCourseDoc doc;
+    doc.CopyFrom(*doc_);
+    ScriptedPrompt prompt(PromptAnswer::kOk);
+    copy_course_day_view day(doc);
+    day.SetPrompt(&prompt);
+    day.resize(1200, 700);
+    day.InitialUpdate();
+    day.show();
+    day.CopyButton()->click();
+    day.TargetDay()->setCurrentIndex(0);
+    day.CopyButton()->click();
+    day.TargetDay()->setCurrentIndex(1);
+    day.CopyButton()->click();
+    EXPECT_EQ(prompt.Texts(), (std::vector<QString>{Q("请设置目标星期!"), Q("原星期与目标星期不能一样!"),
+                                                    Q("请至少选中一个班级!")}));
+    day.SelectAllButton()->click();
+    EXPECT_EQ(day.SelectAllButton()->text(), Q("取消所有班级"));
+    EXPECT_EQ(day.BanjiList()->selectedItems().size(), day.BanjiList()->count());
+    SaveShot(day, "copy_course_day_view");
+
+    copy_course_kejie_view kejie(doc);
+    kejie.SetPrompt(&prompt);
+    kejie.resize(1200, 700);
+    kejie.InitialUpdate();
+    kejie.show();
+    kejie.Source(1)->setCurrentIndex(kejie.Source(1)->findText(Q("上午")));
+    kejie.Source(2)->setCurrentIndex(0);
+    kejie.Target(0)->setCurrentIndex(0);
+    kejie.Target(1)->setCurrentIndex(kejie.Target(1)->findText(Q("上午")));
+    kejie.Target(2)->setCurrentIndex(0);
+    prompt.Clear();
+    kejie.BanjiList()->setCurrentRow(0);
+    kejie.CopyButton()->click();
+    EXPECT_EQ(prompt.Texts(), std::vector<QString>{Q("原课节与目标课节不能一样!")});
+    SaveShot(kejie, "copy_course_kejie_view");
 }
 
 TEST_F(TiaokeViewTest, NothingShownUntilPicked) {
