@@ -491,22 +491,28 @@ bool CTiaokeView::MoveListSelection(QListWidget* list, int step) {
     return true;
 }
 
-void CTiaokeView::keyPressEvent(QKeyEvent* event) {
+// Keys pressed anywhere in the view: Up and Down walk the list of the mode unless it has the focus
+// itself; Enter goes no further.
+bool CTiaokeView::HandleKey(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         event->accept();
-        return;
+        return true;
     }
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-        const int step = key == Qt::Key_Up ? -1 : 1;
-        if (session_.Mode() == AdjustSession::kModeBanji && MoveListSelection(banjiList_, step)) return;
-        if (session_.Mode() == AdjustSession::kModeTeacher && MoveListSelection(teacherList_, step)) return;
-    }
-    CZovFormView::keyPressEvent(event);
+    if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
+    const int step = key == Qt::Key_Up ? -1 : 1;
+    if (session_.Mode() == AdjustSession::kModeBanji) return MoveListSelection(banjiList_, step);
+    if (session_.Mode() == AdjustSession::kModeTeacher) return MoveListSelection(teacherList_, step);
+    return false;
 }
 
 bool CTiaokeView::eventFilter(QObject* watched, QEvent* event) {
     reasonTip_.RelayEvent(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && (widget == this || isAncestorOf(widget)) && HandleKey(static_cast<QKeyEvent*>(event)))
+            return true;
+    }
     return CZovFormView::eventFilter(watched, event);
 }
 

@@ -85,7 +85,6 @@ class CTiaokeView : public CZovFormView {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void OnGridNotify(CourseButtonNotify* record);
@@ -99,6 +98,7 @@ class CTiaokeView : public CZovFormView {
     void ApplyXiaokebiaoOptions();
     void SelectById(QListWidget* list, const QString& id);
     bool MoveListSelection(QListWidget* list, int step);
+    bool HandleKey(QKeyEvent* event);
     QMenu* BuildMenu(std::initializer_list<std::pair<int, const char*>> items);
     void Layout();
 

@@ -205,6 +205,8 @@ TEST_F(TiaokeViewTest, UpDownWalkTheClassListAndEnterIsSwallowed) {
     Key(view_.get(), Qt::Key_Down);
     EXPECT_EQ(view_->BanjiList()->currentRow(), 1);
     EXPECT_EQ(view_->Session().Key(), view_->BanjiList()->item(1)->data(Qt::UserRole).toString());
+    Key(view_->Grid(), Qt::Key_Down);  // from inside the grid as well
+    EXPECT_EQ(view_->BanjiList()->currentRow(), 2);
     const int last = view_->BanjiList()->count() - 1;
     view_->BanjiList()->setCurrentRow(last);
     Key(view_.get(), Qt::Key_Down);
