@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+#include "adjust/core/adjust_session.h"
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 #include "grids/display_course_dlg.h"
 #include "shell/message_box_prompt.h"
 
@@ -130,29 +132,9 @@ void CopyCourseForm::OnCopy() {
 }
 
 void CopyCourseForm::OnUpdate(int hint) {
-    switch (hint) {
-        case 3:
-        case 11:
-        case 17:
-        case 49:
-        case 50:
-        case 77:
-        case 78:
-        case 81:
-        case 82:
-        case 121:
-        case 122:
-        case 123:
-        case 131:
-        case 251:
-        case 252:
-            RefreshPreview();
-            break;
-        default:
-            break;
-    }
-    if (hint >= 9 && hint <= 11) FillBanjiList();
-    if (hint >= 5 && hint <= 7) {
+    if (TimetableChangedHint(hint)) RefreshPreview();
+    if (hint >= kHintClassAdded && hint <= kHintClassModified) FillBanjiList();
+    if (hint >= kHintGradeAdded && hint <= kHintGradeModified) {
         FillGradeCombo();
         FillBanjiList();
     }

@@ -1,6 +1,7 @@
 #include "adjust/core/adjust_session.h"
 
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 #include "grids/core/cell_texts.h"
 #include "platform/ini_file.h"
 
@@ -12,8 +13,6 @@ const QString kXuanxiangSection = QStringLiteral("tiaoke_xuanxiang");
 const QString kAutoKey = QStringLiteral("auto_xiaokebiao");
 const QString kFloatKey = QStringLiteral("is_foudong");
 
-// Hints after which the shown timetable is read again: subjects, classes, special courses, teacher
-// assignments, lessons, rooms.
 // An option's value; a missing key or a value that does not start as a number gives the default.
 int ReadOption(const IniFile& ini, const QString& key, int defaultValue) {
     const QString text = ini.ReadText(kXuanxiangSection, key).trimmed();
@@ -21,29 +20,6 @@ int ReadOption(const IniFile& ini, const QString& key, int defaultValue) {
         !text.isEmpty() &&
         (text[0].isDigit() || ((text[0] == u'-' || text[0] == u'+') && text.size() > 1 && text[1].isDigit()));
     return number ? IniFile::ParseInt(text, defaultValue) : defaultValue;
-}
-
-bool ReshowsTimetable(int hint) {
-    switch (hint) {
-        case 3:
-        case 11:
-        case 17:
-        case 49:
-        case 50:
-        case 77:
-        case 78:
-        case 81:
-        case 82:
-        case 121:
-        case 122:
-        case 123:
-        case 131:
-        case 251:
-        case 252:
-            return true;
-        default:
-            return false;
-    }
 }
 
 }  // namespace
@@ -61,6 +37,29 @@ bool TiaokeXuanxiang::Save(const QString& iniPath) const {
     ini.SetInt(kXuanxiangSection, kAutoKey, auto_xiaokebiao);
     ini.SetInt(kXuanxiangSection, kFloatKey, is_foudong);
     return ini.Save();
+}
+
+bool TimetableChangedHint(int hint) {
+    switch (hint) {
+        case kHintSubjectModified:
+        case kHintClassModified:
+        case kHintTeacherModified:
+        case kHintDanshuangkeAdded:
+        case kHintDanshuangkeDeleted:
+        case kHintHebankeAdded:
+        case kHintHebankeDeleted:
+        case kHintTeacherXuankeAdded:
+        case kHintTeacherXuankeDeleted:
+        case kHintCoursesAdded:
+        case kHintCoursesDeleted:
+        case kHintCoursesModified:
+        case kHintRoomModified:
+        case kHintZuhekeAdded:
+        case kHintZuhekeDeleted:
+            return true;
+        default:
+            return false;
+    }
 }
 
 AdjustSession::AdjustSession(CCourseDoc* doc, const void* sender) : doc_(doc), sender_(sender), check_(doc) {}
@@ -169,7 +168,7 @@ AdjustEffects AdjustSession::ClickCell(int index) {
         check_.PlaceLesson(0, unplaced, cells_[index].lesson);
         Reshow();
         e.keepUnplacedScroll = true;
-        Announce(121);
+        Announce(kHintCoursesAdded);
         return e;
     }
     const jgCourseAll a = cells_[from].lesson;
@@ -183,7 +182,7 @@ AdjustEffects AdjustSession::ClickCell(int index) {
         check_.SwapInClassTimetable(0, a, b);
     else
         check_.SwapInTeacherTimetable(0, a, b);
-    Announce(123);
+    Announce(kHintCoursesModified);
     return e;
 }
 
@@ -324,7 +323,8 @@ AdjustEffects AdjustSession::RunCommand(int id) {
             else
                 doc_->DeleteCourseGroup(0, nullptr, l);
             Reshow();
-            Announce(id == kDeleteInTeacherMode || id == kDeleteInBanjiMode ? 122 : 123);
+            Announce(id == kDeleteInTeacherMode || id == kDeleteInBanjiMode ? kHintCoursesDeleted
+                                                                            : kHintCoursesModified);
             e.refreshFloating = true;
             break;
         default:
@@ -336,7 +336,7 @@ AdjustEffects AdjustSession::RunCommand(int id) {
 void AdjustSession::LockCurrentTimetable() {
     if (mode_ == kModeNone || key_.isEmpty()) return;
     doc_->LockTimetable(key_, mode_);
-    Announce(123);
+    Announce(kHintCoursesModified);
 }
 
 void AdjustSession::UnlockCurrentTimetable() {
@@ -348,21 +348,21 @@ void AdjustSession::Announce(int hint) { doc_->UpdateAllViews(hint, sender_); }
 
 AdjustUpdate AdjustSession::OnUpdate(int hint) {
     AdjustUpdate u;
-    if (hint >= 15 && hint <= 17) {
+    if (hint >= kHintTeacherAdded && hint <= kHintTeacherModified) {
         u.fillTeacherList = true;
         u.refreshChanges = true;
     }
-    if (ReshowsTimetable(hint)) {
+    if (TimetableChangedHint(hint)) {
         u.reshow = true;
         u.fillAllUnplaced = true;
         u.refreshFloating = true;
         u.refreshChanges = true;
     }
-    if (hint >= 9 && hint <= 11) {
+    if (hint >= kHintClassAdded && hint <= kHintClassModified) {
         u.fillBanjiList = true;
         u.refreshChanges = true;
     }
-    if (hint >= 129 && hint <= 131) u.refreshChanges = true;
+    if (hint >= kHintRoomAdded && hint <= kHintRoomModified) u.refreshChanges = true;
     return u;
 }
 

@@ -73,6 +73,10 @@ struct MiniFollowUp {
     TimesliceSet marks;
 };
 
+// Hints after which a shown timetable is read again: subjects, classes, teachers, special courses,
+// teacher assignments, lessons, rooms.
+bool TimetableChangedHint(int hint);
+
 class AdjustSession {
   public:
     enum Mode { kModeNone = 0, kModeBanji = 1, kModeTeacher = 2 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 
 namespace quorvan {
 
@@ -92,7 +93,7 @@ CourseCopyResult CopyCoursesByRequest(CCourseDoc& doc, const CourseCopyRequest& 
     const int before = lessons.Count();
     for (const jgcopy_course& copy : plan) doc.CopyCourses(copy.lesson, copy.target, copy.repeat, 0);
     result.added = doc.current.CourseAll.Count() - before;
-    doc.UpdateAllViews(121);
+    doc.UpdateAllViews(kHintCoursesAdded);
     return result;
 }
 
