@@ -4,6 +4,7 @@
 #include <QFile>
 #include <cstdio>
 
+#include "app/cli_adjust.h"
 #include "app/cli_rules.h"
 #include "app/cli_schedule.h"
 #include "app/cli_sheets.h"
@@ -25,18 +26,22 @@ void Print(FILE* out, const QString& text) { std::fprintf(out, "%s\n", text.toUt
 
 int Usage() {
     Print(stderr,
-          QStringLiteral("用法: quorvan-cli --version | pinyin-info | info 文件 | dump 文件 |"
-                         " convert [--yes] 源文件 目标文件 |"
-                         " sample --size small|medium|large [--constraints] [--seed N] 目标文件 |"
-                         " schedule 源文件 目标文件 [--classes all|班级编号,...] [--speed 0..3] [--seed N]"
-                         " [--runs K] [--save best|last] [--no-raise] |"
-                         " move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节 [--apply 目标文件]"
-                         " [--switches 开关,...] |"
-                         " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...] |"
-                         " cells 文件 --class 班级|--teacher 教师|--room 教室 |"
-                         " export 文件 --kind weekdays|grades|classes|rooms|allowances 目标.xlsx |"
-                         " import 文件 --kind grades|classes|classes-modify|rooms-modify|allowances 表格 目标文件"
-                         " [--yes]"));
+          QStringLiteral(
+              "用法: quorvan-cli --version | pinyin-info | info 文件 | dump 文件 |"
+              " convert [--yes] 源文件 目标文件 |"
+              " sample --size small|medium|large [--constraints] [--seed N] 目标文件 |"
+              " schedule 源文件 目标文件 [--classes all|班级编号,...] [--speed 0..3] [--seed N]"
+              " [--runs K] [--save best|last] [--no-raise] |"
+              " move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节 [--apply 目标文件]"
+              " [--switches 开关,...] |"
+              " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...] |"
+              " cells 文件 --class 班级|--teacher 教师|--room 教室 |"
+              " soundness 文件 |"
+              " copy 输入文件 输出文件 --classes all|班级,... (--day 原:目标 | --cell 原:目标) [--repeat "
+              "次数] |"
+              " export 文件 --kind weekdays|grades|classes|rooms|allowances 目标.xlsx |"
+              " import 文件 --kind grades|classes|classes-modify|rooms-modify|allowances 表格 目标文件"
+              " [--yes]"));
     return 2;
 }
 
@@ -162,7 +167,8 @@ int RunCommand(QStringList args) {
                        command == QLatin1String("sample") || command == QLatin1String("schedule") ||
                        command == QLatin1String("move") || command == QLatin1String("marks") ||
                        command == QLatin1String("cells") || command == QLatin1String("export") ||
-                       command == QLatin1String("import");
+                       command == QLatin1String("import") || command == QLatin1String("soundness") ||
+                       command == QLatin1String("copy");
     if (!known) return Usage();
     // Every command works on named data, which the pinyin table orders.
     if (!LoadHanzi()) return 1;
@@ -179,6 +185,8 @@ int RunCommand(QStringList args) {
     if (command == QLatin1String("move")) return MoveCommand(args);
     if (command == QLatin1String("marks")) return MarksCommand(args);
     if (command == QLatin1String("cells")) return CellsCommand(args);
+    if (command == QLatin1String("soundness")) return SoundnessCommand(args);
+    if (command == QLatin1String("copy")) return CopyCommand(args);
     if (command == QLatin1String("export")) return ExportCommand(args);
     if (command == QLatin1String("import")) return ImportCommand(args);
     return Usage();

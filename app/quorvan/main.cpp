@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "adjust/adjust_forms_entry.h"
 #include "controls/opener.h"
 #include "forms/basic/views/basic_forms_entry.h"
 #include "forms/coursekinds/views/coursekind_forms_entry.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     quorvan::ShellServices services;
     quorvan::RegisterBasicForms(services.handlers);
     quorvan::RegisterCourseKindForms(services.handlers);
+    quorvan::RegisterAdjustForms(services.handlers);
     // The scheduling dialog shows its working result in the timetable viewer.
     services.resultViewer = [](QWidget* parent, const quorvan::CCourseDoc& doc) {
         quorvan::CDisplayCourseDlg viewer(doc, parent);

@@ -1,0 +1,293 @@
+#include "adjust/copy_course_views.h"
+
+#include <QLabel>
+#include <QSignalBlocker>
+
+#include "adjust/core/adjust_session.h"
+#include "document/course_doc.h"
+#include "document/view_hints.h"
+#include "grids/display_course_dlg.h"
+#include "shell/message_box_prompt.h"
+
+namespace quorvan {
+
+namespace {
+
+constexpr int kAllGrades = -100;
+
+QComboBox* NewCombo(QWidget* parent, int id) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::number(id));
+    return box;
+}
+
+int ChosenData(const QComboBox* box) { return box->currentIndex() < 0 ? -1 : box->currentData().toInt(); }
+
+}  // namespace
+
+CopyCourseForm::CopyCourseForm(CCourseDoc& doc, const QString& title, QWidget* parent)
+    : CZovFormView(parent), doc_(doc) {
+    setWindowTitle(title);
+    selectAll_ = new CZovButton(QStringLiteral("选中所有班级"), this);
+    selectAll_->setObjectName(QStringLiteral("1015"));
+    gradeCombo_ = NewCombo(this, 1054);
+    banjiList_ = new QListWidget(this);
+    banjiList_->setObjectName(QStringLiteral("1049"));
+    banjiList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    repeat_ = new QSpinBox(this);
+    repeat_->setObjectName(QStringLiteral("1078"));
+    repeat_->setRange(-9999, 9999);
+    copy_ = new CZovButton(QStringLiteral("确定复制"), this);
+    copy_->setObjectName(QStringLiteral("1016"));
+    preview_ = new CDisplayCourseCtrl(this);
+    preview_->setWindowTitle(QStringLiteral("课程"));
+    connect(selectAll_, &QPushButton::clicked, this, &CopyCourseForm::OnSelectAllClasses);
+    connect(copy_, &QPushButton::clicked, this, &CopyCourseForm::OnCopy);
+    connect(gradeCombo_, &QComboBox::currentIndexChanged, this, [this] { FillBanjiList(); });
+    connect(banjiList_, &QListWidget::itemSelectionChanged, this, &CopyCourseForm::RefreshPreview);
+}
+
+CopyCourseForm::~CopyCourseForm() {
+    if (observer_) doc_.RemoveObserver(observer_);
+}
+
+void CopyCourseForm::InitialUpdate() {
+    preview_->Build(doc_.current.SchoolInfo);
+    preview_->EnableGrid(1);
+    FillGradeCombo();
+    FillBanjiList();
+    FillPickers();
+    observer_ = doc_.AddObserver([this](int hint, const void*) { OnUpdate(hint); });
+    bound_ = true;
+    Layout();
+}
+
+void CopyCourseForm::FillGradeCombo() {
+    const QSignalBlocker block(gradeCombo_);
+    gradeCombo_->clear();
+    const GradeInfoTable& grades = doc_.current.tables.GradeInfo;
+    for (int i = 0; i < grades.Count(); ++i) {
+        const jgGradeInfo grade = GetGradeDisplayAt(grades, i);
+        gradeCombo_->insertItem(0, grade.quancheng, grades.FindById(grade.id));
+    }
+    gradeCombo_->insertItem(0, QStringLiteral("全部"), kAllGrades);
+    gradeCombo_->setCurrentIndex(-1);
+}
+
+void CopyCourseForm::FillBanjiList() {
+    {
+        const QSignalBlocker block(banjiList_);
+        banjiList_->clear();
+        const int chosen = ChosenData(gradeCombo_);
+        const bool all = chosen < 0 || chosen == kAllGrades;
+        const QString grade = all ? QString() : doc_.current.tables.GradeInfo.GetAt(chosen).id;
+        const BanjiInfoSet& classes = doc_.current.tables.BanjiInfo;
+        int widest = 80;
+        for (int i = 0; i < classes.Count(); ++i) {
+            const jgBanjiInfo banji = classes.GetAt(i);
+            if (!all && banji.grade != grade) continue;
+            auto* item = new QListWidgetItem(banji.quancheng, banjiList_);
+            item->setData(Qt::UserRole, banji.id);
+            widest = std::max(widest, fontMetrics().horizontalAdvance(banji.quancheng));
+        }
+        banjiList_->resize(widest + 30, banjiList_->height());
+    }
+    Layout();
+}
+
+QList<QString> CopyCourseForm::SelectedClasses() const {
+    QList<QString> ids;
+    for (int i = 0; i < banjiList_->count(); ++i) {
+        if (banjiList_->item(i)->isSelected()) ids << banjiList_->item(i)->data(Qt::UserRole).toString();
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+void CopyCourseForm::RefreshPreview() {
+    const QList<QString> ids = SelectedClasses();
+    if (!ids.isEmpty()) CDisplayCourseDlg::UpdateBanjiGrid(preview_, nullptr, nullptr, ids.first(), &doc_, 1);
+}
+
+void CopyCourseForm::OnSelectAllClasses() {
+    if (selectAllNext_)
+        banjiList_->selectAll();
+    else
+        banjiList_->clearSelection();
+    selectAllNext_ = !selectAllNext_;
+    selectAll_->setText(selectAllNext_ ? QStringLiteral("选中所有班级") : QStringLiteral("取消所有班级"));
+}
+
+void CopyCourseForm::OnCopy() {
+    CourseCopyRequest request;
+    repeat_->interpretText();
+    request.repeat = repeat_->value();
+    ReadPickers(request);
+    request.classes = SelectedClasses();
+    const CourseCopyResult result = CopyCoursesByRequest(doc_, request);
+    if (result.refusal.isEmpty()) return;
+    MessageBoxPrompt fallback(this);
+    (prompt_ ? *prompt_ : static_cast<Prompt&>(fallback))
+        .Message(result.refusal, QString(), PromptIcon::kNone);
+}
+
+void CopyCourseForm::OnUpdate(int hint) {
+    if (TimetableChangedHint(hint)) RefreshPreview();
+    if (hint >= kHintClassAdded && hint <= kHintClassModified) FillBanjiList();
+    if (hint >= kHintGradeAdded && hint <= kHintGradeModified) {
+        FillGradeCombo();
+        FillBanjiList();
+    }
+}
+
+void CopyCourseForm::FillWeekdays(const CCourseDoc& doc, QComboBox* box) {
+    QList<jgXingqiInfo> days;
+    const XingqiInfoTable& table = doc.current.SchoolInfo.xingqi_info;
+    for (int i = 0; i < table.Count(); ++i) days << table.GetAtOrDefault(i);
+    std::stable_sort(days.begin(), days.end(),
+                     [](const jgXingqiInfo& a, const jgXingqiInfo& b) { return a.xuhao < b.xuhao; });
+    box->clear();
+    for (int i = 0; i < days.size(); ++i) box->insertItem(i, days[i].quancheng, days[i].tian);
+    box->setCurrentIndex(-1);
+}
+
+void CopyCourseForm::resizeEvent(QResizeEvent* event) {
+    CZovFormView::resizeEvent(event);
+    Layout();
+}
+
+void CopyCourseForm::Layout() {
+    if (!bound_) return;
+    const int areaWidth = std::max(width(), 1024);
+    const int areaHeight = std::max({height(), 600, preview_->CalcHeight(doc_.current.SchoolInfo, 30) + 160});
+    selectAll_->setGeometry(10, 10, 110, 28);
+    gradeCombo_->setGeometry(10, 45, banjiList_->width(), 24);
+    banjiList_->setGeometry(10, 75, banjiList_->width(), areaHeight - 85);
+    const int left = banjiList_->geometry().right() + 2;
+    const int bottom = PlacePickers(QPoint(left + 10, 10));
+    auto* label = findChild<QLabel*>(QStringLiteral("1140"));
+    if (!label) {
+        label = new QLabel(QStringLiteral("重复次数"), this);
+        label->setObjectName(QStringLiteral("1140"));
+        label->show();
+    }
+    label->setGeometry(left + 10, bottom + 8, 60, 24);
+    repeat_->setGeometry(left + 75, bottom + 8, 70, 24);
+    copy_->setGeometry(left + 160, bottom + 5, 100, 30);
+    const int top = bottom + 45;
+    preview_->setGeometry(left, top, areaWidth - left - 10, areaHeight - top - 10);
+}
+
+// ---- By day ----
+
+copy_course_day_view::copy_course_day_view(CCourseDoc& doc, QWidget* parent)
+    : CopyCourseForm(doc, QStringLiteral("按天复制课程"), parent) {
+    setObjectName(QStringLiteral("copy_course_day_view"));
+    source_ = NewCombo(this, 1059);
+    target_ = NewCombo(this, 1062);
+}
+
+void copy_course_day_view::FillPickers() {
+    FillWeekdays(doc_, source_);
+    FillWeekdays(doc_, target_);
+    source_->setCurrentIndex(source_->count() > 0 ? 0 : -1);
+}
+
+void copy_course_day_view::ReadPickers(CourseCopyRequest& request) const {
+    request.byDay = true;
+    request.sourceDay = ChosenData(source_);
+    request.targetDay = ChosenData(target_);
+}
+
+int copy_course_day_view::PlacePickers(QPoint at) {
+    const char* captions[] = {"请设置原星期", "设置目标星期"};
+    QComboBox* boxes[] = {source_, target_};
+    for (int i = 0; i < 2; ++i) {
+        const QString name = QStringLiteral("day_caption_%1").arg(i);
+        auto* caption = findChild<QLabel*>(name);
+        if (!caption) {
+            caption = new QLabel(QString::fromUtf8(captions[i]) + QStringLiteral("  星期"), this);
+            caption->setObjectName(name);
+            caption->show();
+        }
+        caption->setGeometry(at.x() + i * 260, at.y(), 130, 24);
+        boxes[i]->setGeometry(at.x() + i * 260 + 130, at.y(), 110, 24);
+    }
+    return at.y() + 30;
+}
+
+// ---- By period ----
+
+copy_course_kejie_view::copy_course_kejie_view(CCourseDoc& doc, QWidget* parent)
+    : CopyCourseForm(doc, QStringLiteral("按课节复制课程"), parent) {
+    setObjectName(QStringLiteral("copy_course_kejie_view"));
+    const int sourceIds[] = {1059, 1060, 1061}, targetIds[] = {1062, 1063, 1064};
+    for (int i = 0; i < 3; ++i) {
+        source_[i] = NewCombo(this, sourceIds[i]);
+        target_[i] = NewCombo(this, targetIds[i]);
+    }
+    connect(source_[1], &QComboBox::currentIndexChanged, this,
+            [this] { FillPeriods(source_[1], source_[2]); });
+    connect(target_[1], &QComboBox::currentIndexChanged, this,
+            [this] { FillPeriods(target_[1], target_[2]); });
+}
+
+void copy_course_kejie_view::FillPickers() {
+    FillWeekdays(doc_, source_[0]);
+    FillWeekdays(doc_, target_[0]);
+    source_[0]->setCurrentIndex(source_[0]->count() > 0 ? 0 : -1);
+    const char* parts[] = {"早读", "上午", "下午", "晚上"};
+    for (QComboBox* box : {source_[1], target_[1]}) {
+        const QSignalBlocker block(box);
+        box->clear();
+        for (int part = 0; part < 4; ++part) {
+            if (doc_.current.SchoolInfo.GetPeriodCount(part) > 0)
+                box->insertItem(box->count(), QString::fromUtf8(parts[part]), part);
+        }
+        box->setCurrentIndex(-1);
+    }
+}
+
+void copy_course_kejie_view::FillPeriods(QComboBox* part, QComboBox* period) {
+    period->clear();
+    const int chosen = ChosenData(part);
+    if (chosen < 0) return;
+    for (int p = 1; p <= doc_.current.SchoolInfo.GetPeriodCount(chosen); ++p)
+        period->insertItem(p - 1, QString::number(p), p);
+    period->setCurrentIndex(-1);
+}
+
+void copy_course_kejie_view::ReadPickers(CourseCopyRequest& request) const {
+    request.byDay = false;
+    const auto cell = [](QComboBox* const(&boxes)[3]) {
+        const int day = ChosenData(boxes[0]), part = ChosenData(boxes[1]), period = ChosenData(boxes[2]);
+        return day < 0 || part < 0 || period < 0 ? Timeslice() : Timeslice(day, period, part);
+    };
+    request.sourceCell = cell(source_);
+    request.targetCell = cell(target_);
+}
+
+int copy_course_kejie_view::PlacePickers(QPoint at) {
+    const char* captions[] = {"请设置原课节", "请设置目标课节"};
+    for (int row = 0; row < 2; ++row) {
+        const QString name = QStringLiteral("kejie_caption_%1").arg(row);
+        auto* caption = findChild<QLabel*>(name);
+        if (!caption) {
+            caption = new QLabel(QString::fromUtf8(captions[row]), this);
+            caption->setObjectName(name);
+            caption->show();
+        }
+        const int y = at.y() + row * 30;
+        caption->setGeometry(at.x(), y, 100, 24);
+        QComboBox* const* boxes = row == 0 ? source_ : target_;
+        const int widths[] = {100, 70, 50};
+        int x = at.x() + 105;
+        for (int i = 0; i < 3; ++i) {
+            boxes[i]->setGeometry(x, y, widths[i], 24);
+            x += widths[i] + 8;
+        }
+    }
+    return at.y() + 60;
+}
+
+}  // namespace quorvan

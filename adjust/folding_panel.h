@@ -1,0 +1,49 @@
+#pragma once
+// A panel of the adjustment view that sits folded to a strip and unfolds while the pointer is over
+// it: it grows by a step per tick up to its full size, watches the pointer every 100 ms, and folds
+// step by step once the pointer has left (or on Esc, which never closes it).
+
+#include <QTimer>
+
+#include "controls/zov_dialog.h"
+
+namespace quorvan {
+
+class FoldingPanel : public CZovDialog {
+    Q_OBJECT
+
+  public:
+    FoldingPanel(QSize full, QSize folded, QSize step, QWidget* parent = nullptr);
+
+    QSize FullSize() const { return full_; }
+    QSize FoldedSize() const { return folded_; }
+    bool IsOpen() const { return open_; }
+    // Starts unfolding (the pointer entered); starts folding.
+    void Unfold();
+    void Fold();
+    bool IsUnfolding() const { return unfoldTimer_.isActive(); }
+    bool IsFolding() const { return foldTimer_.isActive(); }
+
+  protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void reject() override;
+    // Whether the pointer is inside the panel (the screen's cursor; tests replace it).
+    virtual bool PointerInside() const;
+
+  private:
+    void UnfoldStep();
+    void FoldStep();
+    void Watch();
+
+    QSize full_;
+    QSize folded_;
+    QSize step_;
+    bool open_ = false;
+    QTimer unfoldTimer_;
+    QTimer foldTimer_;
+    QTimer watchTimer_;
+};
+
+}  // namespace quorvan

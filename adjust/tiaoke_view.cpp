@@ -1,0 +1,550 @@
+#include "adjust/tiaoke_view.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "document/course_doc.h"
+#include "grids/display_course_dlg.h"
+#include "platform/ini_file.h"
+#include "platform/paths.h"
+
+namespace quorvan {
+
+namespace {
+
+QString TiaokeIniPath() { return DataFilePath(QStringLiteral("course.ini")); }
+
+// Shows a tool window without taking the focus from the view.
+void ShowWithoutActivation(QWidget* w) {
+    w->setAttribute(Qt::WA_ShowWithoutActivating);
+    w->show();
+}
+
+}  // namespace
+
+CTiaokeView::CTiaokeView(CCourseDoc& doc, QWidget* parent)
+    : CZovFormView(parent), doc_(doc), session_(&doc, this), reasonTip_(this) {
+    setObjectName(QStringLiteral("tiaoke_view"));
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("1157"));
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(20);
+    font.setBold(true);
+    title_->setFont(font);
+    banjiList_ = new QListWidget(this);
+    banjiList_->setObjectName(QStringLiteral("1156"));
+    jiaoyanCombo_ = new QComboBox(this);
+    jiaoyanCombo_->setObjectName(QStringLiteral("1056"));
+    teacherList_ = new QListWidget(this);
+    teacherList_->setObjectName(QStringLiteral("1040"));
+    grid_ = new CDisplayCourseCtrl(this);
+    grid_->setObjectName(QStringLiteral("1123"));
+    unplaced_ = new CDisplayNoCourseCtrl(this);
+    allUnplaced_ = new CDisplayNoCourseCtrl_all(this);
+
+    banjiMenu_ = BuildMenu({{9068, "转到班级课表"},
+                            {9067, "查看班级课表"},
+                            {9074, "查看教室班级课表"},
+                            {9066, "删除此课程"},
+                            {9075, "锁定当前课程"},
+                            {9076, "解锁当前课程"}});
+    teacherMenu_ = BuildMenu({{9069, "转到教师课表"},
+                              {9070, "查看教师课表"},
+                              {9074, "查看教室班级课表"},
+                              {9071, "删除此课程"},
+                              {9075, "锁定当前课程"},
+                              {9076, "解锁当前课程"}});
+
+    followTimer_.setSingleShot(true);
+    followTimer_.setInterval(400);
+    connect(&followTimer_, &QTimer::timeout, this, &CTiaokeView::FollowHoverInMinBiao);
+    connect(grid_, &LessonGrid::Notify, this, &CTiaokeView::OnGridNotify);
+    connect(unplaced_, &CDisplayNoCourseCtrl::Notify, this, &CTiaokeView::OnUnplacedNotify);
+    connect(allUnplaced_, &CDisplayNoCourseCtrl::Notify, this, &CTiaokeView::OnUnplacedNotify);
+    connect(banjiList_, &QListWidget::itemSelectionChanged, this, &CTiaokeView::ShowSelectedBanji);
+    connect(teacherList_, &QListWidget::itemSelectionChanged, this, &CTiaokeView::ShowSelectedTeacher);
+    connect(jiaoyanCombo_, &QComboBox::currentIndexChanged, this, [this] { FillTeacherList(); });
+    grid_->installEventFilter(this);
+}
+
+CTiaokeView::~CTiaokeView() {
+    if (observer_) doc_.RemoveObserver(observer_);
+    followTimer_.stop();
+    floating_.CloseAll();
+}
+
+QMenu* CTiaokeView::BuildMenu(std::initializer_list<std::pair<int, const char*>> items) {
+    auto* menu = new QMenu(this);
+    for (const auto& [id, text] : items) {
+        QAction* action = menu->addAction(QString::fromUtf8(text));
+        action->setData(id);
+        connect(action, &QAction::triggered, this, [this, id = id] { OnContextCommand(id); });
+    }
+    return menu;
+}
+
+void CTiaokeView::InitialUpdate() {
+    session_.options = TiaokeXuanxiang::Load(TiaokeIniPath());
+    grid_->Build(doc_.current.SchoolInfo);
+    grid_->EnableGrid(1);
+    unplaced_->Create(QStringLiteral("未排课课程"), this, QRect(0, 0, 620, 130));
+    unplaced_->setWindowFlag(Qt::Tool);
+    allUnplaced_->Create(QStringLiteral("全部未排课程"), this, QRect(0, 0, 620, 200));
+    allUnplaced_->setWindowFlag(Qt::Tool);
+    floating_.document = &doc_;
+    floating_.parent = this;
+    miniPanel_ = std::make_unique<CGuanliMinBiaoCtrl>(this);
+    const IniFile ini(TiaokeIniPath());
+    miniPanel_->resize(
+        ini.ReadInt(QStringLiteral("tiaoke_xuanxiang"), QStringLiteral("guanli_minbao_ctrl_width"), 420),
+        ini.ReadInt(QStringLiteral("tiaoke_xuanxiang"), QStringLiteral("guanli_minbao_ctrl_height"), 800));
+    miniPanel_->setWindowTitle(QStringLiteral("小课表管理器"));
+    miniPanel_->Init(&doc_, &floating_);
+    ApplyXiaokebiaoOptions();
+    canshu_ = new CTiaokeCanshuDlg(this);
+    canshu_->setWindowFlags(Qt::Widget);
+    canshu_->resize(canshu_->FoldedSize());
+    canshu_->show();
+    connect(canshu_, &CTiaokeCanshuDlg::SwitchesChanged, this, &CTiaokeView::OnSwitchesChanged);
+    gongneng_ = new tiaoke_gongneng_dlg(session_.options.auto_xiaokebiao, session_.options.is_foudong, this);
+    gongneng_->setWindowFlags(Qt::Widget);
+    gongneng_->resize(gongneng_->FoldedSize());
+    gongneng_->show();
+    connect(gongneng_, &tiaoke_gongneng_dlg::FunctionCommand, this, &CTiaokeView::OnFunctionPanel);
+    heli_ = new check_course_heli_dlg(doc_, this);
+    heli_->setWindowFlag(Qt::Tool);
+    connect(heli_, &check_course_heli_dlg::HeliGoto, this, &CTiaokeView::OnHeliGoto);
+    connect(heli_, &check_course_heli_dlg::HeliSelect, this, &CTiaokeView::OnHeliSelect);
+    observer_ = doc_.AddObserver([this](int hint, const void*) { OnUpdate(hint); });
+    bound_ = true;
+    {
+        const QSignalBlocker block(jiaoyanCombo_);
+        jiaoyanCombo_->clear();
+        jiaoyanCombo_->addItem(QStringLiteral("全部"), QString());
+        const JiaoyanInfoTable& groups = doc_.current.tables.JiaoyanzuInfo;
+        for (int i = 0; i < groups.Count(); ++i) {
+            const jgJiaoyanInfo group = groups.GetByPinyinAt(i);
+            jiaoyanCombo_->addItem(group.quancheng, group.id);
+        }
+        jiaoyanCombo_->setCurrentIndex(0);
+    }
+    FillBanjiList();
+    FillTeacherList();
+    Layout();
+}
+
+void CTiaokeView::SetOptions(const TiaokeXuanxiang& options) {
+    session_.options = options;
+    session_.options.Save(TiaokeIniPath());
+    ApplyXiaokebiaoOptions();
+    Layout();
+}
+
+void CTiaokeView::ApplyXiaokebiaoOptions() {
+    if (!miniPanel_) return;
+    const bool shown = session_.options.auto_xiaokebiao != 0;
+    const bool floating = shown && session_.options.is_foudong != 0;
+    const QSize size = miniPanel_->size();
+    miniPanel_->setParent(floating || !shown ? nullptr : this, floating || !shown ? Qt::Tool : Qt::Widget);
+    miniPanel_->resize(size);
+    miniPanel_->SetFloating(floating ? 1 : 0);
+    if (shown)
+        ShowWithoutActivation(miniPanel_.get());
+    else
+        miniPanel_->hide();
+}
+
+// ---- Lists ----
+
+void CTiaokeView::FillBanjiList() {
+    const QString shown = session_.Mode() == AdjustSession::kModeBanji ? session_.Key() : QString();
+    const QSignalBlocker block(banjiList_);
+    banjiList_->clear();
+    const BanjiInfoSet& classes = doc_.current.tables.BanjiInfo;
+    int widest = 80;
+    for (int i = 0; i < classes.Count(); ++i) {
+        const jgBanjiInfo banji = classes.GetAt(i);
+        auto* item = new QListWidgetItem(banji.quancheng, banjiList_);
+        item->setData(Qt::UserRole, banji.id);
+        widest = std::max(widest, banjiList_->fontMetrics().horizontalAdvance(banji.quancheng));
+    }
+    banjiList_->setFixedWidth(widest + 50);
+    SelectById(banjiList_, shown);
+}
+
+void CTiaokeView::FillTeacherList() {
+    const QString shown = session_.Mode() == AdjustSession::kModeTeacher ? session_.Key() : QString();
+    const QString group = jiaoyanCombo_->currentData().toString();
+    const QSignalBlocker block(teacherList_);
+    teacherList_->clear();
+    const TeacherInfoTable& teachers = doc_.current.tables.TeacherInfo;
+    for (int i = 0; i < teachers.Count(); ++i) {
+        const jgTeacherInfo teacher = teachers.GetAtInPinyinOrder(i);
+        if (!group.isEmpty() && teacher.jiaoyanzu != group) continue;
+        auto* item = new QListWidgetItem(teacher.quancheng, teacherList_);
+        item->setData(Qt::UserRole, teacher.id);
+    }
+    SelectById(teacherList_, shown);
+}
+
+// Classes and teachers are found in their lists by id, so that names sharing a beginning never mix.
+void CTiaokeView::SelectById(QListWidget* list, const QString& id) {
+    const QSignalBlocker block(list);
+    list->clearSelection();
+    if (id.isEmpty()) return;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->data(Qt::UserRole).toString() == id) {
+            list->setCurrentRow(i);
+            return;
+        }
+    }
+}
+
+void CTiaokeView::ShowSelectedBanji() {
+    const QList<QListWidgetItem*> selected = banjiList_->selectedItems();
+    if (!selected.isEmpty()) ShowBanjiTimetable(selected.first()->data(Qt::UserRole).toString());
+}
+
+void CTiaokeView::ShowSelectedTeacher() {
+    const QList<QListWidgetItem*> selected = teacherList_->selectedItems();
+    if (!selected.isEmpty()) ShowTeacherTimetable(selected.first()->data(Qt::UserRole).toString());
+}
+
+void CTiaokeView::ShowBanjiTimetable(const QString& banji) {
+    const bool shown = session_.ShowBanji(banji);
+    if (shown) {
+        title_->setText(session_.Title());
+        CDisplayCourseDlg::UpdateBanjiGrid(grid_, unplaced_, nullptr, banji, &doc_, 1);
+        if (!unplaced_->isVisible()) ShowWithoutActivation(unplaced_);
+    }
+    Repaint();
+}
+
+void CTiaokeView::ShowTeacherTimetable(const QString& teacher) {
+    const bool shown = session_.ShowTeacher(teacher);
+    if (shown) {
+        title_->setText(session_.Title());
+        CDisplayCourseDlg::GengxinYipaiCtrlT(grid_, unplaced_, teacher, &doc_);
+        if (!unplaced_->isVisible()) ShowWithoutActivation(unplaced_);
+    }
+    Repaint();
+}
+
+void CTiaokeView::FillAllUnplaced() {
+    allUnplaced_->RemoveAllButtons();
+    const BanjiInfoSet& classes = doc_.current.tables.BanjiInfo;
+    for (int i = 0; i < classes.Count(); ++i)
+        CDisplayCourseDlg::UpdateBanjiGrid(nullptr, nullptr, allUnplaced_, classes.GetAt(i).id, &doc_, 0);
+    allUnplaced_->LayoutButtons();
+}
+
+void CTiaokeView::OnFunctionPanel(int command, int value) {
+    TiaokeXuanxiang options = session_.options;
+    switch (command) {
+        case tiaoke_gongneng_dlg::kShowBiandong:
+            ShowBiandong();
+            break;
+        case tiaoke_gongneng_dlg::kShowHeliCheck:
+            ShowHeliDialog();
+            break;
+        case tiaoke_gongneng_dlg::kLockTimetable:
+            LockCurrentTimetable();
+            break;
+        case tiaoke_gongneng_dlg::kUnlockTimetable:
+            UnlockCurrentTimetable();
+            break;
+        case tiaoke_gongneng_dlg::kFloatMiniTables:
+            options.is_foudong = value;
+            SetOptions(options);
+            break;
+        case tiaoke_gongneng_dlg::kShowMiniTables:
+            options.auto_xiaokebiao = value;
+            SetOptions(options);
+            break;
+        case tiaoke_gongneng_dlg::kShowAllUnplaced:
+            session_.showAllUnplaced = value != 0;
+            if (session_.showAllUnplaced) {
+                FillAllUnplaced();
+                ShowWithoutActivation(allUnplaced_);
+            } else {
+                allUnplaced_->hide();
+            }
+            break;
+        case tiaoke_gongneng_dlg::kShowUnplaced:
+            if (value)
+                ShowWithoutActivation(unplaced_);
+            else
+                unplaced_->hide();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- Marks and highlights ----
+
+void CTiaokeView::Repaint() {
+    const QList<AdjustCell>& cells = session_.Cells();
+    for (int i = 0; i < cells.size(); ++i) {
+        const Timeslice ts = cells[i].lesson.ts;
+        CDisplayCourseButton* cell = grid_->Cell(grid_->FindButton(ts.day, ts.period, ts.part));
+        if (!cell) continue;
+        const int selected =
+            session_.SelectedKind() == AdjustSession::kCellButton && session_.SelectedIndex() == i;
+        if (cell->mark != cells[i].mark || cell->selected != selected) {
+            cell->mark = cells[i].mark;
+            cell->selected = selected;
+            cell->update();
+        }
+    }
+    const bool unplacedSelected = session_.SelectedKind() == AdjustSession::kUnplacedButton;
+    for (CDisplayNoCourseCtrl* list :
+         {static_cast<CDisplayNoCourseCtrl*>(unplaced_), static_cast<CDisplayNoCourseCtrl*>(allUnplaced_)}) {
+        const bool school = list == allUnplaced_;
+        for (int i = 0; i < list->ButtonCount(); ++i) {
+            CDisplayNoCourseButton* b = list->Button(i);
+            const int selected = unplacedSelected && session_.SelectedInSchoolList() == school &&
+                                 session_.SelectedIndex() == i;
+            if (b->selected != selected) {
+                b->selected = selected;
+                b->update();
+            }
+        }
+    }
+}
+
+void CTiaokeView::Apply(const AdjustEffects& e, QWidget* button) {
+    if (e.closeFloating) floating_.CloseAll();
+    if (miniPanel_ && e.emptyMiniTables) miniPanel_->UpdateAllMinBiao();
+    if (miniPanel_ && !e.miniTeacher.isEmpty()) miniPanel_->ShowMinBiao(0, e.miniTeacher, 2);
+    if (!e.selectBanji.isEmpty()) {
+        SelectById(banjiList_, e.selectBanji);
+        title_->setText(session_.Title());
+        CDisplayCourseDlg::UpdateBanjiGrid(grid_, unplaced_, nullptr, e.selectBanji, &doc_, 1);
+    }
+    if (!e.selectTeacher.isEmpty()) {
+        SelectById(teacherList_, e.selectTeacher);
+        title_->setText(session_.Title());
+        CDisplayCourseDlg::GengxinYipaiCtrlT(grid_, unplaced_, e.selectTeacher, &doc_);
+    }
+    if (e.openMiniKind != 0) floating_.Open(e.openMiniId, e.openMiniKind, nullptr);
+    if (e.refreshFloating) floating_.UpdateAllBiao();
+    Repaint();
+    if (e.openMenu && button) {
+        QMenu* menu = session_.Mode() == AdjustSession::kModeBanji ? teacherMenu_ : banjiMenu_;
+        menu->popup(QCursor::pos());
+    }
+}
+
+// ---- Gestures ----
+
+void CTiaokeView::OnGridNotify(CourseButtonNotify* record) {
+    auto* cell = qobject_cast<CDisplayCourseButton*>(record->button);
+    if (!cell) return;
+    const int index = session_.CellIndex(cell->course.ts);
+    switch (record->code) {
+        case GridCode::kLessonLeftDown: {
+            followTimer_.stop();
+            const int scroll = unplaced_->horizontalScrollBar()->value();
+            const AdjustEffects e = session_.ClickCell(index);
+            Apply(e, cell);
+            if (e.keepUnplacedScroll) {
+                QScrollBar* bar = unplaced_->horizontalScrollBar();
+                bar->setValue(std::min(scroll, bar->maximum()));
+                unplaced_->LayoutButtons();
+            }
+            break;
+        }
+        case GridCode::kLessonHover: {
+            followTimer_.stop();
+            const QString reason = session_.HoverReason(index);
+            if (session_.SelectionState() == AdjustSession::kNothingSelected) break;
+            if (session_.options.auto_xiaokebiao) followTimer_.start();
+            const QPoint at = cell->mapToGlobal(QPoint(cell->width(), 0));
+            reasonTip_.SetText(reason);
+            reasonTip_.ShowTipAt(at.x(), at.y() - 30);
+            break;
+        }
+        case GridCode::kLessonRightDown:
+            Apply(session_.ContextCell(index), cell);
+            break;
+        default:
+            break;
+    }
+}
+
+void CTiaokeView::OnUnplacedNotify(UnplacedNotify* record, int wparam) {
+    auto* button = qobject_cast<CDisplayNoCourseButton*>(record->button);
+    if (!button) return;
+    const bool school = wparam == kSchoolListMark;
+    CDisplayNoCourseCtrl* list = school ? allUnplaced_ : unplaced_;
+    int index = -1;
+    for (int i = 0; i < list->ButtonCount(); ++i) {
+        if (list->Button(i) == button) index = i;
+    }
+    const jgCourseAll lesson = button->GetCourse();
+    if (record->code == GridCode::kUnplacedLeftDown) {
+        followTimer_.stop();
+        Apply(session_.ClickUnplaced(index, lesson, school), button);
+    } else if (record->code == GridCode::kUnplacedRightDown) {
+        Apply(session_.ContextUnplaced(index, lesson, school), button);
+    }
+}
+
+void CTiaokeView::OnContextCommand(int id) {
+    const AdjustEffects e = session_.RunCommand(id);
+    if (id == AdjustSession::kGotoBanji || id == AdjustSession::kGotoTeacher || e.refreshFloating) {
+        // The timetable was shown again: its cells come from the document.
+        if (session_.Mode() == AdjustSession::kModeBanji && e.selectBanji.isEmpty())
+            CDisplayCourseDlg::UpdateBanjiGrid(grid_, unplaced_, nullptr, session_.Key(), &doc_, 1);
+        else if (session_.Mode() == AdjustSession::kModeTeacher && e.selectTeacher.isEmpty())
+            CDisplayCourseDlg::GengxinYipaiCtrlT(grid_, unplaced_, session_.Key(), &doc_);
+    }
+    Apply(e, nullptr);
+}
+
+void CTiaokeView::FollowHoverInMinBiao() {
+    followTimer_.stop();
+    const MiniFollowUp f = session_.FollowHover();
+    if (!f.apply || !miniPanel_) return;
+    if (f.emptyFirst) miniPanel_->ShowMinBiao(0, QString(), 2, &f.marks);
+    miniPanel_->ShowMinBiao(1, f.second, 2, &f.marks);
+    if (!f.first.isEmpty()) miniPanel_->ShowMinBiao(0, f.first, 2, &f.marks);
+}
+
+void CTiaokeView::OnSwitchesChanged(const CTiaokeCanshuDlg::Switches& switches) {
+    int32_t block[CourseCheck::kSwitchCount];
+    std::copy(switches.begin(), switches.end(), block);
+    Apply(session_.SetSwitches(block), nullptr);
+}
+
+void CTiaokeView::ShowBiandong() {
+    if (!biandong_) {
+        biandong_ = new CTiaokeBiandongDlg(doc_, this);
+        biandong_->setWindowFlag(Qt::Tool);
+        biandong_->move(mapToGlobal(QPoint(100, 100)));
+    }
+    ShowWithoutActivation(biandong_);
+    biandong_->RefreshChanges();
+}
+
+void CTiaokeView::ShowHeliDialog() {
+    if (heli_) ShowWithoutActivation(heli_);
+}
+
+void CTiaokeView::OnHeliGoto(const jgbuheli_course& finding) {
+    if (finding.banji.isEmpty()) return;
+    ShowBanjiTimetable(finding.banji);
+    // So that the next lesson change shows this class again, not the one selected before.
+    if (session_.Key() == finding.banji) SelectById(banjiList_, finding.banji);
+}
+
+void CTiaokeView::OnHeliSelect(const jgbuheli_course& finding) {
+    if (finding.banji.isEmpty() || !miniPanel_) return;
+    miniPanel_->ShowMinBiao(0, finding.banji, 1, &finding.timeslices);
+}
+
+// The entry selected in the list of the mode; nothing when none is selected.
+void CTiaokeView::LockCurrentTimetable() {
+    QListWidget* list = session_.Mode() == AdjustSession::kModeTeacher ? teacherList_ : banjiList_;
+    if (!list->selectedItems().isEmpty()) session_.LockCurrentTimetable();
+}
+
+void CTiaokeView::UnlockCurrentTimetable() {
+    QListWidget* list = session_.Mode() == AdjustSession::kModeTeacher ? teacherList_ : banjiList_;
+    if (!list->selectedItems().isEmpty()) session_.UnlockCurrentTimetable();
+}
+
+// ---- View updates ----
+
+void CTiaokeView::OnUpdate(int hint) {
+    const AdjustUpdate u = AdjustSession::OnUpdate(hint);
+    if (u.fillTeacherList) FillTeacherList();
+    // Teachers alone refresh an open comparison only while it is visible.
+    const bool teachersOnly = u.fillTeacherList && !u.reshow && !u.fillBanjiList;
+    if (biandong_ && u.refreshChanges && (!teachersOnly || biandong_->isVisible()))
+        biandong_->RefreshChanges();
+    if (u.reshow) {
+        if (session_.Mode() == AdjustSession::kModeBanji)
+            ShowSelectedBanji();
+        else if (session_.Mode() == AdjustSession::kModeTeacher)
+            ShowSelectedTeacher();
+        if (session_.showAllUnplaced) FillAllUnplaced();
+        floating_.UpdateAllBiao();
+        if (miniPanel_) miniPanel_->UpdateAll();
+    }
+    if (u.fillBanjiList) FillBanjiList();
+}
+
+// ---- Keys ----
+
+bool CTiaokeView::MoveListSelection(QListWidget* list, int step) {
+    if (list->hasFocus() || list->count() == 0) return false;
+    int row = list->currentRow();
+    if (list->selectedItems().isEmpty()) row = -1;
+    int next = row + step;
+    if (next < 0) next = 0;
+    if (next >= list->count()) return true;
+    list->setCurrentRow(next);
+    return true;
+}
+
+// Keys pressed anywhere in the view: Up and Down walk the list of the mode unless it has the focus
+// itself; Enter goes no further.
+bool CTiaokeView::HandleKey(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        event->accept();
+        return true;
+    }
+    if (key != Qt::Key_Up && key != Qt::Key_Down) return false;
+    const int step = key == Qt::Key_Up ? -1 : 1;
+    if (session_.Mode() == AdjustSession::kModeBanji) return MoveListSelection(banjiList_, step);
+    if (session_.Mode() == AdjustSession::kModeTeacher) return MoveListSelection(teacherList_, step);
+    return false;
+}
+
+bool CTiaokeView::eventFilter(QObject* watched, QEvent* event) {
+    reasonTip_.RelayEvent(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && (widget == this || isAncestorOf(widget)) && HandleKey(static_cast<QKeyEvent*>(event)))
+            return true;
+    }
+    return CZovFormView::eventFilter(watched, event);
+}
+
+// ---- Layout ----
+
+void CTiaokeView::resizeEvent(QResizeEvent* event) {
+    CZovFormView::resizeEvent(event);
+    Layout();
+}
+
+void CTiaokeView::Layout() {
+    if (!bound_) return;
+    const int top = 40;
+    const bool docked = miniPanel_ && session_.options.auto_xiaokebiao && !session_.options.is_foudong;
+    int left = 5;
+    if (docked) {
+        miniPanel_->setGeometry(5, 5, miniPanel_->width(), std::max(100, height() - 10));
+        left = miniPanel_->geometry().right() + 10;
+    }
+    banjiList_->setGeometry(left, top, banjiList_->width(), height() - top - 5);
+    jiaoyanCombo_->setGeometry(banjiList_->geometry().right() + 5, top, 110, 24);
+    teacherList_->setGeometry(jiaoyanCombo_->x(), top + 28, 110, height() - top - 33);
+    if (canshu_) {
+        canshu_->move(teacherList_->geometry().right() + 20, 5);
+        canshu_->raise();
+        gongneng_->move(canshu_->x() + canshu_->FoldedSize().width() + 50, 5);
+        gongneng_->raise();
+    }
+    const int gridLeft = teacherList_->geometry().right() + 10;
+    title_->setGeometry(gridLeft + 350, 8, std::max(200, width() - gridLeft - 20), 28);
+    const int gridHeight = std::min(grid_->CalcHeight(doc_.current.SchoolInfo, 30), height() - top - 5);
+    grid_->setGeometry(gridLeft, top, std::max(300, width() - gridLeft - 5), std::max(200, gridHeight));
+}
+
+}  // namespace quorvan

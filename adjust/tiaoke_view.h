@@ -1,0 +1,128 @@
+#pragma once
+// The manual adjustment view "人工调课": the timetable grid of one class or one teacher, the lists by
+// which the user picks them, the window of the shown timetable's unplaced lessons, the mini-timetable
+// panel and the reason tooltip. The view paints what its AdjustSession holds, forwards every gesture
+// to it and carries out the effects it returns on its other windows.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTimer>
+#include <memory>
+
+#include "adjust/check_course_heli_dlg.h"
+#include "adjust/core/adjust_session.h"
+#include "adjust/tiaoke_biandong_dlg.h"
+#include "adjust/tiaoke_canshu_dlg.h"
+#include "adjust/tiaoke_gongneng_dlg.h"
+#include "controls/zov_form_view.h"
+#include "controls/zov_tool_tip_ctrl.h"
+#include "grids/display_course_ctrl.h"
+#include "grids/display_no_course_ctrl.h"
+#include "grids/guanli_xiaokebiao.h"
+
+namespace quorvan {
+
+class CCourseDoc;
+
+class CTiaokeView : public CZovFormView {
+    Q_OBJECT
+
+  public:
+    explicit CTiaokeView(CCourseDoc& doc, QWidget* parent = nullptr);
+    ~CTiaokeView() override;
+
+    // Binds the session, builds the grid from the school record, reads the options and fills the
+    // lists; nothing is shown until a class or teacher is picked.
+    void InitialUpdate();
+
+    AdjustSession& Session() { return session_; }
+    CDisplayCourseCtrl* Grid() const { return grid_; }
+    CDisplayNoCourseCtrl* UnplacedList() const { return unplaced_; }
+    CDisplayNoCourseCtrl_all* AllUnplacedList() const { return allUnplaced_; }
+    QListWidget* BanjiList() const { return banjiList_; }
+    QListWidget* TeacherList() const { return teacherList_; }
+    QComboBox* JiaoyanCombo() const { return jiaoyanCombo_; }
+    QLabel* TitleStatic() const { return title_; }
+    QMenu* BanjiSideMenu() const { return banjiMenu_; }
+    QMenu* TeacherSideMenu() const { return teacherMenu_; }
+    CZovToolTipCtrl& ReasonTip() { return reasonTip_; }
+    CGuanliMinBiaoCtrl* MiniPanel() const { return miniPanel_.get(); }
+    CGuanliXiaokebiao& FloatingTables() { return floating_; }
+
+    void ShowBanjiTimetable(const QString& banji);
+    void ShowTeacherTimetable(const QString& teacher);
+    void ShowSelectedBanji();
+    void ShowSelectedTeacher();
+    void FillBanjiList();
+    void FillTeacherList();
+    // Refills the list of every class's unplaced lessons.
+    void FillAllUnplaced();
+    void LockCurrentTimetable();
+    void UnlockCurrentTimetable();
+    // A context command (9066 to 9076) on the last context button.
+    void OnContextCommand(int id);
+    CTiaokeCanshuDlg* CanshuPanel() const { return canshu_; }
+    tiaoke_gongneng_dlg* GongnengPanel() const { return gongneng_; }
+    // A command of the function panel.
+    void OnFunctionPanel(int command, int value);
+    // The panel's switches into the checker; a selected lesson is marked again at once.
+    void OnSwitchesChanged(const CTiaokeCanshuDlg::Switches& switches);
+    // The change comparison: made on first use, shown without taking the focus, refreshed.
+    void ShowBiandong();
+    CTiaokeBiandongDlg* BiandongDialog() const { return biandong_; }
+    // The soundness check dialog, shown without taking the focus.
+    check_course_heli_dlg* HeliDialog() const { return heli_; }
+    void ShowHeliDialog();
+    // A finding double-clicked: its class's timetable, selected in the class list as well.
+    void OnHeliGoto(const jgbuheli_course& finding);
+    // A finding selected: its class in the first mini table with the finding's periods highlighted.
+    void OnHeliSelect(const jgbuheli_course& finding);
+    // The two options: saved and applied at once.
+    void SetOptions(const TiaokeXuanxiang& options);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void OnGridNotify(CourseButtonNotify* record);
+    void OnUnplacedNotify(UnplacedNotify* record, int wparam);
+    void OnUpdate(int hint);
+    void FollowHoverInMinBiao();
+    // Grid and lists from the session: contents after a show, marks and highlights always.
+    void ShowCells();
+    void Repaint();
+    void Apply(const AdjustEffects& effects, QWidget* button);
+    void ApplyXiaokebiaoOptions();
+    void SelectById(QListWidget* list, const QString& id);
+    bool MoveListSelection(QListWidget* list, int step);
+    bool HandleKey(QKeyEvent* event);
+    QMenu* BuildMenu(std::initializer_list<std::pair<int, const char*>> items);
+    void Layout();
+
+    CCourseDoc& doc_;
+    AdjustSession session_;
+    int observer_ = 0;
+    QLabel* title_ = nullptr;
+    QListWidget* banjiList_ = nullptr;
+    QComboBox* jiaoyanCombo_ = nullptr;
+    QListWidget* teacherList_ = nullptr;
+    CDisplayCourseCtrl* grid_ = nullptr;
+    CDisplayNoCourseCtrl* unplaced_ = nullptr;
+    CDisplayNoCourseCtrl_all* allUnplaced_ = nullptr;
+    CZovToolTipCtrl reasonTip_;
+    std::unique_ptr<CGuanliMinBiaoCtrl> miniPanel_;
+    CGuanliXiaokebiao floating_;
+    QMenu* banjiMenu_ = nullptr;
+    QMenu* teacherMenu_ = nullptr;
+    check_course_heli_dlg* heli_ = nullptr;
+    CTiaokeBiandongDlg* biandong_ = nullptr;
+    CTiaokeCanshuDlg* canshu_ = nullptr;
+    tiaoke_gongneng_dlg* gongneng_ = nullptr;
+    QTimer followTimer_;  // the mini tables' follow-up of the pointer
+    bool bound_ = false;
+};
+
+}  // namespace quorvan

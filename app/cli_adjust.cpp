@@ -1,0 +1,122 @@
+#include "app/cli_adjust.h"
+
+#include <cstdio>
+
+#include "adjust/core/course_copy.h"
+#include "adjust/core/soundness.h"
+#include "document/course_doc.h"
+#include "platform/stderr_prompt.h"
+#include "storage/file_road.h"
+#include "storage/jet/mdb_timetable_reader.h"
+
+namespace {
+
+void PrintLine(FILE* out, const QString& text) { std::fprintf(out, "%s\n", text.toUtf8().constData()); }
+
+int CopyUsage() {
+    PrintLine(stderr, QStringLiteral("用法: quorvan-cli copy 输入文件 输出文件 --classes all|班级,... "
+                                     "(--day 原星期:目标星期 | --cell 原课节:目标课节) [--repeat 次数]"));
+    return 2;
+}
+
+// "A:B" as two numbers; a part that is not a number reads as 0 (not chosen).
+bool SplitPair(const QString& text, int& a, int& b) {
+    const QStringList parts = text.split(u':');
+    if (parts.size() != 2) return false;
+    a = parts[0].toInt();
+    b = parts[1].toInt();
+    return true;
+}
+
+}  // namespace
+
+int SoundnessCommand(QStringList args) {
+    if (args.size() != 1) {
+        PrintLine(stderr, QStringLiteral("用法: quorvan-cli soundness 文件"));
+        return 2;
+    }
+    quorvan::StderrPrompt prompt;
+    quorvan::CCourseDoc doc;
+    quorvan::MdbTimetableReader jet(&prompt);
+    if (const QString result = quorvan::OpenCourseFile(doc, args[0], &prompt, &jet); !result.isEmpty()) {
+        PrintLine(stderr, result);
+        return 1;
+    }
+    quorvan::BuheliCourseSet findings;
+    quorvan::CheckTimetableSoundness(&doc, findings);
+    for (int i = 0; i < findings.Count(); ++i) {
+        const quorvan::jgbuheli_course f = findings.GetAt(i);
+        QStringList codes;
+        for (const quorvan::Timeslice& ts : f.timeslices.Items()) codes << QString::number(ts.Code());
+        PrintLine(stdout, QStringList{f.banji, f.subject, f.teacher, codes.join(u','),
+                                      QString::number(f.reason), quorvan::BuheliReasonText(f)}
+                              .join(u'\t'));
+    }
+    return 0;
+}
+
+int CopyCommand(QStringList args) {
+    QStringList files;
+    QString classes, day, cell, repeat;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        QString* option = arg == QLatin1String("--classes")  ? &classes
+                          : arg == QLatin1String("--day")    ? &day
+                          : arg == QLatin1String("--cell")   ? &cell
+                          : arg == QLatin1String("--repeat") ? &repeat
+                                                             : nullptr;
+        if (option && i + 1 < args.size() && option->isNull()) {
+            *option = args[++i];
+        } else if (!option && !arg.startsWith(QLatin1String("--"))) {
+            files << arg;
+        } else {
+            return CopyUsage();
+        }
+    }
+    if (files.size() != 2 || classes.isNull() || day.isNull() == cell.isNull()) return CopyUsage();
+    quorvan::CourseCopyRequest request;
+    request.byDay = !day.isNull();
+    int from = 0, to = 0;
+    if (!SplitPair(request.byDay ? day : cell, from, to)) return CopyUsage();
+    if (request.byDay) {
+        request.sourceDay = from;
+        request.targetDay = to;
+    } else {
+        request.sourceCell = from > 0 ? quorvan::Timeslice::FromCode(from) : quorvan::Timeslice();
+        request.targetCell = to > 0 ? quorvan::Timeslice::FromCode(to) : quorvan::Timeslice();
+    }
+    bool ok = true;
+    request.repeat = repeat.isNull() ? 0 : repeat.toInt(&ok);
+    if (!ok) return CopyUsage();
+
+    quorvan::StderrPrompt prompt;
+    quorvan::CCourseDoc doc;
+    quorvan::MdbTimetableReader jet(&prompt);
+    if (const QString result = quorvan::OpenCourseFile(doc, files[0], &prompt, &jet); !result.isEmpty()) {
+        PrintLine(stderr, result);
+        return 1;
+    }
+    const quorvan::BanjiInfoSet& table = doc.current.tables.BanjiInfo;
+    if (classes == QLatin1String("all")) {
+        for (int i = 0; i < table.Count(); ++i) request.classes << table.GetAt(i).id;
+    } else {
+        for (const QString& id : classes.split(u',', Qt::SkipEmptyParts)) {
+            if (table.FindById(id) < 0) {
+                PrintLine(stderr, QStringLiteral("找不到班级: %1").arg(id));
+                return 1;
+            }
+            request.classes << id;
+        }
+    }
+    const quorvan::CourseCopyResult result = quorvan::CopyCoursesByRequest(doc, request);
+    if (!result.refusal.isEmpty()) {
+        PrintLine(stderr, result.refusal);
+        return 1;
+    }
+    if (const QString saved = quorvan::SaveCourseFileAs(doc, files[1], prompt); !saved.isEmpty()) {
+        PrintLine(stderr, saved);
+        return 1;
+    }
+    PrintLine(stdout, QString::number(result.added));
+    return 0;
+}

@@ -1,0 +1,370 @@
+#include "adjust/tiaoke_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "adjust/adjust_forms_entry.h"
+#include "adjust/copy_course_views.h"
+#include "grids/scheduled_sample.h"
+#include "platform/paths.h"
+#include "platform/scripted_prompt.h"
+#include "quorvan_test_paths.h"
+#include "shell/command_handlers.h"
+#include "test_text.h"
+
+namespace quorvan {
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "quorvan_adjust_view_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = new QApplication(argc, argv);
+    }
+    void TearDown() override { delete app_; }
+
+  private:
+    QApplication* app_ = nullptr;
+};
+[[maybe_unused]] ::testing::Environment* const kTiaokeEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+void PressOn(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
+    const QPoint p = w->rect().center();
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(p), QPointF(w->mapToGlobal(p)), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(p), QPointF(w->mapToGlobal(p)), button,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+void Key(QWidget* w, int key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+void SaveShot(QWidget& w, const char* name) {
+    const QString dir = QStringLiteral(QUORVAN_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(dir));
+    EXPECT_TRUE(w.grab().save(dir + u'/' + QString::fromLatin1(name) + QStringLiteral(".png")));
+}
+
+class TiaokeViewTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        doc_ = new CCourseDoc;
+        grids_testing::FillScheduledSample(*doc_, SampleSize::kSmall, 7);
+    }
+    static void TearDownTestSuite() {
+        delete doc_;
+        doc_ = nullptr;
+    }
+    void SetUp() override {
+        view_ = std::make_unique<CTiaokeView>(*doc_);
+        view_->resize(1500, 800);
+        view_->InitialUpdate();
+        view_->show();
+    }
+    void TearDown() override { view_.reset(); }
+
+    CDisplayCourseButton* CellAt(int index) {
+        const Timeslice ts = view_->Session().Cells()[index].lesson.ts;
+        return view_->Grid()->Cell(view_->Grid()->FindButton(ts.day, ts.period, ts.part));
+    }
+    // The first cell holding an ordinary lesson.
+    int FirstLesson() {
+        const QList<AdjustCell>& cells = view_->Session().Cells();
+        for (int i = 0; i < cells.size(); ++i) {
+            if (cells[i].lesson.type == LessonKind::kOrdinary) return i;
+        }
+        return -1;
+    }
+
+    static CCourseDoc* doc_;
+    std::unique_ptr<CTiaokeView> view_;
+};
+CCourseDoc* TiaokeViewTest::doc_ = nullptr;
+
+TEST_F(TiaokeViewTest, RibbonRowOpensTheView) {
+    CommandHandlers handlers;
+    RegisterAdjustForms(handlers);
+    const FormBinding* form = handlers.Form(32812);
+    ASSERT_NE(form, nullptr);
+    std::unique_ptr<QWidget> view(form->createView(*doc_));
+    form->initialUpdate(view.get());
+    EXPECT_NE(dynamic_cast<CTiaokeView*>(view.get()), nullptr);
+}
+
+TEST_F(TiaokeViewTest, CopyFormsCopyAndRefuse) {
+    CommandHandlers handlers;
+    RegisterAdjustForms(handlers);
+    ASSERT_NE(handlers.Form(32905), nullptr);
+    ASSERT_NE(handlers.Form(32907), nullptr);
+    CCourseDoc doc;
+    doc.CopyFrom(*doc_);
+    ScriptedPrompt prompt(PromptAnswer::kOk);
+    copy_course_day_view day(doc);
+    day.SetPrompt(&prompt);
+    day.resize(1200, 700);
+    day.InitialUpdate();
+    day.show();
+    day.CopyButton()->click();
+    day.TargetDay()->setCurrentIndex(0);
+    day.CopyButton()->click();
+    day.TargetDay()->setCurrentIndex(1);
+    day.CopyButton()->click();
+    EXPECT_EQ(prompt.Texts(), (std::vector<QString>{Q("请设置目标星期!"), Q("原星期与目标星期不能一样!"),
+                                                    Q("请至少选中一个班级!")}));
+    day.SelectAllButton()->click();
+    EXPECT_EQ(day.SelectAllButton()->text(), Q("取消所有班级"));
+    EXPECT_EQ(day.BanjiList()->selectedItems().size(), day.BanjiList()->count());
+    SaveShot(day, "copy_course_day_view");
+
+    copy_course_kejie_view kejie(doc);
+    kejie.SetPrompt(&prompt);
+    kejie.resize(1200, 700);
+    kejie.InitialUpdate();
+    kejie.show();
+    kejie.Source(1)->setCurrentIndex(kejie.Source(1)->findText(Q("上午")));
+    kejie.Source(2)->setCurrentIndex(0);
+    kejie.Target(0)->setCurrentIndex(0);
+    kejie.Target(1)->setCurrentIndex(kejie.Target(1)->findText(Q("上午")));
+    kejie.Target(2)->setCurrentIndex(0);
+    prompt.Clear();
+    kejie.BanjiList()->setCurrentRow(0);
+    kejie.CopyButton()->click();
+    EXPECT_EQ(prompt.Texts(), std::vector<QString>{Q("原课节与目标课节不能一样!")});
+    SaveShot(kejie, "copy_course_kejie_view");
+}
+
+TEST_F(TiaokeViewTest, NothingShownUntilPicked) {
+    EXPECT_EQ(view_->Session().Mode(), AdjustSession::kModeNone);
+    EXPECT_TRUE(view_->BanjiList()->selectedItems().isEmpty());
+    EXPECT_EQ(view_->BanjiList()->count(), doc_->current.tables.BanjiInfo.Count());
+    const QStringList banji{Q("转到班级课表"), Q("查看班级课表"), Q("查看教室班级课表"),
+                            Q("删除此课程"),   Q("锁定当前课程"), Q("解锁当前课程")};
+    QStringList texts;
+    for (QAction* a : view_->BanjiSideMenu()->actions()) texts << a->text();
+    EXPECT_EQ(texts, banji);
+}
+
+TEST_F(TiaokeViewTest, ClickMarksTheGridAsTheSessionDecides) {
+    view_->BanjiList()->setCurrentRow(0);
+    ASSERT_EQ(view_->Session().Mode(), AdjustSession::kModeBanji);
+    EXPECT_TRUE(view_->TitleStatic()->text().startsWith(Q("当前为:")));
+    const int lesson = FirstLesson();
+    ASSERT_GE(lesson, 0);
+    PressOn(CellAt(lesson));
+    EXPECT_EQ(view_->Session().SelectionState(), AdjustSession::kGridSelected);
+    int marked = 0;
+    for (int i = 0; i < view_->Session().Cells().size(); ++i) {
+        EXPECT_EQ(CellAt(i)->mark, view_->Session().Cells()[i].mark);
+        EXPECT_EQ(CellAt(i)->selected, i == lesson ? 1 : 0);
+        marked += CellAt(i)->mark != 0;
+    }
+    EXPECT_EQ(marked, view_->Session().Cells().size());
+    SaveShot(*view_, "tiaoke_view");
+
+    // A second click on a refused cell leaves nothing marked or highlighted.
+    int refused = -1;
+    for (int i = 0; i < view_->Session().Cells().size(); ++i) {
+        if (view_->Session().Cells()[i].mark == 3) refused = i;
+    }
+    ASSERT_GE(refused, 0);
+    PressOn(CellAt(refused));
+    for (int i = 0; i < view_->Session().Cells().size(); ++i) {
+        EXPECT_EQ(CellAt(i)->mark, 0);
+        EXPECT_EQ(CellAt(i)->selected, 0);
+    }
+}
+
+TEST_F(TiaokeViewTest, TeacherListShowsTeacherTimetable) {
+    view_->TeacherList()->setCurrentRow(0);
+    ASSERT_EQ(view_->Session().Mode(), AdjustSession::kModeTeacher);
+    EXPECT_TRUE(view_->TitleStatic()->text().endsWith(Q(" 教师的课表")));
+    const int lesson = FirstLesson();
+    if (lesson >= 0) PressOn(CellAt(lesson));
+    SaveShot(*view_, "tiaoke_view_teacher");
+}
+
+TEST_F(TiaokeViewTest, UpDownWalkTheClassListAndEnterIsSwallowed) {
+    view_->BanjiList()->setCurrentRow(0);
+    view_->setFocus();
+    Key(view_.get(), Qt::Key_Up);
+    EXPECT_EQ(view_->BanjiList()->currentRow(), 0);
+    Key(view_.get(), Qt::Key_Down);
+    EXPECT_EQ(view_->BanjiList()->currentRow(), 1);
+    EXPECT_EQ(view_->Session().Key(), view_->BanjiList()->item(1)->data(Qt::UserRole).toString());
+    Key(view_->Grid(), Qt::Key_Down);  // from inside the grid as well
+    EXPECT_EQ(view_->BanjiList()->currentRow(), 2);
+    const int last = view_->BanjiList()->count() - 1;
+    view_->BanjiList()->setCurrentRow(last);
+    Key(view_.get(), Qt::Key_Down);
+    EXPECT_EQ(view_->BanjiList()->currentRow(), last);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(view_.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+}
+
+TEST_F(TiaokeViewTest, SwitchesPanelRemarksAtOnce) {
+    CTiaokeCanshuDlg* panel = view_->CanshuPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->size(), panel->FoldedSize());
+    std::vector<CTiaokeCanshuDlg::Switches> sent;
+    QObject::connect(panel, &CTiaokeCanshuDlg::SwitchesChanged,
+                     [&sent](const CTiaokeCanshuDlg::Switches& s) { sent.push_back(s); });
+    view_->BanjiList()->setCurrentRow(0);
+    const int lesson = FirstLesson();
+    ASSERT_GE(lesson, 0);
+    PressOn(CellAt(lesson));
+    // Every rule off: only the busy tests of teachers and rooms refuse.
+    for (int i = 0; i < CourseCheck::kSwitchCount; ++i) panel->Box(i)->setChecked(false);
+    ASSERT_EQ(sent.size(), static_cast<size_t>(CourseCheck::kSwitchCount));
+    EXPECT_EQ(sent.back(), CTiaokeCanshuDlg::Switches{});
+    EXPECT_EQ(sent.front()[0], 0);
+    EXPECT_EQ(sent.front()[1], 1);
+    EXPECT_EQ(view_->Session().Checker().check_changdi_kepai, 0);
+    EXPECT_EQ(view_->Session().SelectionState(), AdjustSession::kGridSelected);
+    CourseCheck reference(doc_);
+    reference.SetAllSwitches(0);
+    const jgCourseAll a = view_->Session().Cells()[lesson].lesson;
+    for (int i = 0; i < view_->Session().Cells().size(); ++i) {
+        const int expected =
+            reference.CheckSwapCells(a, view_->Session().Cells()[i].lesson) == OkText() ? 2 : 3;
+        EXPECT_EQ(CellAt(i)->mark, expected);
+    }
+}
+
+// A panel with the pointer resting on it.
+class HeldCanshuPanel : public CTiaokeCanshuDlg {
+  protected:
+    bool PointerInside() const override { return true; }
+};
+
+TEST_F(TiaokeViewTest, SwitchesPanelUnfoldsAndEscFolds) {
+    HeldCanshuPanel panel;
+    panel.show();
+    panel.Box(3)->setChecked(false);
+    panel.Unfold();
+    QTRY_COMPARE_WITH_TIMEOUT(panel.size(), panel.FullSize(), 2000);
+    SaveShot(panel, "tiaoke_canshu_dlg");
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&panel, &esc);
+    QTRY_COMPARE_WITH_TIMEOUT(panel.size(), panel.FoldedSize(), 2000);
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_FALSE(panel.Box(3)->isChecked());
+}
+
+TEST_F(TiaokeViewTest, FunctionPanelCommands) {
+    tiaoke_gongneng_dlg* panel = view_->GongnengPanel();
+    ASSERT_NE(panel, nullptr);
+    const auto click = [panel](int command) { panel->Control(command)->click(); };
+    // No class selected: nothing is locked.
+    view_->ShowBanjiTimetable(doc_->current.tables.BanjiInfo.GetAt(0).id);
+    click(tiaoke_gongneng_dlg::kLockTimetable);
+    const auto locked = [this](const QString& teacher) {
+        int n = 0;
+        for (int i = 0; i < doc_->current.CourseAll.Count(); ++i) {
+            const jgCourseAll l = doc_->current.CourseAll.GetAtInIdOrder(i);
+            if (l.teacher == teacher) n += l.lock;
+        }
+        return n;
+    };
+    view_->TeacherList()->setCurrentRow(0);
+    const QString teacher = view_->Session().Key();
+    EXPECT_EQ(locked(teacher), 0);
+    click(tiaoke_gongneng_dlg::kLockTimetable);
+    EXPECT_GT(locked(teacher), 0);
+    click(tiaoke_gongneng_dlg::kUnlockTimetable);
+    EXPECT_EQ(locked(teacher), 0);
+
+    // The mini-table switches are saved and applied (in a data folder of this test's own).
+    QTemporaryDir home;
+    const QByteArray formerHome = qgetenv("QUORVAN_HOME");
+    qputenv("QUORVAN_HOME", home.path().toUtf8());
+    click(tiaoke_gongneng_dlg::kShowMiniTables);
+    EXPECT_FALSE(panel->Control(tiaoke_gongneng_dlg::kFloatMiniTables)->isEnabled());
+    EXPECT_FALSE(view_->MiniPanel()->isVisible());
+    EXPECT_EQ(TiaokeXuanxiang::Load(DataFilePath(Q("course.ini"))).auto_xiaokebiao, 0);
+    click(tiaoke_gongneng_dlg::kShowMiniTables);
+    EXPECT_TRUE(view_->MiniPanel()->isVisible());
+    EXPECT_EQ(TiaokeXuanxiang::Load(DataFilePath(Q("course.ini"))).auto_xiaokebiao, 1);
+    qputenv("QUORVAN_HOME", formerHome);
+
+    click(tiaoke_gongneng_dlg::kShowAllUnplaced);
+    EXPECT_TRUE(view_->AllUnplacedList()->isVisible());
+    click(tiaoke_gongneng_dlg::kShowAllUnplaced);
+    EXPECT_FALSE(view_->AllUnplacedList()->isVisible());
+    click(tiaoke_gongneng_dlg::kShowUnplaced);
+    EXPECT_TRUE(view_->UnplacedList()->isVisible());
+    click(tiaoke_gongneng_dlg::kShowUnplaced);
+    EXPECT_FALSE(view_->UnplacedList()->isVisible());
+
+    panel->resize(panel->FullSize());
+    SaveShot(*panel, "tiaoke_gongneng_dlg");
+}
+
+TEST_F(TiaokeViewTest, ChangeComparisonFollowsAnExchange) {
+    CCourseDoc doc;
+    doc.CopyFrom(*doc_);
+    doc.saved.CourseAll = doc.current.CourseAll;  // as just opened
+    CTiaokeView view(doc);
+    view.resize(1500, 800);
+    view.InitialUpdate();
+    view.show();
+    view.GongnengPanel()->Control(tiaoke_gongneng_dlg::kShowBiandong)->click();
+    CTiaokeBiandongDlg* dlg = view.BiandongDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    view.BanjiList()->setCurrentRow(0);
+    const QList<AdjustCell>& cells = view.Session().Cells();
+    int from = -1, to = -1;
+    for (int i = 0; i < cells.size() && from < 0; ++i) {
+        if (cells[i].lesson.type != LessonKind::kOrdinary) continue;
+        view.Session().ClickCell(i);
+        for (int k = 0; k < cells.size(); ++k) {
+            if (cells[k].mark == 2 && cells[k].lesson.type == LessonKind::kNone) to = k;
+        }
+        if (to >= 0)
+            from = i;
+        else
+            view.Session().ClickCell(i);
+    }
+    ASSERT_GE(from, 0);
+    view.Session().ClickCell(to);
+    EXPECT_EQ(dlg->BanjiList()->count(), 1);
+    EXPECT_EQ(dlg->BanjiList()->item(0)->text(), view.BanjiList()->item(0)->text());
+    EXPECT_EQ(dlg->TeacherList()->count(), 1);
+    SaveShot(*dlg, "tiaoke_biandong_dlg");
+}
+
+TEST_F(TiaokeViewTest, SoundnessFindingsLeadToTheirClass) {
+    check_course_heli_dlg* dlg = view_->HeliDialog();
+    ASSERT_NE(dlg, nullptr);
+    view_->ShowHeliDialog();
+    dlg->CheckButton()->click();
+    ASSERT_EQ(dlg->ResultList()->GetItemCount(), dlg->Results().Count());
+    SaveShot(*dlg, "check_course_heli_dlg");
+    if (dlg->Results().Count() == 0) GTEST_SKIP() << "the scheduled sample has no split lessons";
+    view_->BanjiList()->setCurrentRow(0);
+    const jgbuheli_course last = dlg->Results().GetAt(dlg->Results().Count() - 1);
+    dlg->ResultList()->setCurrentItem(dlg->ResultList()->topLevelItem(dlg->Results().Count() - 1));
+    EXPECT_EQ(view_->MiniPanel()->Tables()[0].id, last.banji);
+    Q_EMIT dlg->HeliGoto(last);
+    EXPECT_EQ(view_->Session().Key(), last.banji);
+    ASSERT_FALSE(view_->BanjiList()->selectedItems().isEmpty());
+    EXPECT_EQ(view_->BanjiList()->selectedItems()[0]->data(Qt::UserRole).toString(), last.banji);
+}
+
+}  // namespace
+}  // namespace quorvan
