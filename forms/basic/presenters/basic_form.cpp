@@ -65,8 +65,7 @@ const QString& FormRow::SortKey(int column) const {
     return column < cells.size() ? cells[column] : empty;
 }
 
-void ColumnSorter::Sort(QList<FormRow>& rows, int column, SortKind kind) {
-    descending_ = !descending_;
+void SortRows(QList<FormRow>& rows, int column, SortKind kind, bool descending) {
     // Each row's key once, not at every comparison.
     QList<long long> numbers;
     QStringList texts;
@@ -77,7 +76,6 @@ void ColumnSorter::Sort(QList<FormRow>& rows, int column, SortKind kind) {
     }
     std::vector<int> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
-    const bool descending = descending_;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const int c = kind == SortKind::kNumber ? (numbers[a] < numbers[b] ? -1 : numbers[a] > numbers[b])
                                                 : CompareOrdinal(texts[a], texts[b]);
@@ -87,6 +85,16 @@ void ColumnSorter::Sort(QList<FormRow>& rows, int column, SortKind kind) {
     sorted.reserve(rows.size());
     for (int at : order) sorted << std::move(rows[at]);
     rows = std::move(sorted);
+}
+
+bool MatchesNameFilter(const QString& fullName, const QString& filter) {
+    if (filter.isEmpty()) return true;
+    return StringToInitials(fullName).toLower().left(filter.size()) == filter || fullName.contains(filter);
+}
+
+void ColumnSorter::Sort(QList<FormRow>& rows, int column, SortKind kind) {
+    descending_ = !descending_;
+    SortRows(rows, column, kind, descending_);
 }
 
 BasicFormPresenter::BasicFormPresenter(CCourseDoc& doc, Prompt& prompt) : doc_(doc), prompt_(prompt) {}

@@ -54,6 +54,13 @@ struct FormRow {
     const QString& SortKey(int column) const;
 };
 
+// Orders the rows by a column, stable: equal keys keep the rows' current order.
+void SortRows(QList<FormRow>& rows, int column, SortKind kind, bool descending);
+
+// Whether a record's full name matches a list filter: the initials of its pinyin (lower case, cut to
+// the filter's length) equal the filter, or the name contains it. An empty filter matches every name.
+bool MatchesNameFilter(const QString& fullName, const QString& filter);
+
 // The sort order of a form's list: the direction flag starts at "descending" and is inverted before
 // every sort, so the first click sorts ascending, the next descending, whichever column was clicked.
 // Sorts are stable; equal keys keep the rows' current order.

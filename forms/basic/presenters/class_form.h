@@ -53,10 +53,6 @@ class ClassFormPresenter : public BasicFormPresenter {
     // file could not be read.
     int ImportModify(const QString& path);
 
-    // Whether the record matches a filter: its initials (lower case, cut to the filter's length) equal
-    // the filter, or its full name contains it.
-    static bool MatchesFilter(const QString& fullName, const QString& filter);
-
   protected:
     QList<FormRow> BuildRows() const override;
 
