@@ -5,6 +5,7 @@
 #include "forms/basic/views/jintie_view.h"
 #include "forms/basic/views/kind_views.h"
 #include "forms/basic/views/school_info_view.h"
+#include "forms/basic/views/subject_info_view.h"
 #include "forms/basic/views/time_views.h"
 #include "shell/command_handlers.h"
 
@@ -22,6 +23,7 @@ FormBinding BindForm() {
 
 void RegisterBasicForms(CommandHandlers& handlers) {
     handlers.RegisterForm(32782, BindForm<CSchoolInfoView>());
+    handlers.RegisterForm(32771, BindForm<CSubjectInfoView>());
     handlers.RegisterForm(32774, BindForm<CGradeInfoView>());
     handlers.RegisterForm(32777, BindForm<CBanjiInfoView>());
     handlers.RegisterForm(32807, BindForm<CJiaoshiInfoView>());

@@ -1,5 +1,5 @@
 #pragma once
-// The ribbon rows of the base-data forms: school, period times, grades, classes, room kinds, rooms,
+// The ribbon rows of the base-data forms: school, period times, subjects, grades, classes, room kinds, rooms,
 // head-teacher kinds, research groups, activity times and allowance kinds.
 
 namespace quorvan {
