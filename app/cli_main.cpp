@@ -24,18 +24,20 @@ void Print(FILE* out, const QString& text) { std::fprintf(out, "%s\n", text.toUt
 
 int Usage() {
     Print(stderr,
-          QStringLiteral("用法: quorvan-cli --version | pinyin-info | info 文件 | dump 文件 |"
-                         " convert [--yes] 源文件 目标文件 |"
-                         " sample --size small|medium|large [--seed N] 目标文件 |"
-                         " schedule 源文件 目标文件 [--classes all|班级编号,...] [--speed 0..3] [--seed N]"
-                         " [--runs K] [--save best|last] [--no-raise] |"
-                         " move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节 [--apply 目标文件]"
-                         " [--switches 开关,...] |"
-                         " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...] |"
-                         " cells 文件 --class 班级|--teacher 教师|--room 教室 |"
-                         " export 文件 --kind weekdays|grades|classes|rooms|allowances 目标.xlsx |"
-                         " import 文件 --kind grades|classes|classes-modify|rooms-modify|allowances 表格 目标文件"
-                         " [--yes]"));
+          QStringLiteral(
+              "用法: quorvan-cli --version | pinyin-info | info 文件 | dump 文件 |"
+              " convert [--yes] 源文件 目标文件 |"
+              " sample --size small|medium|large [--seed N] 目标文件 |"
+              " schedule 源文件 目标文件 [--classes all|班级编号,...] [--speed 0..3] [--seed N]"
+              " [--runs K] [--save best|last] [--no-raise] |"
+              " move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节 [--apply 目标文件]"
+              " [--switches 开关,...] |"
+              " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...] |"
+              " cells 文件 --class 班级|--teacher 教师|--room 教室 |"
+              " export 文件 --kind weekdays|subjects|grades|classes|rooms|allowances 目标.xlsx |"
+              " import 文件 --kind "
+              "subjects|subjects-modify|grades|classes|classes-modify|rooms-modify|allowances 表格 目标文件"
+              " [--yes]"));
     return 2;
 }
 
