@@ -29,6 +29,7 @@ void RegisterBasicForms(CommandHandlers& handlers) {
     handlers.RegisterForm(32807, BindForm<CJiaoshiInfoView>());
     handlers.RegisterForm(32808, BindForm<CJiaoshiBanjiInfoView>());
     handlers.RegisterForm(32875, BindForm<BanzhurenTypeView>());
+    handlers.RegisterForm(32874, BindForm<zhicheng_info_view>());
     handlers.RegisterForm(32781, BindForm<CJiaoyanInfoView>());
     handlers.RegisterForm(32870, BindForm<jintie_view>());
     handlers.RegisterForm(32864, BindForm<kejie_info_view>());

@@ -112,35 +112,35 @@ void CJiaoshiBanjiInfoView::OnImportModify() {
 
 // ---- head-teacher kinds ----
 
-BanzhurenTypeView::BanzhurenTypeView(CCourseDoc& doc, QWidget* parent)
-    : NamedFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
+CoefficientKindView::CoefficientKindView(CCourseDoc& doc, const CoefficientKindForm& form, QWidget* parent)
+    : NamedFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt(), form) {
     AddLabel(1006, QStringLiteral("每节课"), 0, 4);
     amount_ = AddEdit(1004, 0, 5);
     AddLabel(1007, QStringLiteral("元"), 0, 6);
-    AddButton(1009, QStringLiteral("增加"), &BanzhurenTypeView::OnAdd);
-    AddButton(1010, QStringLiteral("修改"), &BanzhurenTypeView::OnModify);
-    AddButton(1011, QStringLiteral("删除"), &BanzhurenTypeView::OnDelete);
+    AddButton(1009, QStringLiteral("增加"), &CoefficientKindView::OnAdd);
+    AddButton(1010, QStringLiteral("修改"), &CoefficientKindView::OnModify);
+    AddButton(1011, QStringLiteral("删除"), &CoefficientKindView::OnDelete);
     List()->setSelectionMode(QAbstractItemView::SingleSelection);
     SetMinimumFormSize(600, 350);
 }
 
-void BanzhurenTypeView::RowSelected(const QString& key) {
+void CoefficientKindView::RowSelected(const QString& key) {
     NamedFormView::RowSelected(key);
     value_ = presenter_.AmountOf(key);  // the stored amount, not the row's rounded text
     amount_->setText(QString::number(value_, 'g', 15));
 }
 
-void BanzhurenTypeView::OnAdd() {
+void CoefficientKindView::OnAdd() {
     value_ = BoxDouble(amount_, value_, GetPrompt());
     if (presenter_.Add(FullName(), ShortName(), value_)) ClearNames();
 }
 
-void BanzhurenTypeView::OnModify() {
+void CoefficientKindView::OnModify() {
     value_ = BoxDouble(amount_, value_, GetPrompt());
     presenter_.Modify(SelectedKeys(), FullName(), ShortName(), value_);
 }
 
-void BanzhurenTypeView::OnDelete() { presenter_.Delete(SelectedKeys()); }
+void CoefficientKindView::OnDelete() { presenter_.Delete(SelectedKeys()); }
 
 // ---- research groups ----
 

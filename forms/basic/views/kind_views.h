@@ -1,8 +1,8 @@
 #pragma once
-// The windows of the room-kind, room, head-teacher kind and research-group forms: names and one number
+// The windows of the room-kind, room, head-teacher kind, title and research-group forms: names and one number
 // over the list, bound to their presenters.
 
-#include "forms/basic/presenters/banzhuren_type_form.h"
+#include "forms/basic/presenters/coefficient_kind_form.h"
 #include "forms/basic/presenters/jiaoyan_form.h"
 #include "forms/basic/presenters/room_form.h"
 #include "forms/basic/presenters/room_kind_form.h"
@@ -69,11 +69,12 @@ class CJiaoshiBanjiInfoView : public NamedFormView {
     int value_ = 0;
 };
 
-class BanzhurenTypeView : public NamedFormView {
+// A named kind with an amount per period: head-teacher kinds and professional titles.
+class CoefficientKindView : public NamedFormView {
     Q_OBJECT
 
   public:
-    explicit BanzhurenTypeView(CCourseDoc& doc, QWidget* parent = nullptr);
+    CoefficientKindView(CCourseDoc& doc, const CoefficientKindForm& form, QWidget* parent = nullptr);
     void OnAdd();
     void OnModify();
     void OnDelete();
@@ -82,9 +83,25 @@ class BanzhurenTypeView : public NamedFormView {
     void RowSelected(const QString& key) override;
 
   private:
-    BanzhurenTypeFormPresenter presenter_;
+    CoefficientKindFormPresenter presenter_;
     QLineEdit* amount_;
     double value_ = 0.0;
+};
+
+class BanzhurenTypeView : public CoefficientKindView {
+    Q_OBJECT
+
+  public:
+    explicit BanzhurenTypeView(CCourseDoc& doc, QWidget* parent = nullptr)
+        : CoefficientKindView(doc, BanzhurenTypeForm(), parent) {}
+};
+
+class zhicheng_info_view : public CoefficientKindView {
+    Q_OBJECT
+
+  public:
+    explicit zhicheng_info_view(CCourseDoc& doc, QWidget* parent = nullptr)
+        : CoefficientKindView(doc, ZhichengForm(), parent) {}
 };
 
 class CJiaoyanInfoView : public NamedFormView {
