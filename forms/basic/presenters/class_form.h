@@ -8,12 +8,6 @@
 
 namespace quorvan {
 
-// One entry of a selection box: the record's id and the text shown.
-struct BoxEntry {
-    QString id;
-    QString text;
-};
-
 // What a selected row puts into the boxes.
 struct ClassEdits {
     QString fullName;

@@ -13,14 +13,9 @@ constexpr int kSubjectsChanged = 1;
 constexpr int kSubjectsDeleted = 2;
 constexpr int kSubjectIdChars = 3;
 
-// The sort state every subject form of the run shares.
-struct SubjectSortState {
-    int column = 0;
-    bool descending = false;
-    bool clicked = false;
-};
-SubjectSortState& SharedSubjectSort() {
-    static SubjectSortState state;
+// The sort state every subject form of the run shares: the first click sorts descending.
+SharedColumnSort& SharedSubjectSort() {
+    static SharedColumnSort state;
     return state;
 }
 
@@ -55,15 +50,7 @@ QList<FormRow> SubjectFormPresenter::BuildRows() const {
 
 void SubjectFormPresenter::SortBy(int column) {
     if (column < 0 || column >= Columns().size()) return;
-    SubjectSortState& state = SharedSubjectSort();
-    if (!state.clicked || column != state.column) {
-        state.descending = true;
-    } else {
-        state.descending = !state.descending;
-    }
-    state.clicked = true;
-    state.column = column;
-    SortRows(MutableRows(), column, SortKind::kPinyin, state.descending);
+    SortRows(MutableRows(), column, SortKind::kPinyin, SharedSubjectSort().Click(column));
 }
 
 void SubjectFormPresenter::Query(const QString& filter) {
