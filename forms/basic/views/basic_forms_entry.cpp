@@ -6,6 +6,7 @@
 #include "forms/basic/views/kind_views.h"
 #include "forms/basic/views/school_info_view.h"
 #include "forms/basic/views/subject_info_view.h"
+#include "forms/basic/views/teacher_info_view.h"
 #include "forms/basic/views/time_views.h"
 #include "shell/command_handlers.h"
 
@@ -31,6 +32,7 @@ void RegisterBasicForms(CommandHandlers& handlers) {
     handlers.RegisterForm(32875, BindForm<BanzhurenTypeView>());
     handlers.RegisterForm(32874, BindForm<zhicheng_info_view>());
     handlers.RegisterForm(32781, BindForm<CJiaoyanInfoView>());
+    handlers.RegisterForm(32780, BindForm<CTeacherInfoView>());
     handlers.RegisterForm(32870, BindForm<jintie_view>());
     handlers.RegisterForm(32864, BindForm<kejie_info_view>());
     handlers.RegisterForm(32889, BindForm<jiaoyan_huodong_ts_view>());
