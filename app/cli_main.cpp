@@ -34,9 +34,10 @@ int Usage() {
               " [--switches 开关,...] |"
               " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...] |"
               " cells 文件 --class 班级|--teacher 教师|--room 教室 |"
-              " export 文件 --kind weekdays|subjects|grades|classes|rooms|allowances 目标.xlsx |"
+              " export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances 目标.xlsx |"
               " import 文件 --kind "
-              "subjects|subjects-modify|grades|classes|classes-modify|rooms-modify|allowances 表格 目标文件"
+              "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
+              "allowances 表格 目标文件"
               " [--yes]"));
     return 2;
 }

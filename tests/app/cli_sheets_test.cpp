@@ -24,6 +24,7 @@ class CliSheetsTest : public ::testing::Test {
         FillSampleSchool(doc, SampleSize::kSmall, 7);
         classes_ = doc.current.tables.BanjiInfo.Count();
         subjects_ = doc.current.tables.SubjectInfo.Count();
+        teachers_ = doc.current.tables.TeacherInfo.Count();
         StderrPrompt prompt;
         ASSERT_EQ(SaveCourseFileAs(doc, Path("school.ruz"), prompt), QString());
     }
@@ -33,6 +34,7 @@ class CliSheetsTest : public ::testing::Test {
     QTemporaryDir dir_;
     int classes_ = 0;
     int subjects_ = 0;
+    int teachers_ = 0;
 };
 
 TEST_F(CliSheetsTest, EveryKindExportsItsSheet) {
@@ -80,6 +82,17 @@ TEST_F(CliSheetsTest, ImportsWriteTheTimetableAndFailLoudly) {
         {S("import"), Path("school.ruz"), S("--kind"), S("subjects"), Path("subjects.xlsx"), Path("s2.ruz")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(S("功导入成功:0个科目.")));
+    // The teacher sheet read back as changes: every teacher keeps its own name and is taken.
+    ASSERT_EQ(
+        Run({S("export"), Path("school.ruz"), S("--kind"), S("teachers"), Path("teachers.xlsx")}).exitCode,
+        0);
+    run = Run({S("import"), Path("school.ruz"), S("--kind"), S("teachers-modify"), Path("teachers.xlsx"),
+               Path("t.ruz")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("共导入成功%1位教师").arg(teachers_)));
+    run = Run(
+        {S("import"), Path("school.ruz"), S("--kind"), S("teachers"), Path("teachers.xlsx"), Path("t2.ruz")});
+    EXPECT_TRUE(run.err.contains(S("共导入:0位教师")));
     // An unreadable sheet.
     run = Run(
         {S("import"), Path("school.ruz"), S("--kind"), S("rooms-modify"), Path("none.xlsx"), Path("r.ruz")});
