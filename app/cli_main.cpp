@@ -11,6 +11,7 @@
 #include "model/hanzi_table.h"
 #include "platform/paths.h"
 #include "platform/stderr_prompt.h"
+#include "storage/file_bytes.h"
 #include "storage/file_road.h"
 #include "storage/jet/mdb_timetable_reader.h"
 #include "storage/timetable_dump.h"
@@ -27,7 +28,7 @@ int Usage() {
           QStringLiteral(
               "用法: quorvan-cli --version | pinyin-info | info 文件 | dump 文件 |"
               " convert [--yes] 源文件 目标文件 |"
-              " sample --size small|medium|large [--seed N] 目标文件 |"
+              " sample --size small|medium|large [--constraints] [--seed N] 目标文件 |"
               " schedule 源文件 目标文件 [--classes all|班级编号,...] [--speed 0..3] [--seed N]"
               " [--runs K] [--save best|last] [--no-raise] |"
               " move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节 [--apply 目标文件]"
@@ -35,9 +36,8 @@ int Usage() {
               " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...] |"
               " cells 文件 --class 班级|--teacher 教师|--room 教室 |"
               " export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances 目标.xlsx |"
-              " import 文件 --kind "
-              "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
-              "allowances 表格 目标文件"
+              " import 文件 --kind subjects|subjects-modify|teachers|teachers-modify|grades|classes|"
+              "classes-modify|rooms-modify|allowances 表格 目标文件"
               " [--yes]"));
     return 2;
 }
@@ -72,8 +72,7 @@ int Info(const QString& path) {
     quorvan::MdbTimetableReader jet(&prompt);
     const QString result = quorvan::OpenCourseFile(doc, path, &prompt, &jet);
     if (!result.isEmpty()) return Fail(result);
-    QFile file(path);
-    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(15) : QByteArray();
+    const QByteArray head = quorvan::ReadFileBytes(path, 15, 15).bytes;
     Print(stdout, QStringLiteral("文件类型: %1").arg(quorvan::TimetableFileKind(head)));
     for (int32_t code : quorvan::DumpTableCodes()) {
         Print(stdout, QStringLiteral("%1 %2")
@@ -95,6 +94,8 @@ int Dump(const QString& path) {
 }
 
 int Convert(const QString& in, const QString& out, bool yes) {
+    // A target no save would write is refused before the input is read.
+    if (const QString refused = quorvan::CheckSaveTarget(out); !refused.isEmpty()) return Fail(refused);
     CCourseDoc doc;
     quorvan::StderrPrompt prompt(yes);
     quorvan::MdbTimetableReader jet(&prompt);
@@ -107,10 +108,13 @@ int Sample(const QStringList& args) {
     quorvan::SampleSize size = quorvan::SampleSize::kSmall;
     bool haveSize = false;
     uint32_t seed = 1;
+    bool constraints = false;
     QString out;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (arg == QLatin1String("--size") && i + 1 < args.size()) {
+        if (arg == QLatin1String("--constraints")) {
+            constraints = true;
+        } else if (arg == QLatin1String("--size") && i + 1 < args.size()) {
             if (!quorvan::ParseSampleSize(args[++i], size)) return Usage();
             haveSize = true;
         } else if (arg == QLatin1String("--seed") && i + 1 < args.size()) {
@@ -124,18 +128,32 @@ int Sample(const QStringList& args) {
         }
     }
     if (!haveSize || out.isEmpty()) return Usage();
+    if (const QString refused = quorvan::CheckSaveTarget(out); !refused.isEmpty()) return Fail(refused);
     CCourseDoc doc;
-    quorvan::FillSampleSchool(doc, size, seed);
+    quorvan::FillSampleSchool(doc, size, seed, constraints);
     quorvan::StderrPrompt prompt;
     const QString result = quorvan::SaveCourseFileAs(doc, out, prompt);
     return result.isEmpty() ? 0 : Fail(result);
 }
 
+int RunCommand(QStringList args);
+
 }  // namespace
 
+// Every command's output must reach its standard output: a full disk or a closed pipe is a failure.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    const int status = RunCommand(app.arguments().mid(1));
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        Print(stderr, QStringLiteral("写入标准输出失败"));
+        return 1;
+    }
+    return status;
+}
+
+namespace {
+
+int RunCommand(QStringList args) {
     const QString command = args.value(0);
     if (args.size() == 1 && command == QLatin1String("--version")) {
         Print(stdout, QStringLiteral("quorvan-cli " QUORVAN_VERSION));
@@ -167,3 +185,5 @@ int main(int argc, char** argv) {
     if (command == QLatin1String("import")) return ImportCommand(args);
     return Usage();
 }
+
+}  // namespace

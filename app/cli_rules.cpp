@@ -175,6 +175,10 @@ int MoveCommand(QStringList args) {
     if (!ParseArgs(args, known, file, options) || !OneTimetable(options) ||
         !options.contains(QStringLiteral("--from")) || !options.contains(QStringLiteral("--to")))
         return RulesUsage();
+    if (options.contains(QStringLiteral("--apply"))) {
+        const QString refused = quorvan::CheckSaveTarget(options.value(QStringLiteral("--apply")));
+        if (!refused.isEmpty()) return Fail(refused);
+    }
     Session session;
     if (const QString message = session.Open(file, options); !message.isEmpty()) return Fail(message);
     Timeslice from;

@@ -1,7 +1,8 @@
 // quorvan-cli schedule: loads a timetable, runs the scheduling engine on the chosen classes (on a worker
 // thread, with the progress line on standard error every 200 ms), prints the final report, saves the
 // chosen result into the timetable and writes it out. Ctrl+C stops the run in progress; the result so
-// far is still saved and written.
+// far is still saved and written, then the interruption is told on standard error and the exit status
+// is 130. The target is checked before the file is read.
 
 #include "app/cli_schedule.h"
 
@@ -14,6 +15,7 @@
 #include <thread>
 
 #include "document/course_doc.h"
+#include "platform/scripted_prompt.h"
 #include "platform/stderr_prompt.h"
 #include "scheduler/course_paike.h"
 #include "scheduler/paike_texts.h"
@@ -39,8 +41,9 @@ void Write(std::FILE* out, const QString& text) {
 }
 
 int ScheduleUsage() {
-    Write(stderr, QStringLiteral("用法: quorvan-cli schedule 源文件 目标文件 [--classes all|班级编号,...]"
-                                 " [--speed 0..3] [--seed N] [--runs K] [--save best|last] [--no-raise]\n"));
+    Write(stderr,
+          QStringLiteral("用法: quorvan-cli schedule 源文件 目标文件 [--classes all|班级编号,...]"
+                         " [--speed 0..3] [--seed N] [--runs K] [--save best|last] [--no-raise] [--yes]\n"));
     return 2;
 }
 
@@ -58,6 +61,7 @@ struct ScheduleOptions {
     int runs = 1;
     bool saveBest = true;
     bool raise = true;
+    bool yes = false;
 };
 
 bool ParseOptions(const QStringList& args, ScheduleOptions& options) {
@@ -68,8 +72,11 @@ bool ParseOptions(const QStringList& args, ScheduleOptions& options) {
         bool ok = true;
         if (arg == QLatin1String("--no-raise")) {
             options.raise = false;
+        } else if (arg == QLatin1String("--yes")) {
+            options.yes = true;
         } else if (arg == QLatin1String("--classes") && hasValue) {
             options.classes = args[++i];
+            ok = !options.classes.split(u',', Qt::SkipEmptyParts).isEmpty();
         } else if (arg == QLatin1String("--speed") && hasValue) {
             options.speed = args[++i].toInt(&ok);
             ok = ok && options.speed >= 0 && options.speed <= 3;
@@ -136,12 +143,21 @@ void RunOnce(CoursePaike& engine) {
 int ScheduleCommand(QStringList args) {
     ScheduleOptions options;
     if (!ParseOptions(args, options)) return ScheduleUsage();
+    // The result must have somewhere to go before the run is worth making.
+    if (const QString refused = quorvan::CheckSaveTarget(options.out); !refused.isEmpty())
+        return Fail(refused);
 
     quorvan::CCourseDoc doc;
-    quorvan::StderrPrompt prompt;
+    quorvan::StderrPrompt prompt(options.yes);
     quorvan::MdbTimetableReader jet(&prompt);
     const QString opened = quorvan::OpenCourseFile(doc, options.in, &prompt, &jet);
     if (!opened.isEmpty()) return Fail(opened);
+    // The XML form's question is asked now; the run changes none of the data it is about.
+    const bool xml = quorvan::SaveTargetOf(options.out).xml;
+    if (xml) {
+        if (const QString refused = quorvan::ConfirmXmlLosses(doc, prompt); !refused.isEmpty())
+            return Fail(refused);
+    }
     quorvan::BanjiInfoSet selection;
     QString error;
     if (!SelectClasses(doc, options.classes, selection, error)) return Fail(error);
@@ -170,6 +186,14 @@ int ScheduleCommand(QStringList args) {
         engine.SaveBestResult(doc);
     else
         engine.SaveThisResult(doc);
-    const QString saved = quorvan::SaveCourseFileAs(doc, options.out, prompt);
-    return saved.isEmpty() ? 0 : Fail(saved);
+    // The XML question was answered before the run: the save takes that answer without asking again.
+    quorvan::ScriptedPrompt answered(quorvan::PromptAnswer::kYes);
+    const QString saved = quorvan::SaveCourseFileAs(doc, options.out, answered);
+    if (!saved.isEmpty()) return Fail(saved);
+    if (g_interrupted) {
+        // The result so far was written; the caller is told it is not a finished run.
+        Write(stderr, QStringLiteral("排课已被中断\n"));
+        return 130;
+    }
+    return 0;
 }

@@ -4,6 +4,6 @@
 #include <QStringList>
 
 // `args`: IN OUT [--classes all|ID,...] [--speed 0..3] [--seed N] [--runs K] [--save best|last]
-// [--no-raise]. Returns the process exit status (0 done, 1 a file could not be read or written, 2 bad
-// arguments).
+// [--no-raise] [--yes]. Returns the process exit status (0 done, 1 a file could not be read or written,
+// 2 bad arguments, 130 interrupted after writing the result so far).
 int ScheduleCommand(QStringList args);

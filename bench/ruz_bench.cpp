@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "document/course_doc.h"
+#include "platform/scripted_prompt.h"
 #include "storage/file_road.h"
 #include "storage/ruz_file.h"
 #include "tools/sample_school/sample_school.h"
@@ -75,9 +76,10 @@ void BM_SaveLargeRuz(benchmark::State& state) {
     const LargeFile& file = Large();
     CCourseDoc doc;
     if (!OpenCourseFile(doc, file.path).isEmpty()) state.SkipWithError("open failed");
+    ScriptedPrompt prompt;
     for (auto _ : state) {
         doc.SetModifiedFlag();
-        if (!SaveCourseFile(doc).isEmpty()) state.SkipWithError("save failed");
+        if (!SaveCourseFile(doc, prompt).isEmpty()) state.SkipWithError("save failed");
     }
 }
 BENCHMARK(BM_SaveLargeRuz)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);

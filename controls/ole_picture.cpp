@@ -8,6 +8,7 @@
 
 #include "controls/dib_image.h"
 #include "controls/theme_paint.h"
+#include "platform/regular_file.h"
 
 namespace quorvan {
 
@@ -31,12 +32,8 @@ QRect OlePictureTarget(const QRect& target, const QSize& natural) {
 
 bool OlePicture::LoadFile(const QString& path) {
     Clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const qint64 size = file.size();
-    if (size <= 0 || size > std::numeric_limits<int>::max()) return false;
-    QByteArray bytes = file.readAll();
-    if (bytes.size() < size) return false;
+    QByteArray bytes;
+    if (ReadRegularFile(path, std::numeric_limits<int>::max(), bytes) != 0 || bytes.isEmpty()) return false;
     bytes_ = bytes;
     return true;
 }

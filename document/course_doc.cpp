@@ -1,5 +1,7 @@
 #include "document/course_doc.h"
 
+#include <algorithm>
+
 namespace quorvan {
 
 namespace {
@@ -51,9 +53,20 @@ void CCourseDoc::RemoveObserver(int token) {
 }
 
 void CCourseDoc::UpdateAllViews(int hint, const void* sender) const {
-    // A copy, so that an observer may remove itself while it is called.
-    const auto observers = observers_;
-    for (const auto& entry : observers) entry.second(hint, sender);
+    // The observers registered when the notification starts, looked up again before each call: one
+    // removed meanwhile (a view deleted by another view's update) is never called, one added meanwhile
+    // waits for the next notification.
+    std::vector<int> tokens;
+    tokens.reserve(observers_.size());
+    for (const auto& entry : observers_) tokens.push_back(entry.first);
+    for (int token : tokens) {
+        const auto it = std::find_if(observers_.begin(), observers_.end(),
+                                     [token](const auto& entry) { return entry.first == token; });
+        if (it == observers_.end()) continue;
+        // A copy, so that the observer may remove itself while it runs.
+        const Observer observer = it->second;
+        observer(hint, sender);
+    }
 }
 
 }  // namespace quorvan

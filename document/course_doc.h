@@ -5,6 +5,7 @@
 // data-editing operations below, which set the modified flag and announce the change to the observers
 // with a view-update hint fixed per table and operation.
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -156,6 +157,10 @@ public:
     void SetCourseNameField(const QString& name) { courseName_ = name; }
     const QString& Path() const { return path_; }
     void SetPath(const QString& path) { path_ = path; }
+    // The identity of the file at Path() when it was last opened or written (empty: none), so that a
+    // save can tell whether another program changed it since.
+    const QByteArray& DiskStamp() const { return diskStamp_; }
+    void SetDiskStamp(const QByteArray& stamp) { diskStamp_ = stamp; }
 
     // The data. Forms and engines read `current` directly and change it only through the operations.
     DocData saved;    // baseline
@@ -548,6 +553,7 @@ private:
     int fileKind_ = kContainerFile;
     QString courseName_;
     QString path_;
+    QByteArray diskStamp_;
     std::vector<std::pair<int, Observer>> observers_;
     int nextObserver_ = 1;
 };

@@ -3,11 +3,11 @@
 
 #include "document/course_doc.h"
 #include "exchange/remaining_periods.h"
+#include "document/view_hints.h"
 
 namespace quorvan {
 namespace {
 
-constexpr int kHintPrintRowAdd = 277;
 
 // The four groups of a workload record.
 enum Group { kXuanke, kHeban, kZuhe, kDanshuang };
@@ -250,7 +250,7 @@ int CCourseDoc::BuildDefaultPrintRows() {
             AddPrintCourseHang(position++, row);
         }
     }
-    UpdateAllViews(kHintPrintRowAdd);
+    UpdateAllViews(kHintHintPrintRowAdded);
     return 1;
 }
 

@@ -4,26 +4,11 @@
 #include <algorithm>
 
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 
 namespace quorvan {
 
 namespace {
-
-// View-update hints.
-constexpr int kSubjectAdded = 1;
-constexpr int kSubjectDeleted = 2;
-constexpr int kSubjectModified = 3;
-constexpr int kGradeXuankeDeleted = 46;
-constexpr int kQuanxiaoDeleted = 74;
-constexpr int kCoursesModified = 123;
-constexpr int kZhengkeZaoduDeleted = 142;
-constexpr int kXiangmuDeleted = 204;
-constexpr int kJintieAdded = 255;
-constexpr int kJintieDeleted = 256;
-constexpr int kJintieModified = 257;
-constexpr int kPrintRowAdded = 277;
-constexpr int kPrintRowDeleted = 278;
-constexpr int kPrintRowModified = 279;
 
 // The class teaching hours of the subject, in subject order.
 QList<jgGradeXuanke> HoursOfSubject(const GradeXuankeTable& hours, const QString& subject) {
@@ -62,7 +47,7 @@ bool OverwriteRow(PrintCourseHangTable& rows, const jgprint_course_hang& row) {
 void CCourseDoc::AddJintieInfo(jgjintie_info kind, int notify) {
     InsertJintieInfo(current.tables.jintie_info, kind);
     SetModifiedFlag();
-    Announce(notify, kJintieAdded);
+    Announce(notify, kHintJintieAdded);
 }
 
 bool CCourseDoc::DeleteJintieInfo(int notify, jgjintie_info kind) {
@@ -79,8 +64,8 @@ bool CCourseDoc::DeleteJintieInfo(int notify, jgjintie_info kind) {
         lesson.jintie.clear();
         ModifyCourse(lesson, 0);
     }
-    Announce(notify, kJintieDeleted);
-    UpdateAllViews(kCoursesModified);
+    Announce(notify, kHintJintieDeleted);
+    UpdateAllViews(kHintCoursesModified);
     return true;
 }
 
@@ -89,7 +74,7 @@ bool CCourseDoc::ModifyJintieInfo(jgjintie_info kind, int notify) {
     if (!RemoveJintieInfo(table, kind.id)) return false;
     InsertJintieInfo(table, kind);
     SetModifiedFlag();
-    Announce(notify, kJintieModified);
+    Announce(notify, kHintJintieModified);
     return true;
 }
 
@@ -98,7 +83,7 @@ bool CCourseDoc::ModifyJintieInfo(jgjintie_info kind, int notify) {
 void CCourseDoc::AddSubjectInfo(jgSubjectInfo subject, int notify) {
     current.tables.SubjectInfo.Insert(subject);
     SetModifiedFlag();
-    Announce(notify, kSubjectAdded);
+    Announce(notify, kHintSubjectAdded);
 }
 
 bool CCourseDoc::DeleteSubjectInfo(int notify, jgSubjectInfo subject) {
@@ -136,8 +121,8 @@ bool CCourseDoc::DeleteSubjectInfo(int notify, jgSubjectInfo subject) {
 
     current.tables.SubjectInfo.RemoveById(id);
     SetModifiedFlag();
-    Announce(notify, kSubjectDeleted);
-    for (int hint : {kGradeXuankeDeleted, kQuanxiaoDeleted, kZhengkeZaoduDeleted, kXiangmuDeleted}) {
+    Announce(notify, kHintSubjectDeleted);
+    for (int hint : {kHintGradeXuankeDeleted, kHintQuanxiaoDeleted, kHintZhengkeZaoduDeleted, kHintXiangmuDeleted}) {
         UpdateAllViews(hint);
     }
     return true;
@@ -154,7 +139,7 @@ bool CCourseDoc::ModifySubjectInfo(int notify, jgSubjectInfo subject) {
     subjects.RemoveById(subject.id);
     subjects.Insert(subject);
     SetModifiedFlag();
-    Announce(notify, kSubjectModified);
+    Announce(notify, kHintSubjectModified);
     return true;
 }
 
@@ -174,7 +159,7 @@ void CCourseDoc::AddPrintCourseHang(int position, jgprint_course_hang row) {
     }
     for (const jgprint_course_hang& r : toInsert) InsertPrintCourseHang(rows, r);
     SetModifiedFlag();
-    UpdateAllViews(kPrintRowAdded);
+    UpdateAllViews(kHintHintPrintRowAdded);
 }
 
 bool CCourseDoc::DeletePrintCourseHang(int renumber, int notify, jgprint_course_hang row) {
@@ -184,7 +169,7 @@ bool CCourseDoc::DeletePrintCourseHang(int renumber, int notify, jgprint_course_
     if (!renumber) {
         RemovePrintCourseHangById(rows, row);
         SetModifiedFlag();
-        Announce(notify, kPrintRowDeleted);
+        Announce(notify, kHintPrintRowDeleted);
         return true;
     }
     SetModifiedFlag();
@@ -204,7 +189,7 @@ bool CCourseDoc::DeletePrintCourseHang(int renumber, int notify, jgprint_course_
 bool CCourseDoc::ModifyPrintCourseHang(int notify, jgprint_course_hang row) {
     if (!OverwriteRow(current.tables.print_course_hang, row)) return false;
     SetModifiedFlag();
-    Announce(notify, kPrintRowModified);
+    Announce(notify, kHintPrintRowModified);
     return true;
 }
 

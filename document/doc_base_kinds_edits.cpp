@@ -7,39 +7,14 @@
 
 #include "document/course_doc.h"
 #include "model/code_texts.h"
+#include "document/view_hints.h"
 
 namespace quorvan {
 
 namespace {
 
 // View-update hints.
-constexpr int kTeacherDeleted = 16;
-constexpr int kJiaoyanAdded = 19;
-constexpr int kJiaoyanDeleted = 20;
-constexpr int kJiaoyanModified = 21;
-constexpr int kGradeXuankeDeleted = 46;
-constexpr int kHebankeDeleted = 78;
-constexpr int kCoursesDeleted = 122;
-constexpr int kJiaoshiKindAdded = 125;
-constexpr int kJiaoshiKindDeleted = 126;
-constexpr int kJiaoshiKindModified = 127;
-constexpr int kRoomAdded = 129;
-constexpr int kRoomDeleted = 130;
-constexpr int kRoomModified = 131;
-constexpr int kDaikeDeleted = 134;
-constexpr int kQingjiaAdded = 145;
-constexpr int kQingjiaDeleted = 146;
-constexpr int kQingjiaModified = 147;
-constexpr int kBanzhurenTypeAdded = 258;
-constexpr int kBanzhurenTypeDeleted = 259;
-constexpr int kBanzhurenTypeModified = 260;
 // The fee ranges announce with the numbers of the titles: both forms refresh on them.
-constexpr int kZhichengAdded = 261;
-constexpr int kZhichengDeleted = 262;
-constexpr int kZhichengModified = 263;
-constexpr int kHuodongAdded = 281;
-constexpr int kHuodongDeleted = 282;
-constexpr int kChangdiKepaiChanged = 289;
 
 // Creates the rooms numbered `from` to `to` of the kind. A room whose id is already held (added by
 // hand, or left from an earlier count) stays the only one with that id.
@@ -72,7 +47,7 @@ void InsertRange(RentoufeiFanweiTable& table, const jgrentoufei_fanwei& range) {
 void CCourseDoc::AddJiaoyanInfo(jgJiaoyanInfo group, int notify) {
     InsertJiaoyan(current.tables.JiaoyanzuInfo, group);
     SetModifiedFlag();
-    Announce(notify, kJiaoyanAdded);
+    Announce(notify, kHintJiaoyanAdded);
 }
 
 bool CCourseDoc::DeleteJiaoyanInfo(int notify, jgJiaoyanInfo group) {
@@ -91,23 +66,23 @@ bool CCourseDoc::DeleteJiaoyanInfo(int notify, jgJiaoyanInfo group) {
     }
     RemoveJiaoyan(current.tables.JiaoyanzuInfo, group.id);
     SetModifiedFlag();
-    Announce(notify, kJiaoyanDeleted);
-    if (teacherDeleted) UpdateAllViews(kTeacherDeleted);
-    if (slotDeleted) UpdateAllViews(kHuodongDeleted);
+    Announce(notify, kHintJiaoyanDeleted);
+    if (teacherDeleted) UpdateAllViews(kHintTeacherDeleted);
+    if (slotDeleted) UpdateAllViews(kHintHuodongDeleted);
     return true;
 }
 
 bool CCourseDoc::ModifyJiaoyanInfo(jgJiaoyanInfo group, int notify) {
     if (!ModifyJiaoyan(current.tables.JiaoyanzuInfo, group)) return false;
     SetModifiedFlag();
-    Announce(notify, kJiaoyanModified);
+    Announce(notify, kHintJiaoyanModified);
     return true;
 }
 
 bool CCourseDoc::AddJiaoyanHuodongTs(jgjiaoyan_huodong_ts slot, int notify) {
     const bool inserted = InsertJiaoyanHuodong(slot, current.tables.jiaoyan_huodong_ts);
     SetModifiedFlag();
-    Announce(notify, kHuodongAdded);
+    Announce(notify, kHintHuodongAdded);
     return inserted;
 }
 
@@ -117,7 +92,7 @@ bool CCourseDoc::DeleteJiaoyanHuodongTs(jgjiaoyan_huodong_ts slot, int notify) {
     if (at < 0) return false;
     slots.RemoveAt(at);
     SetModifiedFlag();
-    Announce(notify, kHuodongDeleted);
+    Announce(notify, kHintHuodongDeleted);
     return true;
 }
 
@@ -128,16 +103,16 @@ void CCourseDoc::AddQingjiaXingzhi(int notify, jgQingjiaXingzhi kind) {
     SetModifiedFlag();
     // Substitution records left naming the id belong to an earlier kind of that id.
     DeleteDaikeOfKind(*this, kind.id);
-    UpdateAllViews(kDaikeDeleted);
-    Announce(notify, kQingjiaAdded);
+    UpdateAllViews(kHintDaikeDeleted);
+    Announce(notify, kHintQingjiaAdded);
 }
 
 bool CCourseDoc::DeleteQingjiaXingzhi(int notify, jgQingjiaXingzhi kind) {
     if (!current.tables.QingjiaXingzhi.Remove(kind.id)) return false;
     SetModifiedFlag();
-    Announce(notify, kQingjiaDeleted);
+    Announce(notify, kHintQingjiaDeleted);
     DeleteDaikeOfKind(*this, kind.id);
-    UpdateAllViews(kDaikeDeleted);
+    UpdateAllViews(kHintDaikeDeleted);
     return true;
 }
 
@@ -146,7 +121,7 @@ bool CCourseDoc::ModifyQingjiaXingzhi(jgQingjiaXingzhi kind, int notify) {
     if (kinds.FindById(kind.id) < 0) return false;
     kinds.Replace(kind);
     SetModifiedFlag();
-    Announce(notify, kQingjiaModified);
+    Announce(notify, kHintQingjiaModified);
     return true;
 }
 
@@ -160,8 +135,8 @@ void CCourseDoc::AddJiaoshiInfo(jgJiaoshiInfo kind, int notify) {
     InsertGradeInfo(current.tables.JiaoshiInfo, kind);
     SetModifiedFlag();
     CreateRooms(*this, kind, 1, kind.num);
-    UpdateAllViews(kRoomAdded);
-    Announce(notify, kJiaoshiKindAdded);
+    UpdateAllViews(kHintRoomAdded);
+    Announce(notify, kHintJiaoshiKindAdded);
 }
 
 bool CCourseDoc::DeleteJiaoshiInfo(int notify, jgJiaoshiInfo kind) {
@@ -185,8 +160,8 @@ bool CCourseDoc::DeleteJiaoshiInfo(int notify, jgJiaoshiInfo kind) {
 
     RemoveGradeInfo(current.tables.JiaoshiInfo, id);
     SetModifiedFlag();
-    Announce(notify, kJiaoshiKindDeleted);
-    for (int hint : {kHebankeDeleted, kGradeXuankeDeleted, kRoomDeleted}) UpdateAllViews(hint);
+    Announce(notify, kHintJiaoshiKindDeleted);
+    for (int hint : {kHintHebankeDeleted, kHintGradeXuankeDeleted, kHintRoomDeleted}) UpdateAllViews(hint);
     return true;
 }
 
@@ -206,12 +181,12 @@ bool CCourseDoc::ModifyJiaoshiInfo(int notify, jgJiaoshiInfo kind) {
                 DeleteJiaoshiBanjiInfo(rooms[i], 0);
             }
         }
-        UpdateAllViews(kRoomDeleted);
+        UpdateAllViews(kHintRoomDeleted);
     } else if (old < kind.num) {
         CreateRooms(*this, kind, old + 1, kind.num);
-        UpdateAllViews(kRoomAdded);
+        UpdateAllViews(kHintRoomAdded);
     }
-    Announce(notify, kJiaoshiKindModified);
+    Announce(notify, kHintJiaoshiKindModified);
     return true;
 }
 
@@ -220,7 +195,7 @@ bool CCourseDoc::ModifyJiaoshiInfo(int notify, jgJiaoshiInfo kind) {
 void CCourseDoc::AddJiaoshiBanjiInfo(jgJiaoshiBanjiInfo room, int notify) {
     InsertRoom(current.tables.JiaoshiBanjiInfo, room);
     SetModifiedFlag();
-    Announce(notify, kRoomAdded);
+    Announce(notify, kHintRoomAdded);
 }
 
 bool CCourseDoc::DeleteJiaoshiBanjiInfo(jgJiaoshiBanjiInfo room, int notify) {
@@ -243,9 +218,9 @@ bool CCourseDoc::DeleteJiaoshiBanjiInfo(jgJiaoshiBanjiInfo room, int notify) {
 
     RemoveRoom(current.tables.JiaoshiBanjiInfo, id);
     SetModifiedFlag();
-    Announce(notify, kRoomDeleted);
-    UpdateAllViews(kCoursesDeleted);
-    UpdateAllViews(kChangdiKepaiChanged);
+    Announce(notify, kHintRoomDeleted);
+    UpdateAllViews(kHintCoursesDeleted);
+    UpdateAllViews(kHintChangdiKepaiChanged);
     return true;
 }
 
@@ -255,7 +230,7 @@ bool CCourseDoc::ModifyJiaoshiBanjiInfo(jgJiaoshiBanjiInfo room, int notify) {
     if (!RemoveRoom(rooms, room.id)) return false;
     InsertRoom(rooms, room);
     SetModifiedFlag();
-    Announce(notify, kRoomModified);
+    Announce(notify, kHintRoomModified);
     return true;
 }
 
@@ -264,13 +239,13 @@ bool CCourseDoc::ModifyJiaoshiBanjiInfo(jgJiaoshiBanjiInfo room, int notify) {
 void CCourseDoc::AddZhichengInfo(jgzhicheng_info title, int notify) {
     current.tables.zhicheng_info.Add(title);
     SetModifiedFlag();
-    Announce(notify, kZhichengAdded);
+    Announce(notify, kHintZhichengAdded);
 }
 
 bool CCourseDoc::DeleteZhichengInfo(int notify, jgzhicheng_info title) {
     if (!current.tables.zhicheng_info.Remove(title.id)) return false;
     SetModifiedFlag();
-    Announce(notify, kZhichengDeleted);
+    Announce(notify, kHintZhichengDeleted);
     return true;
 }
 
@@ -278,7 +253,7 @@ void CCourseDoc::ModifyZhichengInfo(jgzhicheng_info title, int notify) {
     // A title the table does not hold is inserted.
     current.tables.zhicheng_info.Replace(title);
     SetModifiedFlag();
-    Announce(notify, kZhichengModified);
+    Announce(notify, kHintZhichengModified);
 }
 
 // Head-teacher kinds ----------------------------------------------------------------------------------
@@ -286,13 +261,13 @@ void CCourseDoc::ModifyZhichengInfo(jgzhicheng_info title, int notify) {
 void CCourseDoc::AddBanzhurenType(jgbanzhuren_type kind, int notify) {
     current.tables.banzhuren_type.Add(kind);
     SetModifiedFlag();
-    Announce(notify, kBanzhurenTypeAdded);
+    Announce(notify, kHintBanzhurenTypeAdded);
 }
 
 bool CCourseDoc::DeleteBanzhurenType(int notify, jgbanzhuren_type kind) {
     if (!current.tables.banzhuren_type.Remove(kind.id)) return false;
     SetModifiedFlag();
-    Announce(notify, kBanzhurenTypeDeleted);
+    Announce(notify, kHintBanzhurenTypeDeleted);
     return true;
 }
 
@@ -301,7 +276,7 @@ bool CCourseDoc::ModifyBanzhurenType(jgbanzhuren_type kind, int notify) {
     if (kinds.FindById(kind.id) < 0) return false;
     kinds.Replace(kind);
     SetModifiedFlag();
-    Announce(notify, kBanzhurenTypeModified);
+    Announce(notify, kHintBanzhurenTypeModified);
     return true;
 }
 
@@ -310,20 +285,20 @@ bool CCourseDoc::ModifyBanzhurenType(jgbanzhuren_type kind, int notify) {
 void CCourseDoc::AddRentoufeiFanwei(jgrentoufei_fanwei range, int notify) {
     InsertRange(current.tables.rentoufei_fanwei, range);
     SetModifiedFlag();
-    Announce(notify, kZhichengAdded);
+    Announce(notify, kHintZhichengAdded);
 }
 
 bool CCourseDoc::DeleteRentoufeiFanwei(int notify, jgrentoufei_fanwei range) {
     if (!RemoveRentoufeiFanweiById(current.tables.rentoufei_fanwei, range.id)) return false;
     SetModifiedFlag();
-    Announce(notify, kZhichengDeleted);
+    Announce(notify, kHintZhichengDeleted);
     return true;
 }
 
 bool CCourseDoc::ModifyRentoufeiFanwei(jgrentoufei_fanwei range, int notify) {
     if (!ReplaceRentoufeiFanwei(range, current.tables.rentoufei_fanwei)) return false;
     SetModifiedFlag();
-    Announce(notify, kZhichengModified);
+    Announce(notify, kHintZhichengModified);
     return true;
 }
 

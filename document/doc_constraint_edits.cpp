@@ -3,61 +3,11 @@
 // hint. A delete or modify of a key the table does not hold changes nothing and reports false.
 
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 
 namespace quorvan {
 
 namespace {
-
-// Hints of the constraint tables, add / delete / modify.
-enum : int {
-    kSubjectResKepaiAdd = 57,
-    kSubjectResKepaiDelete = 58,
-    kSubjectResKepaiModify = 59,
-    kSubjectResDayNumAdd = 61,
-    kSubjectResDayNumDelete = 62,
-    kSubjectResDayNumModify = 63,
-    kSubjectResWeekKejieNumAdd = 65,
-    kSubjectResWeekKejieNumDelete = 66,
-    kSubjectResWeekKejieNumModify = 67,
-    kSubjectResWeekWubieNumAdd = 69,
-    kSubjectResWeekWubieNumDelete = 70,
-    kSubjectResWeekWubieNumModify = 71,
-    kSubjectResQuanxiaoAdd = 73,
-    kSubjectResQuanxiaoDelete = 74,
-    kSubjectResQuanxiaoModify = 75,
-    kSubjectLiantangAdd = 85,
-    kSubjectLiantangDelete = 86,
-    kSubjectLiantangModify = 87,
-    kSubjectResDayHuchiAdd = 89,
-    kSubjectResDayHuchiDelete = 90,
-    kTeacherResKepaiAdd = 93,
-    kTeacherResKepaiDelete = 94,
-    kTeacherResKepaiModify = 95,
-    kTeacherResDayNumAdd = 97,
-    kTeacherResDayNumDelete = 98,
-    kTeacherResDayNumModify = 99,
-    kTeacherResWeekKejieNumAdd = 101,
-    kTeacherResWeekKejieNumDelete = 102,
-    kTeacherResWeekKejieNumModify = 103,
-    kTeacherResWeekWubieNumAdd = 105,
-    kTeacherResWeekWubieNumDelete = 106,
-    kTeacherResWeekWubieNumModify = 107,
-    kTeacherResKejieHuchiAdd = 109,
-    kTeacherResKejieHuchiDelete = 110,
-    kZhengkeZaoduAdd = 141,
-    kZhengkeZaoduDelete = 142,
-    kBanzhurenGudingDelete = 231,
-    kBanjiResKepaiAdd = 265,
-    kBanjiResKepaiDelete = 266,
-    kSubjectResJiangeDaynumAdd = 269,
-    kSubjectResJiangeDaynumDelete = 270,
-    kSubjectResJiangeDaynumModify = 271,
-    kTeacherResLiangpaiAdd = 273,
-    kTeacherResLiangpaiDelete = 274,
-    kTeacherResLiangpaiModify = 275,
-    kBanjiResHuchi = 288,    // add and delete alike
-    kChangdiResKepai = 289,  // add and delete alike
-};
 
 // The common tail of an edit: when the table changed, set the modified flag and announce on notify.
 bool Changed(CCourseDoc& doc, bool changed, int notify, int hint) {
@@ -73,121 +23,121 @@ bool Changed(CCourseDoc& doc, bool changed, int notify, int hint) {
 
 void CCourseDoc::AddSubjectResKepai(jgSubjectResKepai record, int notify) {
     current.tables.SubjectResKepai.Insert(record);
-    Changed(*this, true, notify, kSubjectResKepaiAdd);
+    Changed(*this, true, notify, kHintSubjectResKepaiAdded);
 }
 
 bool CCourseDoc::DeleteSubjectResKepai(jgSubjectResKepai record, int notify) {
-    return Changed(*this, current.tables.SubjectResKepai.Remove(record), notify, kSubjectResKepaiDelete);
+    return Changed(*this, current.tables.SubjectResKepai.Remove(record), notify, kHintSubjectResKepaiDeleted);
 }
 
 bool CCourseDoc::ModifySubjectResKepai(jgSubjectResKepai record, int notify) {
-    return Changed(*this, current.tables.SubjectResKepai.Modify(record), notify, kSubjectResKepaiModify);
+    return Changed(*this, current.tables.SubjectResKepai.Modify(record), notify, kHintSubjectResKepaiModified);
 }
 
 void CCourseDoc::AddSubjectResJiangeDaynum(jgsubject_res_jiange_daynum record, int notify) {
     current.tables.subject_res_jiange_daynum.Insert(record);
-    Changed(*this, true, notify, kSubjectResJiangeDaynumAdd);
+    Changed(*this, true, notify, kHintSubjectResJiangeDaynumAdded);
 }
 
 bool CCourseDoc::DeleteSubjectResJiangeDaynum(jgsubject_res_jiange_daynum record, int notify) {
     return Changed(*this, current.tables.subject_res_jiange_daynum.Remove(record), notify,
-                   kSubjectResJiangeDaynumDelete);
+                   kHintSubjectResJiangeDaynumDeleted);
 }
 
 bool CCourseDoc::ModifySubjectResJiangeDaynum(jgsubject_res_jiange_daynum record, int notify) {
     return Changed(*this, current.tables.subject_res_jiange_daynum.Modify(record), notify,
-                   kSubjectResJiangeDaynumModify);
+                   kHintSubjectResJiangeDaynumModified);
 }
 
 void CCourseDoc::AddSubjectResWeekKejieNum(jgSubjectResWeekKejieNum record, int notify) {
     current.tables.SubjectResWeekKejieNum.Insert(record);
-    Changed(*this, true, notify, kSubjectResWeekKejieNumAdd);
+    Changed(*this, true, notify, kHintSubjectResWeekKejieNumAdded);
 }
 
 bool CCourseDoc::DeleteSubjectResWeekKejieNum(jgSubjectResWeekKejieNum record, int notify) {
     return Changed(*this, current.tables.SubjectResWeekKejieNum.Remove(record), notify,
-                   kSubjectResWeekKejieNumDelete);
+                   kHintSubjectResWeekKejieNumDeleted);
 }
 
 bool CCourseDoc::ModifySubjectResWeekKejieNum(jgSubjectResWeekKejieNum record, int notify) {
     return Changed(*this, current.tables.SubjectResWeekKejieNum.Modify(record), notify,
-                   kSubjectResWeekKejieNumModify);
+                   kHintSubjectResWeekKejieNumModified);
 }
 
 void CCourseDoc::AddSubjectResDayNum(jgSubjectResDayNum record, int notify) {
     current.tables.SubjectResDayNum.Insert(record);
-    Changed(*this, true, notify, kSubjectResDayNumAdd);
+    Changed(*this, true, notify, kHintSubjectResDayNumAdded);
 }
 
 bool CCourseDoc::DeleteSubjectResDayNum(jgSubjectResDayNum record, int notify) {
-    return Changed(*this, current.tables.SubjectResDayNum.Remove(record), notify, kSubjectResDayNumDelete);
+    return Changed(*this, current.tables.SubjectResDayNum.Remove(record), notify, kHintSubjectResDayNumDeleted);
 }
 
 bool CCourseDoc::ModifySubjectResDayNum(jgSubjectResDayNum record, int notify) {
-    return Changed(*this, current.tables.SubjectResDayNum.Modify(record), notify, kSubjectResDayNumModify);
+    return Changed(*this, current.tables.SubjectResDayNum.Modify(record), notify, kHintSubjectResDayNumModified);
 }
 
 void CCourseDoc::AddSubjectResWeekWubieNum(jgSubjectResWeekWubieNum record, int notify) {
     current.tables.SubjectResWeekWubieNum.Insert(record);
-    Changed(*this, true, notify, kSubjectResWeekWubieNumAdd);
+    Changed(*this, true, notify, kHintSubjectResWeekWubieNumAdded);
 }
 
 bool CCourseDoc::DeleteSubjectResWeekWubieNum(jgSubjectResWeekWubieNum record, int notify) {
     return Changed(*this, current.tables.SubjectResWeekWubieNum.Remove(record), notify,
-                   kSubjectResWeekWubieNumDelete);
+                   kHintSubjectResWeekWubieNumDeleted);
 }
 
 bool CCourseDoc::ModifySubjectResWeekWubieNum(jgSubjectResWeekWubieNum record, int notify) {
     return Changed(*this, current.tables.SubjectResWeekWubieNum.Modify(record), notify,
-                   kSubjectResWeekWubieNumModify);
+                   kHintSubjectResWeekWubieNumModified);
 }
 
 void CCourseDoc::AddSubjectResQuanxiao(int notify, int32_t tongshinum, QString subject) {
     current.tables.SubjectResQuanxiao.Insert(jgSubjectResQuanxiao{tongshinum, subject});
-    Changed(*this, true, notify, kSubjectResQuanxiaoAdd);
+    Changed(*this, true, notify, kHintSubjectResQuanxiaoAdded);
 }
 
 bool CCourseDoc::DeleteSubjectResQuanxiao(int notify, int32_t tongshinum, QString subject) {
     return Changed(*this, current.tables.SubjectResQuanxiao.Remove(jgSubjectResQuanxiao{tongshinum, subject}),
-                   notify, kSubjectResQuanxiaoDelete);
+                   notify, kHintQuanxiaoDeleted);
 }
 
 bool CCourseDoc::ModifySubjectResQuanxiao(int notify, int32_t tongshinum, QString subject) {
     return Changed(*this, current.tables.SubjectResQuanxiao.Modify(jgSubjectResQuanxiao{tongshinum, subject}),
-                   notify, kSubjectResQuanxiaoModify);
+                   notify, kHintSubjectResQuanxiaoModified);
 }
 
 void CCourseDoc::AddSubjectLiantang(jgSubjectLiantang record, int notify) {
     current.tables.SubjectLiantang.Insert(record);
-    Changed(*this, true, notify, kSubjectLiantangAdd);
+    Changed(*this, true, notify, kHintSubjectLiantangAdded);
 }
 
 bool CCourseDoc::DeleteSubjectLiantang(jgSubjectLiantang record, int notify) {
-    return Changed(*this, current.tables.SubjectLiantang.Remove(record), notify, kSubjectLiantangDelete);
+    return Changed(*this, current.tables.SubjectLiantang.Remove(record), notify, kHintSubjectLiantangDeleted);
 }
 
 bool CCourseDoc::ModifySubjectLiantang(jgSubjectLiantang record, int notify) {
-    return Changed(*this, current.tables.SubjectLiantang.Modify(record), notify, kSubjectLiantangModify);
+    return Changed(*this, current.tables.SubjectLiantang.Modify(record), notify, kHintSubjectLiantangModified);
 }
 
 void CCourseDoc::AddSubjectResDayHuchi(jgSubjectResDayHuchi record, int notify) {
     current.tables.SubjectResDayHuchi.Insert(record);
-    Changed(*this, true, notify, kSubjectResDayHuchiAdd);
+    Changed(*this, true, notify, kHintSubjectResDayHuchiAdded);
 }
 
 bool CCourseDoc::DeleteSubjectResDayHuchi(jgSubjectResDayHuchi record, int notify) {
     return Changed(*this, current.tables.SubjectResDayHuchi.Remove(record), notify,
-                   kSubjectResDayHuchiDelete);
+                   kHintSubjectResDayHuchiDeleted);
 }
 
 void CCourseDoc::AddZhengkeZaodu(int notify, QString zhengke, QString zaodu) {
     InsertZhengkeZaodu(current.tables.ZhengkeZaodu, zhengke, zaodu);
-    Changed(*this, true, notify, kZhengkeZaoduAdd);
+    Changed(*this, true, notify, kHintZhengkeZaoduAdded);
 }
 
 bool CCourseDoc::DeleteZhengkeZaodu(int notify, QString zhengke, QString zaodu) {
     return Changed(*this, RemoveZhengkeZaodu(current.tables.ZhengkeZaodu, jgZhengkeZaodu{zhengke, zaodu}),
-                   notify, kZhengkeZaoduDelete);
+                   notify, kHintZhengkeZaoduDeleted);
 }
 
 // ---- head teachers' fixed cells, class and venue constraints ----
@@ -200,119 +150,119 @@ void CCourseDoc::AddBanzhurenGudingTimeslice(Timeslice ts) {
 
 bool CCourseDoc::DeleteBanzhurenGudingTimeslice(Timeslice ts, int notify) {
     return Changed(*this, current.tables.Banzhuren_guding_timeslice.Remove(ts), notify,
-                   kBanzhurenGudingDelete);
+                   kHintBanzhurenGudingDeleted);
 }
 
 void CCourseDoc::AddChangdiResKepai(jgchangdi_res_kepai record, int notify) {
     current.tables.changdi_res_kepai.Add(record.owner, record.ts);
-    Changed(*this, true, notify, kChangdiResKepai);
+    Changed(*this, true, notify, kHintChangdiKepaiChanged);
 }
 
 bool CCourseDoc::DeleteChangdiResKepai(jgchangdi_res_kepai record, int notify) {
     return Changed(*this, current.tables.changdi_res_kepai.Remove(record.owner, record.ts), notify,
-                   kChangdiResKepai);
+                   kHintChangdiKepaiChanged);
 }
 
 void CCourseDoc::AddBanjiResKepai(jgbanji_res_kepai record, int notify) {
     current.tables.banji_res_kepai.Add(record.owner, record.ts);
-    Changed(*this, true, notify, kBanjiResKepaiAdd);
+    Changed(*this, true, notify, kHintBanjiResKepaiAdded);
 }
 
 bool CCourseDoc::DeleteBanjiResKepai(jgbanji_res_kepai record, int notify) {
     return Changed(*this, current.tables.banji_res_kepai.Remove(record.owner, record.ts), notify,
-                   kBanjiResKepaiDelete);
+                   kHintBanjiKepaiDeleted);
 }
 
 void CCourseDoc::AddBanjiResHuchi(jgbanji_res_huchi record, int notify) {
     current.tables.banji_res_huchi.Add(record);  // a triple already held is kept once
-    Changed(*this, true, notify, kBanjiResHuchi);
+    Changed(*this, true, notify, kHintBanjiHuchiChanged);
 }
 
 bool CCourseDoc::DeleteBanjiResHuchi(jgbanji_res_huchi record, int notify) {
-    return Changed(*this, current.tables.banji_res_huchi.Remove(record), notify, kBanjiResHuchi);
+    return Changed(*this, current.tables.banji_res_huchi.Remove(record), notify, kHintBanjiHuchiChanged);
 }
 
 // ---- teacher constraints ----
 
 void CCourseDoc::AddTeacherResKepai(jgTeacherResKepai record, int notify) {
     current.tables.TeacherResKepai.Insert(record);
-    Changed(*this, true, notify, kTeacherResKepaiAdd);
+    Changed(*this, true, notify, kHintTeacherResKepaiAdded);
 }
 
 bool CCourseDoc::DeleteTeacherResKepai(jgTeacherResKepai record, int notify) {
-    return Changed(*this, current.tables.TeacherResKepai.Remove(record), notify, kTeacherResKepaiDelete);
+    return Changed(*this, current.tables.TeacherResKepai.Remove(record), notify, kHintTeacherKepaiDeleted);
 }
 
 bool CCourseDoc::ModifyTeacherResKepai(jgTeacherResKepai record, int notify) {
-    return Changed(*this, current.tables.TeacherResKepai.Modify(record), notify, kTeacherResKepaiModify);
+    return Changed(*this, current.tables.TeacherResKepai.Modify(record), notify, kHintTeacherResKepaiModified);
 }
 
 void CCourseDoc::AddTeacherResWeekKejieNum(jgTeacherResWeekKejieNum record, int notify) {
     current.tables.TeacherResWeekKejieNum.Insert(record);
-    Changed(*this, true, notify, kTeacherResWeekKejieNumAdd);
+    Changed(*this, true, notify, kHintTeacherResWeekKejieNumAdded);
 }
 
 bool CCourseDoc::DeleteTeacherResWeekKejieNum(jgTeacherResWeekKejieNum record, int notify) {
     return Changed(*this, current.tables.TeacherResWeekKejieNum.Remove(record), notify,
-                   kTeacherResWeekKejieNumDelete);
+                   kHintTeacherWeekKejieNumDeleted);
 }
 
 bool CCourseDoc::ModifyTeacherResWeekKejieNum(jgTeacherResWeekKejieNum record, int notify) {
     return Changed(*this, current.tables.TeacherResWeekKejieNum.Modify(record), notify,
-                   kTeacherResWeekKejieNumModify);
+                   kHintTeacherResWeekKejieNumModified);
 }
 
 void CCourseDoc::AddTeacherResDayNum(jgTeacherResDayNum record, int notify) {
     current.tables.TeacherResDayNum.Insert(record);
-    Changed(*this, true, notify, kTeacherResDayNumAdd);
+    Changed(*this, true, notify, kHintTeacherResDayNumAdded);
 }
 
 bool CCourseDoc::DeleteTeacherResDayNum(jgTeacherResDayNum record, int notify) {
-    return Changed(*this, current.tables.TeacherResDayNum.Remove(record), notify, kTeacherResDayNumDelete);
+    return Changed(*this, current.tables.TeacherResDayNum.Remove(record), notify, kHintTeacherDayNumDeleted);
 }
 
 bool CCourseDoc::ModifyTeacherResDayNum(jgTeacherResDayNum record, int notify) {
-    return Changed(*this, current.tables.TeacherResDayNum.Modify(record), notify, kTeacherResDayNumModify);
+    return Changed(*this, current.tables.TeacherResDayNum.Modify(record), notify, kHintTeacherResDayNumModified);
 }
 
 void CCourseDoc::AddTeacherResWeekWubieNum(jgTeacherResWeekWubieNum record, int notify) {
     current.tables.TeacherResWeekWubieNum.Insert(record);
-    Changed(*this, true, notify, kTeacherResWeekWubieNumAdd);
+    Changed(*this, true, notify, kHintTeacherResWeekWubieNumAdded);
 }
 
 bool CCourseDoc::DeleteTeacherResWeekWubieNum(jgTeacherResWeekWubieNum record, int notify) {
     return Changed(*this, current.tables.TeacherResWeekWubieNum.Remove(record), notify,
-                   kTeacherResWeekWubieNumDelete);
+                   kHintTeacherWeekWubieNumDeleted);
 }
 
 bool CCourseDoc::ModifyTeacherResWeekWubieNum(jgTeacherResWeekWubieNum record, int notify) {
     return Changed(*this, current.tables.TeacherResWeekWubieNum.Modify(record), notify,
-                   kTeacherResWeekWubieNumModify);
+                   kHintTeacherResWeekWubieNumModified);
 }
 
 void CCourseDoc::AddTeacherResLiangpai(jgteacher_res_liangpai record, int notify) {
     current.tables.teacher_res_liangpai.Insert(record);
-    Changed(*this, true, notify, kTeacherResLiangpaiAdd);
+    Changed(*this, true, notify, kHintTeacherResLiangpaiAdded);
 }
 
 bool CCourseDoc::DeleteTeacherResLiangpai(jgteacher_res_liangpai record, int notify) {
     return Changed(*this, current.tables.teacher_res_liangpai.Remove(record), notify,
-                   kTeacherResLiangpaiDelete);
+                   kHintTeacherLiangpaiDeleted);
 }
 
 bool CCourseDoc::ModifyTeacherResLiangpai(jgteacher_res_liangpai record, int notify) {
     return Changed(*this, current.tables.teacher_res_liangpai.Modify(record), notify,
-                   kTeacherResLiangpaiModify);
+                   kHintTeacherResLiangpaiModified);
 }
 
 void CCourseDoc::AddTeacherResKejieHuchi(jgTeacherResKejieHuchi record, int notify) {
     current.tables.TeacherResKejieHuchi.Insert(record);  // a triple already held is kept once
-    Changed(*this, true, notify, kTeacherResKejieHuchiAdd);
+    Changed(*this, true, notify, kHintTeacherResKejieHuchiAdded);
 }
 
 bool CCourseDoc::DeleteTeacherResKejieHuchi(jgTeacherResKejieHuchi record, int notify) {
     return Changed(*this, current.tables.TeacherResKejieHuchi.Remove(record), notify,
-                   kTeacherResKejieHuchiDelete);
+                   kHintTeacherKejieHuchiDeleted);
 }
 
 }  // namespace quorvan

@@ -4,33 +4,16 @@
 
 #include "document/course_doc.h"
 #include "document/lesson_walk.h"
+#include "document/view_hints.h"
 
 namespace quorvan {
-
-namespace {
-enum : int {
-    kDanshuangkeAdd = 49,
-    kDanshuangkeModify = 51,
-    kBanzhurenAdd = 53,
-    kBanzhurenDelete = 54,
-    kBanzhurenModify = 55,
-    kHebankeAdd = 77,
-    kHebankeDelete = 78,
-    kTeacherXuankeAdd = 81,
-    kTeacherXuankeDelete = 82,
-    kCoursesDeleted = 122,
-    kZuhekeAdd = 251,
-    kZuhekeDelete = 252,
-    kZuhekeModify = 253,
-};
-}  // namespace
 
 // ---- teacher assignments ----
 
 void CCourseDoc::AddTeacherXuanke(jgTeacherXuanke record, int notify) {
     current.tables.TeacherXuanke.Insert(record);
     SetModifiedFlag();
-    Announce(notify, kTeacherXuankeAdd);
+    Announce(notify, kHintTeacherXuankeAdded);
 }
 
 bool CCourseDoc::DeleteTeacherXuanke(int notify, jgTeacherXuanke record) {
@@ -43,8 +26,8 @@ bool CCourseDoc::DeleteTeacherXuanke(int notify, jgTeacherXuanke record) {
     });
     current.tables.TeacherXuanke.RemoveRecord(record);
     SetModifiedFlag();
-    Announce(notify, kTeacherXuankeDelete);
-    Announce(notify, kCoursesDeleted);
+    Announce(notify, kHintTeacherXuankeDeleted);
+    Announce(notify, kHintCoursesDeleted);
     return true;
 }
 
@@ -53,7 +36,7 @@ bool CCourseDoc::DeleteTeacherXuanke(int notify, jgTeacherXuanke record) {
 void CCourseDoc::AddZuheke(int notify, jgzuheke course) {
     AddZuhekeCourse(current.tables.zuheke, course);  // a stored id keeps its course
     SetModifiedFlag();
-    Announce(notify, kZuhekeAdd);
+    Announce(notify, kHintZuhekeAdded);
 }
 
 bool CCourseDoc::DeleteZuheke(int notify, jgzuheke course) {
@@ -65,8 +48,8 @@ bool CCourseDoc::DeleteZuheke(int notify, jgzuheke course) {
     }
     RemoveZuhekeCourse(current.tables.zuheke, id);
     SetModifiedFlag();
-    UpdateAllViews(kCoursesDeleted);
-    Announce(notify, kZuhekeDelete);
+    UpdateAllViews(kHintCoursesDeleted);
+    Announce(notify, kHintZuhekeDeleted);
     return true;
 }
 
@@ -74,7 +57,7 @@ bool CCourseDoc::ModifyZuheke(int notify, jgzuheke course) {
     // Refused when the id is not stored or the new course has no periods.
     if (!ReplaceZuhekeCourse(current.tables.zuheke, course)) return false;
     SetModifiedFlag();
-    Announce(notify, kZuhekeModify);
+    Announce(notify, kHintZuhekeModified);
     return true;
 }
 
@@ -88,7 +71,7 @@ void CCourseDoc::ImportHebanke(jghebanke course) {
 void CCourseDoc::AddHebanke(jgHebankeT course, QList<jgHebankeB> classes) {
     AddHebankeCourse(current.tables.Hebanke, jghebanke{course, classes});
     SetModifiedFlag();
-    UpdateAllViews(kHebankeAdd);
+    UpdateAllViews(kHintHebankeAdded);
 }
 
 bool CCourseDoc::DeleteHebanke(QString id, int notify) {
@@ -99,8 +82,8 @@ bool CCourseDoc::DeleteHebanke(QString id, int notify) {
     });
     RemoveHebankeCourse(current.tables.Hebanke, id);
     SetModifiedFlag();
-    UpdateAllViews(kCoursesDeleted);
-    Announce(notify, kHebankeDelete);
+    UpdateAllViews(kHintCoursesDeleted);
+    Announce(notify, kHintHebankeDeleted);
     return true;
 }
 
@@ -112,7 +95,7 @@ bool CCourseDoc::AddDanshuangke(jgdanshuangke course, int notify) {
     const bool fresh = !course.id.isEmpty() && FindCombinedCourse(table, course.id) < 0;
     AddDanshuangkeCourse(table, course);  // a stored id keeps its course
     SetModifiedFlag();
-    Announce(notify, kDanshuangkeAdd);
+    Announce(notify, kHintDanshuangkeAdded);
     return fresh;
 }
 
@@ -120,7 +103,7 @@ bool CCourseDoc::ModifyDanshuangke(int notify, jgdanshuangke course) {
     if (!course.IsValid()) return false;
     if (!ReplaceDanshuangkeCourse(current.tables.DanshuangKe, course)) return false;
     SetModifiedFlag();
-    Announce(notify, kDanshuangkeModify);
+    Announce(notify, kHintDanshuangkeModified);
     return true;
 }
 
@@ -142,7 +125,7 @@ bool CCourseDoc::DeleteDanshuangke(QString id) {
     RemoveDanshuangkeCourse(current.tables.DanshuangKe, id);
     SetModifiedFlag();
     // The course's own hint is the caller's: the alternate-week form announces it.
-    UpdateAllViews(kCoursesDeleted);
+    UpdateAllViews(kHintCoursesDeleted);
     return true;
 }
 
@@ -151,19 +134,19 @@ bool CCourseDoc::DeleteDanshuangke(QString id) {
 void CCourseDoc::AddBanzhuren(jgBanzhuren record, int notify) {
     current.tables.Banzhuren.Add(record);
     SetModifiedFlag();
-    Announce(notify, kBanzhurenAdd);
+    Announce(notify, kHintBanzhurenAdded);
 }
 
 void CCourseDoc::ModifyBanzhuren(jgBanzhuren record, int notify) {
     current.tables.Banzhuren.Replace(record);  // a pair without a record is added
     SetModifiedFlag();
-    Announce(notify, kBanzhurenModify);
+    Announce(notify, kHintBanzhurenModified);
 }
 
 bool CCourseDoc::DeleteBanzhuren(jgBanzhuren record, int notify) {
     if (!current.tables.Banzhuren.Remove(record)) return false;
     SetModifiedFlag();
-    Announce(notify, kBanzhurenDelete);
+    Announce(notify, kHintBanzhurenDeleted);
     return true;
 }
 

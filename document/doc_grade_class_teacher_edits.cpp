@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 
 namespace quorvan {
 
@@ -60,9 +61,9 @@ void CCourseDoc::AddGradeInfo(int createClasses, int notify, jgGradeInfo grade) 
             banji.grade = grade.id;
             AddBanjiInfo(1, 0, banji);
         }
-        UpdateAllViews(9);
+        UpdateAllViews(kHintClassAdded);
     }
-    Announce(notify, 5);
+    Announce(notify, kHintGradeAdded);
 }
 
 bool CCourseDoc::DeleteGradeInfo(int notify, jgGradeInfo grade) {
@@ -76,16 +77,16 @@ bool CCourseDoc::DeleteGradeInfo(int notify, jgGradeInfo grade) {
 
     RemoveGradeInfo(current.tables.GradeInfo, grade.id);
     SetModifiedFlag();
-    Announce(notify, 6);
-    UpdateAllViews(46);
-    UpdateAllViews(10);
+    Announce(notify, kHintGradeDeleted);
+    UpdateAllViews(kHintGradeXuankeDeleted);
+    UpdateAllViews(kHintClassDeleted);
     return true;
 }
 
 bool CCourseDoc::ModifyGradeInfo(int notify, jgGradeInfo grade) {
     if (!quorvan::ModifyGradeInfo(current.tables.GradeInfo, grade)) return false;
     SetModifiedFlag();
-    Announce(notify, 7);
+    Announce(notify, kHintGradeModified);
     return true;
 }
 
@@ -111,8 +112,8 @@ bool CCourseDoc::AddBanjiInfo(int updateGrade, int notify, jgBanjiInfo banji) {
     // A present id is refused by the table; nothing changes then, the grade's count included.
     if (!current.tables.BanjiInfo.Add(banji)) return false;
     SetModifiedFlag();
-    if (updateGrade && AdjustClassCount(*this, banji.grade, 1)) UpdateAllViews(7);
-    Announce(notify, 9);
+    if (updateGrade && AdjustClassCount(*this, banji.grade, 1)) UpdateAllViews(kHintGradeModified);
+    Announce(notify, kHintClassAdded);
     return true;
 }
 
@@ -122,7 +123,7 @@ bool CCourseDoc::DeleteBanjiInfo(int notify, jgBanjiInfo banji) {
     // The stored class decides which grade loses it; the caller's record names it by id only.
     const jgBanjiInfo c = t.BanjiInfo.GetById(banji.id);
 
-    if (AdjustClassCount(*this, c.grade, -1)) UpdateAllViews(7);
+    if (AdjustClassCount(*this, c.grade, -1)) UpdateAllViews(kHintGradeModified);
 
     // Class teaching hours, with everything built on them.
     ForEachBackward(CopyRun(t.GradeXuanke.FindClassFirst(c.id), t.GradeXuanke.FindClassLast(c.id),
@@ -174,8 +175,12 @@ bool CCourseDoc::DeleteBanjiInfo(int notify, jgBanjiInfo banji) {
 
     t.BanjiInfo.Remove(c.id);
     SetModifiedFlag();
-    Announce(notify, 10);
-    for (int hint : {46, 138, 54, 82, 78, 50, 122, 266, 288, 216}) UpdateAllViews(hint);
+    Announce(notify, kHintClassDeleted);
+    for (int hint :
+         {kHintGradeXuankeDeleted, kHintFangjiaDeleted, kHintBanzhurenDeleted, kHintTeacherXuankeDeleted,
+          kHintHebankeDeleted, kHintDanshuangkeDeleted, kHintCoursesDeleted, kHintBanjiKepaiDeleted,
+          kHintBanjiHuchiChanged, kHintKaochangBanjiDeleted})
+        UpdateAllViews(hint);
     return true;
 }
 
@@ -189,10 +194,10 @@ bool CCourseDoc::ModifyBanjiInfo(int notify, jgBanjiInfo banji) {
 
     // A class moved to another grade leaves the old grade's count and enters the new one's.
     if (oldGrade != banji.grade) {
-        if (AdjustClassCount(*this, oldGrade, -1)) UpdateAllViews(7);
-        if (AdjustClassCount(*this, banji.grade, 1)) UpdateAllViews(7);
+        if (AdjustClassCount(*this, oldGrade, -1)) UpdateAllViews(kHintGradeModified);
+        if (AdjustClassCount(*this, banji.grade, 1)) UpdateAllViews(kHintGradeModified);
     }
-    Announce(notify, 11);
+    Announce(notify, kHintClassModified);
     return true;
 }
 
@@ -201,7 +206,7 @@ bool CCourseDoc::ModifyBanjiInfo(int notify, jgBanjiInfo banji) {
 void CCourseDoc::AddTeacherInfo(jgTeacherInfo teacher, int notify) {
     current.tables.TeacherInfo.Insert(teacher);
     SetModifiedFlag();
-    Announce(notify, 15);
+    Announce(notify, kHintTeacherAdded);
 }
 
 bool CCourseDoc::ModifyTeacherInfo(jgTeacherInfo teacher, int notify) {
@@ -209,7 +214,7 @@ bool CCourseDoc::ModifyTeacherInfo(jgTeacherInfo teacher, int notify) {
     if (!teachers.RemoveById(teacher.id)) return false;
     teachers.Insert(teacher);
     SetModifiedFlag();
-    Announce(notify, 17);
+    Announce(notify, kHintTeacherModified);
     return true;
 }
 
@@ -284,17 +289,22 @@ bool CCourseDoc::DeleteTeacherInfo(int notify, jgTeacherInfo teacher) {
 
     t.TeacherInfo.RemoveById(id);
     SetModifiedFlag();
-    Announce(notify, 16);
-    for (int hint : {94, 98, 102, 110, 106, 50, 78, 82, 213, 222, 219}) UpdateAllViews(hint);
+    Announce(notify, kHintTeacherDeleted);
+    for (int hint : {kHintTeacherKepaiDeleted, kHintTeacherDayNumDeleted, kHintTeacherWeekKejieNumDeleted,
+                     kHintTeacherKejieHuchiDeleted, kHintTeacherWeekWubieNumDeleted, kHintDanshuangkeDeleted,
+                     kHintHebankeDeleted, kHintTeacherXuankeDeleted, kHintXiangmuTeacherDeleted,
+                     kHintJiankaoCishuDeleted, kHintKaochangTeacherDeleted})
+        UpdateAllViews(hint);
 
     // The head-teacher records go last, after the hints of the other deletions.
     ForEachBackward(CopyRun(t.Banzhuren.LowerBoundByTeacher(id), t.Banzhuren.UpperBoundByTeacher(id),
                             [&](int i) { return t.Banzhuren.GetByTeacherAt(i); }),
                     [&](const jgBanzhuren& r) { DeleteBanzhuren(r, 0); });
-    UpdateAllViews(54);
+    UpdateAllViews(kHintBanzhurenDeleted);
     // The tables the cascade went through whose delete hints the list above lacks: consecutive-period
     // limits, lessons and combined courses.
-    for (int hint : {274, 122, 252}) UpdateAllViews(hint);
+    for (int hint : {kHintTeacherLiangpaiDeleted, kHintCoursesDeleted, kHintZuhekeDeleted})
+        UpdateAllViews(hint);
     return true;
 }
 

@@ -7,15 +7,12 @@
 #include <limits>
 
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 #include "model/value_conversions.h"
 
 namespace quorvan {
 
 namespace {
-
-constexpr int kHintCoursesAdded = 121;
-constexpr int kHintCoursesDeleted = 122;
-constexpr int kHintCoursesChanged = 123;
 
 const QString& CourseIdExhaustedText() {
     static const QString text = QStringLiteral("\r\n写入课程失败:ID资源不够,请保存数据后再试试.");
@@ -135,7 +132,7 @@ bool CCourseDoc::ModifyCourse(const jgCourseAll& lesson, int notify) {
     SetModifiedFlag();
     if (saved.CourseAll.FindById(lesson.id) < 0 && !added_courses.Update(lesson))
         added_courses.Insert(lesson);
-    Announce(notify, kHintCoursesChanged);
+    Announce(notify, kHintCoursesModified);
     return true;
 }
 
@@ -212,7 +209,7 @@ void CCourseDoc::SetCourseJintie(int notify, const jgCourseAll& lesson) {
             }
         }
     }
-    Announce(notify, kHintCoursesChanged);
+    Announce(notify, kHintCoursesModified);
 }
 
 void CCourseDoc::LockCourse(int notify, const jgCourseAll& lesson) {
@@ -229,7 +226,7 @@ void CCourseDoc::LockCourse(int notify, const jgCourseAll& lesson) {
             }
         }
     }
-    Announce(notify, kHintCoursesChanged);
+    Announce(notify, kHintCoursesModified);
 }
 
 void CCourseDoc::UnlockCourse(int notify, const jgCourseAll& lesson) {
@@ -303,7 +300,7 @@ void CCourseDoc::UnlockTimetable(const QString& key, int kind) {
         const jgCourseAll lesson = current.CourseAll.GetAtInIdOrder(current.CourseAll.FindById(id));
         if (!lesson.id.isEmpty() && lesson.lock != 0) UnlockCourse(0, lesson);
     }
-    UpdateAllViews(kHintCoursesChanged);
+    UpdateAllViews(kHintCoursesModified);
 }
 
 int CCourseDoc::CopyCourses(const jgCourseAll& lesson, Timeslice target, int repeat, int notify,

@@ -3,38 +3,14 @@
 // removed days, cells or periods through the document's own delete operations.
 
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 
 namespace quorvan {
 namespace {
 
 // View-update hints of this file and of the tables its cascades go through.
-constexpr int kHintCourseName = 25;
-constexpr int kHintPeriodCountBase = 28;  // + part of day
-constexpr int kHintXingqiAdd = 35;
-constexpr int kHintXingqiDelete = 36;
-constexpr int kHintXingqiModify = 37;
-constexpr int kHintTimesliceAdd = 40;
-constexpr int kHintTimesliceDelete = 41;
-constexpr int kHintSubjectKepaiDelete = 58;
-constexpr int kHintSubjectDayNumDelete = 62;
-constexpr int kHintSubjectWeekKejieDelete = 66;
-constexpr int kHintSubjectWeekWubieDelete = 70;
-constexpr int kHintTeacherKepaiDelete = 94;
-constexpr int kHintTeacherDayNumDelete = 98;
-constexpr int kHintTeacherWeekKejieDelete = 102;
-constexpr int kHintTeacherWeekWubieDelete = 106;
-constexpr int kHintCourseDelete = 122;
-constexpr int kHintKejieAdd = 240;
-constexpr int kHintKejieDelete = 241;
-constexpr int kHintKejieModify = 242;
-constexpr int kHintBanjiKepaiDelete = 266;
-constexpr int kHintGudingkeAdd = 285;
-constexpr int kHintGudingkeDelete = 286;
-constexpr int kHintGudingkeModify = 287;
-constexpr int kHintChangdiKepai = 289;
 
 // Cell codes hold one digit of period.
-constexpr int kMaxPeriods = 9;
 
 // Calls `remove` for every record of a copy of `items` that `matches`, from the last to the first, so
 // that the removals never disturb the walk.
@@ -65,7 +41,7 @@ int32_t* PeriodCountOf(jgSchoolInfo& school, int part) {
 // periods beyond it go, and with no period left, the weekly limits of the part of day.
 bool SetPeriodCount(CCourseDoc& doc, int part, int count) {
     int32_t* field = PeriodCountOf(doc.current.SchoolInfo, part);
-    if (field == nullptr || count > kMaxPeriods) return false;
+    if (field == nullptr || count > kHintClassAdded) return false;
     doc.SetModifiedFlag();
     *field = count;
 
@@ -90,17 +66,17 @@ bool SetPeriodCount(CCourseDoc& doc, int part, int count) {
             [&](const jgTeacherResWeekWubieNum& r) { doc.DeleteTeacherResWeekWubieNum(r, 0); });
     }
 
-    doc.UpdateAllViews(kHintSubjectWeekKejieDelete);
-    doc.UpdateAllViews(kHintSubjectWeekWubieDelete);
-    doc.UpdateAllViews(kHintTeacherWeekKejieDelete);
-    doc.UpdateAllViews(kHintTeacherWeekWubieDelete);
-    doc.UpdateAllViews(kHintPeriodCountBase + part);
+    doc.UpdateAllViews(kHintSubjectResWeekKejieNumDeleted);
+    doc.UpdateAllViews(kHintSubjectResWeekWubieNumDeleted);
+    doc.UpdateAllViews(kHintTeacherWeekKejieNumDeleted);
+    doc.UpdateAllViews(kHintTeacherWeekWubieNumDeleted);
+    doc.UpdateAllViews(kHintHintPeriodCountBase + part);
     return true;
 }
 
 // A cell the school can schedule: a day of the cycle, a part of day and a one-digit period.
 bool IsSchoolCell(const Timeslice& ts) {
-    return ts.day >= 1 && ts.part >= 0 && ts.part <= 3 && ts.period >= 1 && ts.period <= kMaxPeriods;
+    return ts.day >= 1 && ts.part >= 0 && ts.part <= 3 && ts.period >= 1 && ts.period <= kHintClassAdded;
 }
 
 }  // namespace
@@ -109,7 +85,7 @@ void CCourseDoc::SetCourseName(const QString& name) {
     current.SchoolInfo.CourseName = name;
     SetCourseNameField(name);
     SetModifiedFlag();
-    UpdateAllViews(kHintCourseName);
+    UpdateAllViews(kHintHintCourseName);
 }
 
 void CCourseDoc::SetSchoolJiancheng(const QString& name) {
@@ -141,7 +117,7 @@ void CCourseDoc::AddXingqiInfo(jgXingqiInfo day, int notify) {
     current.tables.XingqiInfo.Insert(day);
     current.SchoolInfo.xingqi_info = current.tables.XingqiInfo;
     SetModifiedFlag();
-    Announce(notify, kHintXingqiAdd);
+    Announce(notify, kHintHintXingqiAdded);
 }
 
 bool CCourseDoc::DeleteXingqiInfo(int notify, jgXingqiInfo day) {
@@ -162,10 +138,10 @@ bool CCourseDoc::DeleteXingqiInfo(int notify, jgXingqiInfo day) {
     current.SchoolInfo.xingqi_info = t.XingqiInfo;
     SetModifiedFlag();
 
-    UpdateAllViews(kHintSubjectDayNumDelete);
-    Announce(notify, kHintXingqiDelete);
-    UpdateAllViews(kHintTeacherDayNumDelete);
-    UpdateAllViews(kHintGudingkeDelete);
+    UpdateAllViews(kHintSubjectResDayNumDeleted);
+    Announce(notify, kHintHintXingqiDeleted);
+    UpdateAllViews(kHintTeacherDayNumDeleted);
+    UpdateAllViews(kHintHintGudingkeDeleted);
     return true;
 }
 
@@ -173,7 +149,7 @@ bool CCourseDoc::ModifyXingqiInfo(jgXingqiInfo day, int notify) {
     if (!current.tables.XingqiInfo.Modify(day)) return false;
     current.SchoolInfo.xingqi_info = current.tables.XingqiInfo;
     SetModifiedFlag();
-    Announce(notify, kHintXingqiModify);
+    Announce(notify, kHintHintXingqiModified);
     return true;
 }
 
@@ -184,7 +160,7 @@ bool CCourseDoc::AddTimeslice(Timeslice ts) {
     current.tables.TimesliceInfo.Insert(ts);
     current.SchoolInfo.timeslice_info = current.tables.TimesliceInfo;
     SetModifiedFlag();
-    UpdateAllViews(kHintTimesliceAdd);
+    UpdateAllViews(kHintHintTimesliceAdded);
     return true;
 }
 
@@ -217,12 +193,12 @@ bool CCourseDoc::DeleteTimeslice(Timeslice ts) {
     }
     for (const jgCourseAll& lesson : lessons) DeleteCourse(0, 1, lesson);
 
-    UpdateAllViews(kHintSubjectKepaiDelete);
-    UpdateAllViews(kHintTeacherKepaiDelete);
-    UpdateAllViews(kHintCourseDelete);
-    UpdateAllViews(kHintTimesliceDelete);
-    UpdateAllViews(kHintBanjiKepaiDelete);
-    UpdateAllViews(kHintChangdiKepai);
+    UpdateAllViews(kHintSubjectResKepaiDeleted);
+    UpdateAllViews(kHintTeacherKepaiDeleted);
+    UpdateAllViews(kHintCoursesDeleted);
+    UpdateAllViews(kHintHintTimesliceDeleted);
+    UpdateAllViews(kHintBanjiKepaiDeleted);
+    UpdateAllViews(kHintChangdiKepaiChanged);
     return true;
 }
 
@@ -234,14 +210,14 @@ void CCourseDoc::AddKejieInfo(jgkejie_info record, int notify) {
     InsertKejieInfo(current.tables.kejie_info, record);
     CopyKejieInfoTable(current.SchoolInfo.kejie_info, current.tables.kejie_info);
     SetModifiedFlag();
-    Announce(notify, kHintKejieAdd);
+    Announce(notify, kHintHintKejieAdded);
 }
 
 bool CCourseDoc::DeleteKejieInfo(jgkejie_info record, int notify) {
     if (!RemoveKejieInfo(record, current.tables.kejie_info)) return false;
     CopyKejieInfoTable(current.SchoolInfo.kejie_info, current.tables.kejie_info);
     SetModifiedFlag();
-    Announce(notify, kHintKejieDelete);
+    Announce(notify, kHintHintKejieDeleted);
     return true;
 }
 
@@ -250,7 +226,7 @@ bool CCourseDoc::ModifyKejieInfo(jgkejie_info record, int notify) {
     ReplaceKejieInfo(record, current.tables.kejie_info);
     CopyKejieInfoTable(current.SchoolInfo.kejie_info, current.tables.kejie_info);
     SetModifiedFlag();
-    Announce(notify, kHintKejieModify);
+    Announce(notify, kHintHintKejieModified);
     return true;
 }
 
@@ -261,20 +237,20 @@ KejieInfoTable CCourseDoc::GetKejieInfo() const { return current.tables.kejie_in
 void CCourseDoc::AddQuanxiaoGudingke(jgquanxiao_gudingke record, int notify) {
     InsertQuanxiaoGudingke(current.tables.quanxiao_gudingke, record);
     SetModifiedFlag();
-    Announce(notify, kHintGudingkeAdd);
+    Announce(notify, kHintHintGudingkeAdded);
 }
 
 bool CCourseDoc::DeleteQuanxiaoGudingke(jgquanxiao_gudingke record, int notify) {
     if (!RemoveQuanxiaoGudingke(current.tables.quanxiao_gudingke, record)) return false;
     SetModifiedFlag();
-    Announce(notify, kHintGudingkeDelete);
+    Announce(notify, kHintHintGudingkeDeleted);
     return true;
 }
 
 bool CCourseDoc::ModifyQuanxiaoGudingke(jgquanxiao_gudingke record, int notify) {
     if (!UpdateQuanxiaoGudingke(current.tables.quanxiao_gudingke, record)) return false;
     SetModifiedFlag();
-    Announce(notify, kHintGudingkeModify);
+    Announce(notify, kHintHintGudingkeModified);
     return true;
 }
 

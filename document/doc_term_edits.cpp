@@ -3,35 +3,12 @@
 // refer to them along.
 
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 
 namespace quorvan {
 
 namespace {
 
-constexpr int kHintDaikeAdded = 133;
-constexpr int kHintDaikeDeleted = 134;
-constexpr int kHintFangjiaAdded = 137;
-constexpr int kHintFangjiaDeleted = 138;
-constexpr int kHintZuoxiAdded = 149;
-constexpr int kHintZuoxiDeleted = 150;
-constexpr int kHintZuoxiModified = 151;
-constexpr int kHintChangciAdded = 200;
-constexpr int kHintChangciDeleted = 201;
-constexpr int kHintXiangmuAdded = 203;
-constexpr int kHintXiangmuDeleted = 204;
-constexpr int kHintKaochangAdded = 206;
-constexpr int kHintKaochangDeleted = 207;
-constexpr int kHintKaochangModified = 208;
-constexpr int kHintXiangmuKaochangAdded = 209;
-constexpr int kHintXiangmuKaochangDeleted = 210;
-constexpr int kHintXiangmuTeacherAdded = 212;
-constexpr int kHintXiangmuTeacherDeleted = 213;
-constexpr int kHintKaochangBanjiAdded = 215;
-constexpr int kHintKaochangBanjiDeleted = 216;
-constexpr int kHintKaochangTeacherAdded = 218;
-constexpr int kHintKaochangTeacherDeleted = 219;
-constexpr int kHintJiankaoCishuAdded = 221;
-constexpr int kHintJiankaoCishuDeleted = 222;
 
 // The tables' own inserts, under names the document's members of the same name do not hide.
 void InsertHoliday(FangjiaTable& t, const jgFangjia& r) { AddFangjia(t, r); }
@@ -49,7 +26,7 @@ void InsertInvigilation(KaochangTeacherTable& t, const jgKaochang_Teacher& r) { 
 void CCourseDoc::AddDaike(int notify, const jgDaike& record) {
     current.tables.Daike.Add(record);
     SetModifiedFlag();
-    Announce(notify, kHintDaikeAdded);
+    Announce(notify, kHintHintDaikeAdded);
 }
 
 bool CCourseDoc::DeleteDaike(int notify, const jgDaike& record) {
@@ -62,7 +39,7 @@ bool CCourseDoc::DeleteDaike(int notify, const jgDaike& record) {
 void CCourseDoc::AddFangjia(const jgFangjia& record, int notify) {
     InsertHoliday(current.tables.Fangjia, record);
     SetModifiedFlag();
-    Announce(notify, kHintFangjiaAdded);
+    Announce(notify, kHintHintFangjiaAdded);
 }
 
 bool CCourseDoc::DeleteFangjia(const jgFangjia& record, int notify) {
@@ -75,20 +52,20 @@ bool CCourseDoc::DeleteFangjia(const jgFangjia& record, int notify) {
 void CCourseDoc::AddZuoxiShijian(const jgZuoxiShijian& item, int notify) {
     current.tables.ZuoxiShijian.InsertSorted(item);
     SetModifiedFlag();
-    Announce(notify, kHintZuoxiAdded);
+    Announce(notify, kHintHintZuoxiAdded);
 }
 
 bool CCourseDoc::DeleteZuoxiShijian(const jgZuoxiShijian& item, int notify) {
     if (!current.tables.ZuoxiShijian.Remove(item)) return false;
     SetModifiedFlag();
-    Announce(notify, kHintZuoxiDeleted);
+    Announce(notify, kHintHintZuoxiDeleted);
     return true;
 }
 
 void CCourseDoc::ModifyZuoxiShijian(const jgZuoxiShijian& item, int notify) {
     current.tables.ZuoxiShijian.Replace(item);
     SetModifiedFlag();
-    Announce(notify, kHintZuoxiModified);
+    Announce(notify, kHintHintZuoxiModified);
 }
 
 // ---- examination sessions, items and rooms ----
@@ -96,7 +73,7 @@ void CCourseDoc::ModifyZuoxiShijian(const jgZuoxiShijian& item, int notify) {
 void CCourseDoc::AddChangciInfo(int notify, const jgChangciInfo& session) {
     current.tables.ChangciInfo.Add(session);
     SetModifiedFlag();
-    Announce(notify, kHintChangciAdded);
+    Announce(notify, kHintHintChangciAdded);
 }
 
 bool CCourseDoc::DeleteChangciInfo(int notify, const jgChangciInfo& session) {
@@ -110,7 +87,7 @@ bool CCourseDoc::DeleteChangciInfo(int notify, const jgChangciInfo& session) {
             DeleteXiangmuInfo(1, GetXiangmuInfoSessionAt(items, i));
     }
     UpdateAllViews(kHintXiangmuDeleted);
-    Announce(notify, kHintChangciDeleted);
+    Announce(notify, kHintHintChangciDeleted);
     return true;
 }
 
@@ -119,7 +96,7 @@ ChangciInfoSet CCourseDoc::GetChangciInfo() const { return current.tables.Changc
 void CCourseDoc::AddXiangmuInfo(int notify, const jgXiangmuInfo& item) {
     InsertItem(current.tables.XiangmuInfo, item);
     SetModifiedFlag();
-    Announce(notify, kHintXiangmuAdded);
+    Announce(notify, kHintHintXiangmuAdded);
 }
 
 bool CCourseDoc::DeleteXiangmuInfo(int notify, const jgXiangmuInfo& item) {
@@ -143,7 +120,7 @@ bool CCourseDoc::DeleteXiangmuInfo(int notify, const jgXiangmuInfo& item) {
         for (int i = FindKaochangTeacherItemLast(invigilators, item.id); i >= firstInvigilator; --i)
             DeleteKaochangTeacher(GetKaochangTeacherItemAt(invigilators, i), 0);
     }
-    UpdateAllViews(kHintXiangmuKaochangDeleted);
+    UpdateAllViews(kHintHintXiangmuKaochangDeleted);
     UpdateAllViews(kHintXiangmuTeacherDeleted);
     UpdateAllViews(kHintKaochangTeacherDeleted);
     Announce(notify, kHintXiangmuDeleted);
@@ -155,7 +132,7 @@ XiangmuInfoTable CCourseDoc::GetXiangmuInfo() const { return current.tables.Xian
 void CCourseDoc::AddKaochangInfo(const jgKaochangInfo& room, int notify) {
     InsertRoom(current.tables.KaochangInfo, room);
     SetModifiedFlag();
-    Announce(notify, kHintKaochangAdded);
+    Announce(notify, kHintHintKaochangAdded);
 }
 
 bool CCourseDoc::DeleteKaochangInfo(const jgKaochangInfo& room, int notify) {
@@ -179,17 +156,17 @@ bool CCourseDoc::DeleteKaochangInfo(const jgKaochangInfo& room, int notify) {
         for (int i = FindKaochangTeacherRoomLast(invigilators, room.id); i >= firstInvigilator; --i)
             DeleteKaochangTeacher(GetKaochangTeacherRoomAt(invigilators, i), 0);
     }
-    UpdateAllViews(kHintXiangmuKaochangDeleted);
+    UpdateAllViews(kHintHintXiangmuKaochangDeleted);
     UpdateAllViews(kHintKaochangBanjiDeleted);
     UpdateAllViews(kHintKaochangTeacherDeleted);
-    Announce(notify, kHintKaochangDeleted);
+    Announce(notify, kHintHintKaochangDeleted);
     return true;
 }
 
 void CCourseDoc::ModifyKaochangInfo(const jgKaochangInfo& room, int notify) {
     ReplaceKaochangInfo(current.tables.KaochangInfo, room);
     SetModifiedFlag();
-    Announce(notify, kHintKaochangModified);
+    Announce(notify, kHintHintKaochangModified);
 }
 
 KaochangInfoTable CCourseDoc::GetKaochangInfo() const { return current.tables.KaochangInfo; }
@@ -201,21 +178,21 @@ KaochangInfoTable CCourseDoc::GetSavedKaochangInfo() const { return saved.tables
 void CCourseDoc::AddXiangmuKaochang(const jgXiangmu_Kaochang& record, int notify) {
     InsertItemRoom(current.tables.Xiangmu_Kaochang, record);
     SetModifiedFlag();
-    Announce(notify, kHintXiangmuKaochangAdded);
+    Announce(notify, kHintHintXiangmuKaochangAdded);
 }
 
 bool CCourseDoc::DeleteXiangmuKaochang(const jgXiangmu_Kaochang& record, int notify) {
     jgXiangmu_Kaochang removed = record;
     if (!RemoveXiangmuKaochang(current.tables.Xiangmu_Kaochang, removed)) return false;
     SetModifiedFlag();
-    Announce(notify, kHintXiangmuKaochangDeleted);
+    Announce(notify, kHintHintXiangmuKaochangDeleted);
     return true;
 }
 
 void CCourseDoc::AddXiangmuTeacher(const jgXiangmu_Teacher& record, int notify) {
     InsertItemTeacher(current.tables.Xiangmu_Teacher, record);
     SetModifiedFlag();
-    Announce(notify, kHintXiangmuTeacherAdded);
+    Announce(notify, kHintHintXiangmuTeacherAdded);
 }
 
 bool CCourseDoc::DeleteXiangmuTeacher(const jgXiangmu_Teacher& record, int notify) {
@@ -228,7 +205,7 @@ bool CCourseDoc::DeleteXiangmuTeacher(const jgXiangmu_Teacher& record, int notif
 void CCourseDoc::AddKaochangBanji(const jgKaochang_Banji& record, int notify) {
     InsertRoomClass(current.tables.Kaochang_Banji, record);
     SetModifiedFlag();
-    Announce(notify, kHintKaochangBanjiAdded);
+    Announce(notify, kHintHintKaochangBanjiAdded);
 }
 
 bool CCourseDoc::DeleteKaochangBanji(const jgKaochang_Banji& record, int notify) {
@@ -241,7 +218,7 @@ bool CCourseDoc::DeleteKaochangBanji(const jgKaochang_Banji& record, int notify)
 void CCourseDoc::AddKaochangTeacher(const jgKaochang_Teacher& record, int notify) {
     InsertInvigilation(current.tables.Kaochang_Teacher, record);
     SetModifiedFlag();
-    Announce(notify, kHintKaochangTeacherAdded);
+    Announce(notify, kHintHintKaochangTeacherAdded);
 }
 
 bool CCourseDoc::DeleteKaochangTeacher(const jgKaochang_Teacher& record, int notify) {
@@ -254,7 +231,7 @@ bool CCourseDoc::DeleteKaochangTeacher(const jgKaochang_Teacher& record, int not
 void CCourseDoc::AddTeacherJiankaoCishu(const jgTeacherJiankaoCishu& record, int notify) {
     current.tables.Teacher_JiankaoCishu.Insert(record);
     SetModifiedFlag();
-    Announce(notify, kHintJiankaoCishuAdded);
+    Announce(notify, kHintHintJiankaoCishuAdded);
 }
 
 bool CCourseDoc::DeleteTeacherJiankaoCishu(const jgTeacherJiankaoCishu& record, int notify) {

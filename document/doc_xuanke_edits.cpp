@@ -5,28 +5,11 @@
 
 #include "document/course_doc.h"
 #include "document/lesson_walk.h"
+#include "document/view_hints.h"
 
 namespace quorvan {
 
 namespace {
-
-enum : int {
-    kGradeXuankeAdd = 45,
-    kGradeXuankeDelete = 46,
-    kGradeXuankeModify = 47,
-    kTeacherXuankeDelete = 82,
-    kHebankeDelete = 78,
-    kDanshuangkeDelete = 50,
-    kSubjectResKepaiDelete = 58,
-    kSubjectResDayNumDelete = 62,
-    kSubjectResWeekKejieNumDelete = 66,
-    kSubjectResWeekWubieNumDelete = 70,
-    kSubjectLiantangDelete = 86,
-    kSubjectResDayHuchiDelete = 90,
-    kCoursesDeleted = 122,
-    kZuhekeDelete = 252,
-    kSubjectResJiangeDaynumDelete = 270,
-};
 
 // Whether the alternate-week course `id` of `table` has an entry of the subject, looking from its
 // last entry to its first.
@@ -163,7 +146,7 @@ bool CCourseDoc::AddGradeXuanke(jgGradeXuanke record, int notify) {
     if (current.tables.GradeXuanke.Has(record.grade, record.subject)) return false;
     current.tables.GradeXuanke.Insert(record);
     SetModifiedFlag();
-    Announce(notify, kGradeXuankeAdd);
+    Announce(notify, kHintGradeXuankeAdded);
     return true;
 }
 
@@ -175,11 +158,11 @@ bool CCourseDoc::DeleteGradeXuanke(int notify, jgGradeXuanke record) {
     DeleteConstraintsOf(*this, banji, subject);
     current.tables.GradeXuanke.Remove(banji, subject);
     SetModifiedFlag();
-    Announce(notify, kGradeXuankeDelete);
-    for (int hint : {kTeacherXuankeDelete, kHebankeDelete, kDanshuangkeDelete, kSubjectResKepaiDelete,
-                     kSubjectResDayNumDelete, kSubjectResWeekKejieNumDelete, kSubjectResWeekWubieNumDelete,
-                     kSubjectLiantangDelete, kSubjectResDayHuchiDelete, kZuhekeDelete, kCoursesDeleted,
-                     kSubjectResJiangeDaynumDelete})
+    Announce(notify, kHintGradeXuankeDeleted);
+    for (int hint : {kHintTeacherXuankeDeleted, kHintHebankeDeleted, kHintDanshuangkeDeleted, kHintSubjectResKepaiDeleted,
+                     kHintSubjectResDayNumDeleted, kHintSubjectResWeekKejieNumDeleted, kHintSubjectResWeekWubieNumDeleted,
+                     kHintSubjectLiantangDeleted, kHintSubjectResDayHuchiDeleted, kHintZuhekeDeleted, kHintCoursesDeleted,
+                     kHintSubjectResJiangeDaynumDeleted})
         UpdateAllViews(hint);
     return true;
 }
@@ -191,13 +174,13 @@ bool CCourseDoc::ModifyGradeXuanke(int notify, jgGradeXuanke record) {
     const jgGradeXuanke old = current.tables.GradeXuanke.Get(banji, subject);
     current.tables.GradeXuanke.Replace(record);
     SetModifiedFlag();
-    Announce(notify, kGradeXuankeModify);
+    Announce(notify, kHintGradeXuankeModified);
 
     if (record.num < old.num) {
         // Fewer periods: the courses built on the old count go; the record and its constraints stay.
         DeleteCoursesOf(*this, banji, subject);
         for (int hint :
-             {kTeacherXuankeDelete, kHebankeDelete, kDanshuangkeDelete, kZuhekeDelete, kCoursesDeleted})
+             {kHintTeacherXuankeDeleted, kHintHebankeDeleted, kHintDanshuangkeDeleted, kHintZuhekeDeleted, kHintCoursesDeleted})
             UpdateAllViews(hint);
     }
     if (record.jiaoshi != old.jiaoshi) {
@@ -221,7 +204,7 @@ bool CCourseDoc::ModifyGradeXuanke(int notify, jgGradeXuanke record) {
                 return lesson.type == LessonKind::kAlternate && lesson.DanshuangID == id;
             });
         }
-        UpdateAllViews(kCoursesDeleted);
+        UpdateAllViews(kHintCoursesDeleted);
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "document/course_doc.h"
+#include "shell/users/core/remembered_names.h"
 #include "storage/jet/jet_database.h"
 #include "storage/jet/jet_loader.h"
 #include "storage/jet/schema_upgrade.h"
@@ -34,6 +35,17 @@ int ParseAndRebuild(const QString& text) {
     return 0;
 }
 
+// The readers that take a path: the input goes to one file of a folder kept for the whole run. Empty
+// when the file could not be written.
+QString InputFile(const QString& name, const uint8_t* data, size_t size) {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString();
+    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    return path;
+}
+
 }  // namespace
 
 int FuzzRuz12(const uint8_t* data, size_t size) { return ReadRuz(&ReadRuzFileV12, data, size); }
@@ -46,14 +58,8 @@ int FuzzXmlText(const uint8_t* data, size_t size) {
 }
 
 int FuzzXmlFile(const uint8_t* data, size_t size) {
-    // The reader takes a path: the input goes to one file of a folder kept for the whole run.
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("input.qv"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    const QString path = InputFile(QStringLiteral("input.qv"), data, size);
+    if (path.isEmpty()) return 1;
     CCourseDoc doc;
     if (!ReadXmlFile(doc, path).isEmpty()) return 1;
     QString rebuilt;
@@ -69,6 +75,14 @@ int FuzzJetStream(const uint8_t* data, size_t size) {
     if (!LoadJetTimetable(db, doc, nullptr)) return 1;
     QString error;
     BuildRuzFile(doc, &error);
+    return 0;
+}
+
+int FuzzOldUser(const uint8_t* data, size_t size) {
+    const QString path = InputFile(QStringLiteral("old_user.xml"), data, size);
+    QStringList names;
+    if (path.isEmpty() || !LoadRememberedNames(path, names)) return 1;
+    SaveRememberedNames(path, names);
     return 0;
 }
 

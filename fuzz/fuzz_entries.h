@@ -31,5 +31,7 @@ int FuzzSheetCsv(const uint8_t* data, size_t size);
 // shared strings, styles), separated by "\x01", stored in a zip archive and read as above: the
 // archive's checksums would otherwise turn away nearly every change to the XML.
 int FuzzSheetXlsxParts(const uint8_t* data, size_t size);
+// The remembered login names, the input being the whole "old_user.xml"; an accepted file is written back.
+int FuzzOldUser(const uint8_t* data, size_t size);
 
 }  // namespace quorvan

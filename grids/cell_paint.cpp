@@ -1,5 +1,4 @@
 #include "grids/cell_paint.h"
-#include "grids/core/grid_math.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -8,24 +7,10 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "grids/core/cell_rules.h"
+#include "grids/core/grid_math.h"
+
 namespace quorvan {
-
-namespace {
-
-int LessonStyleIndex(int mark) {
-    switch (mark) {
-        case 2:
-            return CourseButtonStyles::kKetiao;
-        case 3:
-            return CourseButtonStyles::kBuketiao;
-        case 4:
-            return CourseButtonStyles::kXuanzhong;
-        default:
-            return CourseButtonStyles::kZhengchang;
-    }
-}
-
-}  // namespace
 
 CellPaintStyle CellPaintStyleFor(const CourseCellStyles& styles, CellSampleKind kind, int mark,
                                  bool enabled) {
@@ -33,7 +18,7 @@ CellPaintStyle CellPaintStyleFor(const CourseCellStyles& styles, CellSampleKind 
         case CellSampleKind::kLabel:
             return {styles.jingtai, styles.jingtai.xianshi_fangshi};
         case CellSampleKind::kLesson: {
-            const int index = enabled ? LessonStyleIndex(mark) : CourseButtonStyles::kJinyong;
+            const int index = enabled ? LessonMarkGroup(mark) : CourseButtonStyles::kJinyong;
             return {styles.buttons.styles[index], styles.buttons.fangshi};
         }
         case CellSampleKind::kRestriction:

@@ -10,7 +10,12 @@
 namespace quorvan {
 
 CDisplayCourseButton::CDisplayCourseButton(Timeslice ts, QWidget* parent)
-    : GridCell(ts, kLessonCellId, parent), notify_(std::make_unique<CourseButtonNotify>()) {
+    : GestureCell(
+          ts, kLessonCellId,
+          {GridCode::kLessonLeftDown, GridCode::kLessonLeftUp, GridCode::kLessonHover, GridCode::kLessonLeave,
+           GridCode::kLessonRightDown, GridCode::kLessonRightUp, GridCode::kLessonDoubleClick},
+          parent),
+      notify_(std::make_unique<CourseButtonNotify>()) {
     notify_->idFrom = kLessonCellId;
     course.ts = ts;
 }
@@ -39,38 +44,13 @@ void CDisplayCourseButton::Send(int code, const QPoint* pos) {
     Q_EMIT Notify(&n);
 }
 
-void CDisplayCourseButton::mousePressEvent(QMouseEvent* event) {
-    const QPoint pos = event->position().toPoint();
-    if (event->button() == Qt::LeftButton) {
-        if (TogglesSelection()) {
-            selected = selected ? 0 : 1;
-            repaint();
-        }
-        Send(GridCode::kLessonLeftDown, &pos);
-    } else if (event->button() == Qt::RightButton) {
-        Send(GridCode::kLessonRightDown, &pos);
-    }
+void CDisplayCourseButton::OnLeftPress() {
+    if (!TogglesSelection()) return;
+    selected = selected ? 0 : 1;
+    repaint();
 }
 
-void CDisplayCourseButton::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint pos = event->position().toPoint();
-    if (event->button() == Qt::LeftButton)
-        Send(GridCode::kLessonLeftUp, &pos);
-    else if (event->button() == Qt::RightButton)
-        Send(GridCode::kLessonRightUp, &pos);
-}
-
-void CDisplayCourseButton::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    dblState_ = NextDoubleClickState(dblState_);
-    update();
-    notify_->state = dblState_;
-    Send(GridCode::kLessonDoubleClick, nullptr);
-}
-
-void CDisplayCourseButton::OnHoverStart(QPoint) { Send(GridCode::kLessonHover, nullptr); }
-
-void CDisplayCourseButton::OnHoverEnd() { Send(GridCode::kLessonLeave, nullptr); }
+void CDisplayCourseButton::RecordDoubleClickState(int state) { notify_->state = state; }
 
 void CDisplayCourseButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -127,7 +107,7 @@ CAddDaikeCourseButton::CAddDaikeCourseButton(Timeslice ts, QWidget* parent)
 QString CAddDaikeCourseButton::Face() const { return QStringLiteral("宋体"); }
 
 void CAddDaikeCourseButton::OnHoverEnd() {
-    CDisplayCourseButton::OnHoverEnd();
+    GestureCell::OnHoverEnd();
     if (parentWidget()) parentWidget()->setFocus();
 }
 

@@ -12,7 +12,7 @@
 
 namespace quorvan {
 
-class CDisplayCourseButton : public GridCell {
+class CDisplayCourseButton : public GestureCell {
     Q_OBJECT
 
   public:
@@ -31,7 +31,6 @@ class CDisplayCourseButton : public GridCell {
     // Written by the grid.
     jgCourseAll course;
 
-    int DoubleClickState() const { return dblState_; }
     const CourseButtonNotify& Record() const { return *notify_; }
 
     // Paints the cell into a rectangle of a painter (the cell's own paint and the tests' renders).
@@ -42,13 +41,9 @@ class CDisplayCourseButton : public GridCell {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void OnHoverStart(QPoint pos) override;
-    void OnHoverEnd() override;
-
-    void Send(int code, const QPoint* pos);
+    void Send(int code, const QPoint* pos) override;
+    void RecordDoubleClickState(int state) override;
+    void OnLeftPress() override;
     virtual QString Face() const;
     virtual bool TogglesSelection() const { return false; }
 
@@ -56,7 +51,6 @@ class CDisplayCourseButton : public GridCell {
     std::unique_ptr<CourseButtonNotify> notify_;
     CourseCellContent content_;
     int kind_ = 2;
-    int dblState_ = 0;
 };
 
 class CAddDaikeCourseButton : public CDisplayCourseButton {

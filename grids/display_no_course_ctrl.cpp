@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "grids/cell_paint.h"
-#include "platform/prompt.h"
 #include "grids/core/grid_math.h"
+#include "platform/prompt.h"
 
 namespace quorvan {
 
@@ -36,7 +36,11 @@ void DrawUnplacedLine(QPainter& painter, const QRect& line, const QString& text,
 }  // namespace
 
 CDisplayNoCourseButton::CDisplayNoCourseButton(const QString& name, int count, QWidget* parent)
-    : GridCell(Timeslice(0, 0, -1), kUnplacedCellId, parent),
+    : GestureCell(Timeslice(0, 0, -1), kUnplacedCellId,
+                  {GridCode::kUnplacedLeftDown, GridCode::kUnplacedLeftUp, GridCode::kUnplacedHover,
+                   GridCode::kUnplacedLeave, GridCode::kUnplacedRightDown, GridCode::kUnplacedRightUp,
+                   GridCode::kUnplacedDoubleClick, true, true},
+                  parent),
       notify_(std::make_unique<UnplacedNotify>()),
       name_(name),
       count_(count) {
@@ -70,35 +74,7 @@ void CDisplayNoCourseButton::Send(int code, const QPoint* pos) {
     Q_EMIT Notify(&n);
 }
 
-void CDisplayNoCourseButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        const QPoint pos = event->position().toPoint();
-        Send(GridCode::kUnplacedLeftDown, &pos);
-    } else if (event->button() == Qt::RightButton) {
-        const QPoint pos = event->globalPosition().toPoint();
-        Send(GridCode::kUnplacedRightDown, &pos);
-    }
-}
-
-void CDisplayNoCourseButton::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint pos = event->position().toPoint();
-    if (event->button() == Qt::LeftButton)
-        Send(GridCode::kUnplacedLeftUp, &pos);
-    else if (event->button() == Qt::RightButton)
-        Send(GridCode::kUnplacedRightUp, &pos);
-}
-
-void CDisplayNoCourseButton::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    dblState_ = NextDoubleClickState(dblState_);
-    update();
-    notify_->state = dblState_;
-    Send(GridCode::kUnplacedDoubleClick, nullptr);
-}
-
-void CDisplayNoCourseButton::OnHoverStart(QPoint pos) { Send(GridCode::kUnplacedHover, &pos); }
-
-void CDisplayNoCourseButton::OnHoverEnd() { Send(GridCode::kUnplacedLeave, nullptr); }
+void CDisplayNoCourseButton::RecordDoubleClickState(int state) { notify_->state = state; }
 
 void CDisplayNoCourseButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -19,7 +19,7 @@ namespace quorvan {
 
 class Prompt;
 
-class CDisplayNoCourseButton : public GridCell {
+class CDisplayNoCourseButton : public GestureCell {
     Q_OBJECT
 
   public:
@@ -33,7 +33,6 @@ class CDisplayNoCourseButton : public GridCell {
     void SetContent(int layout, const UnplacedCellText& text, const jgCourseAll& lesson);
     // A copy of the course's lesson; its timeslice is always (0, 0, -1).
     jgCourseAll GetCourse() const { return course_; }
-    int DoubleClickState() const { return dblState_; }
 
     // Written by the host (repaint with update()).
     int selected = 0;
@@ -43,22 +42,16 @@ class CDisplayNoCourseButton : public GridCell {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void OnHoverStart(QPoint pos) override;
-    void OnHoverEnd() override;
+    void Send(int code, const QPoint* pos) override;
+    void RecordDoubleClickState(int state) override;
 
   private:
-    void Send(int code, const QPoint* pos);
-
     std::unique_ptr<UnplacedNotify> notify_;
     QString name_;
     int count_ = 0;
     int layout_ = 2;
     UnplacedCellText text_;
     jgCourseAll course_;
-    int dblState_ = 0;
 };
 
 class CDisplayNoCourseCtrl : public ZovScrollWnd, public UnplacedSink {

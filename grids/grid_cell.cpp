@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "grids/core/grid_notify.h"
+
 namespace quorvan {
 
 GridCell::GridCell(Timeslice ts, int controlId, QWidget* parent)
@@ -42,5 +44,40 @@ void GridCell::EndHover() {
     update();
     OnHoverEnd();
 }
+
+GestureCell::GestureCell(Timeslice ts, int controlId, const GestureCodes& codes, QWidget* parent)
+    : GridCell(ts, controlId, parent), codes_(codes) {}
+
+void GestureCell::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        OnLeftPress();
+        const QPoint pos = event->position().toPoint();
+        Send(codes_.leftDown, &pos);
+    } else if (event->button() == Qt::RightButton) {
+        const QPoint pos =
+            codes_.rightDownOnScreen ? event->globalPosition().toPoint() : event->position().toPoint();
+        Send(codes_.rightDown, &pos);
+    }
+}
+
+void GestureCell::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        Send(codes_.leftUp, &pos);
+    else if (event->button() == Qt::RightButton)
+        Send(codes_.rightUp, &pos);
+}
+
+void GestureCell::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    dblState_ = NextDoubleClickState(dblState_);
+    update();
+    RecordDoubleClickState(dblState_);
+    Send(codes_.doubleClick, nullptr);
+}
+
+void GestureCell::OnHoverStart(QPoint pos) { Send(codes_.hover, codes_.hoverPoint ? &pos : nullptr); }
+
+void GestureCell::OnHoverEnd() { Send(codes_.leave, nullptr); }
 
 }  // namespace quorvan

@@ -41,4 +41,48 @@ class GridCell : public QWidget {
     std::unique_ptr<QTimer> hoverTimer_;  // made at the first hover
 };
 
+// How a button cell reports its gestures: the codes of each gesture, whether the hover start carries
+// the position of the move and whether a right press carries the cursor's screen position (otherwise
+// the press's position in the cell).
+struct GestureCodes {
+    int leftDown;
+    int leftUp;
+    int hover;
+    int leave;
+    int rightDown;
+    int rightUp;
+    int doubleClick;
+    bool hoverPoint = false;
+    bool rightDownOnScreen = false;
+};
+
+// A grid cell that reports presses and releases of either button, the left double click (which steps
+// the double-click state first) and the start and end of the hover through `Send`.
+class GestureCell : public GridCell {
+    Q_OBJECT
+
+  public:
+    GestureCell(Timeslice ts, int controlId, const GestureCodes& codes, QWidget* parent);
+
+    int DoubleClickState() const { return dblState_; }
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void OnHoverStart(QPoint pos) override;
+    void OnHoverEnd() override;
+
+    // Reports the gesture with its position, if any.
+    virtual void Send(int code, const QPoint* pos) = 0;
+    // Keeps the state of a double click in the record before it is sent.
+    virtual void RecordDoubleClickState(int state) = 0;
+    // Runs before a left press is reported.
+    virtual void OnLeftPress() {}
+
+  private:
+    GestureCodes codes_;
+    int dblState_ = 0;
+};
+
 }  // namespace quorvan

@@ -92,7 +92,7 @@ bool LoadThemeSettings(ThemeSettings& theme, const QString& path) {
         [&](const QString& section, const QString& key, QString& value) {
             value = ini.ReadText(section, key, QString(), kThemePathLength);
         });
-    return ini.State() == IniFile::LoadState::kLoaded;
+    return ini.State() == IniFile::LoadState::kLoaded || ini.State() == IniFile::LoadState::kLossy;
 }
 
 bool SaveThemeSettings(const ThemeSettings& theme, const QString& path) {

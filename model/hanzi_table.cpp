@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/sorted_list.h"
+#include "platform/regular_file.h"
 
 namespace quorvan {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 constexpr qsizetype kCountOffset = 11;
 constexpr qsizetype kRowsOffset = 15;
 constexpr qsizetype kMinRowBytes = 4;  // the character and the ';'
+// The table is a few hundred kilobytes; a larger file is no pinyin table.
+constexpr int64_t kMaxTableBytes = 64 * 1024 * 1024;
 
 // The characters in one contiguous array for the binary search; the syllables of all rows one after
 // another in one buffer, row i's syllable being [start[i], start[i + 1]).
@@ -49,11 +52,8 @@ bool LoadHanziKu(const QString& path, QString* error) {
     Table& t = g_table;
     t.Clear();
 
-    if (!QFileInfo(path).isFile()) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.size() < kRowsOffset) return false;
+    QByteArray bytes;
+    if (ReadRegularFile(path, kMaxTableBytes, bytes) != 0 || bytes.size() < kRowsOffset) return false;
 
     // N only bounds the table: it never sizes an allocation beyond the rows the file can hold, and the
     // table keeps just the rows read, so no empty row can stand behind the ascending ones.

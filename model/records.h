@@ -281,3 +281,6 @@ struct jgChangciInfo {  // an examination session
 };
 
 }  // namespace quorvan
+
+// Assignments are moved in bulk when the sorted work tables insert and remove them.
+Q_DECLARE_TYPEINFO(quorvan::jgTeacherXuanke, Q_RELOCATABLE_TYPE);

@@ -13,8 +13,17 @@ QString Trimmed(const QString& text);
 QString StripC1(const QString& text);
 
 // Ordinal comparison of UTF-16 code units as unsigned 16-bit values; a prefix sorts first.
+// Inline: the sorted tables' searches compare short ids millions of times in a scheduling run.
 inline int CompareOrdinal(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseSensitive);
+    const char16_t* p = QStringView(a).utf16();
+    const char16_t* q = QStringView(b).utf16();
+    const qsizetype n = a.size() < b.size() ? a.size() : b.size();
+    if (p != q) {
+        for (qsizetype i = 0; i < n; ++i) {
+            if (p[i] != q[i]) return static_cast<int>(p[i]) - static_cast<int>(q[i]);
+        }
+    }
+    return (a.size() > b.size()) - (a.size() < b.size());
 }
 
 }  // namespace quorvan

@@ -1,5 +1,8 @@
 #include "model/xingqi_info.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "model/block_io.h"
 #include "model/hanzi_table.h"
 #include "model/sorted_list.h"
@@ -116,9 +119,41 @@ int XingqiInfoTable::WriteStream(QByteArray& out, int& count) const {
     return WriteBlock(byTian_, out, count);
 }
 
+void XingqiInfoTable::Assign(const QList<jgXingqiInfo>& days) {
+    Reset();
+    std::unordered_set<int32_t> held;
+    held.reserve(static_cast<size_t>(days.size()));
+    for (const jgXingqiInfo& day : days) {
+        if (held.insert(day.tian).second) byTian_.append(day);
+    }
+    // Stable sorts keep days of equal keys in the order given, where Insert puts each after its equals.
+    byName_ = byTian_;
+    byXuhao_ = byTian_;
+    byPinyin_.reserve(byTian_.size());
+    for (const jgXingqiInfo& day : byTian_) byPinyin_.append(PinyinEntry{StringToPinyin(day.quancheng), day});
+    std::stable_sort(byTian_.begin(), byTian_.end(),
+                     [](const jgXingqiInfo& a, const jgXingqiInfo& b) { return a.tian < b.tian; });
+    std::stable_sort(byName_.begin(), byName_.end(), [](const jgXingqiInfo& a, const jgXingqiInfo& b) {
+        return CompareOrdinal(a.quancheng, b.quancheng) < 0;
+    });
+    std::stable_sort(byPinyin_.begin(), byPinyin_.end(), [](const PinyinEntry& a, const PinyinEntry& b) {
+        return CompareOrdinal(a.pinyin, b.pinyin) < 0;
+    });
+    std::stable_sort(byXuhao_.begin(), byXuhao_.end(),
+                     [](const jgXingqiInfo& a, const jgXingqiInfo& b) { return a.xuhao < b.xuhao; });
+}
+
 bool XingqiInfoTable::ReadStream(const BlockSource& block) {
-    return ReadBlock<jgXingqiInfo>(
-        block, [this](int32_t count) { Reset(count); }, [this](jgXingqiInfo&& day) { Insert(day); });
+    QList<jgXingqiInfo> days;
+    const bool read = ReadBlock<jgXingqiInfo>(
+        block,
+        [this, &days](int32_t count) {
+            days.reserve(count);
+            Reset();
+        },
+        [&days](jgXingqiInfo&& day) { days.append(std::move(day)); });
+    if (!days.isEmpty()) Assign(days);
+    return read;
 }
 
 bool operator==(const XingqiInfoTable& a, const XingqiInfoTable& b) {

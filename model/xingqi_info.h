@@ -33,6 +33,9 @@ class XingqiInfoTable {
   public:
     // Adds the day to the four orders; false, with no change, when its `tian` is held.
     bool Insert(const jgXingqiInfo& day);
+    // Replaces the days by these, as inserting them one by one in order would (a repeated `tian` is
+    // dropped), with each order sorted once: linear-logarithmic however many days a file holds.
+    void Assign(const QList<jgXingqiInfo>& days);
     // Removes the day with that number from the four orders; false, with no change, when it is absent.
     bool RemoveByTian(int32_t tian);
     // Replaces the held day with the record's `tian`; false, with no change, when it is absent.

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/regular_file.h"
+
 namespace quorvan {
 
 namespace {
@@ -51,6 +53,13 @@ QString StripQuotes(const QString& value) {
     return value;
 }
 
+// The value as it is written: quoted when the reader would otherwise change it (blanks at its edges, or
+// a pair of matching quotes around it), so that every value reads back as it was set.
+QString Quoted(const QString& value) {
+    if (TrimLine(value) == value && StripQuotes(value) == value) return value;
+    return u'"' + value + u'"';
+}
+
 bool SameName(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
 }  // namespace
@@ -69,28 +78,34 @@ IniFile::LoadState IniFile::LoadInto(const QString& path, std::vector<Section>& 
     if (path.isEmpty()) return LoadState::kMissing;
     QFileInfo info(path);
     if (!info.exists()) return LoadState::kMissing;
-    if (!info.isFile() || info.size() > kMaxFileBytes) return LoadState::kUnreadable;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return LoadState::kUnreadable;
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (bytes.size() > kMaxFileBytes) return LoadState::kUnreadable;
-    sections = Parse(Decode(bytes));
-    return LoadState::kLoaded;
+    QByteArray bytes;
+    if (ReadRegularFile(path, kMaxFileBytes, bytes) != 0) return LoadState::kUnreadable;
+    bool lossless = true;
+    sections = Parse(Decode(bytes, &lossless));
+    // A file read with replacements is shown as read but never written back: that would lose its bytes.
+    return lossless ? LoadState::kLoaded : LoadState::kLossy;
 }
 
-QString IniFile::Decode(const QByteArray& bytes) {
+QString IniFile::Decode(const QByteArray& bytes, bool* lossless) {
+    const auto result = [lossless](QString text, bool whole) {
+        if (lossless != nullptr) *lossless = whole;
+        return text;
+    };
     if (bytes.startsWith("\xFF\xFE")) {
         QStringDecoder utf16(QStringConverter::Utf16LE, QStringDecoder::Flag::Stateless);
-        return utf16(QByteArrayView(bytes).sliced(2));
+        QString text = utf16(QByteArrayView(bytes).sliced(2));
+        return result(std::move(text), !utf16.hasError() && bytes.size() % 2 == 0);
     }
     QByteArrayView body(bytes);
     if (bytes.startsWith("\xEF\xBB\xBF")) body = body.sliced(3);
     QStringDecoder utf8(QStringConverter::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(body);
-    if (!utf8.hasError()) return text;
+    if (!utf8.hasError()) return result(std::move(text), true);
     QStringDecoder gb18030("GB18030", QStringDecoder::Flag::Stateless);
-    if (!gb18030.isValid()) return text;  // no converter: keep the UTF-8 reading with replacements
-    return gb18030(body);
+    // No converter: keep the UTF-8 reading with replacements.
+    if (!gb18030.isValid()) return result(std::move(text), false);
+    QString wide = gb18030(body);
+    return result(std::move(wide), !gb18030.hasError());
 }
 
 std::vector<IniFile::Section> IniFile::Parse(const QString& text) {
@@ -210,7 +225,7 @@ void IniFile::Apply(std::vector<Section>& sections, const Change& change) {
 }
 
 void IniFile::SetText(const QString& section, const QString& key, const QString& value) {
-    Change change{WithoutLineBreaks(section), WithoutLineBreaks(key), WithoutLineBreaks(value)};
+    Change change{WithoutLineBreaks(section), WithoutLineBreaks(key), Quoted(WithoutLineBreaks(value))};
     Apply(sections_, change);
     pending_.push_back(std::move(change));
 }
@@ -241,7 +256,7 @@ QByteArray IniFile::Serialize(const std::vector<Section>& sections) {
 bool IniFile::Save() {
     std::vector<Section> current;
     const LoadState state = LoadInto(path_, current);
-    if (state == LoadState::kUnreadable) return false;
+    if (state == LoadState::kUnreadable || state == LoadState::kLossy) return false;
     if (state == LoadState::kMissing) current.push_back(Section{QString(), false, false, {}});
     for (const Change& change : pending_) Apply(current, change);
 

@@ -16,7 +16,8 @@ class IniFile {
     // terminator.
     static constexpr int kMaxTextLength = 259;
 
-    enum class LoadState { kMissing, kLoaded, kUnreadable };
+    // kLossy: read, but its bytes could not all be decoded (they read as replacement characters).
+    enum class LoadState { kMissing, kLoaded, kUnreadable, kLossy };
 
     // Reads the file at once; a missing or unreadable file reads as empty.
     explicit IniFile(const QString& path);
@@ -40,14 +41,16 @@ class IniFile {
     bool Contains(const QString& section, const QString& key) const;
 
     // Changes a key in memory (adding the key, and its section, at their end when absent); Save writes
-    // them. Line breaks in names and values become blanks so that a value can never start a line.
+    // them. Line breaks in names and values become blanks so that a value can never start a line; a value
+    // with blanks at its edges or a pair of quotes around it is written in double quotes, so that it
+    // reads back as set.
     void SetText(const QString& section, const QString& key, const QString& value);
     void SetInt(const QString& section, const QString& key, int value);
     void SetHundredths(const QString& section, const QString& key, double value);
 
     // Reads the file as it now is on disk, applies the changes made since the last save in their order
     // and replaces the file atomically. False, with the changes kept, when the file exists but cannot be
-    // read (it is never overwritten then) or cannot be written.
+    // read or decoded without loss (it is never overwritten then) or cannot be written.
     bool Save();
 
     // One key written at once, as the private-profile write does: read, change, replace.
@@ -63,8 +66,8 @@ class IniFile {
     // Parsing of an integer value as ReadInt does, with the default for an empty text.
     static int ParseInt(const QString& value, int defaultValue);
     // Decoding of the file's bytes: UTF-16LE after its mark, UTF-8 (its mark dropped) when valid,
-    // GB18030 otherwise.
-    static QString Decode(const QByteArray& bytes);
+    // GB18030 otherwise. `lossless` tells whether every byte was decoded.
+    static QString Decode(const QByteArray& bytes, bool* lossless = nullptr);
 
   private:
     struct Line {

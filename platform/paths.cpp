@@ -23,7 +23,11 @@ QString WritableFolderPath() {
 
 QString DataFolder() {
     const QString folder = WritableFolderPath();
-    QDir().mkpath(folder);
+    // The folder holds the users store and backups of timetables: made private to its owner when this
+    // program creates it.
+    if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return folder;
 }
 

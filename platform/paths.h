@@ -9,7 +9,8 @@
 
 namespace quorvan {
 
-// The writable data folder, created (with its parents) when it does not exist yet. The path is given
+// The writable data folder, created (with its parents) when it does not exist yet, with access for its
+// owner only (0700). The path is given
 // even when it cannot be created; opening a file in it then fails with its own error.
 QString DataFolder();
 // A file of the writable data folder.

@@ -1,12 +1,14 @@
 #include "platform/reader_program.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -14,10 +16,19 @@ namespace quorvan {
 
 namespace {
 
-// Reads the pipe to its end, or until more than `limit` bytes came; false in the second case.
-bool ReadAll(int fd, qint64 limit, QByteArray& out) {
+// Reads the pipe to its end, or until more than `limit` bytes came or the deadline passed; false in
+// the two last cases. A program that stops writing without ending is thereby stopped too.
+bool ReadAll(int fd, qint64 limit, std::chrono::milliseconds deadline, QByteArray& out) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + deadline;
     char buffer[64 * 1024];
     for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd wait{fd, POLLIN, 0};
+        const int ready = poll(&wait, 1, static_cast<int>(std::min<long long>(left, 1000)));
+        if (ready < 0 && errno != EINTR) return true;
+        if (ready <= 0) continue;
         const ssize_t n = read(fd, buffer, sizeof buffer);
         if (n == 0) return true;
         if (n < 0) {
@@ -32,7 +43,8 @@ bool ReadAll(int fd, qint64 limit, QByteArray& out) {
 }  // namespace
 
 ReaderProgramRun RunReaderProgram(const QString& program, const QString& file,
-                                  const QByteArrayList& environment, qint64 maxOutputBytes) {
+                                  const QByteArrayList& environment, qint64 maxOutputBytes,
+                                  std::chrono::milliseconds deadline) {
     ReaderProgramRun run;
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) return run;
@@ -59,7 +71,7 @@ ReaderProgramRun RunReaderProgram(const QString& program, const QString& file,
         return run;
     }
 
-    const bool complete = ReadAll(pipeFds[0], maxOutputBytes, run.output);
+    const bool complete = ReadAll(pipeFds[0], maxOutputBytes, deadline, run.output);
     if (!complete) kill(pid, SIGKILL);
     close(pipeFds[0]);
     int status = 0;

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QString>
+#include <chrono>
 
 namespace quorvan {
 
@@ -21,8 +22,14 @@ struct ReaderProgramRun {
     QByteArray output;
 };
 
-// Runs `program` with the one argument `file`; output growing beyond `maxOutputBytes` stops the program.
+// A program that has not finished writing by then is stopped: a reader blocked on a lock, a FIFO or a
+// damaged file never hangs its caller.
+inline constexpr std::chrono::milliseconds kReaderProgramDeadline{180'000};
+
+// Runs `program` with the one argument `file`; output growing beyond `maxOutputBytes`, or a run still
+// writing at the deadline, stops the program and fails the run.
 ReaderProgramRun RunReaderProgram(const QString& program, const QString& file,
-                                  const QByteArrayList& environment, qint64 maxOutputBytes);
+                                  const QByteArrayList& environment, qint64 maxOutputBytes,
+                                  std::chrono::milliseconds deadline = kReaderProgramDeadline);
 
 }  // namespace quorvan

@@ -118,7 +118,11 @@ int CourseCheck::IsFixedLessonSlot(const QString& banji, const QString& subject,
 
 int CourseCheck::TeacherWubieDayNumOk(const QString& teacher, Timeslice ts) const {
     // GetLimit answers 0 (no limit) for morning reading and for a missing record.
-    const int limit = Data().tables.TeacherResDayNum.GetLimit(teacher, ts.day, ts.part);
+    return TeacherWubieDayCountOk(teacher, ts,
+                                  Data().tables.TeacherResDayNum.GetLimit(teacher, ts.day, ts.part));
+}
+
+int CourseCheck::TeacherWubieDayCountOk(const QString& teacher, Timeslice ts, int limit) const {
     if (limit == 0) return 1;
     return Data().CourseAll.CountTeacherOnDayWubie(teacher, ts) < limit ? 1 : 0;
 }
@@ -129,7 +133,12 @@ int CourseCheck::TeacherDayNumOk(const QString& teacher, Timeslice ts, int with_
     const TeacherResDayNumTable& table = Data().tables.TeacherResDayNum;
     const int at = table.Find(teacher, ts.day);
     if (at < 0) return 1;
-    const int limit = table.Items()[at].DayNum;
+    return TeacherDayCountOk(teacher, ts, with_zaodu, with_evening, table.Items()[at].DayNum);
+}
+
+int CourseCheck::TeacherDayCountOk(const QString& teacher, Timeslice ts, int with_zaodu, int with_evening,
+                                   int limit) const {
+    if ((ts.part == 0 && !with_zaodu) || (ts.part == 3 && !with_evening)) return 1;
     if (limit == 0) return 1;
     return Data().CourseAll.CountTeacherOnDay(teacher, ts, with_zaodu != 0, with_evening != 0) < limit ? 1
                                                                                                        : 0;
@@ -138,7 +147,10 @@ int CourseCheck::TeacherDayNumOk(const QString& teacher, Timeslice ts, int with_
 int CourseCheck::TeacherWeekKejieNumOk(const QString& teacher, Timeslice ts) const {
     const TeacherResWeekKejieNumTable& table = Data().tables.TeacherResWeekKejieNum;
     const int at = table.Find(teacher, ts.day, ts.period, ts.part);
-    const int limit = at < 0 ? 0 : table.Items()[at].num;
+    return TeacherWeekKejieCountOk(teacher, ts, at < 0 ? 0 : table.Items()[at].num);
+}
+
+int CourseCheck::TeacherWeekKejieCountOk(const QString& teacher, Timeslice ts, int limit) const {
     if (limit == 0) return 1;
     return Data().CourseAll.CountTeacherInKejie(teacher, ts) < limit ? 1 : 0;
 }
@@ -146,7 +158,10 @@ int CourseCheck::TeacherWeekKejieNumOk(const QString& teacher, Timeslice ts) con
 int CourseCheck::TeacherWeekWubieNumOk(const QString& teacher, Timeslice ts) const {
     const TeacherResWeekWubieNumTable& table = Data().tables.TeacherResWeekWubieNum;
     const int at = table.Find(teacher, ts.part);
-    const int limit = at < 0 ? 0 : table.Items()[at].num;
+    return TeacherWeekWubieCountOk(teacher, ts, at < 0 ? 0 : table.Items()[at].num);
+}
+
+int CourseCheck::TeacherWeekWubieCountOk(const QString& teacher, Timeslice ts, int limit) const {
     if (limit == 0) return 1;
     return Data().CourseAll.CountTeacherInWubie(teacher, ts) < limit ? 1 : 0;
 }
@@ -159,8 +174,14 @@ int CourseCheck::TeacherLianpaiOk(const QString& teacher, Timeslice ts) const {
 int CourseCheck::TeacherLianpaiOkExcept(const QString& teacher, Timeslice ignored, Timeslice ts) const {
     const DocData& data = Data();
     const int at = FindTeacherConsecutiveLimit(data.tables.teacher_res_liangpai, teacher, ts.part);
-    const int most = at < 0 ? 0 : data.tables.teacher_res_liangpai.Items()[at].num;
+    return TeacherLianpaiRunOk(teacher, ignored, ts,
+                               at < 0 ? 0 : data.tables.teacher_res_liangpai.Items()[at].num);
+}
+
+int CourseCheck::TeacherLianpaiRunOk(const QString& teacher, Timeslice ignored, Timeslice ts,
+                                     int most) const {
     if (most <= 0) return 1;
+    const DocData& data = Data();
     const int periods = data.SchoolInfo.GetPeriodCount(ts.part);
     const int32_t skip = ignored.Code();
     auto taught = [&](int period) {
@@ -201,6 +222,11 @@ int CourseCheck::SubjectWubieDayNumOk(const QString& banji, const QString& subje
                       : ts.part == 2 ? record.aftNum
                       : ts.part == 3 ? record.eveNum
                                      : 0;
+    return SubjectWubieDayCountOk(banji, subject, ts, limit);
+}
+
+int CourseCheck::SubjectWubieDayCountOk(const QString& banji, const QString& subject, Timeslice ts,
+                                        int limit) const {
     if (limit == 0) return 1;
     return Data().CourseAll.CountBanjiSubjectOnDayWubie(banji, subject, ts) >= limit ? 0 : 1;
 }
@@ -208,7 +234,10 @@ int CourseCheck::SubjectWubieDayNumOk(const QString& banji, const QString& subje
 int CourseCheck::SubjectDayNumOk(const QString& banji, const QString& subject, int day) const {
     const SubjectResDayNumTable& table = Data().tables.SubjectResDayNum;
     const int at = table.Find(banji, subject, day);
-    const int limit = at < 0 ? 0 : table.Items()[at].DayNum;
+    return SubjectDayCountOk(banji, subject, day, at < 0 ? 0 : table.Items()[at].DayNum);
+}
+
+int CourseCheck::SubjectDayCountOk(const QString& banji, const QString& subject, int day, int limit) const {
     if (limit == 0) return 1;
     return Data().CourseAll.CountBanjiSubjectOnDay(banji, subject, day) >= limit ? 0 : 1;
 }
@@ -216,13 +245,22 @@ int CourseCheck::SubjectDayNumOk(const QString& banji, const QString& subject, i
 int CourseCheck::SubjectWeekKejieNumOk(const QString& banji, const QString& subject, Timeslice ts) const {
     const SubjectResWeekKejieNumTable& table = Data().tables.SubjectResWeekKejieNum;
     const int at = table.Find(banji, subject, ts.part, ts.period);
-    const int limit = at < 0 ? 0 : table.Items()[at].num;
+    return SubjectWeekKejieCountOk(banji, subject, ts, at < 0 ? 0 : table.Items()[at].num);
+}
+
+int CourseCheck::SubjectWeekKejieCountOk(const QString& banji, const QString& subject, Timeslice ts,
+                                         int limit) const {
     if (limit == 0) return 1;
     return Data().CourseAll.CountBanjiSubjectInKejie(banji, subject, ts) < limit ? 1 : 0;
 }
 
 int CourseCheck::SubjectWeekWubieNumOk(const QString& banji, const QString& subject, Timeslice ts) const {
-    const int limit = Data().tables.SubjectResWeekWubieNum.GetNum(banji, subject, ts.part);
+    return SubjectWeekWubieCountOk(banji, subject, ts,
+                                   Data().tables.SubjectResWeekWubieNum.GetNum(banji, subject, ts.part));
+}
+
+int CourseCheck::SubjectWeekWubieCountOk(const QString& banji, const QString& subject, Timeslice ts,
+                                         int limit) const {
     if (limit == 0) return 1;
     return Data().CourseAll.CountBanjiSubjectInWubie(banji, subject, ts) < limit ? 1 : 0;
 }

@@ -154,6 +154,20 @@ class CourseCheck {
     int SubjectWeekKejieNumOk(const QString& banji, const QString& subject, Timeslice ts) const;
     int SubjectWeekWubieNumOk(const QString& banji, const QString& subject, Timeslice ts) const;
     int SubjectDayHuchiOk(const QString& banji, const QString& subject, Timeslice ts) const;
+    // The counting halves of the four subject limits above, for a limit the caller has read from the
+    // same record (0: no limit); the scheduler reads its limits once per run.
+    int SubjectWubieDayCountOk(const QString& banji, const QString& subject, Timeslice ts, int limit) const;
+    int SubjectDayCountOk(const QString& banji, const QString& subject, int day, int limit) const;
+    int SubjectWeekKejieCountOk(const QString& banji, const QString& subject, Timeslice ts, int limit) const;
+    int SubjectWeekWubieCountOk(const QString& banji, const QString& subject, Timeslice ts, int limit) const;
+    // Likewise the counting halves of the teacher limits (for the consecutive periods, at most `most`
+    // in a run; below 1: no limit).
+    int TeacherWubieDayCountOk(const QString& teacher, Timeslice ts, int limit) const;
+    int TeacherDayCountOk(const QString& teacher, Timeslice ts, int with_zaodu, int with_evening,
+                          int limit) const;
+    int TeacherWeekKejieCountOk(const QString& teacher, Timeslice ts, int limit) const;
+    int TeacherWeekWubieCountOk(const QString& teacher, Timeslice ts, int limit) const;
+    int TeacherLianpaiRunOk(const QString& teacher, Timeslice ignored, Timeslice ts, int most) const;
     int SubjectJiangeOk(const QString& banji, const QString& subject, Timeslice ts) const;
     // As SubjectJiangeOk at `target`, leaving out the source day when the lesson moving from `source`
     // is the class's only lesson of the subject that day.

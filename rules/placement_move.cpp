@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 #include "rules/course_check.h"
 #include "rules/placement_rules.h"
 
@@ -193,7 +194,7 @@ QString CourseCheck::PlaceLesson(int notify, jgCourseAll source, jgCourseAll tar
     const QString text = CheckMoveInClassTimetable(source, 0, &lessons, target);
     if (text != OkText()) return text;
     for (const jgCourseAll& lesson : lessons) document->AddCourse(0, 1, lesson);
-    if (notify) document->UpdateAllViews(123);
+    if (notify) document->UpdateAllViews(kHintCoursesModified);
     return text;
 }
 

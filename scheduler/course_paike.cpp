@@ -6,13 +6,10 @@
 #include <cmath>
 #include <random>
 
+#include "document/view_hints.h"
 #include "scheduler/paike_texts.h"
 
 namespace quorvan {
-
-namespace {
-constexpr int kHintCoursesAdded = 121;
-}  // namespace
 
 CoursePaike::CoursePaike() : doc(std::make_unique<CCourseDoc>()) {
     InitRunState(run);

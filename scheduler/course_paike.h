@@ -15,9 +15,11 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "document/course_doc.h"
 #include "platform/engine_random.h"
@@ -64,6 +66,30 @@ struct SubjectRulesInUse {
     bool weekWubie = true;
     bool quanxiao = true;
     bool dayHuchi = true;
+    int limits = -1;  // the pair's record limits read for the run (CoursePaike::SubjectLimitsAt)
+};
+
+// The limits and marks of one class and subject, read once per run from the constraint tables: what
+// the subject rules would look up at every cell and day. 0 stands for no record (no mark, no limit).
+struct SubjectLimits {
+    static constexpr int kDays = 8;   // days of the week 0 to 7; other days ask the tables
+    static constexpr int kParts = 4;  // parts of day 0 to 3
+    std::vector<int32_t> tag;         // restriction mark per school cell; empty: no mark anywhere
+    std::vector<int32_t> kejieNum;    // weekly limit per school cell; empty: none
+    std::array<int32_t, kParts> wubieNum{};
+    std::array<int32_t, kDays> dayNum{};
+    std::array<std::array<int32_t, kParts>, kDays> partNum{};  // per day, the part of day's maximum
+};
+
+// The same of one teacher: availability marks, weekly limits per slot and part of day, the longest run
+// of periods per part of day and the daily maximums.
+struct TeacherLimits {
+    std::vector<int32_t> tag;       // per school cell; empty: no mark anywhere
+    std::vector<int32_t> kejieNum;  // per school cell; empty: none
+    std::array<int32_t, SubjectLimits::kParts> wubieNum{};
+    std::array<int32_t, SubjectLimits::kParts> lianpaiMost{};
+    std::array<int32_t, SubjectLimits::kDays> dayNum{};
+    std::array<std::array<int32_t, SubjectLimits::kParts>, SubjectLimits::kDays> partNum{};
 };
 
 // Which teacher rules (besides "busy") can refuse a teacher anywhere, and which class rules a class.
@@ -74,6 +100,7 @@ struct TeacherRulesInUse {
     bool weekKejie = true;
     bool weekWubie = true;
     bool huchi = true;
+    int limits = -1;  // the teacher's record limits read for the run (CoursePaike::TeacherLimitsAt)
 };
 struct BanjiRulesInUse {
     bool slot = true;
@@ -277,6 +304,20 @@ class CoursePaike {
     const TeacherRulesInUse& TeacherRulesOf(const QString& teacher) const;
     const SubjectRulesInUse& SubjectRulesOf(const QString& banji, const QString& subject) const;
     void ForgetRulesInUse();
+    // The index of a school cell in SchoolCells(), -1 for any other cell.
+    int SchoolCellIndex(const Timeslice& ts) const;
+    // The limits read for the rules in use (null when the pair has none).
+    const SubjectLimits* SubjectLimitsAt(const SubjectRulesInUse& use) const {
+        return use.limits < 0 ? nullptr : &subjectLimits_[static_cast<size_t>(use.limits)];
+    }
+    const TeacherLimits* TeacherLimitsAt(const TeacherRulesInUse& use) const {
+        return use.limits < 0 ? nullptr : &teacherLimits_[static_cast<size_t>(use.limits)];
+    }
+    int ReadTeacherLimits(const QString& teacher, const TeacherRulesInUse& use) const;
+    int ReadSubjectLimits(const QString& banji, const QString& subject, const SubjectRulesInUse& use) const;
+    // The class and subject's mark at the cell, as SubjectResKepai's GetTag answers it.
+    int SubjectTag(const QString& banji, const QString& subject, const Timeslice& ts,
+                   const SubjectRulesInUse& use) const;
     // Slot open, pair exclusion.
     bool BanjiRulesOk(const QString& banji, Timeslice ts, const BanjiRulesInUse& use) const;
     bool BanjiRulesOk(const QString& banji, Timeslice ts) const {
@@ -427,6 +468,9 @@ class CoursePaike {
     mutable QHash<QString, BanjiRulesInUse> banjiRulesMemo_;
     mutable QHash<QString, TeacherRulesInUse> teacherRulesMemo_;
     mutable QHash<QString, QHash<QString, SubjectRulesInUse>> subjectRulesMemo_;
+    mutable std::vector<SubjectLimits> subjectLimits_;
+    mutable std::vector<TeacherLimits> teacherLimits_;
+    mutable std::vector<int16_t> cellOfCode_;  // school cell index by cell code; built when first asked
 };
 
 }  // namespace quorvan

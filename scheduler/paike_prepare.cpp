@@ -1,6 +1,9 @@
 // Run preparation: what remains to be placed for the selected classes. The lessons the working document
 // already holds count as placed, so the work tables keep only what they leave open.
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -177,13 +180,14 @@ void CoursePaike::ChushiHuaXuanke() {
 
     liantang_list = tables.SubjectLiantang.Items();
 
-    int total = 0;
+    // Summed in 64 bits: the periods of a damaged table can pass any int.
+    int64_t total = 0;
     for (const jgTeacherXuanke& a : xuanke_left.ByTeacher()) total += a.num;
     for (const jgTeacherXuanke& a : zixi_left.ByTeacher()) total += a.num;
     for (const jgDanshuangke_id& id : danshuangke_left.Ids()) total += id.num;
     for (const jgHebankeT& course : hebanke_left.CoursesById()) total += course.num;
     for (const jgzuheke_id& id : zuheke_left.Ids()) total += id.num;
-    run.total = total;
+    run.total = static_cast<int>(std::clamp<int64_t>(total, 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace quorvan

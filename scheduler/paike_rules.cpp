@@ -2,6 +2,7 @@
 // batch size and the candidate lists grouped by restriction marks.
 
 #include <algorithm>
+#include <climits>
 
 #include "scheduler/course_paike.h"
 #include "scheduler/paike_candidates.h"
@@ -77,15 +78,131 @@ const BanjiRulesInUse& CoursePaike::BanjiRulesOf(const QString& banji) const {
 
 const TeacherRulesInUse& CoursePaike::TeacherRulesOf(const QString& teacher) const {
     auto it = teacherRulesMemo_.constFind(teacher);
-    if (it == teacherRulesMemo_.constEnd()) it = teacherRulesMemo_.insert(teacher, TeacherRulesFor(teacher));
+    if (it == teacherRulesMemo_.constEnd()) {
+        TeacherRulesInUse use = TeacherRulesFor(teacher);
+        use.limits = ReadTeacherLimits(teacher, use);
+        it = teacherRulesMemo_.insert(teacher, use);
+    }
     return *it;
+}
+
+int CoursePaike::ReadTeacherLimits(const QString& teacher, const TeacherRulesInUse& use) const {
+    if (!use.slot && !use.lianpai && !use.dayNum && !use.weekKejie && !use.weekWubie) return -1;
+    const DocTables& t = Cur().tables;
+    const QList<Timeslice>& cells = SchoolCells();
+    TeacherLimits limits;
+    if (use.slot) limits.tag.resize(static_cast<size_t>(cells.size()));
+    if (use.weekKejie) limits.kejieNum.resize(static_cast<size_t>(cells.size()));
+    for (qsizetype i = 0; i < cells.size() && (use.slot || use.weekKejie); ++i) {
+        const Timeslice& ts = cells[i];
+        if (use.slot) {
+            const int at = t.TeacherResKepai.Find(teacher, ts.day, ts.period, ts.part);
+            limits.tag[static_cast<size_t>(i)] = at < 0 ? 0 : t.TeacherResKepai.Items()[at].tag;
+        }
+        if (use.weekKejie) {
+            const int at = t.TeacherResWeekKejieNum.Find(teacher, ts.day, ts.period, ts.part);
+            limits.kejieNum[static_cast<size_t>(i)] = at < 0 ? 0 : t.TeacherResWeekKejieNum.Items()[at].num;
+        }
+    }
+    for (int part = 0; part < SubjectLimits::kParts; ++part) {
+        const size_t p = static_cast<size_t>(part);
+        if (use.weekWubie) {
+            const int at = t.TeacherResWeekWubieNum.Find(teacher, part);
+            limits.wubieNum[p] = at < 0 ? 0 : t.TeacherResWeekWubieNum.Items()[at].num;
+        }
+        if (use.lianpai) {
+            const int at = FindTeacherConsecutiveLimit(t.teacher_res_liangpai, teacher, part);
+            limits.lianpaiMost[p] = at < 0 ? 0 : t.teacher_res_liangpai.Items()[at].num;
+        }
+    }
+    if (use.dayNum) {
+        for (int day = 0; day < SubjectLimits::kDays; ++day) {
+            const size_t d = static_cast<size_t>(day);
+            const int at = t.TeacherResDayNum.Find(teacher, day);
+            limits.dayNum[d] = at < 0 ? 0 : t.TeacherResDayNum.Items()[at].DayNum;
+            for (int part = 0; part < SubjectLimits::kParts; ++part)
+                limits.partNum[d][static_cast<size_t>(part)] =
+                    t.TeacherResDayNum.GetLimit(teacher, day, part);
+        }
+    }
+    teacherLimits_.push_back(std::move(limits));
+    return static_cast<int>(teacherLimits_.size()) - 1;
 }
 
 const SubjectRulesInUse& CoursePaike::SubjectRulesOf(const QString& banji, const QString& subject) const {
     QHash<QString, SubjectRulesInUse>& ofClass = subjectRulesMemo_[banji];
     auto it = ofClass.constFind(subject);
-    if (it == ofClass.constEnd()) it = ofClass.insert(subject, SubjectRulesFor(banji, subject));
+    if (it == ofClass.constEnd()) {
+        SubjectRulesInUse use = SubjectRulesFor(banji, subject);
+        use.limits = ReadSubjectLimits(banji, subject, use);
+        it = ofClass.insert(subject, use);
+    }
     return *it;
+}
+
+int CoursePaike::SchoolCellIndex(const Timeslice& ts) const {
+    if (cellOfCode_.empty()) {
+        const QList<Timeslice>& cells = SchoolCells();
+        cellOfCode_.assign(SubjectLimits::kDays * 100, -1);
+        for (qsizetype i = cells.size() - 1; i >= 0; --i) {
+            const int32_t code = cells[i].Code();
+            if (code >= 0 && code < static_cast<int32_t>(cellOfCode_.size()) && i <= INT16_MAX)
+                cellOfCode_[static_cast<size_t>(code)] = static_cast<int16_t>(i);
+        }
+    }
+    const int32_t code = ts.Code();
+    if (ts.period < 0 || ts.period > 9 || ts.part < 0 || ts.part > 9 || code < 0 ||
+        code >= static_cast<int32_t>(cellOfCode_.size()))
+        return -1;
+    return cellOfCode_[static_cast<size_t>(code)];
+}
+
+int CoursePaike::ReadSubjectLimits(const QString& banji, const QString& subject,
+                                   const SubjectRulesInUse& use) const {
+    if (!use.slot && !use.dayNum && !use.weekKejie && !use.weekWubie) return -1;
+    const DocTables& t = Cur().tables;
+    const QList<Timeslice>& cells = SchoolCells();
+    SubjectLimits limits;
+    if (use.slot || use.weekKejie) {
+        if (use.slot) limits.tag.resize(static_cast<size_t>(cells.size()));
+        if (use.weekKejie) limits.kejieNum.resize(static_cast<size_t>(cells.size()));
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            const Timeslice& ts = cells[i];
+            if (use.slot)
+                limits.tag[static_cast<size_t>(i)] =
+                    t.SubjectResKepai.GetTag(banji, subject, ts.day, ts.period, ts.part);
+            if (use.weekKejie) {
+                const int at = t.SubjectResWeekKejieNum.Find(banji, subject, ts.part, ts.period);
+                limits.kejieNum[static_cast<size_t>(i)] =
+                    at < 0 ? 0 : t.SubjectResWeekKejieNum.Items()[at].num;
+            }
+        }
+    }
+    if (use.weekWubie) {
+        for (int part = 0; part < SubjectLimits::kParts; ++part)
+            limits.wubieNum[static_cast<size_t>(part)] =
+                t.SubjectResWeekWubieNum.GetNum(banji, subject, part);
+    }
+    if (use.dayNum) {
+        for (int day = 0; day < SubjectLimits::kDays; ++day) {
+            const int at = t.SubjectResDayNum.Find(banji, subject, day);
+            if (at < 0) continue;
+            const jgSubjectResDayNum& record = t.SubjectResDayNum.Items()[at];
+            limits.dayNum[static_cast<size_t>(day)] = record.DayNum;
+            limits.partNum[static_cast<size_t>(day)] = {0, record.morNum, record.aftNum, record.eveNum};
+        }
+    }
+    subjectLimits_.push_back(std::move(limits));
+    return static_cast<int>(subjectLimits_.size()) - 1;
+}
+
+int CoursePaike::SubjectTag(const QString& banji, const QString& subject, const Timeslice& ts,
+                            const SubjectRulesInUse& use) const {
+    if (!use.slot) return 0;  // the pair has no mark
+    const SubjectLimits* limits = SubjectLimitsAt(use);
+    const int cell = SchoolCellIndex(ts);
+    if (limits && cell >= 0) return limits->tag[static_cast<size_t>(cell)];
+    return Cur().tables.SubjectResKepai.GetTag(banji, subject, ts.day, ts.period, ts.part);
 }
 
 void CoursePaike::ForgetRulesInUse() {
@@ -93,6 +210,9 @@ void CoursePaike::ForgetRulesInUse() {
     banjiRulesMemo_.clear();
     teacherRulesMemo_.clear();
     subjectRulesMemo_.clear();
+    subjectLimits_.clear();
+    teacherLimits_.clear();
+    cellOfCode_.clear();
 }
 
 bool CoursePaike::BanjiRulesOk(const QString& banji, Timeslice ts, const BanjiRulesInUse& use) const {
@@ -100,6 +220,24 @@ bool CoursePaike::BanjiRulesOk(const QString& banji, Timeslice ts, const BanjiRu
 }
 
 bool CoursePaike::TeacherRulesOk(const QString& teacher, Timeslice ts, const TeacherRulesInUse& use) const {
+    const TeacherLimits* limits = TeacherLimitsAt(use);
+    const int cell = limits ? SchoolCellIndex(ts) : -1;
+    if (cell >= 0 && ts.day >= 0 && ts.day < SubjectLimits::kDays && ts.part >= 0 &&
+        ts.part < SubjectLimits::kParts) {
+        const size_t at = static_cast<size_t>(cell);
+        const size_t day = static_cast<size_t>(ts.day);
+        const size_t part = static_cast<size_t>(ts.part);
+        // A cell code no timeslice of the cycle has: the run ignores no cell.
+        return (!use.slot || limits->tag[at] != 4) &&
+               (!use.lianpai ||
+                check.TeacherLianpaiRunOk(teacher, Timeslice(0, -1, 0), ts, limits->lianpaiMost[part])) &&
+               (!use.dayNum || (check.TeacherWubieDayCountOk(teacher, ts, limits->partNum[day][part]) &&
+                                check.TeacherDayCountOk(teacher, ts, limit_with_zaodu, limit_with_wanzixi,
+                                                        limits->dayNum[day]))) &&
+               (!use.weekKejie || check.TeacherWeekKejieCountOk(teacher, ts, limits->kejieNum[at])) &&
+               (!use.weekWubie || check.TeacherWeekWubieCountOk(teacher, ts, limits->wubieNum[part])) &&
+               (!use.huchi || check.TeacherHuchiOk(teacher, ts));
+    }
     return (!use.slot || check.IsTeacherSlotOpen(teacher, ts)) &&
            (!use.lianpai || check.TeacherLianpaiOk(teacher, ts)) &&
            (!use.dayNum || (check.TeacherWubieDayNumOk(teacher, ts) &&
@@ -125,17 +263,39 @@ SubjectRulesInUse CoursePaike::SubjectRulesFor(const QString& banji, const QStri
 
 bool CoursePaike::SubjectDayRulesOk(const QString& banji, const QString& subject, Timeslice ts, bool dayNums,
                                     const SubjectRulesInUse& use) const {
+    auto dayNumOk = [&] {
+        const SubjectLimits* limits = SubjectLimitsAt(use);
+        if (!limits || ts.day < 0 || ts.day >= SubjectLimits::kDays)
+            return check.SubjectDayNumOk(banji, subject, ts.day) != 0;
+        return check.SubjectDayCountOk(banji, subject, ts.day, limits->dayNum[static_cast<size_t>(ts.day)]) !=
+               0;
+    };
     return (!use.jiange || check.SubjectJiangeOk(banji, subject, ts)) &&
-           (!dayNums || !use.dayNum || check.SubjectDayNumOk(banji, subject, ts.day)) &&
+           (!dayNums || !use.dayNum || dayNumOk()) &&
            (!use.dayHuchi || check.SubjectDayHuchiOk(banji, subject, ts));
 }
 
 bool CoursePaike::SubjectCellRulesOk(const QString& banji, const QString& subject, Timeslice ts, bool dayNums,
                                      bool quanxiao, const SubjectRulesInUse& use) const {
-    return (!use.slot || check.IsSubjectSlotOpen(banji, subject, ts)) &&
-           (!dayNums || !use.dayNum || check.SubjectWubieDayNumOk(banji, subject, ts)) &&
-           (!use.weekKejie || check.SubjectWeekKejieNumOk(banji, subject, ts)) &&
-           (!use.weekWubie || check.SubjectWeekWubieNumOk(banji, subject, ts)) &&
+    const SubjectLimits* limits = SubjectLimitsAt(use);
+    const int cell = limits ? SchoolCellIndex(ts) : -1;
+    const bool known = cell >= 0 && ts.day >= 0 && ts.day < SubjectLimits::kDays && ts.part >= 0 &&
+                       ts.part < SubjectLimits::kParts;
+    if (!known) {
+        return (!use.slot || check.IsSubjectSlotOpen(banji, subject, ts)) &&
+               (!dayNums || !use.dayNum || check.SubjectWubieDayNumOk(banji, subject, ts)) &&
+               (!use.weekKejie || check.SubjectWeekKejieNumOk(banji, subject, ts)) &&
+               (!use.weekWubie || check.SubjectWeekWubieNumOk(banji, subject, ts)) &&
+               (!quanxiao || !use.quanxiao || check.SubjectQuanxiaoOk(subject, ts, 0));
+    }
+    const size_t at = static_cast<size_t>(cell);
+    const size_t day = static_cast<size_t>(ts.day);
+    const size_t part = static_cast<size_t>(ts.part);
+    return (!use.slot || limits->tag[at] != 4) &&
+           (!dayNums || !use.dayNum ||
+            check.SubjectWubieDayCountOk(banji, subject, ts, limits->partNum[day][part])) &&
+           (!use.weekKejie || check.SubjectWeekKejieCountOk(banji, subject, ts, limits->kejieNum[at])) &&
+           (!use.weekWubie || check.SubjectWeekWubieCountOk(banji, subject, ts, limits->wubieNum[part])) &&
            (!quanxiao || !use.quanxiao || check.SubjectQuanxiaoOk(subject, ts, 0));
 }
 
@@ -190,11 +350,11 @@ int CoursePaike::MarkGroup(int mark) {
 
 void CoursePaike::BuildMarkList(const QString& banji, const QString& subject, int parts,
                                 QList<TIMESLICE_INT>& list) {
-    const SubjectResKepaiTable& marks = Cur().tables.SubjectResKepai;
+    const SubjectRulesInUse& use = SubjectRulesOf(banji, subject);
     MarkGroups groups;
     for (const Timeslice& ts : SchoolCells()) {
         if (!InParts(parts, ts)) continue;
-        const int group = MarkGroup(marks.GetTag(banji, subject, ts.day, ts.period, ts.part));
+        const int group = MarkGroup(SubjectTag(banji, subject, ts, use));
         if (group >= 0) groups.Add(group, ts, NextRandom());
     }
     groups.Sort();

@@ -62,13 +62,11 @@ int CoursePaike::CanPlaceEveningXuanke(jgCourseAll& lesson) { return CanPlaceXua
 int CoursePaike::CanPlaceZaoduXuanke(jgCourseAll& lesson) { return CanPlaceXuanke(lesson, 1); }
 
 void CoursePaike::BuildXuankeCandidates(const jgTeacherXuanke& xuanke, QList<TIMESLICE_INT>& list) {
-    const SubjectResKepaiTable& marks = Cur().tables.SubjectResKepai;
+    const SubjectRulesInUse& use = SubjectRulesOf(xuanke.banji, xuanke.subject);
     const bool spacing = Cur().tables.subject_res_jiange_daynum.Find(xuanke.banji, xuanke.subject) >= 0;
     BuildStrideList(
         xuanke.num, spacing, kDaytimeParts,
-        [&](const Timeslice& ts) {
-            return MarkGroup(marks.GetTag(xuanke.banji, xuanke.subject, ts.day, ts.period, ts.part));
-        },
+        [&](const Timeslice& ts) { return MarkGroup(SubjectTag(xuanke.banji, xuanke.subject, ts, use)); },
         list);
 }
 

@@ -18,7 +18,7 @@ struct LookColors {
 };
 
 // clang-format off
-const LookColors kLooks[] = {
+const LookColors kLookColors[] = {
     {205, "Windows", 0xD4D0C8, 0xD4D0C8, 0xFFFFFF, 0x000000, 0x0A246A, 0xFFFFFF},  // windows 2000
     {206, "Windows", 0xEEEDE5, 0xF7F6F3, 0xFFFFFF, 0x000000, 0xC1D2EE, 0x000000},  // office xp
     {207, "Fusion",  0xECE9D8, 0xECE9D8, 0xFFFFFF, 0x000000, 0x316AC5, 0xFFFFFF},  // xp
@@ -41,7 +41,7 @@ int lastOffice2007 = kOffice2007Blue;
 
 const LookColors& ColorsOf(int id) {
     if (id >= 211 && id <= 214) id = lastOffice2007;
-    for (const LookColors& look : kLooks)
+    for (const LookColors& look : kLookColors)
         if (look.id == id) return look;
     return ColorsOf(kWindows7);
 }

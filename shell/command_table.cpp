@@ -83,7 +83,7 @@ const CommandRow kRows[] = {
 };
 // clang-format on
 
-const LookRow kLooks[] = {
+const LookRow kLookMenuRows[] = {
     {207, u"xp"},
     {206, u"office xp"},
     {205, u"windows 2000"},
@@ -120,6 +120,6 @@ const CommandRow* FindCommand(int id) {
     return nullptr;
 }
 
-std::span<const LookRow> LookMenuRows() { return kLooks; }
+std::span<const LookRow> LookMenuRows() { return kLookMenuRows; }
 
 }  // namespace quorvan

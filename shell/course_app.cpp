@@ -27,6 +27,7 @@
 #include "shell/users/users_entry.h"
 #include "shell/wait_cursor.h"
 #include "storage/file_road.h"
+#include "storage/jet/jet_file_copy.h"
 #include "storage/jet/mdb_timetable_reader.h"
 
 namespace quorvan {
@@ -152,8 +153,9 @@ void CCourseApp::FrameDestroyed() {
 }
 
 bool CCourseApp::InitInstance(const QStringList& arguments) {
-    // Program folder and start counter.
+    // Program folder and start counter; the copies a killed database read left behind go.
     CountStart();
+    RemoveStaleJetCopies();
 
     // Settings, Qt's own texts, the fonts the texts name.
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvan"));
@@ -197,7 +199,8 @@ bool CCourseApp::OpenCourseFile(const QString& path) {
         if (prompt_->Question(shell_text::CloseOpenTimetableQuestion(), shell_text::Hint()) !=
             PromptAnswer::kYes)
             return false;
-        CloseCourseFile();
+        // Cancelling the closing question (or a failed save) keeps the open timetable: nothing opens.
+        if (!CloseCourseFile()) return false;
     }
     QString reason;
     {

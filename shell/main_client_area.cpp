@@ -1,6 +1,8 @@
 #include "shell/main_client_area.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include "controls/theme_images.h"
 #include "controls/theme_paint.h"
@@ -26,11 +28,60 @@ MainClientArea::MainClientArea(QWidget* parent) : QMdiArea(parent) {
     folderButton_->show();
 }
 
-void MainClientArea::paintEvent(QPaintEvent* /*event*/) {
-    const QString path = doc_ != nullptr ? doc_->Path() : QString();
-    window()->setWindowTitle(path.isEmpty() ? shell_text::AppTitle() + shell_text::Untitled()
-                                            : MainTitleFor(path));
+MainClientArea::~MainClientArea() {
+    if (doc_ != nullptr && observer_ != 0) doc_->RemoveObserver(observer_);
+}
 
+void MainClientArea::SetDocument(CCourseDoc* doc) {
+    if (doc_ != nullptr && observer_ != 0) doc_->RemoveObserver(observer_);
+    doc_ = doc;
+    observer_ = doc_ != nullptr ? doc_->AddObserver([this](int, const void*) { DocumentChanged(); }) : 0;
+    DocumentChanged();
+}
+
+MainClientArea::Layout MainClientArea::ComputeLayout() const {
+    Layout layout;
+    layout.path = doc_ != nullptr ? doc_->Path() : QString();
+    layout.font = QFont(QString::fromUtf16(kSongFace));
+    layout.font.setPixelSize(kTextHeight);
+    layout.font.setWeight(QFont::Normal);
+    const QFontMetrics metrics(layout.font);
+    const QRect r = viewport()->rect();
+    const int bottom = r.height();
+
+    // The storage line: the label, then the path button beside it.
+    const int w1 = metrics.horizontalAdvance(shell_text::StorageLabel());
+    const int h1 = metrics.height();
+    const int lineTop = bottom - h1 - 15;
+    layout.label = QRect(r.left() + 10, lineTop, w1, bottom - 10 - lineTop);
+    // As wide as the path, plus the 5-pixel insets the button draws its text in (none without a path).
+    const int w2 = layout.path.isEmpty() ? 0 : metrics.horizontalAdvance(layout.path) + 10;
+    layout.button = QRect(r.left() + 10 + w1, lineTop, w2, h1 + 5);
+
+    // The timetable's name directly above it.
+    const int h3 = metrics.height();
+    layout.name = QRect(r.left() + 10, lineTop - h3 - 5, 0, h3 + 5);
+    return layout;
+}
+
+void MainClientArea::DocumentChanged() {
+    const Layout layout = ComputeLayout();
+    window()->setWindowTitle(layout.path.isEmpty() ? shell_text::AppTitle() + shell_text::Untitled()
+                                                   : MainTitleFor(layout.path));
+    if (folderButton_->font() != layout.font) folderButton_->setFont(layout.font);
+    if (folderButton_->geometry() != layout.button) folderButton_->setGeometry(layout.button);
+    if (folderButton_->text() != layout.path) folderButton_->setText(layout.path);
+    folderButton_->SetTarget(layout.path);
+    viewport()->update();
+}
+
+void MainClientArea::resizeEvent(QResizeEvent* event) {
+    QMdiArea::resizeEvent(event);
+    DocumentChanged();
+}
+
+void MainClientArea::paintEvent(QPaintEvent* /*event*/) {
+    const Layout layout = ComputeLayout();
     QPainter painter(viewport());
     const QRect r = viewport()->rect();
     painter.fillRect(r, Qt::white);
@@ -38,36 +89,15 @@ void MainClientArea::paintEvent(QPaintEvent* /*event*/) {
     if (!GlobalThemeImages().mainBackground.Draw(painter, r, 1.0, 1.0))
         PaintThemedBackground(painter, r, theme.form.color1, theme.form.color2);
 
-    QFont font(QString::fromUtf16(kSongFace));
-    font.setPixelSize(kTextHeight);
-    font.setWeight(QFont::Normal);
-    painter.setFont(font);
+    painter.setFont(layout.font);
     painter.setPen(ToQColor(theme.text.value));
-    const QFontMetrics metrics(font);
-    const int bottom = r.height();
-
-    // The storage line: the label, then the path button beside it.
-    const QString label = shell_text::StorageLabel();
-    const int w1 = metrics.horizontalAdvance(label);
-    const int h1 = metrics.height();
-    const int lineTop = bottom - h1 - 15;
-    painter.drawText(QRect(r.left() + 10, lineTop, w1, bottom - 10 - lineTop),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
-    // As wide as the path, plus the 5-pixel insets the button draws its text in (none without a path).
-    const int w2 = path.isEmpty() ? 0 : metrics.horizontalAdvance(path) + 10;
-    const QRect buttonRect(r.left() + 10 + w1, lineTop, w2, h1 + 5);
-    if (folderButton_->font() != font) folderButton_->setFont(font);
-    if (folderButton_->geometry() != buttonRect) folderButton_->setGeometry(buttonRect);
-    if (folderButton_->text() != path) folderButton_->setText(path);
-    folderButton_->SetTarget(path);
-
-    // The timetable's name directly above it.
+    painter.drawText(layout.label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     shell_text::StorageLabel());
     const QString name = shell_text::CurrentTimetableLabel() +
                          (doc_ != nullptr ? doc_->current.SchoolInfo.CourseName : QString());
-    const int w3 = metrics.horizontalAdvance(name);
-    const int h3 = metrics.height();
-    painter.drawText(QRect(r.left() + 10, lineTop - h3 - 5, w3 + 10, h3 + 5),
-                     Qt::AlignCenter | Qt::TextSingleLine, name);
+    QRect nameRect = layout.name;
+    nameRect.setWidth(QFontMetrics(layout.font).horizontalAdvance(name) + 10);
+    painter.drawText(nameRect, Qt::AlignCenter | Qt::TextSingleLine, name);
 }
 
 }  // namespace quorvan

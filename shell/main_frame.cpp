@@ -233,7 +233,7 @@ void CMainFrame::UpdateFrameTitle() {
     setWindowTitle(MainTitleFor(doc != nullptr ? doc->Path() : QString()));
 }
 
-void CMainFrame::RepaintBackground() { area_->viewport()->update(); }
+void CMainFrame::RepaintBackground() { area_->DocumentChanged(); }
 
 void CMainFrame::RecordDocumentPath() {
     const QString path = app_.Doc()->Path();
@@ -253,10 +253,20 @@ CourseFileRequest CMainFrame::SaveAsRequest() const {
 
 std::optional<QString> CMainFrame::ChooseTarget(const CourseFileRequest& request) {
     std::optional<QString> path = app_.Files().Choose(request);
-    const bool refused = path && QFileInfo::exists(*path) &&
-                         app_.GetPrompt().Question(shell_text::OverwriteQuestion(*path),
-                                                   shell_text::Hint()) != PromptAnswer::kYes;
-    if (refused) path.reset();
+    if (path) {
+        // The question is about the file the save will write, which the save computes the same way.
+        const SaveTarget target = SaveTargetOf(*path);
+        if (!target.error.isEmpty()) {
+            Tell(app_.GetPrompt(), target.error);
+            path.reset();
+        } else if (QFileInfo::exists(target.path) &&
+                   app_.GetPrompt().Question(shell_text::OverwriteQuestion(target.path),
+                                             shell_text::Hint()) != PromptAnswer::kYes) {
+            path.reset();
+        } else {
+            path = target.path;
+        }
+    }
     if (!path) RepaintBackground();
     return path;
 }
@@ -281,11 +291,16 @@ void CMainFrame::OnNewRuz() {
     if (!path) return;
     CCourseDoc& doc = *app_.Doc();
     Prompt& prompt = app_.GetPrompt();
+    QString result;
     {
         WaitCursor wait;
-        if (!SaveCourseFileAs(doc, *path, prompt).isEmpty()) Tell(prompt, shell_text::NewFailed());
+        result = SaveCourseFileAs(doc, *path, prompt);
     }
-    SaveCourseFile(doc);  // also refreshes the automatic backup with the new file
+    if (!result.isEmpty()) {
+        if (result != SaveCancelledText()) Tell(prompt, shell_text::NewFailed());
+        RepaintBackground();
+        return;
+    }
     RecordDocumentPath();
 }
 
@@ -312,10 +327,10 @@ void CMainFrame::OnSaveRuz() {
     QString result;
     {
         WaitCursor wait;
-        result = SaveCourseFile(doc);
+        result = SaveCourseFile(doc, app_.GetPrompt());
     }
     if (!result.isEmpty()) {
-        Tell(app_.GetPrompt(), shell_text::SaveFailed());
+        if (result != SaveCancelledText()) Tell(app_.GetPrompt(), shell_text::SaveFailed());
         return;
     }
     RecordDocumentPath();
@@ -324,11 +339,13 @@ void CMainFrame::OnSaveRuz() {
 void CMainFrame::OnSaveAsRuz() {
     const std::optional<QString> path = ChooseTarget(SaveAsRequest());
     if (!path) return;
+    QString result;
     {
         WaitCursor wait;
-        if (!SaveCourseFileAs(*app_.Doc(), *path, app_.GetPrompt()).isEmpty())
-            Tell(app_.GetPrompt(), shell_text::SaveAsFailed());
+        result = SaveCourseFileAs(*app_.Doc(), *path, app_.GetPrompt());
     }
+    if (!result.isEmpty() && result != SaveCancelledText())
+        Tell(app_.GetPrompt(), shell_text::SaveAsFailed());
     RecordDocumentPath();
 }
 
@@ -388,13 +405,13 @@ bool CMainFrame::CanClose() {
         if (!doc.IsModified()) return true;
         switch (prompt.Question(shell_text::SaveChangesQuestion(), shell_text::Hint(),
                                 PromptButtons::kYesNoCancel)) {
-            case PromptAnswer::kYes:
-                // A failed save keeps the program, and the unsaved data, open.
-                if (!SaveCourseFile(doc).isEmpty()) {
-                    Tell(prompt, shell_text::SaveFailed());
-                    return false;
-                }
-                return true;
+            case PromptAnswer::kYes: {
+                // A failed or refused save keeps the program, and the unsaved data, open.
+                const QString result = SaveCourseFile(doc, prompt);
+                if (result.isEmpty()) return true;
+                if (result != SaveCancelledText()) Tell(prompt, shell_text::SaveFailed());
+                return false;
+            }
             case PromptAnswer::kNo:
                 return true;
             default:
@@ -411,14 +428,15 @@ bool CMainFrame::CanClose() {
         default:
             return false;
     }
+    // Cancelling the file dialog (or refusing to replace a file) cancels the closing: the data stays.
     const std::optional<QString> path = ChooseTarget(SaveAsRequest());
-    if (!path) return true;
+    if (!path) return false;
     QString result;
     {
         WaitCursor wait;
         result = SaveCourseFileAs(doc, *path, prompt);
     }
-    if (!result.isEmpty()) Tell(prompt, shell_text::SaveAsFailed());
+    if (!result.isEmpty() && result != SaveCancelledText()) Tell(prompt, shell_text::SaveAsFailed());
     RecordDocumentPath();
     return result.isEmpty();
 }

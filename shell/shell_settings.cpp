@@ -2,19 +2,23 @@
 
 #include <QSettings>
 
+#include "platform/paths.h"
+
 namespace quorvan {
 
 namespace {
 
-const QString kOrganisation = QStringLiteral("Quorvan");
-const QString kApplication = QStringLiteral("Quorvan");
+const QString kSettingsFile = QStringLiteral("Quorvan.ini");
 const QString kCourseFilePath = QStringLiteral("SofTware/Ostrane/Quorvan/path/CourseFilePath");
 const QString kApplicationLook = QStringLiteral("ApplicationLook");
 const QString kWebStartPage = QStringLiteral("WebStartPage");
 
-QSettings Settings() { return QSettings(kOrganisation, kApplication); }
+// An INI file of the data folder, never the desktop's settings store: a data folder is self-contained.
+QSettings Settings() { return QSettings(ShellSettings::FilePath(), QSettings::IniFormat); }
 
 }  // namespace
+
+QString ShellSettings::FilePath() { return DataFilePath(kSettingsFile); }
 
 QString ShellSettings::LastCourseFilePath() { return Settings().value(kCourseFilePath).toString(); }
 

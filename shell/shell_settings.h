@@ -1,6 +1,6 @@
 #pragma once
-// The program's own settings in QSettings (organisation "Quorvan"): the timetable last opened or saved,
-// the application look, and the start page of the web view. Key names are those the program has always
+// The program's own settings, in the INI file "Quorvan.ini" of the data folder: the timetable last opened or
+// saved, the application look, and the start page of the web view. Key names are those the program has always
 // used; the path of the last timetable keeps its unusual capitalisation.
 
 #include <QString>
@@ -11,6 +11,9 @@ class ShellSettings {
   public:
     // The look used when none was chosen yet: Windows 7.
     static constexpr int kDefaultLook = 219;
+
+    // The settings file.
+    static QString FilePath();
 
     // The full path of the timetable last opened or saved; empty when none was recorded.
     static QString LastCourseFilePath();

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "storage/file_road.h"
+
 namespace quorvan::shell_text {
 
 // The application title that heads the main window's title.
@@ -24,9 +26,7 @@ inline QString SaveChangesQuestion() { return QStringLiteral("课程表数据有
 inline QString QuitQuestion(const QString& name) {
     return QStringLiteral("您当前正在操作课程表:") + name + QStringLiteral("\r\n是否真的要关闭本软件?");
 }
-inline QString OverwriteQuestion(const QString& path) {
-    return path + QStringLiteral(" 已经存在!\r\n\t是否覆盖?");
-}
+inline QString OverwriteQuestion(const QString& path) { return OverwriteQuestionText(path); }
 inline QString MissingFile(const QString& path) { return path + QStringLiteral(" 不存在!"); }
 inline QString NewFailed() { return QStringLiteral("新建文件失败:不能建立新文件"); }
 inline QString SaveFailed() { return QStringLiteral("保存失败!"); }

@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <cerrno>
 
+#include "platform/regular_file.h"
+
 namespace quorvan {
 
 namespace {
@@ -33,17 +35,17 @@ int SaveError(const QSaveFile& file) {
 FileRead ReadFileBytes(const QString& path, int64_t limit, int64_t maxSize, bool* tooLarge) {
     FileRead result;
     if (tooLarge != nullptr) *tooLarge = false;
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = native.isEmpty() ? -1 : ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    int openError = 0;
+    const int fd = OpenRegularFile(path, openError);
     if (fd < 0) {
-        result.openError = native.isEmpty() ? ENOENT : errno;
+        result.openError = openError;
         result.complete = false;
         return result;
     }
     struct stat info {};
     int64_t want = limit;
     if (limit < 0) {
-        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (::fstat(fd, &info) != 0) {
             ::close(fd);
             result.complete = false;
             return result;

@@ -15,8 +15,9 @@ struct FileRead {
     QByteArray bytes;
 };
 
-// Opens the file for reading and reads its first `limit` bytes, or the whole file when `limit` is
-// negative. A file longer than `maxSize` bytes is not read: `bytes` stays empty and `tooLarge` is set.
+// Opens the file for reading (a FIFO, a device or a folder fails to open, see OpenRegularFile) and reads its
+// first `limit` bytes, or the whole file when `limit` is negative. A file longer than `maxSize` bytes is not
+// read: `bytes` stays empty and `tooLarge` is set.
 FileRead ReadFileBytes(const QString& path, int64_t limit, int64_t maxSize, bool* tooLarge = nullptr);
 
 // Replaces the file at `path` with `bytes` in one step: the bytes go to a temporary file beside it,

@@ -1,9 +1,13 @@
 #include "storage/file_road.h"
 
-#include "storage/xml_scrambler.h"
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+#include <cerrno>
 
 #include "document/course_doc.h"
 #include "platform/paths.h"
@@ -12,6 +16,7 @@
 #include "storage/file_error_text.h"
 #include "storage/jet_timetable_reader.h"
 #include "storage/ruz_file.h"
+#include "storage/xml_scrambler.h"
 #include "storage/xml_timetable_file.h"
 
 namespace quorvan {
@@ -94,6 +99,24 @@ void CopyToBackup(const QString& path) {
     WriteFileAtomically(BackupFilePath(), read.bytes);
 }
 
+// Extensions are compared without case: "QV" and "Ruz" are the timetable's own.
+bool IsExtension(const QString& extension, const char* wanted) {
+    return extension.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
+}
+
+// The identity of a file's content on disk: device, inode, size and modification time; empty when there
+// is no regular file at the path.
+QByteArray FileStamp(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return QByteArray();
+    return QByteArray::number(static_cast<qulonglong>(info.st_dev)) + ':' +
+           QByteArray::number(static_cast<qulonglong>(info.st_ino)) + ':' +
+           QByteArray::number(static_cast<qlonglong>(info.st_size)) + ':' +
+           QByteArray::number(static_cast<qlonglong>(info.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(static_cast<qlonglong>(info.st_mtim.tv_nsec));
+}
+
 }  // namespace
 
 QString BackupFilePath() { return DataFilePath(QStringLiteral("自动备份.dat")); }
@@ -107,7 +130,56 @@ QString FileExtension(const QString& path) {
 QString RuzTargetPath(const QString& path) {
     const qsizetype slash = path.lastIndexOf(u'/');
     const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot > slash && IsExtension(path.mid(dot + 1), "ruz")) return path;
     return dot > slash ? path.left(dot + 1) + QStringLiteral("ruz") : path + QStringLiteral(".ruz");
+}
+
+SaveTarget SaveTargetOf(const QString& path) {
+    SaveTarget target;
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    if (path.isEmpty() || name.isEmpty() || name == u'.' || name == QStringLiteral("..") ||
+        QFileInfo(path).isDir()) {
+        target.error = QStringLiteral("不能保存到") + path + QStringLiteral(":这是一个文件夹,请给出文件名");
+        return target;
+    }
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString extension = dot >= 0 ? name.mid(dot + 1) : QString();
+    target.xml = IsExtension(extension, "qv");
+    if (!target.xml && !IsExtension(extension, "ruz")) {
+        target.error =
+            QStringLiteral("不能保存到") + path + QStringLiteral(":课程表文件的扩展名只能是.ruz或.qv");
+        return target;
+    }
+    if (dot == 0) {
+        target.error = QStringLiteral("不能保存到") + path + QStringLiteral(":文件名不能为空");
+        return target;
+    }
+    target.path = path;
+    return target;
+}
+
+QString CheckSaveTarget(const QString& path) {
+    const SaveTarget target = SaveTargetOf(path);
+    if (!target.error.isEmpty()) return target.error;
+    const QString folder = QFileInfo(target.path).absolutePath();
+    const QByteArray native = QFile::encodeName(folder);
+    if (::access(native.constData(), W_OK | X_OK) != 0) return WriteFailedText(target.path, errno);
+    if (!QFileInfo(folder).isDir()) return WriteFailedText(target.path, ENOTDIR);
+    return QString();
+}
+
+QString OverwriteQuestionText(const QString& path) {
+    return path + QStringLiteral(" 已经存在!\r\n\t是否覆盖?");
+}
+
+QString SaveCancelledText() { return QStringLiteral("已取消保存"); }
+
+QString ConfirmXmlLosses(const CCourseDoc& doc, Prompt& prompt) {
+    const QStringList dropped = XmlDroppedData(doc);
+    if (dropped.isEmpty()) return QString();
+    const QString question = QStringLiteral("以XML格式(.qv)保存时,下列数据将不会保存:\r\n") +
+                             dropped.join(u'、') + QStringLiteral("\r\n是否继续保存?");
+    return prompt.Question(question, kCaption) == PromptAnswer::kYes ? QString() : SaveCancelledText();
 }
 
 QString OpenCourseFile(CCourseDoc& doc, const QString& path, Prompt* prompt, JetTimetableReader* jet) {
@@ -134,43 +206,49 @@ QString OpenCourseFile(CCourseDoc& doc, const QString& path, Prompt* prompt, Jet
     }
     doc.SetOpen(true);
     doc.SetPath(path);
+    doc.SetDiskStamp(FileStamp(path));
     doc.SetModifiedFlag(false);
     return QString();
 }
 
-QString SaveCourseFile(CCourseDoc& doc) {
+QString SaveCourseFile(CCourseDoc& doc, Prompt& prompt) {
     if (!doc.IsOpen()) return QStringLiteral("当前没有打开任何课程表");
-    CopyToBackup(doc.Path());
     const QString target = RuzTargetPath(doc.Path());
+    const QByteArray stamp = FileStamp(target);
+    if (target != doc.Path()) {
+        // A ".ruz" beside an opened ".qv" (or other file) is another file: replaced only when the user says
+        // so.
+        if (!stamp.isEmpty() &&
+            prompt.Question(OverwriteQuestionText(target), kCaption) != PromptAnswer::kYes)
+            return SaveCancelledText();
+    } else if (!stamp.isEmpty() && stamp != doc.DiskStamp() &&
+               prompt.Question(QStringLiteral("文件已被其他程序修改,是否覆盖?"), kCaption) !=
+                   PromptAnswer::kYes) {
+        return SaveCancelledText();
+    }
+    if (!stamp.isEmpty()) CopyToBackup(target);
     const QString result = WriteRuzFile(doc, target);
     if (!result.isEmpty()) return result;
     TakeBaseline(doc);
     doc.SetPath(target);
+    doc.SetDiskStamp(FileStamp(target));
     doc.SetModifiedFlag(false);
     return QString();
 }
 
 QString SaveCourseFileAs(CCourseDoc& doc, const QString& path, Prompt& prompt) {
-    QString written;
-    if (FileExtension(path) == QStringLiteral("qv")) {
-        const QStringList dropped = XmlDroppedData(doc);
-        if (!dropped.isEmpty()) {
-            const QString question = QStringLiteral("以XML格式(.qv)保存时,下列数据将不会保存:\r\n") +
-                                     dropped.join(u'、') + QStringLiteral("\r\n是否继续保存?");
-            if (prompt.Question(question, kCaption) != PromptAnswer::kYes)
-                return QStringLiteral("已取消保存");
-        }
-        const QString result = WriteXmlFile(doc, path);
-        if (!result.isEmpty()) return result;
-        written = path;
-    } else {
-        written = RuzTargetPath(path);
-        const QString result = WriteRuzFile(doc, written);
-        if (!result.isEmpty()) return result;
+    const SaveTarget target = SaveTargetOf(path);
+    if (!target.error.isEmpty()) return target.error;
+    if (target.xml) {
+        const QString refused = ConfirmXmlLosses(doc, prompt);
+        if (!refused.isEmpty()) return refused;
     }
+    const QString result = target.xml ? WriteXmlFile(doc, target.path) : WriteRuzFile(doc, target.path);
+    if (!result.isEmpty()) return result;
     TakeBaseline(doc);
     doc.SetModifiedFlag(false);
-    doc.SetPath(written);
+    doc.SetPath(target.path);
+    doc.SetDiskStamp(FileStamp(target.path));
     doc.SetOpen(true);
     return QString();
 }
@@ -181,7 +259,8 @@ bool CloseCourseFile(CCourseDoc& doc, Prompt& prompt) {
         switch (prompt.Question(QStringLiteral("课程表数据有变动,是否保存?"), kCaption,
                                 PromptButtons::kYesNoCancel)) {
             case PromptAnswer::kYes: {
-                const QString result = SaveCourseFile(doc);
+                const QString result = SaveCourseFile(doc, prompt);
+                if (result == SaveCancelledText()) return false;
                 if (!result.isEmpty()) {
                     prompt.Message(result, kCaption, PromptIcon::kWarning);
                     return false;
@@ -198,6 +277,7 @@ bool CloseCourseFile(CCourseDoc& doc, Prompt& prompt) {
     doc.SetModifiedFlag(false);
     doc.SetOpen(false);
     doc.SetPath(QString());
+    doc.SetDiskStamp(QByteArray());
     doc.SetCourseNameField(QString());
     return true;
 }

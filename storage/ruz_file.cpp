@@ -57,19 +57,23 @@ QString ReadContainer(CCourseDoc& doc, QByteArrayView file, RuzVersion version) 
     for (int i = 0; i < entries; ++i) {
         const RuzEntry entry = RuzEntryAt(file, i);
         const int32_t code = entry.code;
-        if (version == RuzVersion::k12) {
-            if (code < 1 || code > 55) continue;
-        } else if (entry.count < 1 || FindRuzTable(code) == nullptr) {
-            continue;
-        }
+        if (version == RuzVersion::k12 ? code < 1 || code > 55 : FindRuzTable(code) == nullptr) continue;
+        // A negative count or a block ending before it starts is a damaged entry: the table is not
+        // read, and the file with it, rather than left out without a word.
+        if (entry.count < 0 || entry.last < entry.first) return RuzReadMessage(code, version);
+        if (version != RuzVersion::k12 && entry.count == 0) continue;
         const BlockSource block{file, entry.first, entry.last, entry.count, marks};
-        // An inverted range holds nothing to read and a block cannot start before the file; every other
-        // range the table's reader checks against the file itself.
-        bool read = true;
-        if (entry.last >= entry.first) {
-            read = entry.first >= 0 && (version != RuzVersion::k12 && IsRuzRecordTable(code)
-                                            ? ReadRuzTableRecords(doc, code, block, version)
-                                            : ReadRuzTableBlock(code, data, block));
+        // A block cannot start before the file; every other range the table's reader checks against the
+        // file itself.
+        bool read = entry.first >= 0;
+        if (read) {
+            if (version == RuzVersion::k12 && (code == 29 || code == 55)) {
+                read = ReadTeacherExclusionsEitherForm(data, block, code == 29);
+            } else if (version != RuzVersion::k12 && IsRuzRecordTable(code)) {
+                read = ReadRuzTableRecords(doc, code, block, version);
+            } else {
+                read = ReadRuzTableBlock(code, data, block);
+            }
         }
         if (!read) return RuzReadMessage(code, version);
         // The school record keeps its own copies of the weekdays, the timeslices and the period times.

@@ -33,6 +33,21 @@ bool EachRecord(const BlockSource& src, int minBytes, Read read, Clear clear, Ta
     return true;
 }
 
+// Weekly periods of a teaching record beyond any week (7 days of 4 parts of 9 periods, twice over for
+// alternate weeks, with room to spare) or below zero: only a damaged table holds them, and read as
+// they are they would overflow the period totals. Such a record fails its table's read.
+constexpr int32_t kMaxPlausiblePeriods = 1000;
+
+bool PlausiblePeriods(int32_t num) { return num >= 0 && num <= kMaxPlausiblePeriods; }
+
+// A record reader that also refuses implausible weekly periods.
+template <class R, class Read>
+auto WithPlausiblePeriods(Read read, int32_t R::*num) {
+    return [read, num](BlockReader& reader, R& record) {
+        return read(reader, record) && PlausiblePeriods(record.*num);
+    };
+}
+
 // The lookups of the tests, in the current data read so far.
 struct Refs {
     DocTables& t;
@@ -189,12 +204,18 @@ bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, 
                     if (!r.id.isEmpty() && refs.Group(r.jiaoyanzu) && !refs.Teacher(r.id))
                         t.TeacherInfo.Insert(r);
                 });
-        case 7:
-            return EachRecord<jgXingqiInfo>(
-                src, jgXingqiInfo::kMinBlockBytes, &jgXingqiInfo::Read, [&] { t.XingqiInfo.Reset(); },
+        case 7: {
+            // Collected, then sorted once: a file of many days opens in linear-logarithmic time.
+            QList<jgXingqiInfo> days;
+            bool cleared = false;
+            const bool read = EachRecord<jgXingqiInfo>(
+                src, jgXingqiInfo::kMinBlockBytes, &jgXingqiInfo::Read, [&] { cleared = true; },
                 [&](const jgXingqiInfo& r) {
-                    if (r.tian >= 1) t.XingqiInfo.Insert(r);
+                    if (r.tian >= 1) days.append(r);
                 });
+            if (cleared) t.XingqiInfo.Assign(days);
+            return read;
+        }
         case 8:
             return EachRecord<Timeslice>(
                 src, TimesliceSet::kRecordBytes, &ReadTimeslice, [&] { t.TimesliceInfo.Clear(); },
@@ -244,7 +265,8 @@ bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, 
                 });
         case 18:
             return EachRecord<jgGradeXuanke>(
-                src, GradeXuankeTable::kMinBlockBytes, &GradeXuankeTable::ReadRecord,
+                src, GradeXuankeTable::kMinBlockBytes,
+                WithPlausiblePeriods(&GradeXuankeTable::ReadRecord, &jgGradeXuanke::num),
                 [&] { t.GradeXuanke.Reset(); },
                 [&](jgGradeXuanke r) {
                     if (!refs.RoomKind(r.jiaoshi)) r.jiaoshi.clear();
@@ -252,7 +274,8 @@ bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, 
                 });
         case 19:
             return EachRecord<jgTeacherXuanke>(
-                src, TeacherXuankeCodec::MinBytes(), &TeacherXuankeCodec::Read,
+                src, TeacherXuankeCodec::MinBytes(),
+                WithPlausiblePeriods(&TeacherXuankeCodec::Read, &jgTeacherXuanke::num),
                 [&] { t.TeacherXuanke.Reset(); },
                 [&](const jgTeacherXuanke& r) {
                     if (refs.Class(r.banji) && refs.Subject(r.subject) && refs.Teacher(r.teacher) &&
@@ -269,7 +292,7 @@ bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, 
             return EachRecord<jgdanshuangke>(
                 src, DanshuangkeRecordMinBytes(form),
                 [form](BlockReader& r, jgdanshuangke& course) {
-                    return ReadDanshuangkeRecord(r, form, course);
+                    return ReadDanshuangkeRecord(r, form, course) && PlausiblePeriods(course.num);
                 },
                 [&] { ResetDanshuangkeTable(t.DanshuangKe, 0); },
                 [&](jgdanshuangke course) {
@@ -280,13 +303,21 @@ bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, 
         }
         case 21:
             return EachRecord<jghebanke>(
-                src, kHebankeRecordMinBytes, &ReadHebankeRecord, [&] { ResetHebankeTable(t.Hebanke, 0); },
+                src, kHebankeRecordMinBytes,
+                [](BlockReader& r, jghebanke& course) {
+                    return ReadHebankeRecord(r, course) && PlausiblePeriods(course.course.num);
+                },
+                [&] { ResetHebankeTable(t.Hebanke, 0); },
                 [&](jghebanke course) {
                     if (HebankeFits(refs, course)) AddHebankeCourse(t.Hebanke, course);
                 });
         case 22:
             return EachRecord<jgzuheke>(
-                src, kZuhekeRecordMinBytes, &ReadZuhekeRecord, [&] { ResetZuhekeTable(t.zuheke, 0); },
+                src, kZuhekeRecordMinBytes,
+                [](BlockReader& r, jgzuheke& course) {
+                    return ReadZuhekeRecord(r, course) && PlausiblePeriods(course.num);
+                },
+                [&] { ResetZuhekeTable(t.zuheke, 0); },
                 [&](jgzuheke course) {
                     if (ZuhekeFits(refs, course)) AddZuhekeCourse(t.zuheke, course);
                 });

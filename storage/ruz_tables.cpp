@@ -1,5 +1,9 @@
 #include "storage/ruz_tables.h"
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "document/course_doc.h"
 #include "model/block_io.h"
 
@@ -336,6 +340,42 @@ bool ReadRuzTableBlock(int32_t code, DocData& data, const BlockSource& b) {
         default:
             return false;
     }
+}
+
+bool ReadTeacherExclusionsEitherForm(DocData& data, const BlockSource& block, bool oldFormFirst) {
+    using Record = jgTeacherResKejieHuchi;
+    using Reader = bool (*)(BlockReader&, Record&);
+    // Reads every record in one form; true only when the records end exactly at the block's end.
+    const auto readExactly = [&block](Reader read, int minBytes, std::vector<Record>& records) {
+        BlockReader reader(QByteArrayView{});
+        switch (FrameBlock(block, minBytes, reader)) {
+            case BlockFrame::kSkip:
+                return true;
+            case BlockFrame::kFail:
+                return false;
+            case BlockFrame::kRead:
+                break;
+        }
+        records.clear();
+        for (int32_t i = 0; i < block.count; ++i) {
+            Record record;
+            if (!read(reader, record)) return false;
+            records.push_back(std::move(record));
+        }
+        return block.count == 0 || reader.AtEnd();
+    };
+    const std::pair<Reader, int> oldForm{&Record::ReadOld, Record::kMinOldBlockBytes};
+    const std::pair<Reader, int> newForm{&Record::Read, Record::kMinBlockBytes};
+    std::vector<Record> records;
+    for (const auto& [read, minBytes] :
+         oldFormFirst ? std::array{oldForm, newForm} : std::array{newForm, oldForm}) {
+        if (!readExactly(read, minBytes, records)) continue;
+        TeacherResKejieHuchiTable& table = data.tables.TeacherResKejieHuchi;
+        table.Reset(static_cast<int32_t>(records.size()));
+        for (const Record& record : records) table.Insert(record);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace quorvan

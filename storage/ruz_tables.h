@@ -44,4 +44,10 @@ int WriteRuzTableBlock(int32_t code, const DocData& data, QByteArray& out, int& 
 // data ran short or it does not fit the file, and for any other code.
 bool ReadRuzTableBlock(int32_t code, DocData& data, const BlockSource& block);
 
+// The teacher period exclusions of a version 1.2 file at code 29 or 55. Writers of that version put
+// either record form (two texts, or two texts and a timeslice) at either code, so the block is read in
+// the form that consumes it exactly: the form without the timeslice first when `oldFormFirst`, the
+// other when the first does not fit. False when neither does.
+bool ReadTeacherExclusionsEitherForm(DocData& data, const BlockSource& block, bool oldFormFirst);
+
 }  // namespace quorvan

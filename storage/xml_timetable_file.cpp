@@ -1,10 +1,10 @@
 #include "storage/xml_timetable_file.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 #include "document/course_doc.h"
+#include "storage/file_bytes.h"
+#include "storage/file_error_text.h"
 #include "storage/markup_writer.h"
+#include "storage/ruz_file.h"
 #include "storage/xml_elements.h"
 #include "storage/xml_scrambler.h"
 
@@ -50,11 +50,12 @@ QString ParseXmlText(CCourseDoc& doc, const QString& text) {
 }
 
 QString ReadXmlFile(CCourseDoc& doc, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return file.errorString();
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return file.errorString();
-    file.close();
+    bool tooLarge = false;
+    FileRead read = ReadFileBytes(path, -1, kRuzMaxFileSize, &tooLarge);
+    if (read.openError != 0) return OpenFailedText(path, read.openError);
+    if (tooLarge) return QStringLiteral("没有足够的内存.");
+    if (!read.complete) return QStringLiteral("读取数据失败");
+    QByteArray bytes = std::move(read.bytes);
 
     if (!HasXmlFileMarker(bytes)) return BadFormatMessage();
     const int64_t length = bytes.size();
@@ -91,13 +92,9 @@ QString WriteXmlFile(const CCourseDoc& doc, const QString& path) {
     text.clear();
     ScrambleXmlBytes(body, kXmlMarkerSize + body.size());
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(kXmlFileMarker, kXmlMarkerSize) != kXmlMarkerSize || file.write(body) != body.size() ||
-        !file.commit()) {
-        return file.errorString();
-    }
-    return QString();
+    body.prepend(kXmlFileMarker, kXmlMarkerSize);
+    const int systemError = WriteFileAtomically(path, body);
+    return systemError == 0 ? QString() : WriteFailedText(path, systemError);
 }
 
 QStringList XmlDroppedData(const CCourseDoc& doc) {

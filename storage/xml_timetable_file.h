@@ -13,7 +13,7 @@ namespace quorvan {
 class CCourseDoc;
 
 // Reads the file at `path` into `doc`: the document is emptied and filled, current data and baseline
-// alike. Returns "" on success (a file of the marker alone reads as an empty timetable), the system's
+// alike. Returns "" on success (a file of the marker alone reads as an empty timetable), the open-failure
 // message when the file cannot be read, and "文件格式不正确,解析文件出错!" when it is not an XML timetable
 // file or its text is damaged; the document is then left as it was.
 QString ReadXmlFile(CCourseDoc& doc, const QString& path);

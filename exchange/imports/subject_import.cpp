@@ -1,6 +1,7 @@
 #include "exchange/imports/subject_import.h"
 
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 #include "exchange/imports/base_record_import.h"
 #include "model/code_texts.h"
 #include "model/value_conversions.h"
@@ -9,7 +10,6 @@ namespace quorvan {
 
 namespace {
 
-constexpr int kSubjectsAdded = 1;
 constexpr int kSubjectIdLength = 3;
 
 // The lowest free id of the current subjects: three digits below 1000, plain decimal from there on.
@@ -63,7 +63,7 @@ int ImportSubjectFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt,
     }
 
     run.UndoIfFailed();
-    if (!run.Failed()) doc.UpdateAllViews(kSubjectsAdded);
+    if (!run.Failed()) doc.UpdateAllViews(kHintSubjectAdded);
     run.CloseLog();
     return run.Failed() ? 0 : run.AddedCount();
 }

@@ -1,14 +1,13 @@
 #include "exchange/imports/teacher_import.h"
 
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 #include "exchange/imports/base_record_import.h"
 #include "model/value_conversions.h"
 
 namespace quorvan {
 
 namespace {
-
-constexpr int kTeachersAdded = 15;
 
 // The lowest id free in the current and the baseline teachers: four digits below 10000, plain decimal
 // from there on.
@@ -84,7 +83,7 @@ int ImportTeacherFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt,
     }
 
     run.UndoIfFailed();
-    if (!run.Failed()) doc.UpdateAllViews(kTeachersAdded);
+    if (!run.Failed()) doc.UpdateAllViews(kHintTeacherAdded);
     run.CloseLog();
     return run.Failed() ? 0 : run.AddedCount();
 }

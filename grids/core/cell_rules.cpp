@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "model/appearance_settings.h"
 #include "grids/core/grid_math.h"
+#include "model/appearance_settings.h"
 
 namespace quorvan {
 
@@ -58,6 +58,10 @@ QList<TextBand> LessonCellBands(int kind, const QRect& rect, bool t3Empty, bool 
 int LessonStyleGroup(bool enabled, int selected, int mark) {
     if (!enabled) return CourseButtonStyles::kJinyong;
     if (selected == 1) return CourseButtonStyles::kXuanzhong;
+    return LessonMarkGroup(mark);
+}
+
+int LessonMarkGroup(int mark) {
     switch (mark) {
         case 2:
             return CourseButtonStyles::kKetiao;

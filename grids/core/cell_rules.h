@@ -28,6 +28,8 @@ QList<TextBand> LessonCellBands(int kind, const QRect& rect, bool t3Empty, bool 
 // The colour group of a lesson cell (the index of the lesson-cell styles): disabled → disabled group;
 // selected → selected group; otherwise by mark (0 normal, 2 may be a target, 3 may not, 4 selected).
 int LessonStyleGroup(bool enabled, int selected, int mark);
+// The colour group of an enabled, unselected cell with the mark.
+int LessonMarkGroup(int mark);
 // A disabled cell never shows the frame; otherwise hover or selection show it.
 bool LessonShowsFrame(bool enabled, bool hover, int selected);
 // The four bands of the three-pixel frame inside the rectangle.

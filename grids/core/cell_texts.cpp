@@ -33,6 +33,7 @@ class Names {
     QString SubjectName(const QString& id) const { return Subject(id).quancheng; }
     QString SubjectShort(const QString& id) const { return ShortOf(Subject(id)); }
     QString KindText(const QString& subject) const { return CourseKindText(Subject(subject).type); }
+    QString SubjectWithKind(const QString& id) const { return SubjectName(id) + KindText(id); }
     QString TeacherName(const QString& id) const { return Teacher(id).quancheng; }
     QString BanjiName(const QString& id) const { return Banji(id).quancheng; }
     QString BanjiShort(const QString& id) const { return ShortOf(Banji(id)); }
@@ -69,26 +70,17 @@ struct Texts {
     QString u[3];
 };
 
-CourseCellContent ContentOf(const Texts& x) {
-    CourseCellContent c;
-    c.block1.text0 = x.t[0];
-    c.block1.text1 = x.t[1];
-    c.block1.text2 = x.t[2];
-    c.block2.text0 = x.u[0];
-    c.block2.text1 = x.u[1];
-    c.block2.text2 = x.u[2];
-    return c;
-}
-
-UnplacedCellText EntryOf(const Texts& x) {
-    UnplacedCellText e;
-    e.block1.text0 = x.t[0];
-    e.block1.text1 = x.t[1];
-    e.block1.text2 = x.t[2];
-    e.block2.text0 = x.u[0];
-    e.block2.text1 = x.u[1];
-    e.block2.text2 = x.u[2];
-    return e;
+// The texts as the two blocks of a cell's content or of an unplaced entry.
+template <class Out>
+Out CellBlocksOf(const Texts& x) {
+    Out out;
+    out.block1.text0 = x.t[0];
+    out.block1.text1 = x.t[1];
+    out.block1.text2 = x.t[2];
+    out.block2.text0 = x.u[0];
+    out.block2.text1 = x.u[1];
+    out.block2.text2 = x.u[2];
+    return out;
 }
 
 // The lessons of one key at one timeslice, in the key's order of the course set.
@@ -129,6 +121,13 @@ QList<jgCourseAll> LessonsAt(const CourseAllSet& set, Order order, const QString
     return out;
 }
 
+// Calls `f` with each timeslice of the school, last first.
+template <class F>
+void ForEachSliceReversed(const CCourseDoc& doc, F f) {
+    const QList<Timeslice>& slices = doc.current.SchoolInfo.timeslice_info.Items();
+    for (auto it = slices.rbegin(); it != slices.rend(); ++it) f(*it);
+}
+
 jgCourseAll EmptyLesson(Timeslice ts) {
     jgCourseAll lesson;
     lesson.ts = ts;
@@ -144,9 +143,16 @@ struct ComposedCell {
     int32_t cornerColor = 0;
 };
 
+// A cell without lesson at the timeslice.
+ComposedCell EmptyCell(Timeslice ts) {
+    ComposedCell cell;
+    cell.lesson = EmptyLesson(ts);
+    return cell;
+}
+
 void Emit(CellSink* grid, Timeslice ts, const ComposedCell& cell) {
     if (!grid) return;
-    CourseCellContent content = ContentOf(cell.texts);
+    CourseCellContent content = CellBlocksOf<CourseCellContent>(cell.texts);
     content.label.text = cell.corner;
     content.label.tag = cell.cornerColor;
     grid->SetCell(content, ts, cell.kind);
@@ -156,8 +162,7 @@ void Emit(CellSink* grid, Timeslice ts, const ComposedCell& cell) {
 // ---- class cells ----
 
 ComposedCell ComposeBanjiCell(const Names& names, const QList<jgCourseAll>& lessons, Timeslice ts) {
-    ComposedCell cell;
-    cell.lesson = EmptyLesson(ts);
+    ComposedCell cell = EmptyCell(ts);
     if (lessons.isEmpty()) return cell;
     const jgCourseAll& first = lessons.first();
     Texts& x = cell.texts;
@@ -283,6 +288,31 @@ MergedCourse MergedCourseOf(const HebankeTable& store, const QString& id) {
     return m;
 }
 
+// Calls `f(i)` for each index from `first` to `last()`; nothing when `first` is negative.
+template <class Last, class F>
+void ForFoundRange(int first, Last last, F f) {
+    if (first < 0) return;
+    for (int i = first, end = last(); i <= end; ++i) f(i);
+}
+
+// Adds the merged-class course with the id once, with its periods.
+void AddMergedLeft(std::map<QString, MergedLeft>& merged, const HebankeTable& store, const QString& id) {
+    if (merged.count(id)) return;
+    MergedLeft m{MergedCourseOf(store, id), 0};
+    m.num = m.course.course.num;
+    merged.emplace(id, m);
+}
+
+// Adds the alternate-week course with the id once, with the periods of its pairing when it has one.
+void AddAlternateLeft(std::map<QString, AlternateLeft>& alternate, const DanshuangkeTable& store,
+                      const QString& id) {
+    if (alternate.count(id)) return;
+    const int k = FindCombinedCourse(store, id);
+    AlternateLeft a{GetDanshuangkeCourse(store, id), 0};
+    a.num = k >= 0 ? GetDanshuangkeIdAt(store, k).num : a.course.num;
+    alternate.emplace(id, a);
+}
+
 // The ordered maps are keyed by course id: entries come in id order (ordinal comparison).
 struct ClassPlan {
     QList<PlanRecord> assignments;  // class-then-subject order
@@ -295,44 +325,30 @@ struct ClassPlan {
 ClassPlan BuildClassPlan(const CCourseDoc& doc, const QString& banji) {
     const DocTables& t = doc.current.tables;
     ClassPlan plan;
-    const int af = t.TeacherXuanke.FindFirstByBanji(banji);
-    if (af >= 0) {
-        for (int i = af, last = t.TeacherXuanke.FindLastByBanji(banji); i <= last; ++i) {
+    ForFoundRange(
+        t.TeacherXuanke.FindFirstByBanji(banji), [&] { return t.TeacherXuanke.FindLastByBanji(banji); },
+        [&](int i) {
             const jgTeacherXuanke r = t.TeacherXuanke.GetAtInBanjiOrder(i);
             plan.assignments.append({r.teacher, r.banji, r.subject, r.num});
-        }
-    }
-    const int hf = FindHebankeClassFirst(t.Hebanke, banji);
-    if (hf >= 0) {
-        for (int i = hf, last = FindHebankeClassLast(t.Hebanke, banji); i <= last; ++i) {
-            const QString id = GetHebankeClassAt(t.Hebanke, i).id;
-            if (plan.merged.count(id)) continue;
-            MergedLeft m{MergedCourseOf(t.Hebanke, id), 0};
-            m.num = m.course.course.num;
-            plan.merged.emplace(id, m);
-        }
-    }
-    const int df = FindDanshuangkeClassFirst(t.DanshuangKe, banji);
-    if (df >= 0) {
-        for (int i = df, last = FindDanshuangkeClassLast(t.DanshuangKe, banji); i <= last; ++i) {
-            const QString id = GetDanshuangkeClassAt(t.DanshuangKe, i).id;
-            if (plan.alternate.count(id)) continue;
-            const int k = FindCombinedCourse(t.DanshuangKe, id);
-            AlternateLeft a{GetDanshuangkeCourse(t.DanshuangKe, id), 0};
-            a.num = k >= 0 ? GetDanshuangkeIdAt(t.DanshuangKe, k).num : a.course.num;
-            plan.alternate.emplace(id, a);
-        }
-    }
-    const int gf = t.GradeXuanke.FindClassFirst(banji);
-    if (gf >= 0) {
-        for (int i = gf, last = t.GradeXuanke.FindClassLast(banji); i <= last; ++i) {
+        });
+    ForFoundRange(
+        FindHebankeClassFirst(t.Hebanke, banji), [&] { return FindHebankeClassLast(t.Hebanke, banji); },
+        [&](int i) { AddMergedLeft(plan.merged, t.Hebanke, GetHebankeClassAt(t.Hebanke, i).id); });
+    ForFoundRange(
+        FindDanshuangkeClassFirst(t.DanshuangKe, banji),
+        [&] { return FindDanshuangkeClassLast(t.DanshuangKe, banji); },
+        [&](int i) {
+            AddAlternateLeft(plan.alternate, t.DanshuangKe, GetDanshuangkeClassAt(t.DanshuangKe, i).id);
+        });
+    ForFoundRange(
+        t.GradeXuanke.FindClassFirst(banji), [&] { return t.GradeXuanke.FindClassLast(banji); },
+        [&](int i) {
             const jgGradeXuanke r = t.GradeXuanke.GetAt(i);
-            if (t.SubjectInfo.GetById(r.subject).type != 4) continue;
+            if (t.SubjectInfo.GetById(r.subject).type != 4) return;
             const int n = r.num - CollectDanshuangkeOfClass(t.DanshuangKe, banji, r.subject) -
                           SumZuhekePeriods(t.zuheke, banji, r.subject);
             if (n > 0) plan.selfStudy.append({QString(), banji, r.subject, n});
-        }
-    }
+        });
     if (!banji.isEmpty()) {
         for (const jgzuheke_banji& pair : t.zuheke.ClassesByClass()) {
             if (pair.banji != banji || plan.combined.count(pair.id)) continue;
@@ -368,6 +384,21 @@ void ConsumeClassCell(ClassPlan& plan, const ComposedCell& cell) {
     }
 }
 
+// The lesson of an unplaced entry: its kind, its class, teacher and subject where it has one, and the
+// id of a merged-class, alternate-week or combined course in the fields that name one of its kind.
+jgCourseAll EntryLesson(int type, const QString& banji, const QString& teacher, const QString& subject,
+                        const QString& courseId = QString()) {
+    jgCourseAll lesson;
+    lesson.type = type;
+    lesson.banji = banji;
+    lesson.teacher = teacher;
+    lesson.subject = subject;
+    lesson.other_id = courseId;
+    if (type == LessonKind::kMerged) lesson.hebanid = courseId;
+    if (type == LessonKind::kAlternate) lesson.DanshuangID = courseId;
+    return lesson;
+}
+
 template <class Map, class F>
 void ForEachReversed(const Map& map, F f) {
     for (auto it = map.rbegin(); it != map.rend(); ++it) f(it->second);
@@ -378,13 +409,9 @@ void AddClassEntries(UnplacedSink* list, const ClassPlan& plan, const Names& nam
                      bool school) {
     for (int i = static_cast<int>(plan.assignments.size()) - 1; i >= 0; --i) {
         const PlanRecord& r = plan.assignments[i];
-        jgCourseAll lesson;
-        lesson.type = LessonKind::kOrdinary;
-        lesson.banji = r.banji;
-        lesson.teacher = r.teacher;
-        lesson.subject = r.subject;
+        const jgCourseAll lesson = EntryLesson(LessonKind::kOrdinary, r.banji, r.teacher, r.subject);
         Texts x;
-        x.t[0] = names.SubjectName(r.subject) + names.KindText(r.subject);
+        x.t[0] = names.SubjectWithKind(r.subject);
         if (school) {
             x.t[1] = names.BanjiName(r.banji);
             x.t[2] = names.TeacherName(r.teacher) + u' ' + names.HoursRoomKind(r.banji, r.subject);
@@ -392,19 +419,13 @@ void AddClassEntries(UnplacedSink* list, const ClassPlan& plan, const Names& nam
             x.t[1] = names.TeacherName(r.teacher);
             x.t[2] = names.HoursRoomKind(r.banji, r.subject);
         }
-        list->AddCourseButton(r.num, 1, EntryOf(x), lesson);
+        list->AddCourseButton(r.num, 1, CellBlocksOf<UnplacedCellText>(x), lesson);
     }
     ForEachReversed(plan.merged, [&](const MergedLeft& m) {
         const jgHebankeT& c = m.course.course;
-        jgCourseAll lesson;
-        lesson.type = LessonKind::kMerged;
-        lesson.hebanid = c.id;
-        lesson.other_id = c.id;
-        lesson.teacher = c.teacher;
-        lesson.subject = c.subject;
-        lesson.banji = banji;
+        const jgCourseAll lesson = EntryLesson(LessonKind::kMerged, banji, c.teacher, c.subject, c.id);
         Texts x;
-        x.t[0] = names.SubjectName(c.subject) + names.KindText(c.subject);
+        x.t[0] = names.SubjectWithKind(c.subject);
         if (school) {
             Joined classes;
             for (const jgHebankeB& p : m.course.pairs) classes.Add(names.BanjiName(p.banji) + u' ');
@@ -415,14 +436,10 @@ void AddClassEntries(UnplacedSink* list, const ClassPlan& plan, const Names& nam
             x.t[1] = names.TeacherName(c.teacher) + QStringLiteral("(合班)");
             x.t[2] = names.RoomKindText(c.jiaoshi);
         }
-        list->AddCourseButton(m.num, 2, EntryOf(x), lesson);
+        list->AddCourseButton(m.num, 2, CellBlocksOf<UnplacedCellText>(x), lesson);
     });
     ForEachReversed(plan.alternate, [&](const AlternateLeft& a) {
-        jgCourseAll lesson;
-        lesson.type = LessonKind::kAlternate;
-        lesson.banji = banji;
-        lesson.DanshuangID = a.course.id;
-        lesson.other_id = a.course.id;
+        jgCourseAll lesson = EntryLesson(LessonKind::kAlternate, banji, QString(), QString(), a.course.id);
         Joined t[3];
         Joined u[3];
         Joined classes;
@@ -456,29 +473,24 @@ void AddClassEntries(UnplacedSink* list, const ClassPlan& plan, const Names& nam
             x.u[1] = u[1].text + QStringLiteral("(双)");
             x.u[2] = u[2].text;
         }
-        list->AddCourseButton(a.num, 3, EntryOf(x), lesson);
+        list->AddCourseButton(a.num, 3, CellBlocksOf<UnplacedCellText>(x), lesson);
     });
     for (int i = static_cast<int>(plan.selfStudy.size()) - 1; i >= 0; --i) {
         const PlanRecord& r = plan.selfStudy[i];
-        jgCourseAll lesson;
-        lesson.type = LessonKind::kSelfStudy;
-        lesson.banji = r.banji;
-        lesson.subject = r.subject;
+        const jgCourseAll lesson = EntryLesson(LessonKind::kSelfStudy, r.banji, r.teacher, r.subject);
         Texts x;
         if (school) {
             x.t[0] = names.SubjectName(r.subject) + kSep + names.KindText(r.subject);
             x.t[1] = names.BanjiName(r.banji);
         } else {
-            x.t[0] = names.SubjectName(r.subject) + names.KindText(r.subject);
+            x.t[0] = names.SubjectWithKind(r.subject);
         }
         x.t[2] = names.HoursRoomKind(r.banji, r.subject);
-        list->AddCourseButton(r.num, 4, EntryOf(x), lesson);
+        list->AddCourseButton(r.num, 4, CellBlocksOf<UnplacedCellText>(x), lesson);
     }
     ForEachReversed(plan.combined, [&](const CombinedLeft& c) {
-        jgCourseAll lesson;
-        lesson.type = LessonKind::kCombined;
-        lesson.banji = banji;
-        lesson.other_id = c.course.id;
+        const jgCourseAll lesson =
+            EntryLesson(LessonKind::kCombined, banji, QString(), QString(), c.course.id);
         Joined j[3];
         for (const jgzuheke_kecheng& m : c.course.kecheng) {
             j[0].Add(names.SubjectShort(m.subject));
@@ -501,17 +513,49 @@ void AddClassEntries(UnplacedSink* list, const ClassPlan& plan, const Names& nam
             x.t[1] = j[1].text;
         }
         x.t[2] = j[2].text;
-        list->AddCourseButton(c.num, 1, EntryOf(x), lesson);
+        list->AddCourseButton(c.num, 1, CellBlocksOf<UnplacedCellText>(x), lesson);
     });
 }
 
 // ---- teacher cells ----
+
+// The first two texts of an ordinary lesson's cell in a teacher's or room's timetable.
+void SetSubjectAndClass(Texts& x, const Names& names, const jgCourseAll& lesson) {
+    x.t[0] = names.SubjectName(lesson.subject);
+    x.t[1] = names.Banji(lesson.banji).Jiancheng;
+}
+
+// A merged-class cell in a teacher's or room's timetable shows its subject and its first five classes
+// (short names, each followed by a blank, then "..." when there are more); its lesson is the last class
+// shown, which it returns.
+const jgCourseAll& SetMergedCell(ComposedCell& cell, const Names& names, const QList<jgCourseAll>& lessons) {
+    const int used = std::min<int>(5, static_cast<int>(lessons.size()));
+    QString& classes = cell.texts.t[1];
+    cell.texts.t[0] = names.SubjectName(lessons.first().subject);
+    for (int i = 0; i < used; ++i) classes += names.Banji(lessons[i].banji).Jiancheng + u' ';
+    if (lessons.size() > 5) classes += QStringLiteral("...");
+    cell.lesson = lessons[used - 1];
+    return cell.lesson;
+}
 
 void SetCorner(ComposedCell& cell, const CCourseDoc& doc) {
     if (cell.lesson.jintie.isEmpty()) return;
     const jgjintie_info kind = GetJintieById(doc.current.tables.jintie_info, cell.lesson.jintie);
     cell.corner = kind.Jiancheng.isEmpty() ? kind.name : kind.Jiancheng;
     cell.cornerColor = kind.color;
+}
+
+// A combined cell in a teacher's or room's timetable names the subject that comes last among the
+// lessons' different subjects, each taken at its first lesson.
+QString CombinedCellSubject(const Names& names, const QList<jgCourseAll>& lessons) {
+    QSet<QString> subjects;
+    QString name;
+    for (const jgCourseAll& l : lessons) {
+        if (subjects.contains(l.subject)) continue;
+        subjects.insert(l.subject);
+        name = names.SubjectName(l.subject);
+    }
+    return name;
 }
 
 // The short forms of an alternate-week course's classes, `sep` between them.
@@ -524,29 +568,21 @@ QString AlternateClasses(const CCourseDoc& doc, const Names& names, const QStrin
 
 ComposedCell ComposeTeacherCell(const CCourseDoc& doc, const Names& names, const QList<jgCourseAll>& lessons,
                                 Timeslice ts) {
-    ComposedCell cell;
-    cell.lesson = EmptyLesson(ts);
+    ComposedCell cell = EmptyCell(ts);
     if (lessons.isEmpty()) return cell;
     const jgCourseAll& first = lessons.first();
     Texts& x = cell.texts;
     switch (first.type) {
         case LessonKind::kOrdinary:
-            x.t[0] = names.SubjectName(first.subject);
-            x.t[1] = names.Banji(first.banji).Jiancheng;
+            SetSubjectAndClass(x, names, first);
             x.t[2] = names.BracketedRoom(first.JiaoshiBanji);
             cell.kind = 1;
             cell.lesson = first;
             break;
-        case LessonKind::kMerged: {
-            const int used = std::min<int>(5, static_cast<int>(lessons.size()));
-            x.t[0] = names.SubjectName(first.subject);
-            for (int i = 0; i < used; ++i) x.t[1] += names.Banji(lessons[i].banji).Jiancheng + u' ';
-            if (lessons.size() >= 6) x.t[1] += QStringLiteral("...");
-            x.t[2] = names.BracketedRoom(lessons[used - 1].JiaoshiBanji);
+        case LessonKind::kMerged:
+            x.t[2] = names.BracketedRoom(SetMergedCell(cell, names, lessons).JiaoshiBanji);
             cell.kind = 2;
-            cell.lesson = lessons[used - 1];
             break;
-        }
         case LessonKind::kAlternate: {
             const jgCourseAll* side[2] = {nullptr, nullptr};
             for (const jgCourseAll& l : lessons)
@@ -564,14 +600,10 @@ ComposedCell ComposeTeacherCell(const CCourseDoc& doc, const Names& names, const
             break;
         }
         case LessonKind::kCombined: {
-            QSet<QString> subjects;
+            x.t[0] = CombinedCellSubject(names, lessons);
             QSet<QString> rooms;
             QStringList classes;
             for (const jgCourseAll& l : lessons) {
-                if (!subjects.contains(l.subject)) {
-                    subjects.insert(l.subject);
-                    x.t[0] = names.SubjectName(l.subject);
-                }
                 classes << names.BanjiShort(l.banji);
                 if (!l.JiaoshiBanji.isEmpty() && !rooms.contains(l.JiaoshiBanji)) {
                     rooms.insert(l.JiaoshiBanji);
@@ -601,38 +633,28 @@ struct TeacherPlan {
 TeacherPlan BuildTeacherPlan(const CCourseDoc& doc, const QString& teacher) {
     const DocTables& t = doc.current.tables;
     TeacherPlan plan;
-    const int af = t.TeacherXuanke.FindFirstByTeacher(teacher);
-    if (af >= 0) {
-        for (int i = af, last = t.TeacherXuanke.FindLastByTeacher(teacher); i <= last; ++i) {
+    ForFoundRange(
+        t.TeacherXuanke.FindFirstByTeacher(teacher),
+        [&] { return t.TeacherXuanke.FindLastByTeacher(teacher); },
+        [&](int i) {
             const jgTeacherXuanke r = t.TeacherXuanke.GetAt(i);
             plan.assignments.append({r.teacher, r.banji, r.subject, r.num});
-        }
-        std::stable_sort(plan.assignments.begin(), plan.assignments.end(),
-                         [](const PlanRecord& a, const PlanRecord& b) {
-                             return std::tie(a.banji, a.subject) < std::tie(b.banji, b.subject);
-                         });
-    }
-    const int hf = FindHebankeTeacherFirst(t.Hebanke, teacher);
-    if (hf >= 0) {
-        for (int i = hf, last = FindHebankeTeacherLast(t.Hebanke, teacher); i <= last; ++i) {
-            const QString id = GetHebankeAt(t.Hebanke, i).id;
-            if (plan.merged.count(id)) continue;
-            MergedLeft m{MergedCourseOf(t.Hebanke, id), 0};
-            m.num = m.course.course.num;
-            plan.merged.emplace(id, m);
-        }
-    }
-    const int df = FindDanshuangkeTeacherFirst(t.DanshuangKe, teacher);
-    if (df >= 0) {
-        for (int i = df, last = FindDanshuangkeTeacherLast(t.DanshuangKe, teacher); i <= last; ++i) {
-            const QString id = GetDanshuangkeTeacherEntryAt(t.DanshuangKe, i).id;
-            if (plan.alternate.count(id)) continue;
-            const int k = FindCombinedCourse(t.DanshuangKe, id);
-            AlternateLeft a{GetDanshuangkeCourse(t.DanshuangKe, id), 0};
-            a.num = k >= 0 ? GetDanshuangkeIdAt(t.DanshuangKe, k).num : a.course.num;
-            plan.alternate.emplace(id, a);
-        }
-    }
+        });
+    std::stable_sort(plan.assignments.begin(), plan.assignments.end(),
+                     [](const PlanRecord& a, const PlanRecord& b) {
+                         return std::tie(a.banji, a.subject) < std::tie(b.banji, b.subject);
+                     });
+    ForFoundRange(
+        FindHebankeTeacherFirst(t.Hebanke, teacher),
+        [&] { return FindHebankeTeacherLast(t.Hebanke, teacher); },
+        [&](int i) { AddMergedLeft(plan.merged, t.Hebanke, GetHebankeAt(t.Hebanke, i).id); });
+    ForFoundRange(
+        FindDanshuangkeTeacherFirst(t.DanshuangKe, teacher),
+        [&] { return FindDanshuangkeTeacherLast(t.DanshuangKe, teacher); },
+        [&](int i) {
+            AddAlternateLeft(plan.alternate, t.DanshuangKe,
+                             GetDanshuangkeTeacherEntryAt(t.DanshuangKe, i).id);
+        });
     ZuhekeTable mine;
     CollectZuhekeOfTeacher(t.zuheke, teacher, mine);
     for (const jgzuheke_id& id : mine.Ids()) {
@@ -651,25 +673,16 @@ void AddTeacherEntries(UnplacedSink* list, const TeacherPlan& plan, const Names&
                        const QString& teacher) {
     for (int i = static_cast<int>(plan.assignments.size()) - 1; i >= 0; --i) {
         const PlanRecord& r = plan.assignments[i];
-        jgCourseAll lesson;
-        lesson.type = LessonKind::kOrdinary;
-        lesson.banji = r.banji;
-        lesson.teacher = r.teacher;
-        lesson.subject = r.subject;
+        const jgCourseAll lesson = EntryLesson(LessonKind::kOrdinary, r.banji, r.teacher, r.subject);
         Texts x;
         x.t[0] = names.SubjectName(r.subject) + KindTag(names.Subject(r.subject).type);
         x.t[1] = names.BanjiName(r.banji);
         x.t[2] = names.HoursRoomKind(r.banji, r.subject);
-        list->AddCourseButton(r.num, 1, EntryOf(x), lesson);
+        list->AddCourseButton(r.num, 1, CellBlocksOf<UnplacedCellText>(x), lesson);
     }
     ForEachReversed(plan.merged, [&](const MergedLeft& m) {
         const jgHebankeT& c = m.course.course;
-        jgCourseAll lesson;
-        lesson.type = LessonKind::kMerged;
-        lesson.hebanid = c.id;
-        lesson.other_id = c.id;
-        lesson.teacher = c.teacher;
-        lesson.subject = c.subject;
+        jgCourseAll lesson = EntryLesson(LessonKind::kMerged, QString(), c.teacher, c.subject, c.id);
         Texts x;
         x.t[0] = names.SubjectName(c.subject) + KindTag(names.Subject(c.subject).type);
         const int used = std::min<int>(5, static_cast<int>(m.course.pairs.size()));
@@ -679,13 +692,11 @@ void AddTeacherEntries(UnplacedSink* list, const TeacherPlan& plan, const Names&
         }
         if (m.course.pairs.size() >= 6) x.t[1] += QStringLiteral("...");
         x.t[2] = names.RoomKindText(c.jiaoshi);
-        list->AddCourseButton(m.num, 2, EntryOf(x), lesson);
+        list->AddCourseButton(m.num, 2, CellBlocksOf<UnplacedCellText>(x), lesson);
     });
     ForEachReversed(plan.alternate, [&](const AlternateLeft& a) {
-        jgCourseAll lesson;
-        lesson.type = LessonKind::kAlternate;
-        lesson.DanshuangID = a.course.id;
-        lesson.other_id = a.course.id;
+        jgCourseAll lesson =
+            EntryLesson(LessonKind::kAlternate, QString(), QString(), QString(), a.course.id);
         QStringList classList;
         for (const jgDanshuangKeB& b : a.course.banji) {
             classList << names.BanjiShort(b.banji);
@@ -703,12 +714,11 @@ void AddTeacherEntries(UnplacedSink* list, const TeacherPlan& plan, const Names&
             block[1] += classes + (e.ds == 1 ? QStringLiteral("(单)") : QStringLiteral("(双)"));
             block[2] = names.RoomKindText(e.jiaoshi);
         }
-        list->AddCourseButton(a.num, 3, EntryOf(x), lesson);
+        list->AddCourseButton(a.num, 3, CellBlocksOf<UnplacedCellText>(x), lesson);
     });
     ForEachReversed(plan.combined, [&](const CombinedLeft& c) {
-        jgCourseAll lesson;
-        lesson.type = LessonKind::kCombined;
-        lesson.other_id = c.course.id;
+        const jgCourseAll lesson =
+            EntryLesson(LessonKind::kCombined, QString(), QString(), QString(), c.course.id);
         QStringList classList;
         for (const jgzuheke_banji& b : c.course.banji) classList << names.BanjiShort(b.banji);
         Texts x;
@@ -719,7 +729,7 @@ void AddTeacherEntries(UnplacedSink* list, const TeacherPlan& plan, const Names&
             x.t[2] +=
                 (m.jiaoshi.isEmpty() ? kBlank3 : names.RoomKindText(m.jiaoshi)) + QStringLiteral("[组合]");
         }
-        list->AddCourseButton(c.num, 1, EntryOf(x), lesson);
+        list->AddCourseButton(c.num, 1, CellBlocksOf<UnplacedCellText>(x), lesson);
     });
 }
 
@@ -727,27 +737,19 @@ void AddTeacherEntries(UnplacedSink* list, const TeacherPlan& plan, const Names&
 
 ComposedCell ComposeRoomCell(const CCourseDoc& doc, const Names& names, const QList<jgCourseAll>& lessons,
                              Timeslice ts) {
-    ComposedCell cell;
-    cell.lesson = EmptyLesson(ts);
+    ComposedCell cell = EmptyCell(ts);
     if (lessons.isEmpty()) return cell;
     const jgCourseAll& first = lessons.first();
     Texts& x = cell.texts;
     switch (first.type) {
         case LessonKind::kOrdinary:
-            x.t[0] = names.SubjectName(first.subject);
-            x.t[1] = names.Banji(first.banji).Jiancheng;
+            SetSubjectAndClass(x, names, first);
             x.t[2] = names.TeacherName(first.teacher);
             cell.lesson = first;
             break;
-        case LessonKind::kMerged: {
-            const int used = std::min<int>(5, static_cast<int>(lessons.size()));
-            x.t[0] = names.SubjectName(first.subject);
-            for (int i = 0; i < used; ++i) x.t[1] += names.Banji(lessons[i].banji).Jiancheng + u' ';
-            if (lessons.size() > 5) x.t[1] += QStringLiteral("...");
-            x.t[2] = names.TeacherName(lessons[used - 1].teacher);
-            cell.lesson = lessons[used - 1];
+        case LessonKind::kMerged:
+            x.t[2] = names.TeacherName(SetMergedCell(cell, names, lessons).teacher);
             break;
-        }
         case LessonKind::kAlternate: {
             jgdanshuangke side[2];
             const jgCourseAll* firstOf[2] = {nullptr, nullptr};
@@ -784,13 +786,9 @@ ComposedCell ComposeRoomCell(const CCourseDoc& doc, const Names& names, const QL
             cell.lesson = first;
             break;
         case LessonKind::kCombined: {
-            QSet<QString> subjects;
+            x.t[0] = CombinedCellSubject(names, lessons);
             QSet<QString> teachers;
             for (const jgCourseAll& l : lessons) {
-                if (!subjects.contains(l.subject)) {
-                    subjects.insert(l.subject);
-                    x.t[0] = names.SubjectName(l.subject);
-                }
                 x.t[1] += names.BanjiShort(l.banji);
                 if (l.teacher.isEmpty()) {
                     x.t[2] += kBlank3;
@@ -817,13 +815,12 @@ void FillBanjiTimetable(CellSink* grid, UnplacedSink* classList, UnplacedSink* s
     if (!doc || doc->current.tables.BanjiInfo.FindById(banji) < 0) return;
     const Names names(*doc);
     ClassPlan plan = BuildClassPlan(*doc, banji);
-    const QList<Timeslice>& slices = doc->current.SchoolInfo.timeslice_info.Items();
-    for (auto it = slices.rbegin(); it != slices.rend(); ++it) {
+    ForEachSliceReversed(*doc, [&](Timeslice ts) {
         const ComposedCell cell =
-            ComposeBanjiCell(names, LessonsAt(doc->current.CourseAll, Order::kBanji, banji, *it), *it);
-        Emit(grid, *it, cell);
+            ComposeBanjiCell(names, LessonsAt(doc->current.CourseAll, Order::kBanji, banji, ts), ts);
+        Emit(grid, ts, cell);
         ConsumeClassCell(plan, cell);
-    }
+    });
     if (classList) {
         if (refresh) classList->RemoveAllButtons();
         AddClassEntries(classList, plan, names, banji, false);
@@ -840,13 +837,12 @@ namespace {
 void TeacherTimetable(CellSink* grid, UnplacedSink* list, const QString& teacher, const CCourseDoc* doc) {
     const Names names(*doc);
     TeacherPlan plan = BuildTeacherPlan(*doc, teacher);
-    const QList<Timeslice>& slices = doc->current.SchoolInfo.timeslice_info.Items();
-    for (auto it = slices.rbegin(); it != slices.rend(); ++it) {
-        const QList<jgCourseAll> lessons = LessonsAt(doc->current.CourseAll, Order::kTeacher, teacher, *it);
-        const ComposedCell cell = ComposeTeacherCell(*doc, names, lessons, *it);
-        Emit(grid, *it, cell);
+    ForEachSliceReversed(*doc, [&](Timeslice ts) {
+        const QList<jgCourseAll> lessons = LessonsAt(doc->current.CourseAll, Order::kTeacher, teacher, ts);
+        const ComposedCell cell = ComposeTeacherCell(*doc, names, lessons, ts);
+        Emit(grid, ts, cell);
         const jgCourseAll& l = cell.lesson;
-        if (l.copy_flag != 0) continue;
+        if (l.copy_flag != 0) return;
         switch (cell.kind) {
             case LessonKind::kOrdinary:
                 ConsumePlan(plan.assignments, lessons.first().teacher, lessons.first().banji,
@@ -870,7 +866,7 @@ void TeacherTimetable(CellSink* grid, UnplacedSink* list, const QString& teacher
             default:
                 break;
         }
-    }
+    });
     if (list) {
         list->RemoveAllButtons();
         AddTeacherEntries(list, plan, names, teacher);
@@ -893,10 +889,10 @@ void FillTeacherCells(CellSink* grid, const QString& teacher, const CCourseDoc* 
 void FillRoomTimetable(CellSink* grid, const QString& room, const CCourseDoc* doc) {
     if (!doc || !grid || doc->current.tables.JiaoshiBanjiInfo.FindById(room) < 0) return;
     const Names names(*doc);
-    const QList<Timeslice>& slices = doc->current.SchoolInfo.timeslice_info.Items();
-    for (auto it = slices.rbegin(); it != slices.rend(); ++it)
-        Emit(grid, *it,
-             ComposeRoomCell(*doc, names, LessonsAt(doc->current.CourseAll, Order::kRoom, room, *it), *it));
+    ForEachSliceReversed(*doc, [&](Timeslice ts) {
+        Emit(grid, ts,
+             ComposeRoomCell(*doc, names, LessonsAt(doc->current.CourseAll, Order::kRoom, room, ts), ts));
+    });
 }
 
 int DanshuangkeHasLesson(const jgdanshuangke& course, const QString& teacher, const QString& subject) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "controls/control_name.h"
 #include "controls/zov_button.h"
 #include "controls/zov_check_box.h"
 #include "controls/zov_fonts.h"
@@ -145,7 +146,7 @@ const char16_t* const kHiddenWeekCaptions[] = {u"均衡", u"集中", u"随便", 
 
 template <class W>
 W* Named(W* widget, int id) {
-    widget->setObjectName(QStringLiteral("id%1").arg(id));
+    widget->setObjectName(ControlName(id));
     return widget;
 }
 
@@ -257,7 +258,7 @@ void CPaikeDlg::BuildControls() {
         place(button, spec.id, {spec.left, kButtonTop, spec.width, kButtonHeight});
         connect(button, &QPushButton::clicked, this, [this, &spec] { (this->*spec.command)(); });
     }
-    findChild<QPushButton*>(QStringLiteral("id%1").arg(kViewResult))->setEnabled(false);
+    findChild<QPushButton*>(ControlName(kViewResult))->setEnabled(false);
 
     // The hidden statics in the help-text colours.
     const ThemeSettings& theme = GlobalThemeSettings();
@@ -316,14 +317,14 @@ void CPaikeDlg::FillBanjiTree() {
 
 void CPaikeDlg::ShowDefaults() {
     for (int id : {1098, 1107, 1106, 1101, 1167, 1051, 1117})
-        findChild<QAbstractButton*>(QStringLiteral("id%1").arg(id))->setChecked(true);
+        findChild<QAbstractButton*>(ControlName(id))->setChecked(true);
     for (int id : {1110, 1122})
-        findChild<QAbstractButton*>(QStringLiteral("id%1").arg(id))->setChecked(false);
+        findChild<QAbstractButton*>(ControlName(id))->setChecked(false);
 }
 
 void CPaikeDlg::SetResultViewer(PaikeResultViewer viewer) {
     viewer_ = std::move(viewer);
-    findChild<QPushButton*>(QStringLiteral("id%1").arg(kViewResult))->setEnabled(static_cast<bool>(viewer_));
+    findChild<QPushButton*>(ControlName(kViewResult))->setEnabled(static_cast<bool>(viewer_));
 }
 
 void CPaikeDlg::SetLogText(const QString& text) {
@@ -351,7 +352,7 @@ void CPaikeDlg::OnSelectAll() {
     }
     fillingTree_ = false;
     select_all_state = select_all_state != 0 ? 0 : 1;
-    findChild<QPushButton*>(QStringLiteral("id%1").arg(kSelectAll))
+    findChild<QPushButton*>(ControlName(kSelectAll))
         ->setText(select_all_state != 0 ? text::kSelectAll : text::kUnselectAll);
 }
 
@@ -456,7 +457,7 @@ void CPaikeDlg::OnSize() {
     edit.setRight(right - (sizing.vRange > 0 ? 10 : 5) - 1);
 
     for (const auto& [id, rect] : content_) {
-        if (QWidget* widget = findChild<QWidget*>(QStringLiteral("id%1").arg(id), Qt::FindDirectChildrenOnly))
+        if (QWidget* widget = findChild<QWidget*>(ControlName(id), Qt::FindDirectChildrenOnly))
             widget->setGeometry(rect.translated(-scroll));
     }
 

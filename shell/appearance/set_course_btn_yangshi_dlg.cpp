@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "controls/control_name.h"
 #include "shell/appearance/appearance_services.h"
 #include "shell/appearance/appearance_texts.h"
 #include "shell/appearance/cell_style_sample.h"
@@ -129,7 +130,6 @@ int32_t& Part(CellStyle& style, int part) {
     }
 }
 
-QString IdName(int id) { return QStringLiteral("id%1").arg(id); }
 
 // Ticks the button of value 1-3; any other value leaves the group as it is.
 void TickFill(QButtonGroup* group, int value) {
@@ -165,12 +165,12 @@ void set_course_btn_yangshi_dlg::BuildControls() {
         for (int i = first; i <= last; ++i) {
             const StyleRow& row = Row(i);
             auto* sample = new CellStyleSample(row.kind, row.sampleText);
-            sample->setObjectName(IdName(row.sampleId));
+            sample->setObjectName(ControlName(row.sampleId));
             samples_[row.sampleId] = sample;
             grid->addWidget(sample, i - first, 0);
             for (int part = 0; part < 3; ++part) {
                 auto* button = new QPushButton(colorTexts[part]);
-                button->setObjectName(IdName(row.buttonIds[part]));
+                button->setObjectName(ControlName(row.buttonIds[part]));
                 connect(button, &QPushButton::clicked, this, [this, &row, part] { ChooseColor(row, part); });
                 grid->addWidget(button, i - first, part + 1);
             }
@@ -187,7 +187,7 @@ void set_course_btn_yangshi_dlg::BuildControls() {
         const QString names[3] = {text::FillTopBottom(), text::FillMiddle(), text::FillTriangles()};
         for (int value = 1; value <= 3; ++value) {
             auto* radio = new QRadioButton(names[value - 1]);
-            radio->setObjectName(IdName(firstId + value - 1));
+            radio->setObjectName(ControlName(firstId + value - 1));
             group->addButton(radio, value);
             row->addWidget(radio);
         }
@@ -209,8 +209,8 @@ void set_course_btn_yangshi_dlg::BuildControls() {
 
     auto* buttons = new QDialogButtonBox;
     QPushButton* ok = buttons->addButton(text::SpacedOk(), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(IdName(1));
-    buttons->addButton(text::SpacedCancel(), QDialogButtonBox::RejectRole)->setObjectName(IdName(2));
+    ok->setObjectName(ControlName(1));
+    buttons->addButton(text::SpacedCancel(), QDialogButtonBox::RejectRole)->setObjectName(ControlName(2));
     connect(buttons, &QDialogButtonBox::accepted, this, &set_course_btn_yangshi_dlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &set_course_btn_yangshi_dlg::reject);
 

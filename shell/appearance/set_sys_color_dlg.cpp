@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "controls/control_name.h"
 #include "controls/theme_images.h"
 #include "controls/zov_button.h"
 #include "controls/zov_check_box.h"
@@ -78,11 +79,10 @@ const Entry& EntryOf(const Entry (&table)[kCount], int id) {
     return table[0];
 }
 
-QString IdName(int id) { return QStringLiteral("id%1").arg(id); }
 
 template <class W>
 W* Named(W* widget, int id) {
-    widget->setObjectName(IdName(id));
+    widget->setObjectName(ControlName(id));
     return widget;
 }
 
@@ -183,10 +183,10 @@ void CSetSYSColorDlg::BuildControls() {
     pictureRow(buttons, 1, 4, text::StateHover(), 1021);
     pictureRow(buttons, 2, 0, text::StatePressed(), 1028);
     pictureRow(buttons, 2, 4, text::StateDisabled(), 1030);
-    buttons->itemAtPosition(1, 0)->widget()->setObjectName(IdName(1025));
-    buttons->itemAtPosition(1, 4)->widget()->setObjectName(IdName(1026));
-    buttons->itemAtPosition(2, 0)->widget()->setObjectName(IdName(1027));
-    buttons->itemAtPosition(2, 4)->widget()->setObjectName(IdName(1029));
+    buttons->itemAtPosition(1, 0)->widget()->setObjectName(ControlName(1025));
+    buttons->itemAtPosition(1, 4)->widget()->setObjectName(ControlName(1026));
+    buttons->itemAtPosition(2, 0)->widget()->setObjectName(ControlName(1027));
+    buttons->itemAtPosition(2, 4)->widget()->setObjectName(ControlName(1029));
 
     // Texts and group boxes.
     auto* texts = new QGridLayout;
@@ -206,11 +206,11 @@ void CSetSYSColorDlg::BuildControls() {
 
     auto* main = new QGridLayout;
     pictureRow(main, 0, 0, text::MainBackground(), 1017);
-    main->itemAtPosition(0, 0)->widget()->setObjectName(IdName(1022));
+    main->itemAtPosition(0, 0)->widget()->setObjectName(ControlName(1022));
     main->setColumnStretch(1, 1);
     // The two picture labels of the background rows.
-    backgrounds->itemAtPosition(0, 4)->widget()->setObjectName(IdName(1023));
-    backgrounds->itemAtPosition(1, 4)->widget()->setObjectName(IdName(1024));
+    backgrounds->itemAtPosition(0, 4)->widget()->setObjectName(ControlName(1023));
+    backgrounds->itemAtPosition(1, 4)->widget()->setObjectName(ControlName(1024));
 
     auto* ok = Named(new CZovButton(text::Ok()), 1);
     ok->setDefault(true);

@@ -1,9 +1,15 @@
 #include "storage/jet/jet_file_copy.h"
 
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "model/data_file_marker.h"
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 
 namespace quorvan {
 
@@ -52,8 +58,13 @@ JetFileCheck CheckJetFile(QByteArrayView head, qint64 fileSize) {
 }
 
 JetCopyResult CopyJetFile(const QString& path, QTemporaryFile& copy) {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) return JetCopyResult::kFailed;
+    int openError = 0;
+    const int fd = OpenRegularFile(path, openError);
+    QFile in;
+    if (fd < 0 || !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) ::close(fd);
+        return JetCopyResult::kFailed;
+    }
     const qint64 size = in.size();
     QByteArray bytes = in.read(kHeadBytes);
     switch (CheckJetFile(bytes, size)) {
@@ -76,6 +87,18 @@ JetCopyResult CopyJetFile(const QString& path, QTemporaryFile& copy) {
     // A file that changed its size while it was copied is not copied whole.
     if (copied != size || in.error() != QFileDevice::NoError || !copy.flush()) return JetCopyResult::kFailed;
     return JetCopyResult::kCopied;
+}
+
+int RemoveStaleJetCopies(std::chrono::seconds age) {
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-age.count());
+    int removed = 0;
+    const QFileInfoList copies =
+        QDir(DataFolder())
+            .entryInfoList({QStringLiteral("jet-*.mdb")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& copy : copies) {
+        if (copy.lastModified().toUTC() < before && QFile::remove(copy.absoluteFilePath())) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace quorvan

@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QTemporaryFile>
+#include <chrono>
 
 namespace quorvan {
 
@@ -26,5 +27,10 @@ enum class JetCopyResult { kCopied, kNotJet, kDamaged, kFailed };
 // Checks the file at `path` and copies it into `copy` (opened here, in the data folder) with the Jet
 // signature in front. kFailed when the file cannot be read or the copy cannot be written.
 JetCopyResult CopyJetFile(const QString& path, QTemporaryFile& copy);
+
+// Removes the copies ("jet-*.mdb" of the data folder) that a read killed midway left behind: those last
+// written longer ago than `age`, which a read still running (bounded by the reader's deadline) never is.
+// Returns how many were removed.
+int RemoveStaleJetCopies(std::chrono::seconds age = std::chrono::minutes(10));
 
 }  // namespace quorvan

@@ -15,11 +15,11 @@ constexpr int kProgramNotDatabase = 2;
 
 QString JetReaderProgram() { return ExecutableFolder() + QStringLiteral("/quorvan-jet-reader"); }
 
-JetReaderRun RunJetReader(const QString& file, qint64 maxStreamBytes) {
+JetReaderRun RunJetReader(const QString& file, qint64 maxStreamBytes, std::chrono::milliseconds deadline) {
     // The program's whole environment: texts of the database come as UTF-8; those of a Jet 3 database,
     // which are stored in the code page of the system that wrote them, in the simplified Chinese one.
     const QByteArrayList environment = {"MDB_ICONV=UTF-8", "MDB_JET3_CHARSET=CP936", "LC_ALL=C"};
-    ReaderProgramRun program = RunReaderProgram(JetReaderProgram(), file, environment, maxStreamBytes);
+    ReaderProgramRun program = RunReaderProgram(JetReaderProgram(), file, environment, maxStreamBytes, deadline);
     JetReaderRun run;
     if (program.status == ReaderProgramRun::Status::kNoProgram) return run;
     if (program.status == ReaderProgramRun::Status::kExited && program.exitCode == kProgramRead) {

@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
+
+#include "platform/reader_program.h"
 
 namespace quorvan {
 
@@ -22,7 +25,12 @@ struct JetReaderRun {
 // The path of the reader program.
 QString JetReaderProgram();
 
-// Runs the program on `file`; a stream growing beyond `maxStreamBytes` stops the program.
-JetReaderRun RunJetReader(const QString& file, qint64 maxStreamBytes);
+// The wall-clock time a read may take (the program's own CPU and memory limits bound the rest).
+constexpr std::chrono::milliseconds kJetReaderDeadline = kReaderProgramDeadline;
+
+// Runs the program on `file`; a stream growing beyond `maxStreamBytes`, or a run past the deadline,
+// stops the program and counts as damaged.
+JetReaderRun RunJetReader(const QString& file, qint64 maxStreamBytes,
+                          std::chrono::milliseconds deadline = kJetReaderDeadline);
 
 }  // namespace quorvan

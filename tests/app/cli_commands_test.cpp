@@ -1,7 +1,9 @@
 // Runs the built quorvan-cli as a user would.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -9,7 +11,6 @@
 #include "app/cli_runner.h"
 
 namespace {
-
 
 TEST(CliCommandsTest, SampleInfoConvertRoundTripKeepsTheData) {
     QTemporaryDir dir;
@@ -84,6 +85,64 @@ TEST(CliCommandsTest, MissingFileGivesTheMessageAndFailure) {
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.ruz"))));
+}
+
+// Before any work, a target the save would not write as named is refused: the input and every other
+// file stay as they were. ".qv" and ".ruz" are taken in any case.
+TEST(CliCommandsTest, ConvertWritesOnlyTheFileNamed) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString in = dir.filePath(QStringLiteral("school.ruz"));
+    ASSERT_EQ(RunCli(home, {QStringLiteral("sample"), QStringLiteral("--size"), QStringLiteral("small"), in})
+                  .exitCode,
+              0);
+    {
+        QFile keep(dir.filePath(QStringLiteral("keep.ruz")));
+        ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+        keep.write("keep");
+    }
+    for (const char* target : {"keep.bak", "school.result", ".", "sub.d/", ".ruz"}) {
+        const CliRun run =
+            RunCli(home, {QStringLiteral("convert"), in, dir.filePath(QString::fromUtf8(target))});
+        EXPECT_EQ(run.exitCode, 1) << target;
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("不能保存到"))) << run.err.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("keep.ruz"), QStringLiteral("school.ruz")}));
+    QFile keep(dir.filePath(QStringLiteral("keep.ruz")));
+    ASSERT_TRUE(keep.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keep.readAll(), QByteArray("keep"));
+
+    const CliRun upper = RunCli(home, {QStringLiteral("convert"), QStringLiteral("--yes"), in,
+                                       dir.filePath(QStringLiteral("out.QV"))});
+    EXPECT_EQ(upper.exitCode, 0) << upper.err.toStdString();
+    const CliRun info = RunCli(home, {QStringLiteral("info"), dir.filePath(QStringLiteral("out.QV"))});
+    EXPECT_TRUE(info.out.startsWith(QStringLiteral("文件类型: "))) << info.out.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.ruz"))));
+}
+
+// A FIFO gets the open-failure message at once instead of a read that waits forever; output that cannot
+// be written (a full disk) fails the command.
+TEST(CliCommandsTest, FifosFailToOpenAndUnwrittenOutputFails) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString fifo = dir.filePath(QStringLiteral("f.ruz"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const CliRun run = RunCli(home, {QStringLiteral("info"), fifo});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("请确认文件是否存在"))) << run.err.toStdString();
+
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUORVAN_HOME"), home);
+    process.setProcessEnvironment(env);
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(QUORVAN_CLI), {QStringLiteral("pinyin-info")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), QStringLiteral("写入标准输出失败\n"));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 namespace quorvan {
 namespace {
 
@@ -87,6 +90,28 @@ TEST(CourseDoc, ObserversHearHintsInOrderAndCanLeave) {
     doc.RemoveObserver(token);
     doc.UpdateAllViews(122);
     EXPECT_EQ(heard, std::vector<int>{121});
+}
+
+// One view's update deletes another view (its observer goes with it) and adds a third: the deleted one
+// is not called any more (its captured state is gone), the added one hears the next hint only.
+TEST(CourseDoc, AnObserverRemovedDuringANotificationIsNotCalled) {
+    CCourseDoc doc;
+    std::vector<std::string> heard;
+    auto second = std::make_unique<std::string>("second");
+    int secondToken = 0;
+    doc.AddObserver([&](int hint, const void*) {
+        heard.push_back("first " + std::to_string(hint));
+        if (second) {
+            doc.RemoveObserver(secondToken);
+            second.reset();
+            doc.AddObserver([&](int h, const void*) { heard.push_back("third " + std::to_string(h)); });
+        }
+    });
+    secondToken =
+        doc.AddObserver([&](int hint, const void*) { heard.push_back(*second + std::to_string(hint)); });
+    doc.UpdateAllViews(1);
+    doc.UpdateAllViews(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "first 2", "third 2"}));
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ struct Target {
 constexpr Target kTargets[] = {
     {"ruz12", &FuzzRuz12},          {"ruz13", &FuzzRuz13},        {"ruz15", &FuzzRuz15},
     {"xml_text", &FuzzXmlText},     {"xml_file", &FuzzXmlFile},   {"jet_stream", &FuzzJetStream},
-    {"sheet_xlsx", &FuzzSheetXlsx}, {"sheet_xls", &FuzzSheetXls}, {"sheet_csv", &FuzzSheetCsv}};
+    {"sheet_xlsx", &FuzzSheetXlsx}, {"sheet_xls", &FuzzSheetXls}, {"sheet_csv", &FuzzSheetCsv},
+    {"old_user", &FuzzOldUser}};
 
 // Feeds every file under tests/fuzz/<kind>/<target> to the target's entry; returns how many there were
 // and how many of the seeds ("seed-*", the files the writers made) the reader refused.

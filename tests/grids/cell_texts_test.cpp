@@ -34,6 +34,12 @@ void ExpectTexts(const QStringList& got, const Texts& want, const std::string& w
         << what;
 }
 
+// The texts and kind a cell of a case shows.
+void ExpectCell(const CellRecorder::Cell& cell, const Texts& texts, int kind, const std::string& what) {
+    ExpectTexts(TextsOf(cell.content), texts, what);
+    EXPECT_EQ(cell.kind, kind) << what;
+}
+
 jgCourseAll WithRoom(jgCourseAll lesson, const char* room) {
     lesson.JiaoshiBanji = Q(room);
     return lesson;
@@ -59,6 +65,16 @@ void Assign(CCourseDoc& doc, const char* teacher, const char* banji, const char*
     r.subject = Q(subject);
     r.num = num;
     doc.current.tables.TeacherXuanke.Insert(r);
+}
+
+// Classes 00101 to 00103 get the short names "1班" to "3班".
+void GiveShortClassNames(Fixture& f) {
+    for (int i = 1; i <= 3; ++i) {
+        jgBanjiInfo b = f.T().BanjiInfo.GetById(QStringLiteral("0010%1").arg(i));
+        b.Jiancheng = QStringLiteral("%1班").arg(i);
+        f.T().BanjiInfo.Remove(b.id);
+        f.T().BanjiInfo.Add(b);
+    }
 }
 
 CellRecorder::Cell ClassCell(const CCourseDoc& doc, const char* banji, Timeslice ts = kAt) {
@@ -125,8 +141,7 @@ TEST(ClassCellTextsTest, EachLessonKind) {
         Fixture f;
         c.put(f);
         const CellRecorder::Cell cell = ClassCell(f.doc, "00101");
-        ExpectTexts(TextsOf(cell.content), c.texts, c.what);
-        EXPECT_EQ(cell.kind, c.kind) << c.what;
+        ExpectCell(cell, c.texts, c.kind, c.what);
         EXPECT_EQ(cell.lesson.id, Q(c.handed)) << c.what;
         EXPECT_EQ(cell.lesson.ts, kAt) << c.what;
     }
@@ -310,12 +325,7 @@ TEST(TeacherCellTextsTest, EachLessonKindWithItsCorner) {
     };
     for (const Case& c : cases) {
         Fixture f;
-        for (int i = 1; i <= 3; ++i) {
-            jgBanjiInfo b = f.T().BanjiInfo.GetById(QStringLiteral("0010%1").arg(i));
-            b.Jiancheng = QStringLiteral("%1班").arg(i);
-            f.T().BanjiInfo.Remove(b.id);
-            f.T().BanjiInfo.Add(b);
-        }
+        GiveShortClassNames(f);
         c.put(f);
         CellRecorder grid;
         // A cell that showed another timetable before is rewritten whatever the case.
@@ -324,8 +334,7 @@ TEST(TeacherCellTextsTest, EachLessonKindWithItsCorner) {
         grid.SetCell(stale, kAt, 1);
         FillTeacherTimetable(&grid, nullptr, Q("T01"), &f.doc);
         const CellRecorder::Cell cell = grid.At(kAt);
-        ExpectTexts(TextsOf(cell.content), c.texts, c.what);
-        EXPECT_EQ(cell.kind, c.kind) << c.what;
+        ExpectCell(cell, c.texts, c.kind, c.what);
         EXPECT_EQ(cell.content.label.text, Q(c.corner)) << c.what;
         if (*c.corner) {
             EXPECT_EQ(cell.content.label.tag, 0x0000FF);
@@ -418,18 +427,12 @@ TEST(RoomCellTextsTest, EachLessonKind) {
     };
     for (const Case& c : cases) {
         Fixture f;
-        for (int i = 1; i <= 3; ++i) {
-            jgBanjiInfo b = f.T().BanjiInfo.GetById(QStringLiteral("0010%1").arg(i));
-            b.Jiancheng = QStringLiteral("%1班").arg(i);
-            f.T().BanjiInfo.Remove(b.id);
-            f.T().BanjiInfo.Add(b);
-        }
+        GiveShortClassNames(f);
         c.put(f);
         CellRecorder grid;
         FillRoomTimetable(&grid, Q("K0101"), &f.doc);
         const CellRecorder::Cell cell = grid.At(kAt);
-        ExpectTexts(TextsOf(cell.content), c.texts, c.what);
-        EXPECT_EQ(cell.kind, c.kind) << c.what;
+        ExpectCell(cell, c.texts, c.kind, c.what);
     }
     Fixture f;
     CellRecorder grid;

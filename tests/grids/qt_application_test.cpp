@@ -1,13 +1,11 @@
 // One QApplication for the whole test program, and the helpers of grids_test_util.h.
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QImage>
 
 #include "controls/theme_paint.h"
-#include "controls/zov_fonts.h"
 #include "grids_test_util.h"
+#include "qt_test_application.h"
 
 namespace quorvan::grids_testing {
 
@@ -62,27 +60,7 @@ int32_t Pixel(const QImage& image, int x, int y) { return FromQColor(image.pixel
 
 namespace {
 
-class QtApplicationEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "quorvan_grids_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-        InstallFontSubstitutions();
-    }
-    void TearDown() override {
-        delete app_;
-        app_ = nullptr;
-    }
-
-  private:
-    QApplication* app_ = nullptr;
-};
-
-[[maybe_unused]] ::testing::Environment* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+[[maybe_unused]] ::testing::Environment* const kEnvironment = AddQtTestApplication("quorvan_grids_tests");
 
 }  // namespace
 

@@ -65,6 +65,22 @@ TEST(XingqiInfoTable, InsertKeepsFourOrdersAndRefusesAHeldDay) {
     EXPECT_EQ(t, before);
 }
 
+// The readers fill the table in one step: the same table as inserting the days one by one, repeated
+// days dropped and equal keys in the order given.
+TEST(XingqiInfoTable, AssignGivesWhatInsertingInOrderGives) {
+    const QList<jgXingqiInfo> days = {Day(3, QStringLiteral("甲"), 2), Day(1, QStringLiteral("乙"), 2),
+                                      Day(2, QStringLiteral("甲"), 1), Day(3, QStringLiteral("丙"), 0),
+                                      Day(5, QStringLiteral("乙"), 2), Day(4, QStringLiteral("丁"), 1),
+                                      Day(1, QStringLiteral("戊"), 7)};
+    XingqiInfoTable inserted;
+    for (const jgXingqiInfo& day : days) inserted.Insert(day);
+    XingqiInfoTable assigned;
+    assigned.Insert(Day(9, QStringLiteral("旧"), 9));
+    assigned.Assign(days);
+    EXPECT_TRUE(assigned == inserted);
+    EXPECT_EQ(assigned.Count(), 5);
+}
+
 TEST(XingqiInfoTable, RemoveByTianTakesExactlyThatDayFromEveryOrder) {
     XingqiInfoTable t = SmallTable();
     ASSERT_TRUE(t.RemoveByTian(3));  // the first of the two named 甲

@@ -179,6 +179,34 @@ TEST_F(IniFileTest, RewritingAGb18030FileKeepsItsTextsAsUtf8) {
     EXPECT_EQ(QString::fromUtf8(ReadBytes(path)), QStringLiteral("[页面]\n标题=课程表\n宽=210\n"));
 }
 
+// Every value reads back as it was set: blanks at its edges and quotes around it survive the file.
+TEST_F(IniFileTest, ValuesRoundTripThroughTheFile) {
+    const QString path = PathOf(QStringLiteral("r.ini"));
+    const char* const values[] = {" lead", "trail ", "  both  ", "\"quoted\"", "'single'", "\"",
+                                  "a\"b",  "\"open", "",         "plain",      "\"\"",     "　全角　"};
+    for (const char* value : values) {
+        const QString text = QString::fromUtf8(value);
+        ASSERT_TRUE(IniFile::WriteText(path, QStringLiteral("s"), QStringLiteral("k"), text));
+        EXPECT_EQ(IniFile(path).ReadText(QStringLiteral("s"), QStringLiteral("k")), text) << value;
+        IniFile same(path);
+        same.SetText(QStringLiteral("s"), QStringLiteral("k"), text);
+        EXPECT_EQ(same.ReadText(QStringLiteral("s"), QStringLiteral("k")), text) << value;
+    }
+}
+
+// A file whose bytes cannot all be decoded is read as far as it goes but never written back.
+TEST_F(IniFileTest, AFileDecodedWithLossIsNeverRewritten) {
+    const QByteArray bytes("[s]\nname=\x81\x30\xFF\xFE\nx=1\n");
+    const QString path = WriteBytes(QStringLiteral("lossy.ini"), bytes);
+    IniFile ini(path);
+    EXPECT_EQ(ini.State(), IniFile::LoadState::kLossy);
+    EXPECT_EQ(ini.ReadInt(QStringLiteral("s"), QStringLiteral("x"), 0), 1);
+    ini.SetInt(QStringLiteral("s"), QStringLiteral("y"), 2);
+    EXPECT_FALSE(ini.Save());
+    EXPECT_FALSE(IniFile::WriteInt(path, QStringLiteral("s"), QStringLiteral("y"), 2));
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
 TEST_F(IniFileTest, SaveAppliesItsChangesToTheFileAsItIsNow) {
     const QString path = WriteBytes(QStringLiteral("a.ini"), "[s]\nx=1\n");
     IniFile ini(path);

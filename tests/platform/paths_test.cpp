@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include "quorvan_test_paths.h"
 
 namespace quorvan {
@@ -42,6 +43,9 @@ TEST(DataFolder, QuorvanHomeWinsAndIsCreated) {
     EXPECT_EQ(DataFolder(), home);
     EXPECT_TRUE(QFileInfo(home).isDir());
     EXPECT_EQ(DataFilePath(QStringLiteral("course.ini")), home + QStringLiteral("/course.ini"));
+    // Created private to its owner; a folder that was there keeps its own permissions.
+    EXPECT_EQ(QFileInfo(home).permissions() & 0x7077,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(DataFolder, FallsBackToTheXdgDataFolder) {

@@ -383,9 +383,12 @@ class Checker {
     std::map<QString, BandLoad> classLoad_;
 };
 
-class Schedulability : public testing::TestWithParam<std::tuple<SampleSize, uint32_t>> {
+// Size, seed, and whether the school is the constraint-heavy one.
+class Schedulability : public testing::TestWithParam<std::tuple<SampleSize, uint32_t, bool>> {
   protected:
-    void SetUp() override { FillSampleSchool(doc_, std::get<0>(GetParam()), std::get<1>(GetParam())); }
+    void SetUp() override {
+        FillSampleSchool(doc_, std::get<0>(GetParam()), std::get<1>(GetParam()), std::get<2>(GetParam()));
+    }
     CCourseDoc doc_;
 };
 
@@ -401,10 +404,11 @@ TEST_P(Schedulability, HeadTeachersCanTeachTheirFixedCells) { Checker(doc_.curre
 INSTANTIATE_TEST_SUITE_P(AllSizes, Schedulability,
                          testing::Combine(testing::Values(SampleSize::kSmall, SampleSize::kMedium,
                                                           SampleSize::kLarge),
-                                          testing::Values(1u, 2024u, 987654321u)),
-                         [](const testing::TestParamInfo<std::tuple<SampleSize, uint32_t>>& info) {
+                                          testing::Values(1u, 2024u, 987654321u), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<SampleSize, uint32_t, bool>>& info) {
                              return SampleSizeName(std::get<0>(info.param)).toStdString() + "_seed" +
-                                    std::to_string(std::get<1>(info.param));
+                                    std::to_string(std::get<1>(info.param)) +
+                                    (std::get<2>(info.param) ? "_constrained" : "");
                          });
 
 }  // namespace

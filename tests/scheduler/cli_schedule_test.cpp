@@ -2,17 +2,17 @@
 // timetable, the same timetable again from the same seed.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "app/cli_runner.h"
-
 #include "paike_fixture.h"
 
 namespace {
-
 
 class CliScheduleTest : public ::testing::Test {
   protected:
@@ -77,6 +77,63 @@ TEST_F(CliScheduleTest, ChosenClassesOnlyAndClearRefusals) {
     const CliRun missing = RunCli(home_, {QStringLiteral("schedule"), Path("none.ruz"), Path("f.ruz")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_FALSE(missing.err.isEmpty());
+}
+
+// The target is checked before the input is read and before any run: a name the save would not write
+// as given, a missing folder, an empty class list, and the XML question answered No.
+TEST_F(CliScheduleTest, TargetsAndClassListsAreRefusedBeforeTheRun) {
+    const QByteArray school = [&] {
+        QFile file(school_);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    struct Case {
+        QString out;
+        QStringList options;
+        int exitCode;
+        const char* error;  // the start of standard error
+    } cases[] = {
+        {Path("school.result"), {}, 1, "不能保存到"},
+        {Path("missing/out.ruz"), {}, 1, "写入文件:"},
+        {Path("out.ruz"), {QStringLiteral("--classes"), QString()}, 2, "用法"},
+        {Path("out.ruz"), {QStringLiteral("--classes"), QStringLiteral(",")}, 2, "用法"},
+        {Path("out.qv"), {}, 1, "提示: 以XML格式(.qv)保存时"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out.toStdString());
+        const CliRun run = Schedule(c.out, c.options);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(c.error))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.left(200).toStdString();
+        EXPECT_FALSE(QFile::exists(c.out));
+    }
+    QFile file(school_);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), school);
+
+    const CliRun yes =
+        Schedule(Path("out.qv"), {QStringLiteral("--yes"), QStringLiteral("--seed"), QStringLiteral("3")});
+    EXPECT_EQ(yes.exitCode, 0) << yes.err.toStdString();
+    EXPECT_EQ(yes.err.count(QStringLiteral("以XML格式(.qv)保存时")), 1);
+    EXPECT_TRUE(QFile::exists(Path("out.qv")));
+}
+
+// Ctrl+C stops the runs; the result so far is still written, and the caller learns it was interrupted.
+TEST_F(CliScheduleTest, AnInterruptedRunWritesItsResultAndSaysSo) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUORVAN_HOME"), home_);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(QUORVAN_CLI), {QStringLiteral("schedule"), school_, Path("out.ruz"),
+                                                QStringLiteral("--runs"), QStringLiteral("100000")});
+    // A hundred thousand runs take far longer than the wait: the runs are under way when Ctrl+C comes.
+    ASSERT_TRUE(process.waitForStarted(60000));
+    ASSERT_FALSE(process.waitForFinished(3000));
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 130);
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).endsWith(QStringLiteral("排课已被中断\n")));
+    EXPECT_TRUE(QFile::exists(Path("out.ruz")));
 }
 
 }  // namespace

@@ -96,14 +96,25 @@ TEST_F(ClosingTest, UnsavedDataWithoutAFileIsOfferedTheSaveAsDialog) {
     CMainFrame& frame = Start();
     Doc().SetCourseName(Q("新课表"));
 
-    // Cancelling the dialog closes without saving, as answering No does.
+    // Yes to saving, then Cancel in the file dialog: the program and the unsaved data stay.
     prompt_.Queue(PromptAnswer::kYes);
-    EXPECT_TRUE(Exit(frame));
+    EXPECT_FALSE(Exit(frame));
     ASSERT_EQ(files_.requests.size(), 1u);
     EXPECT_EQ(files_.requests[0].title, Q("课程表另存为"));
+    EXPECT_TRUE(Doc().IsModified());
+
+    // Yes to saving, then No to replacing an existing file: the same.
+    const QString existing = WriteTimetable("existing.ruz");
+    const QByteArray before = Bytes(existing);
+    prompt_.Queue(PromptAnswer::kYes);
+    prompt_.Queue(PromptAnswer::kNo);
+    files_.Queue(existing);
+    EXPECT_FALSE(Exit(frame));
+    EXPECT_EQ(prompt_.Texts().back(), existing + Q(" 已经存在!\r\n\t是否覆盖?"));
+    EXPECT_EQ(Bytes(existing), before);
+    EXPECT_TRUE(Doc().IsModified());
 
     // A failed save-as keeps the program open.
-    frame.show();
     prompt_.Queue(PromptAnswer::kYes);
     files_.Queue(Path("nowhere/x.ruz"));
     EXPECT_FALSE(Exit(frame));
@@ -115,6 +126,21 @@ TEST_F(ClosingTest, UnsavedDataWithoutAFileIsOfferedTheSaveAsDialog) {
     EXPECT_TRUE(Exit(frame));
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(ShellSettings::LastCourseFilePath(), Path("kept.ruz"));
+}
+
+// Opening another file while the open one has changes: cancelling the save question stops there.
+TEST_F(ClosingTest, OpeningAnotherFileStopsWhenTheClosingIsCancelled) {
+    const QString first = WriteTimetable("first.ruz");
+    const QString second = WriteTimetable("second.ruz");
+    Start({first});
+    Doc().SetModifiedFlag();
+    prompt_.Queue(PromptAnswer::kYes);     // close the open timetable
+    prompt_.Queue(PromptAnswer::kCancel);  // but cancel its save question
+    EXPECT_FALSE(app_->OpenCourseFile(second));
+    EXPECT_EQ(prompt_.Calls().size(), 2u);
+    EXPECT_EQ(Doc().Path(), first);
+    EXPECT_TRUE(Doc().IsOpen());
+    EXPECT_TRUE(Doc().IsModified());
 }
 
 TEST_F(ClosingTest, DroppedFilesOpenOnlyTheFirst) {

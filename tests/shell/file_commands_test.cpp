@@ -38,6 +38,8 @@ TEST_F(FileCommandsTest, NewAsksForAPlaceAndWritesAnEmptyTimetableThere) {
     EXPECT_TRUE(QFileInfo::exists(Path("new.ruz")));
     EXPECT_EQ(ShellSettings::LastCourseFilePath(), Path("new.ruz"));
     EXPECT_EQ(frame.windowTitle(), Q("Quorvan系统 v1.6.0--new"));
+    // Nothing beyond the chosen file is written: no backup, no second save.
+    EXPECT_FALSE(QFileInfo::exists(DataFilePath(Q("自动备份.dat"))));
 }
 
 TEST_F(FileCommandsTest, NewAndOpenStopWhenTheOpenTimetableStaysOpen) {
@@ -136,6 +138,56 @@ TEST_F(FileCommandsTest, CancelledDialogsDoNothing) {
     EXPECT_EQ(files_.requests.size(), 4u);
     EXPECT_TRUE(prompt_.Calls().empty());
     EXPECT_FALSE(Doc().IsOpen());
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+// The file dialog's name is the file written: another extension is refused with the system's message,
+// and the overwrite question names exactly the file that would be replaced.
+TEST_F(FileCommandsTest, SaveAsWritesOnlyTheFileNamedAndAsksAboutThatFile) {
+    const QString keep = WriteTimetable("keep.ruz");
+    const QByteArray before = Bytes(keep);
+    CMainFrame& frame = Start();
+    Doc().SetCourseName(Q("新课表"));
+    files_.Queue(Path("keep.bak"));
+    frame.RunCommand(kIdSaveAsRuz);
+    ASSERT_EQ(prompt_.Calls().size(), 1u);
+    EXPECT_EQ(prompt_.Calls()[0].text, SaveTargetOf(Path("keep.bak")).error);
+    EXPECT_EQ(Bytes(keep), before);
+    EXPECT_FALSE(QFileInfo::exists(Path("keep.bak")));
+    EXPECT_TRUE(Doc().IsModified());
+
+    prompt_.Clear();
+    files_.Queue(Path("keep.RUZ"));
+    frame.RunCommand(kIdSaveAsRuz);
+    EXPECT_TRUE(prompt_.Calls().empty());
+    EXPECT_EQ(Doc().Path(), Path("keep.RUZ"));
+    EXPECT_EQ(Bytes(keep), before);
+
+    prompt_.Queue(PromptAnswer::kNo);
+    files_.Queue(keep);
+    Doc().SetModifiedFlag();
+    frame.RunCommand(kIdSaveAsRuz);
+    EXPECT_EQ(prompt_.Texts(), std::vector<QString>{keep + Q(" 已经存在!\r\n\t是否覆盖?")});
+    EXPECT_EQ(Bytes(keep), before);
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+// Another program saved the open file: the save asks, and No keeps the document unsaved without a
+// failure message.
+TEST_F(FileCommandsTest, SavingOverAFileChangedOnDiskAsksFirst) {
+    const QString file = WriteTimetable("a.ruz");
+    CMainFrame& frame = Start({file});
+    Doc().SetModifiedFlag();
+    {
+        QFile other(file);
+        ASSERT_TRUE(other.open(QIODevice::Append));
+        other.write("their change");
+    }
+    const QByteArray theirs = Bytes(file);
+    prompt_.Queue(PromptAnswer::kNo);
+    frame.RunCommand(kIdSaveRuz);
+    EXPECT_EQ(prompt_.Texts(), std::vector<QString>{Q("文件已被其他程序修改,是否覆盖?")});
+    EXPECT_EQ(Bytes(file), theirs);
     EXPECT_TRUE(Doc().IsModified());
 }
 

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyle>
 #include <QTest>
 
@@ -13,6 +14,7 @@
 #include "controls/zov_ribbon_bar.h"
 #include "controls/zov_shell_button.h"
 #include "platform/ini_file.h"
+#include "quorvan_test_paths.h"
 #include "shell/about_dlg.h"
 #include "shell/application_look.h"
 #include "shell/command_table.h"
@@ -20,7 +22,6 @@
 #include "shell/main_client_area.h"
 #include "shell/shell_settings.h"
 #include "tests/shell/shell_harness.h"
-#include "quorvan_test_paths.h"
 
 namespace quorvan::shelltest {
 namespace {
@@ -115,7 +116,7 @@ TEST_F(MainWindowTest, TheWebViewOpensOnlyWebAndMailLinks) {
     RecordingOpener opener;
     SetOpener(&opener);
     CMainFrame& frame = Start();
-    QSettings settings(Q("Quorvan"), Q("Quorvan"));
+    QSettings settings(ShellSettings::FilePath(), QSettings::IniFormat);
     for (const char* page : {"file:///etc/passwd", "javascript:alert(1)", "", "https://example.org/"}) {
         settings.setValue(Q("WebStartPage"), Q(page));
         settings.sync();

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <deque>
 #include <memory>
@@ -21,6 +20,7 @@
 #include "shell/course_app.h"
 #include "shell/course_file_dialog.h"
 #include "shell/main_frame.h"
+#include "shell/shell_settings.h"
 #include "storage/file_road.h"
 #include "tools/sample_school/sample_school.h"
 #include "test_text.h"
@@ -54,10 +54,15 @@ class ShellTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        QSettings(Q("Quorvan"), Q("Quorvan")).clear();
-        QFile::remove(DataFilePath(Q("course.ini")));
+        // A data folder of the test's own: settings, backups and the start counter never meet another
+        // test's, nor the user's.
+        oldHome_ = qgetenv("QUORVAN_HOME");
+        qputenv("QUORVAN_HOME", QFile::encodeName(dir_.filePath(Q("home"))));
     }
-    void TearDown() override { app_.reset(); }
+    void TearDown() override {
+        app_.reset();
+        qputenv("QUORVAN_HOME", oldHome_);
+    }
 
     // Builds the program; `login` answers the login dialog (passes when not given).
     CCourseApp& MakeApp(std::function<bool()> login = nullptr, QString readOnlyFolder = QString()) {
@@ -93,6 +98,7 @@ class ShellTest : public ::testing::Test {
     }
 
     QTemporaryDir dir_;
+    QByteArray oldHome_;
     ScriptedPrompt prompt_;
     ScriptedFileChooser files_;
     CommandHandlers handlers_;

@@ -2,6 +2,7 @@
 // main window exists, the pinyin table, and which timetable is opened; opening a timetable through the
 // program with its question, its records and its failure message.
 
+#include <QDateTime>
 #include <QFile>
 
 #include "model/appearance_settings.h"
@@ -24,6 +25,40 @@ TEST_F(StartupTest, TheStartCounterCountsEveryStartFromAMissingFile) {
     Start();
     EXPECT_EQ(ReadStartCounter(), 2);
     EXPECT_EQ(IniFile(DataFilePath(Q("course.ini"))).ReadText(Q("qidong"), Q("cishu")), Q("2"));
+}
+
+// Settings live in the data folder's own INI file: a fresh data folder reopens no other folder's file.
+TEST_F(StartupTest, SettingsLiveInTheDataFolder) {
+    const QString file = WriteTimetable("a.ruz");
+    Start({file});
+    EXPECT_EQ(ShellSettings::FilePath(), DataFilePath(Q("Quorvan.ini")));
+    EXPECT_EQ(ShellSettings::LastCourseFilePath(), file);
+    EXPECT_TRUE(QFile::exists(ShellSettings::FilePath()));
+    app_.reset();
+
+    qputenv("QUORVAN_HOME", QFile::encodeName(dir_.filePath(Q("other"))));
+    Start();
+    EXPECT_FALSE(Doc().IsOpen());
+    EXPECT_EQ(ShellSettings::LastCourseFilePath(), QString());
+}
+
+// A database read killed midway leaves its private copy: the next start removes old copies only.
+TEST_F(StartupTest, StaleDatabaseCopiesAreRemovedAtStart) {
+    const auto make = [](const char* name, int ageSeconds) {
+        QFile file(DataFilePath(Q(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("copy");
+        file.flush();
+        EXPECT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                     QFileDevice::FileModificationTime));
+    };
+    make("jet-old123.mdb", 3600);
+    make("jet-new456.mdb", 5);
+    make("other.mdb", 3600);
+    Start();
+    EXPECT_FALSE(QFile::exists(DataFilePath(Q("jet-old123.mdb"))));
+    EXPECT_TRUE(QFile::exists(DataFilePath(Q("jet-new456.mdb"))));
+    EXPECT_TRUE(QFile::exists(DataFilePath(Q("other.mdb"))));
 }
 
 TEST_F(StartupTest, TheLoginRunsAfterTheDocumentAndTheLookAndBeforeTheMainWindow) {

@@ -3,19 +3,22 @@
 // interrupted writes that leave everything as it was, and closing with its question.
 
 #include "storage/file_road.h"
-#include "storage/xml_scrambler.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
 
+#include "platform/regular_file.h"
 #include "platform/scripted_prompt.h"
+#include "storage/file_error_text.h"
 #include "storage/jet_timetable_reader.h"
 #include "storage/ruz_file.h"
+#include "storage/xml_scrambler.h"
 #include "storage/xml_timetable_file.h"
 #include "tests/storage/ruz_test_util.h"
 
@@ -47,6 +50,7 @@ class FileRoadTest : public ::testing::Test {
     }
 
     QTemporaryDir dir_;
+    ScriptedPrompt quiet_;
 };
 
 TEST_F(FileRoadTest, OpeningAContainerFillsTheDocumentAndOpensIt) {
@@ -58,6 +62,19 @@ TEST_F(FileRoadTest, OpeningAContainerFillsTheDocumentAndOpensIt) {
     EXPECT_EQ(doc.FileKind(), CCourseDoc::kContainerFile);
     EXPECT_EQ(doc.current.tables.TeacherInfo.Count(), 2);
     EXPECT_TRUE(ruztest::SameFile(ruztest::BaselineFileOf(doc), ReadBytes(Path("a.ruz"))));
+}
+
+// A FIFO, a device or a folder would block the read or never end it: each gets the open-failure message.
+TEST_F(FileRoadTest, OnlyRegularFilesAreOpened) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.ruz")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(Q("/dev/zero"), Path("zero.qv")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(Q("folder.ruz")));
+    for (const char* name : {"fifo.ruz", "zero.qv", "folder.ruz"}) {
+        SCOPED_TRACE(name);
+        CCourseDoc doc;
+        EXPECT_EQ(OpenCourseFile(doc, Path(name)), OpenFailedText(Path(name), kNotRegularFileError));
+        EXPECT_FALSE(doc.IsOpen());
+    }
 }
 
 TEST_F(FileRoadTest, OpeningWhileATimetableIsOpenIsRefused) {
@@ -216,14 +233,14 @@ TEST_F(FileRoadTest, DatabaseRoadOutcomes) {
 
 TEST_F(FileRoadTest, SavingCopiesThePreviousFileToTheBackupFirst) {
     CCourseDoc doc;
-    EXPECT_EQ(SaveCourseFile(doc), Q("当前没有打开任何课程表"));
+    EXPECT_EQ(SaveCourseFile(doc, quiet_), Q("当前没有打开任何课程表"));
     EXPECT_FALSE(QFile::exists(BackupFilePath()));
 
     OpenRich(doc, "a.ruz");
     const QByteArray original = ReadBytes(Path("a.ruz"));
     doc.current.tables.TeacherInfo.RemoveById(Q("T02"));
     doc.SetModifiedFlag();
-    ASSERT_EQ(SaveCourseFile(doc), QString());
+    ASSERT_EQ(SaveCourseFile(doc, quiet_), QString());
     EXPECT_EQ(ReadBytes(BackupFilePath()), original);
     const QByteArray first = ReadBytes(Path("a.ruz"));
     EXPECT_EQ(first, ruztest::FileOf(doc));
@@ -232,7 +249,7 @@ TEST_F(FileRoadTest, SavingCopiesThePreviousFileToTheBackupFirst) {
     EXPECT_EQ(BackupFilePath(), Path("home") + Q("/自动备份.dat"));
 
     doc.current.tables.SubjectInfo.RemoveById(Q("02"));
-    ASSERT_EQ(SaveCourseFile(doc), QString());
+    ASSERT_EQ(SaveCourseFile(doc, quiet_), QString());
     EXPECT_EQ(ReadBytes(BackupFilePath()), first);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{Q("a.ruz")});
 }
@@ -245,24 +262,87 @@ TEST_F(FileRoadTest, SavingAnXmlTimetableWritesAContainerBesideIt) {
     CCourseDoc doc;
     ASSERT_EQ(OpenCourseFile(doc, Path("t.qv")), QString());
     EXPECT_EQ(doc.FileKind(), CCourseDoc::kXmlFile);
-    ASSERT_EQ(SaveCourseFile(doc), QString());
+    ASSERT_EQ(SaveCourseFile(doc, quiet_), QString());
     EXPECT_EQ(doc.Path(), Path("t.ruz"));
     EXPECT_EQ(ReadBytes(Path("t.qv")), xml);
-    EXPECT_EQ(ReadBytes(BackupFilePath()), xml);
+    // Nothing was replaced: the backup is not touched.
+    EXPECT_FALSE(QFile::exists(BackupFilePath()));
     EXPECT_EQ(ReadBytes(Path("t.ruz")), ruztest::FileOf(doc));
+    EXPECT_TRUE(quiet_.Calls().empty());
 }
 
-TEST_F(FileRoadTest, SaveAsChoosesTheFormByExactExtension) {
-    ASSERT_TRUE(QDir(dir_.path()).mkdir(Q("d.e")));
+// An opened ".qv" saves as the ".ruz" beside it; when that is another, existing file the user is asked
+// first, and the backup is a copy of the file replaced, never of the ".qv".
+TEST_F(FileRoadTest, SavingAnXmlTimetableAsksBeforeReplacingTheRuzBesideIt) {
+    CCourseDoc source;
+    xmltest::FillSmallSchool(source);
+    ASSERT_EQ(WriteXmlFile(source, Path("t.qv")), QString());
+    ASSERT_TRUE(WriteBytes(Path("t.ruz"), "unrelated"));
+    for (const PromptAnswer answer : {PromptAnswer::kNo, PromptAnswer::kYes}) {
+        CCourseDoc doc;
+        ASSERT_EQ(OpenCourseFile(doc, Path("t.qv")), QString());
+        doc.SetModifiedFlag();
+        ScriptedPrompt prompt;
+        prompt.Queue(answer);
+        const QString result = SaveCourseFile(doc, prompt);
+        ASSERT_EQ(prompt.Texts(), std::vector<QString>{Path("t.ruz") + Q(" 已经存在!\r\n\t是否覆盖?")});
+        EXPECT_EQ(prompt.Calls()[0].caption, Q("提示"));
+        if (answer == PromptAnswer::kNo) {
+            EXPECT_EQ(result, SaveCancelledText());
+            EXPECT_EQ(ReadBytes(Path("t.ruz")), QByteArray("unrelated"));
+            EXPECT_TRUE(doc.IsModified());
+            EXPECT_EQ(doc.Path(), Path("t.qv"));
+            EXPECT_FALSE(QFile::exists(BackupFilePath()));
+        } else {
+            EXPECT_EQ(result, QString());
+            EXPECT_EQ(ReadBytes(Path("t.ruz")), ruztest::FileOf(doc));
+            EXPECT_EQ(ReadBytes(BackupFilePath()), QByteArray("unrelated"));
+            EXPECT_EQ(doc.Path(), Path("t.ruz"));
+        }
+    }
+}
+
+// Another program saved the file after it was opened: the save asks before replacing it.
+TEST_F(FileRoadTest, AFileChangedOnDiskIsNotOverwrittenWithoutAQuestion) {
+    CCourseDoc doc;
+    OpenRich(doc, "a.ruz");
+    ASSERT_EQ(SaveCourseFile(doc, quiet_), QString());  // unchanged since opened: no question
+    EXPECT_TRUE(quiet_.Calls().empty());
+    ASSERT_TRUE(WriteBytes(Path("a.ruz"), "their version, longer than before"));
+    doc.SetModifiedFlag();
+    ScriptedPrompt prompt;
+    prompt.Queue(PromptAnswer::kNo);
+    EXPECT_EQ(SaveCourseFile(doc, prompt), SaveCancelledText());
+    ASSERT_EQ(prompt.Calls().size(), 1u);
+    EXPECT_EQ(prompt.Calls()[0].text, Q("文件已被其他程序修改,是否覆盖?"));
+    EXPECT_EQ(prompt.Calls()[0].caption, Q("提示"));
+    EXPECT_EQ(prompt.Calls()[0].buttons, PromptButtons::kYesNo);
+    EXPECT_EQ(ReadBytes(Path("a.ruz")), QByteArray("their version, longer than before"));
+    EXPECT_TRUE(doc.IsModified());
+
+    // Closing with Yes to saving and No to replacing keeps the timetable open and unsaved.
+    prompt.Queue(PromptAnswer::kYes);
+    prompt.Queue(PromptAnswer::kNo);
+    EXPECT_FALSE(CloseCourseFile(doc, prompt));
+    EXPECT_TRUE(doc.IsOpen());
+    EXPECT_TRUE(doc.IsModified());
+
+    prompt.Queue(PromptAnswer::kYes);
+    ASSERT_EQ(SaveCourseFile(doc, prompt), QString());
+    EXPECT_EQ(ReadBytes(BackupFilePath()), QByteArray("their version, longer than before"));
+    EXPECT_EQ(ReadBytes(Path("a.ruz")), ruztest::FileOf(doc));
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(FileRoadTest, SaveAsChoosesTheFormByExtensionWithoutCase) {
     struct Case {
         const char* given;
         const char* written;
         bool xml;
     };
     const Case cases[] = {
-        {"x.QV", "x.ruz", false},  {"x.ruz", "x.ruz", false},
-        {"x.dat", "x.ruz", false}, {"d.e/name", "d.e/name.ruz", false},
-        {"y.qv", "y.qv", true},
+        {"x.QV", "x.QV", true}, {"x.ruz", "x.ruz", false}, {"X.RUZ", "X.RUZ", false},
+        {"y.qv", "y.qv", true}, {"z.Ruz", "z.Ruz", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.given);
@@ -283,6 +363,32 @@ TEST_F(FileRoadTest, SaveAsChoosesTheFormByExactExtension) {
         EXPECT_TRUE(ruztest::SameFile(ruztest::BaselineFileOf(doc), ruztest::FileOf(doc)));
     }
     EXPECT_FALSE(QFile::exists(BackupFilePath()));
+}
+
+// A name a save would not write as given is refused with a message, and nothing is written anywhere.
+TEST_F(FileRoadTest, SaveAsRefusesTargetsItWouldNotWriteAsNamed) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(Q("d.e")));
+    ASSERT_TRUE(WriteBytes(Path("keep.ruz"), "keep"));
+    const char* const targets[] = {"keep.bak", "school.result", "d.e", "d.e/",        ".",
+                                   "..",       ".ruz",          ".QV", "noextension", "x.ruz.txt"};
+    for (const char* target : targets) {
+        SCOPED_TRACE(target);
+        CCourseDoc doc;
+        xmltest::FillSmallSchool(doc);
+        doc.SetModifiedFlag();
+        ScriptedPrompt prompt;
+        const QString path = dir_.path() + u'/' + Q(target);
+        const QString message = SaveCourseFileAs(doc, path, prompt);
+        EXPECT_TRUE(message.startsWith(Q("不能保存到") + path)) << message.toStdString();
+        EXPECT_EQ(SaveTargetOf(path).error, message);
+        EXPECT_EQ(CheckSaveTarget(path), message);
+        EXPECT_FALSE(doc.IsOpen());
+        EXPECT_TRUE(doc.IsModified());
+    }
+    EXPECT_EQ(ReadBytes(Path("keep.ruz")), QByteArray("keep"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{Q("keep.ruz")});
+    EXPECT_EQ(CheckSaveTarget(Path("missing/a.ruz")).left(5), Q("写入文件:"));
+    EXPECT_EQ(CheckSaveTarget(Path("new.qv")), QString());
 }
 
 TEST_F(FileRoadTest, SavingAsXmlAsksBeforeDroppingWhatItCannotCarry) {
@@ -338,7 +444,7 @@ TEST_F(FileRoadTest, InterruptedSaveLeavesTheOldFileAndTheDocumentAsTheyWere) {
     QString message;
     {
         FileSizeLimit limit(static_cast<rlim_t>(old.size() + 1024));
-        message = SaveCourseFile(doc);
+        message = SaveCourseFile(doc, quiet_);
     }
     EXPECT_TRUE(message.startsWith(Q("写入文件:") + Path("a.ruz") + Q("失败,\r\n错误代码：13,5,27")))
         << message.toStdString();
@@ -361,7 +467,7 @@ TEST_F(FileRoadTest, InterruptedSaveLeavesTheOldFileAndTheDocumentAsTheyWere) {
     bad.quancheng = Q("坏") + QChar(0x9C) + QChar(0xE4);
     bad.jiaoyanzu = Q("1");
     doc.current.tables.TeacherInfo.Insert(bad);
-    EXPECT_TRUE(SaveCourseFile(doc).contains(Q("教师信息")));
+    EXPECT_TRUE(SaveCourseFile(doc, quiet_).contains(Q("教师信息")));
     EXPECT_EQ(ReadBytes(Path("a.ruz")), old);
 }
 
@@ -442,7 +548,7 @@ TEST(FileRoadPathTest, ExtensionsAndTargetPaths) {
     };
     const Case cases[] = {
         {"/a/b.qv", "qv", "/a/b.ruz"},     {"/a/b.ruz", "ruz", "/a/b.ruz"}, {"/a.d/b", "ruz", "/a.d/b.ruz"},
-        {"/a/b.c.QV", "QV", "/a/b.c.ruz"}, {"/a/b.", "", "/a/b.ruz"},
+        {"/a/b.c.QV", "QV", "/a/b.c.ruz"}, {"/a/b.", "", "/a/b.ruz"},       {"/a/b.RUZ", "RUZ", "/a/b.RUZ"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FileExtension(Q(c.path)), Q(c.extension)) << c.path;

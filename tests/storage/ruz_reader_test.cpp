@@ -140,20 +140,34 @@ TEST(RuzReaderTest, UnknownAndUnusedCodesArePassedOver) {
     }
 }
 
-TEST(RuzReaderTest, EntriesWithoutRecordsOrWithAnInvertedRangeReadNothing) {
+TEST(RuzReaderTest, EntriesWithoutRecordsReadNothing) {
     QByteArray file = RichFile();
     const int teachers = ruztest::EntryIndexOf(file, 6);
-    QByteArray noRecords = file;
-    ruztest::SetEntryField32(noRecords, teachers, 24, 0);
-    QByteArray inverted = file;
-    const RuzEntry entry = RuzEntryAt(file, teachers);
-    ruztest::SetEntryField64(inverted, teachers, 16, entry.first - 1);
-    for (const QByteArray& bytes : {noRecords, inverted}) {
-        CCourseDoc doc;
-        ASSERT_EQ(ReadRuzFileV15(doc, bytes), QString());
-        EXPECT_EQ(doc.current.tables.TeacherInfo.Count(), 0);
-        // The assignments name the missing teachers and are dropped with them.
-        EXPECT_EQ(doc.current.tables.TeacherXuanke.Count(), 0);
+    ruztest::SetEntryField32(file, teachers, 24, 0);
+    CCourseDoc doc;
+    ASSERT_EQ(ReadRuzFileV15(doc, file), QString());
+    EXPECT_EQ(doc.current.tables.TeacherInfo.Count(), 0);
+    // The assignments name the missing teachers and are dropped with them.
+    EXPECT_EQ(doc.current.tables.TeacherXuanke.Count(), 0);
+}
+
+// A negative count or a block ending before its start is damage, in every version: the table's read
+// error, never a table silently left out (which emptied classes, assignments and lessons).
+TEST(RuzReaderTest, DamagedDirectoryEntriesAreReadErrorsOfTheirTable) {
+    const QByteArray file = RichFile();
+    for (const int32_t code : {1, 6}) {
+        const int index = ruztest::EntryIndexOf(file, code);
+        const RuzEntry entry = RuzEntryAt(file, index);
+        QByteArray negative = file;
+        ruztest::SetEntryField32(negative, index, 24, -1);
+        QByteArray inverted = file;
+        ruztest::SetEntryField64(inverted, index, 16, entry.first - 1);
+        for (const QByteArray& bytes : {negative, inverted}) {
+            for (auto read : {&ReadRuzFileV15, &ReadRuzFileV13}) {
+                CCourseDoc doc;
+                EXPECT_EQ(read(doc, bytes), RuzReadMessage(code, RuzVersion::k15)) << code;
+            }
+        }
     }
 }
 
@@ -371,6 +385,64 @@ TEST(RuzReaderTest, Version12ReadsEveryTableThroughItsBlockReaderWithTheOldMarks
     // The standard marks mean nothing to version 1.2.
     CCourseDoc standard;
     EXPECT_EQ(ReadRuzFileV12(standard, RichFile()), Q("读取学校信息错误"));
+}
+
+// Weekly periods no week can hold (or below zero) only come from a damaged table: the table's read
+// fails instead of sums that overflow later.
+TEST(RuzReaderTest, ImplausibleWeeklyPeriodsAreReadErrorsOfTheirTable) {
+    for (const int32_t num : {-1, 1001, INT32_MAX}) {
+        CCourseDoc rich;
+        ruztest::FillRichSchool(rich);
+        jgGradeXuanke hours = rich.current.tables.GradeXuanke.GetAt(0);
+        hours.num = num;
+        ASSERT_TRUE(rich.current.tables.GradeXuanke.Replace(hours));
+        CCourseDoc doc;
+        EXPECT_EQ(ReadRuzFileV15(doc, ruztest::FileOf(rich)), Q("读取班级课时设置错误")) << num;
+    }
+}
+
+// Version 1.2 writers put the teacher period exclusions at code 29 or 55 in either record form (two
+// texts, or two texts and a timeslice): each block is read in the form that consumes it exactly.
+TEST(RuzReaderTest, Version12TeacherExclusionsOpenInEitherFormAtEitherCode) {
+    const auto block = [](bool withTimeslice) {
+        BlockWriter w;
+        for (const char* pair : {"T01T02", "T03T04"}) {
+            w.Text(Q(pair).left(3));
+            w.Text(Q(pair).mid(3));
+            if (withTimeslice) w.Ts(Timeslice(2, 1, 3));
+        }
+        return ruztest::ToLegacyMarks(w.Take());
+    };
+    struct Case {
+        int32_t code;
+        bool withTimeslice;
+        int32_t count;
+        bool reads;
+    } cases[] = {
+        {29, false, 2, true},  {29, true, 2, true},  {55, false, 2, true},
+        {55, true, 2, true},   {29, true, 3, false},  // a count the block cannot hold in either form
+        {55, false, 1, false},                        // one record leaves bytes over in both forms
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.code << (c.withTimeslice ? " with" : " without") << " timeslice");
+        CCourseDoc doc;
+        const QByteArray file =
+            ruztest::Container(RuzSignatureV12(), {{c.code, c.count, block(c.withTimeslice)}});
+        const QString result = ReadRuzFileV12(doc, file);
+        if (!c.reads) {
+            EXPECT_EQ(result, Q("读取教师课节互斥错误"));
+            continue;
+        }
+        ASSERT_EQ(result, QString());
+        const TeacherResKejieHuchiTable& table = doc.current.tables.TeacherResKejieHuchi;
+        ASSERT_EQ(table.Count(), 2);
+        jgTeacherResKejieHuchi expected;
+        expected.Teacher1 = Q("T01");
+        expected.Teacher2 = Q("T02");
+        if (c.withTimeslice) expected.Timeslice = Timeslice(2, 1, 3);
+        EXPECT_TRUE(table.Contains(expected));
+    }
 }
 
 }  // namespace

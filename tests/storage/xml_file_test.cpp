@@ -54,11 +54,11 @@ TEST_F(XmlFileTest, RefusedBuildLeavesAnExistingFileAsItWas) {
     EXPECT_NE(WriteXmlFile(doc, Path("missing/a.qv")), QString());
 }
 
-TEST_F(XmlFileTest, WriteFailureGivesTheSystemMessage) {
+// The same words as a failed ".ruz" write, with the file's name: never the library's English text.
+TEST_F(XmlFileTest, WriteFailureGivesTheWriteFailureText) {
     CCourseDoc doc;
-    const QString message = WriteXmlFile(doc, Path("no/such/folder/a.qv"));
-    EXPECT_FALSE(message.isEmpty());
-    EXPECT_NE(message, kBadFormat);
+    const QString path = Path("no/such/folder/a.qv");
+    EXPECT_EQ(WriteXmlFile(doc, path), Q("写入文件:") + path + Q("失败,\r\n错误代码：2,2,2"));
 }
 
 TEST_F(XmlFileTest, ReadFailures) {

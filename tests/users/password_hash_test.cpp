@@ -1,5 +1,5 @@
 // Passwords: the protected form is a salted Argon2id hash that never holds the password; values kept in
-// clear by earlier users files are compared exactly.
+// clear by earlier users files never match.
 
 #include "shell/users/core/password_hash.h"
 
@@ -35,23 +35,17 @@ TEST(PasswordHashTest, TheProgramsCostIsTheInteractiveOne) {
     EXPECT_TRUE(PasswordMatches(stored, Q("pw")));
 }
 
-TEST(PasswordHashTest, ClearValuesAreComparedExactly) {
+TEST(PasswordHashTest, ValuesThatAreNoProtectedFormNeverMatch) {
     struct Case {
         const char* stored;
         const char* typed;
-        bool matches;
     } cases[] = {
-        {"abc", "abc", true},
-        {"abc", "ABC", false},
-        {"abc", "abc ", false},
-        {"", "", true},
-        {"", " ", false},
-        // A damaged protected form matches nothing.
-        {"$argon2id$garbage", "$argon2id$garbage", false},
+        {"abc", "abc"},
+        {"", ""},
+        {"$argon2id$garbage", "$argon2id$garbage"},
+        {"$argon2i$v=19$m=4096,t=3,p=1$c2FsdA$aGFzaA", "x"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(PasswordMatches(Q(c.stored), Q(c.typed)), c.matches) << c.stored << " / " << c.typed;
-    }
+    for (const Case& c : cases) EXPECT_FALSE(PasswordMatches(Q(c.stored), Q(c.typed))) << c.stored;
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include "shell/users/core/remembered_names.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
 
 #include "tests/users/users_test_util.h"
 
@@ -71,6 +74,38 @@ TEST_F(RememberedNamesTest, EveryChildOfEveryUserElementIsAName) {
     }
     ASSERT_TRUE(QFile::remove(folder_.NamesPath()));
     EXPECT_EQ(Load(), QStringList());
+}
+
+// A hostile names file: nested past any stack, a link to an endless device, a FIFO without a writer,
+// a huge file. Each is read without recursion or not read at all, never hangs, and the login rewrites it.
+TEST_F(RememberedNamesTest, HostileFilesAreRefusedWithoutHangingAndReplaced) {
+    const QString path = folder_.NamesPath();
+    const int depth = 50000;
+    Write("<登陆用户><用户><名字>" + QByteArray("<a>").repeated(depth) + "深" +
+          QByteArray("</a>").repeated(depth) + "</名字></用户></登陆用户>");
+    EXPECT_EQ(Load(), QStringList{Q("深")});
+
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"link to /dev/zero", [&] { ASSERT_TRUE(QFile::link(Q("/dev/zero"), path)); }},
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
+        {"too large", [&] { Write("<r><u><n>a</n></u></r>" + QByteArray(2 * 1024 * 1024, ' ')); }},
+        {"malformed", [&] { Write("<r><u><n>a</n>"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        c.make();
+        QStringList names;
+        EXPECT_FALSE(LoadRememberedNames(path, names));
+        EXPECT_TRUE(names.isEmpty());
+        // The write replaces the file itself, never what a link points to.
+        ASSERT_EQ(SaveRememberedNames(path, {Q("乙")}), QString());
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(Load(), QStringList{Q("乙")});
+    }
 }
 
 TEST_F(RememberedNamesTest, AFailedWriteIsReported) {

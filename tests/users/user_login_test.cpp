@@ -44,6 +44,47 @@ TEST_F(UserLoginTest, WithoutUsersTheLoginPassesAndWritesNoNames) {
     EXPECT_FALSE(QFile::exists(folder_.NamesPath()));
 }
 
+// After a legacy users file was imported, the first administrator to log in is told, once, that the
+// renamed file holds clear-text passwords; other users are not told.
+TEST_F(UserLoginTest, AnAdministratorIsToldOnceAboutTheImportedLegacyFile) {
+    {
+        QFile legacy(folder_.LegacyPath());
+        ASSERT_TRUE(legacy.open(QIODevice::WriteOnly));
+        legacy.write("legacy");
+    }
+    folder_.Legacy().rows = {{Q("boss"), Q("b"), 1}, {Q("clerk"), Q("c"), 4}};
+    const QString notice = Q("旧版本的用户文件已导入,原文件已改名为:\r\n") +
+                           folder_.Path("User.dat.imported") +
+                           Q("\r\n该文件中的密码是明文保存的,可以删除该文件。");
+    struct Step {
+        const char* name;
+        const char* password;
+        bool told;
+    } steps[] = {{"clerk", "c", false}, {"boss", "b", true}, {"boss", "b", false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        prompt_.Clear();
+        ASSERT_EQ(Open(), UserLogin::Opening::kAsk);
+        ASSERT_TRUE(login_->Check(Q(step.name), Q(step.password)));
+        EXPECT_EQ(prompt_.Texts(), step.told ? std::vector<QString>{notice} : std::vector<QString>{});
+    }
+}
+
+// A names file that cannot be read (here: nested far too deep to be a names file, and too large) is
+// replaced at the next login window, so it troubles no later start.
+TEST_F(UserLoginTest, ADamagedNamesFileIsDroppedAndRewritten) {
+    {
+        QFile names(folder_.NamesPath());
+        ASSERT_TRUE(names.open(QIODevice::WriteOnly));
+        names.write(QByteArray("<a>").repeated(400000));
+    }
+    EXPECT_EQ(Open(), UserLogin::Opening::kPassed);
+    EXPECT_TRUE(login_->RememberedNames().isEmpty());
+    QStringList names;
+    EXPECT_TRUE(LoadRememberedNames(folder_.NamesPath(), names));
+    EXPECT_TRUE(names.isEmpty());
+}
+
 TEST_F(UserLoginTest, EachTypedNameAndPasswordHasItsOutcome) {
     folder_.AddUsers({{Q("amy"), 2, Q("pw")}, {Q("Bob"), 0, Q("")}, {Q("张 三"), 5, Q("密码")}});
     ASSERT_EQ(Open(), UserLogin::Opening::kAsk);
@@ -127,18 +168,16 @@ TEST_F(UserLoginTest, AnUnreadableLegacyFileEndsTheProgramNamingThatFile) {
               Q("出现致命错误,程序不能继续运行,\r\n可能文件丢失 03!\r\n") + folder_.LegacyPath());
 }
 
-TEST_F(UserLoginTest, AFailedReadEndsTheProgramWithTheStoresError) {
+// A user table that cannot be read is a damaged store: the fatal error of a store that cannot be opened.
+TEST_F(UserLoginTest, AnUnreadableUserTableEndsTheProgramAsADamagedStore) {
     ASSERT_TRUE(
         folder_.Exec("CREATE TABLE t(x); CREATE VIEW UserInfo AS SELECT x AS name, x AS parword, "
                      "x AS type FROM t; DROP TABLE t;"));
     EXPECT_EQ(Open(), UserLogin::Opening::kFailed);
     ASSERT_EQ(prompt_.Calls().size(), 2u);
     EXPECT_EQ(prompt_.Calls()[0].text,
-              Q("出现致命错误,程序不能继续运行,\r\n可能文件丢失! ") + folder_.StorePath());
+              Q("出现致命错误,程序不能继续运行,\r\n可能文件丢失 03!\r\n") + folder_.StorePath());
     EXPECT_EQ(prompt_.Calls()[0].caption, Q("错误--Quorvan"));
-    EXPECT_TRUE(prompt_.Calls()[1].text.startsWith(Q("ADO访问出错:SQLite ")))
-        << prompt_.Calls()[1].text.toStdString();
-    EXPECT_EQ(prompt_.Calls()[1].caption, Q("错误提示"));
 }
 
 }  // namespace

@@ -190,15 +190,18 @@ TEST_F(UserManagementTest, AStoreThatCannotBeOpenedGivesAnEmptyListAndNoSave) {
     EXPECT_EQ(NamesAndTypes(other.AddedUsers()), NameList{Q("n:1")});
 }
 
-TEST_F(UserManagementTest, AFailedReadClosesTheDialog) {
+// A store whose user table cannot be read is a damaged store: the connection error, an empty list.
+TEST_F(UserManagementTest, AnUnreadableUserTableIsAStoreThatCannotBeOpened) {
     ASSERT_TRUE(QFile::remove(folder_.StorePath()));
     ASSERT_TRUE(
         folder_.Exec("CREATE TABLE t(x); CREATE VIEW UserInfo AS SELECT x AS name, x AS parword, "
                      "x AS type FROM t; DROP TABLE t;"));
     UserManagement other(*store_, prompt_);
-    EXPECT_FALSE(other.LoadUsers());
-    ASSERT_EQ(prompt_.Calls().size(), 1u);
-    EXPECT_EQ(prompt_.Calls()[0].caption, Q("错误提示"));
+    EXPECT_TRUE(other.LoadUsers());
+    ASSERT_FALSE(prompt_.Calls().empty());
+    EXPECT_EQ(prompt_.Calls()[0].text, Q("不能连接数据库:"));
+    EXPECT_EQ(prompt_.Calls()[0].caption, Q("错误"));
+    EXPECT_TRUE(other.Rows().empty());
 }
 
 TEST(MayManageUsersTest, AdministratorsOrAnybodyWhileNoUserIsStored) {

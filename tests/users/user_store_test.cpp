@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "shell/users/core/password_hash.h"
 #include "tests/users/users_test_util.h"
@@ -24,6 +25,8 @@ class UserStoreTest : public ::testing::Test {
 TEST_F(UserStoreTest, AMissingStoreIsCreatedEmpty) {
     EXPECT_TRUE(folder_.ReadUsers().empty());
     EXPECT_TRUE(QFile::exists(folder_.StorePath()));
+    EXPECT_EQ(QFileInfo(folder_.StorePath()).permissions() & 0x7077,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST_F(UserStoreTest, SavedUsersComeBackInDescendingOrderWithProtectedPasswords) {
@@ -46,8 +49,8 @@ TEST_F(UserStoreTest, SavedUsersComeBackInDescendingOrderWithProtectedPasswords)
 
 TEST_F(UserStoreTest, ASaveDeletesThenAddsThenUpdates) {
     folder_.AddUsers({{Q("a"), 1, Q("1")}, {Q("b"), 2, Q("2")}, {Q("c"), 3, Q("3")}});
-    const UserStoreError error = folder_.MakeStore()->Save({{Q("a"), 0, QString()}}, {{Q("d"), 4, Q("4")}},
-                                                           {{Q("b"), 0, Q("new")}, {Q("gone"), 1, Q("x")}});
+    const UserStoreError error =
+        folder_.MakeStore()->Save({{Q("a"), 0, QString()}}, {{Q("d"), 4, Q("4")}}, {{Q("b"), 0, Q("new")}});
     ASSERT_TRUE(error.Ok()) << error.description.toStdString();
     EXPECT_EQ(NamesAndTypes(folder_.ReadUsers()), (std::vector<QString>{Q("d:4"), Q("c:3"), Q("b:0")}));
     EXPECT_TRUE(PasswordMatches(folder_.StoredParword(Q("b")), Q("new")));
@@ -69,6 +72,65 @@ TEST_F(UserStoreTest, AFailedSaveLeavesTheStoreAsItWas) {
     EXPECT_EQ(folder_.StoredParword(Q("b")), storedB);
 }
 
+// A user deleted (by another program's save) after the list was read: updating it fails the save.
+TEST_F(UserStoreTest, AnUpdateOfAUserNoLongerStoredFailsTheSave) {
+    folder_.AddUsers({{Q("a"), 1, Q("1")}});
+    const UserStoreError error =
+        folder_.MakeStore()->Save({}, {{Q("d"), 4, Q("4")}}, {{Q("gone"), 1, Q("x")}});
+    EXPECT_EQ(error.kind, UserStoreError::Kind::kWrite);
+    EXPECT_FALSE(error.description.isEmpty());
+    EXPECT_EQ(NamesAndTypes(folder_.ReadUsers()), std::vector<QString>{Q("a:1")});
+}
+
+// Damage that would leave an empty user list must never read as "no users yet" (which lets anyone in):
+// each is the fatal error of a store that cannot be opened.
+TEST_F(UserStoreTest, DamagedOrEmptiedStoresNeverReadAsHavingNoUsers) {
+    folder_.AddUsers({{Q("admin"), 0, Q("pw")}, {Q("b"), 2, Q("2")}});
+    QByteArray good;
+    {
+        QFile file(folder_.StorePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        good = file.readAll();
+    }
+    ASSERT_GE(good.size(), 3 * 4096);
+    const auto swapPages = [](QByteArray bytes) {
+        const int page = 4096;
+        const QByteArray second = bytes.mid(page, page);
+        bytes.replace(page, page, bytes.mid(2 * page, page));
+        bytes.replace(2 * page, page, second);
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* sql;  // run on the store instead when given
+    } cases[] = {
+        {"empty file", QByteArray(), nullptr},
+        {"two bytes of the header zeroed", QByteArray(good).replace(16, 2, QByteArray(2, '\0')), nullptr},
+        {"two pages swapped", swapPages(good), nullptr},
+        {"user table dropped", good, "DROP TABLE UserInfo;"},
+        {"user table unreadable", good,
+         "DROP TABLE UserInfo; CREATE TABLE t(x); CREATE VIEW UserInfo AS SELECT x AS name, x AS parword, "
+         "x AS type FROM t; DROP TABLE t;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile file(folder_.StorePath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.bytes);
+        }
+        if (c.sql != nullptr) ASSERT_TRUE(folder_.Exec(c.sql));
+        UserList users;
+        const UserStoreError error = folder_.MakeStore()->ReadAll(users);
+        EXPECT_EQ(error.kind, UserStoreError::Kind::kConnect);
+        EXPECT_EQ(error.path, folder_.StorePath());
+        EXPECT_TRUE(users.empty());
+        EXPECT_EQ(folder_.MakeStore()->Save({}, {{Q("x"), 0, Q("1")}}, {}).kind,
+                  UserStoreError::Kind::kConnect);
+    }
+}
+
 TEST_F(UserStoreTest, DamagedStoresFailWithTheirKind) {
     {
         QFile file(folder_.StorePath());
@@ -81,15 +143,6 @@ TEST_F(UserStoreTest, DamagedStoresFailWithTheirKind) {
     EXPECT_EQ(error.path, folder_.StorePath());
     EXPECT_FALSE(error.description.isEmpty());
     EXPECT_EQ(folder_.MakeStore()->Save({}, {{Q("a"), 0, Q("1")}}, {}).kind, UserStoreError::Kind::kConnect);
-
-    // A store whose user table cannot be read opens but fails its read.
-    ASSERT_TRUE(QFile::remove(folder_.StorePath()));
-    ASSERT_TRUE(
-        folder_.Exec("CREATE TABLE t(x); CREATE VIEW UserInfo AS SELECT x AS name, x AS parword, "
-                     "x AS type FROM t; DROP TABLE t;"));
-    error = folder_.MakeStore()->ReadAll(users);
-    EXPECT_EQ(error.kind, UserStoreError::Kind::kRead);
-    EXPECT_TRUE(users.empty());
 }
 
 // A legacy "User.dat" lying beside the store.
@@ -122,7 +175,14 @@ TEST_F(LegacyImportTest, LegacyUsersAreImportedOnceWithTheirPasswordsProtected) 
         folder_.MakeStore()->Save({{Q("bob"), 0, {}}, {Q("amy"), 0, {}}, {Q("cat"), 0, {}}}, {}, {}).Ok());
     EXPECT_TRUE(folder_.ReadUsers().empty());
     EXPECT_EQ(folder_.Legacy().reads, 1);
-    EXPECT_TRUE(QFile::exists(folder_.LegacyPath()));
+
+    // The file, still holding clear passwords, is moved aside for its owner only; the notice is given once.
+    EXPECT_FALSE(QFile::exists(folder_.LegacyPath()));
+    const QString imported = folder_.Path("User.dat.imported");
+    EXPECT_EQ(ImportedLegacyPath(folder_.LegacyPath()), imported);
+    EXPECT_EQ(QFileInfo(imported).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_TRUE(folder_.MakeStore()->TakeLegacyNotice());
+    EXPECT_FALSE(folder_.MakeStore()->TakeLegacyNotice());
 }
 
 TEST_F(LegacyImportTest, TheStoresUsersWinOverLegacyRowsOfTheSameName) {
@@ -142,6 +202,9 @@ TEST_F(LegacyImportTest, AnUnreadableLegacyFileFailsTheAccessAndIsTriedAgain) {
     EXPECT_EQ(error.path, folder_.LegacyPath());
     EXPECT_EQ(error.description, Q("坏了"));
     EXPECT_EQ(folder_.MakeStore()->Save({}, {{Q("x"), 0, Q("x")}}, {}).kind, UserStoreError::Kind::kConnect);
+
+    EXPECT_TRUE(QFile::exists(folder_.LegacyPath()));
+    EXPECT_FALSE(folder_.MakeStore()->TakeLegacyNotice());
 
     folder_.Legacy().failure.clear();
     folder_.Legacy().rows = {{Q("bob"), Q("b"), 1}};

@@ -388,7 +388,7 @@ class SampleBuilder {
     SampleBuilder(DocData& data, const Profile& profile, uint32_t seed)
         : data_(data), tables_(data.tables), p_(profile), random_(seed), names_(random_) {}
 
-    void Build() {
+    void Build(bool heavyConstraints) {
         BuildSchoolFrame();
         BuildSubjects();
         BuildClasses();
@@ -403,6 +403,8 @@ class SampleBuilder {
         EmitTeaching();
         if (p_.constraints >= 1) BuildCommonConstraints();
         if (p_.constraints >= 2) BuildFurtherConstraints();
+        // Drawn last, so that the school without them stays the same.
+        if (heavyConstraints) BuildHeavyConstraints();
     }
 
   private:
@@ -1171,6 +1173,54 @@ class SampleBuilder {
         }
     }
 
+    // A constraint-heavy school: a daily maximum for every class and subject taught, cells teachers
+    // and subjects are unavailable, and a consecutive-period setting in every class, each leaving room
+    // for the week.
+    void BuildHeavyConstraints() {
+        const int days = p_.days;
+        for (int c = 0; c < static_cast<int>(classes_.size()); ++c) {
+            QList<int> few;  // ordinary subjects of one to three periods
+            for (int s = 0; s < kRegularSubjects; ++s) {
+                const int hours = HoursOf(c, s);
+                if (hours <= 0) continue;
+                if (hours <= 3 && classes_[c].given[s] == 0) few << s;
+                // Never below two, so that a block of two periods fits a day.
+                const int dayNum = std::max(2, (hours + days - 1) / days);
+                for (int day = 1; day <= days; ++day) {
+                    if (tables_.SubjectResDayNum.Find(classIds_[c], subjectIds_[s], day) >= 0) continue;
+                    jgSubjectResDayNum limit;
+                    limit.grade = classIds_[c];
+                    limit.subject = subjectIds_[s];
+                    limit.Xingqi = day;
+                    limit.DayNum = dayNum;
+                    tables_.SubjectResDayNum.Insert(limit);
+                }
+            }
+            // One short subject is never taught in the last morning period.
+            if (!few.isEmpty()) {
+                const int s = few[Draw(static_cast<int>(few.size()))];
+                for (int day = 1; day <= days; ++day) AddSubjectMark(c, s, Cell(day, 1, p_.periods[1]), 4);
+            }
+            // English in a block of two periods once a week, where the class has none yet.
+            const int english = HoursOf(c, kYingyu) - classes_[c].given[kYingyu];
+            if (english >= 2 && tables_.SubjectLiantang.Find(classIds_[c], subjectIds_[kYingyu], 2) < 0) {
+                jgSubjectLiantang block;
+                block.Grade = classIds_[c];
+                block.Subject = subjectIds_[kYingyu];
+                block.num = 2;
+                block.cishu = 1;
+                tables_.SubjectLiantang.Insert(block);
+            }
+        }
+        // Teachers away at a few single daytime cells after the first morning of the week.
+        for (int at : Pick(40)) {
+            for (int n = 0; n < 4; ++n) {
+                const int part = 1 + Draw(2);
+                AddTeacherMark(at, Cell(2 + Draw(days - 1), part, 1 + Draw(p_.periods[part])), 4);
+            }
+        }
+    }
+
     bool ShareClass(int a, int b) const {
         for (const ClassDraft& c : classes_) {
             bool hasA = false;
@@ -1248,12 +1298,12 @@ QString SampleSizeName(SampleSize size) {
     return {};
 }
 
-void FillSampleSchool(CCourseDoc& doc, SampleSize size, uint32_t seed) {
+void FillSampleSchool(CCourseDoc& doc, SampleSize size, uint32_t seed, bool heavyConstraints) {
     doc.ClearAllData();
     const Profile profile = size == SampleSize::kSmall    ? SmallProfile()
                             : size == SampleSize::kMedium ? MediumProfile()
                                                           : LargeProfile();
-    SampleBuilder(doc.current, profile, seed).Build();
+    SampleBuilder(doc.current, profile, seed).Build(heavyConstraints);
     doc.SetCourseNameField(doc.current.SchoolInfo.CourseName);
     doc.CopyWorkingToReference();
     doc.saved.CourseAll = doc.current.CourseAll;

@@ -24,7 +24,10 @@ bool ParseSampleSize(const QString& text, SampleSize& size);
 QString SampleSizeName(SampleSize size);
 
 // Clears the document, fills its current data with the sample school of that size drawn from the seed,
-// then takes the baseline (the lessons' baseline included) and leaves the modified flag clear.
-void FillSampleSchool(CCourseDoc& doc, SampleSize size, uint32_t seed);
+// then takes the baseline (the lessons' baseline included) and leaves the modified flag clear. With
+// `heavyConstraints` the school further holds a daily maximum for every class and subject, unavailable
+// cells of teachers and subjects and a consecutive-period setting in every class; the school is
+// otherwise the same.
+void FillSampleSchool(CCourseDoc& doc, SampleSize size, uint32_t seed, bool heavyConstraints = false);
 
 }  // namespace quorvan

@@ -1,13 +1,14 @@
 #include "forms/basic/presenters/coefficient_kind_form.h"
 
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 
 namespace quorvan {
 
 const CoefficientKindForm& BanzhurenTypeForm() {
     static const CoefficientKindForm form{
         QStringLiteral("班主任类别"),
-        258,
+        kHintBanzhurenTypeAdded,
         {QStringLiteral("此班主任类别名已存在是否继续添加?\n请尽量不要有重复的班主任类别名."),
          QStringLiteral("班主任类别名称为空是否继续添加?"), QStringLiteral("请在列表中选中一个班主任类别!"),
          QString(), QStringLiteral("此班主任类别名已存在是否继续修改?\n请尽量不要有重复的班主任类别名."),
@@ -22,7 +23,7 @@ const CoefficientKindForm& BanzhurenTypeForm() {
 const CoefficientKindForm& ZhichengForm() {
     static const CoefficientKindForm form{
         QStringLiteral("职称信息"),
-        261,
+        kHintZhichengAdded,
         {QStringLiteral("此职称信息名已存在是否继续添加?\n请尽量不要有重复的职称信息名."),
          QStringLiteral("职称信息名称为空是否继续添加?"), QStringLiteral("请在列表中选中一个职称信息!"),
          QStringLiteral("因为不能同时更改两个以上的职称信息信息,所以修改信息只能选中一个职称信息!"),

@@ -1,6 +1,7 @@
 #include "forms/basic/presenters/subject_form.h"
 
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 #include "forms/basic/presenters/sheet_exchange.h"
 #include "model/code_texts.h"
 #include "model/value_conversions.h"
@@ -9,8 +10,6 @@ namespace quorvan {
 
 namespace {
 
-constexpr int kSubjectsChanged = 1;
-constexpr int kSubjectsDeleted = 2;
 constexpr int kSubjectIdChars = 3;
 
 // The sort state every subject form of the run shares: the first click sorts descending.
@@ -27,6 +26,10 @@ QList<FormColumn> SubjectFormPresenter::Columns() const {
             {QStringLiteral("简称"), 120},
             {QStringLiteral("类型"), 120},
             {QStringLiteral("系数"), 120}};
+}
+
+bool SubjectFormPresenter::RefillsListOn(int hint) const {
+    return hint >= kHintSubjectAdded && hint <= kHintSubjectModified;
 }
 
 QList<std::pair<int, QString>> SubjectFormPresenter::Kinds() {
@@ -164,7 +167,7 @@ bool SubjectFormPresenter::Delete(const QStringList& selected) {
     return DeleteNamed(
         selected,
         [&](const QString& id) { Doc().DeleteSubjectInfo(1, Doc().current.tables.SubjectInfo.GetById(id)); },
-        kSubjectsDeleted);
+        kHintSubjectDeleted);
 }
 
 SheetModel SubjectFormPresenter::ExportSheet() const {
@@ -185,7 +188,7 @@ SheetModel SubjectFormPresenter::ExportSheet() const {
 
 int SubjectFormPresenter::ImportModify(const QString& path) {
     return ImportSheetFile(Doc(), GetPrompt(), path, {QStringLiteral("共导入修改成功%1个科目"), QString()},
-                           kSubjectsChanged, [this](const SheetReader& sheet, int r, UndoList&) {
+                           kHintSubjectAdded, [this](const SheetReader& sheet, int r, UndoList&) {
                                jgSubjectInfo subject = Doc().current.tables.SubjectInfo.GetById(
                                    CleanedCell(sheet, r, 1).left(kSubjectIdChars));
                                if (subject.id.isEmpty() || !HasId(subject.id)) return RowOutcome::kSkipped;

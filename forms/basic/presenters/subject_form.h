@@ -25,7 +25,7 @@ class SubjectFormPresenter : public NamedRecordPresenter {
 
     QString Title() const override { return QStringLiteral("科目信息"); }
     QList<FormColumn> Columns() const override;
-    bool RefillsListOn(int hint) const override { return hint >= 1 && hint <= 3; }
+    bool RefillsListOn(int hint) const override;
     // By the pinyin of the column's texts: a new column (or the first click of the run) descending, the
     // same column again reversed.
     void SortBy(int column) override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 #include "forms/basic/presenters/sheet_exchange.h"
 #include "model/value_conversions.h"
 
@@ -10,8 +11,6 @@ namespace quorvan {
 
 namespace {
 
-constexpr int kTeachersAdded = 15;
-constexpr int kTeachersDeleted = 16;
 constexpr int kTeacherIdChars = 4;
 const QString kSameTeacherName =
     QStringLiteral("此教师名称已存!!!\n教师名称最好不要重名,否则无法识别.\r\n\r\n是否继续?");
@@ -44,11 +43,13 @@ QList<FormColumn> TeacherFormPresenter::Columns() const {
 }
 
 bool TeacherFormPresenter::RefillsListOn(int hint) const {
-    return (hint >= 15 && hint <= 17) || hint == 19 || hint == 21 || (hint >= 261 && hint <= 263);
+    return (hint >= kHintTeacherAdded && hint <= kHintTeacherModified) || hint == kHintJiaoyanAdded ||
+           hint == kHintJiaoyanModified || (hint >= kHintZhichengAdded && hint <= kHintZhichengModified);
 }
 
 bool TeacherFormPresenter::RefillsBoxesOn(int hint) const {
-    return (hint >= 19 && hint <= 21) || (hint >= 261 && hint <= 263);
+    return (hint >= kHintJiaoyanAdded && hint <= kHintJiaoyanModified) ||
+           (hint >= kHintZhichengAdded && hint <= kHintZhichengModified);
 }
 
 QList<FormRow> TeacherFormPresenter::BuildRows() const {
@@ -190,7 +191,7 @@ bool TeacherFormPresenter::Delete(const QStringList& selected) {
             doomed << Doc().current.tables.TeacherInfo.GetById(id);
     }
     for (const jgTeacherInfo& teacher : doomed) Doc().DeleteTeacherInfo(1, teacher);
-    Doc().UpdateAllViews(kTeachersDeleted);
+    Doc().UpdateAllViews(kHintTeacherDeleted);
     return true;
 }
 
@@ -220,7 +221,7 @@ int TeacherFormPresenter::ImportModify(const QString& path) {
     texts.resultOf = [&present](int changed) {
         return QStringLiteral("共导入成功%1位教师\r\n有%2位教师已有").arg(changed).arg(present);
     };
-    return ImportSheetFile(Doc(), GetPrompt(), path, texts, kTeachersAdded,
+    return ImportSheetFile(Doc(), GetPrompt(), path, texts, kHintTeacherAdded,
                            [this, &present](const SheetReader& sheet, int r, UndoList&) {
                                const DocTables& tables = Doc().current.tables;
                                const QString id = CleanedCell(sheet, r, 1);

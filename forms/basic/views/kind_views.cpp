@@ -39,13 +39,10 @@ QString NamedFormView::ShortName() const { return shortName_->text(); }
 
 // ---- room kinds ----
 
-CJiaoshiInfoView::CJiaoshiInfoView(CCourseDoc& doc, QWidget* parent)
-    : NamedFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
+CJiaoshiInfoView::CJiaoshiInfoView(CCourseDoc& doc, QWidget* parent) : NamedEditView(doc, parent) {
     AddLabel(1004, QStringLiteral("间数"), 0, 4);
     count_ = AddEdit(1016, 0, 5, true);
-    AddButton(1009, QStringLiteral("增加"), &CJiaoshiInfoView::OnAdd);
-    AddButton(1010, QStringLiteral("修改"), &CJiaoshiInfoView::OnModify);
-    AddButton(1011, QStringLiteral("删除"), &CJiaoshiInfoView::OnDelete);
+    AddEditButtons();
     AddHelp(1187, QStringLiteral("教室/场地(类别):是一类场地/教室的总称,如微机室是总类别,微机室有5间,"
                                  "每一间微机室就是具体的场地(子)。"));
     AddHelp(1188,
@@ -73,8 +70,6 @@ void CJiaoshiInfoView::OnModify() {
     rooms_ = BoxInt(count_, rooms_, GetPrompt());
     presenter_.Modify(SelectedKeys(), FullName(), ShortName(), rooms_);
 }
-
-void CJiaoshiInfoView::OnDelete() { presenter_.Delete(SelectedKeys()); }
 
 // ---- rooms ----
 
@@ -110,45 +105,10 @@ void CJiaoshiBanjiInfoView::OnImportModify() {
     if (!path.isEmpty()) presenter_.ImportModify(path);
 }
 
-// ---- head-teacher kinds ----
-
-CoefficientKindView::CoefficientKindView(CCourseDoc& doc, const CoefficientKindForm& form, QWidget* parent)
-    : NamedFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt(), form) {
-    AddLabel(1006, QStringLiteral("每节课"), 0, 4);
-    amount_ = AddEdit(1004, 0, 5);
-    AddLabel(1007, QStringLiteral("元"), 0, 6);
-    AddButton(1009, QStringLiteral("增加"), &CoefficientKindView::OnAdd);
-    AddButton(1010, QStringLiteral("修改"), &CoefficientKindView::OnModify);
-    AddButton(1011, QStringLiteral("删除"), &CoefficientKindView::OnDelete);
-    List()->setSelectionMode(QAbstractItemView::SingleSelection);
-    SetMinimumFormSize(600, 350);
-}
-
-void CoefficientKindView::RowSelected(const QString& key) {
-    NamedFormView::RowSelected(key);
-    value_ = presenter_.AmountOf(key);  // the stored amount, not the row's rounded text
-    amount_->setText(QString::number(value_, 'g', 15));
-}
-
-void CoefficientKindView::OnAdd() {
-    value_ = BoxDouble(amount_, value_, GetPrompt());
-    if (presenter_.Add(FullName(), ShortName(), value_)) ClearNames();
-}
-
-void CoefficientKindView::OnModify() {
-    value_ = BoxDouble(amount_, value_, GetPrompt());
-    presenter_.Modify(SelectedKeys(), FullName(), ShortName(), value_);
-}
-
-void CoefficientKindView::OnDelete() { presenter_.Delete(SelectedKeys()); }
-
 // ---- research groups ----
 
-CJiaoyanInfoView::CJiaoyanInfoView(CCourseDoc& doc, QWidget* parent)
-    : NamedFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
-    AddButton(1009, QStringLiteral("增加"), &CJiaoyanInfoView::OnAdd);
-    AddButton(1010, QStringLiteral("修改"), &CJiaoyanInfoView::OnModify);
-    AddButton(1011, QStringLiteral("删除"), &CJiaoyanInfoView::OnDelete);
+CJiaoyanInfoView::CJiaoyanInfoView(CCourseDoc& doc, QWidget* parent) : NamedEditView(doc, parent) {
+    AddEditButtons();
     AddHelp(1187, QStringLiteral("教研组只是为了管理教师方便,对教师能上什么课、教师的排课等没有任何影响"));
     AddHelp(1188, QStringLiteral("例如可以对教师以教研组过滤，只显示某个教研组内的教师方便查找。"));
     SetMinimumFormSize(600, 350);
@@ -164,7 +124,5 @@ void CJiaoyanInfoView::OnAdd() {
 }
 
 void CJiaoyanInfoView::OnModify() { presenter_.Modify(SelectedKeys(), FullName(), ShortName()); }
-
-void CJiaoyanInfoView::OnDelete() { presenter_.Delete(SelectedKeys()); }
 
 }  // namespace quorvan

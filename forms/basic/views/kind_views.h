@@ -2,6 +2,9 @@
 // The windows of the room-kind, room, head-teacher kind, title and research-group forms: names and one number
 // over the list, bound to their presenters.
 
+#include <QLineEdit>
+
+#include "controls/zov_list_ctrl.h"
 #include "forms/basic/presenters/coefficient_kind_form.h"
 #include "forms/basic/presenters/jiaoyan_form.h"
 #include "forms/basic/presenters/room_form.h"
@@ -33,20 +36,40 @@ class NamedFormView : public BasicFormView {
     BasicFormPresenter& named_;
 };
 
-class CJiaoshiInfoView : public NamedFormView {
+// A named form with the "增加", "修改" and "删除" buttons over its own presenter; the form puts the buttons
+// where its controls want them and supplies adding and modifying.
+template <class Presenter>
+class NamedEditView : public NamedFormView {
+  public:
+    NamedEditView(CCourseDoc& doc, QWidget* parent)
+        : NamedFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {}
+
+    virtual void OnAdd() = 0;
+    virtual void OnModify() = 0;
+    void OnDelete() { presenter_.Delete(SelectedKeys()); }
+
+  protected:
+    void AddEditButtons() {
+        AddButton(1009, QStringLiteral("增加"), &NamedEditView::OnAdd);
+        AddButton(1010, QStringLiteral("修改"), &NamedEditView::OnModify);
+        AddButton(1011, QStringLiteral("删除"), &NamedEditView::OnDelete);
+    }
+
+    Presenter presenter_;
+};
+
+class CJiaoshiInfoView : public NamedEditView<RoomKindFormPresenter> {
     Q_OBJECT
 
   public:
     explicit CJiaoshiInfoView(CCourseDoc& doc, QWidget* parent = nullptr);
-    void OnAdd();
-    void OnModify();
-    void OnDelete();
+    void OnAdd() override;
+    void OnModify() override;
 
   protected:
     void RowSelected(const QString& key) override;
 
   private:
-    RoomKindFormPresenter presenter_;
     QLineEdit* count_;
     int rooms_ = 0;
 };
@@ -70,54 +93,65 @@ class CJiaoshiBanjiInfoView : public NamedFormView {
 };
 
 // A named kind with an amount per period: head-teacher kinds and professional titles.
-class CoefficientKindView : public NamedFormView {
-    Q_OBJECT
-
+template <class Presenter>
+class CoefficientKindView : public NamedEditView<Presenter> {
   public:
-    CoefficientKindView(CCourseDoc& doc, const CoefficientKindForm& form, QWidget* parent = nullptr);
-    void OnAdd();
-    void OnModify();
-    void OnDelete();
+    CoefficientKindView(CCourseDoc& doc, QWidget* parent) : NamedEditView<Presenter>(doc, parent) {
+        this->AddLabel(1006, QStringLiteral("每节课"), 0, 4);
+        amount_ = this->AddEdit(1004, 0, 5);
+        this->AddLabel(1007, QStringLiteral("元"), 0, 6);
+        this->AddEditButtons();
+        this->List()->setSelectionMode(QAbstractItemView::SingleSelection);
+        this->SetMinimumFormSize(600, 350);
+    }
+
+    void OnAdd() override {
+        value_ = BoxDouble(amount_, value_, this->GetPrompt());
+        if (this->presenter_.Add(this->FullName(), this->ShortName(), value_)) this->ClearNames();
+    }
+    void OnModify() override {
+        value_ = BoxDouble(amount_, value_, this->GetPrompt());
+        this->presenter_.Modify(this->SelectedKeys(), this->FullName(), this->ShortName(), value_);
+    }
 
   protected:
-    void RowSelected(const QString& key) override;
+    void RowSelected(const QString& key) override {
+        NamedFormView::RowSelected(key);
+        value_ = this->presenter_.AmountOf(key);  // the stored amount, not the row's rounded text
+        amount_->setText(QString::number(value_, 'g', 15));
+    }
 
   private:
-    CoefficientKindFormPresenter presenter_;
     QLineEdit* amount_;
     double value_ = 0.0;
 };
 
-class BanzhurenTypeView : public CoefficientKindView {
+class BanzhurenTypeView : public CoefficientKindView<BanzhurenTypeFormPresenter> {
     Q_OBJECT
 
   public:
     explicit BanzhurenTypeView(CCourseDoc& doc, QWidget* parent = nullptr)
-        : CoefficientKindView(doc, BanzhurenTypeForm(), parent) {}
+        : CoefficientKindView(doc, parent) {}
 };
 
-class zhicheng_info_view : public CoefficientKindView {
+class zhicheng_info_view : public CoefficientKindView<ZhichengFormPresenter> {
     Q_OBJECT
 
   public:
     explicit zhicheng_info_view(CCourseDoc& doc, QWidget* parent = nullptr)
-        : CoefficientKindView(doc, ZhichengForm(), parent) {}
+        : CoefficientKindView(doc, parent) {}
 };
 
-class CJiaoyanInfoView : public NamedFormView {
+class CJiaoyanInfoView : public NamedEditView<JiaoyanFormPresenter> {
     Q_OBJECT
 
   public:
     explicit CJiaoyanInfoView(CCourseDoc& doc, QWidget* parent = nullptr);
-    void OnAdd();
-    void OnModify();
-    void OnDelete();
+    void OnAdd() override;
+    void OnModify() override;
 
   protected:
     void RowSelected(const QString& key) override;
-
-  private:
-    JiaoyanFormPresenter presenter_;
 };
 
 }  // namespace quorvan

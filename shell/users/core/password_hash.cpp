@@ -37,7 +37,9 @@ bool IsProtectedPassword(const QString& stored) {
 }
 
 bool PasswordMatches(const QString& stored, const QString& typed) {
-    if (!IsProtectedPassword(stored)) return stored == typed;
+    // A stored value that is no protected form (a damaged or planted store) matches nothing: passwords
+    // are never compared in clear.
+    if (!IsProtectedPassword(stored)) return false;
     if (!SodiumReady()) return false;
     const QByteArray hash = stored.toLatin1();
     QByteArray utf8 = typed.toUtf8();

@@ -17,8 +17,8 @@ QString ProtectPassword(const QString& password, PasswordCost cost = PasswordCos
 // True when the stored value is in the protected form.
 bool IsProtectedPassword(const QString& stored);
 
-// True when the typed password is the one stored: checked against the protected form, or compared
-// exactly with a value kept in clear (an empty password matches an empty one).
+// True when the typed password is the one stored, checked against its protected form. A stored value
+// that is no protected form never matches.
 bool PasswordMatches(const QString& stored, const QString& typed);
 
 }  // namespace quorvan

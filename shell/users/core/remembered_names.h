@@ -12,10 +12,13 @@ namespace quorvan {
 QString RememberedNamesPath();
 
 // Appends the names of the file to `names`: the text of every child of every child of the root, element
-// names not tested. A missing, unreadable or malformed file appends nothing and is not reported.
-void LoadRememberedNames(const QString& path, QStringList& names);
+// names not tested. Only a regular file of at most a megabyte is read, and nesting of any depth is read
+// without recursion. False for a file that is there but unreadable, not a regular file, too large or
+// malformed: it appends nothing (and is best rewritten); a missing file is true.
+bool LoadRememberedNames(const QString& path, QStringList& names);
 
-// Replaces the file with the given names (atomically). Empty on success, otherwise why it failed.
+// Replaces the file with the given names (atomically); a link, FIFO or device at the path is removed
+// first, so the write never goes through it. Empty on success, otherwise why it failed.
 QString SaveRememberedNames(const QString& path, const QStringList& names);
 
 }  // namespace quorvan

@@ -17,7 +17,11 @@ UserLogin::UserLogin(UserStore& store, Prompt& prompt, QString rememberedPath)
       rememberedPath_(rememberedPath.isEmpty() ? RememberedNamesPath() : std::move(rememberedPath)) {}
 
 UserLogin::Opening UserLogin::Open() {
-    LoadRememberedNames(rememberedPath_, rememberedNames_);
+    // A damaged names file is dropped and written again, empty, so it never troubles a later start.
+    if (!LoadRememberedNames(rememberedPath_, rememberedNames_)) {
+        rememberedNames_.clear();
+        SaveRememberedNames(rememberedPath_, rememberedNames_);
+    }
     const UserStoreError error = store_.ReadAll(users_);
     if (error.kind == UserStoreError::Kind::kConnect) {
         // Without its users the program cannot go on.
@@ -32,7 +36,17 @@ UserLogin::Opening UserLogin::Open() {
         ShowAccessError(prompt_, error.source, error.description);
         return Opening::kFailed;
     }
-    return users_.empty() ? Opening::kPassed : Opening::kAsk;
+    if (!users_.empty()) return Opening::kAsk;
+    // Without users anyone administers the program: this user is the one to be told.
+    TellAboutLegacyFile();
+    return Opening::kPassed;
+}
+
+void UserLogin::TellAboutLegacyFile() {
+    if (store_.TakeLegacyNotice()) {
+        prompt_.Message(users_text::LegacyFileImported(ImportedLegacyPath(store_.LegacyPath())),
+                        users_text::Hint(), PromptIcon::kWarning);
+    }
 }
 
 bool UserLogin::Check(const QString& userName, const QString& password) {
@@ -56,6 +70,7 @@ bool UserLogin::Check(const QString& userName, const QString& password) {
     const QString saveError = SaveRememberedNames(rememberedPath_, rememberedNames_);
     if (!saveError.isEmpty()) ShowAccessError(prompt_, rememberedPath_, saveError);
     loggedIn_ = SessionUser{user.name, user.type};
+    if (IsAdministratorType(user.type)) TellAboutLegacyFile();
     return true;
 }
 

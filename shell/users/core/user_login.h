@@ -36,8 +36,9 @@ class UserLogin {
     Opening Open();
 
     // Checks a typed name and password (neither trimmed). True when the login is passed; then a new name
-    // has been appended to the remembered names and the file rewritten. False, after a message, when the
-    // dialog stays.
+    // has been appended to the remembered names and the file rewritten, and an administrator is told
+    // once about a legacy users file that was imported (as is anyone passing a store without users). False,
+    // after a message, when the dialog stays.
     bool Check(const QString& userName, const QString& password);
 
     const UserList& Users() const { return users_; }
@@ -46,6 +47,9 @@ class UserLogin {
     const SessionUser& LoggedIn() const { return loggedIn_; }
 
   private:
+    // The once-only notice about an imported legacy users file, for an administrator.
+    void TellAboutLegacyFile();
+
     UserList users_;               // in descending order of names
     QStringList rememberedNames_;  // in file order, new names appended
     UserStore& store_;

@@ -1,6 +1,9 @@
 #include "shell/users/core/user_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFileInfo>
 #include <utility>
@@ -18,6 +21,8 @@ const char kSchema[] =
     "CREATE TABLE IF NOT EXISTS StoreInfo(key TEXT NOT NULL PRIMARY KEY, value TEXT);";
 // Set in StoreInfo once a legacy users file has been taken in; it is never imported again.
 const char kLegacyImportedKey[] = "legacy_users_imported";
+// Set with it, and cleared once the administrator was told about the renamed file.
+const char kLegacyNoticeKey[] = "legacy_notice_pending";
 
 QString SqliteSource() { return QStringLiteral("SQLite"); }
 
@@ -46,6 +51,8 @@ class Statement {
         return QString::fromUtf16(static_cast<const char16_t*>(text), bytes / 2);
     }
     int Int(int column) const { return sqlite3_column_int(stmt_, column); }
+    // Rows changed by the last step.
+    int Changes() const { return sqlite3_changes(sqlite3_db_handle(stmt_)); }
 
   private:
     sqlite3_stmt* stmt_ = nullptr;
@@ -59,16 +66,47 @@ class Connection {
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Opens (creating it when missing) and sets up the tables.
+    // Opens the store. A missing one is created (readable by its owner only) with its tables; an existing
+    // one must pass SQLite's integrity check and hold both tables, its user table readable: a damaged or
+    // emptied file is an error, never a store without users that would let anyone in.
     UserStoreError Open() {
-        const int opened = sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_,
-                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const QByteArray native = QFile::encodeName(path_);
+        bool created = false;
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            created = true;
+        }
+        const int opened = sqlite3_open_v2(native.constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
         if (opened != SQLITE_OK) return Error(UserStoreError::Kind::kConnect);
         sqlite3_busy_timeout(db_, 5000);
-        return Exec(kSchema, UserStoreError::Kind::kConnect);
+        if (created) return Exec(kSchema, UserStoreError::Kind::kConnect);
+        return CheckIntegrity();
     }
 
     sqlite3* Handle() const { return db_; }
+
+    UserStoreError CheckIntegrity() {
+        const auto damaged = [this](const QString& why) {
+            return UserStoreError{UserStoreError::Kind::kConnect, path_, SqliteSource(), why};
+        };
+        {
+            Statement check(db_, "PRAGMA quick_check");
+            if (!check.Valid()) return Error(UserStoreError::Kind::kConnect);
+            const int step = check.Step();
+            if (step != SQLITE_ROW) return Error(UserStoreError::Kind::kConnect);
+            const QString verdict = check.Text(0);
+            if (verdict != QLatin1String("ok")) return damaged(verdict);
+        }
+        for (const char* probe : {"SELECT name, parword, type FROM UserInfo LIMIT 1",
+                                  "SELECT key, value FROM StoreInfo LIMIT 1"}) {
+            Statement query(db_, probe);
+            if (!query.Valid()) return Error(UserStoreError::Kind::kConnect);
+            const int step = query.Step();
+            if (step != SQLITE_ROW && step != SQLITE_DONE) return Error(UserStoreError::Kind::kConnect);
+        }
+        return UserStoreError{};
+    }
 
     UserStoreError Exec(const char* sql, UserStoreError::Kind kind) {
         if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return Error(kind);
@@ -90,6 +128,8 @@ class Connection {
         if (!error.Ok()) return error;
         if (!work()) {
             error = Error(kind);
+            if (sqlite3_errcode(db_) == SQLITE_OK || sqlite3_errcode(db_) == SQLITE_DONE)
+                error.description = QStringLiteral("要修改的用户已不存在");
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             return error;
         }
@@ -169,7 +209,7 @@ UserStoreError Connect(Connection& db, const QString& legacyPath, LegacyUserRead
         if (!Protect(rows[i].parword, cost, protectedForms[i]))
             return HashError(UserStoreError::Kind::kConnect, legacyPath);
     }
-    return db.Transaction(UserStoreError::Kind::kConnect, [&] {
+    error = db.Transaction(UserStoreError::Kind::kConnect, [&] {
         Statement insert(db.Handle(),
                          "INSERT OR IGNORE INTO UserInfo(name, parword, type) VALUES(?1, ?2, ?3)");
         Statement mark(db.Handle(), "INSERT OR REPLACE INTO StoreInfo(key, value) VALUES(?1, '1')");
@@ -180,12 +220,39 @@ UserStoreError Connect(Connection& db, const QString& legacyPath, LegacyUserRead
             insert.Bind(3, rows[i].type);
             if (insert.Step() != SQLITE_DONE) return false;
         }
-        mark.Bind(1, QString::fromLatin1(kLegacyImportedKey));
-        return mark.Step() == SQLITE_DONE;
+        for (const char* key : {kLegacyImportedKey, kLegacyNoticeKey}) {
+            mark.Bind(1, QString::fromLatin1(key));
+            if (mark.Step() != SQLITE_DONE) return false;
+        }
+        return true;
     });
+    if (!error.Ok()) return error;
+    // The file still holds the passwords in clear: it is put out of the way, readable by its owner only,
+    // and the administrator is told (LegacyNoticePending).
+    const QString imported = ImportedLegacyPath(legacyPath);
+    QFile::remove(imported);
+    if (QFile::rename(legacyPath, imported)) ::chmod(QFile::encodeName(imported).constData(), 0600);
+    return error;
 }
 
 }  // namespace
+
+QString ImportedLegacyPath(const QString& legacyPath) { return legacyPath + QStringLiteral(".imported"); }
+
+bool UserStore::TakeLegacyNotice() {
+    Connection db(path_);
+    if (!db.Open().Ok()) return false;
+    bool pending = false;
+    db.Transaction(UserStoreError::Kind::kWrite, [&] {
+        Statement remove(db.Handle(), "DELETE FROM StoreInfo WHERE key = ?1");
+        if (!remove.Valid()) return false;
+        remove.Bind(1, QString::fromLatin1(kLegacyNoticeKey));
+        if (remove.Step() != SQLITE_DONE) return false;
+        pending = remove.Changes() == 1;
+        return true;
+    });
+    return pending;
+}
 
 UserStoreError UserStore::ReadAll(UserList& users) {
     Connection db(path_);
@@ -222,13 +289,14 @@ UserStoreError UserStore::Save(const UserList& deleted, const UserList& added, c
             remove.Bind(1, user.name);
             if (remove.Step() != SQLITE_DONE) return false;
         }
+        // Every row written must land: an update of a user deleted meanwhile fails the save.
         const auto write = [](Statement& statement, const UserList& users,
                               const std::vector<QString>& forms) {
             for (size_t i = 0; i < users.size(); ++i) {
                 statement.Bind(1, users[i].name);
                 statement.Bind(2, forms[i]);
                 statement.Bind(3, users[i].type);
-                if (statement.Step() != SQLITE_DONE) return false;
+                if (statement.Step() != SQLITE_DONE || statement.Changes() != 1) return false;
             }
             return true;
         };

@@ -3,7 +3,10 @@
 // type), names unique, passwords only in their protected form. Every access opens the database for one
 // read or one save and closes it again; a save is one transaction, so a failed save leaves the store as
 // it was. When the store has not taken in a legacy users file yet and "User.dat" lies in the data folder,
-// the first access imports its users once (protecting their passwords) before anything else.
+// the first access imports its users once (protecting their passwords) before anything else, then renames
+// the file "User.dat.imported" (owner-only), since it still holds the passwords in clear. A store that is
+// there must pass SQLite's integrity check and hold its tables: only a store this program created may
+// be without users. A new store file is readable by its owner only.
 
 #include <QString>
 
@@ -13,6 +16,9 @@
 namespace quorvan {
 
 class LegacyUserReader;
+
+// Where an imported legacy users file is moved: its path + ".imported".
+QString ImportedLegacyPath(const QString& legacyPath);
 
 // Why an access failed. kConnect: the database could not be opened or set up, or the legacy file not be
 // imported (`path` names the file concerned); kRead / kWrite: a statement of the read or the save failed.
@@ -35,6 +41,7 @@ class UserStore {
     // The cost of the hashes the store makes (the program keeps the interactive cost).
     void SetPasswordCost(PasswordCost cost) { cost_ = cost; }
     const QString& Path() const { return path_; }
+    const QString& LegacyPath() const { return legacyPath_; }
 
     // Appends every stored user to `users` with InsertUserSorted.
     UserStoreError ReadAll(UserList& users);
@@ -43,7 +50,12 @@ class UserStore {
     // `added` inserted and those of `updated` get their password and type rewritten, each group in list
     // order. The passwords of `added` and `updated` are the typed ones; the store protects them. An added
     // name that is already stored fails the save.
+    // An updated name that is no longer stored fails the save too.
     UserStoreError Save(const UserList& deleted, const UserList& added, const UserList& updated);
+
+    // True once after a legacy users file was imported (and renamed): the administrator is to be told
+    // that the renamed file holds clear-text passwords and may be deleted.
+    bool TakeLegacyNotice();
 
   private:
     QString path_;

@@ -21,6 +21,12 @@ inline QString FatalReadFailed() {
 inline QString EnterUserName() { return QStringLiteral("请输入用户名!"); }
 inline QString NoSuchUser() { return QStringLiteral("此用户不存在!"); }
 inline QString WrongPassword() { return QStringLiteral("密码不正确!"); }
+inline QString Hint() { return QStringLiteral("提示"); }
+// Told once to the administrator after a legacy users file was imported.
+inline QString LegacyFileImported(const QString& renamedPath) {
+    return QStringLiteral("旧版本的用户文件已导入,原文件已改名为:\r\n") + renamedPath +
+           QStringLiteral("\r\n该文件中的密码是明文保存的,可以删除该文件。");
+}
 
 // The program's box for errors of the database and file layers.
 inline QString AccessErrorPrefix() { return QStringLiteral("ADO访问出错:"); }

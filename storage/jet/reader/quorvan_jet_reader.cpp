@@ -30,6 +30,7 @@ using quorvan::jet::TableTag;
 constexpr size_t kBindSize = 256 * 1024;
 // A run that has not finished after this much processor time is stuck in a damaged file.
 constexpr rlim_t kCpuSeconds = 120;
+constexpr rlim_t kAddressSpaceBytes = rlim_t{4} << 30;
 // The stream goes out whenever this much has gathered.
 constexpr size_t kFlushBytes = 64 * 1024;
 
@@ -204,6 +205,9 @@ int main(int argc, char** argv) {
     if (argc != 2) return kUsage;
     const rlimit cpu{kCpuSeconds, kCpuSeconds};
     setrlimit(RLIMIT_CPU, &cpu);
+    // A damaged file may make the library allocate without end: the address space is bounded too.
+    const rlimit memory{kAddressSpaceBytes, kAddressSpaceBytes};
+    setrlimit(RLIMIT_AS, &memory);
 
     MdbHandle* mdb = mdb_open(argv[1], MDB_NOFLAGS);
     if (mdb == nullptr) return kNotDatabase;
