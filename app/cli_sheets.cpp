@@ -8,11 +8,15 @@
 #include "controls/opener.h"
 #include "document/course_doc.h"
 #include "exchange/imports/banji_import.h"
+#include "exchange/imports/subject_import.h"
+#include "exchange/imports/teacher_import.h"
 #include "forms/basic/presenters/class_form.h"
 #include "forms/basic/presenters/grade_form.h"
 #include "forms/basic/presenters/jintie_form.h"
 #include "forms/basic/presenters/room_form.h"
 #include "forms/basic/presenters/school_form.h"
+#include "forms/basic/presenters/subject_form.h"
+#include "forms/basic/presenters/teacher_form.h"
 #include "platform/stderr_prompt.h"
 #include "sheet/sheet_reader.h"
 #include "storage/file_road.h"
@@ -50,10 +54,14 @@ bool Parse(const QStringList& args, SheetArgs& out) {
 }
 
 int SheetUsage() {
-    Write(stderr,
-          QStringLiteral(
-              "用法: quorvan-cli export 文件 --kind weekdays|grades|classes|rooms|allowances 目标.xlsx |"
-              " import 文件 --kind grades|classes|classes-modify|rooms-modify|allowances 表格 目标文件"));
+    Write(
+        stderr,
+        QStringLiteral(
+            "用法: quorvan-cli export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances "
+            "目标.xlsx |"
+            " import 文件 --kind "
+            "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
+            "allowances 表格 目标文件"));
     return 2;
 }
 
@@ -75,6 +83,10 @@ int ExportCommand(QStringList args) {
         SchoolFormPresenter school(doc, prompt);
         school.InitialUpdate();
         sheet = school.ExportWeekdays();
+    } else if (a.kind == QLatin1String("subjects")) {
+        sheet = SubjectFormPresenter(doc, prompt).ExportSheet();
+    } else if (a.kind == QLatin1String("teachers")) {
+        sheet = TeacherFormPresenter(doc, prompt).ExportSheet();
     } else if (a.kind == QLatin1String("grades")) {
         sheet = GradeFormPresenter(doc, prompt).ExportSheet();
     } else if (a.kind == QLatin1String("classes")) {
@@ -97,9 +109,10 @@ int ExportCommand(QStringList args) {
 int ImportCommand(QStringList args) {
     SheetArgs a;
     if (!Parse(args, a) || a.files.size() != 3) return SheetUsage();
-    const QStringList kinds = {QStringLiteral("grades"), QStringLiteral("classes"),
-                               QStringLiteral("classes-modify"), QStringLiteral("rooms-modify"),
-                               QStringLiteral("allowances")};
+    const QStringList kinds = {
+        QStringLiteral("subjects"),        QStringLiteral("subjects-modify"), QStringLiteral("teachers"),
+        QStringLiteral("teachers-modify"), QStringLiteral("grades"),          QStringLiteral("classes"),
+        QStringLiteral("classes-modify"),  QStringLiteral("rooms-modify"),    QStringLiteral("allowances")};
     if (!kinds.contains(a.kind)) return SheetUsage();
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
@@ -111,7 +124,21 @@ int ImportCommand(QStringList args) {
     }
     const QString& sheet = a.files[1];
     bool failed = false;
-    if (a.kind == QLatin1String("grades")) {
+    if (a.kind == QLatin1String("subjects")) {
+        NullOpener opener;
+        const int added = ImportSubjectFromExcel(doc, sheet, prompt, opener);
+        prompt.Message(QStringLiteral("功导入成功:%1个科目.").arg(added), QString());
+        failed = added == 0;
+    } else if (a.kind == QLatin1String("subjects-modify")) {
+        failed = SubjectFormPresenter(doc, prompt).ImportModify(sheet) < 0;
+    } else if (a.kind == QLatin1String("teachers")) {
+        NullOpener opener;
+        const int added = ImportTeacherFromExcel(doc, sheet, prompt, opener);
+        prompt.Message(QStringLiteral("共导入:%1位教师").arg(added), QString());
+        failed = added == 0;
+    } else if (a.kind == QLatin1String("teachers-modify")) {
+        failed = TeacherFormPresenter(doc, prompt).ImportModify(sheet) < 0;
+    } else if (a.kind == QLatin1String("grades")) {
         failed = GradeFormPresenter(doc, prompt).Import(sheet) < 0;
     } else if (a.kind == QLatin1String("classes")) {
         NullOpener opener;

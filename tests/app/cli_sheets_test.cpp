@@ -10,8 +10,8 @@
 #include "platform/stderr_prompt.h"
 #include "sheet/sheet_reader.h"
 #include "storage/file_road.h"
-#include "tools/sample_school/sample_school.h"
 #include "test_text.h"
+#include "tools/sample_school/sample_school.h"
 
 namespace quorvan {
 namespace {
@@ -23,6 +23,8 @@ class CliSheetsTest : public ::testing::Test {
         CCourseDoc doc;
         FillSampleSchool(doc, SampleSize::kSmall, 7);
         classes_ = doc.current.tables.BanjiInfo.Count();
+        subjects_ = doc.current.tables.SubjectInfo.Count();
+        teachers_ = doc.current.tables.TeacherInfo.Count();
         StderrPrompt prompt;
         ASSERT_EQ(SaveCourseFileAs(doc, Path("school.ruz"), prompt), QString());
     }
@@ -31,17 +33,16 @@ class CliSheetsTest : public ::testing::Test {
 
     QTemporaryDir dir_;
     int classes_ = 0;
+    int subjects_ = 0;
+    int teachers_ = 0;
 };
 
 TEST_F(CliSheetsTest, EveryKindExportsItsSheet) {
     struct Case {
         const char* kind;
         const char* header;
-    } cases[] = {{"weekdays", "第几天/星期"},
-                 {"grades", "年级ID"},
-                 {"classes", "班级ID"},
-                 {"rooms", "ID"},
-                 {"allowances", "ID"}};
+    } cases[] = {{"weekdays", "第几天/星期"}, {"subjects", "ID"}, {"grades", "年级ID"},
+                 {"classes", "班级ID"},       {"rooms", "ID"},    {"allowances", "ID"}};
     for (const Case& c : cases) {
         const QString out = Path("out.xlsx");
         const CliRun run = Run({S("export"), S("--kind"), S(c.kind), Path("school.ruz"), out});
@@ -50,7 +51,7 @@ TEST_F(CliSheetsTest, EveryKindExportsItsSheet) {
         ASSERT_EQ(sheet.Open(out), QString()) << c.kind;
         EXPECT_EQ(sheet.Cell(1, 1).Text(), S(c.header)) << c.kind;
     }
-    EXPECT_EQ(Run({S("export"), Path("school.ruz"), S("--kind"), S("teachers"), Path("x.xlsx")}).exitCode, 2);
+    EXPECT_EQ(Run({S("export"), Path("school.ruz"), S("--kind"), S("lessons"), Path("x.xlsx")}).exitCode, 2);
 }
 
 TEST_F(CliSheetsTest, ImportsWriteTheTimetableAndFailLoudly) {
@@ -69,6 +70,29 @@ TEST_F(CliSheetsTest, ImportsWriteTheTimetableAndFailLoudly) {
     StderrPrompt prompt;
     ASSERT_EQ(OpenCourseFile(doc, Path("same.ruz"), &prompt, nullptr), QString());
     EXPECT_EQ(doc.current.tables.BanjiInfo.Count(), classes_);
+    // The subject sheet read back: as changes every subject is taken; as new subjects every id is held.
+    ASSERT_EQ(
+        Run({S("export"), Path("school.ruz"), S("--kind"), S("subjects"), Path("subjects.xlsx")}).exitCode,
+        0);
+    run = Run({S("import"), Path("school.ruz"), S("--kind"), S("subjects-modify"), Path("subjects.xlsx"),
+               Path("s.ruz")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("共导入修改成功%1个科目").arg(subjects_)));
+    run = Run(
+        {S("import"), Path("school.ruz"), S("--kind"), S("subjects"), Path("subjects.xlsx"), Path("s2.ruz")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(S("功导入成功:0个科目.")));
+    // The teacher sheet read back as changes: every teacher keeps its own name and is taken.
+    ASSERT_EQ(
+        Run({S("export"), Path("school.ruz"), S("--kind"), S("teachers"), Path("teachers.xlsx")}).exitCode,
+        0);
+    run = Run({S("import"), Path("school.ruz"), S("--kind"), S("teachers-modify"), Path("teachers.xlsx"),
+               Path("t.ruz")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("共导入成功%1位教师").arg(teachers_)));
+    run = Run(
+        {S("import"), Path("school.ruz"), S("--kind"), S("teachers"), Path("teachers.xlsx"), Path("t2.ruz")});
+    EXPECT_TRUE(run.err.contains(S("共导入:0位教师")));
     // An unreadable sheet.
     run = Run(
         {S("import"), Path("school.ruz"), S("--kind"), S("rooms-modify"), Path("none.xlsx"), Path("r.ruz")});

@@ -76,28 +76,41 @@ const QString& FormRow::SortKey(int column) const {
     return column < cells.size() ? cells[column] : empty;
 }
 
-void ColumnSorter::Sort(QList<FormRow>& rows, int column, SortKind kind) {
-    descending_ = !descending_;
+void SortRows(QList<FormRow>& rows, int column, SortKind kind, bool descending) {
     // Each row's key once, not at every comparison.
-    QList<long long> numbers;
+    QList<double> numbers;
     QStringList texts;
-    if (kind == SortKind::kNumber) {
-        for (const FormRow& row : rows) numbers << LeadingInteger(row.SortKey(column));
-    } else {
-        for (const FormRow& row : rows) texts << StringToPinyin(row.SortKey(column));
+    for (const FormRow& row : rows) {
+        const QString& key = row.SortKey(column);
+        if (kind == SortKind::kNumber) {
+            numbers << static_cast<double>(LeadingInteger(key));
+        } else if (kind == SortKind::kDecimal) {
+            numbers << Trimmed(key).toDouble();
+        } else {
+            texts << StringToPinyin(key);
+        }
     }
     std::vector<int> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
-    const bool descending = descending_;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = kind == SortKind::kNumber ? (numbers[a] < numbers[b] ? -1 : numbers[a] > numbers[b])
-                                                : CompareOrdinal(texts[a], texts[b]);
+        const int c = kind == SortKind::kPinyin ? CompareOrdinal(texts[a], texts[b])
+                                                : (numbers[a] < numbers[b] ? -1 : numbers[a] > numbers[b]);
         return descending ? c > 0 : c < 0;
     });
     QList<FormRow> sorted;
     sorted.reserve(rows.size());
     for (int at : order) sorted << std::move(rows[at]);
     rows = std::move(sorted);
+}
+
+bool MatchesNameFilter(const QString& fullName, const QString& filter) {
+    if (filter.isEmpty()) return true;
+    return StringToInitials(fullName).toLower().left(filter.size()) == filter || fullName.contains(filter);
+}
+
+void ColumnSorter::Sort(QList<FormRow>& rows, int column, SortKind kind) {
+    descending_ = !descending_;
+    SortRows(rows, column, kind, descending_);
 }
 
 BasicFormPresenter::BasicFormPresenter(CCourseDoc& doc, Prompt& prompt) : doc_(doc), prompt_(prompt) {}

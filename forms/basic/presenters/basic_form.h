@@ -39,8 +39,9 @@ double ExchangeDouble(const QString& text, double previous, Prompt& prompt);
 // `value` unchanged.
 bool ReadIntBox(const QString& text, int& value, Prompt& prompt);
 
-// How a column sorts: ids and integers by their numeric value, texts by their pinyin (ordinal).
-enum class SortKind { kNumber, kPinyin };
+// How a column sorts: ids and integers by their numeric value, real numbers by their decimal value,
+// texts by their pinyin (ordinal).
+enum class SortKind { kNumber, kDecimal, kPinyin };
 
 struct FormColumn {
     QString heading;
@@ -55,6 +56,32 @@ struct FormRow {
     // grade shown by name and sorted by id); empty when every column sorts by its text.
     QStringList sortKeys;
     const QString& SortKey(int column) const;
+};
+
+// Orders the rows by a column, stable: equal keys keep the rows' current order.
+void SortRows(QList<FormRow>& rows, int column, SortKind kind, bool descending);
+
+// Whether a record's full name matches a list filter: the initials of its pinyin (lower case, cut to
+// the filter's length) equal the filter, or the name contains it. An empty filter matches every name.
+bool MatchesNameFilter(const QString& fullName, const QString& filter);
+
+// One entry of a selection box: the record's id and the text shown.
+struct BoxEntry {
+    QString id;
+    QString text;
+};
+
+// A column sort state kept for the whole run by the forms that share it: a click on the column sorted
+// last reverses the direction, a click on another column sorts that one descending.
+struct SharedColumnSort {
+    int column = 0;
+    bool descending = false;
+    // Records the click; true when the column is now to be sorted descending.
+    bool Click(int clicked) {
+        descending = clicked == column ? !descending : true;
+        column = clicked;
+        return descending;
+    }
 };
 
 // The sort order of a form's list: the direction flag starts at "descending" and is inverted before

@@ -18,17 +18,12 @@ QList<FormColumn> ClassFormPresenter::Columns() const {
             {QStringLiteral("所属年级"), 120, SortKind::kNumber}};
 }
 
-bool ClassFormPresenter::MatchesFilter(const QString& fullName, const QString& filter) {
-    if (filter.isEmpty()) return true;
-    return StringToInitials(fullName).toLower().left(filter.size()) == filter || fullName.contains(filter);
-}
-
 QList<FormRow> ClassFormPresenter::BuildRows() const {
     const DocTables& tables = Doc().current.tables;
     QList<FormRow> rows;
     rows.reserve(tables.BanjiInfo.Count());
     for (const jgBanjiInfo& banji : tables.BanjiInfo.ById()) {
-        if (!MatchesFilter(banji.quancheng, filter_)) continue;
+        if (!MatchesNameFilter(banji.quancheng, filter_)) continue;
         const int grade = tables.GradeInfo.FindById(banji.grade);
         rows.append({banji.id,
                      {banji.id, banji.quancheng, banji.Jiancheng,

@@ -8,12 +8,6 @@
 
 namespace quorvan {
 
-// One entry of a selection box: the record's id and the text shown.
-struct BoxEntry {
-    QString id;
-    QString text;
-};
-
 // What a selected row puts into the boxes.
 struct ClassEdits {
     QString fullName;
@@ -52,10 +46,6 @@ class ClassFormPresenter : public BasicFormPresenter {
     // Changes of existing classes from the sheet; never adds one. The number changed, -1 when the
     // file could not be read.
     int ImportModify(const QString& path);
-
-    // Whether the record matches a filter: its initials (lower case, cut to the filter's length) equal
-    // the filter, or its full name contains it.
-    static bool MatchesFilter(const QString& fullName, const QString& filter);
 
   protected:
     QList<FormRow> BuildRows() const override;

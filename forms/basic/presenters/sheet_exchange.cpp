@@ -70,7 +70,7 @@ int ImportSheetFile(CCourseDoc& doc, Prompt& prompt, const QString& path, const 
         if (outcome == RowOutcome::kTaken) ++taken;
     }
     if (taken > 0 && hint > 0) doc.UpdateAllViews(hint);
-    prompt.Message(texts.result.arg(taken), QString());
+    prompt.Message(texts.resultOf ? texts.resultOf(taken) : texts.result.arg(taken), QString());
     return taken;
 }
 

@@ -39,6 +39,8 @@ QString CleanedCell(const SheetReader& sheet, int row, int column);
 struct ImportTexts {
     QString result;          // "%1": the number of rows taken
     QString missingCaption;  // the caption of the missing-file notice (empty: the program's title)
+    // The result text when it tells more than the number taken (used in place of `result`).
+    std::function<QString(int taken)> resultOf = nullptr;
 };
 
 // What became of a data row: taken, skipped, or the end of the ids (which fails the whole import).

@@ -1,6 +1,6 @@
 #pragma once
-// The ribbon rows of the base-data forms: school, period times, grades, classes, room kinds, rooms,
-// head-teacher kinds, research groups, activity times and allowance kinds.
+// The ribbon rows of the base-data forms: school, period times, subjects, grades, classes, room kinds, rooms,
+// head-teacher kinds, professional titles, research groups, teachers, activity times and allowance kinds.
 
 namespace quorvan {
 

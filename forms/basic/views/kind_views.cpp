@@ -105,33 +105,6 @@ void CJiaoshiBanjiInfoView::OnImportModify() {
     if (!path.isEmpty()) presenter_.ImportModify(path);
 }
 
-// ---- head-teacher kinds ----
-
-BanzhurenTypeView::BanzhurenTypeView(CCourseDoc& doc, QWidget* parent) : NamedEditView(doc, parent) {
-    AddLabel(1006, QStringLiteral("每节课"), 0, 4);
-    amount_ = AddEdit(1004, 0, 5);
-    AddLabel(1007, QStringLiteral("元"), 0, 6);
-    AddEditButtons();
-    List()->setSelectionMode(QAbstractItemView::SingleSelection);
-    SetMinimumFormSize(600, 350);
-}
-
-void BanzhurenTypeView::RowSelected(const QString& key) {
-    NamedFormView::RowSelected(key);
-    value_ = presenter_.AmountOf(key);  // the stored amount, not the row's rounded text
-    amount_->setText(QString::number(value_, 'g', 15));
-}
-
-void BanzhurenTypeView::OnAdd() {
-    value_ = BoxDouble(amount_, value_, GetPrompt());
-    if (presenter_.Add(FullName(), ShortName(), value_)) ClearNames();
-}
-
-void BanzhurenTypeView::OnModify() {
-    value_ = BoxDouble(amount_, value_, GetPrompt());
-    presenter_.Modify(SelectedKeys(), FullName(), ShortName(), value_);
-}
-
 // ---- research groups ----
 
 CJiaoyanInfoView::CJiaoyanInfoView(CCourseDoc& doc, QWidget* parent) : NamedEditView(doc, parent) {

@@ -1,8 +1,11 @@
 #pragma once
-// The windows of the room-kind, room, head-teacher kind and research-group forms: names and one number
+// The windows of the room-kind, room, head-teacher kind, title and research-group forms: names and one number
 // over the list, bound to their presenters.
 
-#include "forms/basic/presenters/banzhuren_type_form.h"
+#include <QLineEdit>
+
+#include "controls/zov_list_ctrl.h"
+#include "forms/basic/presenters/coefficient_kind_form.h"
 #include "forms/basic/presenters/jiaoyan_form.h"
 #include "forms/basic/presenters/room_form.h"
 #include "forms/basic/presenters/room_kind_form.h"
@@ -89,20 +92,54 @@ class CJiaoshiBanjiInfoView : public NamedFormView {
     int value_ = 0;
 };
 
-class BanzhurenTypeView : public NamedEditView<BanzhurenTypeFormPresenter> {
-    Q_OBJECT
-
+// A named kind with an amount per period: head-teacher kinds and professional titles.
+template <class Presenter>
+class CoefficientKindView : public NamedEditView<Presenter> {
   public:
-    explicit BanzhurenTypeView(CCourseDoc& doc, QWidget* parent = nullptr);
-    void OnAdd() override;
-    void OnModify() override;
+    CoefficientKindView(CCourseDoc& doc, QWidget* parent) : NamedEditView<Presenter>(doc, parent) {
+        this->AddLabel(1006, QStringLiteral("每节课"), 0, 4);
+        amount_ = this->AddEdit(1004, 0, 5);
+        this->AddLabel(1007, QStringLiteral("元"), 0, 6);
+        this->AddEditButtons();
+        this->List()->setSelectionMode(QAbstractItemView::SingleSelection);
+        this->SetMinimumFormSize(600, 350);
+    }
+
+    void OnAdd() override {
+        value_ = BoxDouble(amount_, value_, this->GetPrompt());
+        if (this->presenter_.Add(this->FullName(), this->ShortName(), value_)) this->ClearNames();
+    }
+    void OnModify() override {
+        value_ = BoxDouble(amount_, value_, this->GetPrompt());
+        this->presenter_.Modify(this->SelectedKeys(), this->FullName(), this->ShortName(), value_);
+    }
 
   protected:
-    void RowSelected(const QString& key) override;
+    void RowSelected(const QString& key) override {
+        NamedFormView::RowSelected(key);
+        value_ = this->presenter_.AmountOf(key);  // the stored amount, not the row's rounded text
+        amount_->setText(QString::number(value_, 'g', 15));
+    }
 
   private:
     QLineEdit* amount_;
     double value_ = 0.0;
+};
+
+class BanzhurenTypeView : public CoefficientKindView<BanzhurenTypeFormPresenter> {
+    Q_OBJECT
+
+  public:
+    explicit BanzhurenTypeView(CCourseDoc& doc, QWidget* parent = nullptr)
+        : CoefficientKindView(doc, parent) {}
+};
+
+class zhicheng_info_view : public CoefficientKindView<ZhichengFormPresenter> {
+    Q_OBJECT
+
+  public:
+    explicit zhicheng_info_view(CCourseDoc& doc, QWidget* parent = nullptr)
+        : CoefficientKindView(doc, parent) {}
 };
 
 class CJiaoyanInfoView : public NamedEditView<JiaoyanFormPresenter> {

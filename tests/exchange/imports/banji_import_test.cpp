@@ -11,25 +11,13 @@
 #include "platform/scripted_prompt.h"
 #include "sheet/sheet_model.h"
 #include "test_text.h"
-
+#include "tests/exchange/imports/import_test_util.h"
 
 namespace quorvan {
 namespace {
 
-class RecordingOpener : public Opener {
-  public:
-    bool OpenLink(const QUrl&) override { return false; }
-    bool OpenLocalPath(const QString& path) override {
-        opened << path;
-        return true;
-    }
-    bool ShowInFolder(const QString&) override { return false; }
-    QStringList opened;
-};
-
-const QByteArray kLogHeader = QByteArray("\xEF\xBB\xBF") +
-                              Q(" 错误行列号                错误原因 \r\n    \r\n").toUtf8() +
-                              QByteArray(78, '-') + "\r\n\r\n";
+using testutil::kLogHeader;
+using testutil::RecordingOpener;
 
 // Two grades; grade 001 holds two classes; the baseline is taken.
 class BanjiImportTest : public ::testing::Test {

@@ -1,7 +1,7 @@
 // The room-kind, room, head-teacher kind and research-group forms: their question orders, the rules of
 // their numbers and what their deletions take along.
 
-#include "forms/basic/presenters/banzhuren_type_form.h"
+#include "forms/basic/presenters/coefficient_kind_form.h"
 #include "forms/basic/presenters/jiaoyan_form.h"
 #include "forms/basic/presenters/room_form.h"
 #include "forms/basic/presenters/room_kind_form.h"
@@ -84,6 +84,45 @@ TEST_F(KindFormsTest, HeadTeacherKindsKeepTheirStoredAmount) {
     ASSERT_TRUE(form.Delete({S("001")}));
     EXPECT_EQ(prompt.Calls()[0].text, S("您真的要删除选中的数据吗?"));
     EXPECT_EQ(doc.current.tables.banzhuren_type.Count(), 1);
+}
+
+TEST_F(KindFormsTest, ProfessionalTitlesAskInTheirOrder) {
+    ZhichengFormPresenter form(doc, prompt);
+    const ZhichengTable& titles = doc.current.tables.zhicheng_info;
+    doc.AddZhichengInfo({0, S("000"), S(""), S("")}, 0);
+    doc.AddZhichengInfo({0, S("001"), S("一级"), S("")}, 0);
+    doc.AddZhichengInfo({0, S("002"), S("二级"), S("")}, 0);
+    doc.CopyWorkingToReference();
+    doc.DeleteZhichengInfo(0, titles.GetById(S("001")));
+    hints.clear();
+    // 001 stays taken by the baseline; blanks go from the names.
+    ASSERT_TRUE(form.Add(S("高级 教师"), S("高\u3000级"), 12.5));
+    EXPECT_EQ(titles.GetById(S("003")).quancheng, S("高级教师"));
+    EXPECT_EQ(titles.GetById(S("003")).Jiancheng, S("高级"));
+    form.Refill();
+    EXPECT_EQ(form.Rows()[0].cells, (QStringList{S("003"), S("高级教师"), S("高级"), S("12.50")}));
+    // An empty name: the duplicate question (a title without a name exists) comes first.
+    prompt.Queue(PromptAnswer::kYes);
+    prompt.Queue(PromptAnswer::kNo);
+    EXPECT_FALSE(form.Add(S(""), S(""), 0));
+    EXPECT_EQ(prompt.Texts(),
+              (std::vector<QString>{S("此职称信息名已存在是否继续添加?\n请尽量不要有重复的职称信息名."),
+                                    S("职称信息名称为空是否继续添加?")}));
+    // A box of blanks is not empty: no empty-name question, but the duplicate one.
+    prompt.Clear();
+    ASSERT_TRUE(form.Modify({S("002")}, S(" \u3000"), S(""), 1));
+    EXPECT_EQ(prompt.Texts(),
+              (std::vector<QString>{S("此职称信息名已存在是否继续修改?\n请尽量不要有重复的职称信息名.")}));
+    EXPECT_EQ(titles.GetById(S("002")).quancheng, S(""));
+    prompt.Clear();
+    EXPECT_FALSE(form.Modify({S("002"), S("003")}, S("x"), S(""), 1));
+    EXPECT_EQ(prompt.Texts(),
+              (std::vector<QString>{
+                  S("因为不能同时更改两个以上的职称信息信息,所以修改信息只能选中一个职称信息!")}));
+    ASSERT_TRUE(form.Delete({S("003")}));
+    EXPECT_EQ(titles.Count(), 2);
+    EXPECT_EQ(hints, (std::vector<int>{261, 263, 262, 262}));
+    EXPECT_TRUE(form.RefillsListOn(261) && form.RefillsListOn(263) && !form.RefillsListOn(260));
 }
 
 TEST_F(KindFormsTest, ResearchGroupsAskInTheirOrder) {

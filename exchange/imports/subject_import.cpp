@@ -1,0 +1,71 @@
+#include "exchange/imports/subject_import.h"
+
+#include "document/course_doc.h"
+#include "document/view_hints.h"
+#include "exchange/imports/base_record_import.h"
+#include "model/code_texts.h"
+#include "model/value_conversions.h"
+
+namespace quorvan {
+
+namespace {
+
+constexpr int kSubjectIdLength = 3;
+
+// The lowest free id of the current subjects: three digits below 1000, plain decimal from there on.
+QString FreeSubjectId(const SubjectInfoTable& subjects) {
+    for (int n = 0; n < std::numeric_limits<int>::max(); ++n) {
+        const QString id = n < 1000 ? QStringLiteral("%1").arg(n, kSubjectIdLength, 10, QLatin1Char('0'))
+                                    : QString::number(n);
+        if (subjects.FindById(id) < 0) return id;
+    }
+    return QString();
+}
+
+}  // namespace
+
+int ImportSubjectFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, Opener& opener) {
+    BaseRecordImport run(QStringLiteral("导入教师选课的错误信息.text"), prompt, opener);
+    if (!run.OpenLog()) return 0;
+    if (!run.ReadSheet(path)) return 0;
+
+    const SubjectInfoTable& subjects = doc.current.tables.SubjectInfo;
+    for (int r = 2; r <= run.RowCount(); ++r) {
+        bool refused = false;
+        auto refuse = [&](int column, const QString& text) {
+            run.Refuse(r, column, text);
+            refused = true;
+        };
+        jgSubjectInfo subject;
+        const QString givenId = run.Text(r, 1);
+        subject.id = givenId.left(kSubjectIdLength);
+        if (!subject.id.isEmpty() && subjects.FindById(subject.id) >= 0) {
+            refuse(1, QStringLiteral("           科目ID已经存在;") + givenId);
+        }
+        subject.quancheng = run.Text(r, 2);
+        if (subject.quancheng.isEmpty()) refuse(2, QStringLiteral("           科目全称不能为空"));
+        subject.Jiancheng = run.Text(r, 3);
+        const QString kind = VariantToText(run.Cell(r, 4));
+        if (!ParseCourseKind(kind, subject.type)) {
+            refuse(4, QStringLiteral("          无效的科目类别:") + kind +
+                          QStringLiteral(",科目类别只能是:早读,正课,晚自习,自习 其中之一"));
+        }
+        subject.rentoufei_xishu = VariantToDouble(run.Cell(r, 5));
+        if (subject.id.isEmpty()) subject.id = FreeSubjectId(subjects);
+        const QString gap = QStringLiteral("             ");
+        if (HasRecordDelimiter(subject.id)) refuse(5, gap + DelimiterReason(true));
+        if (HasRecordDelimiter(subject.quancheng)) refuse(5, gap + DelimiterReason(false));
+        if (HasRecordDelimiter(subject.Jiancheng)) refuse(5, gap + DelimiterReason(true));
+        if (refused) continue;
+
+        doc.AddSubjectInfo(subject, 0);
+        run.Added([&doc, subject]() { doc.DeleteSubjectInfo(0, subject); });
+    }
+
+    run.UndoIfFailed();
+    if (!run.Failed()) doc.UpdateAllViews(kHintSubjectAdded);
+    run.CloseLog();
+    return run.Failed() ? 0 : run.AddedCount();
+}
+
+}  // namespace quorvan

@@ -1,0 +1,91 @@
+#include "exchange/imports/teacher_import.h"
+
+#include "document/course_doc.h"
+#include "document/view_hints.h"
+#include "exchange/imports/base_record_import.h"
+#include "model/value_conversions.h"
+
+namespace quorvan {
+
+namespace {
+
+// The lowest id free in the current and the baseline teachers: four digits below 10000, plain decimal
+// from there on.
+QString FreeTeacherId(const CCourseDoc& doc) {
+    for (int n = 0; n < std::numeric_limits<int>::max(); ++n) {
+        const QString id =
+            n < 10000 ? QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) : QString::number(n);
+        if (doc.current.tables.TeacherInfo.FindById(id) < 0 && doc.saved.tables.TeacherInfo.FindById(id) < 0)
+            return id;
+    }
+    return QString();
+}
+
+}  // namespace
+
+int ImportTeacherFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, Opener& opener) {
+    BaseRecordImport run(QStringLiteral("导入教师选课的错误信息.text"), prompt, opener);
+    if (!run.OpenLog()) return 0;
+    if (!run.ReadSheet(path)) return 0;
+
+    const DocTables& tables = doc.current.tables;
+    // The id of the first group of a full name; empty when none.
+    auto group = [&](const QString& name) {
+        const int at = tables.JiaoyanzuInfo.LowerBoundByName(name);
+        return at < 0 ? QString() : tables.JiaoyanzuInfo.GetByNameAt(at).id;
+    };
+    const QString gap = QStringLiteral("          ");
+    for (int r = 2; r <= run.RowCount(); ++r) {
+        // Each row is judged on its own cells: a refused row never refuses the rows after it.
+        bool refused = false;
+        auto refuse = [&](int column, const QString& text) {
+            run.Refuse(r, column, text);
+            refused = true;
+        };
+        jgTeacherInfo teacher;
+        teacher.quancheng = run.Text(r, 2);
+        if (teacher.quancheng.isEmpty() || tables.TeacherInfo.FindFirstByName(teacher.quancheng) >= 0) {
+            continue;  // passed over, without a line and without failing the run
+        }
+        teacher.id = run.Text(r, 1);
+        if (!teacher.id.isEmpty() && tables.TeacherInfo.FindById(teacher.id) >= 0) {
+            refuse(1, QStringLiteral("           教师ID已经存在;") + teacher.id);
+        }
+        teacher.Jiancheng = run.Text(r, 3);
+        const QString groupName = run.Text(r, 4);
+        teacher.jiaoyanzu = group(groupName);
+        if (teacher.jiaoyanzu.isEmpty()) refuse(4, gap + QStringLiteral("教研组不存在:") + groupName);
+        const QString secondName = run.Text(r, 5);
+        if (!secondName.isEmpty()) {
+            teacher.grade = group(secondName);
+            if (teacher.grade.isEmpty())
+                refuse(5, gap + QStringLiteral("次要分组的教研组不存在:") + secondName);
+        }
+        const QString titleName = run.Text(r, 6);
+        if (!titleName.isEmpty()) {
+            const int at = tables.zhicheng_info.LowerBoundByName(titleName);
+            if (at < 0) {
+                refuse(6, gap + QStringLiteral("职称不存在:") + titleName);
+            } else {
+                teacher.zhicheng = tables.zhicheng_info.GetByNameAt(at).id;
+            }
+        }
+        teacher.phone = run.Text(r, 7);
+        teacher.jiben_num = VariantToDouble(run.Cell(r, 8));
+        if (teacher.id.isEmpty()) teacher.id = FreeTeacherId(doc);
+        for (const QString* text : {&teacher.id, &teacher.Jiancheng, &teacher.quancheng, &teacher.phone}) {
+            if (HasRecordDelimiter(*text)) refuse(8, QStringLiteral("             ") + DelimiterReason(true));
+        }
+        if (refused) continue;
+
+        doc.AddTeacherInfo(teacher, 0);
+        run.Added([&doc, teacher]() { doc.DeleteTeacherInfo(0, teacher); });
+    }
+
+    run.UndoIfFailed();
+    if (!run.Failed()) doc.UpdateAllViews(kHintTeacherAdded);
+    run.CloseLog();
+    return run.Failed() ? 0 : run.AddedCount();
+}
+
+}  // namespace quorvan

@@ -1,0 +1,139 @@
+#include "forms/basic/views/teacher_info_view.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include "controls/zov_check_box.h"
+#include "controls/zov_static.h"
+#include "exchange/imports/teacher_import.h"
+
+namespace quorvan {
+
+namespace {
+
+void FillTeacherBox(QComboBox* box, const QList<BoxEntry>& entries) {
+    box->clear();
+    for (const BoxEntry& entry : entries) box->addItem(entry.text, entry.id);
+    box->setCurrentIndex(-1);
+}
+
+QString SelectedTeacherBoxId(const QComboBox* box) {
+    return box->currentIndex() < 0 ? QString() : box->currentData().toString();
+}
+
+}  // namespace
+
+CTeacherInfoView::CTeacherInfoView(CCourseDoc& doc, QWidget* parent)
+    : BasicFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
+    AddLabel(1014, QStringLiteral("ID(*)"), 0, 0);
+    typedId_ = AddEdit(1007, 0, 1);
+    autoId_ = AddCheck(1110, QStringLiteral("自动"), 0, 2);
+    autoId_->setChecked(true);
+    typedId_->setEnabled(false);
+    connect(autoId_, &QCheckBox::toggled, typedId_, [this](bool on) { typedId_->setEnabled(!on); });
+    AddLabel(1000, QStringLiteral("姓名(*)"), 0, 3);
+    fullName_ = AddEdit(1001, 0, 4);
+    AddLabel(1003, QStringLiteral("简称"), 0, 5);
+    shortName_ = AddEdit(1002, 0, 6);
+    AddLabel(1018, QStringLiteral("基本课时"), 0, 7);
+    base_ = AddEdit(1017, 0, 8);
+    base_->setText(QStringLiteral("0"));
+    AddLabel(1004, QStringLiteral("教研组(*)"), 1, 0);
+    groups_ = AddCombo(1021, 1, 1);
+    AddLabel(1016, QStringLiteral("次要分组"), 1, 3);
+    secondGroups_ = AddCombo(1023, 1, 4);
+    AddLabel(1020, QStringLiteral("职称"), 1, 5);
+    titles_ = AddCombo(1024, 1, 6);
+    AddLabel(1013, QStringLiteral("电话"), 1, 7);
+    phone_ = AddEdit(1006, 1, 8);
+    AddButton(1063, QStringLiteral("查询"), &CTeacherInfoView::OnQuery);
+    AddButton(1009, QStringLiteral("增加"), &CTeacherInfoView::OnAdd);
+    AddButton(1010, QStringLiteral("修改"), &CTeacherInfoView::OnModify);
+    AddButton(1011, QStringLiteral("删除"), &CTeacherInfoView::OnDelete);
+    AddButton(1170, QStringLiteral("导入(增加)"), &CTeacherInfoView::OnImport);
+    AddButton(1171, QStringLiteral("导入(修改)"), &CTeacherInfoView::OnImportModify);
+    AddButton(1277, QStringLiteral("导出"), &CTeacherInfoView::OnExport);
+    AddHelp(1187, QStringLiteral("教师全称与教研组必须设置,其它可以看情况进行设置"));
+    status_ = AddHelp(1188, QString());
+    SetMinimumFormSize(1400, 350);
+}
+
+void CTeacherInfoView::FillBoxes() {
+    const QList<BoxEntry> groups = presenter_.GroupBox();
+    FillTeacherBox(groups_, groups);
+    FillTeacherBox(secondGroups_, groups);
+    FillTeacherBox(titles_, presenter_.TitleBox());
+}
+
+void CTeacherInfoView::ListFilled() { status_->setText(presenter_.StatusText()); }
+
+void CTeacherInfoView::RowSelected(const QString& key) {
+    const TeacherEdits edits = presenter_.EditsOf(key);
+    fullName_->setText(edits.fullName);
+    shortName_->setText(edits.shortName);
+    phone_->setText(edits.phone);
+    baseValue_ = edits.basePeriods;
+    base_->setText(QString::number(baseValue_, 'g', 15));
+    groups_->setCurrentIndex(groups_->findData(edits.groupId));
+    secondGroups_->setCurrentIndex(
+        edits.secondGroupId.isEmpty() ? -1 : secondGroups_->findData(edits.secondGroupId));
+    titles_->setCurrentIndex(edits.titleId.isEmpty() ? -1 : titles_->findData(edits.titleId));
+}
+
+TeacherEdits CTeacherInfoView::Edits() {
+    baseValue_ = BoxDouble(base_, baseValue_, GetPrompt());
+    return {fullName_->text(),
+            shortName_->text(),
+            phone_->text(),
+            baseValue_,
+            SelectedTeacherBoxId(groups_),
+            SelectedTeacherBoxId(secondGroups_),
+            SelectedTeacherBoxId(titles_)};
+}
+
+void CTeacherInfoView::OnAdd() {
+    if (!presenter_.Add(Edits(), autoId_->isChecked(), typedId_->text())) {
+        if (groups_->currentIndex() < 0) groups_->setFocus();
+        return;
+    }
+    fullName_->clear();
+    shortName_->clear();
+    typedId_->clear();
+    (autoId_->isChecked() ? fullName_ : typedId_)->setFocus();
+}
+
+void CTeacherInfoView::OnModify() {
+    if (SelectedKeys().size() != 1) {
+        presenter_.Modify(SelectedKeys(), {});  // tells why
+        return;
+    }
+    presenter_.Modify(SelectedKeys(), Edits());
+}
+
+void CTeacherInfoView::OnDelete() { presenter_.Delete(SelectedKeys()); }
+
+void CTeacherInfoView::OnQuery() {
+    presenter_.Query(fullName_->text());
+    ShowRows();
+}
+
+void CTeacherInfoView::OnImport() {
+    const QString path = ChooseImportFile(QStringLiteral("导入教师信息"));
+    if (path.isEmpty()) return;
+    if (!QFileInfo::exists(path)) {
+        GetPrompt().Message(path + QStringLiteral(" 不存在!"), QString());
+        return;
+    }
+    const int added = ImportTeacherFromExcel(Doc(), path, GetPrompt(), CurrentOpener());
+    GetPrompt().Message(QStringLiteral("共导入:%1位教师").arg(added), QString());
+}
+
+void CTeacherInfoView::OnImportModify() {
+    const QString path = ChooseImportFile(QStringLiteral("导入教师信息"));
+    if (!path.isEmpty()) presenter_.ImportModify(path);
+}
+
+void CTeacherInfoView::OnExport() { SaveExport(presenter_.ExportSheet()); }
+
+}  // namespace quorvan
