@@ -31,7 +31,8 @@ function(quorvan_test name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_compile_options(${name} PRIVATE ${QUORVAN_TEST_COMPILE_OPTIONS})
+  # Failure messages name files relative to the checkout, so the objects do not depend on where it lies.
+  target_compile_options(${name} PRIVATE ${QUORVAN_TEST_COMPILE_OPTIONS} -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
   # The tree's locations come from the generated "quorvan_test_paths.h", not from the command line, so
   # that a clone in another folder compiles every other test file to the same object.
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests
