@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "grids/cell_paint.h"
-#include "grids/grid_pieces.h"
+#include "grids/grid_headers.h"
 
 namespace quorvan {
 

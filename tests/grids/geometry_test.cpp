@@ -5,7 +5,7 @@
 
 #include "grids/core/grid_geometry.h"
 #include "grids/display_course_ctrl.h"
-#include "grids/grid_pieces.h"
+#include "grids/grid_headers.h"
 #include "grids/restricted_ctrl.h"
 #include "grids_test_util.h"
 

@@ -6,7 +6,7 @@
 #include "grids/cell_paint.h"
 #include "grids/core/cell_rules.h"
 #include "grids/display_course_ctrl.h"
-#include "grids/grid_pieces.h"
+#include "grids/grid_headers.h"
 #include "grids/restricted_ctrl.h"
 #include "grids/school_ts_ctrl.h"
 #include "grids_test_util.h"

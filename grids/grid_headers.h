@@ -1,5 +1,5 @@
 #pragma once
-// The painted pieces of the timetable-shaped grids: the corner cell ("星期" over "课节") and the label
+// The painted header cells of the timetable-shaped grids: the corner cell ("星期" over "课节") and the label
 // cells of weekdays, periods and parts of day. Both take the header style of the appearance settings
 // at every paint, so a changed style shows at the next repaint.
 

@@ -1,4 +1,4 @@
-#include "grids/grid_pieces.h"
+#include "grids/grid_headers.h"
 
 #include <QFontMetrics>
 #include <QPainter>
