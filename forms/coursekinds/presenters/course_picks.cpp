@@ -67,4 +67,10 @@ QList<PickItem> RoomKindPicks(const CCourseDoc& doc) {
     return items;
 }
 
+QString EditSelectionRefusal(const QStringList& ids) {
+    if (ids.isEmpty()) return QStringLiteral("请在课程列表里,至少选中一条记录(课程)..");
+    if (ids.size() > 1) return QStringLiteral("一次只能修改一条记录!");
+    return QString();
+}
+
 }  // namespace quorvan

@@ -25,6 +25,9 @@ struct PickItem {
 constexpr int kAllKinds = -100;
 
 QString AllItemText();
+
+// Why a course list's selection cannot be edited: none or several rows chosen; "" for exactly one.
+QString EditSelectionRefusal(const QStringList& ids);
 // "全部", 早读 (2), 正课 (1), 晚自习 (3), 自习 (4).
 QList<std::pair<QString, int>> SubjectKindChoices();
 // The full name and its kind in brackets: "语文(正课)".

@@ -394,12 +394,8 @@ bool DanshuangkeForm::DeleteCourses(const QStringList& ids) {
 }
 
 bool DanshuangkeForm::CourseToEdit(const QStringList& ids, jgdanshuangke& course) const {
-    if (ids.isEmpty()) {
-        Tell(QStringLiteral("请在课程列表里,至少选中一条记录(课程).."));
-        return false;
-    }
-    if (ids.size() > 1) {
-        Tell(QStringLiteral("一次只能修改一条记录!"));
+    if (const QString refusal = EditSelectionRefusal(ids); !refusal.isEmpty()) {
+        Tell(refusal);
         return false;
     }
     course = GetDanshuangkeCourse(doc_.current.tables.DanshuangKe, ids.first());
