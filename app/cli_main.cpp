@@ -40,7 +40,7 @@ int Usage() {
               " soundness 文件 |"
               " copy 输入文件 输出文件 --classes all|班级,... (--day 原:目标 | --cell 原:目标) [--repeat "
               "次数] |"
-              " export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances 目标.xlsx |"
+              " export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao 目标.xlsx |"
               " import 文件 --kind subjects|subjects-modify|teachers|teachers-modify|grades|classes|"
               "classes-modify|rooms-modify|allowances 表格 目标文件"
               " [--yes] |"

@@ -8,7 +8,7 @@ namespace quorvan {
 
 SheetModel NewExchangeSheet(int frozenRow, int frozenColumn) {
     SheetModel sheet;
-    if (frozenRow > 0 || frozenColumn > 0) sheet.FreezePanes(frozenRow, frozenColumn);
+    if (frozenRow > 1 || frozenColumn > 1) sheet.FreezePanes(frozenRow, frozenColumn);
     return sheet;
 }
 

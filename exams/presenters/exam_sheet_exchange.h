@@ -28,7 +28,7 @@ class Prompt;
 
 // ---- export ----
 
-// A new export sheet with panes frozen at (row, column); (0, 0) freezes nothing.
+// A new export sheet with panes frozen above and left of (row, column); (1, 1) freezes nothing.
 SheetModel NewExchangeSheet(int frozenRow = 2, int frozenColumn = 2);
 
 // What a form gives its filled block: thin borders always, a border colour as the forms state it

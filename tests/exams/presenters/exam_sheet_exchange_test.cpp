@@ -133,7 +133,7 @@ TEST(ExchangeSheet, FrameCoversTheFilledBlockOnly) {
     EXPECT_EQ(sheet.CellFormat(1, 1).horizontal, SheetHAlign::kCenter);
     EXPECT_FALSE(sheet.CellFormat(4, 2).border.has_value());
 
-    SheetModel empty = NewExchangeSheet(0, 0);
+    SheetModel empty = NewExchangeSheet(1, 1);
     FrameExchangeBlock(empty, 0, 0, {});
     FrameExchangeBlock(empty, 5, 0, {});
     EXPECT_EQ(empty.LastRow(), 0);
