@@ -1,11 +1,12 @@
 // The invigilation arrangement on the large sample school with an 8-session examination over 60 rooms
-// (2 invigilators per room, every teacher a possible invigilator, some teachers with a maximum): one
+// (2 invigilators per room, 150 teachers as possible invigilators, some of them with a maximum): one
 // whole run per iteration, seeds 1 to 10 in turn, in fast mode (rooms ordered once per phase) and slow
 // mode (reordered after every room). Counters: admission tests per run, rooms fully staffed, teachers.
 // BM_JiankaoStop measures how long a slow run takes to end once Stop is pressed mid-run.
 
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "document/course_doc.h"
 #include "exams/pai_jiankao.h"
 #include "exams/presenters/jiankao_session.h"
+#include "exams/presenters/kaochang_teacher_form.h"
 #include "tools/sample_school/sample_exam.h"
 #include "tools/sample_school/sample_school.h"
 
@@ -23,7 +25,7 @@ const CCourseDoc& ExamSchool() {
     static CCourseDoc* doc = [] {
         auto* d = new CCourseDoc;
         FillSampleSchool(*d, SampleSize::kLarge, 1);
-        FillSampleExam(*d, SampleExamSize{8, 60, 2}, 1);
+        FillSampleExam(*d, SampleExamSize{8, 60, 2, 150}, 1);
         return d;
     }();
     return *doc;
@@ -48,10 +50,12 @@ void BM_JiankaoArrange(benchmark::State& state) {
     state.counters["CanInvigilate"] = static_cast<double>(calls) / runs;
     state.counters["staffed%"] = staffed / runs;
     state.counters["rooms"] = ctx.run.total.load();
-    state.counters["teachers"] = ctx.tables.teachers.Count();
+    state.counters["teachers"] =
+        ctx.tables.xiangmu_teacher.Count() / std::max(1, ctx.tables.xiangmu_info.Count());
     state.SetLabel(state.range(0) != 0 ? "fast" : "slow");
 }
-BENCHMARK(BM_JiankaoArrange)->Arg(1)->Arg(0)->ArgName("fast")->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JiankaoArrange)->Arg(1)->ArgName("fast")->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JiankaoArrange)->Arg(0)->ArgName("fast")->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Time from Stop, pressed once a tenth of the rooms are staffed, to the end of the run.
 void BM_JiankaoStop(benchmark::State& state) {
@@ -74,6 +78,26 @@ void BM_JiankaoStop(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_JiankaoStop)->Iterations(10)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The invigilation table workbook of that examination once arranged: built and written as .xlsx.
+void BM_JiankaoWorkbook(benchmark::State& state) {
+    CCourseDoc doc;
+    FillSampleSchool(doc, SampleSize::kLarge, 1);
+    FillSampleExam(doc, SampleExamSize{8, 60, 2, 150}, 1);
+    PaiJiankaoContext ctx;
+    ctx.tables = LoadJiankaoTables(doc.current.tables);
+    PrepareJiankaoRun(ctx, 1);
+    ClearJiankaoBeforeArrange(ctx);
+    CommitJiankao(doc, ctx.added);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("jiankao.xlsx"));
+    for (auto _ : state) {
+        const SheetModel sheet = KaochangTeacherForm(doc).ExportSheet();
+        if (!sheet.SaveXlsx(path).isEmpty()) state.SkipWithError("save failed");
+    }
+    state.counters["records"] = doc.current.tables.Kaochang_Teacher.Count();
+}
+BENCHMARK(BM_JiankaoWorkbook)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvan
