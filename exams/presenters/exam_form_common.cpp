@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <cmath>
 
+#include "document/course_doc.h"
+
 namespace quorvan {
 
 namespace ExamText {
@@ -27,6 +29,64 @@ QString ExamMinutesText(const OleDate& start, const OleDate& end) {
     const long long hours = (whole / 3600) % 24;
     const long long minutes = (whole / 60) % 60;
     return QStringLiteral("%1 分钟").arg(hours * 60 + minutes);
+}
+
+QList<ExamEntry> SessionBoxEntries(const CCourseDoc& doc) {
+    QList<ExamEntry> out{{QStringLiteral("全部"), kExamAllEntry}};
+    const QList<jgChangciInfo>& sessions = doc.current.tables.ChangciInfo.ById();
+    for (int i = 0; i < sessions.size(); ++i) out.append({sessions[i].name, i});
+    return out;
+}
+
+QList<ExamEntry> ItemListEntries(const CCourseDoc& doc, std::optional<int> sessionData) {
+    const DocTables& t = doc.current.tables;
+    std::optional<QString> filter;
+    if (sessionData && *sessionData != kExamAllEntry) filter = t.ChangciInfo.GetAt(*sessionData).id;
+    QList<ExamEntry> out;
+    const QList<jgXiangmuInfo>& items = t.XiangmuInfo.ItemsById();
+    for (int i = 0; i < items.size(); ++i) {
+        if (filter && items[i].changci != *filter) continue;
+        out.append({items[i].name, i});
+    }
+    return out;
+}
+
+QList<ExamEntry> GroupBoxEntries(const CCourseDoc& doc) {
+    const JiaoyanInfoTable& groups = doc.current.tables.JiaoyanzuInfo;
+    QList<ExamEntry> out{{QStringLiteral("全部"), kExamAllEntry}};
+    for (int i = groups.Count() - 1; i >= 0; --i) {
+        const jgJiaoyanInfo group = GetGradeDisplayAt(groups, i);
+        out.append({group.quancheng, FindGradeIndex(groups, group.id)});
+    }
+    return out;
+}
+
+QList<ExamEntry> TeacherListEntries(const CCourseDoc& doc, std::optional<int> groupData) {
+    const DocTables& t = doc.current.tables;
+    std::optional<QString> filter;
+    if (groupData && *groupData != kExamAllEntry) filter = t.JiaoyanzuInfo.GetAt(*groupData).id;
+    QList<ExamEntry> out;
+    for (int i = 0; i < t.TeacherInfo.Count(); ++i) {
+        const jgTeacherInfo teacher = t.TeacherInfo.GetAtInPinyinOrder(i);
+        if (filter && teacher.jiaoyanzu != *filter) continue;
+        out.append({teacher.quancheng, t.TeacherInfo.FindById(teacher.id)});
+    }
+    return out;
+}
+
+QList<ExamEntry> RoomListEntries(const CCourseDoc& doc) {
+    QList<ExamEntry> out;
+    const QList<jgKaochangInfo>& rooms = doc.current.tables.KaochangInfo.ItemsById();
+    for (int i = 0; i < rooms.size(); ++i) out.append({rooms[i].name, i});
+    return out;
+}
+
+QString PairKey(const QString& first, const QString& second) { return first + QChar(0x1F) + second; }
+
+std::pair<QString, QString> SplitPairKey(const QString& key) {
+    const qsizetype at = key.indexOf(QChar(0x1F));
+    if (at < 0) return {key, QString()};
+    return {key.left(at), key.mid(at + 1)};
 }
 
 OleDate ExamTimeOfDay(int hour, int minute) { return OleDate::FromDate(2010, 1, 1, hour, minute, 0); }

@@ -33,26 +33,6 @@ QString ExamSpanText(const OleDate& start, const OleDate& end) {
 
 }  // namespace
 
-QList<ExamEntry> KaochangTeacherForm::SessionEntries() const {
-    QList<ExamEntry> out{{QStringLiteral("全部"), kExamAllEntry}};
-    const QList<jgChangciInfo>& sessions = doc_.current.tables.ChangciInfo.ById();
-    for (int i = 0; i < sessions.size(); ++i) out.append({sessions[i].name, i});
-    return out;
-}
-
-QList<ExamEntry> KaochangTeacherForm::ItemEntries(std::optional<int> sessionData) const {
-    const DocTables& t = doc_.current.tables;
-    std::optional<QString> filter;
-    if (sessionData && *sessionData != kExamAllEntry) filter = t.ChangciInfo.GetAt(*sessionData).id;
-    QList<ExamEntry> out;
-    const QList<jgXiangmuInfo>& items = t.XiangmuInfo.ItemsById();
-    for (int i = 0; i < items.size(); ++i) {
-        if (filter && items[i].changci != *filter) continue;
-        out.append({items[i].name, i});
-    }
-    return out;
-}
-
 QStringList KaochangTeacherForm::Columns(bool itemSelected) {
     if (itemSelected) return {QStringLiteral("考场"), QStringLiteral("教师"), QStringLiteral("应有监考人数")};
     return {QStringLiteral("场次"), QStringLiteral("项目"), QStringLiteral("考场"), QStringLiteral("教师"),

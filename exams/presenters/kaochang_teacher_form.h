@@ -9,20 +9,12 @@
 #include <QStringList>
 #include <optional>
 
+#include "exams/presenters/exam_form_common.h"
 #include "sheet/sheet_model.h"
 
 namespace quorvan {
 
 class CCourseDoc;
-
-// An entry of a selection box or list: its text and the position of its record in the id order of its
-// table ("全部" carries -100).
-struct ExamEntry {
-    QString text;
-    int data = 0;
-    friend bool operator==(const ExamEntry&, const ExamEntry&) = default;
-};
-inline constexpr int kExamAllEntry = -100;
 
 class KaochangTeacherForm {
   public:
@@ -30,10 +22,10 @@ class KaochangTeacherForm {
 
     explicit KaochangTeacherForm(const CCourseDoc& doc) : doc_(doc) {}
 
-    // "全部" first, then every session in id order.
-    QList<ExamEntry> SessionEntries() const;
-    // The items in id order, of the session at that position when one other than "全部" is given.
-    QList<ExamEntry> ItemEntries(std::optional<int> sessionData) const;
+    QList<ExamEntry> SessionEntries() const { return SessionBoxEntries(doc_); }
+    QList<ExamEntry> ItemEntries(std::optional<int> sessionData) const {
+        return ItemListEntries(doc_, sessionData);
+    }
     // The list's columns and rows: every item's rooms with no item given, else the rooms of the item at
     // that position of the id order.
     static QStringList Columns(bool itemSelected);
