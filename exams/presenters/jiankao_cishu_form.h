@@ -23,6 +23,7 @@ class JiankaoCishuFormPresenter : public BasicFormPresenter {
     }
     static bool RefillsTeachersOn(int hint) { return hint >= 15 && hint <= 17; }
     static bool RefillsGroupsOn(int hint) { return hint >= 19 && hint <= 21; }
+    bool RefillsBoxesOn(int hint) const override { return RefillsTeachersOn(hint) || RefillsGroupsOn(hint); }
 
     QList<ExamEntry> GroupEntries() const { return GroupBoxEntries(Doc()); }
     QList<ExamEntry> TeacherEntries(std::optional<int> groupData) const {

@@ -24,6 +24,9 @@ class KaochangBanjiFormPresenter : public BasicFormPresenter {
     static bool RefillsGradesOn(int hint) { return hint >= 5 && hint <= 7; }
     static bool RefillsRoomsOn(int hint) { return hint >= 206 && hint <= 208; }
     static bool RefillsClassesOn(int hint) { return hint >= 9 && hint <= 11; }
+    bool RefillsBoxesOn(int hint) const override {
+        return RefillsGradesOn(hint) || RefillsRoomsOn(hint) || RefillsClassesOn(hint);
+    }
 
     // "全部", then the grades in the reverse of their display order.
     QList<ExamEntry> GradeEntries() const;

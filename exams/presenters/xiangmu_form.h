@@ -23,6 +23,9 @@ class XiangmuFormPresenter : public BasicFormPresenter {
     // The session box after 200, 201 and 3; the subject box after 1, 2 and 3.
     static bool RefillsSessionsOn(int hint) { return hint == 200 || hint == 201 || hint == 3; }
     static bool RefillsSubjectsOn(int hint) { return hint >= 1 && hint <= 3; }
+    bool RefillsBoxesOn(int hint) const override {
+        return RefillsSessionsOn(hint) || RefillsSubjectsOn(hint);
+    }
 
     // The sessions in id order.
     QList<ExamEntry> SessionEntries() const;

@@ -22,6 +22,9 @@ class XiangmuKaochangFormPresenter : public BasicFormPresenter {
     static bool RefillsSessionsOn(int hint) { return hint == 200 || hint == 201; }
     static bool RefillsItemsOn(int hint) { return hint == 203 || hint == 204; }
     static bool RefillsRoomsOn(int hint) { return hint >= 206 && hint <= 208; }
+    bool RefillsBoxesOn(int hint) const override {
+        return RefillsSessionsOn(hint) || RefillsItemsOn(hint) || RefillsRoomsOn(hint);
+    }
 
     QList<ExamEntry> SessionEntries() const { return SessionBoxEntries(Doc()); }
     QList<ExamEntry> ItemEntries(std::optional<int> sessionData) const {

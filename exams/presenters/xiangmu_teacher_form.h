@@ -25,6 +25,10 @@ class XiangmuTeacherFormPresenter : public BasicFormPresenter {
     static bool RefillsGroupsOn(int hint) { return hint >= 19 && hint <= 21; }
     static bool RefillsItemsOn(int hint) { return hint >= 203 && hint <= 205; }
     static bool RefillsTeachersOn(int hint) { return hint >= 15 && hint <= 17; }
+    bool RefillsBoxesOn(int hint) const override {
+        return RefillsSessionsOn(hint) || RefillsGroupsOn(hint) || RefillsItemsOn(hint) ||
+               RefillsTeachersOn(hint);
+    }
 
     QList<ExamEntry> SessionEntries() const { return SessionBoxEntries(Doc()); }
     QList<ExamEntry> ItemEntries(std::optional<int> sessionData) const {
