@@ -152,8 +152,9 @@ TEST_F(ConstraintViewsTest, ClassTreeFormsAddThroughTheirButtons) {
     EXPECT_EQ(tree->topLevelItem(0)->checkState(0), Qt::Checked);
     // A grade's box clears its classes.
     tree->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
-    if (tree->topLevelItem(0)->childCount() > 0)
+    if (tree->topLevelItem(0)->childCount() > 0) {
         EXPECT_EQ(tree->topLevelItem(0)->child(0)->checkState(0), Qt::Unchecked);
+    }
     Child<QLineEdit>(liantang, 1027)->setText(Q("2"));
     Child<QLineEdit>(liantang, 1028)->setText(Q("1"));
     Click(liantang, 1009);
