@@ -1,6 +1,6 @@
 // The constraint forms on the large sample school, offscreen: a click on the subject form's grid with
 // every subject and every class selected, and on the teacher form's grid with every teacher selected,
-// each stored, announced and the grid painted again.
+// each stored, announced and the grid painted again; and a record list refilled on its hint.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +10,10 @@
 #include <QListWidget>
 #include <QPainter>
 
+#include "controls/zov_list_ctrl.h"
 #include "document/course_doc.h"
+#include "document/view_hints.h"
+#include "forms/constraints/views/subject_liantang_view.h"
 #include "forms/constraints/views/subject_res_view.h"
 #include "forms/constraints/views/teacher_res_view.h"
 #include "grids/restricted_ctrl.h"
@@ -85,6 +88,25 @@ void BM_ConstraintTeacherGridClick(benchmark::State& state) {
     ConstraintBenchClicks(state, view, teachers->selectedItems().size());
 }
 BENCHMARK(BM_ConstraintTeacherGridClick)->Unit(benchmark::kMillisecond);
+
+// The consecutive-period list refilled on its hint with a block for every class and every subject it takes.
+void BM_ConstraintRecordListRefill(benchmark::State& state) {
+    ConstraintBenchApp();
+    static CCourseDoc* doc = [] {
+        auto* d = new CCourseDoc;
+        FillSampleSchool(*d, SampleSize::kLarge, 20240901);
+        for (const jgGradeXuanke& hours : d->current.tables.GradeXuanke.ByClass())
+            d->AddSubjectLiantang({1, 2, hours.grade, hours.subject}, 0);
+        return d;
+    }();
+    CSubjectLiantangView view(*doc);
+    view.resize(1600, 900);
+    view.InitialUpdate();
+    view.show();
+    for (auto _ : state) doc->UpdateAllViews(kHintSubjectLiantangModified);
+    state.counters["rows"] = view.List()->GetItemCount();
+}
+BENCHMARK(BM_ConstraintRecordListRefill)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvan
