@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTreeWidgetItem>
 
 #include "controls/zov_tree_ctrl.h"
@@ -55,11 +56,13 @@ void ClassTreeBinder::Rebuild() {
     const QList<ClassTreeGrade>& grades = model_.Grades();
     for (int g = 0; g < grades.size(); ++g) {
         auto* gradeItem = new QTreeWidgetItem(tree_, QStringList{grades[g].text});
+        gradeItem->setIcon(0, tree_->style()->standardIcon(QStyle::SP_DirIcon));
         gradeItem->setFlags(gradeItem->flags() | Qt::ItemIsUserCheckable);
         gradeItem->setData(0, Qt::UserRole, g);
         gradeItem->setData(0, Qt::UserRole + 1, -1);
         for (int c = 0; c < grades[g].classes.size(); ++c) {
             auto* classItem = new QTreeWidgetItem(gradeItem, QStringList{grades[g].classes[c].text});
+            classItem->setIcon(0, tree_->style()->standardIcon(QStyle::SP_FileIcon));
             classItem->setFlags(classItem->flags() | Qt::ItemIsUserCheckable);
             classItem->setData(0, Qt::UserRole, g);
             classItem->setData(0, Qt::UserRole + 1, c);

@@ -98,7 +98,10 @@ TEST_F(ConstraintViewsTest, GridFormsStoreTheirGridThroughTheControls) {
     ASSERT_NE(teacher, nullptr);
     auto* teachers = Child<QListWidget>(teacher, 1057);
     EXPECT_EQ(teachers->selectedItems().size(), teachers->count());
+    EXPECT_EQ(Child<QAbstractButton>(teacher, 1015)->text(), Q("取消所有教师"));
     Click(teacher, 1015);
+    EXPECT_TRUE(teachers->selectedItems().isEmpty());
+    EXPECT_EQ(Child<QAbstractButton>(teacher, 1015)->text(), Q("选中所有教师"));
     teachers->item(0)->setSelected(true);
     SetCell(OpenCell(Child<CRestrictedCtrl>(teacher, 1013), 1), 4247);
     SetCell(OpenCell(Child<CRestrictedCtrl>(teacher, 1013), 6), 4246);
