@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <algorithm>
 
 #include "controls/zov_button.h"
 #include "controls/zov_list_box.h"
@@ -25,7 +26,6 @@ AvailabilityView::AvailabilityView(CCourseDoc& doc, AvailabilityForm::Kind kind,
     layout->addWidget(filter_, 1, 0);
     layout->addWidget(list_, 2, 0);
     layout->addWidget(grid_, 0, 1, 3, 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{selectAll_, filter_, list_}) w->setFixedWidth(120);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(2, 1);
     setMinimumSize(1024, 600);
@@ -69,6 +69,12 @@ void AvailabilityView::FillList() {
     list_->blockSignals(true);
     ShowPickItems(list_, form_.Items(filter));
     list_->blockSignals(false);
+    // As wide as the widest name (at least 80 pixels) plus 30.
+    int widest = 80;
+    for (int i = 0; i < list_->count(); ++i)
+        widest = std::max(widest, list_->fontMetrics().horizontalAdvance(list_->item(i)->text()));
+    for (QWidget* w : std::initializer_list<QWidget*>{selectAll_, filter_, list_})
+        w->setFixedWidth(widest + 30);
     RefreshGrid();
 }
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "controls/zov_button.h"
 #include "controls/zov_list_box.h"
@@ -49,8 +50,8 @@ CSubjectResView::CSubjectResView(CCourseDoc& doc, QWidget* parent)
     subjects_->setFixedWidth(110);
     kinds_->setFixedWidth(110);
     allSubjects_->setFixedWidth(110);
-    classes_->setMinimumWidth(110);
-    grades_->setMinimumWidth(110);
+    classes_->setFixedWidth(classListWidth_);
+    grades_->setFixedWidth(classListWidth_);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(3, 1);
     setMinimumSize(1100, 500);
@@ -119,6 +120,15 @@ void CSubjectResView::FillClassList() {
     const QString grade = grades_->currentIndex() < 0 ? QString() : grades_->currentData().toString();
     ShowPickItems(classes_, form_.Classes(SelectedPickKeys(subjects_), grade));
     classes_->blockSignals(false);
+    // The list widens to its longest name plus 30 pixels (at least 80 and 30), and never narrows.
+    int widest = 80;
+    for (int i = 0; i < classes_->count(); ++i)
+        widest = std::max(widest, classes_->fontMetrics().horizontalAdvance(classes_->item(i)->text()));
+    if (widest + 30 > classListWidth_) {
+        classListWidth_ = widest + 30;
+        classes_->setFixedWidth(classListWidth_);
+        grades_->setFixedWidth(classListWidth_);
+    }
 }
 
 void CSubjectResView::SelectInPresenter() {

@@ -43,6 +43,7 @@ class CSubjectResView : public CZovFormView {
     int observer_ = 0;
     int classFlag_ = 1;
     int subjectFlag_ = 1;
+    int classListWidth_ = 80;
     QComboBox* kinds_;
     CZovListBox* subjects_;
     QComboBox* grades_;
