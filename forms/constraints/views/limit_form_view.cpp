@@ -90,6 +90,7 @@ void LimitFormView::AddValueBox(QGridLayout* grid, int row, const LimitBoxSpec& 
 CZovListCtrl* LimitFormView::AddRecordList(int id, const QList<FormColumn>& columns) {
     records_ = NamedControl(new CZovListCtrl(this), id);
     records_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    records_->setUniformRowHeights(true);  // every row is one line high: no per-row measuring on a refill
     for (int i = 0; i < columns.size(); ++i) records_->InsertColumn(i, columns[i].heading, columns[i].width);
     return records_;
 }

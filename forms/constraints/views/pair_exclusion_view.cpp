@@ -76,6 +76,7 @@ PairExclusionView::PairExclusionView(CCourseDoc& doc, PairExclusionForm::Members
     right->addWidget(NamedControl(new CZovLineCtrl(this), 1036));
     records_ = NamedControl(new CZovListCtrl(this), 1008);
     records_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    records_->setUniformRowHeights(true);
     const QList<FormColumn> columns = form_.Columns();
     for (int i = 0; i < columns.size(); ++i) records_->InsertColumn(i, columns[i].heading, columns[i].width);
     right->addWidget(records_, 1);
