@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 
 #include "controls/zov_list_ctrl.h"
@@ -56,6 +58,10 @@ void LimitFormView::AddValueBox(QGridLayout* grid, int row, const LimitBoxSpec& 
     grid->addWidget(NamedControl(new CZovStatic(QString::fromUtf16(spec.label), this), spec.labelId), row, 0);
     auto* edit = NamedControl(new QLineEdit(QStringLiteral("0"), this), spec.editId);
     edit->setMaximumWidth(60);
+    if (spec.digitsOnly) {
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    }
     auto* spin = NamedControl(new QSpinBox(this), spec.spinId);
     spin->setRange(spec.minimum, spec.maximum);
     spin->setWrapping(spec.wraps);

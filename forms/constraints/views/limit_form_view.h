@@ -32,6 +32,7 @@ struct LimitBoxSpec {
     int maximum = 10;
     bool wraps = false;
     int unitId = 0;
+    bool digitsOnly = false;  // only digits can be typed
 };
 
 // The ids of a form's place boxes and their labels.

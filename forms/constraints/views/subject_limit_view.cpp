@@ -69,7 +69,7 @@ SubjectLimitView::SubjectLimitView(CCourseDoc& doc, SubjectLimitKind kind, QWidg
     LimitPlaceIds ids;
     if (place == LimitPlaceKind::kWeekday) {
         boxes = {{1079, u"全天最多:", 1076, 1021, 0, 15, false, 1033},
-                 {1074, u"上午最多:", 1067, 1080, 0, 10, false, 1031},
+                 {1074, u"上午最多:", 1067, 1080, 0, 10, false, 1031, true},
                  {1085, u"下午最多:", 1068, 1084, 0, 10, false, 1032}};
         helpIds = {1005, 1008};
     } else if (place == LimitPlaceKind::kPartAndPeriod) {

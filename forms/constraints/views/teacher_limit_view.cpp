@@ -47,7 +47,7 @@ TeacherLimitView::TeacherLimitView(CCourseDoc& doc, TeacherLimitKind kind, QWidg
     QList<int> helpIds{1185, 1186};
     if (kind == TeacherLimitKind::kPerDay) {
         boxes = {{1079, u"全天最多:", 1076, 1021, 0, 15, true, 1033},
-                 {1074, u"上午最多:", 1067, 1080, 0, 10, true, 1031},
+                 {1074, u"上午最多:", 1067, 1080, 0, 10, true, 1031, true},
                  {1085, u"下午最多:", 1068, 1084, 0, 10, true, 1032}};
         helpIds = {1005, 1008};
     } else if (consecutive) {
