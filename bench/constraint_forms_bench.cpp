@@ -47,6 +47,7 @@ void RefillOnHint(benchmark::State& state, Kind kind, int hint) {
     const bool paint = state.range(0) != 0;
     for (auto _ : state) {
         LimitBenchSchool().UpdateAllViews(hint);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);  // the refill queued by the hint
         if (paint) view.RecordList()->render(&image);
     }
     state.counters["rows"] = view.RecordList()->GetItemCount();

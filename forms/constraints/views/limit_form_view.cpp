@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QTimer>
 
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"
@@ -167,5 +168,14 @@ QList<int> LimitFormView::ReadValues() {
 }
 
 void LimitFormView::ShowRecordRows(const QList<FormRow>& rows) { ShowCourseRows(records_, rows); }
+
+void LimitFormView::ScheduleRecords() {
+    if (recordsPending_) return;
+    recordsPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        recordsPending_ = false;
+        ShowRecords();
+    });
+}
 
 }  // namespace quorvan

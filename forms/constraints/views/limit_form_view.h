@@ -55,6 +55,8 @@ class LimitFormView : public CZovFormView {
     QComboBox* PartBox() const { return part_; }
     QComboBox* PeriodBox() const { return period_; }
     CZovListCtrl* RecordList() const { return records_; }
+    // Whether a refill of the record list waits for the next turn of the event loop.
+    bool RecordsPending() const { return recordsPending_; }
 
   protected:
     LimitFormView(CCourseDoc& doc, Prompt* prompt, QWidget* parent);
@@ -80,6 +82,11 @@ class LimitFormView : public CZovFormView {
     QList<int> ReadValues();
 
     void ShowRecordRows(const QList<FormRow>& rows);
+    // Refills the record list at the next turn of the event loop, once however many of its hints a
+    // command announces.
+    void ScheduleRecords();
+    // Rebuilds the record list from the document now.
+    virtual void ShowRecords() = 0;
 
     CCourseDoc& doc_;
     Prompt& prompt_;
@@ -94,6 +101,7 @@ class LimitFormView : public CZovFormView {
     QList<QSpinBox*> spins_;
     QList<int> values_;
     CZovListCtrl* records_ = nullptr;
+    bool recordsPending_ = false;
 };
 
 // A choice box's items (text, number), none chosen; no signal while it fills.

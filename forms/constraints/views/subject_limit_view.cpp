@@ -145,7 +145,7 @@ void SubjectLimitView::OnHint(int hint) {
     if (refresh & SubjectLimitForm::kSubjects) FillSubjects();
     if (refresh & SubjectLimitForm::kClasses) FillClasses();
     if (refresh & SubjectLimitForm::kGrades) FillGrades();
-    if (refresh & SubjectLimitForm::kRecords) ShowRecords();
+    if (refresh & SubjectLimitForm::kRecords) ScheduleRecords();
 }
 
 void SubjectLimitView::FillSubjects(const QString& typed) {

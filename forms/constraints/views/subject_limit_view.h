@@ -37,7 +37,7 @@ class SubjectLimitView : public LimitFormView {
     void FillGrades();
     void FillClasses();
     void ShowStored();
-    void ShowRecords();
+    void ShowRecords() override;
 
     std::unique_ptr<SubjectLimitForm> form_;
     QComboBox* kinds_;

@@ -121,7 +121,7 @@ void TeacherLimitView::OnHint(int hint) {
         FillParts();
     }
     if (refresh & TeacherLimitForm::kShown) ShowStored();
-    if (refresh & TeacherLimitForm::kRecords) ShowRecords();
+    if (refresh & TeacherLimitForm::kRecords) ScheduleRecords();
 }
 
 void TeacherLimitView::FillGroups() { FillFilterBox(groups_, form_->GroupChoices()); }

@@ -34,7 +34,7 @@ class TeacherLimitView : public LimitFormView {
     void FillGroups();
     void FillTeachers(const QString& typed = QString());
     void ShowStored();
-    void ShowRecords();
+    void ShowRecords() override;
 
     std::unique_ptr<TeacherLimitForm> form_;
     QComboBox* groups_;

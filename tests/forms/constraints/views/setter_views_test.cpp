@@ -63,7 +63,11 @@ class SetterViewsTest : public ShellTest {
     static void Type(QWidget* view, int id, const char* text) {
         Child<QLineEdit>(view, id)->setText(Q(text));
     }
-    static int Rows(QWidget* view, int id) { return Child<CZovListCtrl>(view, id)->GetItemCount(); }
+    // The rows of a record list once its refills have run.
+    static int Rows(QWidget* view, int id) {
+        QCoreApplication::processEvents();
+        return Child<CZovListCtrl>(view, id)->GetItemCount();
+    }
 };
 
 TEST_F(SetterViewsTest, TheSubjectFormsSetAndDeleteThroughTheirButtons) {
