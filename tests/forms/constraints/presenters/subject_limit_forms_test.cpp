@@ -28,14 +28,14 @@ class SubjectLimitFormTest : public testutil::LimitSchoolTest {
 };
 
 TEST_F(SubjectLimitFormTest, PerDaySetWritesEveryTakenPairAndAnnouncesEachKindOnce) {
-    // 004 has no hours in any class: only 语文 is written, for both classes.
+    // Two subjects taken by both classes give four records, announced once; 004 has no hours anywhere.
     std::vector<const void*> senders;
     doc.AddObserver([&](int, const void* sender) { senders.push_back(sender); });
-    LimitWrites writes = perDay->Set({S("004"), S("001")}, bothClasses, {{1, 0, 0}}, {6, 4, 3});
+    LimitWrites writes = perDay->Set({S("004"), S("003"), S("001")}, bothClasses, {{1, 0, 0}}, {6, 4, 3});
     EXPECT_TRUE(writes.added && !writes.deleted && !writes.modified);
     EXPECT_EQ(hints, std::vector<int>{61});
     EXPECT_EQ(senders, std::vector<const void*>{perDay.get()});
-    ASSERT_EQ(dayTable.Count(), 2);
+    ASSERT_EQ(dayTable.Count(), 4);
     const jgSubjectResDayNum first = DayRecord("00001", "001", 1);
     EXPECT_EQ((std::vector<int>{first.DayNum, first.morNum, first.aftNum, first.eveNum}),
               (std::vector<int>{6, 4, 3, 0}));
@@ -44,14 +44,14 @@ TEST_F(SubjectLimitFormTest, PerDaySetWritesEveryTakenPairAndAnnouncesEachKindOn
     hints.clear();
     perDay->Set({S("001")}, bothClasses, {{1, 0, 0}, {2, 0, 0}}, {5, 0, 0});
     EXPECT_EQ(hints, (std::vector<int>{61, 63}));
-    EXPECT_EQ(dayTable.Count(), 4);
+    EXPECT_EQ(dayTable.Count(), 6);
     EXPECT_EQ(DayRecord("00002", "001", 2).DayNum, 5);
 
     // All zero removes what is stored and adds nothing.
     hints.clear();
     perDay->Set({S("001"), S("002")}, bothClasses, {{1, 0, 0}, {2, 0, 0}}, {0, 0, 0});
     EXPECT_EQ(hints, std::vector<int>{62});
-    EXPECT_EQ(dayTable.Count(), 0);
+    EXPECT_EQ(dayTable.Count(), 2);  // 自习 stays
 
     // Nothing chosen, no place: nothing happens and nothing is said.
     hints.clear();
