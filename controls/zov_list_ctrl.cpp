@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "controls/theme_paint.h"
 
@@ -135,6 +136,23 @@ bool CZovListCtrl::DeleteItem(int row) {
 }
 
 void CZovListCtrl::DeleteAllItems() { clear(); }
+
+void CZovListCtrl::ReplaceAllItems(const QList<QStringList>& cells, const QStringList& keys) {
+    clear();
+    const int columns = std::max(1, columnCount());
+    QList<QTreeWidgetItem*> items;
+    items.reserve(cells.size());
+    for (int row = 0; row < cells.size(); ++row) {
+        auto* item = new QTreeWidgetItem;
+        const QStringList& texts = cells[row];
+        for (int c = 0; c < std::min(columns, static_cast<int>(texts.size())); ++c)
+            item->setText(c, texts[c]);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setData(0, Qt::UserRole, keys.value(row));
+        items.append(item);
+    }
+    addTopLevelItems(items);
+}
 
 int CZovListCtrl::CurrentRow() const {
     QTreeWidgetItem* item = currentItem();

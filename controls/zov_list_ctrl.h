@@ -48,6 +48,9 @@ class CZovListCtrl : public QTreeWidget {
     int GetItemCount() const { return topLevelItemCount(); }
     bool DeleteItem(int row);
     void DeleteAllItems();
+    // Replaces every row at once, as inserting them one by one would: each row's cell texts (cells
+    // beyond the columns dropped) and its key. Far quicker for thousands of rows.
+    void ReplaceAllItems(const QList<QStringList>& cells, const QStringList& keys);
     // The current row, -1 when none; the selected rows in order.
     int CurrentRow() const;
     void SelectRow(int row);

@@ -6,6 +6,7 @@
 #include "controls/opener.h"
 #include "forms/basic/views/basic_forms_entry.h"
 #include "exams/views/exam_forms_entry.h"
+#include "forms/constraints/views/register_setter_forms.h"
 #include "forms/coursekinds/views/coursekind_forms_entry.h"
 #include "forms/constraints/views/register_constraint_forms.h"
 #include "grids/display_course_dlg.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     quorvan::RegisterCourseKindForms(services.handlers);
     quorvan::RegisterExamForms(services.handlers);
     quorvan::RegisterConstraintForms(services.handlers);
+    quorvan::RegisterConstraintSetterForms(services.handlers);
     quorvan::RegisterAdjustForms(services.handlers);
     // The scheduling dialog shows its working result in the timetable viewer.
     services.resultViewer = [](QWidget* parent, const quorvan::CCourseDoc& doc) {

@@ -63,6 +63,17 @@ TEST_F(ListWidgets, RowsHoldTextsAndKeys) {
     EXPECT_EQ(list.GetItemText(7, 0), QString());
     list.DeleteAllItems();
     EXPECT_EQ(list.GetItemCount(), 0);
+
+    // All rows at once: the same texts and keys as one by one; cells beyond the columns are dropped.
+    list.ReplaceAllItems(
+        {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("x")},
+         {QStringLiteral("d")}},
+        {QStringLiteral("k1"), QStringLiteral("k2")});
+    EXPECT_EQ(list.GetItemCount(), 2);
+    EXPECT_EQ(list.GetItemText(0, 2), QStringLiteral("c"));
+    EXPECT_EQ(list.GetItemText(0, 3), QString());
+    EXPECT_EQ(list.GetItemText(1, 1), QString());
+    EXPECT_EQ(list.GetItemData(1), QStringLiteral("k2"));
 }
 
 TEST_F(ListWidgets, RowHeightFollowsTheFont) {

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "document/course_doc.h"
+#include "forms/constraints/presenters/limit_choices.h"
 #include "model/code_texts.h"
 #include "model/hanzi_table.h"
 
 namespace quorvan {
 
 bool ClassTakesSubject(const CCourseDoc& doc, const QString& banji, const QString& subject) {
-    const GradeXuankeTable& hours = doc.current.tables.GradeXuanke;
-    return hours.Count() == 0 || hours.Has(banji, subject);
+    return ClassTakesSubject(doc.current.tables.GradeXuanke, banji, subject);
 }
 
 QString SubjectKindItemText(const jgSubjectInfo& subject, SubjectKindStyle style) {

@@ -20,12 +20,15 @@ CZovListCtrl* CourseReportList(QWidget* parent, int id, const QList<std::pair<co
 
 void ShowCourseRows(CZovListCtrl* list, const QList<FormRow>& rows) {
     list->setUpdatesEnabled(false);
-    list->DeleteAllItems();
-    for (int i = 0; i < rows.size(); ++i) {
-        list->InsertItem(i, rows[i].cells.value(0));
-        list->SetItemData(i, rows[i].key);
-        for (int c = 1; c < rows[i].cells.size(); ++c) list->SetItemText(i, c, rows[i].cells[c]);
+    QList<QStringList> cells;
+    QStringList keys;
+    cells.reserve(rows.size());
+    keys.reserve(rows.size());
+    for (const FormRow& row : rows) {
+        cells.append(row.cells);
+        keys.append(row.key);
     }
+    list->ReplaceAllItems(cells, keys);
     list->setUpdatesEnabled(true);
 }
 

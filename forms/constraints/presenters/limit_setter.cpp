@@ -1,0 +1,20 @@
+#include "forms/constraints/presenters/limit_setter.h"
+
+namespace quorvan {
+
+void LimitWrites::Announce(const CCourseDoc& doc, const LimitHints& hints, const void* sender) const {
+    if (added) doc.UpdateAllViews(hints.added, sender);
+    if (deleted) doc.UpdateAllViews(hints.deleted, sender);
+    if (modified) doc.UpdateAllViews(hints.modified, sender);
+}
+
+QString LimitRowKey(std::initializer_list<QString> parts) { return QStringList(parts).join(QChar(0x1f)); }
+
+QString NoRowChosenText() { return QStringLiteral("请在列表中至少选中一条记录!"); }
+
+void LimitRecordList::SortBy(int column, const QList<FormColumn>& columns) {
+    if (column < 0 || column >= columns.size()) return;
+    sorter_.Sort(rows_, column, columns[column].sort);
+}
+
+}  // namespace quorvan

@@ -1,0 +1,263 @@
+#include "forms/constraints/presenters/subject_limit_forms.h"
+
+#include <algorithm>
+
+#include "document/course_doc.h"
+#include "document/view_hints.h"
+#include "model/code_texts.h"
+#include "model/text_util.h"
+
+namespace quorvan {
+
+namespace {
+
+// The ids that still name a record of the table, in id order.
+template <class Table>
+QStringList SubjectLimitIdsInOrder(const Table& table, QStringList ids) {
+    ids.erase(
+        std::remove_if(ids.begin(), ids.end(), [&](const QString& id) { return table.FindById(id) < 0; }),
+        ids.end());
+    std::sort(ids.begin(), ids.end(),
+              [](const QString& a, const QString& b) { return CompareOrdinal(a, b) < 0; });
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
+// The first two cells of every row: the class and the subject with its kind (empty when gone), sorted
+// by their ids read as numbers.
+FormRow SubjectLimitRowStart(const CCourseDoc& doc, const QString& banji, const QString& subject) {
+    const DocTables& t = doc.current.tables;
+    FormRow row;
+    const int at = t.SubjectInfo.FindById(subject);
+    const jgSubjectInfo info = t.SubjectInfo.GetById(subject);
+    row.cells << t.BanjiInfo.GetById(banji).quancheng
+              << (at < 0 ? QString() : info.quancheng + CourseKindText(info.type));
+    row.sortKeys << banji << subject;
+    return row;
+}
+
+void SubjectLimitAddNumber(FormRow& row, int value) {
+    row.cells << QString::number(value);
+    row.sortKeys << QString::number(value);
+}
+
+QList<FormColumn> SubjectLimitColumns(std::initializer_list<const char16_t*> headings) {
+    QList<FormColumn> columns;
+    for (const char16_t* heading : headings)
+        columns.append({QString::fromUtf16(heading), 120, SortKind::kNumber});
+    return columns;
+}
+
+struct SubjectDayNumTraits {
+    using Record = jgSubjectResDayNum;
+    static constexpr LimitHints kHints{kHintSubjectResDayNumAdded, kHintSubjectResDayNumDeleted,
+                                       kHintSubjectResDayNumModified};
+    static constexpr LimitPlaceKind kPlace = LimitPlaceKind::kWeekday;
+    static QString Title() { return QStringLiteral("科目每天节数"); }
+    static QStringList HelpLines() {
+        return {QStringLiteral("每天节数限制:设置某个班级的某个科目某一天的节数限制。"),
+                QStringLiteral(" 注：零（0）表示节数无限制。")};
+    }
+    static QList<FormColumn> Columns() {
+        return SubjectLimitColumns({u"班级", u"科目", u"星期", u"全天最多", u"上午最多", u"下午最多"});
+    }
+    static const SubjectResDayNumTable& Table(const CCourseDoc& doc) {
+        return doc.current.tables.SubjectResDayNum;
+    }
+    static Record Make(const QString& subject, const QString& banji, const LimitPlace& place) {
+        Record r;
+        r.Xingqi = place.day;
+        r.grade = banji;
+        r.subject = subject;
+        return r;
+    }
+    static int Find(const CCourseDoc& doc, const Record& r) {
+        return Table(doc).Find(r.grade, r.subject, r.Xingqi);
+    }
+    static QString Key(const Record& r) {
+        return LimitRowKey({r.grade, r.subject, QString::number(r.Xingqi)});
+    }
+    // The whole day, the morning and the afternoon; the evening maximum is not shown.
+    static void Show(Record& r, const QList<int>& v) {
+        r.DayNum = v.value(0);
+        r.morNum = v.value(1);
+        r.aftNum = v.value(2);
+    }
+    static QList<int> Shown(const Record& r) { return {r.DayNum, r.morNum, r.aftNum}; }
+    static bool NoLimit(const Record& r) { return !r.DayNum && !r.morNum && !r.aftNum && !r.eveNum; }
+    static void Add(CCourseDoc& doc, const Record& r) { doc.AddSubjectResDayNum(r, 0); }
+    static void Delete(CCourseDoc& doc, const Record& r) { doc.DeleteSubjectResDayNum(r, 0); }
+    static void Modify(CCourseDoc& doc, const Record& r) { doc.ModifySubjectResDayNum(r, 0); }
+    static FormRow Row(const CCourseDoc& doc, const Record& r) {
+        FormRow row = SubjectLimitRowStart(doc, r.grade, r.subject);
+        const XingqiInfoTable& days = doc.current.tables.XingqiInfo;
+        const int at = days.FindByTian(r.Xingqi);
+        row.cells << (at < 0 ? QString() : days.GetAtOrDefault(at).quancheng);
+        row.sortKeys << QString::number(at < 0 ? 0 : days.GetAtOrDefault(at).xuhao);
+        for (int value : Shown(r)) SubjectLimitAddNumber(row, value);
+        return row;
+    }
+};
+
+struct SubjectWeekPeriodTraits {
+    using Record = jgSubjectResWeekKejieNum;
+    static constexpr LimitHints kHints{kHintSubjectResWeekKejieNumAdded, kHintSubjectResWeekKejieNumDeleted,
+                                       kHintSubjectResWeekKejieNumModified};
+    static constexpr LimitPlaceKind kPlace = LimitPlaceKind::kPartAndPeriod;
+    static QString Title() { return QStringLiteral("科目课节全周节数"); }
+    static QStringList HelpLines() {
+        return {QStringLiteral("全周课节节数限制:设置某个班级的某个科目某个节次全周加起来的最多节数限制。"),
+                QStringLiteral(" 例如：1班语文设置上午第一节全周最多3节，那么这个班的语文全周每一天的第一节加"
+                               "起来不会超过3节。")};
+    }
+    static QList<FormColumn> Columns() {
+        return SubjectLimitColumns({u"班级", u"科目", u"午别", u"节次", u"最多节数"});
+    }
+    static const SubjectResWeekKejieNumTable& Table(const CCourseDoc& doc) {
+        return doc.current.tables.SubjectResWeekKejieNum;
+    }
+    static Record Make(const QString& subject, const QString& banji, const LimitPlace& place) {
+        Record r;
+        r.Timeslice = Timeslice(0, place.period, place.part);
+        r.grade = banji;
+        r.subject = subject;
+        return r;
+    }
+    static int Find(const CCourseDoc& doc, const Record& r) {
+        return Table(doc).Find(r.grade, r.subject, r.Timeslice.part, r.Timeslice.period);
+    }
+    static QString Key(const Record& r) {
+        return LimitRowKey({r.grade, r.subject, QString::number(r.Timeslice.Code())});
+    }
+    static void Show(Record& r, const QList<int>& v) { r.num = v.value(0); }
+    static QList<int> Shown(const Record& r) { return {r.num}; }
+    static bool NoLimit(const Record& r) { return r.num == 0; }
+    static void Add(CCourseDoc& doc, const Record& r) { doc.AddSubjectResWeekKejieNum(r, 0); }
+    static void Delete(CCourseDoc& doc, const Record& r) { doc.DeleteSubjectResWeekKejieNum(r, 0); }
+    static void Modify(CCourseDoc& doc, const Record& r) { doc.ModifySubjectResWeekKejieNum(r, 0); }
+    static FormRow Row(const CCourseDoc& doc, const Record& r) {
+        FormRow row = SubjectLimitRowStart(doc, r.grade, r.subject);
+        row.cells << HalfDayText(r.Timeslice.part) << PeriodText(r.Timeslice.period);
+        row.sortKeys << QString::number(r.Timeslice.part) << QString::number(r.Timeslice.period);
+        SubjectLimitAddNumber(row, r.num);
+        return row;
+    }
+};
+
+struct SubjectWeekPartTraits {
+    using Record = jgSubjectResWeekWubieNum;
+    static constexpr LimitHints kHints{kHintSubjectResWeekWubieNumAdded, kHintSubjectResWeekWubieNumDeleted,
+                                       kHintSubjectResWeekWubieNumModified};
+    static constexpr LimitPlaceKind kPlace = LimitPlaceKind::kPart;
+    static QString Title() { return QStringLiteral("科目午别全周节数"); }
+    static QStringList HelpLines() {
+        return {QStringLiteral("全周课节节数限制:设置某个班级的某个科目某个午别全周加起来的最多节数限制。"),
+                QStringLiteral(" 例如：某班语文设置下午全周最多3节，那么这个班的语文全周的每天下午加起来不会"
+                               "超过3节。")};
+    }
+    static QList<FormColumn> Columns() {
+        return SubjectLimitColumns({u"班级", u"科目", u"午别", u"最多节数"});
+    }
+    static const SubjectResWeekWubieNumTable& Table(const CCourseDoc& doc) {
+        return doc.current.tables.SubjectResWeekWubieNum;
+    }
+    static Record Make(const QString& subject, const QString& banji, const LimitPlace& place) {
+        Record r;
+        r.Wubie = place.part;
+        r.grade = banji;
+        r.subject = subject;
+        return r;
+    }
+    static int Find(const CCourseDoc& doc, const Record& r) {
+        return Table(doc).Find(r.grade, r.subject, r.Wubie);
+    }
+    static QString Key(const Record& r) {
+        return LimitRowKey({r.grade, r.subject, QString::number(r.Wubie)});
+    }
+    static void Show(Record& r, const QList<int>& v) { r.num = v.value(0); }
+    static QList<int> Shown(const Record& r) { return {r.num}; }
+    static bool NoLimit(const Record& r) { return r.num == 0; }
+    static void Add(CCourseDoc& doc, const Record& r) { doc.AddSubjectResWeekWubieNum(r, 0); }
+    static void Delete(CCourseDoc& doc, const Record& r) { doc.DeleteSubjectResWeekWubieNum(r, 0); }
+    static void Modify(CCourseDoc& doc, const Record& r) { doc.ModifySubjectResWeekWubieNum(r, 0); }
+    static FormRow Row(const CCourseDoc& doc, const Record& r) {
+        FormRow row = SubjectLimitRowStart(doc, r.grade, r.subject);
+        row.cells << HalfDayText(r.Wubie);
+        row.sortKeys << QString::number(r.Wubie);
+        SubjectLimitAddNumber(row, r.num);
+        return row;
+    }
+};
+
+template <class Traits>
+class SubjectLimitFormOf : public SubjectLimitForm {
+  public:
+    using SubjectLimitForm::SubjectLimitForm;
+    QString Title() const override { return Traits::Title(); }
+    QStringList HelpLines() const override { return Traits::HelpLines(); }
+    LimitPlaceKind PlaceKind() const override { return Traits::kPlace; }
+    QList<FormColumn> Columns() const override { return Traits::Columns(); }
+    LimitHints Hints() const override { return Traits::kHints; }
+
+  protected:
+    QList<int> ShownAt(const QString& subject, const QString& banji, const LimitPlace& place) const override {
+        return LimitTable<Traits>::ShownOf(doc_, Traits::Make(subject, banji, place));
+    }
+    LimitWrites Write(const QStringList& subjects, const QStringList& classes,
+                      const QList<LimitPlace>& places, const QList<int>& values) override {
+        const DocTables& t = doc_.current.tables;
+        QList<typename Traits::Record> keys;
+        for (const QString& subject : SubjectLimitIdsInOrder(t.SubjectInfo, subjects)) {
+            for (const QString& banji : SubjectLimitIdsInOrder(t.BanjiInfo, classes)) {
+                if (!ClassTakesSubject(t.GradeXuanke, banji, subject)) continue;
+                for (const LimitPlace& place : places) keys.append(Traits::Make(subject, banji, place));
+            }
+        }
+        return LimitTable<Traits>::Write(doc_, keys, values, this);
+    }
+    bool Delete(const QStringList& rowKeys) override {
+        return LimitTable<Traits>::DeleteRows(doc_, rowKeys, prompt_);
+    }
+    QList<FormRow> BuildRows() const override { return LimitTable<Traits>::Rows(doc_); }
+};
+
+}  // namespace
+
+int SubjectLimitForm::RefreshOn(int hint) const {
+    const LimitHints own = Hints();
+    if (hint == own.added || hint == own.deleted || hint == own.modified) return kRecords;
+    if (hint >= kHintSubjectAdded && hint <= kHintSubjectModified) return kSubjects | kRecords;
+    if (hint >= kHintClassAdded && hint <= kHintClassModified) return kClasses | kRecords;
+    if (hint >= kHintGradeAdded && hint <= kHintGradeModified) return kGrades;
+    return 0;
+}
+
+QList<int> SubjectLimitForm::ShownValues(const QStringList& subjects, const QStringList& classes,
+                                         const LimitPlace& place) const {
+    const QString subject = FirstSubjectByPinyin(doc_, subjects);
+    if (subject.isEmpty()) return {};
+    return ShownAt(subject, LowestId(classes), place);
+}
+
+LimitWrites SubjectLimitForm::Set(const QStringList& subjects, const QStringList& classes,
+                                  const QList<LimitPlace>& places, const QList<int>& values) {
+    if (subjects.isEmpty() || classes.isEmpty() || places.isEmpty()) return {};
+    return Write(subjects, classes, places, values);
+}
+
+bool SubjectLimitForm::DeleteRows(const QStringList& rowKeys) { return Delete(rowKeys); }
+
+std::unique_ptr<SubjectLimitForm> MakeSubjectLimitForm(SubjectLimitKind kind, CCourseDoc& doc,
+                                                       Prompt& prompt) {
+    switch (kind) {
+        case SubjectLimitKind::kPerDay:
+            return std::make_unique<SubjectLimitFormOf<SubjectDayNumTraits>>(doc, prompt);
+        case SubjectLimitKind::kWeekPerPeriod:
+            return std::make_unique<SubjectLimitFormOf<SubjectWeekPeriodTraits>>(doc, prompt);
+        case SubjectLimitKind::kWeekPerPart:
+            return std::make_unique<SubjectLimitFormOf<SubjectWeekPartTraits>>(doc, prompt);
+    }
+    return nullptr;
+}
+
+}  // namespace quorvan
