@@ -31,7 +31,7 @@ CCourseDoc& AdjustSchool() {
     static CCourseDoc* doc = [] {
         auto* d = new CCourseDoc;
         grids_testing::FillScheduledSample(*d, SampleSize::kLarge, 11);
-        d->saved.CourseAll = d->current.CourseAll;
+        d->MutableSaved().CourseAll = d->MutableCurrent().CourseAll;
         return d;
     }();
     return *doc;

@@ -62,9 +62,9 @@ const CCourseDoc& LargeSchool() {
     static const CCourseDoc* doc = [] {
         auto* d = new CCourseDoc;
         FillSampleSchool(*d, SampleSize::kLarge, kSeed);
-        PlaceLessons(d->current);
+        PlaceLessons(d->MutableCurrent());
         d->CopyWorkingToReference();
-        d->saved.CourseAll = d->current.CourseAll;
+        d->MutableSaved().CourseAll = d->MutableCurrent().CourseAll;
         return d;
     }();
     return *doc;

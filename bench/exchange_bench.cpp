@@ -36,7 +36,7 @@ struct LaidOutSchool {
                 c.teacher = a.teacher;
                 c.type = LessonKind::kOrdinary;
                 c.ts = ts;
-                doc.current.CourseAll.Insert(c);
+                doc.MutableCurrent().CourseAll.Insert(c);
                 --left;
             }
         }

@@ -20,7 +20,7 @@ constexpr uint32_t kSeed = 20240901;
 // Each teacher assignment's periods go to the first cells where the class and the teacher are free,
 // with a free room of the kind the subject needs: a dense timetable without clashes.
 void FillTimetable(CCourseDoc& doc) {
-    DocData& data = doc.current;
+    DocData& data = doc.MutableCurrent();
     const DocTables& t = data.tables;
     const QList<Timeslice>& cells = t.TimesliceInfo.Items();
     int nextId = 1;
@@ -62,7 +62,7 @@ CCourseDoc& LargeTimetable() {
         FillSampleSchool(*d, SampleSize::kLarge, kSeed);
         FillTimetable(*d);
         d->CopyWorkingToReference();
-        d->saved.CourseAll = d->current.CourseAll;
+        d->MutableSaved().CourseAll = d->MutableCurrent().CourseAll;
         return d;
     }();
     return *doc;

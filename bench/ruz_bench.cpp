@@ -31,10 +31,10 @@ void AddAssignmentLessons(CCourseDoc& doc) {
             lesson.teacher = assignment.teacher;
             lesson.type = LessonKind::kOrdinary;
             lesson.ts = cells[next % cells.size()];
-            doc.current.CourseAll.Insert(lesson);
+            doc.MutableCurrent().CourseAll.Insert(lesson);
         }
     }
-    doc.saved.CourseAll = doc.current.CourseAll;
+    doc.MutableSaved().CourseAll = doc.MutableCurrent().CourseAll;
 }
 
 // The large school written to a file of a temporary folder, which is also the data folder (for the

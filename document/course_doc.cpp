@@ -17,19 +17,19 @@ CCourseDoc::CCourseDoc() { ClearAllData(); }
 
 void CCourseDoc::ClearAllData() {
     modified_ = false;
-    current.tables = DocTables{};
-    saved.tables = DocTables{};
-    current.CourseAll = CourseAllSet{};
-    saved.CourseAll = CourseAllSet{};
-    added_courses = CourseAllSet{};
-    ResetSchool(current.SchoolInfo);
-    saved.SchoolInfo = current.SchoolInfo;
+    current_.tables = DocTables{};
+    saved_.tables = DocTables{};
+    current_.CourseAll = CourseAllSet{};
+    saved_.CourseAll = CourseAllSet{};
+    added_courses_ = CourseAllSet{};
+    ResetSchool(current_.SchoolInfo);
+    saved_.SchoolInfo = current_.SchoolInfo;
 }
 
 void CCourseDoc::CopyWorkingToReference() {
-    saved.SchoolInfo = current.SchoolInfo;
-    saved.tables = current.tables;
-    added_courses = CourseAllSet{};
+    saved_.SchoolInfo = current_.SchoolInfo;
+    saved_.tables = current_.tables;
+    added_courses_ = CourseAllSet{};
     modified_ = false;
 }
 
@@ -38,9 +38,9 @@ void CCourseDoc::CopyFrom(const CCourseDoc& source) {
     // Assigning every member over the old contents gives what clearing first would, without freeing
     // and reallocating the large arrays.
     modified_ = false;
-    saved = source.saved;
-    current = source.current;
-    added_courses = source.added_courses;
+    saved_ = source.saved;
+    current_ = source.current;
+    added_courses_ = source.added_courses;
 }
 
 int CCourseDoc::AddObserver(Observer observer) {

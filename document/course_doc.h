@@ -58,60 +58,60 @@ namespace quorvan {
 // Every data kind but the school record and the lessons, one copy, in the document's order. Members
 // are named after the tables of the timetable files.
 struct DocTables {
-    XingqiInfoTable XingqiInfo;                              // days of the cycle
-    KejieInfoTable kejie_info;                               // period times and titles
-    TimesliceSet TimesliceInfo;                              // the school's cells open for scheduling
-    QuanxiaoGudingkeTable quanxiao_gudingke;                 // school-wide fixed lessons
-    SubjectInfoTable SubjectInfo;                            // subjects
-    JintieInfoTable jintie_info;                             // allowance kinds
-    GradeInfoTable GradeInfo;                                // grades
-    BanjiInfoSet BanjiInfo;                                  // classes
-    JiaoyanInfoTable JiaoyanzuInfo;                          // teaching-research groups
-    JiaoyanHuodongTable jiaoyan_huodong_ts;                  // activity cells of the groups
-    TeacherInfoTable TeacherInfo;                            // teachers
-    QingjiaXingzhiSet QingjiaXingzhi;                        // leave kinds
-    JiaoshiInfoTable JiaoshiInfo;                            // room kinds
-    JiaoshiBanjiTable JiaoshiBanjiInfo;                      // rooms and venues
-    ZhichengTable zhicheng_info;                             // professional titles
-    BanzhurenTypeSet banzhuren_type;                         // head-teacher kinds
-    RentoufeiFanweiTable rentoufei_fanwei;                   // per-head fee ranges
-    PrintCourseHangTable print_course_hang;                  // rows of the printed timetable
-    GradeXuankeTable GradeXuanke;                            // teaching hours of each class per subject
-    TeacherXuankeTable TeacherXuanke;                        // teacher course assignments
-    HebankeTable Hebanke;                                    // merged-class courses
-    DanshuangkeTable DanshuangKe;                            // alternate-week courses
-    BanzhurenSet Banzhuren;                                  // head teachers
-    ZuhekeTable zuheke;                                      // combined courses
-    FangjiaTable Fangjia;                                    // holidays
-    KepaiList changdi_res_kepai;                             // period availability of venues
-    SubjectLiantangTable SubjectLiantang;                    // consecutive periods of subjects
-    ZhengkeZaoduTable ZhengkeZaodu;                          // main course and morning-reading links
-    SubjectResDayHuchiTable SubjectResDayHuchi;              // daily mutual exclusion of subjects
-    SubjectResDayNumTable SubjectResDayNum;                  // per-day counts of subjects
-    SubjectResKepaiTable SubjectResKepai;                    // period availability of subjects
-    SubjectResQuanxiaoTable SubjectResQuanxiao;              // school-wide simultaneity of subjects
-    SubjectResWeekKejieNumTable SubjectResWeekKejieNum;      // weekly counts of subjects per period
-    SubjectResWeekWubieNumTable SubjectResWeekWubieNum;      // weekly counts of subjects per part of day
-    SubjectResJiangeDaynumTable subject_res_jiange_daynum;   // spacing of a subject's lessons in days
-    TeacherResDayNumTable TeacherResDayNum;                  // per-day counts of teachers
-    TeacherResKejieHuchiTable TeacherResKejieHuchi;          // mutual exclusion of teachers' periods
-    TeacherResKepaiTable TeacherResKepai;                    // period availability of teachers
-    TeacherResWeekKejieNumTable TeacherResWeekKejieNum;      // weekly counts of teachers per period
-    TeacherResWeekWubieNumTable TeacherResWeekWubieNum;      // weekly counts of teachers per part of day
-    TeacherLiangpaiTable teacher_res_liangpai;               // consecutive-period limits of teachers
-    KepaiList banji_res_kepai;                               // period availability of classes
-    TimesliceSet Banzhuren_guding_timeslice;                 // head teachers' fixed cells
-    BanjiHuchiSet banji_res_huchi;                           // class-pair exclusions
-    DaikeSet Daike;                                          // substitute teaching
-    ZuoxiShijianTable ZuoxiShijian;                          // daily schedule
-    ChangciInfoSet ChangciInfo;                              // examination sessions
-    XiangmuInfoTable XiangmuInfo;                            // examination items
-    KaochangInfoTable KaochangInfo;                          // examination rooms
-    KaochangBanjiTable Kaochang_Banji;                       // classes of each examination room
-    KaochangTeacherTable Kaochang_Teacher;                   // invigilation
-    XiangmuKaochangTable Xiangmu_Kaochang;                   // rooms of each examination item
-    XiangmuTeacherTable Xiangmu_Teacher;                     // teachers of each examination item
-    TeacherJiankaoCishuTable Teacher_JiankaoCishu;           // invigilation counts of teachers
+    XingqiInfoTable XingqiInfo;                             // days of the cycle
+    KejieInfoTable kejie_info;                              // period times and titles
+    TimesliceSet TimesliceInfo;                             // the school's cells open for scheduling
+    QuanxiaoGudingkeTable quanxiao_gudingke;                // school-wide fixed lessons
+    SubjectInfoTable SubjectInfo;                           // subjects
+    JintieInfoTable jintie_info;                            // allowance kinds
+    GradeInfoTable GradeInfo;                               // grades
+    BanjiInfoSet BanjiInfo;                                 // classes
+    JiaoyanInfoTable JiaoyanzuInfo;                         // teaching-research groups
+    JiaoyanHuodongTable jiaoyan_huodong_ts;                 // activity cells of the groups
+    TeacherInfoTable TeacherInfo;                           // teachers
+    QingjiaXingzhiSet QingjiaXingzhi;                       // leave kinds
+    JiaoshiInfoTable JiaoshiInfo;                           // room kinds
+    JiaoshiBanjiTable JiaoshiBanjiInfo;                     // rooms and venues
+    ZhichengTable zhicheng_info;                            // professional titles
+    BanzhurenTypeSet banzhuren_type;                        // head-teacher kinds
+    RentoufeiFanweiTable rentoufei_fanwei;                  // per-head fee ranges
+    PrintCourseHangTable print_course_hang;                 // rows of the printed timetable
+    GradeXuankeTable GradeXuanke;                           // teaching hours of each class per subject
+    TeacherXuankeTable TeacherXuanke;                       // teacher course assignments
+    HebankeTable Hebanke;                                   // merged-class courses
+    DanshuangkeTable DanshuangKe;                           // alternate-week courses
+    BanzhurenSet Banzhuren;                                 // head teachers
+    ZuhekeTable zuheke;                                     // combined courses
+    FangjiaTable Fangjia;                                   // holidays
+    KepaiList changdi_res_kepai;                            // period availability of venues
+    SubjectLiantangTable SubjectLiantang;                   // consecutive periods of subjects
+    ZhengkeZaoduTable ZhengkeZaodu;                         // main course and morning-reading links
+    SubjectResDayHuchiTable SubjectResDayHuchi;             // daily mutual exclusion of subjects
+    SubjectResDayNumTable SubjectResDayNum;                 // per-day counts of subjects
+    SubjectResKepaiTable SubjectResKepai;                   // period availability of subjects
+    SubjectResQuanxiaoTable SubjectResQuanxiao;             // school-wide simultaneity of subjects
+    SubjectResWeekKejieNumTable SubjectResWeekKejieNum;     // weekly counts of subjects per period
+    SubjectResWeekWubieNumTable SubjectResWeekWubieNum;     // weekly counts of subjects per part of day
+    SubjectResJiangeDaynumTable subject_res_jiange_daynum;  // spacing of a subject's lessons in days
+    TeacherResDayNumTable TeacherResDayNum;                 // per-day counts of teachers
+    TeacherResKejieHuchiTable TeacherResKejieHuchi;         // mutual exclusion of teachers' periods
+    TeacherResKepaiTable TeacherResKepai;                   // period availability of teachers
+    TeacherResWeekKejieNumTable TeacherResWeekKejieNum;     // weekly counts of teachers per period
+    TeacherResWeekWubieNumTable TeacherResWeekWubieNum;     // weekly counts of teachers per part of day
+    TeacherLiangpaiTable teacher_res_liangpai;              // consecutive-period limits of teachers
+    KepaiList banji_res_kepai;                              // period availability of classes
+    TimesliceSet Banzhuren_guding_timeslice;                // head teachers' fixed cells
+    BanjiHuchiSet banji_res_huchi;                          // class-pair exclusions
+    DaikeSet Daike;                                         // substitute teaching
+    ZuoxiShijianTable ZuoxiShijian;                         // daily schedule
+    ChangciInfoSet ChangciInfo;                             // examination sessions
+    XiangmuInfoTable XiangmuInfo;                           // examination items
+    KaochangInfoTable KaochangInfo;                         // examination rooms
+    KaochangBanjiTable Kaochang_Banji;                      // classes of each examination room
+    KaochangTeacherTable Kaochang_Teacher;                  // invigilation
+    XiangmuKaochangTable Xiangmu_Kaochang;                  // rooms of each examination item
+    XiangmuTeacherTable Xiangmu_Teacher;                    // teachers of each examination item
+    TeacherJiankaoCishuTable Teacher_JiankaoCishu;          // invigilation counts of teachers
 };
 
 // One copy of the whole timetable.
@@ -122,7 +122,7 @@ struct DocData {
 };
 
 class CCourseDoc {
-public:
+  public:
     // Called with the hint of every announced change, on the thread that made it.
     using Observer = std::function<void(int hint, const void* sender)>;
 
@@ -162,10 +162,17 @@ public:
     const QByteArray& DiskStamp() const { return diskStamp_; }
     void SetDiskStamp(const QByteArray& stamp) { diskStamp_ = stamp; }
 
-    // The data. Forms and engines read `current` directly and change it only through the operations.
-    DocData saved;    // baseline
-    DocData current;  // current copy
-    CourseAllSet added_courses;  // lessons added since the baseline was taken and still present
+    // The data, read only: forms and engines read `current` directly and change it only through the
+    // operations.
+    const DocData& saved{saved_};      // baseline
+    const DocData& current{current_};  // current copy
+    const CourseAllSet& added_courses{
+        added_courses_};  // lessons added since the baseline was taken and still present
+    // Write access to the copies for the file readers, which fill a document being opened, and for the
+    // generators and test fixtures that build one in place. Everything else edits through the operations.
+    DocData& MutableSaved() { return saved_; }
+    DocData& MutableCurrent() { return current_; }
+    CourseAllSet& MutableAddedCourses() { return added_courses_; }
 
     // ---- school structure edits ----
 
@@ -418,6 +425,10 @@ public:
     // AddCourse of each lesson in order (notify 0, allocate 1), then 121 once on notify. False when a
     // lesson could not be placed.
     bool AddCourses(const QList<jgCourseAll>& lessons, int notify, QString* message = nullptr);
+    // Puts back a lesson a trial move took away, without a hint: as AddCourse (notify 0, allocate 0);
+    // a lesson without an id, which AddCourse skips, goes back all the same. The added-lessons set
+    // holds it again exactly when `was_added`.
+    void PutBackCourse(const jgCourseAll& lesson, bool was_added);
     // Removes the current lesson with the lesson's id, unless the stored lesson is locked and `force`
     // is 0. False, with no change, when it is absent or locked.
     bool DeleteCourse(int notify, int force, const jgCourseAll& lesson);
@@ -467,7 +478,7 @@ public:
     // records, then announces 210, 213, 219 always and 204 on notify. Deleting a room deletes its
     // item-room, room-class and invigilation records, then announces 210, 216, 219 always and 207 on
     // notify. An absent id deletes nothing and announces nothing.
-    void AddChangciInfo(int notify, const jgChangciInfo& session);   // 200
+    void AddChangciInfo(int notify, const jgChangciInfo& session);  // 200
     bool DeleteChangciInfo(int notify, const jgChangciInfo& session);
     ChangciInfoSet GetChangciInfo() const;
     void AddXiangmuInfo(int notify, const jgXiangmuInfo& item);  // 203
@@ -543,7 +554,7 @@ public:
     // once more and returns 1. Returns 0 and changes nothing when there are rows.
     int BuildDefaultPrintRows();
 
-private:
+  private:
     // Announces `hint` when `notify` is non-zero.
     void Announce(int notify, int hint) const {
         if (notify) UpdateAllViews(hint);
@@ -557,6 +568,10 @@ private:
     QByteArray diskStamp_;
     std::vector<std::pair<int, Observer>> observers_;
     int nextObserver_ = 1;
+
+    DocData saved_;
+    DocData current_;
+    CourseAllSet added_courses_;
 };
 
 }  // namespace quorvan

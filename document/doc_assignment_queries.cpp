@@ -2,12 +2,11 @@
 // one class and subject; and the default rows of the printed timetable.
 
 #include "document/course_doc.h"
-#include "exchange/remaining_periods.h"
 #include "document/view_hints.h"
+#include "exchange/remaining_periods.h"
 
 namespace quorvan {
 namespace {
-
 
 // The four groups of a workload record.
 enum Group { kXuanke, kHeban, kZuhe, kDanshuang };
@@ -82,7 +81,7 @@ PeriodTables PeriodTablesOf(const DocTables& t) {
 
 void CCourseDoc::SumSchoolAssignedPeriods(jgteacher_gongzuoliang& out) const {
     out = jgteacher_gongzuoliang{};
-    const DocTables& t = current.tables;
+    const DocTables& t = current_.tables;
     const WorkloadAdder adder(t.SubjectInfo, out, true);
 
     for (const jgTeacherXuanke& a : t.TeacherXuanke.ByBanji()) adder.Add(kXuanke, a.subject, a.num);
@@ -97,7 +96,7 @@ void CCourseDoc::SumSchoolAssignedPeriods(jgteacher_gongzuoliang& out) const {
 
 void CCourseDoc::SumClassAssignedPeriods(const QString& banji, jgteacher_gongzuoliang& out) const {
     out = jgteacher_gongzuoliang{};
-    const DocTables& t = current.tables;
+    const DocTables& t = current_.tables;
     const WorkloadAdder adder(t.SubjectInfo, out, true);
 
     const int firstAssignment = t.TeacherXuanke.FindFirstByBanji(banji);
@@ -137,7 +136,7 @@ void CCourseDoc::SumClassAssignedPeriods(const QString& banji, jgteacher_gongzuo
 void CCourseDoc::GetTeacherWorkload(const QString& teacher, jgteacher_gongzuoliang& out) const {
     out = jgteacher_gongzuoliang{};
     out.teacher = teacher;
-    const DocTables& t = current.tables;
+    const DocTables& t = current_.tables;
     const WorkloadAdder adder(t.SubjectInfo, out, false);
 
     const int firstAssignment = t.TeacherXuanke.FindFirstByTeacher(teacher);
@@ -181,7 +180,7 @@ void CCourseDoc::GetTeacherWorkload(const QString& teacher, jgteacher_gongzuolia
 }
 
 void CCourseDoc::GetAllTeacherWorkloads(QList<jgteacher_gongzuoliang>& out) const {
-    const TeacherInfoTable& teachers = current.tables.TeacherInfo;
+    const TeacherInfoTable& teachers = current_.tables.TeacherInfo;
     for (int i = 0; i < teachers.Count(); ++i) {
         jgteacher_gongzuoliang record;
         GetTeacherWorkload(teachers.GetAtInPinyinOrder(i).id, record);
@@ -190,17 +189,17 @@ void CCourseDoc::GetAllTeacherWorkloads(QList<jgteacher_gongzuoliang>& out) cons
 }
 
 int CCourseDoc::CountAssignedPeriods(const QString& banji, const QString& subject) const {
-    return quorvan::CountAssignedPeriods(PeriodTablesOf(current.tables), banji, subject);
+    return quorvan::CountAssignedPeriods(PeriodTablesOf(current_.tables), banji, subject);
 }
 
 int CCourseDoc::GetRemainingPeriods(const QString& banji, const QString& subject, int& remaining) const {
-    remaining = quorvan::GetRemainingPeriods(PeriodTablesOf(current.tables), banji, subject);
+    remaining = quorvan::GetRemainingPeriods(PeriodTablesOf(current_.tables), banji, subject);
     return 1;
 }
 
 void CCourseDoc::ListUnassignedSubjects(GradeXuankeTable& out) const {
     out.Reset();
-    for (const jgGradeXuanke& hours : current.tables.GradeXuanke.ByClass()) {
+    for (const jgGradeXuanke& hours : current_.tables.GradeXuanke.ByClass()) {
         int remaining = 0;
         GetRemainingPeriods(hours.grade, hours.subject, remaining);
         if (remaining <= 0) continue;
@@ -211,8 +210,8 @@ void CCourseDoc::ListUnassignedSubjects(GradeXuankeTable& out) const {
 }
 
 int CCourseDoc::BuildDefaultPrintRows() {
-    if (current.tables.print_course_hang.Count() > 0) return 0;
-    const jgSchoolInfo& school = current.SchoolInfo;
+    if (current_.tables.print_course_hang.Count() > 0) return 0;
+    const jgSchoolInfo& school = current_.SchoolInfo;
     const int zaodu = school.zaodunum;
     const int morning = school.Mornum;
     const int afternoon = school.Aftnum;
@@ -241,9 +240,9 @@ int CCourseDoc::BuildDefaultPrintRows() {
             row.kejie = period;
             row.hanggao_xishu = 1.0;
             row.title = QStringLiteral("第%1节").arg(period);
-            const int at = FindKejieInfo(current.tables.kejie_info, part, period);
+            const int at = FindKejieInfo(current_.tables.kejie_info, part, period);
             if (at >= 0) {
-                const jgkejie_info times = GetKejieInfoAt(at, current.tables.kejie_info);
+                const jgkejie_info times = GetKejieInfoAt(at, current_.tables.kejie_info);
                 row.start_time = times.dt_start;
                 row.end_time = times.dt_end;
             }

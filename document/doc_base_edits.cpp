@@ -45,17 +45,17 @@ bool OverwriteRow(PrintCourseHangTable& rows, const jgprint_course_hang& row) {
 // Allowance kinds -------------------------------------------------------------------------------------
 
 void CCourseDoc::AddJintieInfo(jgjintie_info kind, int notify) {
-    InsertJintieInfo(current.tables.jintie_info, kind);
+    InsertJintieInfo(current_.tables.jintie_info, kind);
     SetModifiedFlag();
     Announce(notify, kHintJintieAdded);
 }
 
 bool CCourseDoc::DeleteJintieInfo(int notify, jgjintie_info kind) {
-    if (!RemoveJintieInfo(current.tables.jintie_info, kind.id)) return false;
+    if (!RemoveJintieInfo(current_.tables.jintie_info, kind.id)) return false;
     SetModifiedFlag();
     // Lessons lose the allowance; assignments and special courses go on naming the kind.
     QList<jgCourseAll> named;
-    const CourseAllSet& lessons = current.CourseAll;
+    const CourseAllSet& lessons = current_.CourseAll;
     for (int i = lessons.Count() - 1; i >= 0; --i) {
         const jgCourseAll lesson = lessons.GetAtInIdOrder(i);
         if (lesson.jintie == kind.id) named.append(lesson);
@@ -70,7 +70,7 @@ bool CCourseDoc::DeleteJintieInfo(int notify, jgjintie_info kind) {
 }
 
 bool CCourseDoc::ModifyJintieInfo(jgjintie_info kind, int notify) {
-    JintieInfoTable& table = current.tables.jintie_info;
+    JintieInfoTable& table = current_.tables.jintie_info;
     if (!RemoveJintieInfo(table, kind.id)) return false;
     InsertJintieInfo(table, kind);
     SetModifiedFlag();
@@ -81,23 +81,23 @@ bool CCourseDoc::ModifyJintieInfo(jgjintie_info kind, int notify) {
 // Subjects --------------------------------------------------------------------------------------------
 
 void CCourseDoc::AddSubjectInfo(jgSubjectInfo subject, int notify) {
-    current.tables.SubjectInfo.Insert(subject);
+    current_.tables.SubjectInfo.Insert(subject);
     SetModifiedFlag();
     Announce(notify, kHintSubjectAdded);
 }
 
 bool CCourseDoc::DeleteSubjectInfo(int notify, jgSubjectInfo subject) {
     const QString id = subject.id;
-    const int at = current.tables.SubjectInfo.FindById(id);
+    const int at = current_.tables.SubjectInfo.FindById(id);
     if (at < 0) return false;
-    const int kind = current.tables.SubjectInfo.GetAt(at).type;
+    const int kind = current_.tables.SubjectInfo.GetAt(at).type;
 
     // Teaching hours, and through them the assignments, special courses, lessons and subject
     // constraints standing on them.
-    const QList<jgGradeXuanke> hours = HoursOfSubject(current.tables.GradeXuanke, id);
+    const QList<jgGradeXuanke> hours = HoursOfSubject(current_.tables.GradeXuanke, id);
     for (int i = hours.size() - 1; i >= 0; --i) DeleteGradeXuanke(0, hours[i]);
 
-    const SubjectResQuanxiaoTable& quanxiao = current.tables.SubjectResQuanxiao;
+    const SubjectResQuanxiaoTable& quanxiao = current_.tables.SubjectResQuanxiao;
     const int limit = quanxiao.Find(id);
     if (limit >= 0) {
         const jgSubjectResQuanxiao record = quanxiao.GetAt(limit);
@@ -105,35 +105,36 @@ bool CCourseDoc::DeleteSubjectInfo(int notify, jgSubjectInfo subject) {
     }
 
     jgZhengkeZaodu link;
-    if (kind == 1 && LinkNaming(current.tables.ZhengkeZaodu, id, link)) {
+    if (kind == 1 && LinkNaming(current_.tables.ZhengkeZaodu, id, link)) {
         DeleteZhengkeZaodu(0, link.zhengke, link.zaodu);
     }
 
-    const QList<jgXiangmuInfo> items = current.tables.XiangmuInfo.ItemsById();
+    const QList<jgXiangmuInfo> items = current_.tables.XiangmuInfo.ItemsById();
     for (int i = items.size() - 1; i >= 0; --i) {
         if (items[i].subject == id) DeleteXiangmuInfo(0, items[i]);
     }
 
     // Every link still naming the subject, on either side, goes; the table shrinks at each step.
-    while (LinkNaming(current.tables.ZhengkeZaodu, id, link)) {
+    while (LinkNaming(current_.tables.ZhengkeZaodu, id, link)) {
         if (!DeleteZhengkeZaodu(1, link.zhengke, link.zaodu)) break;
     }
 
-    current.tables.SubjectInfo.RemoveById(id);
+    current_.tables.SubjectInfo.RemoveById(id);
     SetModifiedFlag();
     Announce(notify, kHintSubjectDeleted);
-    for (int hint : {kHintGradeXuankeDeleted, kHintQuanxiaoDeleted, kHintZhengkeZaoduDeleted, kHintXiangmuDeleted}) {
+    for (int hint :
+         {kHintGradeXuankeDeleted, kHintQuanxiaoDeleted, kHintZhengkeZaoduDeleted, kHintXiangmuDeleted}) {
         UpdateAllViews(hint);
     }
     return true;
 }
 
 bool CCourseDoc::ModifySubjectInfo(int notify, jgSubjectInfo subject) {
-    SubjectInfoTable& subjects = current.tables.SubjectInfo;
+    SubjectInfoTable& subjects = current_.tables.SubjectInfo;
     if (subjects.FindById(subject.id) < 0) return false;
     if (subjects.GetById(subject.id).type != subject.type) {
         // Teaching hours of the old kind go, with everything built on them.
-        const QList<jgGradeXuanke> hours = HoursOfSubject(current.tables.GradeXuanke, subject.id);
+        const QList<jgGradeXuanke> hours = HoursOfSubject(current_.tables.GradeXuanke, subject.id);
         for (int i = hours.size() - 1; i >= 0; --i) DeleteGradeXuanke(0, hours[i]);
     }
     subjects.RemoveById(subject.id);
@@ -146,7 +147,7 @@ bool CCourseDoc::ModifySubjectInfo(int notify, jgSubjectInfo subject) {
 // Printed rows ----------------------------------------------------------------------------------------
 
 void CCourseDoc::AddPrintCourseHang(int position, jgprint_course_hang row) {
-    PrintCourseHangTable& rows = current.tables.print_course_hang;
+    PrintCourseHangTable& rows = current_.tables.print_course_hang;
     const int p = std::clamp(position, 0, rows.Count());
     row.id = p;
     // The rows from the position on make room: each comes back one number further down.
@@ -163,7 +164,7 @@ void CCourseDoc::AddPrintCourseHang(int position, jgprint_course_hang row) {
 }
 
 bool CCourseDoc::DeletePrintCourseHang(int renumber, int notify, jgprint_course_hang row) {
-    PrintCourseHangTable& rows = current.tables.print_course_hang;
+    PrintCourseHangTable& rows = current_.tables.print_course_hang;
     const int at = FindPrintCourseHangById(rows, row);
     if (at < 0) return false;
     if (!renumber) {
@@ -187,7 +188,7 @@ bool CCourseDoc::DeletePrintCourseHang(int renumber, int notify, jgprint_course_
 }
 
 bool CCourseDoc::ModifyPrintCourseHang(int notify, jgprint_course_hang row) {
-    if (!OverwriteRow(current.tables.print_course_hang, row)) return false;
+    if (!OverwriteRow(current_.tables.print_course_hang, row)) return false;
     SetModifiedFlag();
     Announce(notify, kHintPrintRowModified);
     return true;

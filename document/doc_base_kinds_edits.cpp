@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "document/course_doc.h"
-#include "model/code_texts.h"
 #include "document/view_hints.h"
+#include "model/code_texts.h"
 
 namespace quorvan {
 
@@ -45,26 +45,26 @@ void InsertRange(RentoufeiFanweiTable& table, const jgrentoufei_fanwei& range) {
 // Research groups and their activity slots ------------------------------------------------------------
 
 void CCourseDoc::AddJiaoyanInfo(jgJiaoyanInfo group, int notify) {
-    InsertJiaoyan(current.tables.JiaoyanzuInfo, group);
+    InsertJiaoyan(current_.tables.JiaoyanzuInfo, group);
     SetModifiedFlag();
     Announce(notify, kHintJiaoyanAdded);
 }
 
 bool CCourseDoc::DeleteJiaoyanInfo(int notify, jgJiaoyanInfo group) {
-    if (FindGradeIndex(current.tables.JiaoyanzuInfo, group.id) < 0) return false;
+    if (FindGradeIndex(current_.tables.JiaoyanzuInfo, group.id) < 0) return false;
     bool teacherDeleted = false;
-    const QList<jgTeacherInfo> teachers = current.tables.TeacherInfo.ById();
+    const QList<jgTeacherInfo> teachers = current_.tables.TeacherInfo.ById();
     for (int i = teachers.size() - 1; i >= 0; --i) {
         if (teachers[i].jiaoyanzu == group.id || teachers[i].grade == group.id) {
             teacherDeleted = DeleteTeacherInfo(0, teachers[i]) || teacherDeleted;
         }
     }
     bool slotDeleted = false;
-    const QList<jgjiaoyan_huodong_ts> slots = current.tables.jiaoyan_huodong_ts.Items();
+    const QList<jgjiaoyan_huodong_ts> slots = current_.tables.jiaoyan_huodong_ts.Items();
     for (int i = slots.size() - 1; i >= 0; --i) {
         if (slots[i].jiaoyanzu == group.id) slotDeleted = DeleteJiaoyanHuodongTs(slots[i], 0) || slotDeleted;
     }
-    RemoveJiaoyan(current.tables.JiaoyanzuInfo, group.id);
+    RemoveJiaoyan(current_.tables.JiaoyanzuInfo, group.id);
     SetModifiedFlag();
     Announce(notify, kHintJiaoyanDeleted);
     if (teacherDeleted) UpdateAllViews(kHintTeacherDeleted);
@@ -73,21 +73,21 @@ bool CCourseDoc::DeleteJiaoyanInfo(int notify, jgJiaoyanInfo group) {
 }
 
 bool CCourseDoc::ModifyJiaoyanInfo(jgJiaoyanInfo group, int notify) {
-    if (!ModifyJiaoyan(current.tables.JiaoyanzuInfo, group)) return false;
+    if (!ModifyJiaoyan(current_.tables.JiaoyanzuInfo, group)) return false;
     SetModifiedFlag();
     Announce(notify, kHintJiaoyanModified);
     return true;
 }
 
 bool CCourseDoc::AddJiaoyanHuodongTs(jgjiaoyan_huodong_ts slot, int notify) {
-    const bool inserted = InsertJiaoyanHuodong(slot, current.tables.jiaoyan_huodong_ts);
+    const bool inserted = InsertJiaoyanHuodong(slot, current_.tables.jiaoyan_huodong_ts);
     SetModifiedFlag();
     Announce(notify, kHintHuodongAdded);
     return inserted;
 }
 
 bool CCourseDoc::DeleteJiaoyanHuodongTs(jgjiaoyan_huodong_ts slot, int notify) {
-    JiaoyanHuodongTable& slots = current.tables.jiaoyan_huodong_ts;
+    JiaoyanHuodongTable& slots = current_.tables.jiaoyan_huodong_ts;
     const int at = FindJiaoyanHuodong(slots, slot.jiaoyanzu, slot.ts.day, slot.ts.period, slot.ts.part);
     if (at < 0) return false;
     slots.RemoveAt(at);
@@ -99,7 +99,7 @@ bool CCourseDoc::DeleteJiaoyanHuodongTs(jgjiaoyan_huodong_ts slot, int notify) {
 // Leave kinds -----------------------------------------------------------------------------------------
 
 void CCourseDoc::AddQingjiaXingzhi(int notify, jgQingjiaXingzhi kind) {
-    current.tables.QingjiaXingzhi.Add(kind);
+    current_.tables.QingjiaXingzhi.Add(kind);
     SetModifiedFlag();
     // Substitution records left naming the id belong to an earlier kind of that id.
     DeleteDaikeOfKind(*this, kind.id);
@@ -108,7 +108,7 @@ void CCourseDoc::AddQingjiaXingzhi(int notify, jgQingjiaXingzhi kind) {
 }
 
 bool CCourseDoc::DeleteQingjiaXingzhi(int notify, jgQingjiaXingzhi kind) {
-    if (!current.tables.QingjiaXingzhi.Remove(kind.id)) return false;
+    if (!current_.tables.QingjiaXingzhi.Remove(kind.id)) return false;
     SetModifiedFlag();
     Announce(notify, kHintQingjiaDeleted);
     DeleteDaikeOfKind(*this, kind.id);
@@ -117,7 +117,7 @@ bool CCourseDoc::DeleteQingjiaXingzhi(int notify, jgQingjiaXingzhi kind) {
 }
 
 bool CCourseDoc::ModifyQingjiaXingzhi(jgQingjiaXingzhi kind, int notify) {
-    QingjiaXingzhiSet& kinds = current.tables.QingjiaXingzhi;
+    QingjiaXingzhiSet& kinds = current_.tables.QingjiaXingzhi;
     if (kinds.FindById(kind.id) < 0) return false;
     kinds.Replace(kind);
     SetModifiedFlag();
@@ -125,14 +125,14 @@ bool CCourseDoc::ModifyQingjiaXingzhi(jgQingjiaXingzhi kind, int notify) {
     return true;
 }
 
-QingjiaXingzhiSet CCourseDoc::GetQingjiaXingzhi() const { return current.tables.QingjiaXingzhi; }
+QingjiaXingzhiSet CCourseDoc::GetQingjiaXingzhi() const { return current_.tables.QingjiaXingzhi; }
 
-QingjiaXingzhiSet CCourseDoc::GetSavedQingjiaXingzhi() const { return saved.tables.QingjiaXingzhi; }
+QingjiaXingzhiSet CCourseDoc::GetSavedQingjiaXingzhi() const { return saved_.tables.QingjiaXingzhi; }
 
 // Room kinds ------------------------------------------------------------------------------------------
 
 void CCourseDoc::AddJiaoshiInfo(jgJiaoshiInfo kind, int notify) {
-    InsertGradeInfo(current.tables.JiaoshiInfo, kind);
+    InsertGradeInfo(current_.tables.JiaoshiInfo, kind);
     SetModifiedFlag();
     CreateRooms(*this, kind, 1, kind.num);
     UpdateAllViews(kHintRoomAdded);
@@ -141,24 +141,24 @@ void CCourseDoc::AddJiaoshiInfo(jgJiaoshiInfo kind, int notify) {
 
 bool CCourseDoc::DeleteJiaoshiInfo(int notify, jgJiaoshiInfo kind) {
     const QString id = kind.id;
-    if (FindGradeIndex(current.tables.JiaoshiInfo, id) < 0) return false;
+    if (FindGradeIndex(current_.tables.JiaoshiInfo, id) < 0) return false;
 
-    const QList<jgJiaoshiBanjiInfo> rooms = current.tables.JiaoshiBanjiInfo.ById();
+    const QList<jgJiaoshiBanjiInfo> rooms = current_.tables.JiaoshiBanjiInfo.ById();
     for (int i = rooms.size() - 1; i >= 0; --i) {
         if (rooms[i].jiaoshi == id) DeleteJiaoshiBanjiInfo(rooms[i], 0);
     }
 
-    const QList<jgGradeXuanke> hours = current.tables.GradeXuanke.ByClass();
+    const QList<jgGradeXuanke> hours = current_.tables.GradeXuanke.ByClass();
     for (int i = hours.size() - 1; i >= 0; --i) {
         if (hours[i].jiaoshi == id) DeleteGradeXuanke(0, hours[i]);
     }
 
-    const QList<jgHebankeT> merged = current.tables.Hebanke.CoursesById();
+    const QList<jgHebankeT> merged = current_.tables.Hebanke.CoursesById();
     for (int i = merged.size() - 1; i >= 0; --i) {
         if (merged[i].jiaoshi == id) DeleteHebanke(merged[i].id, 0);
     }
 
-    RemoveGradeInfo(current.tables.JiaoshiInfo, id);
+    RemoveGradeInfo(current_.tables.JiaoshiInfo, id);
     SetModifiedFlag();
     Announce(notify, kHintJiaoshiKindDeleted);
     for (int hint : {kHintHebankeDeleted, kHintGradeXuankeDeleted, kHintRoomDeleted}) UpdateAllViews(hint);
@@ -166,7 +166,7 @@ bool CCourseDoc::DeleteJiaoshiInfo(int notify, jgJiaoshiInfo kind) {
 }
 
 bool CCourseDoc::ModifyJiaoshiInfo(int notify, jgJiaoshiInfo kind) {
-    JiaoshiInfoTable& kinds = current.tables.JiaoshiInfo;
+    JiaoshiInfoTable& kinds = current_.tables.JiaoshiInfo;
     if (FindGradeIndex(kinds, kind.id) < 0) return false;
     const int old = GetJiaoyanById(kinds, kind.id).num;
     quorvan::ModifyGradeInfo(kinds, kind);
@@ -175,7 +175,7 @@ bool CCourseDoc::ModifyJiaoshiInfo(int notify, jgJiaoshiInfo kind) {
     if (old > kind.num) {
         // Rooms numbered above the new count go with their lessons and venue restrictions; a room
         // whose id does not go on with a number counts as number 0 and stays.
-        const QList<jgJiaoshiBanjiInfo> rooms = current.tables.JiaoshiBanjiInfo.ById();
+        const QList<jgJiaoshiBanjiInfo> rooms = current_.tables.JiaoshiBanjiInfo.ById();
         for (int i = rooms.size() - 1; i >= 0; --i) {
             if (rooms[i].jiaoshi == kind.id && TrailingIdNumber(rooms[i].id) > kind.num) {
                 DeleteJiaoshiBanjiInfo(rooms[i], 0);
@@ -193,30 +193,30 @@ bool CCourseDoc::ModifyJiaoshiInfo(int notify, jgJiaoshiInfo kind) {
 // Rooms and venues ------------------------------------------------------------------------------------
 
 void CCourseDoc::AddJiaoshiBanjiInfo(jgJiaoshiBanjiInfo room, int notify) {
-    InsertRoom(current.tables.JiaoshiBanjiInfo, room);
+    InsertRoom(current_.tables.JiaoshiBanjiInfo, room);
     SetModifiedFlag();
     Announce(notify, kHintRoomAdded);
 }
 
 bool CCourseDoc::DeleteJiaoshiBanjiInfo(jgJiaoshiBanjiInfo room, int notify) {
     const QString id = room.id;
-    if (FindRoomIndex(current.tables.JiaoshiBanjiInfo, id) < 0) return false;
+    if (FindRoomIndex(current_.tables.JiaoshiBanjiInfo, id) < 0) return false;
 
     // Lessons in the room go, locked ones too, each announced.
     QList<jgCourseAll> inRoom;
-    const CourseAllSet& lessons = current.CourseAll;
+    const CourseAllSet& lessons = current_.CourseAll;
     for (int i = lessons.Count() - 1; i >= 0; --i) {
         const jgCourseAll lesson = lessons.GetAtInTeacherOrder(i);
         if (lesson.JiaoshiBanji == id) inRoom.append(lesson);
     }
     for (const jgCourseAll& lesson : inRoom) DeleteCourse(1, 1, lesson);
 
-    const QList<jgchangdi_res_kepai> restrictions = current.tables.changdi_res_kepai.Items();
+    const QList<jgchangdi_res_kepai> restrictions = current_.tables.changdi_res_kepai.Items();
     for (int i = restrictions.size() - 1; i >= 0; --i) {
         if (restrictions[i].owner == id) DeleteChangdiResKepai(restrictions[i], 0);
     }
 
-    RemoveRoom(current.tables.JiaoshiBanjiInfo, id);
+    RemoveRoom(current_.tables.JiaoshiBanjiInfo, id);
     SetModifiedFlag();
     Announce(notify, kHintRoomDeleted);
     UpdateAllViews(kHintCoursesDeleted);
@@ -226,7 +226,7 @@ bool CCourseDoc::DeleteJiaoshiBanjiInfo(jgJiaoshiBanjiInfo room, int notify) {
 
 bool CCourseDoc::ModifyJiaoshiBanjiInfo(jgJiaoshiBanjiInfo room, int notify) {
     // Lessons and restrictions go on naming the room by its id.
-    JiaoshiBanjiTable& rooms = current.tables.JiaoshiBanjiInfo;
+    JiaoshiBanjiTable& rooms = current_.tables.JiaoshiBanjiInfo;
     if (!RemoveRoom(rooms, room.id)) return false;
     InsertRoom(rooms, room);
     SetModifiedFlag();
@@ -237,13 +237,13 @@ bool CCourseDoc::ModifyJiaoshiBanjiInfo(jgJiaoshiBanjiInfo room, int notify) {
 // Professional titles ---------------------------------------------------------------------------------
 
 void CCourseDoc::AddZhichengInfo(jgzhicheng_info title, int notify) {
-    current.tables.zhicheng_info.Add(title);
+    current_.tables.zhicheng_info.Add(title);
     SetModifiedFlag();
     Announce(notify, kHintZhichengAdded);
 }
 
 bool CCourseDoc::DeleteZhichengInfo(int notify, jgzhicheng_info title) {
-    if (!current.tables.zhicheng_info.Remove(title.id)) return false;
+    if (!current_.tables.zhicheng_info.Remove(title.id)) return false;
     SetModifiedFlag();
     Announce(notify, kHintZhichengDeleted);
     return true;
@@ -251,7 +251,7 @@ bool CCourseDoc::DeleteZhichengInfo(int notify, jgzhicheng_info title) {
 
 void CCourseDoc::ModifyZhichengInfo(jgzhicheng_info title, int notify) {
     // A title the table does not hold is inserted.
-    current.tables.zhicheng_info.Replace(title);
+    current_.tables.zhicheng_info.Replace(title);
     SetModifiedFlag();
     Announce(notify, kHintZhichengModified);
 }
@@ -259,20 +259,20 @@ void CCourseDoc::ModifyZhichengInfo(jgzhicheng_info title, int notify) {
 // Head-teacher kinds ----------------------------------------------------------------------------------
 
 void CCourseDoc::AddBanzhurenType(jgbanzhuren_type kind, int notify) {
-    current.tables.banzhuren_type.Add(kind);
+    current_.tables.banzhuren_type.Add(kind);
     SetModifiedFlag();
     Announce(notify, kHintBanzhurenTypeAdded);
 }
 
 bool CCourseDoc::DeleteBanzhurenType(int notify, jgbanzhuren_type kind) {
-    if (!current.tables.banzhuren_type.Remove(kind.id)) return false;
+    if (!current_.tables.banzhuren_type.Remove(kind.id)) return false;
     SetModifiedFlag();
     Announce(notify, kHintBanzhurenTypeDeleted);
     return true;
 }
 
 bool CCourseDoc::ModifyBanzhurenType(jgbanzhuren_type kind, int notify) {
-    BanzhurenTypeSet& kinds = current.tables.banzhuren_type;
+    BanzhurenTypeSet& kinds = current_.tables.banzhuren_type;
     if (kinds.FindById(kind.id) < 0) return false;
     kinds.Replace(kind);
     SetModifiedFlag();
@@ -283,20 +283,20 @@ bool CCourseDoc::ModifyBanzhurenType(jgbanzhuren_type kind, int notify) {
 // Per-head fee ranges ---------------------------------------------------------------------------------
 
 void CCourseDoc::AddRentoufeiFanwei(jgrentoufei_fanwei range, int notify) {
-    InsertRange(current.tables.rentoufei_fanwei, range);
+    InsertRange(current_.tables.rentoufei_fanwei, range);
     SetModifiedFlag();
     Announce(notify, kHintZhichengAdded);
 }
 
 bool CCourseDoc::DeleteRentoufeiFanwei(int notify, jgrentoufei_fanwei range) {
-    if (!RemoveRentoufeiFanweiById(current.tables.rentoufei_fanwei, range.id)) return false;
+    if (!RemoveRentoufeiFanweiById(current_.tables.rentoufei_fanwei, range.id)) return false;
     SetModifiedFlag();
     Announce(notify, kHintZhichengDeleted);
     return true;
 }
 
 bool CCourseDoc::ModifyRentoufeiFanwei(jgrentoufei_fanwei range, int notify) {
-    if (!ReplaceRentoufeiFanwei(range, current.tables.rentoufei_fanwei)) return false;
+    if (!ReplaceRentoufeiFanwei(range, current_.tables.rentoufei_fanwei)) return false;
     SetModifiedFlag();
     Announce(notify, kHintZhichengModified);
     return true;

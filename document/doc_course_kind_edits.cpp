@@ -11,20 +11,20 @@ namespace quorvan {
 // ---- teacher assignments ----
 
 void CCourseDoc::AddTeacherXuanke(jgTeacherXuanke record, int notify) {
-    current.tables.TeacherXuanke.Insert(record);
+    current_.tables.TeacherXuanke.Insert(record);
     SetModifiedFlag();
     Announce(notify, kHintTeacherXuankeAdded);
 }
 
 bool CCourseDoc::DeleteTeacherXuanke(int notify, jgTeacherXuanke record) {
-    if (!current.tables.TeacherXuanke.Contains(record)) return false;
+    if (!current_.tables.TeacherXuanke.Contains(record)) return false;
     // The assignment's ordinary lessons; merged-class, alternate-week, self-study and combined lessons
     // of the same teacher, class and subject belong to their courses and stay.
     DeleteTeacherLessons(*this, record.teacher, [&record](const jgCourseAll& lesson) {
         return lesson.type == LessonKind::kOrdinary && lesson.banji == record.banji &&
                lesson.subject == record.subject;
     });
-    current.tables.TeacherXuanke.RemoveRecord(record);
+    current_.tables.TeacherXuanke.RemoveRecord(record);
     SetModifiedFlag();
     Announce(notify, kHintTeacherXuankeDeleted);
     Announce(notify, kHintCoursesDeleted);
@@ -34,19 +34,19 @@ bool CCourseDoc::DeleteTeacherXuanke(int notify, jgTeacherXuanke record) {
 // ---- combined courses ----
 
 void CCourseDoc::AddZuheke(int notify, jgzuheke course) {
-    AddZuhekeCourse(current.tables.zuheke, course);  // a stored id keeps its course
+    AddZuhekeCourse(current_.tables.zuheke, course);  // a stored id keeps its course
     SetModifiedFlag();
     Announce(notify, kHintZuhekeAdded);
 }
 
 bool CCourseDoc::DeleteZuheke(int notify, jgzuheke course) {
     const QString id = course.id;
-    if (FindCombinedCourse(current.tables.zuheke, id) < 0) return false;
-    for (int i = current.CourseAll.Count() - 1; i >= 0; --i) {
-        const jgCourseAll lesson = current.CourseAll.GetAtInTeacherOrder(i);
+    if (FindCombinedCourse(current_.tables.zuheke, id) < 0) return false;
+    for (int i = current_.CourseAll.Count() - 1; i >= 0; --i) {
+        const jgCourseAll lesson = current_.CourseAll.GetAtInTeacherOrder(i);
         if (lesson.type == LessonKind::kCombined && lesson.other_id == id) DeleteCourse(0, 1, lesson);
     }
-    RemoveZuhekeCourse(current.tables.zuheke, id);
+    RemoveZuhekeCourse(current_.tables.zuheke, id);
     SetModifiedFlag();
     UpdateAllViews(kHintCoursesDeleted);
     Announce(notify, kHintZuhekeDeleted);
@@ -55,7 +55,7 @@ bool CCourseDoc::DeleteZuheke(int notify, jgzuheke course) {
 
 bool CCourseDoc::ModifyZuheke(int notify, jgzuheke course) {
     // Refused when the id is not stored or the new course has no periods.
-    if (!ReplaceZuhekeCourse(current.tables.zuheke, course)) return false;
+    if (!ReplaceZuhekeCourse(current_.tables.zuheke, course)) return false;
     SetModifiedFlag();
     Announce(notify, kHintZuhekeModified);
     return true;
@@ -64,23 +64,23 @@ bool CCourseDoc::ModifyZuheke(int notify, jgzuheke course) {
 // ---- merged-class courses ----
 
 void CCourseDoc::ImportHebanke(jghebanke course) {
-    AddHebankeCourse(current.tables.Hebanke, course);
+    AddHebankeCourse(current_.tables.Hebanke, course);
     SetModifiedFlag();
 }
 
 void CCourseDoc::AddHebanke(jgHebankeT course, QList<jgHebankeB> classes) {
-    AddHebankeCourse(current.tables.Hebanke, jghebanke{course, classes});
+    AddHebankeCourse(current_.tables.Hebanke, jghebanke{course, classes});
     SetModifiedFlag();
     UpdateAllViews(kHintHebankeAdded);
 }
 
 bool CCourseDoc::DeleteHebanke(QString id, int notify) {
-    if (FindHebankeIndex(current.tables.Hebanke, id) < 0) return false;
-    const jgHebankeT course = GetHebankeById(current.tables.Hebanke, id);
+    if (FindHebankeIndex(current_.tables.Hebanke, id) < 0) return false;
+    const jgHebankeT course = GetHebankeById(current_.tables.Hebanke, id);
     DeleteTeacherLessons(*this, course.teacher, [&id](const jgCourseAll& lesson) {
         return lesson.type == LessonKind::kMerged && lesson.hebanid == id;
     });
-    RemoveHebankeCourse(current.tables.Hebanke, id);
+    RemoveHebankeCourse(current_.tables.Hebanke, id);
     SetModifiedFlag();
     UpdateAllViews(kHintCoursesDeleted);
     Announce(notify, kHintHebankeDeleted);
@@ -91,7 +91,7 @@ bool CCourseDoc::DeleteHebanke(QString id, int notify) {
 
 bool CCourseDoc::AddDanshuangke(jgdanshuangke course, int notify) {
     if (!course.IsValid()) return false;
-    DanshuangkeTable& table = current.tables.DanshuangKe;
+    DanshuangkeTable& table = current_.tables.DanshuangKe;
     const bool fresh = !course.id.isEmpty() && FindCombinedCourse(table, course.id) < 0;
     AddDanshuangkeCourse(table, course);  // a stored id keeps its course
     SetModifiedFlag();
@@ -101,14 +101,14 @@ bool CCourseDoc::AddDanshuangke(jgdanshuangke course, int notify) {
 
 bool CCourseDoc::ModifyDanshuangke(int notify, jgdanshuangke course) {
     if (!course.IsValid()) return false;
-    if (!ReplaceDanshuangkeCourse(current.tables.DanshuangKe, course)) return false;
+    if (!ReplaceDanshuangkeCourse(current_.tables.DanshuangKe, course)) return false;
     SetModifiedFlag();
     Announce(notify, kHintDanshuangkeModified);
     return true;
 }
 
 bool CCourseDoc::DeleteDanshuangke(QString id) {
-    const DanshuangkeTable& table = current.tables.DanshuangKe;
+    const DanshuangkeTable& table = current_.tables.DanshuangKe;
     if (FindCombinedCourse(table, id) < 0) return false;
     // The course's classes in its class-list order, taken before any lesson goes.
     QList<QString> classes;
@@ -122,7 +122,7 @@ bool CCourseDoc::DeleteDanshuangke(QString id) {
             return lesson.type == LessonKind::kAlternate && lesson.DanshuangID == id;
         });
     }
-    RemoveDanshuangkeCourse(current.tables.DanshuangKe, id);
+    RemoveDanshuangkeCourse(current_.tables.DanshuangKe, id);
     SetModifiedFlag();
     // The course's own hint is the caller's: the alternate-week form announces it.
     UpdateAllViews(kHintCoursesDeleted);
@@ -132,24 +132,24 @@ bool CCourseDoc::DeleteDanshuangke(QString id) {
 // ---- head teachers ----
 
 void CCourseDoc::AddBanzhuren(jgBanzhuren record, int notify) {
-    current.tables.Banzhuren.Add(record);
+    current_.tables.Banzhuren.Add(record);
     SetModifiedFlag();
     Announce(notify, kHintBanzhurenAdded);
 }
 
 void CCourseDoc::ModifyBanzhuren(jgBanzhuren record, int notify) {
-    current.tables.Banzhuren.Replace(record);  // a pair without a record is added
+    current_.tables.Banzhuren.Replace(record);  // a pair without a record is added
     SetModifiedFlag();
     Announce(notify, kHintBanzhurenModified);
 }
 
 bool CCourseDoc::DeleteBanzhuren(jgBanzhuren record, int notify) {
-    if (!current.tables.Banzhuren.Remove(record)) return false;
+    if (!current_.tables.Banzhuren.Remove(record)) return false;
     SetModifiedFlag();
     Announce(notify, kHintBanzhurenDeleted);
     return true;
 }
 
-BanzhurenSet CCourseDoc::GetBanzhuren() const { return current.tables.Banzhuren; }
+BanzhurenSet CCourseDoc::GetBanzhuren() const { return current_.tables.Banzhuren; }
 
 }  // namespace quorvan

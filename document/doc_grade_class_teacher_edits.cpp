@@ -46,7 +46,7 @@ QString ClassSuffix(int i) { return i < 10 ? QStringLiteral("0") + QString::numb
 void CCourseDoc::AddGradeInfo(int createClasses, int notify, jgGradeInfo grade) {
     const int classCount = grade.banjinum;
     grade.banjinum = 0;
-    InsertGradeInfo(current.tables.GradeInfo, grade);
+    InsertGradeInfo(current_.tables.GradeInfo, grade);
     SetModifiedFlag();
 
     if (createClasses) {
@@ -55,7 +55,7 @@ void CCourseDoc::AddGradeInfo(int createClasses, int notify, jgGradeInfo grade) 
         for (int i = 1; i <= classCount; ++i) {
             jgBanjiInfo banji;
             banji.id = grade.id + ClassSuffix(i);
-            if (current.tables.BanjiInfo.FindById(banji.id) >= 0) continue;
+            if (current_.tables.BanjiInfo.FindById(banji.id) >= 0) continue;
             banji.quancheng = grade.quancheng + QStringLiteral("(%1)班").arg(i);
             banji.Jiancheng = grade.Jiancheng + QStringLiteral("(%1)").arg(i);
             banji.grade = grade.id;
@@ -67,15 +67,15 @@ void CCourseDoc::AddGradeInfo(int createClasses, int notify, jgGradeInfo grade) 
 }
 
 bool CCourseDoc::DeleteGradeInfo(int notify, jgGradeInfo grade) {
-    if (FindGradeIndex(current.tables.GradeInfo, grade.id) < 0) return false;
+    if (FindGradeIndex(current_.tables.GradeInfo, grade.id) < 0) return false;
 
     // The grade's classes, each with its whole cascade, walking a copy of the class table backwards.
-    const QList<jgBanjiInfo> classes = current.tables.BanjiInfo.ById();
+    const QList<jgBanjiInfo> classes = current_.tables.BanjiInfo.ById();
     for (auto it = classes.crbegin(); it != classes.crend(); ++it) {
         if (it->grade == grade.id) DeleteBanjiInfo(1, *it);
     }
 
-    RemoveGradeInfo(current.tables.GradeInfo, grade.id);
+    RemoveGradeInfo(current_.tables.GradeInfo, grade.id);
     SetModifiedFlag();
     Announce(notify, kHintGradeDeleted);
     UpdateAllViews(kHintGradeXuankeDeleted);
@@ -84,13 +84,13 @@ bool CCourseDoc::DeleteGradeInfo(int notify, jgGradeInfo grade) {
 }
 
 bool CCourseDoc::ModifyGradeInfo(int notify, jgGradeInfo grade) {
-    if (!quorvan::ModifyGradeInfo(current.tables.GradeInfo, grade)) return false;
+    if (!quorvan::ModifyGradeInfo(current_.tables.GradeInfo, grade)) return false;
     SetModifiedFlag();
     Announce(notify, kHintGradeModified);
     return true;
 }
 
-GradeInfoTable CCourseDoc::GetSavedGradeInfo() const { return saved.tables.GradeInfo; }
+GradeInfoTable CCourseDoc::GetSavedGradeInfo() const { return saved_.tables.GradeInfo; }
 
 // Classes -------------------------------------------------------------------------------------------
 
@@ -110,7 +110,7 @@ bool AdjustClassCount(CCourseDoc& doc, const QString& gradeId, int delta) {
 
 bool CCourseDoc::AddBanjiInfo(int updateGrade, int notify, jgBanjiInfo banji) {
     // A present id is refused by the table; nothing changes then, the grade's count included.
-    if (!current.tables.BanjiInfo.Add(banji)) return false;
+    if (!current_.tables.BanjiInfo.Add(banji)) return false;
     SetModifiedFlag();
     if (updateGrade && AdjustClassCount(*this, banji.grade, 1)) UpdateAllViews(kHintGradeModified);
     Announce(notify, kHintClassAdded);
@@ -118,7 +118,7 @@ bool CCourseDoc::AddBanjiInfo(int updateGrade, int notify, jgBanjiInfo banji) {
 }
 
 bool CCourseDoc::DeleteBanjiInfo(int notify, jgBanjiInfo banji) {
-    DocTables& t = current.tables;
+    DocTables& t = current_.tables;
     if (t.BanjiInfo.FindById(banji.id) < 0) return false;
     // The stored class decides which grade loses it; the caller's record names it by id only.
     const jgBanjiInfo c = t.BanjiInfo.GetById(banji.id);
@@ -146,8 +146,8 @@ bool CCourseDoc::DeleteBanjiInfo(int notify, jgBanjiInfo banji) {
         [&](const jgDanshuangKeB& r) { DeleteDanshuangke(r.id); });
 
     // Every remaining lesson of the class, locked ones included.
-    ForEachBackward(CopyRun(current.CourseAll.FindFirstBanji(c.id), current.CourseAll.FindLastBanji(c.id),
-                            [&](int i) { return current.CourseAll.GetAtInBanjiOrder(i); }),
+    ForEachBackward(CopyRun(current_.CourseAll.FindFirstBanji(c.id), current_.CourseAll.FindLastBanji(c.id),
+                            [&](int i) { return current_.CourseAll.GetAtInBanjiOrder(i); }),
                     [&](const jgCourseAll& r) { DeleteCourse(0, 1, r); });
 
     ForEachBackward(
@@ -185,7 +185,7 @@ bool CCourseDoc::DeleteBanjiInfo(int notify, jgBanjiInfo banji) {
 }
 
 bool CCourseDoc::ModifyBanjiInfo(int notify, jgBanjiInfo banji) {
-    BanjiInfoSet& classes = current.tables.BanjiInfo;
+    BanjiInfoSet& classes = current_.tables.BanjiInfo;
     if (classes.FindById(banji.id) < 0) return false;
     const QString oldGrade = classes.GetById(banji.id).grade;
     classes.Remove(banji.id);
@@ -204,13 +204,13 @@ bool CCourseDoc::ModifyBanjiInfo(int notify, jgBanjiInfo banji) {
 // Teachers ------------------------------------------------------------------------------------------
 
 void CCourseDoc::AddTeacherInfo(jgTeacherInfo teacher, int notify) {
-    current.tables.TeacherInfo.Insert(teacher);
+    current_.tables.TeacherInfo.Insert(teacher);
     SetModifiedFlag();
     Announce(notify, kHintTeacherAdded);
 }
 
 bool CCourseDoc::ModifyTeacherInfo(jgTeacherInfo teacher, int notify) {
-    TeacherInfoTable& teachers = current.tables.TeacherInfo;
+    TeacherInfoTable& teachers = current_.tables.TeacherInfo;
     if (!teachers.RemoveById(teacher.id)) return false;
     teachers.Insert(teacher);
     SetModifiedFlag();
@@ -219,7 +219,7 @@ bool CCourseDoc::ModifyTeacherInfo(jgTeacherInfo teacher, int notify) {
 }
 
 bool CCourseDoc::DeleteTeacherInfo(int notify, jgTeacherInfo teacher) {
-    DocTables& t = current.tables;
+    DocTables& t = current_.tables;
     if (t.TeacherInfo.FindById(teacher.id) < 0) return false;
     const QString& id = teacher.id;
 

@@ -99,11 +99,21 @@ bool CCourseDoc::AddCourse(int notify, int allocate, jgCourseAll lesson, QString
         lesson.id = NewCourseId(message);
         if (lesson.id.isEmpty()) return false;
     }
-    current.CourseAll.Insert(lesson);
+    current_.CourseAll.Insert(lesson);
     SetModifiedFlag();
-    if (saved.CourseAll.FindById(lesson.id) < 0) added_courses.Insert(lesson);
+    if (saved_.CourseAll.FindById(lesson.id) < 0) added_courses_.Insert(lesson);
     Announce(notify, kHintCoursesAdded);
     return true;
+}
+
+void CCourseDoc::PutBackCourse(const jgCourseAll& lesson, bool was_added) {
+    if (!AddCourse(0, 0, lesson)) {
+        current_.CourseAll.Insert(lesson);
+        if (was_added) added_courses_.Insert(lesson);
+    } else if (!was_added && added_courses_.FindById(lesson.id) >= 0) {
+        // The added-lessons set gets back what it held, even where it was out of step.
+        added_courses_.RemoveById(lesson);
+    }
 }
 
 bool CCourseDoc::AddCourses(const QList<jgCourseAll>& lessons, int notify, QString* message) {
@@ -116,22 +126,22 @@ bool CCourseDoc::AddCourses(const QList<jgCourseAll>& lessons, int notify, QStri
 }
 
 bool CCourseDoc::DeleteCourse(int notify, int force, const jgCourseAll& lesson) {
-    const int at = current.CourseAll.FindById(lesson.id);
+    const int at = current_.CourseAll.FindById(lesson.id);
     if (at < 0) return false;
     // The stored lesson's lock decides, not the lock of the argument.
-    if (!force && current.CourseAll.GetAtInIdOrder(at).lock != 0) return false;
-    current.CourseAll.RemoveById(lesson);
+    if (!force && current_.CourseAll.GetAtInIdOrder(at).lock != 0) return false;
+    current_.CourseAll.RemoveById(lesson);
     SetModifiedFlag();
-    if (saved.CourseAll.FindById(lesson.id) < 0) added_courses.RemoveById(lesson);
+    if (saved_.CourseAll.FindById(lesson.id) < 0) added_courses_.RemoveById(lesson);
     Announce(notify, kHintCoursesDeleted);
     return true;
 }
 
 bool CCourseDoc::ModifyCourse(const jgCourseAll& lesson, int notify) {
-    if (!current.CourseAll.Update(lesson)) return false;
+    if (!current_.CourseAll.Update(lesson)) return false;
     SetModifiedFlag();
-    if (saved.CourseAll.FindById(lesson.id) < 0 && !added_courses.Update(lesson))
-        added_courses.Insert(lesson);
+    if (saved_.CourseAll.FindById(lesson.id) < 0 && !added_courses_.Update(lesson))
+        added_courses_.Insert(lesson);
     Announce(notify, kHintCoursesModified);
     return true;
 }
@@ -139,12 +149,12 @@ bool CCourseDoc::ModifyCourse(const jgCourseAll& lesson, int notify) {
 QString CCourseDoc::NewCourseId(QString* message) const {
     constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
     // One more than the greatest id text (the first of the descending id order), read as a number.
-    const int64_t start = current.CourseAll.Count() == 0
+    const int64_t start = current_.CourseAll.Count() == 0
                               ? 0
-                              : static_cast<int64_t>(TextToInt(current.CourseAll.GetAtInIdOrder(0).id)) + 1;
+                              : static_cast<int64_t>(TextToInt(current_.CourseAll.GetAtInIdOrder(0).id)) + 1;
     auto isFree = [&](int64_t n) {
         const QString id = CourseIdText(n);
-        return current.CourseAll.FindById(id) < 0 && saved.CourseAll.FindById(id) < 0;
+        return current_.CourseAll.FindById(id) < 0 && saved_.CourseAll.FindById(id) < 0;
     };
     if (start >= 0 && start <= kMax) {
         // Upward to the top of the range, then round from 0 to just below the start. Each probe that
@@ -166,8 +176,8 @@ void CCourseDoc::DeleteCourseGroup(int notify, CourseAllSet* target, const jgCou
         return;
     }
     if (!IsGroupKind(lesson.type)) return;
-    for (const GroupCell& cell : GroupCells(current.tables, lesson, GroupUse::kDelete)) {
-        for (const jgCourseAll& member : CellMembers(current.CourseAll, cell, lesson.ts)) {
+    for (const GroupCell& cell : GroupCells(current_.tables, lesson, GroupUse::kDelete)) {
+        for (const jgCourseAll& member : CellMembers(current_.CourseAll, cell, lesson.ts)) {
             if (DeleteCourse(0, 1, member) && target) target->Insert(member);
         }
     }
@@ -179,8 +189,8 @@ int CCourseDoc::CollectCourseGroup(const jgCourseAll& lesson, CourseAllSet& targ
     if (IsSingleLessonKind(lesson.type)) {
         target.Insert(lesson);
     } else if (IsGroupKind(lesson.type)) {
-        for (const GroupCell& cell : GroupCells(current.tables, lesson, GroupUse::kDelete)) {
-            for (const jgCourseAll& member : CellMembers(current.CourseAll, cell, lesson.ts))
+        for (const GroupCell& cell : GroupCells(current_.tables, lesson, GroupUse::kDelete)) {
+            for (const jgCourseAll& member : CellMembers(current_.CourseAll, cell, lesson.ts))
                 target.Insert(member);
         }
     }
@@ -188,12 +198,12 @@ int CCourseDoc::CollectCourseGroup(const jgCourseAll& lesson, CourseAllSet& targ
 }
 
 void CCourseDoc::DeleteClassCourses(const QString& banji, int force) {
-    const int first = current.CourseAll.FindFirstBanji(banji);
-    const int last = current.CourseAll.FindLastBanji(banji);
+    const int first = current_.CourseAll.FindFirstBanji(banji);
+    const int last = current_.CourseAll.FindLastBanji(banji);
     if (first < 0 || last < first) return;
     // A copy of the class's lessons: with force 0 the locked ones stay and must not disturb the walk.
     QList<jgCourseAll> lessons;
-    for (int i = last; i >= first; --i) lessons.append(current.CourseAll.GetAtInBanjiOrder(i));
+    for (int i = last; i >= first; --i) lessons.append(current_.CourseAll.GetAtInBanjiOrder(i));
     for (const jgCourseAll& lesson : lessons) DeleteCourse(0, force, lesson);
 }
 
@@ -202,8 +212,8 @@ void CCourseDoc::SetCourseJintie(int notify, const jgCourseAll& lesson) {
     if (IsSingleLessonKind(lesson.type)) {
         if (!ModifyCourse(lesson, 1)) return;
     } else if (IsGroupKind(lesson.type)) {
-        for (const GroupCell& cell : GroupCells(current.tables, lesson, GroupUse::kJintie)) {
-            for (jgCourseAll member : CellMembers(current.CourseAll, cell, lesson.ts)) {
+        for (const GroupCell& cell : GroupCells(current_.tables, lesson, GroupUse::kJintie)) {
+            for (jgCourseAll member : CellMembers(current_.CourseAll, cell, lesson.ts)) {
                 member.jintie = lesson.jintie;
                 ModifyCourse(member, 1);
             }
@@ -219,8 +229,8 @@ void CCourseDoc::LockCourse(int notify, const jgCourseAll& lesson) {
         locked.lock = 1;
         if (!ModifyCourse(locked, notify)) return;
     } else if (IsGroupKind(lesson.type)) {
-        for (const GroupCell& cell : GroupCells(current.tables, lesson, GroupUse::kDelete)) {
-            for (jgCourseAll member : CellMembers(current.CourseAll, cell, lesson.ts)) {
+        for (const GroupCell& cell : GroupCells(current_.tables, lesson, GroupUse::kDelete)) {
+            for (jgCourseAll member : CellMembers(current_.CourseAll, cell, lesson.ts)) {
                 member.lock = 1;
                 ModifyCourse(member, notify);
             }
@@ -236,8 +246,8 @@ void CCourseDoc::UnlockCourse(int notify, const jgCourseAll& lesson) {
         unlocked.lock = 0;
         ModifyCourse(unlocked, notify);
     } else if (IsGroupKind(lesson.type)) {
-        for (const GroupCell& cell : GroupCells(current.tables, lesson, GroupUse::kUnlock)) {
-            for (jgCourseAll member : CellMembers(current.CourseAll, cell, lesson.ts)) {
+        for (const GroupCell& cell : GroupCells(current_.tables, lesson, GroupUse::kUnlock)) {
+            for (jgCourseAll member : CellMembers(current_.CourseAll, cell, lesson.ts)) {
                 member.lock = 0;
                 ModifyCourse(member, notify);
             }
@@ -288,16 +298,16 @@ QList<QString> TimetableLessonIds(const DocTables& tables, const CourseAllSet& l
 void CCourseDoc::LockTimetable(const QString& key, int kind) {
     // The lessons are read again by id as the walk reaches them: a group locked earlier in the walk
     // may already have locked them.
-    for (const QString& id : TimetableLessonIds(current.tables, current.CourseAll, key, kind)) {
-        const jgCourseAll lesson = current.CourseAll.GetAtInIdOrder(current.CourseAll.FindById(id));
+    for (const QString& id : TimetableLessonIds(current_.tables, current_.CourseAll, key, kind)) {
+        const jgCourseAll lesson = current_.CourseAll.GetAtInIdOrder(current_.CourseAll.FindById(id));
         if (!lesson.id.isEmpty() && lesson.lock == 0) LockCourse(0, lesson);
     }
 }
 
 void CCourseDoc::UnlockTimetable(const QString& key, int kind) {
     if (key.isEmpty()) return;
-    for (const QString& id : TimetableLessonIds(current.tables, current.CourseAll, key, kind)) {
-        const jgCourseAll lesson = current.CourseAll.GetAtInIdOrder(current.CourseAll.FindById(id));
+    for (const QString& id : TimetableLessonIds(current_.tables, current_.CourseAll, key, kind)) {
+        const jgCourseAll lesson = current_.CourseAll.GetAtInIdOrder(current_.CourseAll.FindById(id));
         if (!lesson.id.isEmpty() && lesson.lock != 0) UnlockCourse(0, lesson);
     }
     UpdateAllViews(kHintCoursesModified);
@@ -307,8 +317,8 @@ int CCourseDoc::CopyCourses(const jgCourseAll& lesson, Timeslice target, int rep
                             QString* message) {
     CourseAllSet group;
     if (CollectCourseGroup(lesson, group) == 0) return 0;
-    const XingqiInfoTable& days = current.SchoolInfo.xingqi_info;
-    const TimesliceSet& cells = current.SchoolInfo.timeslice_info;
+    const XingqiInfoTable& days = current_.SchoolInfo.xingqi_info;
+    const TimesliceSet& cells = current_.SchoolInfo.timeslice_info;
     if (days.Count() == 0) return 0;
 
     TimesliceSet targets;
@@ -336,10 +346,10 @@ int CCourseDoc::CopyCourses(const jgCourseAll& lesson, Timeslice target, int rep
         bool refused = false;
         for (int i = 0; i < group.Count() && !refused; ++i) {
             const jgCourseAll member = group.GetAtInIdOrder(i);
-            refused = current.CourseAll.HasBanjiAt(member.banji, cell) ||
-                      (!member.teacher.isEmpty() && current.CourseAll.HasTeacherAt(member.teacher, cell)) ||
+            refused = current_.CourseAll.HasBanjiAt(member.banji, cell) ||
+                      (!member.teacher.isEmpty() && current_.CourseAll.HasTeacherAt(member.teacher, cell)) ||
                       (!member.JiaoshiBanji.isEmpty() &&
-                       current.CourseAll.HasJiaoshiBanjiAt(member.JiaoshiBanji, cell));
+                       current_.CourseAll.HasJiaoshiBanjiAt(member.JiaoshiBanji, cell));
         }
         if (refused) continue;
         for (int i = 0; i < group.Count(); ++i) {
@@ -356,17 +366,17 @@ int CCourseDoc::CopyCourses(const jgCourseAll& lesson, Timeslice target, int rep
 }
 
 int CCourseDoc::TeacherHasCourse(const QString& teacher, const QString& subject) const {
-    return current.CourseAll.TeacherHasSubject(teacher, subject) ? 1 : 0;
+    return current_.CourseAll.TeacherHasSubject(teacher, subject) ? 1 : 0;
 }
 
 int CCourseDoc::TeacherTeachesGrade(const QString& teacher, const QString& grade) const {
-    const int first = current.CourseAll.FindFirstTeacher(teacher);
+    const int first = current_.CourseAll.FindFirstTeacher(teacher);
     if (first < 0) return 0;
-    for (int i = first; i < current.CourseAll.Count(); ++i) {
-        const jgCourseAll lesson = current.CourseAll.GetAtInTeacherOrder(i);
+    for (int i = first; i < current_.CourseAll.Count(); ++i) {
+        const jgCourseAll lesson = current_.CourseAll.GetAtInTeacherOrder(i);
         if (lesson.teacher != teacher) break;
-        const int at = current.tables.BanjiInfo.FindById(lesson.banji);
-        if (at >= 0 && current.tables.BanjiInfo.GetAt(at).grade == grade) return 1;
+        const int at = current_.tables.BanjiInfo.FindById(lesson.banji);
+        if (at >= 0 && current_.tables.BanjiInfo.GetAt(at).grade == grade) return 1;
     }
     return 0;
 }

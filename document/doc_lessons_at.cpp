@@ -16,8 +16,8 @@ struct EntryLines {
 
 QString CCourseDoc::DescribeCoursesAt(const QString& teacher, const QList<Timeslice>& timeslices) const {
     if (teacher.isEmpty()) return {};
-    const DocTables& t = current.tables;
-    const CourseAllSet& lessons = current.CourseAll;
+    const DocTables& t = current_.tables;
+    const CourseAllSet& lessons = current_.CourseAll;
 
     const auto subjectName = [&t](const jgCourseAll& c) {
         const jgSubjectInfo s = t.SubjectInfo.GetById(c.subject);
@@ -90,7 +90,7 @@ QString CCourseDoc::DescribeCoursesAt(const QString& teacher, const QList<Timesl
         main.subject += main.room;
         second.subject += second.room;
 
-        QString entry = QStringLiteral("(") + TimesliceText(ts, current.SchoolInfo) + QStringLiteral(" ") +
+        QString entry = QStringLiteral("(") + TimesliceText(ts, current_.SchoolInfo) + QStringLiteral(" ") +
                         main.subject + QStringLiteral(" ") + main.banji;
         if (!(second.subject + second.banji).isEmpty()) {
             entry += QStringLiteral(";") + second.subject + QStringLiteral(" ") + second.banji;

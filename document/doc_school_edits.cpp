@@ -40,12 +40,12 @@ int32_t* PeriodCountOf(jgSchoolInfo& school, int part) {
 // The period-count setters: the count of part of day `part` becomes `count`; the weekly limits of the
 // periods beyond it go, and with no period left, the weekly limits of the part of day.
 bool SetPeriodCount(CCourseDoc& doc, int part, int count) {
-    int32_t* field = PeriodCountOf(doc.current.SchoolInfo, part);
+    int32_t* field = PeriodCountOf(doc.MutableCurrent().SchoolInfo, part);
     if (field == nullptr || count > kHintClassAdded) return false;
     doc.SetModifiedFlag();
     *field = count;
 
-    DocTables& t = doc.current.tables;
+    DocTables& t = doc.MutableCurrent().tables;
     const auto beyond = [part, count](const Timeslice& ts) { return ts.part == part && ts.period > count; };
     RemoveMatching(
         t.SubjectResWeekKejieNum.Items(),
@@ -82,26 +82,26 @@ bool IsSchoolCell(const Timeslice& ts) {
 }  // namespace
 
 void CCourseDoc::SetCourseName(const QString& name) {
-    current.SchoolInfo.CourseName = name;
+    current_.SchoolInfo.CourseName = name;
     SetCourseNameField(name);
     SetModifiedFlag();
     UpdateAllViews(kHintHintCourseName);
 }
 
 void CCourseDoc::SetSchoolJiancheng(const QString& name) {
-    current.SchoolInfo.SchoolJiancheng = name;
+    current_.SchoolInfo.SchoolJiancheng = name;
     SetModifiedFlag();
     UpdateAllViews(24);
 }
 
 void CCourseDoc::SetTermStart(const OleDate& date) {
-    current.SchoolInfo.Kaixueriqi = date;
+    current_.SchoolInfo.Kaixueriqi = date;
     SetModifiedFlag();
     UpdateAllViews(26);
 }
 
 void CCourseDoc::SetWeekDayNum(int count) {
-    current.SchoolInfo.WeekDayNum = count;
+    current_.SchoolInfo.WeekDayNum = count;
     SetModifiedFlag();
     UpdateAllViews(27);
 }
@@ -114,14 +114,14 @@ bool CCourseDoc::SetEveNum(int count) { return SetPeriodCount(*this, 3, count); 
 // ---- weekdays ----
 
 void CCourseDoc::AddXingqiInfo(jgXingqiInfo day, int notify) {
-    current.tables.XingqiInfo.Insert(day);
-    current.SchoolInfo.xingqi_info = current.tables.XingqiInfo;
+    current_.tables.XingqiInfo.Insert(day);
+    current_.SchoolInfo.xingqi_info = current_.tables.XingqiInfo;
     SetModifiedFlag();
     Announce(notify, kHintHintXingqiAdded);
 }
 
 bool CCourseDoc::DeleteXingqiInfo(int notify, jgXingqiInfo day) {
-    DocTables& t = current.tables;
+    DocTables& t = current_.tables;
     if (!t.XingqiInfo.Contains(day.tian)) return false;
     const int32_t tian = day.tian;
     RemoveMatching(
@@ -135,7 +135,7 @@ bool CCourseDoc::DeleteXingqiInfo(int notify, jgXingqiInfo day) {
         [this](const jgquanxiao_gudingke& r) { DeleteQuanxiaoGudingke(r, 0); });
 
     t.XingqiInfo.RemoveByTian(tian);
-    current.SchoolInfo.xingqi_info = t.XingqiInfo;
+    current_.SchoolInfo.xingqi_info = t.XingqiInfo;
     SetModifiedFlag();
 
     UpdateAllViews(kHintSubjectResDayNumDeleted);
@@ -146,8 +146,8 @@ bool CCourseDoc::DeleteXingqiInfo(int notify, jgXingqiInfo day) {
 }
 
 bool CCourseDoc::ModifyXingqiInfo(jgXingqiInfo day, int notify) {
-    if (!current.tables.XingqiInfo.Modify(day)) return false;
-    current.SchoolInfo.xingqi_info = current.tables.XingqiInfo;
+    if (!current_.tables.XingqiInfo.Modify(day)) return false;
+    current_.SchoolInfo.xingqi_info = current_.tables.XingqiInfo;
     SetModifiedFlag();
     Announce(notify, kHintHintXingqiModified);
     return true;
@@ -157,17 +157,17 @@ bool CCourseDoc::ModifyXingqiInfo(jgXingqiInfo day, int notify) {
 
 bool CCourseDoc::AddTimeslice(Timeslice ts) {
     if (!IsSchoolCell(ts)) return false;
-    current.tables.TimesliceInfo.Insert(ts);
-    current.SchoolInfo.timeslice_info = current.tables.TimesliceInfo;
+    current_.tables.TimesliceInfo.Insert(ts);
+    current_.SchoolInfo.timeslice_info = current_.tables.TimesliceInfo;
     SetModifiedFlag();
     UpdateAllViews(kHintHintTimesliceAdded);
     return true;
 }
 
 bool CCourseDoc::DeleteTimeslice(Timeslice ts) {
-    DocTables& t = current.tables;
+    DocTables& t = current_.tables;
     if (!t.TimesliceInfo.Remove(ts)) return false;
-    current.SchoolInfo.timeslice_info = t.TimesliceInfo;
+    current_.SchoolInfo.timeslice_info = t.TimesliceInfo;
     SetModifiedFlag();
 
     const int32_t code = ts.Code();
@@ -187,8 +187,8 @@ bool CCourseDoc::DeleteTimeslice(Timeslice ts) {
 
     // The lessons at the cell, in class order from the last, taken before any goes.
     QList<jgCourseAll> lessons;
-    for (int i = current.CourseAll.Count() - 1; i >= 0; --i) {
-        jgCourseAll lesson = current.CourseAll.GetAtInBanjiOrder(i);
+    for (int i = current_.CourseAll.Count() - 1; i >= 0; --i) {
+        jgCourseAll lesson = current_.CourseAll.GetAtInBanjiOrder(i);
         if (lesson.ts.Code() == code) lessons.append(std::move(lesson));
     }
     for (const jgCourseAll& lesson : lessons) DeleteCourse(0, 1, lesson);
@@ -202,53 +202,53 @@ bool CCourseDoc::DeleteTimeslice(Timeslice ts) {
     return true;
 }
 
-TimesliceSet CCourseDoc::GetTimesliceInfo() const { return current.tables.TimesliceInfo; }
+TimesliceSet CCourseDoc::GetTimesliceInfo() const { return current_.tables.TimesliceInfo; }
 
 // ---- period times ----
 
 void CCourseDoc::AddKejieInfo(jgkejie_info record, int notify) {
-    InsertKejieInfo(current.tables.kejie_info, record);
-    CopyKejieInfoTable(current.SchoolInfo.kejie_info, current.tables.kejie_info);
+    InsertKejieInfo(current_.tables.kejie_info, record);
+    CopyKejieInfoTable(current_.SchoolInfo.kejie_info, current_.tables.kejie_info);
     SetModifiedFlag();
     Announce(notify, kHintHintKejieAdded);
 }
 
 bool CCourseDoc::DeleteKejieInfo(jgkejie_info record, int notify) {
-    if (!RemoveKejieInfo(record, current.tables.kejie_info)) return false;
-    CopyKejieInfoTable(current.SchoolInfo.kejie_info, current.tables.kejie_info);
+    if (!RemoveKejieInfo(record, current_.tables.kejie_info)) return false;
+    CopyKejieInfoTable(current_.SchoolInfo.kejie_info, current_.tables.kejie_info);
     SetModifiedFlag();
     Announce(notify, kHintHintKejieDeleted);
     return true;
 }
 
 bool CCourseDoc::ModifyKejieInfo(jgkejie_info record, int notify) {
-    if (!HasKejieInfoOf(current.tables.kejie_info, record)) return false;
-    ReplaceKejieInfo(record, current.tables.kejie_info);
-    CopyKejieInfoTable(current.SchoolInfo.kejie_info, current.tables.kejie_info);
+    if (!HasKejieInfoOf(current_.tables.kejie_info, record)) return false;
+    ReplaceKejieInfo(record, current_.tables.kejie_info);
+    CopyKejieInfoTable(current_.SchoolInfo.kejie_info, current_.tables.kejie_info);
     SetModifiedFlag();
     Announce(notify, kHintHintKejieModified);
     return true;
 }
 
-KejieInfoTable CCourseDoc::GetKejieInfo() const { return current.tables.kejie_info; }
+KejieInfoTable CCourseDoc::GetKejieInfo() const { return current_.tables.kejie_info; }
 
 // ---- school-wide fixed lessons ----
 
 void CCourseDoc::AddQuanxiaoGudingke(jgquanxiao_gudingke record, int notify) {
-    InsertQuanxiaoGudingke(current.tables.quanxiao_gudingke, record);
+    InsertQuanxiaoGudingke(current_.tables.quanxiao_gudingke, record);
     SetModifiedFlag();
     Announce(notify, kHintHintGudingkeAdded);
 }
 
 bool CCourseDoc::DeleteQuanxiaoGudingke(jgquanxiao_gudingke record, int notify) {
-    if (!RemoveQuanxiaoGudingke(current.tables.quanxiao_gudingke, record)) return false;
+    if (!RemoveQuanxiaoGudingke(current_.tables.quanxiao_gudingke, record)) return false;
     SetModifiedFlag();
     Announce(notify, kHintHintGudingkeDeleted);
     return true;
 }
 
 bool CCourseDoc::ModifyQuanxiaoGudingke(jgquanxiao_gudingke record, int notify) {
-    if (!UpdateQuanxiaoGudingke(current.tables.quanxiao_gudingke, record)) return false;
+    if (!UpdateQuanxiaoGudingke(current_.tables.quanxiao_gudingke, record)) return false;
     SetModifiedFlag();
     Announce(notify, kHintHintGudingkeModified);
     return true;

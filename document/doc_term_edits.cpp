@@ -9,7 +9,6 @@ namespace quorvan {
 
 namespace {
 
-
 // The tables' own inserts, under names the document's members of the same name do not hide.
 void InsertHoliday(FangjiaTable& t, const jgFangjia& r) { AddFangjia(t, r); }
 void InsertItem(XiangmuInfoTable& t, const jgXiangmuInfo& r) { AddXiangmuInfo(t, r); }
@@ -24,46 +23,46 @@ void InsertInvigilation(KaochangTeacherTable& t, const jgKaochang_Teacher& r) { 
 // ---- substitute teaching, holidays, daily schedule ----
 
 void CCourseDoc::AddDaike(int notify, const jgDaike& record) {
-    current.tables.Daike.Add(record);
+    current_.tables.Daike.Add(record);
     SetModifiedFlag();
     Announce(notify, kHintHintDaikeAdded);
 }
 
 bool CCourseDoc::DeleteDaike(int notify, const jgDaike& record) {
-    if (!current.tables.Daike.Remove(record)) return false;
+    if (!current_.tables.Daike.Remove(record)) return false;
     SetModifiedFlag();
     Announce(notify, kHintDaikeDeleted);
     return true;
 }
 
 void CCourseDoc::AddFangjia(const jgFangjia& record, int notify) {
-    InsertHoliday(current.tables.Fangjia, record);
+    InsertHoliday(current_.tables.Fangjia, record);
     SetModifiedFlag();
     Announce(notify, kHintHintFangjiaAdded);
 }
 
 bool CCourseDoc::DeleteFangjia(const jgFangjia& record, int notify) {
-    if (!RemoveFangjiaAt(current.tables.Fangjia, FindFangjia(current.tables.Fangjia, record))) return false;
+    if (!RemoveFangjiaAt(current_.tables.Fangjia, FindFangjia(current_.tables.Fangjia, record))) return false;
     SetModifiedFlag();
     Announce(notify, kHintFangjiaDeleted);
     return true;
 }
 
 void CCourseDoc::AddZuoxiShijian(const jgZuoxiShijian& item, int notify) {
-    current.tables.ZuoxiShijian.InsertSorted(item);
+    current_.tables.ZuoxiShijian.InsertSorted(item);
     SetModifiedFlag();
     Announce(notify, kHintHintZuoxiAdded);
 }
 
 bool CCourseDoc::DeleteZuoxiShijian(const jgZuoxiShijian& item, int notify) {
-    if (!current.tables.ZuoxiShijian.Remove(item)) return false;
+    if (!current_.tables.ZuoxiShijian.Remove(item)) return false;
     SetModifiedFlag();
     Announce(notify, kHintHintZuoxiDeleted);
     return true;
 }
 
 void CCourseDoc::ModifyZuoxiShijian(const jgZuoxiShijian& item, int notify) {
-    current.tables.ZuoxiShijian.Replace(item);
+    current_.tables.ZuoxiShijian.Replace(item);
     SetModifiedFlag();
     Announce(notify, kHintHintZuoxiModified);
 }
@@ -71,16 +70,16 @@ void CCourseDoc::ModifyZuoxiShijian(const jgZuoxiShijian& item, int notify) {
 // ---- examination sessions, items and rooms ----
 
 void CCourseDoc::AddChangciInfo(int notify, const jgChangciInfo& session) {
-    current.tables.ChangciInfo.Add(session);
+    current_.tables.ChangciInfo.Add(session);
     SetModifiedFlag();
     Announce(notify, kHintHintChangciAdded);
 }
 
 bool CCourseDoc::DeleteChangciInfo(int notify, const jgChangciInfo& session) {
-    if (!current.tables.ChangciInfo.Remove(session.id)) return false;
+    if (!current_.tables.ChangciInfo.Remove(session.id)) return false;
     SetModifiedFlag();
     // The session's items, last to first: each deletion removes the item at the current position.
-    const XiangmuInfoTable& items = current.tables.XiangmuInfo;
+    const XiangmuInfoTable& items = current_.tables.XiangmuInfo;
     const int first = FindXiangmuInfoSessionFirst(items, session.id);
     if (first >= 0) {
         for (int i = FindXiangmuInfoSessionLast(items, session.id); i >= first; --i)
@@ -91,30 +90,30 @@ bool CCourseDoc::DeleteChangciInfo(int notify, const jgChangciInfo& session) {
     return true;
 }
 
-ChangciInfoSet CCourseDoc::GetChangciInfo() const { return current.tables.ChangciInfo; }
+ChangciInfoSet CCourseDoc::GetChangciInfo() const { return current_.tables.ChangciInfo; }
 
 void CCourseDoc::AddXiangmuInfo(int notify, const jgXiangmuInfo& item) {
-    InsertItem(current.tables.XiangmuInfo, item);
+    InsertItem(current_.tables.XiangmuInfo, item);
     SetModifiedFlag();
     Announce(notify, kHintHintXiangmuAdded);
 }
 
 bool CCourseDoc::DeleteXiangmuInfo(int notify, const jgXiangmuInfo& item) {
-    if (!RemoveXiangmuInfo(current.tables.XiangmuInfo, item.id)) return false;
+    if (!RemoveXiangmuInfo(current_.tables.XiangmuInfo, item.id)) return false;
     SetModifiedFlag();
-    const XiangmuKaochangTable& rooms = current.tables.Xiangmu_Kaochang;
+    const XiangmuKaochangTable& rooms = current_.tables.Xiangmu_Kaochang;
     const int firstRoom = FindXiangmuKaochangItemFirst(rooms, item.id);
     if (firstRoom >= 0) {
         for (int i = FindXiangmuKaochangItemLast(rooms, item.id); i >= firstRoom; --i)
             DeleteXiangmuKaochang(GetXiangmuKaochangAt(rooms, i), 0);
     }
-    const XiangmuTeacherTable& teachers = current.tables.Xiangmu_Teacher;
+    const XiangmuTeacherTable& teachers = current_.tables.Xiangmu_Teacher;
     const int firstTeacher = FindXiangmuTeacherItemFirst(teachers, item.id);
     if (firstTeacher >= 0) {
         for (int i = FindXiangmuTeacherItemLast(teachers, item.id); i >= firstTeacher; --i)
             DeleteXiangmuTeacher(GetXiangmuTeacherAt(teachers, i), 0);
     }
-    const KaochangTeacherTable& invigilators = current.tables.Kaochang_Teacher;
+    const KaochangTeacherTable& invigilators = current_.tables.Kaochang_Teacher;
     const int firstInvigilator = FindKaochangTeacherItemFirst(invigilators, item.id);
     if (firstInvigilator >= 0) {
         for (int i = FindKaochangTeacherItemLast(invigilators, item.id); i >= firstInvigilator; --i)
@@ -127,30 +126,30 @@ bool CCourseDoc::DeleteXiangmuInfo(int notify, const jgXiangmuInfo& item) {
     return true;
 }
 
-XiangmuInfoTable CCourseDoc::GetXiangmuInfo() const { return current.tables.XiangmuInfo; }
+XiangmuInfoTable CCourseDoc::GetXiangmuInfo() const { return current_.tables.XiangmuInfo; }
 
 void CCourseDoc::AddKaochangInfo(const jgKaochangInfo& room, int notify) {
-    InsertRoom(current.tables.KaochangInfo, room);
+    InsertRoom(current_.tables.KaochangInfo, room);
     SetModifiedFlag();
     Announce(notify, kHintHintKaochangAdded);
 }
 
 bool CCourseDoc::DeleteKaochangInfo(const jgKaochangInfo& room, int notify) {
-    if (!RemoveKaochangInfo(current.tables.KaochangInfo, room.id)) return false;
+    if (!RemoveKaochangInfo(current_.tables.KaochangInfo, room.id)) return false;
     SetModifiedFlag();
-    const XiangmuKaochangTable& items = current.tables.Xiangmu_Kaochang;
+    const XiangmuKaochangTable& items = current_.tables.Xiangmu_Kaochang;
     const int firstItem = FindXiangmuKaochangRoomFirst(items, room.id);
     if (firstItem >= 0) {
         for (int i = FindXiangmuKaochangRoomLast(items, room.id); i >= firstItem; --i)
             DeleteXiangmuKaochang(GetXiangmuKaochangRoomAt(items, i), 0);
     }
-    const KaochangBanjiTable& classes = current.tables.Kaochang_Banji;
+    const KaochangBanjiTable& classes = current_.tables.Kaochang_Banji;
     const int firstClass = FindKaochangBanjiRoomFirst(classes, room.id);
     if (firstClass >= 0) {
         for (int i = FindKaochangBanjiRoomLast(classes, room.id); i >= firstClass; --i)
             DeleteKaochangBanji(GetKaochangInfoAt(classes, i), 0);
     }
-    const KaochangTeacherTable& invigilators = current.tables.Kaochang_Teacher;
+    const KaochangTeacherTable& invigilators = current_.tables.Kaochang_Teacher;
     const int firstInvigilator = FindKaochangTeacherRoomFirst(invigilators, room.id);
     if (firstInvigilator >= 0) {
         for (int i = FindKaochangTeacherRoomLast(invigilators, room.id); i >= firstInvigilator; --i)
@@ -164,78 +163,78 @@ bool CCourseDoc::DeleteKaochangInfo(const jgKaochangInfo& room, int notify) {
 }
 
 void CCourseDoc::ModifyKaochangInfo(const jgKaochangInfo& room, int notify) {
-    ReplaceKaochangInfo(current.tables.KaochangInfo, room);
+    ReplaceKaochangInfo(current_.tables.KaochangInfo, room);
     SetModifiedFlag();
     Announce(notify, kHintHintKaochangModified);
 }
 
-KaochangInfoTable CCourseDoc::GetKaochangInfo() const { return current.tables.KaochangInfo; }
+KaochangInfoTable CCourseDoc::GetKaochangInfo() const { return current_.tables.KaochangInfo; }
 
-KaochangInfoTable CCourseDoc::GetSavedKaochangInfo() const { return saved.tables.KaochangInfo; }
+KaochangInfoTable CCourseDoc::GetSavedKaochangInfo() const { return saved_.tables.KaochangInfo; }
 
 // ---- rooms and teachers of items, classes of rooms, invigilation ----
 
 void CCourseDoc::AddXiangmuKaochang(const jgXiangmu_Kaochang& record, int notify) {
-    InsertItemRoom(current.tables.Xiangmu_Kaochang, record);
+    InsertItemRoom(current_.tables.Xiangmu_Kaochang, record);
     SetModifiedFlag();
     Announce(notify, kHintHintXiangmuKaochangAdded);
 }
 
 bool CCourseDoc::DeleteXiangmuKaochang(const jgXiangmu_Kaochang& record, int notify) {
     jgXiangmu_Kaochang removed = record;
-    if (!RemoveXiangmuKaochang(current.tables.Xiangmu_Kaochang, removed)) return false;
+    if (!RemoveXiangmuKaochang(current_.tables.Xiangmu_Kaochang, removed)) return false;
     SetModifiedFlag();
     Announce(notify, kHintHintXiangmuKaochangDeleted);
     return true;
 }
 
 void CCourseDoc::AddXiangmuTeacher(const jgXiangmu_Teacher& record, int notify) {
-    InsertItemTeacher(current.tables.Xiangmu_Teacher, record);
+    InsertItemTeacher(current_.tables.Xiangmu_Teacher, record);
     SetModifiedFlag();
     Announce(notify, kHintHintXiangmuTeacherAdded);
 }
 
 bool CCourseDoc::DeleteXiangmuTeacher(const jgXiangmu_Teacher& record, int notify) {
-    if (!RemoveXiangmuTeacher(current.tables.Xiangmu_Teacher, record)) return false;
+    if (!RemoveXiangmuTeacher(current_.tables.Xiangmu_Teacher, record)) return false;
     SetModifiedFlag();
     Announce(notify, kHintXiangmuTeacherDeleted);
     return true;
 }
 
 void CCourseDoc::AddKaochangBanji(const jgKaochang_Banji& record, int notify) {
-    InsertRoomClass(current.tables.Kaochang_Banji, record);
+    InsertRoomClass(current_.tables.Kaochang_Banji, record);
     SetModifiedFlag();
     Announce(notify, kHintHintKaochangBanjiAdded);
 }
 
 bool CCourseDoc::DeleteKaochangBanji(const jgKaochang_Banji& record, int notify) {
-    if (!RemoveKaochangBanji(current.tables.Kaochang_Banji, record)) return false;
+    if (!RemoveKaochangBanji(current_.tables.Kaochang_Banji, record)) return false;
     SetModifiedFlag();
     Announce(notify, kHintKaochangBanjiDeleted);
     return true;
 }
 
 void CCourseDoc::AddKaochangTeacher(const jgKaochang_Teacher& record, int notify) {
-    InsertInvigilation(current.tables.Kaochang_Teacher, record);
+    InsertInvigilation(current_.tables.Kaochang_Teacher, record);
     SetModifiedFlag();
     Announce(notify, kHintHintKaochangTeacherAdded);
 }
 
 bool CCourseDoc::DeleteKaochangTeacher(const jgKaochang_Teacher& record, int notify) {
-    if (!RemoveKaochangTeacher(current.tables.Kaochang_Teacher, record)) return false;
+    if (!RemoveKaochangTeacher(current_.tables.Kaochang_Teacher, record)) return false;
     SetModifiedFlag();
     Announce(notify, kHintKaochangTeacherDeleted);
     return true;
 }
 
 void CCourseDoc::AddTeacherJiankaoCishu(const jgTeacherJiankaoCishu& record, int notify) {
-    current.tables.Teacher_JiankaoCishu.Insert(record);
+    current_.tables.Teacher_JiankaoCishu.Insert(record);
     SetModifiedFlag();
     Announce(notify, kHintHintJiankaoCishuAdded);
 }
 
 bool CCourseDoc::DeleteTeacherJiankaoCishu(const jgTeacherJiankaoCishu& record, int notify) {
-    if (!current.tables.Teacher_JiankaoCishu.Remove(record.teacher)) return false;
+    if (!current_.tables.Teacher_JiankaoCishu.Remove(record.teacher)) return false;
     SetModifiedFlag();
     Announce(notify, kHintJiankaoCishuDeleted);
     return true;

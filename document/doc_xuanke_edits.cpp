@@ -109,7 +109,7 @@ void DeleteConstraintRun(const Table& current, const QString& banji, const QStri
 }
 
 void DeleteConstraintsOf(CCourseDoc& doc, const QString& banji, const QString& subject) {
-    DocTables& t = doc.current.tables;
+    const DocTables& t = doc.current.tables;
     DeleteConstraintRun(t.SubjectResKepai, banji, subject,
                         [&doc](const jgSubjectResKepai& r) { doc.DeleteSubjectResKepai(r, 0); });
     DeleteConstraintRun(t.SubjectResDayNum, banji, subject,
@@ -143,8 +143,8 @@ void DeleteConstraintsOf(CCourseDoc& doc, const QString& banji, const QString& s
 }  // namespace
 
 bool CCourseDoc::AddGradeXuanke(jgGradeXuanke record, int notify) {
-    if (current.tables.GradeXuanke.Has(record.grade, record.subject)) return false;
-    current.tables.GradeXuanke.Insert(record);
+    if (current_.tables.GradeXuanke.Has(record.grade, record.subject)) return false;
+    current_.tables.GradeXuanke.Insert(record);
     SetModifiedFlag();
     Announce(notify, kHintGradeXuankeAdded);
     return true;
@@ -153,16 +153,17 @@ bool CCourseDoc::AddGradeXuanke(jgGradeXuanke record, int notify) {
 bool CCourseDoc::DeleteGradeXuanke(int notify, jgGradeXuanke record) {
     const QString banji = record.grade;
     const QString subject = record.subject;
-    if (!current.tables.GradeXuanke.Has(banji, subject)) return false;
+    if (!current_.tables.GradeXuanke.Has(banji, subject)) return false;
     DeleteCoursesOf(*this, banji, subject);
     DeleteConstraintsOf(*this, banji, subject);
-    current.tables.GradeXuanke.Remove(banji, subject);
+    current_.tables.GradeXuanke.Remove(banji, subject);
     SetModifiedFlag();
     Announce(notify, kHintGradeXuankeDeleted);
-    for (int hint : {kHintTeacherXuankeDeleted, kHintHebankeDeleted, kHintDanshuangkeDeleted, kHintSubjectResKepaiDeleted,
-                     kHintSubjectResDayNumDeleted, kHintSubjectResWeekKejieNumDeleted, kHintSubjectResWeekWubieNumDeleted,
-                     kHintSubjectLiantangDeleted, kHintSubjectResDayHuchiDeleted, kHintZuhekeDeleted, kHintCoursesDeleted,
-                     kHintSubjectResJiangeDaynumDeleted})
+    for (int hint :
+         {kHintTeacherXuankeDeleted, kHintHebankeDeleted, kHintDanshuangkeDeleted,
+          kHintSubjectResKepaiDeleted, kHintSubjectResDayNumDeleted, kHintSubjectResWeekKejieNumDeleted,
+          kHintSubjectResWeekWubieNumDeleted, kHintSubjectLiantangDeleted, kHintSubjectResDayHuchiDeleted,
+          kHintZuhekeDeleted, kHintCoursesDeleted, kHintSubjectResJiangeDaynumDeleted})
         UpdateAllViews(hint);
     return true;
 }
@@ -170,23 +171,23 @@ bool CCourseDoc::DeleteGradeXuanke(int notify, jgGradeXuanke record) {
 bool CCourseDoc::ModifyGradeXuanke(int notify, jgGradeXuanke record) {
     const QString banji = record.grade;
     const QString subject = record.subject;
-    if (!current.tables.GradeXuanke.Has(banji, subject)) return false;
-    const jgGradeXuanke old = current.tables.GradeXuanke.Get(banji, subject);
-    current.tables.GradeXuanke.Replace(record);
+    if (!current_.tables.GradeXuanke.Has(banji, subject)) return false;
+    const jgGradeXuanke old = current_.tables.GradeXuanke.Get(banji, subject);
+    current_.tables.GradeXuanke.Replace(record);
     SetModifiedFlag();
     Announce(notify, kHintGradeXuankeModified);
 
     if (record.num < old.num) {
         // Fewer periods: the courses built on the old count go; the record and its constraints stay.
         DeleteCoursesOf(*this, banji, subject);
-        for (int hint :
-             {kHintTeacherXuankeDeleted, kHintHebankeDeleted, kHintDanshuangkeDeleted, kHintZuhekeDeleted, kHintCoursesDeleted})
+        for (int hint : {kHintTeacherXuankeDeleted, kHintHebankeDeleted, kHintDanshuangkeDeleted,
+                         kHintZuhekeDeleted, kHintCoursesDeleted})
             UpdateAllViews(hint);
     }
     if (record.jiaoshi != old.jiaoshi) {
         // Another room kind: the placed lessons of the assigned teachers and of the alternate-week
         // courses go; the assignments and courses stay.
-        const TeacherXuankeTable assignments = current.tables.TeacherXuanke;
+        const TeacherXuankeTable assignments = current_.tables.TeacherXuanke;
         for (int i = assignments.Count() - 1; i >= 0; --i) {
             const jgTeacherXuanke a = assignments.GetAt(i);
             if (a.banji != banji || a.subject != subject) continue;
@@ -195,7 +196,7 @@ bool CCourseDoc::ModifyGradeXuanke(int notify, jgGradeXuanke record) {
                        lesson.subject == subject;
             });
         }
-        const DanshuangkeTable alternate = current.tables.DanshuangKe;
+        const DanshuangkeTable alternate = current_.tables.DanshuangKe;
         const QList<jgDanshuangKeB>& links = alternate.ClassesById();
         for (qsizetype i = links.size() - 1; i >= 0; --i) {
             if (links[i].banji != banji || !DanshuangkeHasSubject(alternate, links[i].id, subject)) continue;

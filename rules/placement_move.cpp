@@ -15,7 +15,6 @@ namespace {
 
 using placement::Rule;
 
-
 // The rules of an ordinary lesson before the fixed-lesson test of the target record.
 constexpr Rule kOrdinaryClassAndTeacherRules[] = {
     Rule::kBanjiSlot,     Rule::kBanjiHuchi,   Rule::kTeacherBusy,  Rule::kTeacherLianpai, Rule::kTeacherSlot,
@@ -48,16 +47,7 @@ void CourseCheck::PutBackDisplaced() {
                      [](const DisplacedLesson& a, const DisplacedLesson& b) {
                          return a.group != b.group ? a.group > b.group : a.room_index > b.room_index;
                      });
-    for (const DisplacedLesson& d : displaced_) {
-        if (!document->AddCourse(0, 0, d.lesson)) {
-            // A lesson without an id, which AddCourse does not take back: restore it all the same.
-            document->current.CourseAll.Insert(d.lesson);
-            if (d.added) document->added_courses.Insert(d.lesson);
-        } else if (!d.added && document->added_courses.FindById(d.lesson.id) >= 0) {
-            // The added-lessons set gets back what it held, even where it was out of step.
-            document->added_courses.RemoveById(d.lesson);
-        }
-    }
+    for (const DisplacedLesson& d : displaced_) document->PutBackCourse(d.lesson, d.added);
     displaced_.clear();
     displaced_groups_ = 0;
 }

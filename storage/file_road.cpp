@@ -88,7 +88,7 @@ QString OpenDatabase(CCourseDoc& doc, const QString& path, Prompt* prompt, JetTi
 
 // The file written becomes the baseline: every table and the lessons.
 void TakeBaseline(CCourseDoc& doc) {
-    doc.saved.CourseAll = doc.current.CourseAll;
+    doc.MutableSaved().CourseAll = doc.MutableCurrent().CourseAll;
     doc.CopyWorkingToReference();
 }
 

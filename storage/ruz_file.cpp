@@ -53,7 +53,7 @@ QString ReadContainer(CCourseDoc& doc, QByteArrayView file, RuzVersion version) 
         return QStringLiteral("读取文件失败:2");
 
     const TextMarks marks = version == RuzVersion::k12 ? TextMarks::Legacy() : TextMarks::Standard();
-    DocData& data = doc.current;
+    DocData& data = doc.MutableCurrent();
     for (int i = 0; i < entries; ++i) {
         const RuzEntry entry = RuzEntryAt(file, i);
         const int32_t code = entry.code;
@@ -93,7 +93,7 @@ QString ReadContainer(CCourseDoc& doc, QByteArrayView file, RuzVersion version) 
         }
     }
     doc.CopyWorkingToReference();
-    doc.saved.CourseAll = doc.current.CourseAll;
+    doc.MutableSaved().CourseAll = doc.MutableCurrent().CourseAll;
     return QString();
 }
 

@@ -166,8 +166,8 @@ bool IsRuzRecordTable(int32_t code) {
 }
 
 bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, RuzVersion version) {
-    DocTables& t = doc.current.tables;
-    jgSchoolInfo& school = doc.current.SchoolInfo;
+    DocTables& t = doc.MutableCurrent().tables;
+    jgSchoolInfo& school = doc.MutableCurrent().SchoolInfo;
     const Refs refs{t, school};
     switch (code) {
         case 1:
@@ -377,7 +377,7 @@ bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, 
                 });
         case 39: {
             const bool withLast = version == RuzVersion::k15;
-            CourseAllSet& lessons = doc.current.CourseAll;
+            CourseAllSet& lessons = doc.MutableCurrent().CourseAll;
             return EachRecord<jgCourseAll>(
                 src, withLast ? jgCourseAll::kMinBlockBytes : jgCourseAll::kMinOldBlockBytes,
                 withLast ? &jgCourseAll::Read : &jgCourseAll::ReadOld, [&] { lessons.RemoveAll(); },

@@ -173,7 +173,6 @@ MarkupNode* AddTable(MarkupNode* root, const char* name) {
     return MarkupNode::AddChild(root, QString::fromLatin1(name), QString());
 }
 
-
 MarkupNode* AddText(MarkupNode* parent, const char* name, const QString& value) {
     return MarkupNode::AddChild(parent, QString::fromLatin1(name), EscapeText(value));
 }
@@ -276,7 +275,7 @@ namespace {
 class BaseReader {
   public:
     BaseReader(CCourseDoc& doc, const TableIndex& tables)
-        : doc_(doc), tables_(tables), cur_(doc.current.tables), saved_(doc.saved.tables) {}
+        : doc_(doc), tables_(tables), cur_(doc.MutableCurrent().tables), saved_(doc.MutableSaved().tables) {}
 
     void Run() {
         ReadSchool();
@@ -349,8 +348,8 @@ class BaseReader {
         for (int32_t* count : {&head.zaodunum, &head.Mornum, &head.Aftnum, &head.Evenum}) {
             if (*count < 0) *count = 0;
         }
-        doc_.current.SchoolInfo.Head() = head;
-        doc_.saved.SchoolInfo.Head() = head;
+        doc_.MutableCurrent().SchoolInfo.Head() = head;
+        doc_.MutableSaved().SchoolInfo.Head() = head;
     }
 
     void ReadWeekdays() {
@@ -361,8 +360,8 @@ class BaseReader {
             cur_.XingqiInfo.Insert(day);  // refuses a day number it holds
         });
         saved_.XingqiInfo = cur_.XingqiInfo;
-        doc_.current.SchoolInfo.xingqi_info = cur_.XingqiInfo;
-        doc_.saved.SchoolInfo.xingqi_info = cur_.XingqiInfo;
+        doc_.MutableCurrent().SchoolInfo.xingqi_info = cur_.XingqiInfo;
+        doc_.MutableSaved().SchoolInfo.xingqi_info = cur_.XingqiInfo;
     }
 
     void ReadTimeslices() {
@@ -380,8 +379,8 @@ class BaseReader {
             cur_.TimesliceInfo.Insert(ts);
         });
         saved_.TimesliceInfo = cur_.TimesliceInfo;
-        doc_.current.SchoolInfo.timeslice_info = cur_.TimesliceInfo;
-        doc_.saved.SchoolInfo.timeslice_info = cur_.TimesliceInfo;
+        doc_.MutableCurrent().SchoolInfo.timeslice_info = cur_.TimesliceInfo;
+        doc_.MutableSaved().SchoolInfo.timeslice_info = cur_.TimesliceInfo;
     }
 
     void ReadPeriodTimes() {
@@ -394,8 +393,8 @@ class BaseReader {
             InsertKejieInfo(cur_.kejie_info, period);
         });
         CopyKejieInfoTable(saved_.kejie_info, cur_.kejie_info);
-        CopyKejieInfoTable(doc_.current.SchoolInfo.kejie_info, cur_.kejie_info);
-        CopyKejieInfoTable(doc_.saved.SchoolInfo.kejie_info, cur_.kejie_info);
+        CopyKejieInfoTable(doc_.MutableCurrent().SchoolInfo.kejie_info, cur_.kejie_info);
+        CopyKejieInfoTable(doc_.MutableSaved().SchoolInfo.kejie_info, cur_.kejie_info);
     }
 
     void ReadFeeRanges() {

@@ -106,8 +106,6 @@ const Field<jgTeacherResKejieHuchi> kKejieHuchiFields[] = {
     {"teacher2", &jgTeacherResKejieHuchi::Teacher2},
 };
 
-
-
 }  // namespace
 
 void WriteConstraintElements(const DocData& data, MarkupNode* root) {
@@ -136,8 +134,8 @@ void WriteConstraintElements(const DocData& data, MarkupNode* root) {
 }
 
 void ReadConstraintElements(CCourseDoc& doc, const TableIndex& tables) {
-    DocTables& cur = doc.current.tables;
-    DocTables& saved = doc.saved.tables;
+    DocTables& cur = doc.MutableCurrent().tables;
+    DocTables& saved = doc.MutableSaved().tables;
     auto hasClass = [&](const QString& id) { return cur.BanjiInfo.FindById(id) >= 0; };
     auto hasSubject = [&](const QString& id) { return cur.SubjectInfo.FindById(id) >= 0; };
     auto hasTeacher = [&](const QString& id) { return cur.TeacherInfo.FindById(id) >= 0; };

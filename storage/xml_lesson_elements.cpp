@@ -100,8 +100,6 @@ const Field<jgKaochang_Teacher> kInvigilationFields[] = {
     {"teacher", &jgKaochang_Teacher::teacher},
 };
 
-
-
 }  // namespace
 
 void WriteLessonElements(const DocData& data, MarkupNode* root) {
@@ -125,8 +123,8 @@ void WriteLessonElements(const DocData& data, MarkupNode* root) {
 }
 
 void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
-    DocTables& cur = doc.current.tables;
-    DocTables& saved = doc.saved.tables;
+    DocTables& cur = doc.MutableCurrent().tables;
+    DocTables& saved = doc.MutableSaved().tables;
     auto hasClass = [&](const QString& id) { return cur.BanjiInfo.FindById(id) >= 0; };
     auto hasSubject = [&](const QString& id) { return cur.SubjectInfo.FindById(id) >= 0; };
     auto hasTeacher = [&](const QString& id) { return cur.TeacherInfo.FindById(id) >= 0; };
@@ -141,9 +139,9 @@ void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
         if (!r.hebanid.isEmpty() && FindHebankeIndex(cur.Hebanke, r.hebanid) < 0) return;
         if (!r.DanshuangID.isEmpty() && FindCombinedCourse(cur.DanshuangKe, r.DanshuangID) < 0) return;
         if (r.type == LessonKind::kAlternate && r.ds != 1 && r.ds != 2) return;
-        if (!doc.current.CourseAll.ContainsId(r)) doc.current.CourseAll.Insert(r);
+        if (!doc.MutableCurrent().CourseAll.ContainsId(r)) doc.MutableCurrent().CourseAll.Insert(r);
     });
-    doc.saved.CourseAll = doc.current.CourseAll;
+    doc.MutableSaved().CourseAll = doc.MutableCurrent().CourseAll;
 
     ReadTable(tables, "Daike", kDaikeFields, [&](const jgDaike& r) {
         if (cur.QingjiaXingzhi.FindById(r.xingzhi) < 0) return;

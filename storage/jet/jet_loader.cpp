@@ -164,7 +164,7 @@ bool Loader::LoadSchoolAndBaseData() {
         Row row(*school, school->rows.front());
         jgSchoolInfoHead head;
         if (!row.Fill<jgSchoolInfoHead>(head, kSchoolCols)) return Fail(row.Error());
-        doc_.saved.SchoolInfo.Head() = head;
+        doc_.MutableSaved().SchoolInfo.Head() = head;
     }
     doc_.SetCourseNameField(doc_.saved.SchoolInfo.CourseName);
 
@@ -173,22 +173,22 @@ bool Loader::LoadSchoolAndBaseData() {
         return false;
     }
     CopyToCurrent(&DocTables::XingqiInfo);
-    doc_.saved.SchoolInfo.xingqi_info = current_.XingqiInfo;
+    doc_.MutableSaved().SchoolInfo.xingqi_info = current_.XingqiInfo;
 
     if (!ReadTable<jgkejie_info>("kejie_info", kKejieCols,
                                  [&](const jgkejie_info& p) { InsertKejieInfo(saved_.kejie_info, p); })) {
         return false;
     }
     CopyKejieInfoTable(current_.kejie_info, saved_.kejie_info);
-    CopyKejieInfoTable(doc_.saved.SchoolInfo.kejie_info, saved_.kejie_info);
+    CopyKejieInfoTable(doc_.MutableSaved().SchoolInfo.kejie_info, saved_.kejie_info);
 
     if (!ReadTable<TimesliceRow>("TimesliceInfo", kTimesliceCols,
                                  [&](const TimesliceRow& r) { saved_.TimesliceInfo.Insert(r.ts); })) {
         return false;
     }
     CopyToCurrent(&DocTables::TimesliceInfo);
-    doc_.saved.SchoolInfo.timeslice_info = current_.TimesliceInfo;
-    doc_.current.SchoolInfo = doc_.saved.SchoolInfo;
+    doc_.MutableSaved().SchoolInfo.timeslice_info = current_.TimesliceInfo;
+    doc_.MutableCurrent().SchoolInfo = doc_.MutableSaved().SchoolInfo;
 
     auto insertNamed = [](auto& table, const auto& record) { InsertGradeInfo(table, record); };
     return ReadInto<jgSubjectInfo>("SubjectInfo", kSubjectCols, &DocTables::SubjectInfo, kInsert) &&

@@ -106,7 +106,11 @@ void Row::Read(R& record, const Col<R>& c) {
 class Loader {
   public:
     Loader(const JetDatabase& db, CCourseDoc& doc, Prompt* prompt)
-        : db_(db), doc_(doc), prompt_(prompt), saved_(doc.saved.tables), current_(doc.current.tables) {}
+        : db_(db),
+          doc_(doc),
+          prompt_(prompt),
+          saved_(doc.MutableSaved().tables),
+          current_(doc.MutableCurrent().tables) {}
 
     bool Run() { return LoadSchoolAndBaseData() && LoadCourses() && LoadConstraintsAndTerm(); }
 

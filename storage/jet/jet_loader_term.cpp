@@ -240,11 +240,12 @@ bool Loader::LoadConstraintsAndTerm() {
 
 // The lessons live beside the tables: the baseline's lessons become the current ones.
 bool Loader::LoadLessons() {
-    if (!ReadTable<jgCourseAll>("CourseAll", kLessonCols,
-                                [&](const jgCourseAll& lesson) { doc_.saved.CourseAll.Insert(lesson); })) {
+    if (!ReadTable<jgCourseAll>("CourseAll", kLessonCols, [&](const jgCourseAll& lesson) {
+            doc_.MutableSaved().CourseAll.Insert(lesson);
+        })) {
         return false;
     }
-    doc_.current.CourseAll = doc_.saved.CourseAll;
+    doc_.MutableCurrent().CourseAll = doc_.MutableSaved().CourseAll;
     return true;
 }
 

@@ -317,7 +317,7 @@ TEST_F(TiaokeViewTest, FunctionPanelCommands) {
 TEST_F(TiaokeViewTest, ChangeComparisonFollowsAnExchange) {
     CCourseDoc doc;
     doc.CopyFrom(*doc_);
-    doc.saved.CourseAll = doc.current.CourseAll;  // as just opened
+    doc.MutableSaved().CourseAll = doc.MutableCurrent().CourseAll;  // as just opened
     CTiaokeView view(doc);
     view.resize(1500, 800);
     view.InitialUpdate();

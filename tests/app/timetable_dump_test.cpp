@@ -14,7 +14,7 @@ namespace {
 // A document of a school record, one day, one open cell, one subject and one lesson; the texts carry
 // the characters JSON must escape.
 void FillTiny(CCourseDoc& doc) {
-    jgSchoolInfoHead& head = doc.current.SchoolInfo.Head();
+    jgSchoolInfoHead& head = doc.MutableCurrent().SchoolInfo.Head();
     head = jgSchoolInfoHead();
     head.SchoolName = QStringLiteral("一中\"\\");
     head.SchoolJiancheng = QStringLiteral("a\nb\tc");
@@ -30,15 +30,15 @@ void FillTiny(CCourseDoc& doc) {
     day.xuhao = 1;
     day.quancheng = QStringLiteral("星期一");
     day.Jiancheng = QStringLiteral("一");
-    doc.current.tables.XingqiInfo.Insert(day);
-    doc.current.tables.TimesliceInfo.Insert(Timeslice(1, 2, 1));
+    doc.MutableCurrent().tables.XingqiInfo.Insert(day);
+    doc.MutableCurrent().tables.TimesliceInfo.Insert(Timeslice(1, 2, 1));
     jgSubjectInfo subject;
     subject.id = QStringLiteral("001");
     subject.quancheng = QStringLiteral("语文");
     subject.Jiancheng = QStringLiteral("语");
     subject.type = 0;
     subject.rentoufei_xishu = 1.25;
-    doc.current.tables.SubjectInfo.Insert(subject);
+    doc.MutableCurrent().tables.SubjectInfo.Insert(subject);
     jgCourseAll lesson;
     lesson.ts = Timeslice(1, 2, 1);
     lesson.id = QStringLiteral("00001");
@@ -46,7 +46,7 @@ void FillTiny(CCourseDoc& doc) {
     lesson.subject = QStringLiteral("001");
     lesson.teacher = QStringLiteral("0001");
     lesson.lock = 1;
-    doc.current.CourseAll.Insert(lesson);
+    doc.MutableCurrent().CourseAll.Insert(lesson);
 }
 
 TEST(TimetableDumpTest, TinyDocumentGivesExactJson) {

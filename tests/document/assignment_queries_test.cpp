@@ -46,7 +46,7 @@ jgTeacherInfo Teacher(const char* id, const char* name) {
 // lessons of a combined course of 3 periods for two classes; T02 and T03 share an alternate-week
 // course of 2 periods for two classes; T02 and T03 have assignments of every kind.
 void AssignedSchool(CCourseDoc& doc) {
-    DocTables& t = doc.current.tables;
+    DocTables& t = doc.MutableCurrent().tables;
     const std::pair<const char*, int> subjects[] = {{"001", 1}, {"002", 2}, {"003", 3},
                                                     {"004", 4}, {"005", 7}, {"006", 1}};
     for (const auto& [id, type] : subjects) t.SubjectInfo.Insert(Subject(id, type));
@@ -136,7 +136,7 @@ TEST(AssignmentQueries, AllWorkloadsAppendInPinyinOrder) {
 // an entry of 001. 00101/002 is fully given out, 00102/001 over-given, 00102/003 untouched, and
 // 00102/006 given out without teaching hours.
 void PartlyAssignedSchool(CCourseDoc& doc) {
-    DocTables& t = doc.current.tables;
+    DocTables& t = doc.MutableCurrent().tables;
     InsertGradeXuanke(t.GradeXuanke, fixture::Hours("00101", "001", 5));
     InsertGradeXuanke(t.GradeXuanke, fixture::Hours("00101", "002", 2, "001"));
     InsertGradeXuanke(t.GradeXuanke, fixture::Hours("00102", "001", 3));
@@ -243,7 +243,7 @@ TEST(AssignmentQueries, DefaultPrintRowsFollowThePeriodStructure) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CCourseDoc doc;
-        jgSchoolInfo& school = doc.current.SchoolInfo;
+        jgSchoolInfo& school = doc.MutableCurrent().SchoolInfo;
         school.zaodunum = c.zaodu;
         school.Mornum = c.morning;
         school.Aftnum = c.afternoon;
@@ -258,7 +258,7 @@ TEST(AssignmentQueries, DefaultPrintRowsFollowThePeriodStructure) {
 
 TEST(AssignmentQueries, DefaultPeriodRowsTakeThePeriodTimes) {
     CCourseDoc doc;
-    doc.current.SchoolInfo.Mornum = 2;
+    doc.MutableCurrent().SchoolInfo.Mornum = 2;
     jgkejie_info second;
     second.wubie = 1;
     second.kejie = 2;
@@ -279,11 +279,11 @@ TEST(AssignmentQueries, DefaultPeriodRowsTakeThePeriodTimes) {
 
 TEST(AssignmentQueries, DefaultPrintRowsLeaveExistingRowsAlone) {
     CCourseDoc doc;
-    doc.current.SchoolInfo.Mornum = 4;
+    doc.MutableCurrent().SchoolInfo.Mornum = 4;
     jgprint_course_hang custom;
     custom.type = kHangCustom;
     custom.title = Q("自定义");
-    InsertPrintCourseHang(doc.current.tables.print_course_hang, custom);
+    InsertPrintCourseHang(doc.MutableCurrent().tables.print_course_hang, custom);
     HintRecorder rec(doc);
     EXPECT_EQ(doc.BuildDefaultPrintRows(), 0);
     EXPECT_EQ(doc.current.tables.print_course_hang.Count(), 1);

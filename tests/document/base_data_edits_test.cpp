@@ -98,11 +98,11 @@ TEST(BaseDataEdits, DeletingAnAllowanceKindEmptiesOnlyTheLessonsThatNameIt) {
     jgCourseAll b = Lesson("00002", "00101", "001", "T1", LessonKind::kOrdinary, Timeslice(1, 2, 1));
     a.jintie = Q("001");
     b.jintie = Q("002");
-    doc.current.CourseAll.Insert(a);
-    doc.current.CourseAll.Insert(b);
+    doc.MutableCurrent().CourseAll.Insert(a);
+    doc.MutableCurrent().CourseAll.Insert(b);
     jgTeacherXuanke assignment = fixture::Assignment("T1", "00101", "001");
     assignment.jintie = Q("001");
-    doc.current.tables.TeacherXuanke.Insert(assignment);
+    doc.MutableCurrent().tables.TeacherXuanke.Insert(assignment);
     doc.CopyWorkingToReference();
 
     HintRecorder rec(doc);
@@ -124,7 +124,7 @@ TEST(BaseDataEdits, DeletingAnAllowanceKindEmptiesOnlyTheLessonsThatNameIt) {
 TEST(BaseDataEdits, AbsentKeysChangeNothing) {
     CCourseDoc doc;
     doc.AddSubjectInfo(SubjectRecord("001", 1), 0);
-    doc.current.tables.GradeXuanke.Insert(Hours("00101", "001", 4));
+    doc.MutableCurrent().tables.GradeXuanke.Insert(Hours("00101", "001", 4));
     doc.AddJiaoshiInfo(RoomKind("003", 2), 0);
     doc.AddJiaoyanInfo(jgJiaoyanInfo{1, Q("001"), Q("语文组"), Q("语文")}, 0);
     doc.CopyWorkingToReference();
@@ -172,28 +172,28 @@ TEST(BaseDataEdits, AbsentKeysChangeNothing) {
 void SubjectSchool(CCourseDoc& doc, int kindOf001) {
     doc.AddSubjectInfo(SubjectRecord("001", kindOf001), 0);
     doc.AddSubjectInfo(SubjectRecord("002", 1), 0);
-    GradeXuankeTable& hours = doc.current.tables.GradeXuanke;
+    GradeXuankeTable& hours = doc.MutableCurrent().tables.GradeXuanke;
     hours.Insert(Hours("00101", "001", 4));
     hours.Insert(Hours("00102", "001", 4));
     hours.Insert(Hours("00101", "002", 3));
-    doc.current.CourseAll.Insert(
+    doc.MutableCurrent().CourseAll.Insert(
         Lesson("00001", "00101", "001", "", LessonKind::kOrdinary, Timeslice(1, 1, 1)));
-    doc.current.CourseAll.Insert(
+    doc.MutableCurrent().CourseAll.Insert(
         Lesson("00002", "00102", "001", "", LessonKind::kOrdinary, Timeslice(1, 2, 1)));
-    doc.current.CourseAll.Insert(
+    doc.MutableCurrent().CourseAll.Insert(
         Lesson("00003", "00101", "002", "", LessonKind::kOrdinary, Timeslice(1, 3, 1)));
-    doc.current.tables.SubjectResQuanxiao.Insert(jgSubjectResQuanxiao{2, Q("001")});
-    InsertZhengkeZaodu(doc.current.tables.ZhengkeZaodu, Q("001"), Q("005"));
-    InsertZhengkeZaodu(doc.current.tables.ZhengkeZaodu, Q("001"), Q("006"));
-    InsertZhengkeZaodu(doc.current.tables.ZhengkeZaodu, Q("007"), Q("001"));
-    InsertZhengkeZaodu(doc.current.tables.ZhengkeZaodu, Q("002"), Q("008"));
+    doc.MutableCurrent().tables.SubjectResQuanxiao.Insert(jgSubjectResQuanxiao{2, Q("001")});
+    InsertZhengkeZaodu(doc.MutableCurrent().tables.ZhengkeZaodu, Q("001"), Q("005"));
+    InsertZhengkeZaodu(doc.MutableCurrent().tables.ZhengkeZaodu, Q("001"), Q("006"));
+    InsertZhengkeZaodu(doc.MutableCurrent().tables.ZhengkeZaodu, Q("007"), Q("001"));
+    InsertZhengkeZaodu(doc.MutableCurrent().tables.ZhengkeZaodu, Q("002"), Q("008"));
     jgXiangmuInfo exam1, exam2;
     exam1.id = Q("001");
     exam1.subject = Q("001");
     exam2.id = Q("002");
     exam2.subject = Q("002");
-    AddXiangmuInfo(doc.current.tables.XiangmuInfo, exam1);
-    AddXiangmuInfo(doc.current.tables.XiangmuInfo, exam2);
+    AddXiangmuInfo(doc.MutableCurrent().tables.XiangmuInfo, exam1);
+    AddXiangmuInfo(doc.MutableCurrent().tables.XiangmuInfo, exam2);
     doc.CopyWorkingToReference();
 }
 
@@ -259,7 +259,7 @@ TEST(BaseDataEdits, ChangingASubjectsKindDropsItsTeachingHours) {
 void FiveRows(CCourseDoc& doc) {
     const char* titles[] = {"a", "b", "c", "d", "e"};
     for (int i = 0; i < 5; ++i)
-        InsertPrintCourseHang(doc.current.tables.print_course_hang, Row(i, titles[i]));
+        InsertPrintCourseHang(doc.MutableCurrent().tables.print_course_hang, Row(i, titles[i]));
 }
 
 QString RowTitles(const CCourseDoc& doc) {
@@ -326,9 +326,9 @@ TEST(BaseDataEdits, DeletingAResearchGroupDeletesItsTeachersAndActivitySlots) {
     CCourseDoc doc;
     doc.AddJiaoyanInfo(jgJiaoyanInfo{1, Q("001"), Q("语文组"), Q("语文")}, 0);
     doc.AddJiaoyanInfo(jgJiaoyanInfo{1, Q("002"), Q("数学组"), Q("数学")}, 0);
-    doc.current.tables.TeacherInfo.Insert(TeacherRecord("T1", "001"));
-    doc.current.tables.TeacherInfo.Insert(TeacherRecord("T2", "002", "001"));
-    doc.current.tables.TeacherInfo.Insert(TeacherRecord("T3", "002"));
+    doc.MutableCurrent().tables.TeacherInfo.Insert(TeacherRecord("T1", "001"));
+    doc.MutableCurrent().tables.TeacherInfo.Insert(TeacherRecord("T2", "002", "001"));
+    doc.MutableCurrent().tables.TeacherInfo.Insert(TeacherRecord("T3", "002"));
     doc.AddJiaoyanHuodongTs(jgjiaoyan_huodong_ts{Timeslice(2, 3, 2), Q("001"), Q("教研")}, 0);
     doc.AddJiaoyanHuodongTs(jgjiaoyan_huodong_ts{Timeslice(2, 3, 2), Q("002"), Q("教研")}, 0);
     doc.CopyWorkingToReference();
@@ -385,10 +385,10 @@ TEST(BaseDataEdits, LeaveKindsSweepTheSubstitutionsNamingTheirId) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.add << c.notify);
         CCourseDoc doc;
-        if (!c.add) doc.current.tables.QingjiaXingzhi.Add(Named("001"));
-        doc.current.tables.Daike.Add(Substitution("T1", 4, "001"));
-        doc.current.tables.Daike.Add(Substitution("T2", 5, "001"));
-        doc.current.tables.Daike.Add(Substitution("T1", 6, "002"));
+        if (!c.add) doc.MutableCurrent().tables.QingjiaXingzhi.Add(Named("001"));
+        doc.MutableCurrent().tables.Daike.Add(Substitution("T1", 4, "001"));
+        doc.MutableCurrent().tables.Daike.Add(Substitution("T2", 5, "001"));
+        doc.MutableCurrent().tables.Daike.Add(Substitution("T1", 6, "002"));
         HintRecorder rec(doc);
         if (c.add) {
             doc.AddQingjiaXingzhi(c.notify, Named("001"));
@@ -471,12 +471,12 @@ TEST(BaseDataEdits, RoomCreationKeepsARoomIdAlreadyHeld) {
 void RoomSchool(CCourseDoc& doc) {
     doc.AddJiaoshiInfo(RoomKind("003", 5), 0);
     doc.AddJiaoshiBanjiInfo(Room("003A"), 0);
-    doc.current.CourseAll.Insert(InRoom(
+    doc.MutableCurrent().CourseAll.Insert(InRoom(
         Lesson("00001", "00101", "001", "T1", LessonKind::kOrdinary, Timeslice(1, 1, 1), "", 1), "00304"));
-    doc.current.CourseAll.Insert(
+    doc.MutableCurrent().CourseAll.Insert(
         InRoom(Lesson("00002", "00101", "001", "T1", LessonKind::kOrdinary, Timeslice(1, 2, 1)), "00301"));
-    doc.current.tables.changdi_res_kepai.Add(Q("00305"), Timeslice(2, 1, 1));
-    doc.current.tables.changdi_res_kepai.Add(Q("00301"), Timeslice(2, 1, 1));
+    doc.MutableCurrent().tables.changdi_res_kepai.Add(Q("00305"), Timeslice(2, 1, 1));
+    doc.MutableCurrent().tables.changdi_res_kepai.Add(Q("00301"), Timeslice(2, 1, 1));
     doc.CopyWorkingToReference();
 }
 
@@ -523,7 +523,7 @@ TEST(BaseDataEdits, ChangingARoomKindsCountDeletesOrCreatesRooms) {
 TEST(BaseDataEdits, DeletingARoomDeletesItsLessonsAndRestrictions) {
     CCourseDoc doc;
     RoomSchool(doc);
-    doc.current.CourseAll.Insert(
+    doc.MutableCurrent().CourseAll.Insert(
         InRoom(Lesson("00003", "00102", "002", "T2", LessonKind::kOrdinary, Timeslice(3, 1, 1)), "00304"));
     HintRecorder rec(doc);
     EXPECT_TRUE(doc.DeleteJiaoshiBanjiInfo(Room("00304"), 1));
@@ -551,14 +551,14 @@ TEST(BaseDataEdits, DeletingARoomKindDeletesItsRoomsHoursAndMergedCourses) {
     CCourseDoc doc;
     RoomSchool(doc);
     doc.AddJiaoshiInfo(RoomKind("004", 1), 0);
-    doc.current.tables.GradeXuanke.Insert(Hours("00101", "001", 4, "003"));
-    doc.current.tables.GradeXuanke.Insert(Hours("00101", "002", 4, "004"));
+    doc.MutableCurrent().tables.GradeXuanke.Insert(Hours("00101", "001", 4, "003"));
+    doc.MutableCurrent().tables.GradeXuanke.Insert(Hours("00101", "002", 4, "004"));
     jghebanke merged = fixture::Hebanke("H01", "T1", "003", {"00101", "00102"});
     merged.course.jiaoshi = Q("003");
     jghebanke other = fixture::Hebanke("H02", "T2", "004", {"00101", "00102"});
     other.course.jiaoshi = Q("004");
-    AddHebankeCourse(doc.current.tables.Hebanke, merged);
-    AddHebankeCourse(doc.current.tables.Hebanke, other);
+    AddHebankeCourse(doc.MutableCurrent().tables.Hebanke, merged);
+    AddHebankeCourse(doc.MutableCurrent().tables.Hebanke, other);
     doc.CopyWorkingToReference();
 
     HintRecorder rec(doc);

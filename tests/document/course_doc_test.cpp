@@ -39,10 +39,10 @@ TEST(CourseDoc, NewDocumentIsEmptyWithDefaultSchool) {
 
 TEST(CourseDoc, BaselineTakesEveryKindButTheLessons) {
     CCourseDoc doc;
-    doc.current.tables.SubjectInfo.Insert(Subject("001", "语文"));
-    doc.current.SchoolInfo.Mornum = 4;
-    doc.current.CourseAll.Insert(Lesson("00001", Timeslice(1, 1, 1)));
-    doc.added_courses.Insert(Lesson("00001", Timeslice(1, 1, 1)));
+    doc.MutableCurrent().tables.SubjectInfo.Insert(Subject("001", "语文"));
+    doc.MutableCurrent().SchoolInfo.Mornum = 4;
+    doc.MutableCurrent().CourseAll.Insert(Lesson("00001", Timeslice(1, 1, 1)));
+    doc.MutableAddedCourses().Insert(Lesson("00001", Timeslice(1, 1, 1)));
     doc.SetModifiedFlag();
 
     doc.CopyWorkingToReference();
@@ -55,9 +55,9 @@ TEST(CourseDoc, BaselineTakesEveryKindButTheLessons) {
 
 TEST(CourseDoc, CopyFromCopiesDataButNotTheFileFields) {
     CCourseDoc source;
-    source.current.tables.SubjectInfo.Insert(Subject("001", "语文"));
-    source.current.CourseAll.Insert(Lesson("00001", Timeslice(1, 1, 1)));
-    source.added_courses.Insert(Lesson("00001", Timeslice(1, 1, 1)));
+    source.MutableCurrent().tables.SubjectInfo.Insert(Subject("001", "语文"));
+    source.MutableCurrent().CourseAll.Insert(Lesson("00001", Timeslice(1, 1, 1)));
+    source.MutableAddedCourses().Insert(Lesson("00001", Timeslice(1, 1, 1)));
     source.SetOpen(true);
     source.SetPath(QStringLiteral("/tmp/a.ruz"));
     source.SetModifiedFlag();

@@ -19,7 +19,7 @@ class CourseKindEdits : public ::testing::Test {
   protected:
     void SetUp() override {
         SmallSchool(doc);
-        DocTables& t = doc.current.tables;
+        DocTables& t = doc.MutableCurrent().tables;
         t.TeacherXuanke.Insert(Assignment("T1", "00101", "001"));
         t.TeacherXuanke.Insert(Assignment("T1", "00102", "001"));
         AddHebankeCourse(t.Hebanke, Hebanke("H1", "T1", "001", {"00101", "00102"}));
@@ -37,7 +37,7 @@ class CourseKindEdits : public ::testing::Test {
                  Lesson("00009", "00102", "002", "T2", LessonKind::kCombined, Timeslice(3, 1, 1), "Z1"),
                  Lesson("00010", "00101", "001", "T1", LessonKind::kSelfStudy, Timeslice(3, 2, 1)),
              })
-            doc.current.CourseAll.Insert(lesson);
+            doc.MutableCurrent().CourseAll.Insert(lesson);
     }
 
     // Which of the ten lessons are still present, as a text of '1' and '0' from 00001 to 00010.
@@ -123,7 +123,7 @@ TEST_F(CourseKindEdits, EachDeletionTakesItsOwnLessonsWithTheirHints) {
 
 TEST_F(CourseKindEdits, DeletingAnAbsentAssignmentKeepsItsLessons) {
     EXPECT_FALSE(doc.DeleteTeacherXuanke(1, Assignment("T1", "00101", "002")));
-    doc.current.tables.TeacherXuanke.RemoveRecord(Assignment("T1", "00101", "001"));
+    doc.MutableCurrent().tables.TeacherXuanke.RemoveRecord(Assignment("T1", "00101", "001"));
     EXPECT_FALSE(doc.DeleteTeacherXuanke(1, Assignment("T1", "00101", "001")));
     EXPECT_EQ(Present(), Q("1111111111"));
     EXPECT_FALSE(doc.IsModified());

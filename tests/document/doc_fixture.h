@@ -109,7 +109,7 @@ inline jgzuheke Zuheke(const char* id, std::initializer_list<const char*> classe
 
 // The classes 00101, 00102 and 00201 in the current class table; nothing else.
 inline void SmallSchool(CCourseDoc& doc) {
-    for (const char* id : {"00101", "00102", "00201"}) doc.current.tables.BanjiInfo.Add(Banji(id));
+    for (const char* id : {"00101", "00102", "00201"}) doc.MutableCurrent().tables.BanjiInfo.Add(Banji(id));
 }
 
 }  // namespace quorvan::fixture

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "document/course_doc.h"
-#include "tests/document/hint_recorder.h"
 #include "test_text.h"
+#include "tests/document/hint_recorder.h"
 
 namespace quorvan {
 namespace {
@@ -38,7 +38,7 @@ jgTeacherInfo Teacher(const char* id) {
 }
 
 jgCourseAll ClassLesson(const char* id, const char* banji, const char* subject, const char* teacher, int type,
-                   Timeslice ts) {
+                        Timeslice ts) {
     jgCourseAll c;
     c.id = Q(id);
     c.banji = Q(banji);
@@ -97,7 +97,7 @@ const Timeslice kTue1(2, 1, 1);
 // and teacher T01 a record in every table their cascades reach, each beside a record of 00102 or T02
 // that must stay.
 void FillSmallSchool(CCourseDoc& doc) {
-    DocTables& t = doc.current.tables;
+    DocTables& t = doc.MutableCurrent().tables;
     InsertGradeInfo(t.GradeInfo, Grade("001", "初一", 2));
     InsertGradeInfo(t.GradeInfo, Grade("002", "初二", 1));
     for (const char* c : {"00101", "00102", "00201"}) t.BanjiInfo.Add(Banji(c));
@@ -106,8 +106,8 @@ void FillSmallSchool(CCourseDoc& doc) {
 
 // What names class 00101; its classes' neighbours keep their own records.
 void FillClassRecords(CCourseDoc& doc) {
-    DocTables& t = doc.current.tables;
-    CourseAllSet& lessons = doc.current.CourseAll;
+    DocTables& t = doc.MutableCurrent().tables;
+    CourseAllSet& lessons = doc.MutableCurrent().CourseAll;
     jgGradeXuanke hours;
     hours.grade = Q("00101");
     hours.subject = Q("S1");
@@ -162,8 +162,8 @@ void FillClassRecords(CCourseDoc& doc) {
 
 // What names teacher T01, beside records of T02 that stay.
 void FillTeacherRecords(CCourseDoc& doc) {
-    DocTables& t = doc.current.tables;
-    CourseAllSet& lessons = doc.current.CourseAll;
+    DocTables& t = doc.MutableCurrent().tables;
+    CourseAllSet& lessons = doc.MutableCurrent().CourseAll;
     t.TeacherXuanke.Insert(Assignment("T01", "00101", "S1"));
     t.TeacherXuanke.Insert(Assignment("T01", "00102", "S2"));
     t.TeacherXuanke.Insert(Assignment("T02", "00101", "S3"));
@@ -191,8 +191,8 @@ void FillTeacherRecords(CCourseDoc& doc) {
                         jgzuheke_kecheng{10, Q("T02"), Q("S7"), Q("Z01"), {}, {}}};
     AddZuhekeCourse(t.zuheke, combined);
     for (const char* id : {"00006", "00007"}) {
-        jgCourseAll member = ClassLesson(id, "00101", id[4] == '6' ? "S6" : "S7", id[4] == '6' ? "T01" : "T02",
-                                    LessonKind::kCombined, kTue1);
+        jgCourseAll member = ClassLesson(id, "00101", id[4] == '6' ? "S6" : "S7",
+                                         id[4] == '6' ? "T01" : "T02", LessonKind::kCombined, kTue1);
         member.other_id = Q("Z01");
         lessons.Insert(member);
     }
@@ -246,7 +246,7 @@ TEST(GradeEdits, CreatedClassesTakeNumberedIdsAndNamesAndSkipHeldIds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CCourseDoc doc;
-        for (const char* id : c.held) doc.current.tables.BanjiInfo.Add(Banji(id));
+        for (const char* id : c.held) doc.MutableCurrent().tables.BanjiInfo.Add(Banji(id));
         HintRecorder rec(doc);
         doc.AddGradeInfo(1, 1, Grade("001", "初一", c.classes));
         EXPECT_EQ(rec.Hints(), c.hints);
@@ -313,7 +313,8 @@ TEST(GradeEdits, DeleteRemovesTheGradesClassesWithTheirCascadesThenTheGrade) {
     CCourseDoc doc;
     FillSmallSchool(doc);
     FillClassRecords(doc);
-    doc.current.CourseAll.Insert(ClassLesson("00008", "00201", "S1", "T03", LessonKind::kOrdinary, kMon1));
+    doc.MutableCurrent().CourseAll.Insert(
+        ClassLesson("00008", "00201", "S1", "T03", LessonKind::kOrdinary, kMon1));
     HintRecorder rec(doc);
     EXPECT_TRUE(doc.DeleteGradeInfo(1, Grade("001", "", 0)));
 
@@ -355,7 +356,7 @@ TEST(GradeEdits, DeleteOfBareClassesAnnouncesEachClassThenTheGrade) {
 TEST(GradeEdits, DeleteOfAnAbsentGradeDoesNothing) {
     CCourseDoc doc;
     FillSmallSchool(doc);
-    doc.current.tables.BanjiInfo.Add(Banji("00901"));  // names grade 009, which the table lacks
+    doc.MutableCurrent().tables.BanjiInfo.Add(Banji("00901"));  // names grade 009, which the table lacks
     HintRecorder rec(doc);
     EXPECT_FALSE(doc.DeleteGradeInfo(1, Grade("009", "", 0)));
     EXPECT_EQ(doc.current.tables.BanjiInfo.Count(), 4);
@@ -495,7 +496,7 @@ TEST(ClassEdits, DeleteOfAClassWithoutRecordsAnnouncesTheTablesAlways) {
         SCOPED_TRACE(c.name);
         CCourseDoc doc;
         FillSmallSchool(doc);
-        doc.current.tables.BanjiInfo.Add(Banji("00901"));
+        doc.MutableCurrent().tables.BanjiInfo.Add(Banji("00901"));
         HintRecorder rec(doc);
         EXPECT_TRUE(doc.DeleteBanjiInfo(c.notify, Banji(c.id)));
         EXPECT_EQ(doc.current.tables.BanjiInfo.FindById(Q(c.id)), -1);
@@ -510,8 +511,9 @@ TEST(ClassEdits, DeleteOfAnAbsentClassDoesNothing) {
     FillSmallSchool(doc);
     FillClassRecords(doc);
     // Records naming a class the table does not hold stay where they are.
-    doc.current.tables.banji_res_kepai.Add(Q("00199"), kMon1);
-    doc.current.CourseAll.Insert(ClassLesson("00009", "00199", "S1", "T01", LessonKind::kOrdinary, kMon1));
+    doc.MutableCurrent().tables.banji_res_kepai.Add(Q("00199"), kMon1);
+    doc.MutableCurrent().CourseAll.Insert(
+        ClassLesson("00009", "00199", "S1", "T01", LessonKind::kOrdinary, kMon1));
     const int lessons = doc.current.CourseAll.Count();
     HintRecorder rec(doc);
     EXPECT_FALSE(doc.DeleteBanjiInfo(1, Banji("00199")));
@@ -545,7 +547,7 @@ TEST(TeacherEdits, AddAndModifyFollowThePattern) {
     EXPECT_EQ(rec.Hints(), (std::vector<int>{15, 17}));
 
     CCourseDoc untouched;
-    untouched.current.tables.TeacherInfo.Insert(Teacher("T01"));
+    untouched.MutableCurrent().tables.TeacherInfo.Insert(Teacher("T01"));
     HintRecorder none(untouched);
     EXPECT_FALSE(untouched.ModifyTeacherInfo(Teacher("T09"), 1));
     EXPECT_EQ(untouched.current.tables.TeacherInfo.Count(), 1);
@@ -604,7 +606,7 @@ TEST(TeacherEdits, DeleteOfAnAbsentTeacherDoesNothing) {
     CCourseDoc doc;
     FillSmallSchool(doc);
     FillTeacherRecords(doc);
-    doc.current.tables.TeacherInfo.RemoveById(Q("T01"));  // its records stay behind
+    doc.MutableCurrent().tables.TeacherInfo.RemoveById(Q("T01"));  // its records stay behind
     const int lessons = doc.current.CourseAll.Count();
     HintRecorder rec(doc);
     EXPECT_FALSE(doc.DeleteTeacherInfo(1, Teacher("T01")));

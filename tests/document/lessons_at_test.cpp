@@ -34,9 +34,9 @@ jgJiaoshiBanjiInfo Room(const char* id, const char* name, const char* shortName)
 // A school of two weekdays, three classes with short names, four subjects (two without short names),
 // a self-study subject and two rooms (one without a short name).
 void BusySchool(CCourseDoc& doc) {
-    DocTables& t = doc.current.tables;
-    doc.current.SchoolInfo.xingqi_info.Insert(jgXingqiInfo{1, 1, Q("星期一"), Q("一")});
-    doc.current.SchoolInfo.xingqi_info.Insert(jgXingqiInfo{2, 2, Q("星期二"), Q("二")});
+    DocTables& t = doc.MutableCurrent().tables;
+    doc.MutableCurrent().SchoolInfo.xingqi_info.Insert(jgXingqiInfo{1, 1, Q("星期一"), Q("一")});
+    doc.MutableCurrent().SchoolInfo.xingqi_info.Insert(jgXingqiInfo{2, 2, Q("星期二"), Q("二")});
     const char* classes[][2] = {{"00101", "一1"}, {"00102", "一2"}, {"00103", "一3"}};
     for (const auto& c : classes) {
         jgBanjiInfo b = fixture::Banji(c[0]);
@@ -89,7 +89,8 @@ TEST(DescribeCoursesAt, ComposesOneEntryPerCellWithLessons) {
          {kAtMon2},
          "(星期一上午第2节 语[机房] 一1 一2 )"},
         {"alternate-week pair",
-         {At("1", "00101", "001", alt, kAtMon2, "00201", 1), At("2", "00101", "002", alt, kAtMon2, "00202", 2)},
+         {At("1", "00101", "001", alt, kAtMon2, "00201", 1),
+          At("2", "00101", "002", alt, kAtMon2, "00202", 2)},
          {kAtMon2},
          "(星期一上午第2节 语[实1] 一1(单);数[机房] 一1(双))"},
         {"combined course of three, the second without a room",
@@ -106,7 +107,7 @@ TEST(DescribeCoursesAt, ComposesOneEntryPerCellWithLessons) {
         SCOPED_TRACE(c.name);
         CCourseDoc doc;
         BusySchool(doc);
-        for (const jgCourseAll& lesson : c.lessons) doc.current.CourseAll.Insert(lesson);
+        for (const jgCourseAll& lesson : c.lessons) doc.MutableCurrent().CourseAll.Insert(lesson);
         HintRecorder rec(doc);
         EXPECT_EQ(doc.DescribeCoursesAt(Q("T01"), c.cells), Q(c.expected));
         EXPECT_TRUE(rec.Hints().empty());
@@ -119,7 +120,7 @@ TEST(DescribeCoursesAt, EmptyTeacherIdGivesEmptyText) {
     BusySchool(doc);
     jgCourseAll lesson = At("1", "00101", "001", LessonKind::kSelfStudy, kAtMon2);
     lesson.teacher.clear();  // self-study lessons have no teacher
-    doc.current.CourseAll.Insert(lesson);
+    doc.MutableCurrent().CourseAll.Insert(lesson);
     EXPECT_EQ(doc.DescribeCoursesAt(QString(), {kAtMon2}), QString());
 }
 

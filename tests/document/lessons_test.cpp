@@ -42,7 +42,7 @@ jgCourseAll Stored(const CCourseDoc& doc, const char* id) {
 
 // Places lessons straight into the current data (not through the document's operations).
 void Place(CCourseDoc& doc, std::initializer_list<jgCourseAll> lessons) {
-    for (const jgCourseAll& lesson : lessons) doc.current.CourseAll.Insert(lesson);
+    for (const jgCourseAll& lesson : lessons) doc.MutableCurrent().CourseAll.Insert(lesson);
 }
 
 jgCourseAll Ordinary(const char* id, const char* banji = "00101", Timeslice ts = kLessonsMon1, int lock = 0) {
@@ -68,8 +68,8 @@ TEST(LessonIds, AllocationSkipsHeldIdsAndWidens) {
     };
     for (const Case& c : cases) {
         CCourseDoc doc;
-        for (const char* id : c.current) doc.current.CourseAll.Insert(Ordinary(id));
-        for (const char* id : c.saved) doc.saved.CourseAll.Insert(Ordinary(id));
+        for (const char* id : c.current) doc.MutableCurrent().CourseAll.Insert(Ordinary(id));
+        for (const char* id : c.saved) doc.MutableSaved().CourseAll.Insert(Ordinary(id));
         QString message;
         EXPECT_EQ(doc.NewCourseId(&message), Q(c.expected)) << c.expected;
         EXPECT_TRUE(message.isEmpty());
@@ -129,7 +129,8 @@ TEST(LockRule, StoredLockDecidesUnlessForced) {
         CCourseDoc doc;
         Place(doc, {Ordinary("00001", "00101", kLessonsMon1, c.storedLock)});
         HintRecorder rec(doc);
-        EXPECT_EQ(doc.DeleteCourse(1, c.force, Ordinary("00001", "00101", kLessonsMon1, c.argumentLock)), c.removed);
+        EXPECT_EQ(doc.DeleteCourse(1, c.force, Ordinary("00001", "00101", kLessonsMon1, c.argumentLock)),
+                  c.removed);
         EXPECT_EQ(doc.current.CourseAll.Count(), c.removed ? 0 : 1);
         EXPECT_EQ(doc.IsModified(), c.removed);
         EXPECT_EQ(rec.Hints(), c.removed ? Hints{122} : Hints{});
@@ -164,7 +165,7 @@ TEST(LockRule, ClassCoursesKeepLockedOnesAndOtherClasses) {
 TEST(AddedLessons, FollowAddDeleteAndModify) {
     CCourseDoc doc;
     Place(doc, {Ordinary("00001"), Ordinary("00002", "00102")});
-    doc.saved.CourseAll = doc.current.CourseAll;
+    doc.MutableSaved().CourseAll = doc.MutableCurrent().CourseAll;
     doc.AddCourse(0, 1, Ordinary("", "00101", kLessonsMon2));  // "00003", new since the baseline
     const QStringList before = Ids(doc.added_courses);
     ASSERT_EQ(before, L({"00003"}));
@@ -191,7 +192,7 @@ TEST(AddedLessons, FollowAddDeleteAndModify) {
     changed.jintie = Q("j1");
     EXPECT_TRUE(doc.ModifyCourse(changed, 0));
     EXPECT_EQ(doc.added_courses.GetAtInIdOrder(0), changed);
-    doc.added_courses = CourseAllSet{};
+    doc.MutableAddedCourses() = CourseAllSet{};
     EXPECT_TRUE(doc.ModifyCourse(changed, 0));
     EXPECT_EQ(Ids(doc.added_courses), L({"00003"}));
 }
@@ -202,9 +203,10 @@ class LessonGroups : public ::testing::Test {
   protected:
     void SetUp() override {
         fixture::SmallSchool(doc);
-        AddDanshuangkeCourse(doc.current.tables.DanshuangKe,
+        AddDanshuangkeCourse(doc.MutableCurrent().tables.DanshuangKe,
                              fixture::Danshuangke("d1", {"00101", "00102"}, "ty", "t1", "t2"));
-        AddZuhekeCourse(doc.current.tables.zuheke, fixture::Zuheke("z1", {"00101", "00201"}, {{"t5", "yy"}}));
+        AddZuhekeCourse(doc.MutableCurrent().tables.zuheke,
+                        fixture::Zuheke("z1", {"00101", "00201"}, {{"t5", "yy"}}));
         Place(doc, {
                        Lesson("00001", "00101", "ty", "t1", LessonKind::kAlternate, kLessonsMon1, "d1"),
                        Lesson("00002", "00101", "ms", "t3", LessonKind::kOrdinary, kLessonsMon1),
@@ -312,7 +314,7 @@ TEST_F(LessonGroups, AllowanceKindGoesToTheTeachersLessonsOfTheClass) {
 TEST_F(LessonGroups, TimetableLocks) {
     jgTeacherInfo t4;
     t4.id = Q("t4");
-    doc.current.tables.TeacherInfo.Insert(t4);
+    doc.MutableCurrent().tables.TeacherInfo.Insert(t4);
     HintRecorder rec(doc);
 
     doc.LockTimetable(Q("00101"), 1);
@@ -348,9 +350,9 @@ class CopyLessons : public ::testing::Test {
     void SetUp() override {
         fixture::SmallSchool(doc);
         for (int day = 1; day <= 5; ++day) {
-            doc.current.SchoolInfo.xingqi_info.Insert(jgXingqiInfo{day, day, Q("d"), Q("d")});
+            doc.MutableCurrent().SchoolInfo.xingqi_info.Insert(jgXingqiInfo{day, day, Q("d"), Q("d")});
             for (int period = 1; period <= 2; ++period)
-                doc.current.SchoolInfo.timeslice_info.Insert(Timeslice(day, period, 1));
+                doc.MutableCurrent().SchoolInfo.timeslice_info.Insert(Timeslice(day, period, 1));
         }
         jgCourseAll source = Lesson("00001", "00101", "yw", "t1", LessonKind::kOrdinary, kLessonsMon1, "", 1);
         source.jintie = Q("j1");
@@ -423,7 +425,7 @@ TEST_F(CopyLessons, OccupiedTargetsAreRefusedOthersStillCopied) {
 TEST_F(CopyLessons, DoesNotStartWithoutKindOrWeekdays) {
     EXPECT_EQ(doc.CopyCourses(jgCourseAll{}, Timeslice(2, 1, 1), 0, 1), 0);
     EXPECT_EQ(doc.CopyCourses(Stored(doc, "00001"), Timeslice(9, 1, 1), 1, 1), 0);  // day 9 unknown
-    doc.current.SchoolInfo.xingqi_info.Reset();
+    doc.MutableCurrent().SchoolInfo.xingqi_info.Reset();
     HintRecorder rec(doc);
     EXPECT_EQ(doc.CopyCourses(Stored(doc, "00001"), Timeslice(2, 1, 1), 0, 1), 0);
     EXPECT_EQ(doc.current.CourseAll.Count(), 1);

@@ -129,7 +129,7 @@ TEST(SchoolEdits, CourseNameGoesToSchoolRecordAndDocument) {
 // Weekly per-period limits of every part of day at periods 3 to 5, per-part-of-day limits of every
 // part of day, for class 00101 and teacher T01.
 void LimitedWeek(CCourseDoc& doc) {
-    DocTables& t = doc.current.tables;
+    DocTables& t = doc.MutableCurrent().tables;
     for (int part = 0; part <= 3; ++part) {
         for (int period = 3; period <= 5; ++period) {
             t.SubjectResWeekKejieNum.Insert(SubjectWeekKejie("00101", part, period));
@@ -138,7 +138,7 @@ void LimitedWeek(CCourseDoc& doc) {
         t.SubjectResWeekWubieNum.Insert(SubjectWeekWubie("00101", part));
         t.TeacherResWeekWubieNum.Insert(TeacherWeekWubie("T01", part));
     }
-    doc.current.SchoolInfo.Mornum = 5;
+    doc.MutableCurrent().SchoolInfo.Mornum = 5;
 }
 
 TEST(SchoolEdits, PeriodCountDropsTheWeeklyLimitsBeyondIt) {
@@ -204,7 +204,7 @@ TEST(SchoolEdits, PeriodCountAboveNineIsRefused) {
 
 // Days 5 and 6 with per-day limits, fixed lessons and a lesson on each.
 void WeekOfTwoDays(CCourseDoc& doc) {
-    DocTables& t = doc.current.tables;
+    DocTables& t = doc.MutableCurrent().tables;
     for (int day : {5, 6}) {
         t.XingqiInfo.Insert(jgXingqiInfo{day, day, Q("第") + QString::number(day), QString()});
         t.SubjectResDayNum.Insert(SubjectDayNum("00101", day));
@@ -212,10 +212,11 @@ void WeekOfTwoDays(CCourseDoc& doc) {
         t.TeacherResDayNum.Insert(TeacherDayNum("T01", day));
         t.quanxiao_gudingke.Insert(Gudingke(Timeslice(day, 1, 3), "晚会"));
         t.quanxiao_gudingke.Insert(Gudingke(Timeslice(day, 2, 3), "晚会"));
-        doc.current.CourseAll.Insert(fixture::Lesson(day == 5 ? "00001" : "00002", "00101", "001", "T01",
-                                                     LessonKind::kOrdinary, Timeslice(day, 1, 1)));
+        doc.MutableCurrent().CourseAll.Insert(fixture::Lesson(day == 5 ? "00001" : "00002", "00101", "001",
+                                                              "T01", LessonKind::kOrdinary,
+                                                              Timeslice(day, 1, 1)));
     }
-    doc.current.SchoolInfo.xingqi_info = t.XingqiInfo;
+    doc.MutableCurrent().SchoolInfo.xingqi_info = t.XingqiInfo;
 }
 
 TEST(SchoolEdits, DeletingAWeekdayDropsItsPerDayLimitsAndFixedLessons) {
@@ -286,7 +287,7 @@ constexpr Timeslice k111{1, 1, 1};
 // Every kind of record the cell removal goes through, at 223 and at another cell.
 void ScheduledCells(CCourseDoc& doc) {
     for (Timeslice ts : {k111, k223, k224}) doc.AddTimeslice(ts);
-    DocTables& t = doc.current.tables;
+    DocTables& t = doc.MutableCurrent().tables;
     for (Timeslice ts : {k223, k224}) {
         t.SubjectResKepai.Insert(SubjectKepai("00101", ts));
         t.SubjectResKepai.Insert(SubjectKepai("00102", ts));
@@ -300,7 +301,7 @@ void ScheduledCells(CCourseDoc& doc) {
     t.SubjectResWeekKejieNum.Insert(SubjectWeekKejie("00101", 2, 3));  // afternoon period 3, every day
     t.quanxiao_gudingke.Insert(Gudingke(k223, "升旗"));
     using fixture::Lesson;
-    CourseAllSet& lessons = doc.current.CourseAll;
+    CourseAllSet& lessons = doc.MutableCurrent().CourseAll;
     lessons.Insert(Lesson("00001", "00101", "001", "T01", LessonKind::kOrdinary, k223));
     lessons.Insert(Lesson("00002", "00102", "001", "T02", LessonKind::kOrdinary, k223, "", 1));  // locked
     lessons.Insert(Lesson("00003", "00101", "002", "T02", LessonKind::kOrdinary, k224));

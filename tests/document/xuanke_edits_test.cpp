@@ -28,7 +28,7 @@ class XuankeEdits : public ::testing::Test {
   protected:
     void SetUp() override {
         SmallSchool(doc);
-        DocTables& t = doc.current.tables;
+        DocTables& t = doc.MutableCurrent().tables;
         t.GradeXuanke.Insert(Hours("00101", "001", 4, "01"));
         t.GradeXuanke.Insert(Hours("00101", "002", 3, "01"));
         t.GradeXuanke.Insert(Hours("00102", "001", 4, "01"));
@@ -59,7 +59,7 @@ class XuankeEdits : public ::testing::Test {
                  Lesson("00010", "00101", "001", "T7", LessonKind::kOrdinary, Timeslice(4, 1, 1), "", 1),
                  Lesson("00011", "00102", "001", "T2", LessonKind::kOrdinary, Timeslice(4, 2, 1)),
              })
-            doc.current.CourseAll.Insert(lesson);
+            doc.MutableCurrent().CourseAll.Insert(lesson);
 
         t.SubjectResKepai.Insert(jgSubjectResKepai{kXuankeMon1, 4, Q("00101"), Q("001")});
         t.SubjectResKepai.Insert(jgSubjectResKepai{kMon2, 4, Q("00101"), Q("001")});
@@ -149,7 +149,7 @@ TEST_F(XuankeEdits, DeleteTakesEverythingOfThePairAlong) {
 }
 
 TEST_F(XuankeEdits, DeleteOfALoneRecordStillSendsTheTwelveHints) {
-    doc.current.tables.GradeXuanke.Insert(Hours("00201", "009", 2));
+    doc.MutableCurrent().tables.GradeXuanke.Insert(Hours("00201", "009", 2));
     HintRecorder rec(doc);
     ASSERT_TRUE(doc.DeleteGradeXuanke(0, Hours("00201", "009", 0)));
     EXPECT_EQ(rec.Hints(), kDeleteAlways);
@@ -157,7 +157,7 @@ TEST_F(XuankeEdits, DeleteOfALoneRecordStillSendsTheTwelveHints) {
 }
 
 TEST_F(XuankeEdits, DeleteOfAnAbsentPairChangesNothing) {
-    doc.current.tables.GradeXuanke.Remove(Q("00101"), Q("001"));
+    doc.MutableCurrent().tables.GradeXuanke.Remove(Q("00101"), Q("001"));
     HintRecorder rec(doc);
     EXPECT_FALSE(doc.DeleteGradeXuanke(1, Hours("00101", "001", 0)));
     EXPECT_FALSE(doc.IsModified());

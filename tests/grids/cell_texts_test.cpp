@@ -55,7 +55,7 @@ void AddClass(CCourseDoc& doc, const char* id, const char* name, const char* sho
     b.quancheng = Q(name);
     b.Jiancheng = Q(shortName);
     b.grade = b.id.left(3);
-    doc.current.tables.BanjiInfo.Add(b);
+    doc.MutableCurrent().tables.BanjiInfo.Add(b);
 }
 
 void Assign(CCourseDoc& doc, const char* teacher, const char* banji, const char* subject, int num) {
@@ -64,7 +64,7 @@ void Assign(CCourseDoc& doc, const char* teacher, const char* banji, const char*
     r.banji = Q(banji);
     r.subject = Q(subject);
     r.num = num;
-    doc.current.tables.TeacherXuanke.Insert(r);
+    doc.MutableCurrent().tables.TeacherXuanke.Insert(r);
 }
 
 // Classes 00101 to 00103 get the short names "1班" to "3班".

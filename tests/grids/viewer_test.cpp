@@ -27,7 +27,7 @@ void AddGrade(CCourseDoc& doc, const char* id, const char* name) {
     jgGradeInfo g;
     g.id = Q(id);
     g.quancheng = Q(name);
-    doc.current.tables.GradeInfo.Add(g);
+    doc.MutableCurrent().tables.GradeInfo.Add(g);
 }
 
 TEST(ViewerTest, EmptyTablesLeaveOnlyTheAllItems) {

@@ -26,7 +26,7 @@ struct TeacherFixture : Fixture {
     void Change(const char* id, const std::function<void(jgCourseAll&)>& edit) {
         jgCourseAll c = Stored(*this, id);
         edit(c);
-        doc.current.CourseAll.Update(c);
+        doc.MutableCurrent().CourseAll.Update(c);
     }
     QString Swap() { return check.CheckTeacherAdjust(S(), Tl()); }
     // A lesson of 00103 (赵老师 晚自习 as an ordinary lesson) for a breaker.

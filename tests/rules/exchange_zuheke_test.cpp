@@ -102,8 +102,8 @@ TEST(ExchangeZuheke, AnswersOfTheCourseAndItsClasses) {
          "对不起,暂不支持组合课对合班课"},
         {"the course lists a class without the course's lessons",
          [](CombinedFixture& f) {
-             f.doc.current.CourseAll.RemoveById(Stored(f, "00013"));
-             f.doc.current.CourseAll.RemoveById(Stored(f, "00014"));
+             f.doc.MutableCurrent().CourseAll.RemoveById(Stored(f, "00013"));
+             f.doc.MutableCurrent().CourseAll.RemoveById(Stored(f, "00014"));
          },
          "找不到该课程所属的组合课!"},
     };
@@ -140,7 +140,7 @@ TEST(ExchangeZuheke, Kind4LessonInAMembersRoomIsFoundInItsOwnCell) {
     Put(f.doc, {zixi});
     EXPECT_EQ(f.check.CheckSwapCells(zixi, f.member), Q("OK"));
     zixi.JiaoshiBanji = Q("K0101");
-    f.doc.current.CourseAll.Update(zixi);
+    f.doc.MutableCurrent().CourseAll.Update(zixi);
     EXPECT_EQ(f.check.CheckSwapCells(zixi, f.member),
               Q("实验室1 星期三下午第1节 不满足  星期二上午第2节\r\n原因: 教室有课"));
 }

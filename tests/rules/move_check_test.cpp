@@ -109,8 +109,8 @@ TEST_F(MoveCheckTest, CheckOnlyLeavesTheDocumentUntouched) {
         l.JiaoshiBanji = Q("K0102");
         Put(f.doc, {l});
     }
-    f.doc.current.CourseAll.Insert(Ordinary("00020", "00102", "S01", "T01", Mor(1, 2)));
-    f.doc.added_courses.Insert(Ordinary("00020", "00102", "S01", "T01", Mor(1, 2)));
+    f.doc.MutableCurrent().CourseAll.Insert(Ordinary("00020", "00102", "S01", "T01", Mor(1, 2)));
+    f.doc.MutableAddedCourses().Insert(Ordinary("00020", "00102", "S01", "T01", Mor(1, 2)));
     f.T().TeacherResKepai.Insert(jgTeacherResKepai{Mor(1, 1), 4, Q("T04")});
     HintRecorder hints(f.doc);
     for (bool modified : {false, true}) {

@@ -37,7 +37,7 @@ constexpr Timeslice Aft(int day, int period) { return Timeslice(day, period, 2);
 constexpr Timeslice Eve(int day, int period) { return Timeslice(day, period, 3); }
 
 inline void FillSchool(CCourseDoc& doc) {
-    DocData& d = doc.current;
+    DocData& d = doc.MutableCurrent();
     d.SchoolInfo.WeekDayNum = 5;
     d.SchoolInfo.zaodunum = 1;
     d.SchoolInfo.Mornum = 4;
@@ -139,8 +139,8 @@ inline jgCourseAll EmptyCell(const char* banji, Timeslice ts) {
 // Puts lessons into the current lesson set and the baseline directly, as a file read would.
 inline void Put(CCourseDoc& doc, std::initializer_list<jgCourseAll> lessons) {
     for (const jgCourseAll& l : lessons) {
-        doc.current.CourseAll.Insert(l);
-        doc.saved.CourseAll.Insert(l);
+        doc.MutableCurrent().CourseAll.Insert(l);
+        doc.MutableSaved().CourseAll.Insert(l);
     }
 }
 
@@ -174,7 +174,7 @@ inline void AddHebanke(CCourseDoc& doc, const char* id, const char* teacher, con
     h.course.num = 1;
     h.course.banjishu = static_cast<int32_t>(classes.size());
     for (const char* c : classes) h.banji.append(jgHebankeB{Q(id), Q(c)});
-    AddHebankeCourse(doc.current.tables.Hebanke, h);
+    AddHebankeCourse(doc.MutableCurrent().tables.Hebanke, h);
 }
 
 struct Entry {
@@ -201,7 +201,7 @@ inline void AddDanshuangke(CCourseDoc& doc, const char* id, std::initializer_lis
         k.renshu = e.renshu;
         d.kecheng.append(k);
     }
-    AddDanshuangkeCourse(doc.current.tables.DanshuangKe, d);
+    AddDanshuangkeCourse(doc.MutableCurrent().tables.DanshuangKe, d);
 }
 
 struct Member {
@@ -226,7 +226,7 @@ inline void AddZuheke(CCourseDoc& doc, const char* id, std::initializer_list<con
         k.renshu = m.renshu;
         z.kecheng.append(k);
     }
-    AddZuhekeCourse(doc.current.tables.zuheke, z);
+    AddZuhekeCourse(doc.MutableCurrent().tables.zuheke, z);
 }
 
 // A document holding the small school and a checker bound to it with a fixed random seed.
@@ -239,7 +239,7 @@ struct Fixture {
         check.document = &doc;
         check.SeedRandom(12345);
     }
-    DocTables& T() { return doc.current.tables; }
+    DocTables& T() { return doc.MutableCurrent().tables; }
 };
 
 }  // namespace quorvan::rules_fixture

@@ -160,7 +160,7 @@ TEST(PaikeZaoduTest, MorningReadingGoesBeforeTheLinkedFirstPeriodOnlyAtScheduled
     Fixed s;
     s.Subject("R", 2).Assign("T1", "C1", "R", 3);
     InsertZhengkeZaodu(s.t().ZhengkeZaodu, Q("S1"), Q("R"));
-    s.doc.current.SchoolInfo.timeslice_info.Remove({2, 1, 0});  // no morning reading on day 2
+    s.doc.MutableCurrent().SchoolInfo.timeslice_info.Remove({2, 1, 0});  // no morning reading on day 2
     for (int day = 1; day <= 3; ++day)
         s.Lesson(qPrintable(QStringLiteral("0000%1").arg(day)), "C1", "S1", day == 3 ? "T2" : "T1",
                  LessonKind::kOrdinary, {day, 1, 1});

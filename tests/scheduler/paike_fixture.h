@@ -21,7 +21,7 @@ class SmallSchool {
   public:
     // `periods`: morning reading, morning, afternoon and evening periods of every day.
     SmallSchool(int days, std::initializer_list<int> periods) {
-        jgSchoolInfo& school = doc.current.SchoolInfo;
+        jgSchoolInfo& school = doc.MutableCurrent().SchoolInfo;
         const int* p = periods.begin();
         school.zaodunum = p[0];
         school.Mornum = p[1];
@@ -38,8 +38,8 @@ class SmallSchool {
                     school.timeslice_info.Insert({day, period, part});
             }
         }
-        doc.current.tables.XingqiInfo = school.xingqi_info;
-        doc.current.tables.TimesliceInfo = school.timeslice_info;
+        doc.MutableCurrent().tables.XingqiInfo = school.xingqi_info;
+        doc.MutableCurrent().tables.TimesliceInfo = school.timeslice_info;
     }
 
     SmallSchool& Subject(const char* id, int kind) {
@@ -146,7 +146,7 @@ class SmallSchool {
         return *this;
     }
 
-    DocTables& t() { return doc.current.tables; }
+    DocTables& t() { return doc.MutableCurrent().tables; }
 
     CCourseDoc doc;
 };

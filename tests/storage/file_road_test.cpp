@@ -112,7 +112,7 @@ TEST_F(FileRoadTest, FailuresOfOpeningLeaveTheDocumentClearedAndClosed) {
             ASSERT_TRUE(WriteBytes(Path(c.name), c.bytes));
         }
         CCourseDoc doc;
-        doc.current.tables.TeacherInfo.Insert(jgTeacherInfo{});
+        doc.MutableCurrent().tables.TeacherInfo.Insert(jgTeacherInfo{});
         EXPECT_EQ(OpenCourseFile(doc, Path(c.name)), c.message);
         EXPECT_FALSE(doc.IsOpen());
         EXPECT_EQ(doc.Path(), QString());
@@ -191,7 +191,7 @@ class FakeJetReader : public JetTimetableReader {
     bool Load(CCourseDoc& doc) override {
         jgTeacherInfo teacher;
         teacher.id = Q("T1");
-        doc.current.tables.TeacherInfo.Insert(teacher);
+        doc.MutableCurrent().tables.TeacherInfo.Insert(teacher);
         return load;
     }
     void Close() override { ++closed; }
@@ -238,7 +238,7 @@ TEST_F(FileRoadTest, SavingCopiesThePreviousFileToTheBackupFirst) {
 
     OpenRich(doc, "a.ruz");
     const QByteArray original = ReadBytes(Path("a.ruz"));
-    doc.current.tables.TeacherInfo.RemoveById(Q("T02"));
+    doc.MutableCurrent().tables.TeacherInfo.RemoveById(Q("T02"));
     doc.SetModifiedFlag();
     ASSERT_EQ(SaveCourseFile(doc, quiet_), QString());
     EXPECT_EQ(ReadBytes(BackupFilePath()), original);
@@ -248,7 +248,7 @@ TEST_F(FileRoadTest, SavingCopiesThePreviousFileToTheBackupFirst) {
     EXPECT_TRUE(ruztest::SameFile(ruztest::BaselineFileOf(doc), first));
     EXPECT_EQ(BackupFilePath(), Path("home") + Q("/自动备份.dat"));
 
-    doc.current.tables.SubjectInfo.RemoveById(Q("02"));
+    doc.MutableCurrent().tables.SubjectInfo.RemoveById(Q("02"));
     ASSERT_EQ(SaveCourseFile(doc, quiet_), QString());
     EXPECT_EQ(ReadBytes(BackupFilePath()), first);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{Q("a.ruz")});
@@ -466,7 +466,7 @@ TEST_F(FileRoadTest, InterruptedSaveLeavesTheOldFileAndTheDocumentAsTheyWere) {
     bad.id = Q("T09");
     bad.quancheng = Q("坏") + QChar(0x9C) + QChar(0xE4);
     bad.jiaoyanzu = Q("1");
-    doc.current.tables.TeacherInfo.Insert(bad);
+    doc.MutableCurrent().tables.TeacherInfo.Insert(bad);
     EXPECT_TRUE(SaveCourseFile(doc, quiet_).contains(Q("教师信息")));
     EXPECT_EQ(ReadBytes(Path("a.ruz")), old);
 }
@@ -496,7 +496,7 @@ TEST_F(FileRoadTest, ClosingAsksAboutChangesAndEmptiesTheDocument) {
         OpenRich(doc, "a.ruz");
         const QByteArray before = ReadBytes(Path("a.ruz"));
         if (c.modified) {
-            doc.current.tables.TeacherInfo.RemoveById(Q("T02"));
+            doc.MutableCurrent().tables.TeacherInfo.RemoveById(Q("T02"));
             doc.SetModifiedFlag();
         }
         doc.SetCourseNameField(Q("课表"));

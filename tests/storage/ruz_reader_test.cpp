@@ -192,45 +192,47 @@ TEST(RuzReaderTest, RecordsFailingTheirTestsAreDropped) {
     const Case cases[] = {
         {"lesson at a timeslice the school does not have",
          [&](CCourseDoc& d) {
-             d.current.CourseAll.Insert(lesson("00009", "10101", "01", "", 0, Timeslice(1, 4, 1)));
+             d.MutableCurrent().CourseAll.Insert(lesson("00009", "10101", "01", "", 0, Timeslice(1, 4, 1)));
          }},
         {"ordinary lesson without its assignment",
          [&](CCourseDoc& d) {
-             d.current.CourseAll.Insert(lesson("00009", "10102", "02", "T02", 1, Timeslice(1, 1, 1)));
+             d.MutableCurrent().CourseAll.Insert(
+                 lesson("00009", "10102", "02", "T02", 1, Timeslice(1, 1, 1)));
          }},
         {"lesson of a missing room",
          [&](CCourseDoc& d) {
              jgCourseAll l = lesson("00009", "10101", "01", "", 4, Timeslice(1, 1, 1));
              l.JiaoshiBanji = Q("9999");
-             d.current.CourseAll.Insert(l);
+             d.MutableCurrent().CourseAll.Insert(l);
          }},
         {"assignment above the periods left",
          [](CCourseDoc& d) {
-             d.current.tables.TeacherXuanke.Insert(
+             d.MutableCurrent().tables.TeacherXuanke.Insert(
                  jgTeacherXuanke{10, Q("T02"), Q("10101"), Q("01"), Q(""), Q("")});
          }},
         {"second teacher with a held id",
          [](CCourseDoc& d) {
-             d.current.tables.TeacherInfo.Insert(
+             d.MutableCurrent().tables.TeacherInfo.Insert(
                  jgTeacherInfo{0.0, Q("T01"), Q("重复"), Q(""), Q("1"), Q(""), Q(""), Q(""), Q("")});
          }},
         {"subject of kind 5",
          [](CCourseDoc& d) {
-             d.current.tables.SubjectInfo.Insert(jgSubjectInfo{0.0, 5, Q("08"), Q("坏"), Q("")});
+             d.MutableCurrent().tables.SubjectInfo.Insert(jgSubjectInfo{0.0, 5, Q("08"), Q("坏"), Q("")});
          }},
         {"class of a missing grade",
          [](CCourseDoc& d) {
-             d.current.tables.BanjiInfo.Add(jgBanjiInfo{Q("20101"), Q("x"), Q("x"), Q(""), 1, Q("201")});
+             d.MutableCurrent().tables.BanjiInfo.Add(
+                 jgBanjiInfo{Q("20101"), Q("x"), Q("x"), Q(""), 1, Q("201")});
          }},
         {"merged-class course above the periods left, with its lesson",
          [&](CCourseDoc& d) {
-             InsertHebankeCourseRecord(d.current.tables.Hebanke,
+             InsertHebankeCourseRecord(d.MutableCurrent().tables.Hebanke,
                                        jgHebankeT{9, 2, Q("H2"), Q("T02"), Q("02"), Q(""), Q("")});
-             InsertHebankeClass(d.current.tables.Hebanke, Q("H2"), Q("10101"));
-             InsertHebankeClass(d.current.tables.Hebanke, Q("H2"), Q("10102"));
+             InsertHebankeClass(d.MutableCurrent().tables.Hebanke, Q("H2"), Q("10101"));
+             InsertHebankeClass(d.MutableCurrent().tables.Hebanke, Q("H2"), Q("10102"));
              jgCourseAll l = lesson("00009", "10101", "02", "T02", 2, Timeslice(1, 1, 1));
              l.hebanid = Q("H2");
-             d.current.CourseAll.Insert(l);
+             d.MutableCurrent().CourseAll.Insert(l);
          }},
         {"alternate-week course with one entry",
          [](CCourseDoc& d) {
@@ -239,7 +241,7 @@ TEST(RuzReaderTest, RecordsFailingTheirTestsAreDropped) {
              c.num = 1;
              c.banji << jgDanshuangKeB{Q("D9"), Q("10101")};
              c.kecheng << jgDanshuangKeT{1, 0, 0, Q("D9"), Q("T01"), Q("02"), Q(""), Q("")};
-             AddDanshuangkeCourse(d.current.tables.DanshuangKe, c);
+             AddDanshuangkeCourse(d.MutableCurrent().tables.DanshuangKe, c);
          }},
         {"combined course with a member of a missing subject",
          [](CCourseDoc& d) {
@@ -249,29 +251,30 @@ TEST(RuzReaderTest, RecordsFailingTheirTestsAreDropped) {
              c.banji << jgzuheke_banji{Q("10102"), Q("Z9")};
              c.kecheng << jgzuheke_kecheng{0, Q("T01"), Q("02"), Q("Z9"), Q(""), Q("")};
              c.kecheng << jgzuheke_kecheng{0, Q("T02"), Q("77"), Q("Z9"), Q(""), Q("")};
-             AddZuhekeCourse(d.current.tables.zuheke, c);
+             AddZuhekeCourse(d.MutableCurrent().tables.zuheke, c);
          }},
         {"head teacher who is no teacher",
          [](CCourseDoc& d) {
-             d.current.tables.Banzhuren.Add(jgBanzhuren{1.0, Q("10102"), Q("T77"), Q("B1")});
+             d.MutableCurrent().tables.Banzhuren.Add(jgBanzhuren{1.0, Q("10102"), Q("T77"), Q("B1")});
          }},
         {"timeslice on a day that is no weekday",
-         [](CCourseDoc& d) { d.current.tables.TimesliceInfo.Insert(Timeslice(3, 1, 1)); }},
+         [](CCourseDoc& d) { d.MutableCurrent().tables.TimesliceInfo.Insert(Timeslice(3, 1, 1)); }},
         {"timeslice beyond the periods of its part of day",
-         [](CCourseDoc& d) { d.current.tables.TimesliceInfo.Insert(Timeslice(1, 5, 1)); }},
+         [](CCourseDoc& d) { d.MutableCurrent().tables.TimesliceInfo.Insert(Timeslice(1, 5, 1)); }},
         {"weekday 0",
          [](CCourseDoc& d) {
-             d.current.tables.XingqiInfo.Insert(jgXingqiInfo{0, 0, Q("零"), Q("")});
+             d.MutableCurrent().tables.XingqiInfo.Insert(jgXingqiInfo{0, 0, Q("零"), Q("")});
          }},
         {"teacher availability at a timeslice the school does not have",
          [](CCourseDoc& d) {
-             d.current.tables.TeacherResKepai.Insert(jgTeacherResKepai{Timeslice(1, 3, 1), 4, Q("T02")});
+             d.MutableCurrent().tables.TeacherResKepai.Insert(
+                 jgTeacherResKepai{Timeslice(1, 3, 1), 4, Q("T02")});
          }},
         {"school-wide fixed lesson at a school timeslice",
          [](CCourseDoc& d) {
              jgquanxiao_gudingke f;
              f.ts = Timeslice(1, 1, 1);
-             d.current.tables.quanxiao_gudingke.Insert(f);
+             d.MutableCurrent().tables.quanxiao_gudingke.Insert(f);
          }},
     };
     CCourseDoc rich;
@@ -328,9 +331,9 @@ TEST(RuzReaderTest, Version13ReadsLessonsWithoutTheirLastInteger) {
     // The lesson made by the timetable copy comes back as an ordinary one.
     jgCourseAll copied = rich.current.CourseAll.GetAtInIdOrder(0);
     ASSERT_EQ(copied.copy_flag, 1);
-    rich.current.CourseAll.RemoveById(copied);
+    rich.MutableCurrent().CourseAll.RemoveById(copied);
     copied.copy_flag = 0;
-    rich.current.CourseAll.Insert(copied);
+    rich.MutableCurrent().CourseAll.Insert(copied);
     EXPECT_TRUE(ruztest::SameFile(ruztest::FileOf(doc), ruztest::FileOf(rich)));
 
     // A version 1.5 file read as 1.3 misreads its lessons after the first.
@@ -395,7 +398,7 @@ TEST(RuzReaderTest, ImplausibleWeeklyPeriodsAreReadErrorsOfTheirTable) {
         ruztest::FillRichSchool(rich);
         jgGradeXuanke hours = rich.current.tables.GradeXuanke.GetAt(0);
         hours.num = num;
-        ASSERT_TRUE(rich.current.tables.GradeXuanke.Replace(hours));
+        ASSERT_TRUE(rich.MutableCurrent().tables.GradeXuanke.Replace(hours));
         CCourseDoc doc;
         EXPECT_EQ(ReadRuzFileV15(doc, ruztest::FileOf(rich)), Q("读取班级课时设置错误")) << num;
     }

@@ -15,9 +15,8 @@
 #include "document/course_doc.h"
 #include "model/block_io.h"
 #include "storage/ruz_file.h"
-#include "xml_test_util.h"
 #include "test_text.h"
-
+#include "xml_test_util.h"
 
 namespace quorvan::ruztest {
 
@@ -29,7 +28,7 @@ using xmltest::Q;
 // last integer set. Every record passes the tests of the readers.
 inline void FillRichSchool(CCourseDoc& doc) {
     xmltest::FillSmallSchool(doc);
-    DocTables& t = doc.current.tables;
+    DocTables& t = doc.MutableCurrent().tables;
     t.changdi_res_kepai.Add(Q("1101"), Timeslice(1, 2, 1));
     t.banji_res_huchi.Add(jgbanji_res_huchi{Timeslice(1, 1, 1), Q("10101"), Q("10102")});
     t.jiaoyan_huodong_ts.Insert(jgjiaoyan_huodong_ts{Timeslice(1, 2, 1), Q("1"), Q("教研")});
@@ -53,7 +52,7 @@ inline void FillRichSchool(CCourseDoc& doc) {
     copied.ts = Timeslice(1, 1, 1);
     copied.type = LessonKind::kSelfStudy;
     copied.copy_flag = 1;
-    doc.current.CourseAll.Insert(copied);
+    doc.MutableCurrent().CourseAll.Insert(copied);
     doc.BuildDefaultPrintRows();
     // The reader rebuilds each row's time text from its times: rows that come back as they were.
     const QList<jgprint_course_hang> rows = t.print_course_hang.Rows();
@@ -78,7 +77,7 @@ inline void AddAssignmentLessons(CCourseDoc& doc) {
             lesson.teacher = assignment.teacher;
             lesson.type = LessonKind::kOrdinary;
             lesson.ts = cells[next % cells.size()];
-            doc.current.CourseAll.Insert(lesson);
+            doc.MutableCurrent().CourseAll.Insert(lesson);
         }
     }
 }
@@ -94,7 +93,7 @@ inline QByteArray FileOf(const CCourseDoc& doc) {
 // The baseline as a file: the bytes a document whose current data is that baseline would write.
 inline QByteArray BaselineFileOf(const CCourseDoc& doc) {
     CCourseDoc copy;
-    copy.current = doc.saved;
+    copy.MutableCurrent() = doc.saved;
     return FileOf(copy);
 }
 

@@ -88,8 +88,8 @@ TEST(RuzWriterTest, LessonsAreWrittenLastInDescendingIdOrder) {
     full.type = 3;
     full.lock = 1;
     full.copy_flag = 1;
-    doc.current.CourseAll.Insert(jgCourseAll{});  // nine empty texts
-    doc.current.CourseAll.Insert(full);
+    doc.MutableCurrent().CourseAll.Insert(jgCourseAll{});  // nine empty texts
+    doc.MutableCurrent().CourseAll.Insert(full);
     const QByteArray file = ruztest::FileOf(doc);
 
     const RuzEntry lessons = RuzEntryAt(file, 55);
@@ -139,7 +139,7 @@ TEST(RuzWriterTest, TextHoldingTheEndMarkRefusesTheFileAndNamesIt) {
     jgTeacherInfo teacher = doc.current.tables.TeacherInfo.GetById(Q("T02"));
     teacher.id = Q("T03");
     teacher.quancheng = Q("王") + QChar(0x9C) + QChar(0xE4) + Q("五");
-    doc.current.tables.TeacherInfo.Insert(teacher);
+    doc.MutableCurrent().tables.TeacherInfo.Insert(teacher);
 
     QString error;
     EXPECT_TRUE(BuildRuzFile(doc, &error).isEmpty());
@@ -147,9 +147,9 @@ TEST(RuzWriterTest, TextHoldingTheEndMarkRefusesTheFileAndNamesIt) {
     EXPECT_TRUE(error.contains(Q("王ä五"))) << error.toStdString();
 
     // The first unit alone is an ordinary character of a text.
-    doc.current.tables.TeacherInfo.RemoveById(Q("T03"));
+    doc.MutableCurrent().tables.TeacherInfo.RemoveById(Q("T03"));
     teacher.quancheng = Q("王") + QChar(0x9C) + Q("五") + QChar(0x9C);
-    doc.current.tables.TeacherInfo.Insert(teacher);
+    doc.MutableCurrent().tables.TeacherInfo.Insert(teacher);
     const QByteArray file = ruztest::FileOf(doc);
     CCourseDoc back;
     ASSERT_EQ(ReadRuzFileV15(back, file), QString());
@@ -159,7 +159,7 @@ TEST(RuzWriterTest, TextHoldingTheEndMarkRefusesTheFileAndNamesIt) {
 // The sample schools put a grade's name in each teacher's secondary group, which is to hold a
 // research group: the readers empty it. Here it is emptied beforehand.
 void ClearSecondaryGroupsThatAreNoGroups(CCourseDoc& doc) {
-    DocTables& t = doc.current.tables;
+    DocTables& t = doc.MutableCurrent().tables;
     const QList<jgTeacherInfo> teachers = t.TeacherInfo.ById();
     t.TeacherInfo.Reset();
     for (jgTeacherInfo teacher : teachers) {

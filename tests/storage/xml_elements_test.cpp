@@ -240,7 +240,7 @@ TEST(XmlElementsTest, ReadingBackGivesTheSameTextAndBaseline) {
     EXPECT_EQ(back.saved.tables.Teacher_JiankaoCishu.Count(), 1);
     EXPECT_FALSE(back.IsModified());
     CCourseDoc savedOnly;
-    savedOnly.current = back.saved;
+    savedOnly.MutableCurrent() = back.saved;
     QString fromBaseline;
     ASSERT_EQ(BuildXmlText(savedOnly, fromBaseline), QString());
     EXPECT_EQ(fromBaseline, text);
@@ -249,9 +249,9 @@ TEST(XmlElementsTest, ReadingBackGivesTheSameTextAndBaseline) {
 TEST(XmlElementsTest, MarkupCharactersAndLineBreaksReadBackUnchanged) {
     CCourseDoc doc;
     xmltest::FillSmallSchool(doc);
-    doc.current.SchoolInfo.SchoolName = Q("A&B <一中> \"x\"");
-    doc.current.SchoolInfo.CourseName = Q("  ");
-    doc.current.SchoolInfo.SchoolJiancheng = Q("a\r\nb") + QChar(0x85) + u'c' + QChar(0) + u'd';
+    doc.MutableCurrent().SchoolInfo.SchoolName = Q("A&B <一中> \"x\"");
+    doc.MutableCurrent().SchoolInfo.CourseName = Q("  ");
+    doc.MutableCurrent().SchoolInfo.SchoolJiancheng = Q("a\r\nb") + QChar(0x85) + u'c' + QChar(0) + u'd';
     QString text;
     ASSERT_EQ(BuildXmlText(doc, text), QString());
     EXPECT_TRUE(text.contains(Q("<schoolname>A&amp;B &lt;一中&gt; \"x\"</schoolname>")));
@@ -288,7 +288,7 @@ TEST(XmlElementsTest, RefusedCoursesStopTheBuild) {
     for (const Case& c : cases) {
         CCourseDoc doc;
         xmltest::FillSmallSchool(doc);
-        c.spoil(doc.current.tables);
+        c.spoil(doc.MutableCurrent().tables);
         QString text = Q("old");
         EXPECT_EQ(BuildXmlText(doc, text), c.refusal) << c.name;
         EXPECT_TRUE(text.isEmpty()) << c.name;

@@ -35,7 +35,7 @@ TEST_F(XmlFileTest, WrittenFileIsTheMarkerAndTheScrambledText) {
     EXPECT_EQ(xmltest::ReadBytes(path).size(), 15 + 2 * text.size());
 
     CCourseDoc back;
-    back.current.tables.SubjectInfo.Insert(jgSubjectInfo{0.0, 1, Q("99"), Q("旧"), Q("")});
+    back.MutableCurrent().tables.SubjectInfo.Insert(jgSubjectInfo{0.0, 1, Q("99"), Q("旧"), Q("")});
     ASSERT_EQ(ReadXmlFile(back, path), QString());
     QString again;
     ASSERT_EQ(BuildXmlText(back, again), QString());
@@ -47,7 +47,7 @@ TEST_F(XmlFileTest, RefusedBuildLeavesAnExistingFileAsItWas) {
     ASSERT_TRUE(xmltest::WriteBytes(path, "old content"));
     CCourseDoc doc;
     xmltest::FillSmallSchool(doc);
-    InsertHebankeCourseRecord(doc.current.tables.Hebanke,
+    InsertHebankeCourseRecord(doc.MutableCurrent().tables.Hebanke,
                               jgHebankeT{1, 1, Q("H0"), Q("T01"), Q("02"), Q(""), Q("")});
     EXPECT_EQ(WriteXmlFile(doc, path), Q("合班课有错误:合班的班级数小于了2班\r\nH0"));
     EXPECT_EQ(xmltest::ReadBytes(path), QByteArray("old content"));
@@ -98,7 +98,7 @@ TEST_F(XmlFileTest, ReadFailures) {
         const QString path = Path("in.qv");
         ASSERT_TRUE(xmltest::WriteBytes(path, c.bytes));
         CCourseDoc doc;
-        doc.current.SchoolInfo.SchoolName = Q("不变");
+        doc.MutableCurrent().SchoolInfo.SchoolName = Q("不变");
         EXPECT_EQ(ReadXmlFile(doc, path), c.result) << c.name;
         if (!c.result.isEmpty()) {
             EXPECT_EQ(doc.current.SchoolInfo.SchoolName, Q("不变")) << c.name;

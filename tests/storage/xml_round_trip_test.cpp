@@ -20,7 +20,7 @@ QString Id(int n, int width) { return QString::number(n).rightJustified(width, u
 // Lessons of every kind, and the term and examination records the samples leave empty; every date
 // is a whole second.
 void AddLessonsAndRecords(CCourseDoc& doc) {
-    DocData& d = doc.current;
+    DocData& d = doc.MutableCurrent();
     DocTables& t = d.tables;
     const QList<Timeslice>& cells = t.TimesliceInfo.Items();
     ASSERT_FALSE(cells.isEmpty());
@@ -134,7 +134,7 @@ TEST(XmlRoundTripTest, SampleSchoolsReadBackAsWritten) {
         SCOPED_TRACE(SampleSizeName(size).toStdString());
         CCourseDoc doc;
         FillSampleSchool(doc, size, 20240901);
-        KeepResearchGroupsOnly(doc.current.tables);
+        KeepResearchGroupsOnly(doc.MutableCurrent().tables);
         AddLessonsAndRecords(doc);
         QString text;
         ASSERT_EQ(BuildXmlText(doc, text), QString());
@@ -149,7 +149,7 @@ TEST(XmlRoundTripTest, SampleSchoolsReadBackAsWritten) {
         ASSERT_EQ(BuildXmlText(back, again), QString());
         EXPECT_TRUE(again == text);
         CCourseDoc baseline;
-        baseline.current = back.saved;
+        baseline.MutableCurrent() = back.saved;
         ASSERT_EQ(BuildXmlText(baseline, again), QString());
         EXPECT_TRUE(again == text);
 
@@ -179,7 +179,7 @@ TEST(XmlRoundTripTest, DroppedDataIsNamed) {
     CCourseDoc small;
     xmltest::FillSmallSchool(small);
     EXPECT_TRUE(XmlDroppedData(small).isEmpty());
-    DocTables& t = small.current.tables;
+    DocTables& t = small.MutableCurrent().tables;
     InsertDanshuangkeClass(t.DanshuangKe, jgDanshuangKeB{Q("D1"), Q("10101")});
     ASSERT_EQ(small.BuildDefaultPrintRows(), 1);
     EXPECT_EQ(XmlDroppedData(small), (QStringList{Q("课表行信息"), Q("单双周课的其余班级")}));

@@ -41,7 +41,7 @@ inline QByteArray ReadBytes(const QString& path) {
 // Two classes of one grade, two subjects, two teachers, one of every special course, a constraint of
 // every kind, three lessons and the term and examination records; every record is one the reader keeps.
 inline void FillSmallSchool(CCourseDoc& doc) {
-    DocData& d = doc.current;
+    DocData& d = doc.MutableCurrent();
     DocTables& t = d.tables;
     jgSchoolInfo& s = d.SchoolInfo;
     s.SchoolName = Q("一中");

@@ -1303,10 +1303,10 @@ void FillSampleSchool(CCourseDoc& doc, SampleSize size, uint32_t seed, bool heav
     const Profile profile = size == SampleSize::kSmall    ? SmallProfile()
                             : size == SampleSize::kMedium ? MediumProfile()
                                                           : LargeProfile();
-    SampleBuilder(doc.current, profile, seed).Build(heavyConstraints);
+    SampleBuilder(doc.MutableCurrent(), profile, seed).Build(heavyConstraints);
     doc.SetCourseNameField(doc.current.SchoolInfo.CourseName);
     doc.CopyWorkingToReference();
-    doc.saved.CourseAll = doc.current.CourseAll;
+    doc.MutableSaved().CourseAll = doc.MutableCurrent().CourseAll;
 }
 
 }  // namespace quorvan

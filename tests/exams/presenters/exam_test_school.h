@@ -18,19 +18,19 @@ inline void FillExam(CCourseDoc& doc) {
         jgTeacherInfo t;
         t.id = Q(id);
         t.quancheng = Q(name);
-        doc.current.tables.TeacherInfo.Insert(t);
+        doc.MutableCurrent().tables.TeacherInfo.Insert(t);
     }
     jgSubjectInfo s;
     s.id = Q("001");
     s.quancheng = Q("语文");
     s.type = 1;
-    doc.current.tables.SubjectInfo.Insert(s);
+    doc.MutableCurrent().tables.SubjectInfo.Insert(s);
     for (const char* id : {"001001", "001002"}) {
         jgBanjiInfo c;
         c.id = Q(id);
         c.quancheng = Q(id);
         c.grade = c.id.left(3);
-        doc.current.tables.BanjiInfo.Add(c);
+        doc.MutableCurrent().tables.BanjiInfo.Add(c);
     }
     jgChangciInfo one;
     one.id = Q("001");

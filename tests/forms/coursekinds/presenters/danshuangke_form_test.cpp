@@ -161,7 +161,7 @@ TEST_F(DanshuangkeFormTest, StoredCoursesTakeTheLowestIdFreeInBothCopies) {
     held.id = S("001");
     for (auto& b : held.banji) b.id = held.id;
     for (auto& e : held.kecheng) e.id = held.id;
-    AddDanshuangkeCourse(doc.saved.tables.DanshuangKe, held);
+    AddDanshuangkeCourse(doc.MutableSaved().tables.DanshuangKe, held);
     FillBuffer(form);
     ASSERT_TRUE(form.Store(S("1"), S("0")));
     EXPECT_FALSE(Course(S("002")).id.isEmpty());
@@ -172,7 +172,8 @@ TEST_F(DanshuangkeFormTest, NoFreeIdIsToldAndKeepsTheBuffer) {
     filler.num = 1;
     for (int n = 0; n <= 999; ++n) {
         filler.id = ThreeDigitId(n);
-        AddDanshuangkeCourse(n % 2 ? doc.saved.tables.DanshuangKe : doc.current.tables.DanshuangKe, filler);
+        AddDanshuangkeCourse(
+            n % 2 ? doc.MutableSaved().tables.DanshuangKe : doc.MutableCurrent().tables.DanshuangKe, filler);
     }
     FillBuffer(form);
     const jgdanshuangke before = form.Buffer();

@@ -76,7 +76,7 @@ TEST_F(HebankeFormTest, NewCoursesTakeTheLowestIdFreeInBothCopiesAndUseThePeriod
     EXPECT_EQ(hints, std::vector<int>{77});
     jghebanke held;
     held.course = {1, 2, S("001"), S("002"), S("002"), QString(), QString()};
-    AddHebankeCourse(doc.saved.tables.Hebanke, held);
+    AddHebankeCourse(doc.MutableSaved().tables.Hebanke, held);
     ASSERT_TRUE(AddCourse(S("002"), S("001"), 1));
     const jghebanke added = GetHebankeCourse(doc.current.tables.Hebanke, S("002"));
     EXPECT_EQ(added.course.banjishu, 2);

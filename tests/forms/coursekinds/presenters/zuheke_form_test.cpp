@@ -98,7 +98,7 @@ TEST_F(ZuhekeFormTest, StoredCoursesTakeFourDigitIdsFreeInBothCopies) {
     jgzuheke held = GetCombinedCourse(doc.current.tables.zuheke, S("0000"));
     ASSERT_EQ(held.num, 1);
     held.id = S("0001");
-    AddZuhekeCourse(doc.saved.tables.zuheke, held);
+    AddZuhekeCourse(doc.MutableSaved().tables.zuheke, held);
     FillBuffer(form);
     ASSERT_TRUE(form.Store(S("1"), S("0")));
     EXPECT_EQ(GetCombinedCourse(doc.current.tables.zuheke, S("0002")).kecheng.size(), 2);
