@@ -7,6 +7,7 @@
 #include "forms/basic/views/basic_forms_entry.h"
 #include "exams/views/exam_forms_entry.h"
 #include "forms/coursekinds/views/coursekind_forms_entry.h"
+#include "forms/constraints/views/register_constraint_forms.h"
 #include "grids/display_course_dlg.h"
 #include "shell/course_app.h"
 #include "shell/font_config.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     quorvan::RegisterBasicForms(services.handlers);
     quorvan::RegisterCourseKindForms(services.handlers);
     quorvan::RegisterExamForms(services.handlers);
+    quorvan::RegisterConstraintForms(services.handlers);
     quorvan::RegisterAdjustForms(services.handlers);
     // The scheduling dialog shows its working result in the timetable viewer.
     services.resultViewer = [](QWidget* parent, const quorvan::CCourseDoc& doc) {
