@@ -27,6 +27,15 @@ QList<jgXiangmu_Kaochang> RoomsOfItem(const XiangmuKaochangTable& t, const QStri
     return out;
 }
 
+// A header cell whose characters are set in a bold face of that size.
+void SetJiankaoHeader(SheetModel& sheet, int row, int column, const QString& text, double points) {
+    sheet.SetText(row, column, text);
+    SheetFont font;
+    font.size = points;
+    font.bold = true;
+    sheet.FormatCharacters(row, column, 1, static_cast<int>(text.size()), font);
+}
+
 QString ExamSpanText(const OleDate& start, const OleDate& end) {
     return ExamTimeText(start) + QStringLiteral("--") + ExamTimeText(end);
 }
@@ -116,18 +125,19 @@ SheetModel KaochangTeacherForm::ExportSheet() const {
         const QList<jgXiangmuInfo> items = ItemsOfSession(t.XiangmuInfo, session.id);
         const int k = static_cast<int>(items.size());
         if (k > 0) {
-            sheet.SetText(1, c + 1,
-                          session.name + u'\n' + ExamDateText(session.riqi) + u'\n' +
-                              ExamSpanText(session.sdt, session.edt));
+            SetJiankaoHeader(sheet, 1, c + 1,
+                             session.name + u'\n' + ExamDateText(session.riqi) + u'\n' +
+                                 ExamSpanText(session.sdt, session.edt),
+                             14);
             sheet.Merge({1, c + 1, 1, c + 3 * k - 1});
         }
         for (int i = 0; i < k; ++i) {
             const jgXiangmuInfo& item = items[i];
             const int room = c + 1;
-            sheet.SetText(2, room, item.name + u'\n' + ExamSpanText(item.sdt, item.edt));
+            SetJiankaoHeader(sheet, 2, room, item.name + u'\n' + ExamSpanText(item.sdt, item.edt), 12);
             sheet.Merge({2, room, 2, room + 1});
-            sheet.SetText(3, room, QStringLiteral("考场"));
-            sheet.SetText(3, room + 1, QStringLiteral("教师"));
+            SetJiankaoHeader(sheet, 3, room, QStringLiteral("考场"), 12);
+            SetJiankaoHeader(sheet, 3, room + 1, QStringLiteral("教师"), 12);
             sheet.SetColumnWidth(room, room + 1, 12);
             int row = 4;
             for (const jgXiangmu_Kaochang& need : RoomsOfItem(t.Xiangmu_Kaochang, item.id)) {

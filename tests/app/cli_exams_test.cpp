@@ -7,7 +7,9 @@
 
 #include "app/cli_runner.h"
 #include "document/course_doc.h"
+#include "model/value_conversions.h"
 #include "platform/stderr_prompt.h"
+#include "sheet/sheet_reader.h"
 #include "storage/file_road.h"
 #include "tools/sample_school/sample_exam.h"
 #include "tools/sample_school/sample_school.h"
@@ -69,6 +71,29 @@ TEST_F(CliInvigilateTest, SeededRunPrintsTheFinalTextAndSavesTheTable) {
     run =
         Run({QStringLiteral("invigilate"), Path(QStringLiteral("none.ruz")), Path(QStringLiteral("e.ruz"))});
     EXPECT_EQ(run.exitCode, 1);
+}
+
+TEST_F(CliInvigilateTest, ExportKindJiankaoWritesTheInvigilationWorkbook) {
+    const QString arranged = Path(QStringLiteral("a.ruz"));
+    ASSERT_EQ(Run({QStringLiteral("invigilate"), Path(QStringLiteral("exam.ruz")), arranged}).exitCode, 0);
+    const QString xlsx = Path(QStringLiteral("jiankao.xlsx"));
+    CliRun run =
+        Run({QStringLiteral("export"), arranged, QStringLiteral("--kind"), QStringLiteral("jiankao"), xlsx});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    SheetReader sheet;
+    ASSERT_EQ(sheet.Open(xlsx), QString());
+    EXPECT_TRUE(VariantToText(sheet.Cell(1, 1)).startsWith(QStringLiteral("第1场\n")));
+    EXPECT_EQ(VariantToText(sheet.Cell(3, 1)), QStringLiteral("考场"));
+    EXPECT_EQ(VariantToText(sheet.Cell(4, 1)), QStringLiteral("第1考场"));
+
+    CCourseDoc empty;
+    FillSampleSchool(empty, SampleSize::kSmall, 7);
+    StderrPrompt prompt;
+    ASSERT_EQ(SaveCourseFileAs(empty, Path(QStringLiteral("plain.ruz")), prompt), QString());
+    run = Run({QStringLiteral("export"), Path(QStringLiteral("plain.ruz")), QStringLiteral("--kind"),
+               QStringLiteral("jiankao"), xlsx});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("请至少要设置好场次 项目等信息!")));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ namespace {
 
 using testing::ToLegacyMarks;
 
-
 jgXiangmu_Kaochang ItemRoom(const char* changci, const char* xiangmu, const char* kaochang, int32_t n = 1) {
     return {n, S(changci), S(xiangmu), S(kaochang)};
 }

@@ -15,7 +15,6 @@ namespace {
 using testing::SameDate;
 using testing::ToLegacyMarks;
 
-
 jgXiangmuInfo Item(const char* id, const char* name, const char* changci, const char* subject = "") {
     jgXiangmuInfo r;
     r.id = S(id);

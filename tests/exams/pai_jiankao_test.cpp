@@ -198,10 +198,11 @@ TEST(PaiJiankao, RulesAndPreferencesChooseFromTheirPhases) {
             const QString log = exam.Run();
             EXPECT_EQ(exam.Chosen(), c.chosen);
             EXPECT_EQ(exam.ctx.run.done.load(), c.shortLine == nullptr ? 1 : 0);
-            if (c.shortLine != nullptr)
+            if (c.shortLine != nullptr) {
                 EXPECT_TRUE(log.contains(Q(c.shortLine))) << log.toStdString();
-            else
+            } else {
                 EXPECT_FALSE(log.contains(Q("没有安排完成")));
+            }
         }
     }
 }

@@ -66,7 +66,7 @@ void FillSampleExam(CCourseDoc& doc, const SampleExamSize& size, uint32_t seed) 
         if (random.Next() % 4 != 0) continue;
         jgTeacherJiankaoCishu limit;
         limit.teacher = t.id;
-        limit.zuiduo_num = random.Next() % 4;
+        limit.zuiduo_num = 1 + random.Next() % 3;  // as the form allows: at least 1
         doc.AddTeacherJiankaoCishu(limit, 0);
     }
 }

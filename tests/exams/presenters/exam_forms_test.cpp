@@ -64,7 +64,9 @@ TEST_F(ExamFormsTest, SessionAddChecksNamesTimesAndItsDay) {
         prompt.Clear();
         const bool added = form.Add(Q(c.name), c.date, c.start, c.end);
         EXPECT_EQ(added, c.refusal == nullptr);
-        if (c.refusal != nullptr) EXPECT_TRUE(Last().contains(Q(c.refusal))) << Last().toStdString();
+        if (c.refusal != nullptr) {
+            EXPECT_TRUE(Last().contains(Q(c.refusal))) << Last().toStdString();
+        }
     }
     EXPECT_EQ(doc.current.tables.ChangciInfo.GetById(Q("000")).name, Q("戊"));  // the lowest free id
     EXPECT_EQ(doc.current.tables.ChangciInfo.GetById(Q("000")).edt, ExamTimeOfDay(11, 0));
@@ -108,7 +110,9 @@ TEST_F(ExamFormsTest, ItemAddKeepsInsideItsSession) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(form.Add(c.session, Q(c.name), QTime(8, 0), c.end, c.subject), c.refusal == nullptr);
-        if (c.refusal != nullptr) EXPECT_EQ(Last(), Q(c.refusal));
+        if (c.refusal != nullptr) {
+            EXPECT_EQ(Last(), Q(c.refusal));
+        }
     }
     EXPECT_FALSE(form.Add(0, Q("英语"), QTime(8, 30), QTime(10, 0), 0));
     EXPECT_EQ(Last(), Q("项目的开始时间必须等于所属场次的开始时间!"));
@@ -146,7 +150,9 @@ TEST_F(ExamFormsTest, RoomsAddRenameDeleteAndExchange) {
     EXPECT_EQ(hints, std::vector<int>{206});
     EXPECT_EQ(FindKaochangInfoByName(doc.current.tables.KaochangInfo, Q("一号")) >= 0, true);
     for (const jgKaochangInfo& room : doc.current.tables.KaochangInfo.ItemsById())
-        if (room.name == Q("一号")) EXPECT_EQ(room.id, Q("003"));  // 001 was held at the last save
+        if (room.name == Q("一号")) {
+            EXPECT_EQ(room.id, Q("003"));  // 001 was held at the last save
+        }
 }
 
 TEST_F(ExamFormsTest, LimitsAddDeleteAndExchange) {
@@ -178,7 +184,9 @@ TEST_F(ExamFormsTest, LimitsAddDeleteAndExchange) {
     EXPECT_EQ(form.Import(Save(edited)), 1);
     EXPECT_EQ(Last(), Q("共导入成功1位教师\r\n有1位教师已有"));
     for (const jgTeacherJiankaoCishu& r : doc.current.tables.Teacher_JiankaoCishu.Items())
-        if (r.zhishao_num == 1) EXPECT_EQ(r.zuiduo_num, 3);
+        if (r.zhishao_num == 1) {
+            EXPECT_EQ(r.zuiduo_num, 3);
+        }
     hints.clear();
     prompt.Clear();
     ASSERT_TRUE(form.Delete({Q("0001"), Q("0002")}));

@@ -78,6 +78,14 @@ TEST(KaochangTeacherForm, WorkbookLaysSessionsSideBySide) {
     EXPECT_FALSE(sheet.CellFormat(6, 8).border.has_value());
     EXPECT_FALSE(sheet.CellFormat(5, 9).border.has_value());
     EXPECT_EQ(sheet.CellFormat(4, 1).shrinkToFit, true);
+    // The header characters are bold, 14 points in row 1 and 12 below; room cells keep the plain font.
+    for (const auto& [row, column, points] : {std::tuple{1, 1, 14.0}, {2, 4, 12.0}, {3, 5, 12.0}}) {
+        const std::vector<SheetTextRun> runs = sheet.TextRuns(row, column);
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].font.size, points);
+        EXPECT_EQ(runs[0].font.bold, true);
+    }
+    EXPECT_FALSE(sheet.TextRuns(4, 4).at(0).font.bold.has_value());
     EXPECT_FALSE(sheet.CellFormat(3, 1).shrinkToFit.has_value());
 }
 
