@@ -28,6 +28,10 @@ class CZovStatic;
 class Prompt;
 class SheetModel;
 
+// The spreadsheet the user chooses to import, in the program's file dialog with the dialog title and the
+// default file name; empty when cancelled.
+QString ChooseSpreadsheetFile(const QString& title, const QString& fileName = QString());
+
 class BasicFormView : public CZovFormView {
     Q_OBJECT
 

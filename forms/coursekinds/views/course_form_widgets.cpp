@@ -1,10 +1,16 @@
 #include "forms/coursekinds/views/course_form_widgets.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 
+#include "controls/opener.h"
+#include "controls/zov_button.h"
+#include "controls/zov_check_box.h"
 #include "controls/zov_list_box.h"
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"
+#include "forms/basic/views/basic_form_view.h"
+#include "forms/coursekinds/presenters/course_exchange.h"
 #include "model/appearance_settings.h"
 
 namespace quorvan {
@@ -83,6 +89,25 @@ CZovStatic* CourseHelpLine(QWidget* parent, int id, const QString& text) {
     const ThemeSettings& theme = GlobalThemeSettings();
     help->SetCustomColor(theme.helpe_text_color_user != 0, theme.helpe_text_color);
     return help;
+}
+
+QHBoxLayout* CourseExchangeRow(QWidget* parent, CourseExchange& exchange, int importId, int exportId,
+                               int boxId) {
+    auto* row = new QHBoxLayout;
+    auto* across = NamedControl(new CZovCheckBox(QStringLiteral("班级科目横向导入导出"), parent), boxId);
+    auto* import = NamedControl(new CZovButton(QStringLiteral("导 入"), parent), importId);
+    auto* exporting = NamedControl(new CZovButton(QStringLiteral("导 出"), parent), exportId);
+    QObject::connect(import, &QAbstractButton::clicked, parent, [&exchange, across] {
+        const QString path = ChooseSpreadsheetFile(exchange.ImportTitle(), exchange.ImportFileName());
+        if (!path.isEmpty()) exchange.Import(path, across->isChecked(), CurrentOpener());
+    });
+    QObject::connect(exporting, &QAbstractButton::clicked, parent,
+                     [&exchange, across] { exchange.Export(across->isChecked(), CurrentOpener()); });
+    row->addWidget(across);
+    row->addWidget(import);
+    row->addWidget(exporting);
+    row->addStretch(1);
+    return row;
 }
 
 }  // namespace quorvan

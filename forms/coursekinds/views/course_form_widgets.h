@@ -11,6 +11,7 @@
 #include "forms/coursekinds/presenters/course_picks.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QWidget;
 
 namespace quorvan {
@@ -18,6 +19,7 @@ namespace quorvan {
 class CZovListBox;
 class CZovListCtrl;
 class CZovStatic;
+class CourseExchange;
 
 template <class W>
 W* NamedControl(W* widget, int id) {
@@ -41,6 +43,11 @@ void FillFilterBox(QComboBox* box, const QList<PickItem>& items);
 void FillKindBox(QComboBox* box);
 // The kind of the selected entry of a subject-kind box, kAllKinds when none.
 int SelectedKind(const QComboBox* box);
+// The spreadsheet row of a special-course form: "导 入" (importId), "导 出" (exportId) and the box
+// "班级科目横向导入导出" (boxId), running the form's exchange.
+QHBoxLayout* CourseExchangeRow(QWidget* parent, CourseExchange& exchange, int importId, int exportId,
+                               int boxId);
+
 // A help line in the help-text colour of the appearance settings.
 CZovStatic* CourseHelpLine(QWidget* parent, int id, const QString& text);
 

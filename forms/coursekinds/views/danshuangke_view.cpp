@@ -69,7 +69,8 @@ CDanshuangkeView::CDanshuangkeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
       doc_(doc),
       prompt_(prompt ? *prompt : TheFormPrompt()),
       editDialog_(std::move(editDialog)),
-      form_(doc, prompt_) {
+      form_(doc, prompt_),
+      exchange_(doc, prompt_, CourseKindSheet::kDanshuangke) {
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(10, 10, 5, 10);
 
@@ -180,6 +181,7 @@ CDanshuangkeView::CDanshuangkeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
     storedButtons->addWidget(modify);
     storedLayout->addLayout(storedButtons, 2, 1);
     right->addWidget(stored, 1);
+    right->addLayout(CourseExchangeRow(this, exchange_, 1068, 1069, 1111));
     setMinimumSize(1530, 500);
 
     connect(grades_, &QComboBox::currentIndexChanged, this, [this] { FillClasses(); });

@@ -7,6 +7,7 @@
 
 #include "controls/zov_dialog.h"
 #include "controls/zov_form_view.h"
+#include "forms/coursekinds/presenters/course_exchange.h"
 #include "forms/coursekinds/presenters/danshuangke_form.h"
 
 class QComboBox;
@@ -78,6 +79,7 @@ class CDanshuangkeView : public CZovFormView {
     Prompt& prompt_;
     EditRunner editDialog_;
     DanshuangkeForm form_;
+    CourseExchange exchange_;
     int observer_ = 0;
     QComboBox* grades_;
     QComboBox* kinds_;

@@ -73,7 +73,8 @@ ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRun
       doc_(doc),
       prompt_(prompt ? *prompt : TheFormPrompt()),
       editDialog_(std::move(editDialog)),
-      form_(doc, prompt_) {
+      form_(doc, prompt_),
+      exchange_(doc, prompt_, CourseKindSheet::kZuheke) {
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(10, 10, 5, 10);
     auto* picks = new QGridLayout;
@@ -153,6 +154,7 @@ ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRun
     addButton(commands, this, 1063, "修 改", &ZuhekeView::OnModify);
     commands->addStretch(1);
     right->addLayout(commands);
+    right->addLayout(CourseExchangeRow(this, exchange_, 1064, 1065, 1110));
     right->addWidget(
         CourseHelpLine(this, 1022,
                        QStringLiteral("提示:先增加班级和课程(科目与教师、教室）到下方的缓冲区，然后再点击"

@@ -7,6 +7,7 @@
 
 #include "controls/zov_dialog.h"
 #include "controls/zov_form_view.h"
+#include "forms/coursekinds/presenters/course_exchange.h"
 #include "forms/coursekinds/presenters/zuheke_form.h"
 
 class QComboBox;
@@ -73,6 +74,7 @@ class ZuhekeView : public CZovFormView {
     Prompt& prompt_;
     EditRunner editDialog_;
     ZuhekeForm form_;
+    CourseExchange exchange_;
     int observer_ = 0;
     QComboBox* grades_;
     QComboBox* kinds_;
