@@ -17,6 +17,7 @@
 #include "forms/basic/presenters/school_form.h"
 #include "forms/basic/presenters/subject_form.h"
 #include "forms/basic/presenters/teacher_form.h"
+#include "forms/coursekinds/presenters/course_exchange.h"
 #include "platform/stderr_prompt.h"
 #include "sheet/sheet_reader.h"
 #include "storage/file_road.h"
@@ -34,16 +35,19 @@ void Write(std::FILE* out, const QString& text) {
 struct SheetArgs {
     QString kind;
     bool yes = false;
+    bool across = false;
     QStringList files;
 };
 
-// Pulls "--kind X" and "--yes" out wherever they stand; false on an unknown option.
+// Pulls "--kind X", "--yes" and "--across" out wherever they stand; false on an unknown option.
 bool Parse(const QStringList& args, SheetArgs& out) {
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--kind") && i + 1 < args.size()) {
             out.kind = args[++i];
         } else if (args[i] == QLatin1String("--yes")) {
             out.yes = true;
+        } else if (args[i] == QLatin1String("--across")) {
+            out.across = true;
         } else if (args[i].startsWith(QLatin1String("--"))) {
             return false;
         } else {
@@ -57,12 +61,26 @@ int SheetUsage() {
     Write(
         stderr,
         QStringLiteral(
-            "用法: quorvan-cli export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances "
-            "目标.xlsx |"
+            "用法: quorvan-cli export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances|"
+            "danshuangke|zuheke|hebanke [--across] 目标.xlsx |"
             " import 文件 --kind "
             "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
-            "allowances 表格 目标文件"));
+            "allowances|danshuangke|zuheke|hebanke [--across] 表格 目标文件"));
     return 2;
+}
+
+// The special course kind a "--kind" names; false for another kind.
+bool CourseKindOf(const QString& kind, CourseKindSheet& out) {
+    if (kind == QLatin1String("danshuangke")) {
+        out = CourseKindSheet::kDanshuangke;
+    } else if (kind == QLatin1String("zuheke")) {
+        out = CourseKindSheet::kZuheke;
+    } else if (kind == QLatin1String("hebanke")) {
+        out = CourseKindSheet::kHebanke;
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -70,6 +88,9 @@ int SheetUsage() {
 int ExportCommand(QStringList args) {
     SheetArgs a;
     if (!Parse(args, a) || a.files.size() != 2) return SheetUsage();
+    CourseKindSheet courseKind = CourseKindSheet::kDanshuangke;
+    const bool courses = CourseKindOf(a.kind, courseKind);
+    if (a.across && !courses) return SheetUsage();
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
     MdbTimetableReader jet(&prompt);
@@ -79,7 +100,9 @@ int ExportCommand(QStringList args) {
         return 1;
     }
     SheetModel sheet;
-    if (a.kind == QLatin1String("weekdays")) {
+    if (courses) {
+        sheet = CourseExchange(doc, prompt, courseKind).ExportSheet(a.across);
+    } else if (a.kind == QLatin1String("weekdays")) {
         SchoolFormPresenter school(doc, prompt);
         school.InitialUpdate();
         sheet = school.ExportWeekdays();
@@ -113,7 +136,9 @@ int ImportCommand(QStringList args) {
         QStringLiteral("subjects"),        QStringLiteral("subjects-modify"), QStringLiteral("teachers"),
         QStringLiteral("teachers-modify"), QStringLiteral("grades"),          QStringLiteral("classes"),
         QStringLiteral("classes-modify"),  QStringLiteral("rooms-modify"),    QStringLiteral("allowances")};
-    if (!kinds.contains(a.kind)) return SheetUsage();
+    CourseKindSheet courseKind = CourseKindSheet::kDanshuangke;
+    const bool courses = CourseKindOf(a.kind, courseKind);
+    if (!courses && (!kinds.contains(a.kind) || a.across)) return SheetUsage();
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
     MdbTimetableReader jet(&prompt);
@@ -124,7 +149,10 @@ int ImportCommand(QStringList args) {
     }
     const QString& sheet = a.files[1];
     bool failed = false;
-    if (a.kind == QLatin1String("subjects")) {
+    if (courses) {
+        NullOpener opener;
+        failed = !CourseExchange(doc, prompt, courseKind).Import(sheet, a.across, opener);
+    } else if (a.kind == QLatin1String("subjects")) {
         NullOpener opener;
         const int added = ImportSubjectFromExcel(doc, sheet, prompt, opener);
         prompt.Message(QStringLiteral("功导入成功:%1个科目.").arg(added), QString());
