@@ -49,6 +49,12 @@ void CourseSheetWriter::Heading(int column, const QString& text, double width) {
     if (width > 0) sheet_.SetColumnWidth(column, column, width);
 }
 
+int CourseSheetWriter::Headings(std::initializer_list<std::pair<const char16_t*, double>> headings) {
+    int column = 0;
+    for (const auto& [text, width] : headings) Heading(++column, QString::fromUtf16(text), width);
+    return column;
+}
+
 void CourseSheetWriter::Plain(int row, int column, const QString& text) {
     sheet_.FormatCell(row, column, CentredCell(false));
     sheet_.SetText(row, column, text);
@@ -169,6 +175,19 @@ QString EntryChecks::RoomKind(int row, int column, const QString& label, QString
                      QStringLiteral("        读取错误,") + label + QStringLiteral(":%s  不存在\r\n"), name);
     }
     return id;
+}
+
+PeriodTables PeriodTablesOf(const CCourseDoc& doc) {
+    const DocTables& t = doc.current.tables;
+    return PeriodTables{t.GradeXuanke, t.TeacherXuanke, t.Hebanke, t.DanshuangKe, t.zuheke};
+}
+
+void CheckFreePeriods(int free, int num, int row, const QString& tail, QString& lines) {
+    if (lines.isEmpty() && free < num) lines += RowLine(row, tail, free);
+}
+
+QString NoClassLine(int row, int column) {
+    return CellLine(row, column, QStringLiteral("        读取错误,至少应该有一个班级 \r\n"));
 }
 
 QString RunCourseImport(CCourseDoc& doc, const SheetReader& sheet, const CourseImportSteps& steps) {

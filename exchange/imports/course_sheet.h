@@ -12,8 +12,11 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "controls/opener.h"
+#include "exchange/remaining_periods.h"
 #include "platform/prompt.h"
 #include "sheet/sheet_model.h"
 #include "sheet/sheet_reader.h"
@@ -29,6 +32,10 @@ class CourseSheetWriter {
 
     // A heading of row 1; `width` 0 sets none.
     void Heading(int column, const QString& text, double width = 0.0);
+    // The headings of row 1 from column 1, each with its width (0: none); gives their number.
+    int Headings(std::initializer_list<std::pair<const char16_t*, double>> headings);
+    // The headings of a layout of labelled blocks: "项目" (width 20) and "值".
+    int BlockHeadings() { return Headings({{u"项目", 20}, {u"值", 0}}); }
     // A centred text without the "@" format (labels, ids).
     void Plain(int row, int column, const QString& text);
     // A centred text in the "@" format (names).
@@ -91,6 +98,48 @@ struct EntryChecks {
     QString Teacher(int row, int column, bool selfStudy, QString& lines) const;
     // The room-kind cell: "" when empty or unknown; `label` names the kind in the refusal.
     QString RoomKind(int row, int column, const QString& label, QString& lines) const;
+};
+
+// The current tables that give out periods, for the free-period checks.
+PeriodTables PeriodTablesOf(const CCourseDoc& doc);
+// "第<row>行" and `tail`, whose "%d" takes `free`, when the course has no line yet and `free` is below
+// its periods `num`.
+void CheckFreePeriods(int free, int num, int row, const QString& tail, QString& lines);
+// The line of a course without a class.
+QString NoClassLine(int row, int column);
+
+// What the readers of the three kinds share: the cells, the look-ups and checks, the course being read.
+template <class C>
+class CourseSheetReading {
+  public:
+    CourseSheetReading(const CCourseDoc& doc, const SheetReader& sheet)
+        : doc_(doc), cells_(sheet), names_(doc), checks_{names_, cells_} {}
+    virtual ~CourseSheetReading() = default;
+    // The course last read.
+    const C& Read() const { return course_; }
+
+  protected:
+    // Appends a class to the course being read.
+    virtual void AddClass(const QString& id) = 0;
+    // A class cell: false when it is empty, which ends the classes; a class that exists is added, another
+    // gives its line.
+    bool ReadClass(int row, int column, QString& lines) {
+        const QString name = cells_.Text(row, column);
+        if (name.isEmpty()) return false;
+        const QString id = names_.Banji(name);
+        if (id.isEmpty()) {
+            lines += CellLine(row, column, QStringLiteral("        读取错误,班级名称:%s  不存在\r\n"), name);
+        } else {
+            AddClass(id);
+        }
+        return true;
+    }
+
+    const CCourseDoc& doc_;
+    CourseSheetCells cells_;
+    CourseNames names_;
+    EntryChecks checks_;
+    C course_;
 };
 
 // The steps of one import run over a sheet.

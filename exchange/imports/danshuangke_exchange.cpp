@@ -4,7 +4,6 @@
 #include "document/view_hints.h"
 #include "exchange/imports/course_sheet.h"
 #include "exchange/imports/special_course_exchange.h"
-#include "exchange/remaining_periods.h"
 
 namespace quorvan {
 
@@ -61,12 +60,9 @@ int WriteDanshuangkeHorizontal(const CCourseDoc& doc, const jgdanshuangke& cours
 }
 
 // Reads one course at a time into `course`.
-class DanshuangkeSheetReader {
+class DanshuangkeSheetReader : public CourseSheetReading<jgdanshuangke> {
   public:
-    DanshuangkeSheetReader(const CCourseDoc& doc, const SheetReader& sheet)
-        : doc_(doc), cells_(sheet), names_(doc), checks_{names_, cells_} {}
-
-    const jgdanshuangke& Course() const { return course_; }
+    using CourseSheetReading::CourseSheetReading;
 
     QString ReadVertical(int& row) {
         course_ = jgdanshuangke();
@@ -119,6 +115,8 @@ class DanshuangkeSheetReader {
     }
 
   private:
+    void AddClass(const QString& id) override { course_.banji.append(jgDanshuangKeB{QString(), id}); }
+
     struct At {
         int row;
         int column;
@@ -128,23 +126,6 @@ class DanshuangkeSheetReader {
         course_.num = cells_.Int(row, column);
         if (course_.num < 1)
             lines += CellLine(row, column, QStringLiteral("        读取错误,节数必须大于0 , \r\n"));
-    }
-
-    // False at an empty cell, which ends the classes.
-    bool ReadClass(int row, int column, QString& lines) {
-        const QString name = cells_.Text(row, column);
-        if (name.isEmpty()) return false;
-        const QString id = names_.Banji(name);
-        if (id.isEmpty()) {
-            lines += CellLine(row, column, QStringLiteral("        读取错误,班级名称:%s  不存在\r\n"), name);
-        } else {
-            course_.banji.append(jgDanshuangKeB{QString(), id});
-        }
-        return true;
-    }
-
-    static QString NoClassLine(int row, int column) {
-        return CellLine(row, column, QStringLiteral("        读取错误,至少应该有一个班级 \r\n"));
     }
 
     void ReadEntry(At subject, At teacher, At room, At week, At head, int& courseKind, QString& lines) {
@@ -171,39 +152,26 @@ class DanshuangkeSheetReader {
     }
 
     void CheckPeriods(int row, QString& lines) const {
-        if (!lines.isEmpty()) return;
-        const DocTables& t = doc_.current.tables;
-        const int m = HasPeriodsForDanshuangke(
-            PeriodTables{t.GradeXuanke, t.TeacherXuanke, t.Hebanke, t.DanshuangKe, t.zuheke}, course_);
-        if (m < course_.num) {
-            lines += RowLine(row,
-                             QStringLiteral("      读取错误,当前的单双周课节数大于了当前的剩余节数 ,"
-                                            "当前单双周课的所有课程中剩余最小节数为:%d, \t\t\t\t\t\t \r\n"),
-                             m);
-        }
+        CheckFreePeriods(HasPeriodsForDanshuangke(PeriodTablesOf(doc_), course_), course_.num, row,
+                         QStringLiteral("      读取错误,当前的单双周课节数大于了当前的剩余节数 ,"
+                                        "当前单双周课的所有课程中剩余最小节数为:%d, \t\t\t\t\t\t \r\n"),
+                         lines);
     }
-
-    const CCourseDoc& doc_;
-    CourseSheetCells cells_;
-    CourseNames names_;
-    EntryChecks checks_;
-    jgdanshuangke course_;
 };
 
 }  // namespace
 
 SheetModel ExportDanshuangkeSheet(const CCourseDoc& doc, bool across) {
     CourseSheetWriter w;
-    int widest = 2;
-    if (across) {
-        w.Heading(1, QStringLiteral("项目"), 20);
-        w.Heading(2, QStringLiteral("值"));
-    } else {
-        const char16_t* headings[] = {u"编号", u"节数",       u"班级",  u"科目",
-                                      u"教师", u"教室(类别)", u"单/双", u"学生人数"};
-        for (int c = 1; c <= 8; ++c) w.Heading(c, QString::fromUtf16(headings[c - 1]), c == 2 ? 0.0 : 20.0);
-        widest = 8;
-    }
+    int widest = !across ? w.Headings({{u"编号", 20},
+                                       {u"节数", 0},
+                                       {u"班级", 20},
+                                       {u"科目", 20},
+                                       {u"教师", 20},
+                                       {u"教室(类别)", 20},
+                                       {u"单/双", 20},
+                                       {u"学生人数", 20}})
+                         : w.BlockHeadings();
     const DanshuangkeTable& t = doc.current.tables.DanshuangKe;
     int row = 1;
     for (int i = 0; i < t.Ids().size(); ++i) {
@@ -229,7 +197,7 @@ QString ImportDanshuangke(CCourseDoc& doc, const SheetReader& sheet, bool across
                FindCombinedCourse(doc.saved.tables.DanshuangKe, id) >= 0;
     };
     steps.add = [&](const QString& id) {
-        jgdanshuangke course = reader.Course();
+        jgdanshuangke course = reader.Read();
         course.id = id;
         doc.AddDanshuangke(course, 0);
         added << id;

@@ -4,7 +4,6 @@
 #include "document/view_hints.h"
 #include "exchange/imports/course_sheet.h"
 #include "exchange/imports/special_course_exchange.h"
-#include "exchange/remaining_periods.h"
 
 namespace quorvan {
 
@@ -56,12 +55,9 @@ int WriteHebankeHorizontal(const CCourseDoc& doc, const jghebanke& course, Cours
     return std::max<int>(2, 1 + int(n.classes.size()));
 }
 
-class HebankeSheetReader {
+class HebankeSheetReader : public CourseSheetReading<jghebanke> {
   public:
-    HebankeSheetReader(const CCourseDoc& doc, const SheetReader& sheet)
-        : doc_(doc), cells_(sheet), names_(doc), checks_{names_, cells_} {}
-
-    const jghebanke& Course() const { return course_; }
+    using CourseSheetReading::CourseSheetReading;
 
     QString ReadVertical(int& row) {
         course_ = jghebanke();
@@ -136,6 +132,8 @@ class HebankeSheetReader {
     }
 
   private:
+    void AddClass(const QString& id) override { course_.banji.append(jgHebankeB{QString(), id}); }
+
     static QString PeriodsLine(int row, int column) {
         return CellLine(row, column, QStringLiteral("        读取错误,节数必须大于0 , \r\n"));
     }
@@ -162,52 +160,25 @@ class HebankeSheetReader {
         return true;
     }
 
-    bool ReadClass(int row, int column, QString& lines) {
-        const QString name = cells_.Text(row, column);
-        if (name.isEmpty()) return false;
-        const QString id = names_.Banji(name);
-        if (id.isEmpty()) {
-            lines += CellLine(row, column, QStringLiteral("        读取错误,班级名称:%s  不存在\r\n"), name);
-        } else {
-            course_.banji.append(jgHebankeB{QString(), id});
-        }
-        return true;
-    }
-
     void CheckPeriods(int row, QString& lines) const {
-        if (!lines.isEmpty()) return;
-        const DocTables& t = doc_.current.tables;
-        const int m = HasPeriodsForHebanke(
-            PeriodTables{t.GradeXuanke, t.TeacherXuanke, t.Hebanke, t.DanshuangKe, t.zuheke}, course_);
-        if (m < course_.course.num) {
-            lines += RowLine(row,
-                             QStringLiteral("      读取错误,当前的合班课节数大于了当前合班课的剩余节数 ,"
-                                            "当前合班课的所有课程中剩余最小节数为:%d, \t\t\t\t\t\t \r\n"),
-                             m);
-        }
+        CheckFreePeriods(HasPeriodsForHebanke(PeriodTablesOf(doc_), course_), course_.course.num, row,
+                         QStringLiteral("      读取错误,当前的合班课节数大于了当前合班课的剩余节数 ,"
+                                        "当前合班课的所有课程中剩余最小节数为:%d, \t\t\t\t\t\t \r\n"),
+                         lines);
     }
-
-    const CCourseDoc& doc_;
-    CourseSheetCells cells_;
-    CourseNames names_;
-    EntryChecks checks_;
-    jghebanke course_;
 };
 
 }  // namespace
 
 SheetModel ExportHebankeSheet(const CCourseDoc& doc, bool vertical) {
     CourseSheetWriter w;
-    int widest = 2;
-    if (vertical) {
-        const char16_t* headings[] = {u"编号", u"节数", u"教师", u"科目", u"教室类别", u"班级"};
-        const double widths[] = {20, 0, 20, 20, 20, 10};
-        for (int c = 1; c <= 6; ++c) w.Heading(c, QString::fromUtf16(headings[c - 1]), widths[c - 1]);
-        widest = 6;
-    } else {
-        w.Heading(1, QStringLiteral("项目"), 20);
-        w.Heading(2, QStringLiteral("值"));
-    }
+    int widest = vertical ? w.Headings({{u"编号", 20},
+                                        {u"节数", 0},
+                                        {u"教师", 20},
+                                        {u"科目", 20},
+                                        {u"教室类别", 20},
+                                        {u"班级", 10}})
+                          : w.BlockHeadings();
     const HebankeTable& t = doc.current.tables.Hebanke;
     int row = 1;
     for (const jgHebankeT& record : t.CoursesById()) {
@@ -233,7 +204,7 @@ QString ImportHebanke(CCourseDoc& doc, const SheetReader& sheet, bool vertical) 
                FindHebankeIndex(doc.saved.tables.Hebanke, id) >= 0;
     };
     steps.add = [&](const QString& id) {
-        jghebanke course = reader.Course();
+        jghebanke course = reader.Read();
         course.course.id = id;
         course.course.banjishu = int(course.banji.size());
         for (jgHebankeB& b : course.banji) b.id = id;

@@ -4,7 +4,6 @@
 #include "document/view_hints.h"
 #include "exchange/imports/course_sheet.h"
 #include "exchange/imports/special_course_exchange.h"
-#include "exchange/remaining_periods.h"
 
 namespace quorvan {
 
@@ -53,12 +52,9 @@ int WriteZuhekeHorizontal(const CCourseDoc& doc, const jgzuheke& course, CourseS
     return std::max<int>({2, 1 + int(course.banji.size()), 1 + int(course.kecheng.size())});
 }
 
-class ZuhekeSheetReader {
+class ZuhekeSheetReader : public CourseSheetReading<jgzuheke> {
   public:
-    ZuhekeSheetReader(const CCourseDoc& doc, const SheetReader& sheet)
-        : doc_(doc), cells_(sheet), names_(doc), checks_{names_, cells_} {}
-
-    const jgzuheke& Course() const { return course_; }
+    using CourseSheetReading::CourseSheetReading;
 
     QString ReadVertical(int& row) {
         course_ = jgzuheke();
@@ -105,6 +101,8 @@ class ZuhekeSheetReader {
     }
 
   private:
+    void AddClass(const QString& id) override { course_.banji.append(jgzuheke_banji{id, QString()}); }
+
     struct At {
         int row;
         int column;
@@ -117,22 +115,6 @@ class ZuhekeSheetReader {
     void ReadPeriods(int row, int column, QString& lines) {
         course_.num = cells_.Int(row, column);
         if (course_.num <= 0) lines += PeriodsLine(row, column);
-    }
-
-    bool ReadClass(int row, int column, QString& lines) {
-        const QString name = cells_.Text(row, column);
-        if (name.isEmpty()) return false;
-        const QString id = names_.Banji(name);
-        if (id.isEmpty()) {
-            lines += CellLine(row, column, QStringLiteral("        读取错误,班级名称:%s  不存在\r\n"), name);
-        } else {
-            course_.banji.append(jgzuheke_banji{id, QString()});
-        }
-        return true;
-    }
-
-    static QString NoClassLine(int row, int column) {
-        return CellLine(row, column, QStringLiteral("        读取错误,至少应该有一个班级 \r\n"));
     }
 
     static QString TooFewLine(int row, int column) {
@@ -166,39 +148,25 @@ class ZuhekeSheetReader {
     }
 
     void CheckPeriods(int row, QString& lines) const {
-        if (!lines.isEmpty()) return;
-        const DocTables& t = doc_.current.tables;
-        const int m = HasPeriodsForZuheke(
-            PeriodTables{t.GradeXuanke, t.TeacherXuanke, t.Hebanke, t.DanshuangKe, t.zuheke}, course_);
-        if (m < course_.num) {
-            lines += RowLine(row,
-                             QStringLiteral("      读取错误,当前的组合课节数大于了当前组合课的剩余节数 ,"
-                                            "当前组合课的所有课程中剩余最小节数为:%d, \t\t\t\t\t\t \r\n"),
-                             m);
-        }
+        CheckFreePeriods(HasPeriodsForZuheke(PeriodTablesOf(doc_), course_), course_.num, row,
+                         QStringLiteral("      读取错误,当前的组合课节数大于了当前组合课的剩余节数 ,"
+                                        "当前组合课的所有课程中剩余最小节数为:%d, \t\t\t\t\t\t \r\n"),
+                         lines);
     }
-
-    const CCourseDoc& doc_;
-    CourseSheetCells cells_;
-    CourseNames names_;
-    EntryChecks checks_;
-    jgzuheke course_;
 };
 
 }  // namespace
 
 SheetModel ExportZuhekeSheet(const CCourseDoc& doc, bool across) {
     CourseSheetWriter w;
-    int widest = 2;
-    if (across) {
-        w.Heading(1, QStringLiteral("项目"), 20);
-        w.Heading(2, QStringLiteral("值"));
-    } else {
-        const char16_t* headings[] = {u"编号", u"节数", u"班级", u"科目", u"教师", u"教室类别", u"组合人数"};
-        const double widths[] = {20, 0, 20, 20, 20, 20, 10};
-        for (int c = 1; c <= 7; ++c) w.Heading(c, QString::fromUtf16(headings[c - 1]), widths[c - 1]);
-        widest = 7;
-    }
+    int widest = !across ? w.Headings({{u"编号", 20},
+                                       {u"节数", 0},
+                                       {u"班级", 20},
+                                       {u"科目", 20},
+                                       {u"教师", 20},
+                                       {u"教室类别", 20},
+                                       {u"组合人数", 10}})
+                         : w.BlockHeadings();
     const ZuhekeTable& t = doc.current.tables.zuheke;
     int row = 1;
     for (const jgzuheke_id& record : t.Ids()) {
@@ -224,7 +192,7 @@ QString ImportZuheke(CCourseDoc& doc, const SheetReader& sheet, bool across) {
                FindCombinedCourse(doc.saved.tables.zuheke, id) >= 0;
     };
     steps.add = [&](const QString& id) {
-        jgzuheke course = reader.Course();
+        jgzuheke course = reader.Read();
         course.id = id;
         doc.AddZuheke(0, course);
         added << course;
