@@ -13,6 +13,8 @@
 namespace quorvan {
 
 class CCourseDoc;
+class Prompt;
+struct FormRow;
 struct jgSubjectInfo;
 
 // One item of a pick list or a filter box: the record id (empty for "全部") and the text shown.
@@ -48,6 +50,21 @@ QList<PickItem> GradeFilterChoices(const CCourseDoc& doc);
 QList<PickItem> GroupFilterChoices(const CCourseDoc& doc);
 // Every room kind, sorted by full name.
 QList<PickItem> RoomKindPicks(const CCourseDoc& doc);
+
+// The sort key of a course row for one column: a number or a text.
+struct CourseRowKey {
+    long long number = 0;
+    QString text;
+};
+// Sorts the rows, stably, by the key each gives: numbers when `numeric`, else texts compared ordinally;
+// descending or ascending.
+void SortCourseRows(QList<FormRow>& rows, bool numeric, bool descending,
+                    const std::function<CourseRowKey(const FormRow&)>& keyOf);
+
+// "删除" of the selected course ids: refused with the list's text when none is selected; else each is
+// removed, the last selected first, and `hint` is announced once with `sender`.
+bool DeleteSelectedCourses(CCourseDoc& doc, Prompt& prompt, const QStringList& ids, int hint,
+                           const void* sender, const std::function<void(const QString& id)>& remove);
 
 // Removes the positions of a buffer's list, highest first; positions outside the list are ignored.
 template <class T>

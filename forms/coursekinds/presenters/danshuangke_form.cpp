@@ -353,44 +353,22 @@ void DanshuangkeForm::SortSchool(int column) {
     if (column < 0 || column > 4) return;
     descending_ = !descending_;
     const DocTables& t = doc_.current.tables;
-    struct Keyed {
-        FormRow row;
-        long long number = 0;
-        QString text;
-    };
-    QList<Keyed> keyed;
-    for (const FormRow& row : schoolRows_) {
+    SortCourseRows(schoolRows_, column == 0 || column == 4, descending_, [&](const FormRow& row) {
         const jgdanshuangke course = GetDanshuangkeCourse(t.DanshuangKe, row.key);
-        Keyed k{row, 0, QString()};
+        CourseRowKey k;
         if (column == 0) k.number = LeadingInteger(row.key);
         if (column == 1) {
             for (const jgDanshuangKeB& banji : course.banji) k.text += banji.banji;
         }
         if (column == 2 || column == 3) k.text = DanshuangkeLastEntryKey(t, course, column - 1);
         if (column == 4) k.number = course.num;
-        keyed.append(k);
-    }
-    const bool numeric = column == 0 || column == 4;
-    const bool descending = descending_;
-    std::stable_sort(keyed.begin(), keyed.end(), [numeric, descending](const Keyed& a, const Keyed& b) {
-        const int order = numeric ? (a.number < b.number   ? -1
-                                     : a.number > b.number ? 1
-                                                           : 0)
-                                  : CompareOrdinal(a.text, b.text);
-        return descending ? order > 0 : order < 0;
+        return k;
     });
-    schoolRows_.clear();
-    for (const Keyed& k : keyed) schoolRows_.append(k.row);
 }
 
 bool DanshuangkeForm::DeleteCourses(const QStringList& ids) {
-    if (ids.isEmpty()) {
-        Tell(QStringLiteral("请在课程列表里,至少选中一条记录(课程).."));
-        return false;
-    }
-    for (auto it = ids.crbegin(); it != ids.crend(); ++it) doc_.DeleteDanshuangke(*it);
-    doc_.UpdateAllViews(kHintDanshuangkeDeleted, this);
-    return true;
+    return DeleteSelectedCourses(doc_, prompt_, ids, kHintDanshuangkeDeleted, this,
+                                 [this](const QString& id) { doc_.DeleteDanshuangke(id); });
 }
 
 bool DanshuangkeForm::CourseToEdit(const QStringList& ids, jgdanshuangke& course) const {
@@ -406,25 +384,6 @@ bool DanshuangkeForm::ApplyEdit(const jgdanshuangke& course) {
     const bool changed = doc_.ModifyDanshuangke(1, course);
     RefillSchool();
     return changed;
-}
-
-DanshuangkeEditor::DanshuangkeEditor(const CCourseDoc& doc, Prompt& prompt, jgdanshuangke course)
-    : doc_(doc), prompt_(prompt), course_(std::move(course)) {}
-
-bool DanshuangkeEditor::SetHeadCount(const QList<int>& selected, const QString& text) {
-    if (selected.isEmpty()) {
-        prompt_.Message(QStringLiteral("请在缓冲区的课程列表里,至少选中一条记录(课程).."), QString());
-        return false;
-    }
-    if (selected.size() > 1) {
-        prompt_.Message(QStringLiteral("只能选中一条记录进行修改."), QString());
-        return false;
-    }
-    if (!ReadIntBox(text, headCount_, prompt_)) return false;
-    const int at = selected.first();
-    if (at < 0 || at >= course_.kecheng.size()) return false;
-    course_.kecheng[at].renshu = headCount_;
-    return true;
 }
 
 }  // namespace quorvan

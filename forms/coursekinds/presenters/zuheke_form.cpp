@@ -283,15 +283,9 @@ void ZuhekeForm::SortCourses(int column) {
     if (column < 0 || column > 3) return;
     descending_ = !descending_;
     const DocTables& t = doc_.current.tables;
-    struct Keyed {
-        FormRow row;
-        long long number = 0;
-        QString text;
-    };
-    QList<Keyed> keyed;
-    for (const FormRow& row : courseRows_) {
+    SortCourseRows(courseRows_, column == 0 || column == 3, descending_, [&](const FormRow& row) {
         const jgzuheke course = GetCombinedCourse(t.zuheke, row.key);
-        Keyed k{row, 0, QString()};
+        CourseRowKey k;
         if (column == 0) k.number = LeadingInteger(row.key);
         if (column == 1) {
             for (const jgzuheke_banji& banji : course.banji) {
@@ -304,33 +298,16 @@ void ZuhekeForm::SortCourses(int column) {
                 k.text += t.SubjectInfo.GetById(member.subject).quancheng;
         }
         if (column == 3) k.number = course.num;
-        keyed << k;
-    }
-    const bool numeric = column == 0 || column == 3;
-    const bool descending = descending_;
-    std::stable_sort(keyed.begin(), keyed.end(), [numeric, descending](const Keyed& a, const Keyed& b) {
-        const int order = numeric ? (a.number < b.number   ? -1
-                                     : a.number > b.number ? 1
-                                                           : 0)
-                                  : CompareOrdinal(a.text, b.text);
-        return descending ? order > 0 : order < 0;
+        return k;
     });
-    courseRows_.clear();
-    for (const Keyed& k : keyed) courseRows_ << k.row;
 }
 
 bool ZuhekeForm::DeleteCourses(const QStringList& ids) {
-    if (ids.isEmpty()) {
-        Tell(QStringLiteral("请在课程列表里,至少选中一条记录(课程).."));
-        return false;
-    }
-    for (auto it = ids.crbegin(); it != ids.crend(); ++it) {
+    return DeleteSelectedCourses(doc_, prompt_, ids, kHintZuhekeDeleted, this, [this](const QString& id) {
         jgzuheke course;
-        course.id = *it;
+        course.id = id;
         doc_.DeleteZuheke(0, course);
-    }
-    doc_.UpdateAllViews(kHintZuhekeDeleted, this);
-    return true;
+    });
 }
 
 bool ZuhekeForm::CourseToEdit(const QStringList& ids, jgzuheke& course) const {
@@ -346,29 +323,6 @@ bool ZuhekeForm::ApplyEdit(const jgzuheke& course) {
     const bool changed = doc_.ModifyZuheke(1, course);
     RefillCourses();
     return changed;
-}
-
-ZuhekeEditor::ZuhekeEditor(const CCourseDoc& doc, Prompt& prompt, jgzuheke course)
-    : doc_(doc), prompt_(prompt), course_(std::move(course)) {}
-
-int ZuhekeEditor::HeadCountAt(int position) const {
-    return position >= 0 && position < course_.kecheng.size() ? course_.kecheng[position].renshu : 0;
-}
-
-bool ZuhekeEditor::SetHeadCount(const QList<int>& selected, const QString& text) {
-    if (selected.isEmpty()) {
-        prompt_.Message(QStringLiteral("请在缓冲区的课程列表里,至少选中一条记录(课程).."), QString());
-        return false;
-    }
-    if (selected.size() > 1) {
-        prompt_.Message(QStringLiteral("只能选中一条记录进行修改."), QString());
-        return false;
-    }
-    if (!ReadIntBox(text, headCount_, prompt_)) return false;
-    const int at = selected.first();
-    if (at < 0 || at >= course_.kecheng.size()) return false;
-    course_.kecheng[at].renshu = headCount_;
-    return true;
 }
 
 }  // namespace quorvan
