@@ -107,4 +107,29 @@ bool DeleteSelectedCourses(CCourseDoc& doc, Prompt& prompt, const QStringList& i
     return true;
 }
 
+QList<PickItem> GradeClassPicks(const CCourseDoc& doc, const QString& grade) {
+    QList<PickItem> items;
+    for (const jgBanjiInfo& banji : doc.current.tables.BanjiInfo.ById()) {
+        if (!grade.isEmpty() && banji.grade != grade) continue;
+        items.append({banji.id, banji.quancheng});
+    }
+    return items;
+}
+
+bool SubjectUsedUp(const CCourseDoc& doc, const QStringList& classIds, const QString& subject) {
+    return std::any_of(classIds.begin(), classIds.end(), [&](const QString& banji) {
+        int remaining = 0;
+        doc.GetRemainingPeriods(banji, subject, remaining);
+        return remaining < 1;
+    });
+}
+
+QList<FormRow> ClassNameRows(const CCourseDoc& doc, const QStringList& classIds) {
+    QList<FormRow> rows;
+    for (int i = 0; i < classIds.size(); ++i) {
+        rows.append({QString::number(i), {doc.current.tables.BanjiInfo.GetById(classIds[i]).quancheng}, {}});
+    }
+    return rows;
+}
+
 }  // namespace quorvan

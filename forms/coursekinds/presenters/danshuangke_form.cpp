@@ -101,14 +101,7 @@ QList<PickItem> DanshuangkeForm::GradeChoices() const { return GradeFilterChoice
 
 QList<PickItem> DanshuangkeForm::GroupChoices() const { return GroupFilterChoices(doc_); }
 
-QList<PickItem> DanshuangkeForm::Classes(const QString& grade) const {
-    QList<PickItem> items;
-    for (const jgBanjiInfo& banji : doc_.current.tables.BanjiInfo.ById()) {
-        if (!grade.isEmpty() && banji.grade != grade) continue;
-        items.append({banji.id, banji.quancheng});
-    }
-    return items;
-}
+QList<PickItem> DanshuangkeForm::Classes(const QString& grade) const { return GradeClassPicks(doc_, grade); }
 
 QList<PickItem> DanshuangkeForm::Subjects(bool classListHasItem, int kind, const QString& typed) const {
     QList<PickItem> items;
@@ -118,12 +111,7 @@ QList<PickItem> DanshuangkeForm::Subjects(bool classListHasItem, int kind, const
         const jgSubjectInfo subject = subjects.GetAtInPinyinOrder(i);
         if (kind != kAllKinds && kind != subject.type) continue;
         if (!MatchesTypedFilter(subject.quancheng, typed)) continue;
-        const bool exhausted =
-            std::any_of(buffer_.banji.begin(), buffer_.banji.end(), [&](const jgDanshuangKeB& b) {
-                int remaining = 0;
-                doc_.GetRemainingPeriods(b.banji, subject.id, remaining);
-                return remaining < 1;
-            });
+        const bool exhausted = SubjectUsedUp(doc_, ClassIdsOf(buffer_.banji), subject.id);
         if (exhausted) continue;
         items.append({subject.id, SubjectWithKind(subject)});
     }
@@ -137,33 +125,20 @@ QList<PickItem> DanshuangkeForm::Teachers(const QString& group, const QString& t
 QList<PickItem> DanshuangkeForm::RoomKinds() const { return RoomKindPicks(doc_); }
 
 QList<FormRow> DanshuangkeForm::BufferedClassRows() const {
-    QList<FormRow> rows;
-    for (int i = 0; i < buffer_.banji.size(); ++i) {
-        rows.append({QString::number(i),
-                     {doc_.current.tables.BanjiInfo.GetById(buffer_.banji[i].banji).quancheng},
-                     {}});
-    }
-    return rows;
+    return ClassNameRows(doc_, ClassIdsOf(buffer_.banji));
 }
 
 bool DanshuangkeForm::AddClasses(const QStringList& classIds) {
-    if (classIds.isEmpty()) {
-        Tell(QStringLiteral("请在班级列表框里至少选中1个班级.."));
+    if (!AddBufferClasses(prompt_, buffer_.banji, classIds, [](const QString& id) {
+            return jgDanshuangKeB{QString(), id};
+        }))
         return false;
-    }
-    for (const QString& id : classIds) {
-        if (!buffer_.HasBanji(id)) buffer_.banji.append({QString(), id});
-    }
     RecomputePeriodMaximum();
     return true;
 }
 
 bool DanshuangkeForm::RemoveClasses(const QList<int>& positions) {
-    if (positions.isEmpty()) {
-        Tell(QStringLiteral("请在缓冲区的班级列表里,至少选中一条记录(班级).."));
-        return false;
-    }
-    RemoveBufferPositions(buffer_.banji, positions);
+    if (!RemoveBufferClasses(prompt_, buffer_.banji, positions)) return false;
     RecomputePeriodMaximum();
     return true;
 }

@@ -77,14 +77,7 @@ ZuhekeForm::ZuhekeForm(CCourseDoc& doc, Prompt& prompt) : doc_(doc), prompt_(pro
 
 void ZuhekeForm::Tell(const QString& text) const { prompt_.Message(text, QString()); }
 
-QList<PickItem> ZuhekeForm::Classes(const QString& grade) const {
-    QList<PickItem> items;
-    for (const jgBanjiInfo& banji : doc_.current.tables.BanjiInfo.ById()) {
-        if (!grade.isEmpty() && banji.grade != grade) continue;
-        items.append({banji.id, banji.quancheng});
-    }
-    return items;
-}
+QList<PickItem> ZuhekeForm::Classes(const QString& grade) const { return GradeClassPicks(doc_, grade); }
 
 QList<PickItem> ZuhekeForm::Subjects(int kind, const QString& typed) const {
     QList<PickItem> items;
@@ -92,12 +85,7 @@ QList<PickItem> ZuhekeForm::Subjects(int kind, const QString& typed) const {
     for (int i = 0; i < subjects.Count(); ++i) {
         const jgSubjectInfo subject = subjects.GetAtInPinyinOrder(i);
         if (kind != kAllKinds && kind != subject.type) continue;
-        const bool exhausted =
-            std::any_of(buffer_.banji.begin(), buffer_.banji.end(), [&](const jgzuheke_banji& b) {
-                int remaining = 0;
-                doc_.GetRemainingPeriods(b.banji, subject.id, remaining);
-                return remaining < 1;
-            });
+        const bool exhausted = SubjectUsedUp(doc_, ClassIdsOf(buffer_.banji), subject.id);
         if (exhausted || !MatchesTypedFilter(subject.quancheng, typed)) continue;
         items.append({subject.id, ZuhekeSubjectText(subject)});
     }
@@ -109,33 +97,20 @@ QList<PickItem> ZuhekeForm::Teachers(const QString& group, const QString& typed)
 }
 
 QList<FormRow> ZuhekeForm::BufferedClassRows() const {
-    QList<FormRow> rows;
-    for (int i = 0; i < buffer_.banji.size(); ++i) {
-        rows.append({QString::number(i),
-                     {doc_.current.tables.BanjiInfo.GetById(buffer_.banji[i].banji).quancheng},
-                     {}});
-    }
-    return rows;
+    return ClassNameRows(doc_, ClassIdsOf(buffer_.banji));
 }
 
 bool ZuhekeForm::AddClasses(const QStringList& classIds) {
-    if (classIds.isEmpty()) {
-        Tell(QStringLiteral("请在班级列表框里至少选中1个班级.."));
+    if (!AddBufferClasses(prompt_, buffer_.banji, classIds, [](const QString& id) {
+            return jgzuheke_banji{id, QString()};
+        }))
         return false;
-    }
-    for (const QString& id : classIds) {
-        if (!buffer_.HasBanji(id)) buffer_.banji.append({id, QString()});
-    }
     RecomputePeriodMaximum();
     return true;
 }
 
 bool ZuhekeForm::RemoveClasses(const QList<int>& positions) {
-    if (positions.isEmpty()) {
-        Tell(QStringLiteral("请在缓冲区的班级列表里,至少选中一条记录(班级).."));
-        return false;
-    }
-    RemoveBufferPositions(buffer_.banji, positions);
+    if (!RemoveBufferClasses(prompt_, buffer_.banji, positions)) return false;
     RecomputePeriodMaximum();
     return true;
 }
