@@ -74,35 +74,15 @@ CDanshuangkeView::CDanshuangkeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(10, 10, 5, 10);
 
-    // The four pick columns.
-    auto* picks = new QGridLayout;
-    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("班级"), this), 1000), 0, 0);
-    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("科目"), this), 1003), 0, 1);
-    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("教师"), this), 1004), 0, 2);
-    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("教室(类别)"), this), 1006), 0, 3);
-    grades_ = NamedControl(new QComboBox(this), 1054);
-    kinds_ = NamedControl(new QComboBox(this), 1053);
-    kinds_->setEditable(true);
-    groups_ = NamedControl(new QComboBox(this), 1056);
-    groups_->setEditable(true);
-    picks->addWidget(grades_, 1, 0);
-    picks->addWidget(kinds_, 1, 1);
-    picks->addWidget(groups_, 1, 2);
-    classes_ = NamedControl(new CZovListBox(this), 1049);
-    classes_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    subjects_ = NamedControl(new CZovListBox(this), 1058);
-    teachers_ = NamedControl(new CZovListBox(this), 1057);
-    roomKinds_ = NamedControl(new CZovListBox(this), 1042);
-    picks->addWidget(classes_, 2, 0);
-    picks->addWidget(subjects_, 2, 1);
-    picks->addWidget(teachers_, 2, 2);
-    picks->addWidget(roomKinds_, 1, 3, 2, 1);
-    for (QWidget* pick : std::initializer_list<QWidget*>{grades_, kinds_, groups_, classes_, subjects_,
-                                                         teachers_, roomKinds_})
-        pick->setMaximumWidth(170);
-    for (int c = 0; c < 4; ++c) picks->setColumnMinimumWidth(c, 120);
-    picks->setRowStretch(2, 1);
-    outer->addLayout(picks, 0);
+    const CoursePickColumns picks = MakeCoursePickColumns(this, {1000, 1004, 1054, 1053, 1056});
+    grades_ = picks.grades;
+    kinds_ = picks.kinds;
+    groups_ = picks.groups;
+    classes_ = picks.classes;
+    subjects_ = picks.subjects;
+    teachers_ = picks.teachers;
+    roomKinds_ = picks.roomKinds;
+    outer->addLayout(picks.grid, 0);
 
     auto* right = new QVBoxLayout;
     outer->addLayout(right, 1);
