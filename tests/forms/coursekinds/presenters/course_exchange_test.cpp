@@ -6,21 +6,11 @@
 #include <QTemporaryDir>
 
 #include "platform/paths.h"
+#include "tests/exchange/imports/import_test_util.h"
 #include "tests/forms/coursekinds/presenters/course_kind_school.h"
 
 namespace quorvan {
 namespace {
-
-class RecordingPathOpener : public Opener {
-  public:
-    bool OpenLink(const QUrl&) override { return false; }
-    bool OpenLocalPath(const QString& path) override {
-        opened << path;
-        return true;
-    }
-    bool ShowInFolder(const QString&) override { return false; }
-    QStringList opened;
-};
 
 class CourseExchangeTest : public testutil::CourseKindSchoolTest {
   protected:
@@ -29,7 +19,7 @@ class CourseExchangeTest : public testutil::CourseKindSchoolTest {
         CourseKindSchoolTest::SetUp();
     }
     QTemporaryDir home;
-    RecordingPathOpener opener;
+    testutil::RecordingOpener opener;
 };
 
 // "导 出" saves the courses under exports and opens the workbook; "导 入" of that file brings them back
