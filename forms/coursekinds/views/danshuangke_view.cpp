@@ -74,15 +74,8 @@ CDanshuangkeView::CDanshuangkeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(10, 10, 5, 10);
 
-    const CoursePickColumns picks = MakeCoursePickColumns(this, {1000, 1004, 1054, 1053, 1056});
-    grades_ = picks.grades;
-    kinds_ = picks.kinds;
-    groups_ = picks.groups;
-    classes_ = picks.classes;
-    subjects_ = picks.subjects;
-    teachers_ = picks.teachers;
-    roomKinds_ = picks.roomKinds;
-    outer->addLayout(picks.grid, 0);
+    picks_ = MakeCoursePickColumns(this, {1000, 1004, 1054, 1053, 1056});
+    outer->addLayout(picks_.grid, 0);
 
     auto* right = new QVBoxLayout;
     outer->addLayout(right, 1);
@@ -164,15 +157,15 @@ CDanshuangkeView::CDanshuangkeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
     right->addLayout(CourseExchangeRow(this, exchange_, 1068, 1069, 1111));
     setMinimumSize(1530, 500);
 
-    connect(grades_, &QComboBox::currentIndexChanged, this, [this] { FillClasses(); });
-    connect(kinds_, &QComboBox::currentIndexChanged, this, [this] { FillSubjects(); });
-    connect(kinds_->lineEdit(), &QLineEdit::textEdited, this,
+    connect(picks_.grades, &QComboBox::currentIndexChanged, this, [this] { FillClasses(); });
+    connect(picks_.kinds, &QComboBox::currentIndexChanged, this, [this] { FillSubjects(); });
+    connect(picks_.kinds->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { FillSubjects(text); });
-    connect(groups_, &QComboBox::currentIndexChanged, this, [this] { FillTeachers(); });
-    connect(groups_->lineEdit(), &QLineEdit::textEdited, this,
+    connect(picks_.groups, &QComboBox::currentIndexChanged, this, [this] { FillTeachers(); });
+    connect(picks_.groups->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { FillTeachers(text); });
-    connect(subjects_, &QListWidget::currentRowChanged, this, [this] { FillRoomKinds(); });
-    connect(classes_, &QListWidget::itemSelectionChanged, this, [this] { FillClassCourses(); });
+    connect(picks_.subjects, &QListWidget::currentRowChanged, this, [this] { FillRoomKinds(); });
+    connect(picks_.classes, &QListWidget::itemSelectionChanged, this, [this] { FillClassCourses(); });
     connect(periodSpin_, &QSpinBox::valueChanged, periods_,
             [this](int value) { periods_->setText(QString::number(value)); });
     connect(schoolCourses_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -186,10 +179,10 @@ CDanshuangkeView::CDanshuangkeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
 CDanshuangkeView::~CDanshuangkeView() { doc_.RemoveObserver(observer_); }
 
 void CDanshuangkeView::InitialUpdate() {
-    FillKindBox(kinds_);
+    FillKindBox(picks_.kinds);
     FillSubjects();
     FillGroups();
-    FillFilterBox(grades_, form_.GradeChoices());
+    FillFilterBox(picks_.grades, form_.GradeChoices());
     FillTeachers();
     FillClasses();
     form_.RefillSchool();
@@ -220,30 +213,31 @@ void CDanshuangkeView::OnHint(int hint) {
 }
 
 void CDanshuangkeView::FillClasses() {
-    classes_->blockSignals(true);
-    ShowPickItems(classes_, form_.Classes(grades_->currentData().toString()));
-    if (classes_->count() > 0) classes_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-    classes_->blockSignals(false);
-    if (classes_->currentItem()) {
-        classCaption_->setText(QStringLiteral("班级:") + classes_->currentItem()->text());
+    picks_.classes->blockSignals(true);
+    ShowPickItems(picks_.classes, form_.Classes(picks_.grades->currentData().toString()));
+    if (picks_.classes->count() > 0) picks_.classes->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    picks_.classes->blockSignals(false);
+    if (picks_.classes->currentItem()) {
+        classCaption_->setText(QStringLiteral("班级:") + picks_.classes->currentItem()->text());
     }
     ShowCourseRows(bufferedEntries_, form_.BufferedEntryRows());
 }
 
 void CDanshuangkeView::FillSubjects(const QString& typed) {
-    ShowPickItems(subjects_, form_.Subjects(classes_->currentItem() != nullptr, SelectedKind(kinds_), typed));
+    ShowPickItems(picks_.subjects, form_.Subjects(picks_.classes->currentItem() != nullptr,
+                                                  SelectedKind(picks_.kinds), typed));
 }
 
 void CDanshuangkeView::FillTeachers(const QString& typed) {
-    ShowPickItems(teachers_, form_.Teachers(groups_->currentData().toString(), typed));
+    ShowPickItems(picks_.teachers, form_.Teachers(picks_.groups->currentData().toString(), typed));
 }
 
-void CDanshuangkeView::FillRoomKinds() { ShowPickItems(roomKinds_, form_.RoomKinds()); }
+void CDanshuangkeView::FillRoomKinds() { ShowPickItems(picks_.roomKinds, form_.RoomKinds()); }
 
-void CDanshuangkeView::FillGroups() { FillFilterBox(groups_, form_.GroupChoices()); }
+void CDanshuangkeView::FillGroups() { FillFilterBox(picks_.groups, form_.GroupChoices()); }
 
 void CDanshuangkeView::FillClassCourses() {
-    const QStringList selected = SelectedPickKeys(classes_);
+    const QStringList selected = SelectedPickKeys(picks_.classes);
     if (selected.isEmpty()) {
         classCourses_->DeleteAllItems();
         return;
@@ -275,7 +269,7 @@ QList<int> CDanshuangkeView::SelectedPositions(const CZovListCtrl* list) {
 }
 
 void CDanshuangkeView::OnAddClasses() {
-    if (!form_.AddClasses(SelectedPickKeys(classes_))) return;
+    if (!form_.AddClasses(SelectedPickKeys(picks_.classes))) return;
     FillSubjects();
     ShowBuffer();
     ShowPeriods();
@@ -289,9 +283,9 @@ void CDanshuangkeView::OnRemoveClasses() {
 }
 
 void CDanshuangkeView::OnAddEntry(int week) {
-    const bool added = form_.AddEntry(week, classes_->currentItem() != nullptr, CurrentPickKey(subjects_),
-                                      CurrentPickKey(teachers_), CurrentPickKey(roomKinds_), periods_->text(),
-                                      headCount_->text());
+    const bool added = form_.AddEntry(week, picks_.classes->currentItem() != nullptr,
+                                      CurrentPickKey(picks_.subjects), CurrentPickKey(picks_.teachers),
+                                      CurrentPickKey(picks_.roomKinds), periods_->text(), headCount_->text());
     if (added) ShowBuffer();
     ShowPeriods();
 }

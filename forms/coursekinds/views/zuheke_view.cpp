@@ -77,15 +77,8 @@ ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRun
       exchange_(doc, prompt_, CourseKindSheet::kZuheke) {
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(10, 10, 5, 10);
-    const CoursePickColumns picks = MakeCoursePickColumns(this, {1004, 1000, 1056, 1054, 1053});
-    grades_ = picks.grades;
-    kinds_ = picks.kinds;
-    groups_ = picks.groups;
-    classes_ = picks.classes;
-    subjects_ = picks.subjects;
-    teachers_ = picks.teachers;
-    roomKinds_ = picks.roomKinds;
-    outer->addLayout(picks.grid, 0);
+    picks_ = MakeCoursePickColumns(this, {1004, 1000, 1056, 1054, 1053});
+    outer->addLayout(picks_.grid, 0);
 
     auto* right = new QVBoxLayout;
     outer->addLayout(right, 1);
@@ -151,14 +144,14 @@ ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRun
     right->addWidget(all, 1);
     setMinimumSize(1280, 500);
 
-    connect(grades_, &QComboBox::currentIndexChanged, this, [this] { FillClasses(); });
-    connect(kinds_, &QComboBox::currentIndexChanged, this, [this] { FillSubjects(); });
-    connect(kinds_->lineEdit(), &QLineEdit::textEdited, this,
+    connect(picks_.grades, &QComboBox::currentIndexChanged, this, [this] { FillClasses(); });
+    connect(picks_.kinds, &QComboBox::currentIndexChanged, this, [this] { FillSubjects(); });
+    connect(picks_.kinds->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { FillSubjects(text); });
-    connect(groups_, &QComboBox::currentIndexChanged, this, [this] { FillTeachers(); });
-    connect(groups_->lineEdit(), &QLineEdit::textEdited, this,
+    connect(picks_.groups, &QComboBox::currentIndexChanged, this, [this] { FillTeachers(); });
+    connect(picks_.groups->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { FillTeachers(text); });
-    connect(subjects_, &QListWidget::currentRowChanged, this, [this] { FillRoomKinds(); });
+    connect(picks_.subjects, &QListWidget::currentRowChanged, this, [this] { FillRoomKinds(); });
     connect(periodSpin_, &QSpinBox::valueChanged, this,
             [this](int value) { periods_->setText(QString::number(value)); });
     connect(courses_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -172,9 +165,9 @@ ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRun
 ZuhekeView::~ZuhekeView() { doc_.RemoveObserver(observer_); }
 
 void ZuhekeView::InitialUpdate() {
-    FillKindBox(kinds_);
-    FillFilterBox(groups_, form_.GroupChoices());
-    FillFilterBox(grades_, form_.GradeChoices());
+    FillKindBox(picks_.kinds);
+    FillFilterBox(picks_.groups, form_.GroupChoices());
+    FillFilterBox(picks_.grades, form_.GradeChoices());
     FillTeachers();
     FillClasses();
     FillSubjects();
@@ -191,7 +184,7 @@ void ZuhekeView::OnHint(int hint) {
     if (refresh & ZuhekeForm::kClassList) FillClasses();
     if (refresh & ZuhekeForm::kTeacherList) FillTeachers();
     if (refresh & ZuhekeForm::kSubjectList) FillSubjects();
-    if (refresh & ZuhekeForm::kGroupBox) FillFilterBox(groups_, form_.GroupChoices());
+    if (refresh & ZuhekeForm::kGroupBox) FillFilterBox(picks_.groups, form_.GroupChoices());
     if (refresh & ZuhekeForm::kRoomKindList) FillRoomKinds();
     if (refresh & ZuhekeForm::kPeriodMaximum) {
         form_.RecomputePeriodMaximum();
@@ -199,17 +192,19 @@ void ZuhekeView::OnHint(int hint) {
     }
 }
 
-void ZuhekeView::FillClasses() { ShowPickItems(classes_, form_.Classes(grades_->currentData().toString())); }
+void ZuhekeView::FillClasses() {
+    ShowPickItems(picks_.classes, form_.Classes(picks_.grades->currentData().toString()));
+}
 
 void ZuhekeView::FillSubjects(const QString& typed) {
-    ShowPickItems(subjects_, form_.Subjects(SelectedKind(kinds_), typed));
+    ShowPickItems(picks_.subjects, form_.Subjects(SelectedKind(picks_.kinds), typed));
 }
 
 void ZuhekeView::FillTeachers(const QString& typed) {
-    ShowPickItems(teachers_, form_.Teachers(groups_->currentData().toString(), typed));
+    ShowPickItems(picks_.teachers, form_.Teachers(picks_.groups->currentData().toString(), typed));
 }
 
-void ZuhekeView::FillRoomKinds() { ShowPickItems(roomKinds_, form_.RoomKinds()); }
+void ZuhekeView::FillRoomKinds() { ShowPickItems(picks_.roomKinds, form_.RoomKinds()); }
 
 void ZuhekeView::ShowCourses() {
     form_.RefillCourses();
@@ -231,7 +226,7 @@ void ZuhekeView::ShowPeriods() {
 }
 
 void ZuhekeView::OnAddClasses() {
-    if (!form_.AddClasses(SelectedPickKeys(classes_))) return;
+    if (!form_.AddClasses(SelectedPickKeys(picks_.classes))) return;
     FillSubjects();
     ShowBuffer();
     ShowPeriods();
@@ -245,8 +240,8 @@ void ZuhekeView::OnRemoveClasses() {
 }
 
 void ZuhekeView::OnAddMember() {
-    if (form_.AddMember(CurrentPickKey(subjects_), CurrentPickKey(teachers_), CurrentPickKey(roomKinds_),
-                        periods_->text(), headCount_->text())) {
+    if (form_.AddMember(CurrentPickKey(picks_.subjects), CurrentPickKey(picks_.teachers),
+                        CurrentPickKey(picks_.roomKinds), periods_->text(), headCount_->text())) {
         ShowBuffer();
     }
     ShowPeriods();

@@ -9,6 +9,7 @@
 #include "controls/zov_form_view.h"
 #include "forms/coursekinds/presenters/course_exchange.h"
 #include "forms/coursekinds/presenters/zuheke_form.h"
+#include "forms/coursekinds/views/course_form_widgets.h"
 
 class QComboBox;
 class QLineEdit;
@@ -76,13 +77,7 @@ class ZuhekeView : public CZovFormView {
     ZuhekeForm form_;
     CourseExchange exchange_;
     int observer_ = 0;
-    QComboBox* grades_;
-    QComboBox* kinds_;
-    QComboBox* groups_;
-    CZovListBox* classes_;
-    CZovListBox* subjects_;
-    CZovListBox* teachers_;
-    CZovListBox* roomKinds_;
+    CoursePickColumns picks_;
     QLineEdit* periods_;
     QSpinBox* periodSpin_;
     QLineEdit* headCount_;
