@@ -163,15 +163,15 @@ class DanshuangkeSheetReader : public CourseSheetReading<jgdanshuangke> {
 
 SheetModel ExportDanshuangkeSheet(const CCourseDoc& doc, bool across) {
     CourseSheetWriter w;
-    int widest = !across ? w.Headings({{u"编号", 20},
-                                       {u"节数", 0},
-                                       {u"班级", 20},
-                                       {u"科目", 20},
-                                       {u"教师", 20},
-                                       {u"教室(类别)", 20},
-                                       {u"单/双", 20},
-                                       {u"学生人数", 20}})
-                         : w.BlockHeadings();
+    int widest = across ? w.BlockHeadings()
+                        : w.Headings({{u"编号", 20},
+                                      {u"节数", 0},
+                                      {u"班级", 20},
+                                      {u"科目", 20},
+                                      {u"教师", 20},
+                                      {u"教室(类别)", 20},
+                                      {u"单/双", 20},
+                                      {u"学生人数", 20}});
     const DanshuangkeTable& t = doc.current.tables.DanshuangKe;
     int row = 1;
     for (int i = 0; i < t.Ids().size(); ++i) {

@@ -159,14 +159,14 @@ class ZuhekeSheetReader : public CourseSheetReading<jgzuheke> {
 
 SheetModel ExportZuhekeSheet(const CCourseDoc& doc, bool across) {
     CourseSheetWriter w;
-    int widest = !across ? w.Headings({{u"编号", 20},
-                                       {u"节数", 0},
-                                       {u"班级", 20},
-                                       {u"科目", 20},
-                                       {u"教师", 20},
-                                       {u"教室类别", 20},
-                                       {u"组合人数", 10}})
-                         : w.BlockHeadings();
+    int widest = across ? w.BlockHeadings()
+                        : w.Headings({{u"编号", 20},
+                                      {u"节数", 0},
+                                      {u"班级", 20},
+                                      {u"科目", 20},
+                                      {u"教师", 20},
+                                      {u"教室类别", 20},
+                                      {u"组合人数", 10}});
     const ZuhekeTable& t = doc.current.tables.zuheke;
     int row = 1;
     for (const jgzuheke_id& record : t.Ids()) {
