@@ -138,8 +138,6 @@ void BasicFormView::SaveExport(const SheetModel& sheet) {
     SaveAndOpenExport(sheet, presenter_.Title(), GetPrompt(), CurrentOpener());
 }
 
-QString BasicFormView::ChooseImportFile(const QString& title) const { return ChooseSpreadsheetFile(title); }
-
 QString ChooseSpreadsheetFile(const QString& title, const QString& fileName) {
     CourseFileRequest request = CourseFileRequest::ForMode(
         true, QStringLiteral("*.xls"), fileName,
@@ -150,6 +148,8 @@ QString ChooseSpreadsheetFile(const QString& title, const QString& fileName) {
     if (TheApp() == nullptr) return QString();
     return TheApp()->Files().Choose(request).value_or(QString());
 }
+
+QString BasicFormView::ChooseImportFile(const QString& title) const { return ChooseSpreadsheetFile(title); }
 
 void BasicFormView::SetMinimumFormSize(int width, int height) { setMinimumSize(width, height); }
 

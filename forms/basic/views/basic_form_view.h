@@ -28,8 +28,9 @@ class CZovStatic;
 class Prompt;
 class SheetModel;
 
-// The spreadsheet the user chooses to import, in the program's file dialog with the dialog title and the
-// default file name; empty when cancelled.
+// The program's file dialog opening a spreadsheet to import: the spreadsheet filter, default extension
+// "*.xls", the title given, the default file name (none when empty) and "导入" on its OK button. Empty when
+// cancelled (or without a program).
 QString ChooseSpreadsheetFile(const QString& title, const QString& fileName = QString());
 
 class BasicFormView : public CZovFormView {
