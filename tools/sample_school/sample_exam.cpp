@@ -16,7 +16,9 @@ void FillSampleExam(CCourseDoc& doc, const SampleExamSize& size, uint32_t seed) 
     for (const jgSubjectInfo& subject : doc.current.tables.SubjectInfo.ById())
         if (subject.type == 1) subjects.append(subject);
     const QList<jgBanjiInfo> classes = doc.current.tables.BanjiInfo.ById();
-    const QList<jgTeacherInfo> teachers = doc.current.tables.TeacherInfo.ById();
+    QList<jgTeacherInfo> teachers = doc.current.tables.TeacherInfo.ById();
+    if (size.teacherPool > 0 && size.teacherPool < teachers.size())
+        teachers = teachers.mid(0, size.teacherPool);
 
     for (int r = 0; r < size.rooms; ++r) {
         jgKaochangInfo room;

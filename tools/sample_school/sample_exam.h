@@ -15,6 +15,7 @@ struct SampleExamSize {
     int sessions = 8;
     int rooms = 60;
     int invigilators = 2;  // per room of an item
+    int teacherPool = 0;   // the first teachers (in id order) who may invigilate; 0: every teacher
 };
 
 void FillSampleExam(CCourseDoc& doc, const SampleExamSize& size, uint32_t seed);
