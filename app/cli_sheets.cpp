@@ -11,6 +11,7 @@
 #include "exchange/imports/banji_import.h"
 #include "exchange/imports/subject_import.h"
 #include "exchange/imports/teacher_import.h"
+#include "export/master_tables.h"
 #include "forms/basic/presenters/class_form.h"
 #include "forms/basic/presenters/grade_form.h"
 #include "forms/basic/presenters/jintie_form.h"
@@ -37,10 +38,13 @@ struct SheetArgs {
     QString kind;
     bool yes = false;
     bool across = false;
+    bool shortNames = false;
+    bool noTeacherRows = false;
     QStringList files;
 };
 
-// Pulls "--kind X", "--yes" and "--across" out wherever they stand; false on an unknown option.
+// Pulls "--kind X", "--yes", "--across", "--short-names" and "--no-teacher-rows" out wherever they stand;
+// false on an unknown option.
 bool Parse(const QStringList& args, SheetArgs& out) {
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--kind") && i + 1 < args.size()) {
@@ -49,6 +53,10 @@ bool Parse(const QStringList& args, SheetArgs& out) {
             out.yes = true;
         } else if (args[i] == QLatin1String("--across")) {
             out.across = true;
+        } else if (args[i] == QLatin1String("--short-names")) {
+            out.shortNames = true;
+        } else if (args[i] == QLatin1String("--no-teacher-rows")) {
+            out.noTeacherRows = true;
         } else if (args[i].startsWith(QLatin1String("--"))) {
             return false;
         } else {
@@ -62,8 +70,8 @@ int SheetUsage() {
     Write(stderr,
           QStringLiteral(
               "用法: quorvan-cli export 文件 --kind "
-              "weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao|danshuangke|zuheke|hebanke "
-              "[--across] 目标.xlsx |"
+              "weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao|danshuangke|zuheke|hebanke|"
+              "master-across|master-down [--across] [--short-names] [--no-teacher-rows] 目标.xlsx |"
               " import 文件 --kind "
               "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
               "allowances|danshuangke|zuheke|hebanke [--across] 表格 目标文件"));
@@ -92,6 +100,8 @@ int ExportCommand(QStringList args) {
     CourseKindSheet courseKind = CourseKindSheet::kDanshuangke;
     const bool courses = CourseKindOf(a.kind, courseKind);
     if (a.across && !courses) return SheetUsage();
+    const bool master = a.kind == QLatin1String("master-across") || a.kind == QLatin1String("master-down");
+    if ((a.shortNames || a.noTeacherRows) && !master) return SheetUsage();
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
     MdbTimetableReader jet(&prompt);
@@ -103,6 +113,10 @@ int ExportCommand(QStringList args) {
     SheetModel sheet;
     if (courses) {
         sheet = CourseExchange(doc, prompt, courseKind).ExportSheet(a.across);
+    } else if (master) {
+        const MasterTableOptions options{a.shortNames, !a.noTeacherRows};
+        sheet = a.kind == QLatin1String("master-across") ? ClassMasterAcross(doc, options)
+                                                         : ClassMasterDown(doc, options);
     } else if (a.kind == QLatin1String("weekdays")) {
         SchoolFormPresenter school(doc, prompt);
         school.InitialUpdate();
