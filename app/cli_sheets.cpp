@@ -71,7 +71,8 @@ int SheetUsage() {
           QStringLiteral(
               "用法: quorvan-cli export 文件 --kind "
               "weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao|danshuangke|zuheke|hebanke|"
-              "master-across|master-down [--across] [--short-names] [--no-teacher-rows] 目标.xlsx |"
+              "master-across|master-down|affairs-log|teacher-master [--across] [--short-names] "
+              "[--no-teacher-rows] 目标.xlsx |"
               " import 文件 --kind "
               "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
               "allowances|danshuangke|zuheke|hebanke [--across] 表格 目标文件"));
@@ -100,7 +101,9 @@ int ExportCommand(QStringList args) {
     CourseKindSheet courseKind = CourseKindSheet::kDanshuangke;
     const bool courses = CourseKindOf(a.kind, courseKind);
     if (a.across && !courses) return SheetUsage();
-    const bool master = a.kind == QLatin1String("master-across") || a.kind == QLatin1String("master-down");
+    const QStringList masterKinds = {QStringLiteral("master-across"), QStringLiteral("master-down"),
+                                     QStringLiteral("affairs-log"), QStringLiteral("teacher-master")};
+    const bool master = masterKinds.contains(a.kind);
     if ((a.shortNames || a.noTeacherRows) && !master) return SheetUsage();
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;

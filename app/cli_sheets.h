@@ -6,7 +6,7 @@
 // export FILE --kind
 // weekdays|grades|classes|rooms|allowances|danshuangke|zuheke|hebanke|master-across|master-down
 // [--across] [--short-names] [--no-teacher-rows] OUT.xlsx, options in any order; "--across" ticks the
-// special-course forms' box "班级科目横向导入导出"; the class master tables take the export panel's
+// special-course forms' box "班级科目横向导入导出"; the master tables take the export panel's
 // options, as it opens unless told (short names off, teacher rows on). Exit 0
 // when written, 1 when a file could not be read or written, 2 on bad arguments.
 int ExportCommand(QStringList args);

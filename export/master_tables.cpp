@@ -1,8 +1,13 @@
 #include "export/master_tables.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <array>
+#include <functional>
 
 #include "document/course_doc.h"
+#include "model/hanzi_table.h"
+#include "model/text_util.h"
 
 namespace quorvan {
 
@@ -14,6 +19,30 @@ QString ShortOrFull(const QString& shortName, const QString& fullName) {
 
 struct CellParts {
     QString subjects, teachers, rooms;
+};
+
+// The names the cell texts use.
+struct MasterNames {
+    const CCourseDoc& doc;
+    bool shortNames;
+
+    // The short name with the short-name option when there is one, else the full name.
+    QString SubjectByOption(const QString& id) const {
+        const jgSubjectInfo s = doc.current.tables.SubjectInfo.GetById(id);
+        return shortNames && !s.Jiancheng.isEmpty() ? s.Jiancheng : s.quancheng;
+    }
+    QString SubjectByPreference(const QString& id) const {
+        const jgSubjectInfo s = doc.current.tables.SubjectInfo.GetById(id);
+        return ShortOrFull(s.Jiancheng, s.quancheng);
+    }
+    QString RoomName(const QString& id) const {
+        const jgJiaoshiBanjiInfo r = GetRoomById(doc.current.tables.JiaoshiBanjiInfo, id);
+        return ShortOrFull(r.Jiancheng, r.quancheng);
+    }
+    // "[" + the room's name + "]", or "" without a room.
+    QString RoomMark(const QString& id) const {
+        return id.isEmpty() ? QString() : QStringLiteral("[") + RoomName(id) + QStringLiteral("]");
+    }
 };
 
 SheetFormat Centred(bool vertical) {
@@ -57,21 +86,7 @@ MasterCellTexts ClassCellTexts(const CCourseDoc& doc, const QString& banji, cons
         const int last = all.FindLastBanjiAt(banji, ts);
         for (int i = first; i <= last; ++i) run << all.GetAtInBanjiOrder(i);
     }
-    auto subjectByOption = [&](const QString& id) {
-        const jgSubjectInfo s = t.SubjectInfo.GetById(id);
-        return shortNames && !s.Jiancheng.isEmpty() ? s.Jiancheng : s.quancheng;
-    };
-    auto subjectByPreference = [&](const QString& id) {
-        const jgSubjectInfo s = t.SubjectInfo.GetById(id);
-        return ShortOrFull(s.Jiancheng, s.quancheng);
-    };
-    auto roomName = [&](const QString& id) {
-        const jgJiaoshiBanjiInfo r = GetRoomById(t.JiaoshiBanjiInfo, id);
-        return ShortOrFull(r.Jiancheng, r.quancheng);
-    };
-    auto roomMark = [&](const QString& id) {
-        return id.isEmpty() ? QString() : QStringLiteral("[") + roomName(id) + QStringLiteral("]");
-    };
+    const MasterNames names{doc, shortNames};
     auto teacherName = [&](const QString& id) { return t.TeacherInfo.GetById(id).quancheng; };
 
     CellParts one, two;
@@ -81,10 +96,10 @@ MasterCellTexts ClassCellTexts(const CCourseDoc& doc, const QString& banji, cons
         case 2:
         case 4: {
             const jgCourseAll& c = run.first();
-            one.subjects = subjectByOption(c.subject);
+            one.subjects = names.SubjectByOption(c.subject);
             if (kind != 4)
                 one.teachers = teacherName(c.teacher) + (kind == 2 ? QStringLiteral("(合班)") : QString());
-            one.rooms = roomMark(c.JiaoshiBanji);
+            one.rooms = names.RoomMark(c.JiaoshiBanji);
             break;
         }
         case 3: {
@@ -96,10 +111,11 @@ MasterCellTexts ClassCellTexts(const CCourseDoc& doc, const QString& banji, cons
                 }
                 for (int i = 0; i < list.size(); ++i) {
                     const jgCourseAll& c = list[i];
-                    part.subjects += subjectByPreference(c.subject);
+                    part.subjects += names.SubjectByPreference(c.subject);
                     if (!c.teacher.isEmpty()) part.teachers += teacherName(c.teacher);
                     if (!c.JiaoshiBanji.isEmpty()) {
-                        part.rooms += side == 1 ? roomName(c.JiaoshiBanji) : roomMark(c.JiaoshiBanji);
+                        part.rooms +=
+                            side == 1 ? names.RoomName(c.JiaoshiBanji) : names.RoomMark(c.JiaoshiBanji);
                     }
                     if (i + 1 < list.size()) {
                         part.subjects += u'-';
@@ -114,9 +130,10 @@ MasterCellTexts ClassCellTexts(const CCourseDoc& doc, const QString& banji, cons
         case 5:
             for (int i = 0; i < run.size(); ++i) {
                 const jgCourseAll& c = run[i];
-                one.subjects += subjectByPreference(c.subject);
+                one.subjects += names.SubjectByPreference(c.subject);
                 one.teachers += c.teacher.isEmpty() ? QStringLiteral("   ") : teacherName(c.teacher);
-                one.rooms += c.JiaoshiBanji.isEmpty() ? QStringLiteral("   ") : roomName(c.JiaoshiBanji);
+                one.rooms +=
+                    c.JiaoshiBanji.isEmpty() ? QStringLiteral("   ") : names.RoomName(c.JiaoshiBanji);
                 if (i + 1 < run.size()) {
                     one.subjects += u'-';
                     one.teachers += u'-';
@@ -135,18 +152,21 @@ MasterCellTexts ClassCellTexts(const CCourseDoc& doc, const QString& banji, cons
     return texts;
 }
 
-SheetModel ClassMasterAcross(const CCourseDoc& doc, const MasterTableOptions& options) {
+namespace {
+
+// The classes across the top, the days, half-days and periods down the side; `k` rows per period,
+// `classWidth` the width of a class's column.
+SheetModel ClassesAcross(const CCourseDoc& doc, const MasterTableOptions& options, int k, double classWidth) {
     SheetModel sheet;
     const QList<jgBanjiInfo>& classes = doc.current.tables.BanjiInfo.ById();
     const QList<jgXingqiInfo>& days = doc.current.SchoolInfo.xingqi_info.ByTian();
     const std::array<int, 4> counts = PeriodCounts(doc);
     const int periods = counts[0] + counts[1] + counts[2] + counts[3];
-    const int k = options.teacherRows ? 2 : 1;
     const int lastColumn = 3 + int(classes.size());
     sheet.Select({2, 4, 2, 4});
     sheet.FreezePanes(2, 4);
     for (int i = 0; i < classes.size(); ++i) {
-        sheet.SetColumnWidth(4 + i, 4 + i, 12);
+        sheet.SetColumnWidth(4 + i, 4 + i, classWidth);
         sheet.FormatCell(1, 4 + i, Centred(false));
         sheet.SetText(1, 4 + i, classes[i].Jiancheng);
     }
@@ -189,20 +209,28 @@ SheetModel ClassMasterAcross(const CCourseDoc& doc, const MasterTableOptions& op
     return sheet;
 }
 
-SheetModel ClassMasterDown(const CCourseDoc& doc, const MasterTableOptions& options) {
+// One entry down the side: its heading and its cell texts at a timeslice.
+struct DownEntry {
+    QString id;
+    QString heading;
+};
+using CellTextsOf = std::function<MasterCellTexts(const QString& id, const Timeslice& ts)>;
+
+// The entries down the side, the days, half-days and periods across the top.
+SheetModel EntriesDown(const CCourseDoc& doc, const MasterTableOptions& options,
+                       const QList<DownEntry>& entries, const CellTextsOf& textsOf) {
     SheetModel sheet;
-    const QList<jgBanjiInfo>& classes = doc.current.tables.BanjiInfo.ById();
     const QList<jgXingqiInfo>& days = doc.current.SchoolInfo.xingqi_info.ByTian();
     const std::array<int, 4> counts = PeriodCounts(doc);
     const int periods = counts[0] + counts[1] + counts[2] + counts[3];
     const int k = options.teacherRows ? 2 : 1;
-    const int n = int(classes.size());
+    const int n = int(entries.size());
     const int lastRow = options.teacherRows ? 3 + 2 * n : 4 + n;
     sheet.Select({4, 2, 4, 2});
     sheet.FreezePanes(4, 2);
     for (int i = 0; i < n; ++i) {
         sheet.SetColumnWidth(1, 1, 12);
-        Label(sheet, {4 + k * i, 1, 4 + k * i + k - 1, 1}, classes[i].Jiancheng, false);
+        Label(sheet, {4 + k * i, 1, 4 + k * i + k - 1, 1}, entries[i].heading, false);
     }
     const char16_t* labels[] = {u"早 读", u"上 午", u"下 午", u"晚 上"};
     int lastColumn = 1;
@@ -227,8 +255,7 @@ SheetModel ClassMasterDown(const CCourseDoc& doc, const MasterTableOptions& opti
                     sheet.SetText(3, col, QStringLiteral("第%1节").arg(p));
                 }
                 for (int i = 0; i < n; ++i) {
-                    const MasterCellTexts texts =
-                        ClassCellTexts(doc, classes[i].id, Timeslice(days[d].tian, p, h), options.shortNames);
+                    const MasterCellTexts texts = textsOf(entries[i].id, Timeslice(days[d].tian, p, h));
                     sheet.SetText(4 + k * i, col, texts.first);
                     if (options.teacherRows) sheet.SetText(4 + k * i + 1, col, texts.second);
                 }
@@ -239,6 +266,113 @@ SheetModel ClassMasterDown(const CCourseDoc& doc, const MasterTableOptions& opti
     }
     FrameMaster(sheet, lastRow, lastColumn);
     return sheet;
+}
+
+}  // namespace
+
+SheetModel ClassMasterAcross(const CCourseDoc& doc, const MasterTableOptions& options) {
+    return ClassesAcross(doc, options, options.teacherRows ? 2 : 1, 12);
+}
+
+SheetModel SchoolAffairsLog(const CCourseDoc& doc, const MasterTableOptions& options) {
+    return ClassesAcross(doc, options, options.teacherRows ? 3 : 2, 8);
+}
+
+SheetModel ClassMasterDown(const CCourseDoc& doc, const MasterTableOptions& options) {
+    QList<DownEntry> entries;
+    for (const jgBanjiInfo& banji : doc.current.tables.BanjiInfo.ById())
+        entries.append({banji.id, banji.Jiancheng});
+    return EntriesDown(doc, options, entries, [&](const QString& id, const Timeslice& ts) {
+        return ClassCellTexts(doc, id, ts, options.shortNames);
+    });
+}
+
+MasterCellTexts TeacherCellTexts(const CCourseDoc& doc, const QString& teacher, const Timeslice& ts,
+                                 bool shortNames) {
+    const DocTables& t = doc.current.tables;
+    const CourseAllSet& all = doc.current.CourseAll;
+    QList<jgCourseAll> run;
+    const int first = all.FindFirstTeacherAt(teacher, ts);
+    if (first >= 0) {
+        const int last = all.FindLastTeacherAt(teacher, ts);
+        for (int i = first; i <= last; ++i) run << all.GetAtInTeacherOrder(i);
+    }
+    const MasterNames names{doc, shortNames};
+    auto classShort = [&](const QString& id) { return t.BanjiInfo.GetById(id).Jiancheng; };
+    CellParts one, two;
+    const int kind = run.isEmpty() ? 0 : run.first().type;
+    switch (kind) {
+        case 1:
+            one.subjects = names.SubjectByOption(run.first().subject);
+            one.teachers = classShort(run.first().banji);
+            one.rooms = names.RoomMark(run.first().JiaoshiBanji);
+            break;
+        case 2:
+            one.subjects = names.SubjectByOption(run.first().subject);
+            for (const jgCourseAll& c : run) one.teachers += classShort(c.banji) + u' ';
+            one.rooms = names.RoomMark(run.last().JiaoshiBanji);
+            break;
+        case 3:
+            for (int side : {1, 2}) {
+                CellParts& part = side == 1 ? one : two;
+                const auto found = std::find_if(run.begin(), run.end(),
+                                                [side](const jgCourseAll& c) { return c.ds == side; });
+                if (found == run.end()) continue;
+                part.subjects += names.SubjectByPreference(found->subject);
+                if (!found->JiaoshiBanji.isEmpty()) part.rooms += names.RoomMark(found->JiaoshiBanji);
+                QStringList classes;
+                for (const jgDanshuangKeB& b :
+                     GetDanshuangkeCourse(t.DanshuangKe, found->DanshuangID).banji) {
+                    const jgBanjiInfo info = t.BanjiInfo.GetById(b.banji);
+                    classes << ShortOrFull(info.Jiancheng, info.quancheng);
+                }
+                part.teachers +=
+                    classes.join(u' ') + (side == 1 ? QStringLiteral("(单)") : QStringLiteral("(双)"));
+            }
+            break;
+        case 5:
+            for (int i = 0; i < run.size(); ++i) {
+                const jgCourseAll& c = run[i];
+                one.subjects += names.SubjectByPreference(c.subject);
+                one.teachers += c.banji.isEmpty() ? QStringLiteral("   ") : classShort(c.banji) + u' ';
+                if (!c.JiaoshiBanji.isEmpty()) one.rooms += names.RoomName(c.JiaoshiBanji);
+                if (i + 1 < run.size()) one.teachers += u' ';
+            }
+            break;
+        default:
+            break;
+    }
+    MasterCellTexts texts;
+    texts.first = one.subjects + one.rooms + u' ' + two.subjects + two.rooms;
+    const int fixed = FindQuanxiaoGudingke(t.quanxiao_gudingke, ts.day, ts.period, ts.part);
+    if (fixed >= 0) {
+        const jgquanxiao_gudingke record = GetQuanxiaoGudingkeAt(t.quanxiao_gudingke, fixed);
+        if (record.teacher_xianshi != 0) texts.first = record.biaoti;
+    }
+    texts.second = one.teachers + u' ' + two.teachers;
+    return texts;
+}
+
+SheetModel TeacherMaster(const CCourseDoc& doc, const MasterTableOptions& options,
+                         const QStringList& teacherIds) {
+    const TeacherInfoTable& teachers = doc.current.tables.TeacherInfo;
+    struct Keyed {
+        DownEntry entry;
+        QString pinyin;
+    };
+    QList<Keyed> keyed;
+    for (const QString& id : teacherIds) {
+        if (teachers.FindById(id) < 0) continue;
+        const jgTeacherInfo teacher = teachers.GetById(id);
+        keyed.append({{teacher.id, teacher.quancheng}, StringToPinyin(teacher.quancheng)});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed& a, const Keyed& b) { return CompareOrdinal(a.pinyin, b.pinyin) < 0; });
+    QList<DownEntry> entries;
+    for (const Keyed& k : keyed) entries.append(k.entry);
+    return EntriesDown(doc, options, entries, [&](const QString& id, const Timeslice& ts) {
+        return TeacherCellTexts(doc, id, ts, options.shortNames);
+    });
 }
 
 }  // namespace quorvan

@@ -5,6 +5,7 @@
 #include "document/course_doc.h"
 #include "model/value_conversions.h"
 #include "test_text.h"
+#include "tests/forms/store_test_util.h"
 
 namespace quorvan {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 class MasterTablesTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        testutil::LoadShippedPinyin();
         doc_.current.SchoolInfo.zaodunum = 1;
         doc_.current.SchoolInfo.Mornum = 2;
         doc_.AddXingqiInfo(jgXingqiInfo{1, 1, Q("周一"), Q("一")}, 0);
@@ -120,6 +122,85 @@ TEST_F(MasterTablesTest, AcrossAndDownLayouts) {
     EXPECT_EQ(down.CellFormat(6, 8).border, SheetBorderWeight::kThin);  // one empty row below the classes
     EXPECT_EQ(down.CellFormat(6, 9).border, std::nullopt);
     EXPECT_EQ(down.FrozenRow(), 4);
+}
+
+// The school affairs log: narrower class columns and one empty row more under every period.
+TEST_F(MasterTablesTest, TheAffairsLogLeavesARowUnderEveryPeriod) {
+    Lesson("00101", "01", "001", "01001", 1, 0, {1, 1, 1});
+    for (bool teacherRows : {true, false}) {
+        SCOPED_TRACE(teacherRows);
+        const SheetModel log = SchoolAffairsLog(doc_, {false, teacherRows});
+        const int k = teacherRows ? 3 : 2;
+        EXPECT_EQ(log.ColumnWidth(4), 8.0);
+        EXPECT_TRUE(log.MergeArea(2, 2) == (SheetRange{2, 2, 1 + k, 3}));  // one morning-reading period
+        EXPECT_TRUE(log.MergeArea(2 + k, 3) == (SheetRange{2 + k, 3, 1 + 2 * k, 3}));  // 第1节
+        EXPECT_EQ(Cell(log, 2 + k, 4), Q("语文[实验楼101] "));
+        EXPECT_EQ(Cell(log, 3 + k, 4), teacherRows ? Q("张三 ") : QString());
+        EXPECT_EQ(Cell(log, 1 + 2 * k, 4), QString());
+        EXPECT_TRUE(log.MergeArea(2 + 3 * k, 1) ==
+                    (SheetRange{2 + 3 * k, 1, 2 + 3 * k, 5}));                         // separating row
+        EXPECT_EQ(log.CellFormat(1 + 6 * k + 1, 5).border, SheetBorderWeight::kThin);  // last row of day 2
+    }
+}
+
+// A teacher's cells by lesson kind, the classes of an alternate-week course from its definition, the
+// fixed lesson's switch, and the teachers in pinyin order.
+TEST_F(MasterTablesTest, TeacherCellsAndOrder) {
+    Lesson("00101", "02", "002", "", 2, 0, {1, 2, 1});
+    Lesson("00102", "02", "002", "01001", 2, 0, {1, 2, 1});
+    jgdanshuangke course;
+    course.id = Q("0001");
+    course.num = 1;
+    course.banji = {{QString(), Q("00101")}, {QString(), Q("00102")}};
+    jgDanshuangKeT single, twin;
+    single.ds = 1;
+    single.subject = Q("01");
+    single.teacher = Q("001");
+    twin.ds = 2;
+    twin.subject = Q("02");
+    twin.teacher = Q("002");
+    course.kecheng = {single, twin};
+    ASSERT_TRUE(doc_.AddDanshuangke(course, 0));
+    jgCourseAll lesson;
+    lesson.banji = Q("00101");
+    lesson.subject = Q("01");
+    lesson.teacher = Q("001");
+    lesson.JiaoshiBanji = Q("01001");
+    lesson.type = 3;
+    lesson.ds = 1;
+    lesson.DanshuangID = Q("0001");
+    lesson.ts = {2, 1, 1};
+    ASSERT_TRUE(doc_.AddCourse(0, 1, lesson));
+    Lesson("00101", "01", "002", "", 5, 0, {2, 2, 1});
+    Lesson("00102", "01", "002", "01001", 5, 0, {2, 2, 1});
+    struct Case {
+        const char* teacher;
+        Timeslice ts;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"002", {1, 2, 1}, "数学[实验楼101] ", "一1   "},  // 数学 has no short name
+        {"001", {2, 1, 1}, "语[实验楼101] ", "一1 初一(2)班(单) "},
+        {"002", {2, 2, 1}, "语语实验楼101 ", "一1    "},
+        {"001", {1, 1, 1}, " ", " "},
+    };
+    for (const Case& c : cases) {
+        const MasterCellTexts texts = TeacherCellTexts(doc_, Q(c.teacher), c.ts, true);
+        EXPECT_EQ(texts.first, Q(c.first)) << c.teacher << " " << c.ts.day << c.ts.period;
+        EXPECT_EQ(texts.second, Q(c.second)) << c.teacher << " " << c.ts.day << c.ts.period;
+    }
+    jgquanxiao_gudingke fixed;
+    fixed.ts = {2, 1, 1};
+    fixed.biaoti = Q("升旗");
+    fixed.teacher_xianshi = 0;
+    doc_.AddQuanxiaoGudingke(fixed, 0);
+    EXPECT_EQ(TeacherCellTexts(doc_, Q("001"), {2, 1, 1}, true).first, Q("语[实验楼101] "));
+
+    const SheetModel table = TeacherMaster(doc_, {}, {Q("001"), Q("002"), Q("999")});
+    EXPECT_EQ(Cell(table, 4, 1), Q("李四"));
+    EXPECT_EQ(Cell(table, 6, 1), Q("张三"));
+    EXPECT_EQ(table.LastRow(), 7);
+    EXPECT_EQ(table.CellFormat(7, 8).border, SheetBorderWeight::kThin);
 }
 
 }  // namespace
