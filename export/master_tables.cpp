@@ -21,6 +21,22 @@ struct CellParts {
     QString subjects, teachers, rooms;
 };
 
+// The lessons of a run, `first` to `last` of one order of the course set; none when `first` is -1.
+template <class At>
+QList<jgCourseAll> LessonRun(int first, int last, At at) {
+    QList<jgCourseAll> run;
+    for (int i = first; first >= 0 && i <= last; ++i) run << at(i);
+    return run;
+}
+
+// The first text S1 + R1 + " " + S2 + R2, or the fixed lesson's title given; the second T1 + " " + T2.
+MasterCellTexts JoinCellParts(const CellParts& one, const CellParts& two, const QString* fixedTitle) {
+    MasterCellTexts texts;
+    texts.first = fixedTitle ? *fixedTitle : one.subjects + one.rooms + u' ' + two.subjects + two.rooms;
+    texts.second = one.teachers + u' ' + two.teachers;
+    return texts;
+}
+
 // The names the cell texts use.
 struct MasterNames {
     const CCourseDoc& doc;
@@ -80,12 +96,8 @@ MasterCellTexts ClassCellTexts(const CCourseDoc& doc, const QString& banji, cons
                                bool shortNames) {
     const DocTables& t = doc.current.tables;
     const CourseAllSet& all = doc.current.CourseAll;
-    QList<jgCourseAll> run;
-    const int first = all.FindFirstBanjiAt(banji, ts);
-    if (first >= 0) {
-        const int last = all.FindLastBanjiAt(banji, ts);
-        for (int i = first; i <= last; ++i) run << all.GetAtInBanjiOrder(i);
-    }
+    const QList<jgCourseAll> run = LessonRun(all.FindFirstBanjiAt(banji, ts), all.FindLastBanjiAt(banji, ts),
+                                             [&all](int i) { return all.GetAtInBanjiOrder(i); });
     const MasterNames names{doc, shortNames};
     auto teacherName = [&](const QString& id) { return t.TeacherInfo.GetById(id).quancheng; };
 
@@ -144,12 +156,9 @@ MasterCellTexts ClassCellTexts(const CCourseDoc& doc, const QString& banji, cons
         default:
             break;
     }
-    MasterCellTexts texts;
-    texts.first = one.subjects + one.rooms + u' ' + two.subjects + two.rooms;
     const int fixed = FindQuanxiaoGudingke(t.quanxiao_gudingke, ts.day, ts.period, ts.part);
-    if (fixed >= 0) texts.first = GetQuanxiaoGudingkeAt(t.quanxiao_gudingke, fixed).biaoti;
-    texts.second = one.teachers + u' ' + two.teachers;
-    return texts;
+    const QString title = fixed >= 0 ? GetQuanxiaoGudingkeAt(t.quanxiao_gudingke, fixed).biaoti : QString();
+    return JoinCellParts(one, two, fixed >= 0 ? &title : nullptr);
 }
 
 namespace {
@@ -291,12 +300,9 @@ MasterCellTexts TeacherCellTexts(const CCourseDoc& doc, const QString& teacher, 
                                  bool shortNames) {
     const DocTables& t = doc.current.tables;
     const CourseAllSet& all = doc.current.CourseAll;
-    QList<jgCourseAll> run;
-    const int first = all.FindFirstTeacherAt(teacher, ts);
-    if (first >= 0) {
-        const int last = all.FindLastTeacherAt(teacher, ts);
-        for (int i = first; i <= last; ++i) run << all.GetAtInTeacherOrder(i);
-    }
+    const QList<jgCourseAll> run =
+        LessonRun(all.FindFirstTeacherAt(teacher, ts), all.FindLastTeacherAt(teacher, ts),
+                  [&all](int i) { return all.GetAtInTeacherOrder(i); });
     const MasterNames names{doc, shortNames};
     auto classShort = [&](const QString& id) { return t.BanjiInfo.GetById(id).Jiancheng; };
     CellParts one, two;
@@ -342,15 +348,12 @@ MasterCellTexts TeacherCellTexts(const CCourseDoc& doc, const QString& teacher, 
         default:
             break;
     }
-    MasterCellTexts texts;
-    texts.first = one.subjects + one.rooms + u' ' + two.subjects + two.rooms;
+    // The fixed lesson stands in a teacher's cell only when shown in teacher timetables.
     const int fixed = FindQuanxiaoGudingke(t.quanxiao_gudingke, ts.day, ts.period, ts.part);
-    if (fixed >= 0) {
-        const jgquanxiao_gudingke record = GetQuanxiaoGudingkeAt(t.quanxiao_gudingke, fixed);
-        if (record.teacher_xianshi != 0) texts.first = record.biaoti;
-    }
-    texts.second = one.teachers + u' ' + two.teachers;
-    return texts;
+    const jgquanxiao_gudingke record =
+        fixed >= 0 ? GetQuanxiaoGudingkeAt(t.quanxiao_gudingke, fixed) : jgquanxiao_gudingke();
+    const bool shown = fixed >= 0 && record.teacher_xianshi != 0;
+    return JoinCellParts(one, two, shown ? &record.biaoti : nullptr);
 }
 
 SheetModel TeacherMaster(const CCourseDoc& doc, const MasterTableOptions& options,
