@@ -11,6 +11,7 @@
 #include "exchange/imports/banji_import.h"
 #include "exchange/imports/subject_import.h"
 #include "exchange/imports/teacher_import.h"
+#include "export/master_tables.h"
 #include "forms/basic/presenters/class_form.h"
 #include "forms/basic/presenters/grade_form.h"
 #include "forms/basic/presenters/jintie_form.h"
@@ -18,6 +19,7 @@
 #include "forms/basic/presenters/school_form.h"
 #include "forms/basic/presenters/subject_form.h"
 #include "forms/basic/presenters/teacher_form.h"
+#include "forms/coursekinds/presenters/course_exchange.h"
 #include "platform/stderr_prompt.h"
 #include "sheet/sheet_reader.h"
 #include "storage/file_road.h"
@@ -35,16 +37,26 @@ void Write(std::FILE* out, const QString& text) {
 struct SheetArgs {
     QString kind;
     bool yes = false;
+    bool across = false;
+    bool shortNames = false;
+    bool noTeacherRows = false;
     QStringList files;
 };
 
-// Pulls "--kind X" and "--yes" out wherever they stand; false on an unknown option.
+// Pulls "--kind X", "--yes", "--across", "--short-names" and "--no-teacher-rows" out wherever they stand;
+// false on an unknown option.
 bool Parse(const QStringList& args, SheetArgs& out) {
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--kind") && i + 1 < args.size()) {
             out.kind = args[++i];
         } else if (args[i] == QLatin1String("--yes")) {
             out.yes = true;
+        } else if (args[i] == QLatin1String("--across")) {
+            out.across = true;
+        } else if (args[i] == QLatin1String("--short-names")) {
+            out.shortNames = true;
+        } else if (args[i] == QLatin1String("--no-teacher-rows")) {
+            out.noTeacherRows = true;
         } else if (args[i].startsWith(QLatin1String("--"))) {
             return false;
         } else {
@@ -58,12 +70,27 @@ int SheetUsage() {
     Write(stderr,
           QStringLiteral(
               "用法: quorvan-cli export 文件 --kind "
-              "weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao "
-              "目标.xlsx |"
+              "weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao|danshuangke|zuheke|hebanke|"
+              "master-across|master-down|affairs-log|teacher-master [--across] [--short-names] "
+              "[--no-teacher-rows] 目标.xlsx |"
               " import 文件 --kind "
               "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
-              "allowances 表格 目标文件"));
+              "allowances|danshuangke|zuheke|hebanke [--across] 表格 目标文件"));
     return 2;
+}
+
+// The special course kind a "--kind" names; false for another kind.
+bool CourseKindOf(const QString& kind, CourseKindSheet& out) {
+    if (kind == QLatin1String("danshuangke")) {
+        out = CourseKindSheet::kDanshuangke;
+    } else if (kind == QLatin1String("zuheke")) {
+        out = CourseKindSheet::kZuheke;
+    } else if (kind == QLatin1String("hebanke")) {
+        out = CourseKindSheet::kHebanke;
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -71,6 +98,13 @@ int SheetUsage() {
 int ExportCommand(QStringList args) {
     SheetArgs a;
     if (!Parse(args, a) || a.files.size() != 2) return SheetUsage();
+    CourseKindSheet courseKind = CourseKindSheet::kDanshuangke;
+    const bool courses = CourseKindOf(a.kind, courseKind);
+    if (a.across && !courses) return SheetUsage();
+    const QStringList masterKinds = {QStringLiteral("master-across"), QStringLiteral("master-down"),
+                                     QStringLiteral("affairs-log"), QStringLiteral("teacher-master")};
+    const bool master = masterKinds.contains(a.kind);
+    if ((a.shortNames || a.noTeacherRows) && !master) return SheetUsage();
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
     MdbTimetableReader jet(&prompt);
@@ -80,7 +114,13 @@ int ExportCommand(QStringList args) {
         return 1;
     }
     SheetModel sheet;
-    if (a.kind == QLatin1String("weekdays")) {
+    if (courses) {
+        sheet = CourseExchange(doc, prompt, courseKind).ExportSheet(a.across);
+    } else if (master) {
+        const MasterTableOptions options{a.shortNames, !a.noTeacherRows};
+        sheet = a.kind == QLatin1String("master-across") ? ClassMasterAcross(doc, options)
+                                                         : ClassMasterDown(doc, options);
+    } else if (a.kind == QLatin1String("weekdays")) {
         SchoolFormPresenter school(doc, prompt);
         school.InitialUpdate();
         sheet = school.ExportWeekdays();
@@ -121,7 +161,9 @@ int ImportCommand(QStringList args) {
         QStringLiteral("subjects"),        QStringLiteral("subjects-modify"), QStringLiteral("teachers"),
         QStringLiteral("teachers-modify"), QStringLiteral("grades"),          QStringLiteral("classes"),
         QStringLiteral("classes-modify"),  QStringLiteral("rooms-modify"),    QStringLiteral("allowances")};
-    if (!kinds.contains(a.kind)) return SheetUsage();
+    CourseKindSheet courseKind = CourseKindSheet::kDanshuangke;
+    const bool courses = CourseKindOf(a.kind, courseKind);
+    if (!courses && (!kinds.contains(a.kind) || a.across)) return SheetUsage();
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
     MdbTimetableReader jet(&prompt);
@@ -132,7 +174,10 @@ int ImportCommand(QStringList args) {
     }
     const QString& sheet = a.files[1];
     bool failed = false;
-    if (a.kind == QLatin1String("subjects")) {
+    if (courses) {
+        NullOpener opener;
+        failed = !CourseExchange(doc, prompt, courseKind).Import(sheet, a.across, opener);
+    } else if (a.kind == QLatin1String("subjects")) {
         NullOpener opener;
         const int added = ImportSubjectFromExcel(doc, sheet, prompt, opener);
         prompt.Message(QStringLiteral("功导入成功:%1个科目.").arg(added), QString());

@@ -3,9 +3,14 @@
 
 #include <QStringList>
 
-// export FILE --kind weekdays|grades|classes|rooms|allowances OUT.xlsx, options in any order. Exit 0
+// export FILE --kind
+// weekdays|grades|classes|rooms|allowances|danshuangke|zuheke|hebanke|master-across|master-down
+// [--across] [--short-names] [--no-teacher-rows] OUT.xlsx, options in any order; "--across" ticks the
+// special-course forms' box "班级科目横向导入导出"; the master tables take the export panel's
+// options, as it opens unless told (short names off, teacher rows on). Exit 0
 // when written, 1 when a file could not be read or written, 2 on bad arguments.
 int ExportCommand(QStringList args);
-// import FILE --kind grades|classes|classes-modify|rooms-modify|allowances SHEET OUT [--yes]. OUT is
+// import FILE --kind grades|classes|classes-modify|rooms-modify|allowances|danshuangke|zuheke|hebanke
+// [--across] SHEET OUT [--yes]. OUT is
 // written whenever FILE opened; exit 1 when the import failed or a file could not be read or written.
 int ImportCommand(QStringList args);

@@ -62,6 +62,11 @@ void BaseRecordImport::Refuse(int row, int column, const QString& text) {
     Write(QStringLiteral("\n第%1行%2列").arg(row).arg(column) + text);
 }
 
+void BaseRecordImport::Note(const QString& text) {
+    failed_ = true;
+    Write(text);
+}
+
 void BaseRecordImport::UndoIfFailed() {
     if (!failed_) return;
     for (const std::function<void()>& undo : undo_) undo();
@@ -75,7 +80,9 @@ void BaseRecordImport::CloseLog() {
 
 void BaseRecordImport::Write(const QString& text) {
     if (!log_.isOpen()) return;
+    // A line end of a message, CR LF or LF alone, is one CR LF in the file.
     QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(u'\n', QStringLiteral("\r\n"));
     log_.write(lines.toUtf8());
 }

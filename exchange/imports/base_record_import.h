@@ -54,6 +54,8 @@ class BaseRecordImport {
 
     // Writes "\n第<row>行<column>列" + `text` to the log (when one is open) and marks the run as failed.
     void Refuse(int row, int column, const QString& text);
+    // Writes `text` to the log as it stands (when one is open) and marks the run as failed.
+    void Note(const QString& text);
     // Marks the run as failed without a log line.
     void Fail() { failed_ = true; }
     bool Failed() const { return failed_; }

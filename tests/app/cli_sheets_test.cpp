@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "app/cli_runner.h"
@@ -98,6 +99,57 @@ TEST_F(CliSheetsTest, ImportsWriteTheTimetableAndFailLoudly) {
         {S("import"), Path("school.ruz"), S("--kind"), S("rooms-modify"), Path("none.xlsx"), Path("r.ruz")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(S(" 不存在!")));
+}
+
+// The special course kinds: each exported in either layout, and imports that fail (the courses' periods
+// are taken already) or succeed (a sheet of headings only), the timetable written either way.
+TEST_F(CliSheetsTest, SpecialCourseKindsExportAndImport) {
+    CCourseDoc doc;
+    FillSampleSchool(doc, SampleSize::kMedium, 7);
+    ASSERT_FALSE(doc.current.tables.DanshuangKe.Ids().isEmpty());
+    StderrPrompt prompt;
+    ASSERT_EQ(SaveCourseFileAs(doc, Path("medium.ruz"), prompt), QString());
+    struct Case {
+        const char* kind;
+        bool across;
+        const char* header;
+    } cases[] = {{"danshuangke", false, "编号"},
+                 {"danshuangke", true, "项目"},
+                 {"zuheke", true, "项目"},
+                 {"hebanke", false, "项目"},
+                 {"hebanke", true, "编号"}};
+    for (const Case& c : cases) {
+        QStringList args{S("export"), Path("medium.ruz"), S("--kind"), S(c.kind), Path("out.xlsx")};
+        if (c.across) args.insert(1, S("--across"));
+        const CliRun run = Run(args);
+        ASSERT_EQ(run.exitCode, 0) << c.kind << run.err.toStdString();
+        SheetReader sheet;
+        ASSERT_EQ(sheet.Open(Path("out.xlsx")), QString());
+        EXPECT_EQ(sheet.Cell(1, 1).Text(), S(c.header)) << c.kind;
+        EXPECT_GT(sheet.RowCount(), 1) << c.kind;
+    }
+    EXPECT_EQ(Run({S("export"), Path("medium.ruz"), S("--kind"), S("classes"), S("--across"), Path("x.xlsx")})
+                  .exitCode,
+              2);
+
+    ASSERT_EQ(Run({S("export"), Path("medium.ruz"), S("--kind"), S("danshuangke"), Path("d.xlsx")}).exitCode,
+              0);
+    CliRun run =
+        Run({S("import"), Path("medium.ruz"), S("--kind"), S("danshuangke"), Path("d.xlsx"), Path("d.ruz")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(S("数据有错误!"))) << run.err.toStdString();
+    CCourseDoc written;
+    ASSERT_EQ(OpenCourseFile(written, Path("d.ruz"), &prompt, nullptr), QString());
+    EXPECT_EQ(written.current.tables.DanshuangKe.Ids().size(), doc.current.tables.DanshuangKe.Ids().size());
+
+    QFile headings(Path("h.csv"));
+    ASSERT_TRUE(headings.open(QIODevice::WriteOnly));
+    headings.write("项目,值\n");
+    headings.close();
+    run = Run({S("import"), Path("medium.ruz"), S("--across"), S("--kind"), S("hebanke"), Path("h.csv"),
+               Path("h.ruz")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains(S("恭喜您,导入合班课成功!"))) << run.err.toStdString();
 }
 
 }  // namespace

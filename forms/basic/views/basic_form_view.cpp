@@ -138,9 +138,9 @@ void BasicFormView::SaveExport(const SheetModel& sheet) {
     SaveAndOpenExport(sheet, presenter_.Title(), GetPrompt(), CurrentOpener());
 }
 
-QString ChooseSpreadsheetFile(const QString& title) {
+QString ChooseSpreadsheetFile(const QString& title, const QString& fileName) {
     CourseFileRequest request = CourseFileRequest::ForMode(
-        true, QStringLiteral("*.xls"), QString(),
+        true, QStringLiteral("*.xls"), fileName,
         QStringLiteral(
             "电子表格文件(*.xls;*.et;*.xlsx;*.xlsm)|*.xls;*.et;*.xlsx;*.xlsm|所有文件(*.*)|*.*||"));
     request.title = title;

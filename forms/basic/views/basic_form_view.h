@@ -29,8 +29,9 @@ class Prompt;
 class SheetModel;
 
 // The program's file dialog opening a spreadsheet to import: the spreadsheet filter, default extension
-// "*.xls", the title given and "导入" on its OK button. Empty when cancelled (or without a program).
-QString ChooseSpreadsheetFile(const QString& title);
+// "*.xls", the title given, the default file name (none when empty) and "导入" on its OK button. Empty when
+// cancelled (or without a program).
+QString ChooseSpreadsheetFile(const QString& title, const QString& fileName = QString());
 
 class BasicFormView : public CZovFormView {
     Q_OBJECT

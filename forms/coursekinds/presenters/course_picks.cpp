@@ -1,8 +1,11 @@
 #include "forms/coursekinds/presenters/course_picks.h"
 
 #include "document/course_doc.h"
+#include "forms/basic/presenters/basic_form.h"
 #include "model/code_texts.h"
 #include "model/hanzi_table.h"
+#include "model/text_util.h"
+#include "platform/prompt.h"
 
 namespace quorvan {
 
@@ -71,6 +74,62 @@ QString EditSelectionRefusal(const QStringList& ids) {
     if (ids.isEmpty()) return QStringLiteral("请在课程列表里,至少选中一条记录(课程)..");
     if (ids.size() > 1) return QStringLiteral("一次只能修改一条记录!");
     return QString();
+}
+
+void SortCourseRows(QList<FormRow>& rows, bool numeric, bool descending,
+                    const std::function<CourseRowKey(const FormRow&)>& keyOf) {
+    struct Keyed {
+        FormRow row;
+        CourseRowKey key;
+    };
+    QList<Keyed> keyed;
+    keyed.reserve(rows.size());
+    for (const FormRow& row : rows) keyed.append({row, keyOf(row)});
+    std::stable_sort(keyed.begin(), keyed.end(), [numeric, descending](const Keyed& a, const Keyed& b) {
+        const int order = numeric ? (a.key.number < b.key.number   ? -1
+                                     : a.key.number > b.key.number ? 1
+                                                                   : 0)
+                                  : CompareOrdinal(a.key.text, b.key.text);
+        return descending ? order > 0 : order < 0;
+    });
+    rows.clear();
+    for (const Keyed& k : keyed) rows.append(k.row);
+}
+
+bool DeleteSelectedCourses(CCourseDoc& doc, Prompt& prompt, const QStringList& ids, int hint,
+                           const void* sender, const std::function<void(const QString& id)>& remove) {
+    if (ids.isEmpty()) {
+        prompt.Message(QStringLiteral("请在课程列表里,至少选中一条记录(课程).."), QString());
+        return false;
+    }
+    for (auto it = ids.crbegin(); it != ids.crend(); ++it) remove(*it);
+    doc.UpdateAllViews(hint, sender);
+    return true;
+}
+
+QList<PickItem> GradeClassPicks(const CCourseDoc& doc, const QString& grade) {
+    QList<PickItem> items;
+    for (const jgBanjiInfo& banji : doc.current.tables.BanjiInfo.ById()) {
+        if (!grade.isEmpty() && banji.grade != grade) continue;
+        items.append({banji.id, banji.quancheng});
+    }
+    return items;
+}
+
+bool SubjectUsedUp(const CCourseDoc& doc, const QStringList& classIds, const QString& subject) {
+    return std::any_of(classIds.begin(), classIds.end(), [&](const QString& banji) {
+        int remaining = 0;
+        doc.GetRemainingPeriods(banji, subject, remaining);
+        return remaining < 1;
+    });
+}
+
+QList<FormRow> ClassNameRows(const CCourseDoc& doc, const QStringList& classIds) {
+    QList<FormRow> rows;
+    for (int i = 0; i < classIds.size(); ++i) {
+        rows.append({QString::number(i), {doc.current.tables.BanjiInfo.GetById(classIds[i]).quancheng}, {}});
+    }
+    return rows;
 }
 
 }  // namespace quorvan

@@ -10,9 +10,13 @@
 #include <functional>
 #include <utility>
 
+#include "platform/prompt.h"
+
 namespace quorvan {
 
 class CCourseDoc;
+class Prompt;
+struct FormRow;
 struct jgSubjectInfo;
 
 // One item of a pick list or a filter box: the record id (empty for "全部") and the text shown.
@@ -49,6 +53,36 @@ QList<PickItem> GroupFilterChoices(const CCourseDoc& doc);
 // Every room kind, sorted by full name.
 QList<PickItem> RoomKindPicks(const CCourseDoc& doc);
 
+// The sort key of a course row for one column: a number or a text.
+struct CourseRowKey {
+    long long number = 0;
+    QString text;
+};
+// Sorts the rows, stably, by the key each gives: numbers when `numeric`, else texts compared ordinally;
+// descending or ascending.
+void SortCourseRows(QList<FormRow>& rows, bool numeric, bool descending,
+                    const std::function<CourseRowKey(const FormRow&)>& keyOf);
+
+// "删除" of the selected course ids: refused with the list's text when none is selected; else each is
+// removed, the last selected first, and `hint` is announced once with `sender`.
+bool DeleteSelectedCourses(CCourseDoc& doc, Prompt& prompt, const QStringList& ids, int hint,
+                           const void* sender, const std::function<void(const QString& id)>& remove);
+
+// The classes of a grade (every class when `grade` is empty), in id order, by full name.
+QList<PickItem> GradeClassPicks(const CCourseDoc& doc, const QString& grade);
+// True when one of the classes has no period of the subject left.
+bool SubjectUsedUp(const CCourseDoc& doc, const QStringList& classIds, const QString& subject);
+// The rows of a buffer's classes: their full names, keyed by position.
+QList<FormRow> ClassNameRows(const CCourseDoc& doc, const QStringList& classIds);
+
+// The class ids of a buffer's class list.
+template <class B>
+QStringList ClassIdsOf(const QList<B>& classes) {
+    QStringList ids;
+    for (const B& b : classes) ids << b.banji;
+    return ids;
+}
+
 // Removes the positions of a buffer's list, highest first; positions outside the list are ignored.
 template <class T>
 void RemoveBufferPositions(QList<T>& list, QList<int> positions) {
@@ -57,6 +91,31 @@ void RemoveBufferPositions(QList<T>& list, QList<int> positions) {
     for (int at : positions) {
         if (at >= 0 && at < list.size()) list.removeAt(at);
     }
+}
+
+// "增班级": the picked classes not yet in the buffer are appended (`make` turns an id into an element);
+// refused with its text when none is picked.
+template <class B, class Make>
+bool AddBufferClasses(Prompt& prompt, QList<B>& classes, const QStringList& ids, Make make) {
+    if (ids.isEmpty()) {
+        prompt.Message(QStringLiteral("请在班级列表框里至少选中1个班级.."), QString());
+        return false;
+    }
+    for (const QString& id : ids) {
+        if (!ClassIdsOf(classes).contains(id)) classes.append(make(id));
+    }
+    return true;
+}
+
+// "删班级": the selected positions leave the buffer; refused with its text when none is selected.
+template <class B>
+bool RemoveBufferClasses(Prompt& prompt, QList<B>& classes, const QList<int>& positions) {
+    if (positions.isEmpty()) {
+        prompt.Message(QStringLiteral("请在缓冲区的班级列表里,至少选中一条记录(班级).."), QString());
+        return false;
+    }
+    RemoveBufferPositions(classes, positions);
+    return true;
 }
 
 }  // namespace quorvan

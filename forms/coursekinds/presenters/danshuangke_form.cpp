@@ -101,14 +101,7 @@ QList<PickItem> DanshuangkeForm::GradeChoices() const { return GradeFilterChoice
 
 QList<PickItem> DanshuangkeForm::GroupChoices() const { return GroupFilterChoices(doc_); }
 
-QList<PickItem> DanshuangkeForm::Classes(const QString& grade) const {
-    QList<PickItem> items;
-    for (const jgBanjiInfo& banji : doc_.current.tables.BanjiInfo.ById()) {
-        if (!grade.isEmpty() && banji.grade != grade) continue;
-        items.append({banji.id, banji.quancheng});
-    }
-    return items;
-}
+QList<PickItem> DanshuangkeForm::Classes(const QString& grade) const { return GradeClassPicks(doc_, grade); }
 
 QList<PickItem> DanshuangkeForm::Subjects(bool classListHasItem, int kind, const QString& typed) const {
     QList<PickItem> items;
@@ -118,12 +111,7 @@ QList<PickItem> DanshuangkeForm::Subjects(bool classListHasItem, int kind, const
         const jgSubjectInfo subject = subjects.GetAtInPinyinOrder(i);
         if (kind != kAllKinds && kind != subject.type) continue;
         if (!MatchesTypedFilter(subject.quancheng, typed)) continue;
-        const bool exhausted =
-            std::any_of(buffer_.banji.begin(), buffer_.banji.end(), [&](const jgDanshuangKeB& b) {
-                int remaining = 0;
-                doc_.GetRemainingPeriods(b.banji, subject.id, remaining);
-                return remaining < 1;
-            });
+        const bool exhausted = SubjectUsedUp(doc_, ClassIdsOf(buffer_.banji), subject.id);
         if (exhausted) continue;
         items.append({subject.id, SubjectWithKind(subject)});
     }
@@ -137,33 +125,20 @@ QList<PickItem> DanshuangkeForm::Teachers(const QString& group, const QString& t
 QList<PickItem> DanshuangkeForm::RoomKinds() const { return RoomKindPicks(doc_); }
 
 QList<FormRow> DanshuangkeForm::BufferedClassRows() const {
-    QList<FormRow> rows;
-    for (int i = 0; i < buffer_.banji.size(); ++i) {
-        rows.append({QString::number(i),
-                     {doc_.current.tables.BanjiInfo.GetById(buffer_.banji[i].banji).quancheng},
-                     {}});
-    }
-    return rows;
+    return ClassNameRows(doc_, ClassIdsOf(buffer_.banji));
 }
 
 bool DanshuangkeForm::AddClasses(const QStringList& classIds) {
-    if (classIds.isEmpty()) {
-        Tell(QStringLiteral("请在班级列表框里至少选中1个班级.."));
+    if (!AddBufferClasses(prompt_, buffer_.banji, classIds, [](const QString& id) {
+            return jgDanshuangKeB{QString(), id};
+        }))
         return false;
-    }
-    for (const QString& id : classIds) {
-        if (!buffer_.HasBanji(id)) buffer_.banji.append({QString(), id});
-    }
     RecomputePeriodMaximum();
     return true;
 }
 
 bool DanshuangkeForm::RemoveClasses(const QList<int>& positions) {
-    if (positions.isEmpty()) {
-        Tell(QStringLiteral("请在缓冲区的班级列表里,至少选中一条记录(班级).."));
-        return false;
-    }
-    RemoveBufferPositions(buffer_.banji, positions);
+    if (!RemoveBufferClasses(prompt_, buffer_.banji, positions)) return false;
     RecomputePeriodMaximum();
     return true;
 }
@@ -353,44 +328,22 @@ void DanshuangkeForm::SortSchool(int column) {
     if (column < 0 || column > 4) return;
     descending_ = !descending_;
     const DocTables& t = doc_.current.tables;
-    struct Keyed {
-        FormRow row;
-        long long number = 0;
-        QString text;
-    };
-    QList<Keyed> keyed;
-    for (const FormRow& row : schoolRows_) {
+    SortCourseRows(schoolRows_, column == 0 || column == 4, descending_, [&](const FormRow& row) {
         const jgdanshuangke course = GetDanshuangkeCourse(t.DanshuangKe, row.key);
-        Keyed k{row, 0, QString()};
+        CourseRowKey k;
         if (column == 0) k.number = LeadingInteger(row.key);
         if (column == 1) {
             for (const jgDanshuangKeB& banji : course.banji) k.text += banji.banji;
         }
         if (column == 2 || column == 3) k.text = DanshuangkeLastEntryKey(t, course, column - 1);
         if (column == 4) k.number = course.num;
-        keyed.append(k);
-    }
-    const bool numeric = column == 0 || column == 4;
-    const bool descending = descending_;
-    std::stable_sort(keyed.begin(), keyed.end(), [numeric, descending](const Keyed& a, const Keyed& b) {
-        const int order = numeric ? (a.number < b.number   ? -1
-                                     : a.number > b.number ? 1
-                                                           : 0)
-                                  : CompareOrdinal(a.text, b.text);
-        return descending ? order > 0 : order < 0;
+        return k;
     });
-    schoolRows_.clear();
-    for (const Keyed& k : keyed) schoolRows_.append(k.row);
 }
 
 bool DanshuangkeForm::DeleteCourses(const QStringList& ids) {
-    if (ids.isEmpty()) {
-        Tell(QStringLiteral("请在课程列表里,至少选中一条记录(课程).."));
-        return false;
-    }
-    for (auto it = ids.crbegin(); it != ids.crend(); ++it) doc_.DeleteDanshuangke(*it);
-    doc_.UpdateAllViews(kHintDanshuangkeDeleted, this);
-    return true;
+    return DeleteSelectedCourses(doc_, prompt_, ids, kHintDanshuangkeDeleted, this,
+                                 [this](const QString& id) { doc_.DeleteDanshuangke(id); });
 }
 
 bool DanshuangkeForm::CourseToEdit(const QStringList& ids, jgdanshuangke& course) const {
@@ -406,25 +359,6 @@ bool DanshuangkeForm::ApplyEdit(const jgdanshuangke& course) {
     const bool changed = doc_.ModifyDanshuangke(1, course);
     RefillSchool();
     return changed;
-}
-
-DanshuangkeEditor::DanshuangkeEditor(const CCourseDoc& doc, Prompt& prompt, jgdanshuangke course)
-    : doc_(doc), prompt_(prompt), course_(std::move(course)) {}
-
-bool DanshuangkeEditor::SetHeadCount(const QList<int>& selected, const QString& text) {
-    if (selected.isEmpty()) {
-        prompt_.Message(QStringLiteral("请在缓冲区的课程列表里,至少选中一条记录(课程).."), QString());
-        return false;
-    }
-    if (selected.size() > 1) {
-        prompt_.Message(QStringLiteral("只能选中一条记录进行修改."), QString());
-        return false;
-    }
-    if (!ReadIntBox(text, headCount_, prompt_)) return false;
-    const int at = selected.first();
-    if (at < 0 || at >= course_.kecheng.size()) return false;
-    course_.kecheng[at].renshu = headCount_;
-    return true;
 }
 
 }  // namespace quorvan

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "forms/basic/presenters/basic_form.h"
+#include "forms/coursekinds/presenters/course_editor.h"
 #include "forms/coursekinds/presenters/course_picks.h"
 #include "model/records.h"
 
@@ -103,20 +104,10 @@ class DanshuangkeForm {
 };
 
 // The head-count editor of one alternate-week course.
-class DanshuangkeEditor {
+class DanshuangkeEditor : public CourseHeadCountEditor<jgdanshuangke> {
   public:
-    DanshuangkeEditor(const CCourseDoc& doc, Prompt& prompt, jgdanshuangke course);
-    const jgdanshuangke& Course() const { return course_; }
+    using CourseHeadCountEditor::CourseHeadCountEditor;
     QList<FormRow> Rows() const { return DanshuangkeEntryRows(doc_, course_); }
-    int HeadCount() const { return headCount_; }
-    // "修改": the selected entry (positions) takes the typed head count.
-    bool SetHeadCount(const QList<int>& selected, const QString& text);
-
-  private:
-    const CCourseDoc& doc_;
-    Prompt& prompt_;
-    jgdanshuangke course_;
-    int headCount_ = 0;
 };
 
 }  // namespace quorvan

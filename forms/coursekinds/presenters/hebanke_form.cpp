@@ -148,15 +148,9 @@ void HebankeForm::SortSchool(int column) {
     if (column < 0 || column > 5) return;
     descending_ = !descending_;
     const DocTables& t = doc_.current.tables;
-    struct Keyed {
-        FormRow row;
-        long long number = 0;
-        QString text;
-    };
-    QList<Keyed> keyed;
-    for (const FormRow& row : schoolRows_) {
+    SortCourseRows(schoolRows_, column != 1 && column != 3, descending_, [&](const FormRow& row) {
         const jghebanke course = GetHebankeCourse(t.Hebanke, row.key);
-        Keyed k{row, 0, QString()};
+        CourseRowKey k;
         switch (column) {
             case 0:
                 k.number = LeadingInteger(course.course.id);
@@ -178,19 +172,8 @@ void HebankeForm::SortSchool(int column) {
                 k.number = course.course.num;
                 break;
         }
-        keyed << k;
-    }
-    const bool numeric = column != 1 && column != 3;
-    const bool descending = descending_;
-    std::stable_sort(keyed.begin(), keyed.end(), [numeric, descending](const Keyed& a, const Keyed& b) {
-        const int order = numeric ? (a.number < b.number   ? -1
-                                     : a.number > b.number ? 1
-                                                           : 0)
-                                  : CompareOrdinal(a.text, b.text);
-        return descending ? order > 0 : order < 0;
+        return k;
     });
-    schoolRows_.clear();
-    for (const Keyed& k : keyed) schoolRows_ << k.row;
 }
 
 bool HebankeForm::Add(const QString& teacher, const QString& subject, const QStringList& classIds,

@@ -77,14 +77,7 @@ ZuhekeForm::ZuhekeForm(CCourseDoc& doc, Prompt& prompt) : doc_(doc), prompt_(pro
 
 void ZuhekeForm::Tell(const QString& text) const { prompt_.Message(text, QString()); }
 
-QList<PickItem> ZuhekeForm::Classes(const QString& grade) const {
-    QList<PickItem> items;
-    for (const jgBanjiInfo& banji : doc_.current.tables.BanjiInfo.ById()) {
-        if (!grade.isEmpty() && banji.grade != grade) continue;
-        items.append({banji.id, banji.quancheng});
-    }
-    return items;
-}
+QList<PickItem> ZuhekeForm::Classes(const QString& grade) const { return GradeClassPicks(doc_, grade); }
 
 QList<PickItem> ZuhekeForm::Subjects(int kind, const QString& typed) const {
     QList<PickItem> items;
@@ -92,12 +85,7 @@ QList<PickItem> ZuhekeForm::Subjects(int kind, const QString& typed) const {
     for (int i = 0; i < subjects.Count(); ++i) {
         const jgSubjectInfo subject = subjects.GetAtInPinyinOrder(i);
         if (kind != kAllKinds && kind != subject.type) continue;
-        const bool exhausted =
-            std::any_of(buffer_.banji.begin(), buffer_.banji.end(), [&](const jgzuheke_banji& b) {
-                int remaining = 0;
-                doc_.GetRemainingPeriods(b.banji, subject.id, remaining);
-                return remaining < 1;
-            });
+        const bool exhausted = SubjectUsedUp(doc_, ClassIdsOf(buffer_.banji), subject.id);
         if (exhausted || !MatchesTypedFilter(subject.quancheng, typed)) continue;
         items.append({subject.id, ZuhekeSubjectText(subject)});
     }
@@ -109,33 +97,20 @@ QList<PickItem> ZuhekeForm::Teachers(const QString& group, const QString& typed)
 }
 
 QList<FormRow> ZuhekeForm::BufferedClassRows() const {
-    QList<FormRow> rows;
-    for (int i = 0; i < buffer_.banji.size(); ++i) {
-        rows.append({QString::number(i),
-                     {doc_.current.tables.BanjiInfo.GetById(buffer_.banji[i].banji).quancheng},
-                     {}});
-    }
-    return rows;
+    return ClassNameRows(doc_, ClassIdsOf(buffer_.banji));
 }
 
 bool ZuhekeForm::AddClasses(const QStringList& classIds) {
-    if (classIds.isEmpty()) {
-        Tell(QStringLiteral("请在班级列表框里至少选中1个班级.."));
+    if (!AddBufferClasses(prompt_, buffer_.banji, classIds, [](const QString& id) {
+            return jgzuheke_banji{id, QString()};
+        }))
         return false;
-    }
-    for (const QString& id : classIds) {
-        if (!buffer_.HasBanji(id)) buffer_.banji.append({id, QString()});
-    }
     RecomputePeriodMaximum();
     return true;
 }
 
 bool ZuhekeForm::RemoveClasses(const QList<int>& positions) {
-    if (positions.isEmpty()) {
-        Tell(QStringLiteral("请在缓冲区的班级列表里,至少选中一条记录(班级).."));
-        return false;
-    }
-    RemoveBufferPositions(buffer_.banji, positions);
+    if (!RemoveBufferClasses(prompt_, buffer_.banji, positions)) return false;
     RecomputePeriodMaximum();
     return true;
 }
@@ -283,15 +258,9 @@ void ZuhekeForm::SortCourses(int column) {
     if (column < 0 || column > 3) return;
     descending_ = !descending_;
     const DocTables& t = doc_.current.tables;
-    struct Keyed {
-        FormRow row;
-        long long number = 0;
-        QString text;
-    };
-    QList<Keyed> keyed;
-    for (const FormRow& row : courseRows_) {
+    SortCourseRows(courseRows_, column == 0 || column == 3, descending_, [&](const FormRow& row) {
         const jgzuheke course = GetCombinedCourse(t.zuheke, row.key);
-        Keyed k{row, 0, QString()};
+        CourseRowKey k;
         if (column == 0) k.number = LeadingInteger(row.key);
         if (column == 1) {
             for (const jgzuheke_banji& banji : course.banji) {
@@ -304,33 +273,16 @@ void ZuhekeForm::SortCourses(int column) {
                 k.text += t.SubjectInfo.GetById(member.subject).quancheng;
         }
         if (column == 3) k.number = course.num;
-        keyed << k;
-    }
-    const bool numeric = column == 0 || column == 3;
-    const bool descending = descending_;
-    std::stable_sort(keyed.begin(), keyed.end(), [numeric, descending](const Keyed& a, const Keyed& b) {
-        const int order = numeric ? (a.number < b.number   ? -1
-                                     : a.number > b.number ? 1
-                                                           : 0)
-                                  : CompareOrdinal(a.text, b.text);
-        return descending ? order > 0 : order < 0;
+        return k;
     });
-    courseRows_.clear();
-    for (const Keyed& k : keyed) courseRows_ << k.row;
 }
 
 bool ZuhekeForm::DeleteCourses(const QStringList& ids) {
-    if (ids.isEmpty()) {
-        Tell(QStringLiteral("请在课程列表里,至少选中一条记录(课程).."));
-        return false;
-    }
-    for (auto it = ids.crbegin(); it != ids.crend(); ++it) {
+    return DeleteSelectedCourses(doc_, prompt_, ids, kHintZuhekeDeleted, this, [this](const QString& id) {
         jgzuheke course;
-        course.id = *it;
+        course.id = id;
         doc_.DeleteZuheke(0, course);
-    }
-    doc_.UpdateAllViews(kHintZuhekeDeleted, this);
-    return true;
+    });
 }
 
 bool ZuhekeForm::CourseToEdit(const QStringList& ids, jgzuheke& course) const {
@@ -346,29 +298,6 @@ bool ZuhekeForm::ApplyEdit(const jgzuheke& course) {
     const bool changed = doc_.ModifyZuheke(1, course);
     RefillCourses();
     return changed;
-}
-
-ZuhekeEditor::ZuhekeEditor(const CCourseDoc& doc, Prompt& prompt, jgzuheke course)
-    : doc_(doc), prompt_(prompt), course_(std::move(course)) {}
-
-int ZuhekeEditor::HeadCountAt(int position) const {
-    return position >= 0 && position < course_.kecheng.size() ? course_.kecheng[position].renshu : 0;
-}
-
-bool ZuhekeEditor::SetHeadCount(const QList<int>& selected, const QString& text) {
-    if (selected.isEmpty()) {
-        prompt_.Message(QStringLiteral("请在缓冲区的课程列表里,至少选中一条记录(课程).."), QString());
-        return false;
-    }
-    if (selected.size() > 1) {
-        prompt_.Message(QStringLiteral("只能选中一条记录进行修改."), QString());
-        return false;
-    }
-    if (!ReadIntBox(text, headCount_, prompt_)) return false;
-    const int at = selected.first();
-    if (at < 0 || at >= course_.kecheng.size()) return false;
-    course_.kecheng[at].renshu = headCount_;
-    return true;
 }
 
 }  // namespace quorvan

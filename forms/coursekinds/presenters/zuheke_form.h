@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "forms/basic/presenters/basic_form.h"
+#include "forms/coursekinds/presenters/course_editor.h"
 #include "forms/coursekinds/presenters/course_picks.h"
 #include "model/records.h"
 
@@ -87,21 +88,10 @@ class ZuhekeForm {
 };
 
 // The head-count editor of one combined course.
-class ZuhekeEditor {
+class ZuhekeEditor : public CourseHeadCountEditor<jgzuheke> {
   public:
-    ZuhekeEditor(const CCourseDoc& doc, Prompt& prompt, jgzuheke course);
-    const jgzuheke& Course() const { return course_; }
+    using CourseHeadCountEditor::CourseHeadCountEditor;
     QList<FormRow> Rows() const { return ZuhekeMemberRows(doc_, course_); }
-    // The head count of the member at the position, for the box when its row is chosen.
-    int HeadCountAt(int position) const;
-    // "修改": the one selected member takes the typed head count.
-    bool SetHeadCount(const QList<int>& selected, const QString& text);
-
-  private:
-    const CCourseDoc& doc_;
-    Prompt& prompt_;
-    jgzuheke course_;
-    int headCount_ = 0;
 };
 
 }  // namespace quorvan

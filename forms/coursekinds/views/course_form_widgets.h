@@ -11,6 +11,8 @@
 #include "forms/coursekinds/presenters/course_picks.h"
 
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QWidget;
 
 namespace quorvan {
@@ -18,6 +20,7 @@ namespace quorvan {
 class CZovListBox;
 class CZovListCtrl;
 class CZovStatic;
+class CourseExchange;
 
 template <class W>
 W* NamedControl(W* widget, int id) {
@@ -41,6 +44,34 @@ void FillFilterBox(QComboBox* box, const QList<PickItem>& items);
 void FillKindBox(QComboBox* box);
 // The kind of the selected entry of a subject-kind box, kAllKinds when none.
 int SelectedKind(const QComboBox* box);
+// The four pick columns of the alternate-week and combined course forms: the labels 班级, 科目, 教师 and
+// 教室(类别) over the grade, subject-kind and research-group boxes, the class (several selectable),
+// subject and teacher lists, and the room-kind list beside them.
+struct CoursePickColumns {
+    QGridLayout* grid;
+    QComboBox* grades;
+    QComboBox* kinds;
+    QComboBox* groups;
+    CZovListBox* classes;
+    CZovListBox* subjects;
+    CZovListBox* teachers;
+    CZovListBox* roomKinds;
+};
+// The ids of the controls that differ between the two forms.
+struct CoursePickIds {
+    int classLabel;
+    int teacherLabel;
+    int grades;
+    int kinds;
+    int groups;
+};
+CoursePickColumns MakeCoursePickColumns(QWidget* parent, const CoursePickIds& ids);
+
+// The spreadsheet row of a special-course form: "导 入" (importId), "导 出" (exportId) and the box
+// "班级科目横向导入导出" (boxId), running the form's exchange.
+QHBoxLayout* CourseExchangeRow(QWidget* parent, CourseExchange& exchange, int importId, int exportId,
+                               int boxId);
+
 // A help line in the help-text colour of the appearance settings.
 CZovStatic* CourseHelpLine(QWidget* parent, int id, const QString& text);
 

@@ -69,39 +69,13 @@ CDanshuangkeView::CDanshuangkeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
       doc_(doc),
       prompt_(prompt ? *prompt : TheFormPrompt()),
       editDialog_(std::move(editDialog)),
-      form_(doc, prompt_) {
+      form_(doc, prompt_),
+      exchange_(doc, prompt_, CourseKindSheet::kDanshuangke) {
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(10, 10, 5, 10);
 
-    // The four pick columns.
-    auto* picks = new QGridLayout;
-    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("班级"), this), 1000), 0, 0);
-    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("科目"), this), 1003), 0, 1);
-    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("教师"), this), 1004), 0, 2);
-    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("教室(类别)"), this), 1006), 0, 3);
-    grades_ = NamedControl(new QComboBox(this), 1054);
-    kinds_ = NamedControl(new QComboBox(this), 1053);
-    kinds_->setEditable(true);
-    groups_ = NamedControl(new QComboBox(this), 1056);
-    groups_->setEditable(true);
-    picks->addWidget(grades_, 1, 0);
-    picks->addWidget(kinds_, 1, 1);
-    picks->addWidget(groups_, 1, 2);
-    classes_ = NamedControl(new CZovListBox(this), 1049);
-    classes_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    subjects_ = NamedControl(new CZovListBox(this), 1058);
-    teachers_ = NamedControl(new CZovListBox(this), 1057);
-    roomKinds_ = NamedControl(new CZovListBox(this), 1042);
-    picks->addWidget(classes_, 2, 0);
-    picks->addWidget(subjects_, 2, 1);
-    picks->addWidget(teachers_, 2, 2);
-    picks->addWidget(roomKinds_, 1, 3, 2, 1);
-    for (QWidget* pick : std::initializer_list<QWidget*>{grades_, kinds_, groups_, classes_, subjects_,
-                                                         teachers_, roomKinds_})
-        pick->setMaximumWidth(170);
-    for (int c = 0; c < 4; ++c) picks->setColumnMinimumWidth(c, 120);
-    picks->setRowStretch(2, 1);
-    outer->addLayout(picks, 0);
+    picks_ = MakeCoursePickColumns(this, {1000, 1004, 1054, 1053, 1056});
+    outer->addLayout(picks_.grid, 0);
 
     auto* right = new QVBoxLayout;
     outer->addLayout(right, 1);
@@ -180,17 +154,18 @@ CDanshuangkeView::CDanshuangkeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
     storedButtons->addWidget(modify);
     storedLayout->addLayout(storedButtons, 2, 1);
     right->addWidget(stored, 1);
+    right->addLayout(CourseExchangeRow(this, exchange_, 1068, 1069, 1111));
     setMinimumSize(1530, 500);
 
-    connect(grades_, &QComboBox::currentIndexChanged, this, [this] { FillClasses(); });
-    connect(kinds_, &QComboBox::currentIndexChanged, this, [this] { FillSubjects(); });
-    connect(kinds_->lineEdit(), &QLineEdit::textEdited, this,
+    connect(picks_.grades, &QComboBox::currentIndexChanged, this, [this] { FillClasses(); });
+    connect(picks_.kinds, &QComboBox::currentIndexChanged, this, [this] { FillSubjects(); });
+    connect(picks_.kinds->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { FillSubjects(text); });
-    connect(groups_, &QComboBox::currentIndexChanged, this, [this] { FillTeachers(); });
-    connect(groups_->lineEdit(), &QLineEdit::textEdited, this,
+    connect(picks_.groups, &QComboBox::currentIndexChanged, this, [this] { FillTeachers(); });
+    connect(picks_.groups->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { FillTeachers(text); });
-    connect(subjects_, &QListWidget::currentRowChanged, this, [this] { FillRoomKinds(); });
-    connect(classes_, &QListWidget::itemSelectionChanged, this, [this] { FillClassCourses(); });
+    connect(picks_.subjects, &QListWidget::currentRowChanged, this, [this] { FillRoomKinds(); });
+    connect(picks_.classes, &QListWidget::itemSelectionChanged, this, [this] { FillClassCourses(); });
     connect(periodSpin_, &QSpinBox::valueChanged, periods_,
             [this](int value) { periods_->setText(QString::number(value)); });
     connect(schoolCourses_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -204,10 +179,10 @@ CDanshuangkeView::CDanshuangkeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
 CDanshuangkeView::~CDanshuangkeView() { doc_.RemoveObserver(observer_); }
 
 void CDanshuangkeView::InitialUpdate() {
-    FillKindBox(kinds_);
+    FillKindBox(picks_.kinds);
     FillSubjects();
     FillGroups();
-    FillFilterBox(grades_, form_.GradeChoices());
+    FillFilterBox(picks_.grades, form_.GradeChoices());
     FillTeachers();
     FillClasses();
     form_.RefillSchool();
@@ -238,30 +213,31 @@ void CDanshuangkeView::OnHint(int hint) {
 }
 
 void CDanshuangkeView::FillClasses() {
-    classes_->blockSignals(true);
-    ShowPickItems(classes_, form_.Classes(grades_->currentData().toString()));
-    if (classes_->count() > 0) classes_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-    classes_->blockSignals(false);
-    if (classes_->currentItem()) {
-        classCaption_->setText(QStringLiteral("班级:") + classes_->currentItem()->text());
+    picks_.classes->blockSignals(true);
+    ShowPickItems(picks_.classes, form_.Classes(picks_.grades->currentData().toString()));
+    if (picks_.classes->count() > 0) picks_.classes->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    picks_.classes->blockSignals(false);
+    if (picks_.classes->currentItem()) {
+        classCaption_->setText(QStringLiteral("班级:") + picks_.classes->currentItem()->text());
     }
     ShowCourseRows(bufferedEntries_, form_.BufferedEntryRows());
 }
 
 void CDanshuangkeView::FillSubjects(const QString& typed) {
-    ShowPickItems(subjects_, form_.Subjects(classes_->currentItem() != nullptr, SelectedKind(kinds_), typed));
+    ShowPickItems(picks_.subjects, form_.Subjects(picks_.classes->currentItem() != nullptr,
+                                                  SelectedKind(picks_.kinds), typed));
 }
 
 void CDanshuangkeView::FillTeachers(const QString& typed) {
-    ShowPickItems(teachers_, form_.Teachers(groups_->currentData().toString(), typed));
+    ShowPickItems(picks_.teachers, form_.Teachers(picks_.groups->currentData().toString(), typed));
 }
 
-void CDanshuangkeView::FillRoomKinds() { ShowPickItems(roomKinds_, form_.RoomKinds()); }
+void CDanshuangkeView::FillRoomKinds() { ShowPickItems(picks_.roomKinds, form_.RoomKinds()); }
 
-void CDanshuangkeView::FillGroups() { FillFilterBox(groups_, form_.GroupChoices()); }
+void CDanshuangkeView::FillGroups() { FillFilterBox(picks_.groups, form_.GroupChoices()); }
 
 void CDanshuangkeView::FillClassCourses() {
-    const QStringList selected = SelectedPickKeys(classes_);
+    const QStringList selected = SelectedPickKeys(picks_.classes);
     if (selected.isEmpty()) {
         classCourses_->DeleteAllItems();
         return;
@@ -293,7 +269,7 @@ QList<int> CDanshuangkeView::SelectedPositions(const CZovListCtrl* list) {
 }
 
 void CDanshuangkeView::OnAddClasses() {
-    if (!form_.AddClasses(SelectedPickKeys(classes_))) return;
+    if (!form_.AddClasses(SelectedPickKeys(picks_.classes))) return;
     FillSubjects();
     ShowBuffer();
     ShowPeriods();
@@ -307,9 +283,9 @@ void CDanshuangkeView::OnRemoveClasses() {
 }
 
 void CDanshuangkeView::OnAddEntry(int week) {
-    const bool added = form_.AddEntry(week, classes_->currentItem() != nullptr, CurrentPickKey(subjects_),
-                                      CurrentPickKey(teachers_), CurrentPickKey(roomKinds_), periods_->text(),
-                                      headCount_->text());
+    const bool added = form_.AddEntry(week, picks_.classes->currentItem() != nullptr,
+                                      CurrentPickKey(picks_.subjects), CurrentPickKey(picks_.teachers),
+                                      CurrentPickKey(picks_.roomKinds), periods_->text(), headCount_->text());
     if (added) ShowBuffer();
     ShowPeriods();
 }

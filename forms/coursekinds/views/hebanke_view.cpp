@@ -21,7 +21,11 @@
 namespace quorvan {
 
 CHebankeView::CHebankeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt)
-    : CZovFormView(parent), doc_(doc), prompt_(prompt ? *prompt : TheFormPrompt()), form_(doc, prompt_) {
+    : CZovFormView(parent),
+      doc_(doc),
+      prompt_(prompt ? *prompt : TheFormPrompt()),
+      form_(doc, prompt_),
+      exchange_(doc, prompt_, CourseKindSheet::kHebanke) {
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(10, 10, 5, 10);
 
@@ -97,6 +101,7 @@ CHebankeView::CHebankeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt)
     listLayout->setColumnStretch(0, 45);
     listLayout->setColumnStretch(1, 55);
     right->addWidget(lists, 1);
+    right->addLayout(CourseExchangeRow(this, exchange_, 1064, 1065, 1110));
     setMinimumSize(1580, 350);
 
     connect(groups_, &QComboBox::currentIndexChanged, this, [this] { FillTeachers(); });

@@ -3,6 +3,7 @@
 // filters, the periods, and the teacher's and the school's course lists, every control named by its id.
 
 #include "controls/zov_form_view.h"
+#include "forms/coursekinds/presenters/course_exchange.h"
 #include "forms/coursekinds/presenters/hebanke_form.h"
 
 class QComboBox;
@@ -47,6 +48,7 @@ class CHebankeView : public CZovFormView {
     CCourseDoc& doc_;
     Prompt& prompt_;
     HebankeForm form_;
+    CourseExchange exchange_;
     int observer_ = 0;
     QComboBox* groups_;
     QComboBox* kinds_;

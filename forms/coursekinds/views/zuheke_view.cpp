@@ -73,37 +73,12 @@ ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRun
       doc_(doc),
       prompt_(prompt ? *prompt : TheFormPrompt()),
       editDialog_(std::move(editDialog)),
-      form_(doc, prompt_) {
+      form_(doc, prompt_),
+      exchange_(doc, prompt_, CourseKindSheet::kZuheke) {
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(10, 10, 5, 10);
-    auto* picks = new QGridLayout;
-    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("班级"), this), 1004), 0, 0);
-    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("科目"), this), 1003), 0, 1);
-    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("教师"), this), 1000), 0, 2);
-    picks->addWidget(NamedControl(new CZovStatic(QStringLiteral("教室(类别)"), this), 1006), 0, 3);
-    grades_ = NamedControl(new QComboBox(this), 1056);
-    kinds_ = NamedControl(new QComboBox(this), 1054);
-    kinds_->setEditable(true);
-    groups_ = NamedControl(new QComboBox(this), 1053);
-    groups_->setEditable(true);
-    picks->addWidget(grades_, 1, 0);
-    picks->addWidget(kinds_, 1, 1);
-    picks->addWidget(groups_, 1, 2);
-    classes_ = NamedControl(new CZovListBox(this), 1049);
-    classes_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    subjects_ = NamedControl(new CZovListBox(this), 1058);
-    teachers_ = NamedControl(new CZovListBox(this), 1057);
-    roomKinds_ = NamedControl(new CZovListBox(this), 1042);
-    picks->addWidget(classes_, 2, 0);
-    picks->addWidget(subjects_, 2, 1);
-    picks->addWidget(teachers_, 2, 2);
-    picks->addWidget(roomKinds_, 1, 3, 2, 1);
-    for (QWidget* pick : std::initializer_list<QWidget*>{grades_, kinds_, groups_, classes_, subjects_,
-                                                         teachers_, roomKinds_}) {
-        pick->setMaximumWidth(170);
-    }
-    picks->setRowStretch(2, 1);
-    outer->addLayout(picks, 0);
+    picks_ = MakeCoursePickColumns(this, {1004, 1000, 1056, 1054, 1053});
+    outer->addLayout(picks_.grid, 0);
 
     auto* right = new QVBoxLayout;
     outer->addLayout(right, 1);
@@ -153,6 +128,7 @@ ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRun
     addButton(commands, this, 1063, "修 改", &ZuhekeView::OnModify);
     commands->addStretch(1);
     right->addLayout(commands);
+    right->addLayout(CourseExchangeRow(this, exchange_, 1064, 1065, 1110));
     right->addWidget(
         CourseHelpLine(this, 1022,
                        QStringLiteral("提示:先增加班级和课程(科目与教师、教室）到下方的缓冲区，然后再点击"
@@ -168,14 +144,14 @@ ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRun
     right->addWidget(all, 1);
     setMinimumSize(1280, 500);
 
-    connect(grades_, &QComboBox::currentIndexChanged, this, [this] { FillClasses(); });
-    connect(kinds_, &QComboBox::currentIndexChanged, this, [this] { FillSubjects(); });
-    connect(kinds_->lineEdit(), &QLineEdit::textEdited, this,
+    connect(picks_.grades, &QComboBox::currentIndexChanged, this, [this] { FillClasses(); });
+    connect(picks_.kinds, &QComboBox::currentIndexChanged, this, [this] { FillSubjects(); });
+    connect(picks_.kinds->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { FillSubjects(text); });
-    connect(groups_, &QComboBox::currentIndexChanged, this, [this] { FillTeachers(); });
-    connect(groups_->lineEdit(), &QLineEdit::textEdited, this,
+    connect(picks_.groups, &QComboBox::currentIndexChanged, this, [this] { FillTeachers(); });
+    connect(picks_.groups->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { FillTeachers(text); });
-    connect(subjects_, &QListWidget::currentRowChanged, this, [this] { FillRoomKinds(); });
+    connect(picks_.subjects, &QListWidget::currentRowChanged, this, [this] { FillRoomKinds(); });
     connect(periodSpin_, &QSpinBox::valueChanged, this,
             [this](int value) { periods_->setText(QString::number(value)); });
     connect(courses_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -189,9 +165,9 @@ ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRun
 ZuhekeView::~ZuhekeView() { doc_.RemoveObserver(observer_); }
 
 void ZuhekeView::InitialUpdate() {
-    FillKindBox(kinds_);
-    FillFilterBox(groups_, form_.GroupChoices());
-    FillFilterBox(grades_, form_.GradeChoices());
+    FillKindBox(picks_.kinds);
+    FillFilterBox(picks_.groups, form_.GroupChoices());
+    FillFilterBox(picks_.grades, form_.GradeChoices());
     FillTeachers();
     FillClasses();
     FillSubjects();
@@ -208,7 +184,7 @@ void ZuhekeView::OnHint(int hint) {
     if (refresh & ZuhekeForm::kClassList) FillClasses();
     if (refresh & ZuhekeForm::kTeacherList) FillTeachers();
     if (refresh & ZuhekeForm::kSubjectList) FillSubjects();
-    if (refresh & ZuhekeForm::kGroupBox) FillFilterBox(groups_, form_.GroupChoices());
+    if (refresh & ZuhekeForm::kGroupBox) FillFilterBox(picks_.groups, form_.GroupChoices());
     if (refresh & ZuhekeForm::kRoomKindList) FillRoomKinds();
     if (refresh & ZuhekeForm::kPeriodMaximum) {
         form_.RecomputePeriodMaximum();
@@ -216,17 +192,19 @@ void ZuhekeView::OnHint(int hint) {
     }
 }
 
-void ZuhekeView::FillClasses() { ShowPickItems(classes_, form_.Classes(grades_->currentData().toString())); }
+void ZuhekeView::FillClasses() {
+    ShowPickItems(picks_.classes, form_.Classes(picks_.grades->currentData().toString()));
+}
 
 void ZuhekeView::FillSubjects(const QString& typed) {
-    ShowPickItems(subjects_, form_.Subjects(SelectedKind(kinds_), typed));
+    ShowPickItems(picks_.subjects, form_.Subjects(SelectedKind(picks_.kinds), typed));
 }
 
 void ZuhekeView::FillTeachers(const QString& typed) {
-    ShowPickItems(teachers_, form_.Teachers(groups_->currentData().toString(), typed));
+    ShowPickItems(picks_.teachers, form_.Teachers(picks_.groups->currentData().toString(), typed));
 }
 
-void ZuhekeView::FillRoomKinds() { ShowPickItems(roomKinds_, form_.RoomKinds()); }
+void ZuhekeView::FillRoomKinds() { ShowPickItems(picks_.roomKinds, form_.RoomKinds()); }
 
 void ZuhekeView::ShowCourses() {
     form_.RefillCourses();
@@ -248,7 +226,7 @@ void ZuhekeView::ShowPeriods() {
 }
 
 void ZuhekeView::OnAddClasses() {
-    if (!form_.AddClasses(SelectedPickKeys(classes_))) return;
+    if (!form_.AddClasses(SelectedPickKeys(picks_.classes))) return;
     FillSubjects();
     ShowBuffer();
     ShowPeriods();
@@ -262,8 +240,8 @@ void ZuhekeView::OnRemoveClasses() {
 }
 
 void ZuhekeView::OnAddMember() {
-    if (form_.AddMember(CurrentPickKey(subjects_), CurrentPickKey(teachers_), CurrentPickKey(roomKinds_),
-                        periods_->text(), headCount_->text())) {
+    if (form_.AddMember(CurrentPickKey(picks_.subjects), CurrentPickKey(picks_.teachers),
+                        CurrentPickKey(picks_.roomKinds), periods_->text(), headCount_->text())) {
         ShowBuffer();
     }
     ShowPeriods();

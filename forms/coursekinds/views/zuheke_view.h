@@ -7,7 +7,9 @@
 
 #include "controls/zov_dialog.h"
 #include "controls/zov_form_view.h"
+#include "forms/coursekinds/presenters/course_exchange.h"
 #include "forms/coursekinds/presenters/zuheke_form.h"
+#include "forms/coursekinds/views/course_form_widgets.h"
 
 class QComboBox;
 class QLineEdit;
@@ -73,14 +75,9 @@ class ZuhekeView : public CZovFormView {
     Prompt& prompt_;
     EditRunner editDialog_;
     ZuhekeForm form_;
+    CourseExchange exchange_;
     int observer_ = 0;
-    QComboBox* grades_;
-    QComboBox* kinds_;
-    QComboBox* groups_;
-    CZovListBox* classes_;
-    CZovListBox* subjects_;
-    CZovListBox* teachers_;
-    CZovListBox* roomKinds_;
+    CoursePickColumns picks_;
     QLineEdit* periods_;
     QSpinBox* periodSpin_;
     QLineEdit* headCount_;

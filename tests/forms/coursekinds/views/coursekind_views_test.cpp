@@ -13,7 +13,10 @@
 #include "forms/coursekinds/views/danshuangke_view.h"
 #include "forms/coursekinds/views/hebanke_view.h"
 #include "forms/coursekinds/views/zuheke_view.h"
+#include "model/value_conversions.h"
+#include "platform/paths.h"
 #include "quorvan_test_paths.h"
+#include "sheet/sheet_reader.h"
 #include "shell/child_frame.h"
 #include "tests/shell/shell_harness.h"
 
@@ -252,6 +255,40 @@ TEST_F(CourseKindViewsTest, TheCombinedCourseFormStoresAndEditsACourse) {
     EXPECT_EQ(dialog.Course().kecheng[1].renshu, 36);
     EXPECT_EQ(dialog.List()->GetItemText(1, 3), Q("36"));
     Screenshot(&dialog, "zuheke_xiugai_dlg.png");
+}
+
+// Each form's "导 出" writes its courses in the layout the box chooses into the data folder's exports.
+TEST_F(CourseKindViewsTest, TheExportButtonsWriteTheCoursesInTheChosenLayout) {
+    CMainFrame& frame = StartMedium();
+    struct Case {
+        int command, importId, exportId, boxId;
+        const char* firstHeading;  // with the box ticked
+        const char* screenshot;
+    } cases[] = {{32792, 1068, 1069, 1111, "项目", "danshuangke_exchange.png"},
+                 {32869, 1064, 1065, 1110, "项目", nullptr},
+                 {32791, 1064, 1065, 1110, "编号", nullptr}};
+    const QDir exports(DataFolder() + Q("/exports"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        CChildFrame* child = frame.OpenForm(c.command);
+        ASSERT_NE(child, nullptr);
+        QWidget* view = child->widget();
+        EXPECT_EQ(Child<QAbstractButton>(view, c.importId)->text(), Q("导 入"));
+        EXPECT_EQ(Child<QAbstractButton>(view, c.exportId)->text(), Q("导 出"));
+        auto* box = Child<QAbstractButton>(view, c.boxId);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), Q("班级科目横向导入导出"));
+        box->setChecked(true);
+        const QStringList before = exports.entryList(QDir::Files);
+        Click(view, c.exportId);
+        QStringList after = exports.entryList(QDir::Files);
+        for (const QString& name : before) after.removeAll(name);
+        ASSERT_EQ(after.size(), 1);
+        SheetReader sheet;
+        ASSERT_EQ(sheet.Open(exports.filePath(after.front())), QString());
+        EXPECT_EQ(VariantToText(sheet.Cell(1, 1)), Q(c.firstHeading));
+        if (c.screenshot != nullptr) Screenshot(child, c.screenshot);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,228 @@
+// The merged-class courses' sheets: the export's two layouts and the import that reads them.
+
+#include "document/course_doc.h"
+#include "document/view_hints.h"
+#include "exchange/imports/course_sheet.h"
+#include "exchange/imports/special_course_exchange.h"
+
+namespace quorvan {
+
+namespace {
+
+constexpr int kHebankeRows = 6;  // rows of a horizontal block
+
+struct HebankeNames {
+    QString teacher, subject, room;
+    QStringList classes;
+};
+
+HebankeNames NamesOf(const CCourseDoc& doc, const jghebanke& course) {
+    const DocTables& t = doc.current.tables;
+    HebankeNames n;
+    n.teacher = t.TeacherInfo.GetById(course.course.teacher).quancheng;
+    n.subject = t.SubjectInfo.GetById(course.course.subject).quancheng;
+    if (!course.course.jiaoshi.isEmpty()) n.room = t.JiaoshiInfo.GetById(course.course.jiaoshi).quancheng;
+    for (const jgHebankeB& b : course.banji) n.classes << t.BanjiInfo.GetById(b.banji).quancheng;
+    return n;
+}
+
+void WriteHebankeVertical(const CCourseDoc& doc, const jghebanke& course, CourseSheetWriter& w, int& row) {
+    const HebankeNames n = NamesOf(doc, course);
+    const int r = std::max(row, 1);
+    w.Name(r, 1, course.course.id);
+    w.Number(r, 2, course.course.num, true);
+    w.Name(r, 3, n.teacher);
+    w.Name(r, 4, n.subject);
+    w.Name(r, 5, n.room);
+    for (int i = 0; i < n.classes.size(); ++i) w.Name(r + i, 6, n.classes[i]);
+    const int last = r + std::max<int>(int(n.classes.size()), 1) - 1;
+    for (int column = 1; column <= 5; ++column) w.MergeDown(column, r, last);
+    row = last;
+}
+
+int WriteHebankeHorizontal(const CCourseDoc& doc, const jghebanke& course, CourseSheetWriter& w, int& row) {
+    const HebankeNames n = NamesOf(doc, course);
+    const int r = std::max(row, 1);
+    const char16_t* labels[kHebankeRows] = {u"编号:", u"教师", u"科目", u"教室类别", u"班级", u"节数"};
+    for (int i = 0; i < kHebankeRows; ++i) w.Plain(r + i, 1, QString::fromUtf16(labels[i]));
+    w.Plain(r, 2, course.course.id);
+    w.Name(r + 1, 2, n.teacher);
+    w.Name(r + 2, 2, n.subject);
+    w.Name(r + 3, 2, n.room);
+    for (int i = 0; i < n.classes.size(); ++i) w.Name(r + 4, 2 + i, n.classes[i]);
+    w.Number(r + 5, 2, course.course.num);
+    row = r + kHebankeRows;
+    return std::max<int>(2, 1 + int(n.classes.size()));
+}
+
+class HebankeSheetReader : public CourseSheetReading<jghebanke> {
+  public:
+    using CourseSheetReading::CourseSheetReading;
+
+    QString ReadVertical(int& row) {
+        course_ = jghebanke();
+        QString lines;
+        const int k = std::max(row, 1);
+        const int l = k + cells_.MergedRows(k, 1) - 1;
+        ReadPeriods(k, 2, lines);
+        const QString teacherName = cells_.Text(k, 3);
+        if (teacherName.isEmpty()) {
+            lines += CellLine(k, 3, QStringLiteral("       读取错误,教师不能为空 \r\n"));
+        } else {
+            ReadTeacher(k, 3, teacherName, lines);
+        }
+        int kind = 0;
+        if (ReadSubject(k, 4, kind, lines) && kind == 4 && !course_.course.teacher.isEmpty()) {
+            lines +=
+                CellLine(k, 4, QStringLiteral("       读取错误,自习课不能有教师:%s \r\n"), cells_.Text(k, 4));
+        }
+        course_.course.jiaoshi = checks_.RoomKind(k, 5, QStringLiteral("教室类别"), lines);
+        int i = k;
+        for (; i <= l && ReadClass(i, 6, lines); ++i) {
+        }
+        if (course_.banji.size() < 2) {
+            lines += CellLine(i, 6, QStringLiteral("        读取错误,合班课至少应该有2个班级 \r\n"));
+        }
+        CheckPeriods(k, lines);
+        row = l;
+        return lines;
+    }
+
+    QString ReadHorizontal(int& row) {
+        course_ = jghebanke();
+        QString lines;
+        const int k = std::max(row, 1);
+        const QString teacherName = cells_.Text(k + 1, 2);
+        if (teacherName.isEmpty()) {
+            lines += CellLine(k + 1, 2, QStringLiteral("        读取错误,教师不能为空.\r\n"));
+        } else {
+            ReadTeacher(k + 1, 2, teacherName, lines);
+        }
+        if (cells_.Text(k + 2, 2).isEmpty()) {
+            lines += CellLine(k + 2, 2, QStringLiteral("       读取错误,科目不能为空\r\n"));
+        } else {
+            int kind = 0;
+            if (ReadSubject(k + 2, 2, kind, lines)) {
+                const bool teacher = !course_.course.teacher.isEmpty();
+                if (kind == 4 && teacher) {
+                    lines += CellLine(k + 2, 2, QStringLiteral("       读取错误,科目为自习时不需要教师\r\n"));
+                } else if (kind != 4 && !teacher) {
+                    lines +=
+                        CellLine(k + 2, 2, QStringLiteral("       读取错误,科目不为自习时教师不能为空\r\n"));
+                }
+            }
+        }
+        course_.course.jiaoshi = checks_.RoomKind(k + 3, 2, QStringLiteral("教室类别"), lines);
+        int c = 2;
+        if (k + 4 <= cells_.RowCount()) {
+            for (; c <= cells_.ColumnCount() && ReadClass(k + 4, c, lines); ++c) {
+            }
+        }
+        if (course_.banji.size() < 2) {
+            lines += CellLine(k + 4, c, QStringLiteral("        读取错误,至少应该有2个班级 \r\n"));
+        }
+        if (k + 5 <= cells_.RowCount()) {
+            ReadPeriods(k + 5, 2, lines);
+        } else {
+            lines += PeriodsLine(k + 5, 2);
+        }
+        CheckPeriods(k + 5, lines);
+        row = k + kHebankeRows;
+        return lines;
+    }
+
+  private:
+    void AddClass(const QString& id) override { course_.banji.append(jgHebankeB{QString(), id}); }
+
+    static QString PeriodsLine(int row, int column) {
+        return CellLine(row, column, QStringLiteral("        读取错误,节数必须大于0 , \r\n"));
+    }
+
+    void ReadPeriods(int row, int column, QString& lines) {
+        course_.course.num = cells_.Int(row, column);
+        if (course_.course.num <= 0) lines += PeriodsLine(row, column);
+    }
+
+    void ReadTeacher(int row, int column, const QString& name, QString& lines) {
+        course_.course.teacher = names_.Teacher(name);
+        if (course_.course.teacher.isEmpty()) {
+            lines += CellLine(row, column, QStringLiteral("        读取错误,教师名称:%s  不存在\r\n"), name);
+        }
+    }
+
+    // False when no subject has the name.
+    bool ReadSubject(int row, int column, int& kind, QString& lines) {
+        const QString name = cells_.Text(row, column);
+        if (!names_.Subject(name, course_.course.subject, kind)) {
+            lines += CellLine(row, column, QStringLiteral("       读取错误,科目名称:%s  不存在\r\n"), name);
+            return false;
+        }
+        return true;
+    }
+
+    void CheckPeriods(int row, QString& lines) const {
+        CheckFreePeriods(HasPeriodsForHebanke(PeriodTablesOf(doc_), course_), course_.course.num, row,
+                         QStringLiteral("      读取错误,当前的合班课节数大于了当前合班课的剩余节数 ,"
+                                        "当前合班课的所有课程中剩余最小节数为:%d, \t\t\t\t\t\t \r\n"),
+                         lines);
+    }
+};
+
+}  // namespace
+
+SheetModel ExportHebankeSheet(const CCourseDoc& doc, bool vertical) {
+    CourseSheetWriter w;
+    int widest = vertical ? w.Headings({{u"编号", 20},
+                                        {u"节数", 0},
+                                        {u"教师", 20},
+                                        {u"科目", 20},
+                                        {u"教室类别", 20},
+                                        {u"班级", 10}})
+                          : w.BlockHeadings();
+    const HebankeTable& t = doc.current.tables.Hebanke;
+    int row = 1;
+    for (const jgHebankeT& record : t.CoursesById()) {
+        const jghebanke course = GetHebankeCourse(t, record.id);
+        ++row;
+        if (vertical) {
+            WriteHebankeVertical(doc, course, w, row);
+        } else {
+            widest = std::max(widest, WriteHebankeHorizontal(doc, course, w, row));
+        }
+    }
+    w.Frame(row, widest);
+    return w.Sheet();
+}
+
+QString ImportHebanke(CCourseDoc& doc, const SheetReader& sheet, bool vertical) {
+    HebankeSheetReader reader(doc, sheet);
+    QStringList added;
+    CourseImportSteps steps;
+    steps.read = [&](int& row) { return vertical ? reader.ReadVertical(row) : reader.ReadHorizontal(row); };
+    steps.taken = [&](const QString& id) {
+        return FindHebankeIndex(doc.current.tables.Hebanke, id) >= 0 ||
+               FindHebankeIndex(doc.saved.tables.Hebanke, id) >= 0;
+    };
+    steps.add = [&](const QString& id) {
+        jghebanke course = reader.Read();
+        course.course.id = id;
+        course.course.banjishu = int(course.banji.size());
+        for (jgHebankeB& b : course.banji) b.id = id;
+        doc.ImportHebanke(course);
+        added << id;
+    };
+    steps.undo = [&]() {
+        for (const QString& id : added) doc.DeleteHebanke(id, 0);
+    };
+    steps.limitText = QStringLiteral("支持的合班课已经到达上限,请保存后再试试..");
+    steps.hint = kHintHebankeAdded;
+    return RunCourseImport(doc, sheet, steps);
+}
+
+QString ImportHebankeFromExcel(CCourseDoc& doc, const QString& path, bool vertical) {
+    SheetReader sheet;
+    const QString error = OpenCourseSheet(sheet, path, vertical);
+    return error.isEmpty() ? ImportHebanke(doc, sheet, vertical) : error;
+}
+
+}  // namespace quorvan
