@@ -8,8 +8,10 @@
 #include "controls/opener.h"
 #include "document/course_doc.h"
 #include "exchange/imports/banji_import.h"
+#include "exchange/imports/grade_xuanke_import.h"
 #include "exchange/imports/subject_import.h"
 #include "exchange/imports/teacher_import.h"
+#include "forms/assignment/presenters/grade_xuanke_form.h"
 #include "forms/basic/presenters/class_form.h"
 #include "forms/basic/presenters/grade_form.h"
 #include "forms/basic/presenters/jintie_form.h"
@@ -54,14 +56,14 @@ bool Parse(const QStringList& args, SheetArgs& out) {
 }
 
 int SheetUsage() {
-    Write(
-        stderr,
-        QStringLiteral(
-            "用法: quorvan-cli export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances "
-            "目标.xlsx |"
-            " import 文件 --kind "
-            "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
-            "allowances 表格 目标文件"));
+    Write(stderr,
+          QStringLiteral(
+              "用法: quorvan-cli export 文件 --kind "
+              "weekdays|subjects|teachers|grades|classes|rooms|allowances|hours|hours2 "
+              "目标.xlsx |"
+              " import 文件 --kind "
+              "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
+              "allowances|hours|hours2|hours2-modify 表格 目标文件"));
     return 2;
 }
 
@@ -95,6 +97,8 @@ int ExportCommand(QStringList args) {
         sheet = RoomFormPresenter(doc, prompt).ExportSheet();
     } else if (a.kind == QLatin1String("allowances")) {
         sheet = JintieFormPresenter(doc, prompt).ExportSheet();
+    } else if (a.kind == QLatin1String("hours") || a.kind == QLatin1String("hours2")) {
+        sheet = GradeXuankeForm(doc, prompt).ExportSheet(a.kind == QLatin1String("hours2"));
     } else {
         return SheetUsage();
     }
@@ -109,10 +113,12 @@ int ExportCommand(QStringList args) {
 int ImportCommand(QStringList args) {
     SheetArgs a;
     if (!Parse(args, a) || a.files.size() != 3) return SheetUsage();
-    const QStringList kinds = {
-        QStringLiteral("subjects"),        QStringLiteral("subjects-modify"), QStringLiteral("teachers"),
-        QStringLiteral("teachers-modify"), QStringLiteral("grades"),          QStringLiteral("classes"),
-        QStringLiteral("classes-modify"),  QStringLiteral("rooms-modify"),    QStringLiteral("allowances")};
+    const QStringList kinds = {QStringLiteral("subjects"),       QStringLiteral("subjects-modify"),
+                               QStringLiteral("teachers"),       QStringLiteral("teachers-modify"),
+                               QStringLiteral("grades"),         QStringLiteral("classes"),
+                               QStringLiteral("classes-modify"), QStringLiteral("rooms-modify"),
+                               QStringLiteral("allowances"),     QStringLiteral("hours"),
+                               QStringLiteral("hours2"),         QStringLiteral("hours2-modify")};
     if (!kinds.contains(a.kind)) return SheetUsage();
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
@@ -147,6 +153,14 @@ int ImportCommand(QStringList args) {
         failed = ClassFormPresenter(doc, prompt).ImportModify(sheet) < 0;
     } else if (a.kind == QLatin1String("rooms-modify")) {
         failed = RoomFormPresenter(doc, prompt).ImportModify(sheet) < 0;
+    } else if (a.kind == QLatin1String("hours")) {
+        NullOpener opener;
+        const int added = ImportGradeXuankeFromExcel(doc, sheet, prompt, opener);
+        prompt.Message(QStringLiteral("共导入成功:%1门课").arg(added), QString());
+        failed = added == 0;
+    } else if (a.kind == QLatin1String("hours2") || a.kind == QLatin1String("hours2-modify")) {
+        failed =
+            GradeXuankeForm(doc, prompt).ImportTriples(sheet, a.kind == QLatin1String("hours2-modify")) < 0;
     } else {
         failed = JintieFormPresenter(doc, prompt).Import(sheet) < 0;
     }

@@ -25,6 +25,7 @@ class CliSheetsTest : public ::testing::Test {
         classes_ = doc.current.tables.BanjiInfo.Count();
         subjects_ = doc.current.tables.SubjectInfo.Count();
         teachers_ = doc.current.tables.TeacherInfo.Count();
+        hours_ = doc.current.tables.GradeXuanke.Count();
         StderrPrompt prompt;
         ASSERT_EQ(SaveCourseFileAs(doc, Path("school.ruz"), prompt), QString());
     }
@@ -35,6 +36,7 @@ class CliSheetsTest : public ::testing::Test {
     int classes_ = 0;
     int subjects_ = 0;
     int teachers_ = 0;
+    int hours_ = 0;
 };
 
 TEST_F(CliSheetsTest, EveryKindExportsItsSheet) {
@@ -98,6 +100,27 @@ TEST_F(CliSheetsTest, ImportsWriteTheTimetableAndFailLoudly) {
         {S("import"), Path("school.ruz"), S("--kind"), S("rooms-modify"), Path("none.xlsx"), Path("r.ruz")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(S(" 不存在!")));
+}
+
+TEST_F(CliSheetsTest, TeachingHoursSheetsReadBack) {
+    ASSERT_EQ(Run({S("export"), Path("school.ruz"), S("--kind"), S("hours2"), Path("h2.xlsx")}).exitCode, 0);
+    CliRun run =
+        Run({S("import"), Path("school.ruz"), S("--kind"), S("hours2"), Path("h2.xlsx"), Path("a.ruz")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("共导入成功0门任课\n有%1门任课已有").arg(hours_)));
+    run = Run(
+        {S("import"), Path("school.ruz"), S("--kind"), S("hours2-modify"), Path("h2.xlsx"), Path("m.ruz")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("共导入成功%1门任课\n有0门任课不存在!").arg(hours_)));
+    // The one-column sheet through the document's import: every filled cell counts, nothing is added.
+    ASSERT_EQ(Run({S("export"), Path("school.ruz"), S("--kind"), S("hours"), Path("h.xlsx")}).exitCode, 0);
+    run = Run({S("import"), Path("school.ruz"), S("--kind"), S("hours"), Path("h.xlsx"), Path("h.ruz")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("共导入成功:%1门课").arg(hours_)));
+    CCourseDoc doc;
+    StderrPrompt prompt;
+    ASSERT_EQ(OpenCourseFile(doc, Path("h.ruz"), &prompt, nullptr), QString());
+    EXPECT_EQ(doc.current.tables.GradeXuanke.Count(), hours_);
 }
 
 }  // namespace
