@@ -4,6 +4,7 @@
 
 #include "adjust/adjust_forms_entry.h"
 #include "controls/opener.h"
+#include "forms/assignment/views/assignment_forms_entry.h"
 #include "forms/basic/views/basic_forms_entry.h"
 #include "forms/coursekinds/views/coursekind_forms_entry.h"
 #include "grids/display_course_dlg.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     quorvan::ShellServices services;
     quorvan::RegisterBasicForms(services.handlers);
     quorvan::RegisterCourseKindForms(services.handlers);
+    quorvan::RegisterAssignmentForms(services.handlers);
     quorvan::RegisterAdjustForms(services.handlers);
     // The scheduling dialog shows its working result in the timetable viewer.
     services.resultViewer = [](QWidget* parent, const quorvan::CCourseDoc& doc) {

@@ -138,9 +138,11 @@ void BasicFormView::SaveExport(const SheetModel& sheet) {
     SaveAndOpenExport(sheet, presenter_.Title(), GetPrompt(), CurrentOpener());
 }
 
-QString BasicFormView::ChooseImportFile(const QString& title) const {
+QString BasicFormView::ChooseImportFile(const QString& title) const { return ChooseSheetToImport(title); }
+
+QString ChooseSheetToImport(const QString& title, const QString& fileName) {
     CourseFileRequest request = CourseFileRequest::ForMode(
-        true, QStringLiteral("*.xls"), QString(),
+        true, QStringLiteral("*.xls"), fileName,
         QStringLiteral(
             "电子表格文件(*.xls;*.et;*.xlsx;*.xlsm)|*.xls;*.et;*.xlsx;*.xlsm|所有文件(*.*)|*.*||"));
     request.title = title;

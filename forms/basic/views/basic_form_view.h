@@ -106,6 +106,10 @@ class BasicFormView : public CZovFormView {
 // The program's prompt, which the forms ask their questions through.
 Prompt& TheFormPrompt();
 
+// The spreadsheet the user chooses to import ("导入" dialog with the spreadsheet filter), with the
+// dialog's title and the file name it proposes; empty when cancelled.
+QString ChooseSheetToImport(const QString& title, const QString& fileName = QString());
+
 // Reads a number box through the presenter's data exchange.
 int BoxInt(const QLineEdit* box, int previous, Prompt& prompt);
 double BoxDouble(const QLineEdit* box, double previous, Prompt& prompt);

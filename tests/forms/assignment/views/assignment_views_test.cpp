@@ -1,0 +1,106 @@
+// The course assignment forms opened from their ribbon rows over the medium sample school: the frame's
+// title, the controls named by their ids, the lists filled and refilled by the document's hints, a
+// command run through the buttons, and screenshots.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "controls/zov_list_ctrl.h"
+#include "forms/assignment/views/assignment_forms_entry.h"
+#include "quorvan_test_paths.h"
+#include "shell/child_frame.h"
+#include "tests/shell/shell_harness.h"
+
+namespace quorvan::shelltest {
+namespace {
+
+class AssignmentViewsTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        RegisterAssignmentForms(handlers_);
+    }
+    CMainFrame& StartMedium() {
+        CMainFrame& frame = Start({WriteTimetable("medium.ruz", SampleSize::kMedium)});
+        frame.resize(1700, 900);
+        return frame;
+    }
+    static void Screenshot(QWidget* widget, const char* name) {
+        const QString dir = QStringLiteral(QUORVAN_SCREENSHOT_DIR);
+        ASSERT_TRUE(QDir().mkpath(dir));
+        EXPECT_TRUE(widget->window()->grab().save(dir + QLatin1Char('/') + Q(name)));
+    }
+    template <class W>
+    static W* Child(QWidget* view, int id) {
+        return view->findChild<W*>(QString::number(id));
+    }
+    static void Click(QWidget* view, int id) { Child<QAbstractButton>(view, id)->click(); }
+    static bool PickKey(QWidget* view, int id, const QString& key) {
+        auto* list = Child<QListWidget>(view, id);
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->data(Qt::UserRole).toString() != key) continue;
+            list->setCurrentRow(row);
+            return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(AssignmentViewsTest, TheTeachingHoursFormAddsASubjectToTheSelectedClasses) {
+    CMainFrame& frame = StartMedium();
+    CChildFrame* child = frame.OpenForm(32784);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), Q("班级课时设置"));
+    QWidget* view = child->widget();
+    for (int id :
+         {1009, 1036, 1035, 1170, 1277, 1171, 1172, 1278, 1005, 1000, 1054, 1049, 1003, 1078, 1041, 1006,
+          1042, 1187, 1188, 1189, 1004, 1027, 1050, 1007, 1028, 1051, 1015, 1016, 1010, 1011, 1093}) {
+        EXPECT_NE(view->findChild<QWidget*>(QString::number(id)), nullptr) << id;
+    }
+    CCourseDoc& doc = Doc();
+    const GradeXuankeTable& hours = doc.current.tables.GradeXuanke;
+    EXPECT_EQ(Child<CZovListCtrl>(view, 1011)->GetItemCount(), hours.Count());
+    EXPECT_EQ(Child<QComboBox>(view, 1054)->itemText(0), Q("全部"));
+
+    // The first two classes: their entries and the first one's summary.
+    auto* classes = Child<QListWidget>(view, 1049);
+    ASSERT_GE(classes->count(), 2);
+    classes->item(0)->setSelected(true);
+    classes->item(1)->setSelected(true);
+    const QString first = classes->item(0)->data(Qt::UserRole).toString();
+    const QString second = classes->item(1)->data(Qt::UserRole).toString();
+    auto* entries = Child<CZovListCtrl>(view, 1010);
+    const int before = hours.FindClassLast(first) - hours.FindClassFirst(first) + 1 +
+                       hours.FindClassLast(second) - hours.FindClassFirst(second) + 1;
+    EXPECT_EQ(entries->GetItemCount(), before);
+    EXPECT_TRUE(Child<QLineEdit>(view, 1093)
+                    ->text()
+                    .startsWith(doc.current.tables.BanjiInfo.GetById(first).quancheng));
+
+    // A subject the first class lacks, 3 periods: both classes get it when both lack it.
+    QString subject;
+    for (const jgSubjectInfo& s : doc.current.tables.SubjectInfo.ById()) {
+        if (!hours.Has(first, s.id)) {
+            subject = s.id;
+            break;
+        }
+    }
+    ASSERT_FALSE(subject.isEmpty());
+    const bool secondHad = hours.Has(second, subject);
+    ASSERT_TRUE(PickKey(view, 1041, subject));
+    Child<QLineEdit>(view, 1027)->setText(Q("3"));
+    Click(view, 1009);
+    EXPECT_EQ(hours.Get(first, subject).num, 3) << prompt_.Texts().size();
+    EXPECT_EQ(entries->GetItemCount(), before + (secondHad ? 1 : 2));
+    EXPECT_EQ(Child<CZovListCtrl>(view, 1011)->GetItemCount(),
+              hours.FindSubjectLast(subject) - hours.FindSubjectFirst(subject) + 1);
+    QCoreApplication::processEvents();
+    Screenshot(child, "grade_xuanke_view.png");
+}
+
+}  // namespace
+}  // namespace quorvan::shelltest
