@@ -1,6 +1,7 @@
 #include "forms/assignment/views/assignment_forms_entry.h"
 
 #include "forms/assignment/views/grade_xuanke_view.h"
+#include "forms/assignment/views/teacher_xuanke_view.h"
 #include "shell/command_handlers.h"
 
 namespace quorvan {
@@ -15,6 +16,7 @@ FormBinding BindAssignmentForm() {
 
 void RegisterAssignmentForms(CommandHandlers& handlers) {
     handlers.RegisterForm(32784, BindAssignmentForm<CGradeXuankeView>());
+    handlers.RegisterForm(32790, BindAssignmentForm<CTeacherXuankeView>());
 }
 
 }  // namespace quorvan

@@ -69,10 +69,10 @@ banji_subject_weixuan_dlg::banji_subject_weixuan_dlg(const CCourseDoc& doc, Prom
     auto* exportButton = NamedControl(new CZovButton(QStringLiteral("导出"), this), 1015);
     connect(exportButton, &QAbstractButton::clicked, this, &banji_subject_weixuan_dlg::OnExport);
     top->addWidget(exportButton);
-    top->addWidget(
-        CourseHelpLine(this, 1188, QStringLiteral("提示:选中某位教师后,双击列表的行可以直接选课的。")));
     top->addStretch(1);
     layout->addLayout(top);
+    layout->addWidget(
+        CourseHelpLine(this, 1188, QStringLiteral("提示:选中某位教师后,双击列表的行可以直接选课的。")));
     totals_ = NamedControl(new CZovStatic(QString(), this), 1157);
     layout->addWidget(totals_);
     rows_ = CourseReportList(this, 1010, UnassignedList::Columns());

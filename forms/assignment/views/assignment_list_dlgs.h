@@ -20,11 +20,13 @@ class AssignmentListDialog : public CZovDialog {
   public:
     AssignmentListDialog(const QString& caption, QWidget* owner);
 
+    // Esc: tells the form instead of closing.
+    void reject() override;
+
   Q_SIGNALS:
     void closed();
 
   protected:
-    void reject() override;
     void closeEvent(QCloseEvent* event) override;
 };
 

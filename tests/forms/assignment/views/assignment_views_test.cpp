@@ -8,9 +8,13 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 
+#include "controls/zov_check_box.h"
 #include "controls/zov_list_ctrl.h"
 #include "forms/assignment/views/assignment_forms_entry.h"
+#include "forms/assignment/views/assignment_list_dlgs.h"
+#include "forms/assignment/views/teacher_xuanke_view.h"
 #include "quorvan_test_paths.h"
 #include "shell/child_frame.h"
 #include "tests/shell/shell_harness.h"
@@ -100,6 +104,59 @@ TEST_F(AssignmentViewsTest, TheTeachingHoursFormAddsASubjectToTheSelectedClasses
               hours.FindSubjectLast(subject) - hours.FindSubjectFirst(subject) + 1);
     QCoreApplication::processEvents();
     Screenshot(child, "grade_xuanke_view.png");
+}
+
+TEST_F(AssignmentViewsTest, TheAssignmentFormGivesPeriodsAndKeepsItsDialogsCurrent) {
+    CMainFrame& frame = StartMedium();
+    CChildFrame* child = frame.OpenForm(32790);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), Q("一般选课"));
+    auto* view = static_cast<CTeacherXuankeView*>(child->widget());
+    for (int id : {1009, 1011, 1018, 1045, 1016, 1164, 1047, 1048, 1054, 1091, 1057, 1041, 1042,
+                   1027, 1050, 1043, 1109, 1044, 1110, 1046, 1093, 1187, 1188, 1189, 1005}) {
+        EXPECT_NE(view->findChild<QWidget*>(QString::number(id)), nullptr) << id;
+    }
+    CCourseDoc& doc = Doc();
+    // Free a class subject: drop the assignments of the first class's first subject.
+    const jgTeacherXuanke taken = doc.current.tables.TeacherXuanke.GetAtInBanjiOrder(0);
+    for (const jgTeacherXuanke& a : QList<jgTeacherXuanke>(doc.current.tables.TeacherXuanke.ByBanji())) {
+        if (a.banji == taken.banji && a.subject == taken.subject) doc.DeleteTeacherXuanke(1, a);
+    }
+    int open = 0;
+    doc.GetRemainingPeriods(taken.banji, taken.subject, open);
+    ASSERT_GT(open, 0);
+
+    // The dialogs follow their check boxes.
+    Child<QAbstractButton>(view, 1047)->click();
+    Child<QAbstractButton>(view, 1048)->click();
+    Child<QAbstractButton>(view, 1054)->click();
+    EXPECT_TRUE(view->WorkloadDialog()->isVisible());
+    EXPECT_GT(view->UnassignedDialog()->List()->GetItemCount(), 0);
+    EXPECT_EQ(view->TotalsDialog()->List()->GetItemCount(), doc.current.tables.BanjiInfo.Count());
+
+    ASSERT_TRUE(PickKey(view, 1057, taken.teacher));
+    ASSERT_TRUE(PickKey(view, 1041, taken.banji));
+    ASSERT_TRUE(PickKey(view, 1042, taken.subject));
+    EXPECT_EQ(Child<QLineEdit>(view, 1027)->text().toInt(), open);
+    QCoreApplication::processEvents();
+    Screenshot(child, "teacher_xuanke_view.png");
+    Screenshot(view->UnassignedDialog(), "banji_subject_weixuan_dlg.png");
+    Screenshot(view->TotalsDialog(), "display_all_kecheng.png");
+    Screenshot(view->WorkloadDialog(), "display_gongzuoliang_dlg.png");
+    const int unassignedRows = view->UnassignedDialog()->List()->GetItemCount();
+    Click(view, 1009);
+    EXPECT_GE(doc.current.tables.TeacherXuanke.Find(taken.teacher, taken.banji, taken.subject), 0)
+        << prompt_.Texts().size();
+    EXPECT_EQ(view->UnassignedDialog()->List()->GetItemCount(), unassignedRows - 1);
+    EXPECT_TRUE(Child<QPlainTextEdit>(view, 1093)->toPlainText().contains(Q("全校已选课总计")));
+
+    // Closing a dialog only hides it and clears its box.
+    view->UnassignedDialog()->close();
+    EXPECT_FALSE(view->UnassignedDialog()->isVisible());
+    EXPECT_FALSE(Child<QAbstractButton>(view, 1054)->isChecked());
+    view->WorkloadDialog()->reject();
+    EXPECT_FALSE(view->WorkloadDialog()->isVisible());
+    EXPECT_FALSE(Child<QAbstractButton>(view, 1047)->isChecked());
 }
 
 }  // namespace
