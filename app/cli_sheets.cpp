@@ -11,6 +11,9 @@
 #include "exchange/imports/grade_xuanke_import.h"
 #include "exchange/imports/subject_import.h"
 #include "exchange/imports/teacher_import.h"
+#include "exchange/imports/teacher_xuanke_import.h"
+#include "forms/assignment/presenters/assignment_exchange.h"
+#include "forms/assignment/presenters/assignment_lists.h"
 #include "forms/assignment/presenters/grade_xuanke_form.h"
 #include "forms/basic/presenters/class_form.h"
 #include "forms/basic/presenters/grade_form.h"
@@ -59,11 +62,14 @@ int SheetUsage() {
     Write(stderr,
           QStringLiteral(
               "用法: quorvan-cli export 文件 --kind "
-              "weekdays|subjects|teachers|grades|classes|rooms|allowances|hours|hours2 "
+              "weekdays|subjects|teachers|grades|classes|rooms|allowances|hours|hours2|assignments|"
+              "assignments-num|"
+              "assignments-rows|assignments-teachers|workload|unassigned "
               "目标.xlsx |"
               " import 文件 --kind "
               "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
-              "allowances|hours|hours2|hours2-modify 表格 目标文件"));
+              "allowances|hours|hours2|hours2-modify|assignments|assignments-num|assignments-rows 表格 "
+              "目标文件"));
     return 2;
 }
 
@@ -99,6 +105,18 @@ int ExportCommand(QStringList args) {
         sheet = JintieFormPresenter(doc, prompt).ExportSheet();
     } else if (a.kind == QLatin1String("hours") || a.kind == QLatin1String("hours2")) {
         sheet = GradeXuankeForm(doc, prompt).ExportSheet(a.kind == QLatin1String("hours2"));
+    } else if (a.kind == QLatin1String("assignments") || a.kind == QLatin1String("assignments-num")) {
+        sheet = ExportXuankeGrid(doc, a.kind == QLatin1String("assignments-num"));
+    } else if (a.kind == QLatin1String("assignments-rows")) {
+        sheet = ExportXuankeRows(doc);
+    } else if (a.kind == QLatin1String("assignments-teachers")) {
+        sheet = ExportTeacherXuanke(doc);
+    } else if (a.kind == QLatin1String("workload")) {
+        sheet = ExportGongzuoliang(doc);
+    } else if (a.kind == QLatin1String("unassigned")) {
+        UnassignedList list(doc, prompt);
+        list.Fill(true);
+        sheet = list.ExportSheet();
     } else {
         return SheetUsage();
     }
@@ -113,12 +131,14 @@ int ExportCommand(QStringList args) {
 int ImportCommand(QStringList args) {
     SheetArgs a;
     if (!Parse(args, a) || a.files.size() != 3) return SheetUsage();
-    const QStringList kinds = {QStringLiteral("subjects"),       QStringLiteral("subjects-modify"),
-                               QStringLiteral("teachers"),       QStringLiteral("teachers-modify"),
-                               QStringLiteral("grades"),         QStringLiteral("classes"),
-                               QStringLiteral("classes-modify"), QStringLiteral("rooms-modify"),
-                               QStringLiteral("allowances"),     QStringLiteral("hours"),
-                               QStringLiteral("hours2"),         QStringLiteral("hours2-modify")};
+    const QStringList kinds = {QStringLiteral("subjects"),        QStringLiteral("subjects-modify"),
+                               QStringLiteral("teachers"),        QStringLiteral("teachers-modify"),
+                               QStringLiteral("grades"),          QStringLiteral("classes"),
+                               QStringLiteral("classes-modify"),  QStringLiteral("rooms-modify"),
+                               QStringLiteral("allowances"),      QStringLiteral("hours"),
+                               QStringLiteral("hours2"),          QStringLiteral("hours2-modify"),
+                               QStringLiteral("assignments"),     QStringLiteral("assignments-num"),
+                               QStringLiteral("assignments-rows")};
     if (!kinds.contains(a.kind)) return SheetUsage();
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
@@ -161,6 +181,16 @@ int ImportCommand(QStringList args) {
     } else if (a.kind == QLatin1String("hours2") || a.kind == QLatin1String("hours2-modify")) {
         failed =
             GradeXuankeForm(doc, prompt).ImportTriples(sheet, a.kind == QLatin1String("hours2-modify")) < 0;
+    } else if (a.kind == QLatin1String("assignments")) {
+        NullOpener opener;
+        int added = 0;
+        int held = 0;
+        failed = !ImportTeacherXuankeFromExcel(doc, sheet, prompt, opener, added, held);
+        prompt.Message(QStringLiteral("导入成功:%1门选课,%2门选课已有。").arg(added).arg(held), QString());
+    } else if (a.kind == QLatin1String("assignments-num")) {
+        failed = ImportXuankeWithNum(doc, prompt, sheet) < 0;
+    } else if (a.kind == QLatin1String("assignments-rows")) {
+        failed = ImportXuankeRows(doc, prompt, sheet) < 0;
     } else {
         failed = JintieFormPresenter(doc, prompt).Import(sheet) < 0;
     }

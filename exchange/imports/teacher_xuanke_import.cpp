@@ -90,7 +90,7 @@ bool ImportTeacherXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& 
     run.CloseLog();
     added = importOk ? newCount : 0;
     held = heldCount;
-    return true;
+    return importOk;
 }
 
 }  // namespace quorvan

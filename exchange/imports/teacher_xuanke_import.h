@@ -16,7 +16,7 @@ namespace quorvan {
 class CCourseDoc;
 
 // `added` (0 when the import failed) and `held` (assignments already there) are written only when the
-// run reached its end; false when the log or the sheet could not be opened.
+// run reached its end. False when the log or the sheet could not be opened or a cell failed the run.
 bool ImportTeacherXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, Opener& opener,
                                   int& added, int& held);
 

@@ -123,5 +123,42 @@ TEST_F(CliSheetsTest, TeachingHoursSheetsReadBack) {
     EXPECT_EQ(doc.current.tables.GradeXuanke.Count(), hours_);
 }
 
+TEST_F(CliSheetsTest, AssignmentSheetsExportAndReadBack) {
+    struct Case {
+        const char* kind;
+        int row;
+        int column;
+        const char* text;
+    } cases[] = {{"assignments", 1, 1, ""},
+                 {"assignments-num", 1, 3, "节数"},
+                 {"assignments-rows", 1, 3, "周课时"},
+                 {"assignments-teachers", 1, 2, "总节数"},
+                 {"workload", 1, 1, "姓名"},
+                 {"unassigned", 1, 4, "剩余节数"}};
+    for (const Case& c : cases) {
+        const QString out = Path("a.xlsx");
+        const CliRun run = Run({S("export"), Path("school.ruz"), S("--kind"), S(c.kind), out});
+        ASSERT_EQ(run.exitCode, 0) << c.kind << run.err.toStdString();
+        SheetReader sheet;
+        ASSERT_EQ(sheet.Open(out), QString()) << c.kind;
+        if (*c.text) EXPECT_EQ(sheet.Cell(c.row, c.column).Text(), S(c.text)) << c.kind;
+    }
+    // The sheets read back into the same timetable: nothing new; the grid without periods counts
+    // the assignments it shows as already there.
+    ASSERT_EQ(Run({S("export"), Path("school.ruz"), S("--kind"), S("assignments"), Path("g.xlsx")}).exitCode,
+              0);
+    CliRun run =
+        Run({S("import"), Path("school.ruz"), S("--kind"), S("assignments"), Path("g.xlsx"), Path("g.ruz")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(S("导入成功:0门选课,"))) << run.err.toStdString();
+    ASSERT_EQ(
+        Run({S("export"), Path("school.ruz"), S("--kind"), S("assignments-rows"), Path("r.xlsx")}).exitCode,
+        0);
+    run = Run(
+        {S("import"), Path("school.ruz"), S("--kind"), S("assignments-rows"), Path("r.xlsx"), Path("r.ruz")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(S("共导入成功0门任课"))) << run.err.toStdString();
+}
+
 }  // namespace
 }  // namespace quorvan

@@ -111,7 +111,7 @@ TEST_F(TeacherXuankeImportTest, ACellThatCannotBeTakenUndoesTheRun) {
     for (const Case& c : cases) {
         hints_.clear();
         opener_.opened.clear();
-        ASSERT_TRUE(Import(Sheet(c.rows))) << c.name;
+        EXPECT_FALSE(Import(Sheet(c.rows))) << c.name;
         EXPECT_EQ(added_, 0) << c.name;
         EXPECT_EQ(Count(), 0) << c.name;
         EXPECT_EQ(std::count(hints_.begin(), hints_.end(), 81), 0) << c.name;
