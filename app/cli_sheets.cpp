@@ -14,6 +14,7 @@
 #include "exchange/imports/teacher_xuanke_import.h"
 #include "forms/assignment/presenters/assignment_exchange.h"
 #include "forms/assignment/presenters/assignment_lists.h"
+#include "forms/assignment/presenters/banzhuren_form.h"
 #include "forms/assignment/presenters/grade_xuanke_form.h"
 #include "forms/basic/presenters/class_form.h"
 #include "forms/basic/presenters/grade_form.h"
@@ -64,7 +65,7 @@ int SheetUsage() {
               "用法: quorvan-cli export 文件 --kind "
               "weekdays|subjects|teachers|grades|classes|rooms|allowances|hours|hours2|assignments|"
               "assignments-num|"
-              "assignments-rows|assignments-teachers|workload|unassigned "
+              "assignments-rows|assignments-teachers|workload|unassigned|headteachers "
               "目标.xlsx |"
               " import 文件 --kind "
               "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
@@ -117,6 +118,8 @@ int ExportCommand(QStringList args) {
         UnassignedList list(doc, prompt);
         list.Fill(true);
         sheet = list.ExportSheet();
+    } else if (a.kind == QLatin1String("headteachers")) {
+        sheet = BanzhurenForm(doc, prompt).ExportSheet();
     } else {
         return SheetUsage();
     }
@@ -131,14 +134,23 @@ int ExportCommand(QStringList args) {
 int ImportCommand(QStringList args) {
     SheetArgs a;
     if (!Parse(args, a) || a.files.size() != 3) return SheetUsage();
-    const QStringList kinds = {QStringLiteral("subjects"),        QStringLiteral("subjects-modify"),
-                               QStringLiteral("teachers"),        QStringLiteral("teachers-modify"),
-                               QStringLiteral("grades"),          QStringLiteral("classes"),
-                               QStringLiteral("classes-modify"),  QStringLiteral("rooms-modify"),
-                               QStringLiteral("allowances"),      QStringLiteral("hours"),
-                               QStringLiteral("hours2"),          QStringLiteral("hours2-modify"),
-                               QStringLiteral("assignments"),     QStringLiteral("assignments-num"),
-                               QStringLiteral("assignments-rows")};
+    const QStringList kinds = {QStringLiteral("subjects"),
+                               QStringLiteral("subjects-modify"),
+                               QStringLiteral("teachers"),
+                               QStringLiteral("teachers-modify"),
+                               QStringLiteral("grades"),
+                               QStringLiteral("classes"),
+                               QStringLiteral("classes-modify"),
+                               QStringLiteral("rooms-modify"),
+                               QStringLiteral("allowances"),
+                               QStringLiteral("hours"),
+                               QStringLiteral("hours2"),
+                               QStringLiteral("hours2-modify"),
+                               QStringLiteral("assignments"),
+                               QStringLiteral("assignments-num"),
+                               QStringLiteral("assignments-rows"),
+                               QStringLiteral("headteachers"),
+                               QStringLiteral("headteachers-modify")};
     if (!kinds.contains(a.kind)) return SheetUsage();
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
@@ -189,6 +201,8 @@ int ImportCommand(QStringList args) {
         prompt.Message(QStringLiteral("导入成功:%1门选课,%2门选课已有。").arg(added).arg(held), QString());
     } else if (a.kind == QLatin1String("assignments-num")) {
         failed = ImportXuankeWithNum(doc, prompt, sheet) < 0;
+    } else if (a.kind == QLatin1String("headteachers") || a.kind == QLatin1String("headteachers-modify")) {
+        failed = BanzhurenForm(doc, prompt).Import(sheet, a.kind == QLatin1String("headteachers-modify")) < 0;
     } else if (a.kind == QLatin1String("assignments-rows")) {
         failed = ImportXuankeRows(doc, prompt, sheet) < 0;
     } else {

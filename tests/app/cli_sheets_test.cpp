@@ -158,6 +158,12 @@ TEST_F(CliSheetsTest, AssignmentSheetsExportAndReadBack) {
         {S("import"), Path("school.ruz"), S("--kind"), S("assignments-rows"), Path("r.xlsx"), Path("r.ruz")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(S("共导入成功0门任课"))) << run.err.toStdString();
+    ASSERT_EQ(Run({S("export"), Path("school.ruz"), S("--kind"), S("headteachers"), Path("b.xlsx")}).exitCode,
+              0);
+    run = Run({S("import"), Path("school.ruz"), S("--kind"), S("headteachers-modify"), Path("b.xlsx"),
+               Path("b.ruz")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(S("条不存在!"))) << run.err.toStdString();
 }
 
 }  // namespace

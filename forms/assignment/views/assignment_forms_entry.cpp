@@ -1,5 +1,6 @@
 #include "forms/assignment/views/assignment_forms_entry.h"
 
+#include "forms/assignment/views/banzhuren_view.h"
 #include "forms/assignment/views/grade_xuanke_view.h"
 #include "forms/assignment/views/teacher_xuanke_view.h"
 #include "shell/command_handlers.h"
@@ -17,6 +18,7 @@ FormBinding BindAssignmentForm() {
 void RegisterAssignmentForms(CommandHandlers& handlers) {
     handlers.RegisterForm(32784, BindAssignmentForm<CGradeXuankeView>());
     handlers.RegisterForm(32790, BindAssignmentForm<CTeacherXuankeView>());
+    handlers.RegisterForm(32793, BindAssignmentForm<CBanzhurenView>());
 }
 
 }  // namespace quorvan

@@ -159,5 +159,42 @@ TEST_F(AssignmentViewsTest, TheAssignmentFormGivesPeriodsAndKeepsItsDialogsCurre
     EXPECT_FALSE(Child<QAbstractButton>(view, 1047)->isChecked());
 }
 
+TEST_F(AssignmentViewsTest, TheHeadTeacherFormAddsFromItsPicks) {
+    CMainFrame& frame = StartMedium();
+    CCourseDoc& doc = Doc();
+    doc.AddBanzhurenType({30.0, Q("01"), Q("正班主任"), Q("正")}, 1);
+    CChildFrame* child = frame.OpenForm(32793);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), Q("班主任设置"));
+    QWidget* view = child->widget();
+    for (int id :
+         {1057, 1049, 1009, 1011, 1008, 1005, 1054, 1056, 1170, 1277, 1078, 1000, 1001, 1053, 1010, 1171}) {
+        EXPECT_NE(view->findChild<QWidget*>(QString::number(id)), nullptr) << id;
+    }
+    auto* list = Child<CZovListCtrl>(view, 1008);
+    const int before = doc.current.tables.Banzhuren.Count();
+    EXPECT_EQ(list->GetItemCount(), before);
+    const QString banji = doc.current.tables.BanjiInfo.ById().last().id;
+    QString teacher;
+    for (const jgTeacherInfo& t : doc.current.tables.TeacherInfo.ById()) {
+        if (!doc.current.tables.Banzhuren.Contains({0.0, banji, t.id, QString()})) {
+            teacher = t.id;
+            break;
+        }
+    }
+    ASSERT_TRUE(PickKey(view, 1049, banji));
+    ASSERT_TRUE(PickKey(view, 1057, teacher));
+    Child<QLineEdit>(view, 1078)->setText(Q("2.5"));
+    Child<QComboBox>(view, 1053)->setCurrentIndex(0);
+    Click(view, 1009);
+    EXPECT_EQ(list->GetItemCount(), before + 1) << prompt_.Texts().size();
+    const jgBanzhuren added =
+        doc.current.tables.Banzhuren.GetAt(doc.current.tables.Banzhuren.FindByBanji(banji, teacher));
+    EXPECT_EQ(added.jieshu, 2.5);
+    EXPECT_EQ(added.banzhuren_type, Child<QComboBox>(view, 1053)->itemData(0).toString());
+    QCoreApplication::processEvents();
+    Screenshot(child, "banzhuren_view.png");
+}
+
 }  // namespace
 }  // namespace quorvan::shelltest
