@@ -19,7 +19,7 @@
 #include "document/course_doc.h"
 #include "exchange/imports/grade_xuanke_import.h"
 #include "forms/basic/views/basic_form_view.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "forms/basic/views/course_form_widgets.h"
 #include "sheet/sheet_export.h"
 
 namespace quorvan {

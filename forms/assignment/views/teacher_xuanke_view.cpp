@@ -24,7 +24,7 @@
 #include "forms/assignment/presenters/assignment_exchange.h"
 #include "forms/assignment/views/assignment_list_dlgs.h"
 #include "forms/basic/views/basic_form_view.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "forms/basic/views/course_form_widgets.h"
 #include "sheet/sheet_export.h"
 
 namespace quorvan {
