@@ -7,6 +7,7 @@
 
 #include "controls/opener.h"
 #include "document/course_doc.h"
+#include "exams/presenters/kaochang_teacher_form.h"
 #include "exchange/imports/banji_import.h"
 #include "exchange/imports/grade_xuanke_import.h"
 #include "exchange/imports/subject_import.h"
@@ -60,17 +61,17 @@ bool Parse(const QStringList& args, SheetArgs& out) {
 }
 
 int SheetUsage() {
-    Write(stderr,
-          QStringLiteral(
-              "用法: quorvan-cli export 文件 --kind "
-              "weekdays|subjects|teachers|grades|classes|rooms|allowances|hours|hours2|assignments|"
-              "assignments-num|"
-              "assignments-rows|assignments-teachers|workload|unassigned|headteachers "
-              "目标.xlsx |"
-              " import 文件 --kind "
-              "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
-              "allowances|hours|hours2|hours2-modify|assignments|assignments-num|assignments-rows 表格 "
-              "目标文件"));
+    Write(
+        stderr,
+        QStringLiteral(
+            "用法: quorvan-cli export 文件 --kind "
+            "weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao|hours|hours2|assignments|"
+            "assignments-num|assignments-rows|assignments-teachers|workload|unassigned|headteachers "
+            "目标.xlsx |"
+            " import 文件 --kind "
+            "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
+            "allowances|hours|hours2|hours2-modify|assignments|assignments-num|assignments-rows|headteachers|"
+            "headteachers-modify 表格 目标文件"));
     return 2;
 }
 
@@ -120,6 +121,13 @@ int ExportCommand(QStringList args) {
         sheet = list.ExportSheet();
     } else if (a.kind == QLatin1String("headteachers")) {
         sheet = BanzhurenForm(doc, prompt).ExportSheet();
+    } else if (a.kind == QLatin1String("jiankao")) {
+        const KaochangTeacherForm form(doc);
+        if (const QString refused = form.ExportRefusal(); !refused.isEmpty()) {
+            Write(stderr, refused);
+            return 1;
+        }
+        sheet = form.ExportSheet();
     } else {
         return SheetUsage();
     }

@@ -4,8 +4,10 @@
 
 #include "adjust/adjust_forms_entry.h"
 #include "controls/opener.h"
+#include "exams/views/exam_forms_entry.h"
 #include "forms/assignment/views/assignment_forms_entry.h"
 #include "forms/basic/views/basic_forms_entry.h"
+#include "forms/constraints/views/register_constraint_forms.h"
 #include "forms/coursekinds/views/coursekind_forms_entry.h"
 #include "grids/display_course_dlg.h"
 #include "shell/course_app.h"
@@ -21,6 +23,8 @@ int main(int argc, char* argv[]) {
     quorvan::RegisterBasicForms(services.handlers);
     quorvan::RegisterCourseKindForms(services.handlers);
     quorvan::RegisterAssignmentForms(services.handlers);
+    quorvan::RegisterExamForms(services.handlers);
+    quorvan::RegisterConstraintForms(services.handlers);
     quorvan::RegisterAdjustForms(services.handlers);
     // The scheduling dialog shows its working result in the timetable viewer.
     services.resultViewer = [](QWidget* parent, const quorvan::CCourseDoc& doc) {

@@ -10,7 +10,7 @@
 #include "controls/zov_check_box.h"
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"
-#include "forms/basic/views/course_form_widgets.h"
+#include "forms/coursekinds/views/course_form_widgets.h"
 #include "sheet/sheet_export.h"
 
 namespace quorvan {

@@ -14,7 +14,7 @@
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
-#include "forms/basic/views/course_form_widgets.h"
+#include "forms/coursekinds/views/course_form_widgets.h"
 #include "sheet/sheet_export.h"
 
 namespace quorvan {
@@ -158,13 +158,13 @@ void CBanzhurenView::OnDelete() { form_.Delete(SelectedRowKeys(list_)); }
 
 void CBanzhurenView::OnImport() {
     const QString path =
-        ChooseSheetToImport(QStringLiteral("导入班主任信息"), QStringLiteral("班主任设置.xls"));
+        ChooseSpreadsheetFile(QStringLiteral("导入班主任信息"), QStringLiteral("班主任设置.xls"));
     if (!path.isEmpty()) form_.Import(path, false);
 }
 
 void CBanzhurenView::OnImportModify() {
     const QString path =
-        ChooseSheetToImport(QStringLiteral("导入班主任信息"), QStringLiteral("班主任设置.xls"));
+        ChooseSpreadsheetFile(QStringLiteral("导入班主任信息"), QStringLiteral("班主任设置.xls"));
     if (!path.isEmpty()) form_.Import(path, true);
 }
 

@@ -19,7 +19,7 @@
 #include "document/course_doc.h"
 #include "exchange/imports/grade_xuanke_import.h"
 #include "forms/basic/views/basic_form_view.h"
-#include "forms/basic/views/course_form_widgets.h"
+#include "forms/coursekinds/views/course_form_widgets.h"
 #include "sheet/sheet_export.h"
 
 namespace quorvan {
@@ -266,7 +266,7 @@ void CGradeXuankeView::OnPaste() { form_.Paste(SelectedClasses()); }
 
 void CGradeXuankeView::OnImport() {
     const QString path =
-        ChooseSheetToImport(QStringLiteral("导入班级选课"), QStringLiteral("班级选课表.xls"));
+        ChooseSpreadsheetFile(QStringLiteral("导入班级选课"), QStringLiteral("班级选课表.xls"));
     if (path.isEmpty()) return;
     if (!QFileInfo::exists(path)) {
         prompt_.Message(path + QStringLiteral(" 不存在!"), QString());
@@ -286,13 +286,13 @@ void CGradeXuankeView::OnExport2() {
 
 void CGradeXuankeView::OnImport2() {
     const QString path =
-        ChooseSheetToImport(QStringLiteral("导入班级选课"), QStringLiteral("班级选课表.xls"));
+        ChooseSpreadsheetFile(QStringLiteral("导入班级选课"), QStringLiteral("班级选课表.xls"));
     if (!path.isEmpty()) form_.ImportTriples(path, false);
 }
 
 void CGradeXuankeView::OnImport2Modify() {
     const QString path =
-        ChooseSheetToImport(QStringLiteral("导入班级选课"), QStringLiteral("班级选课表.xls"));
+        ChooseSpreadsheetFile(QStringLiteral("导入班级选课"), QStringLiteral("班级选课表.xls"));
     if (!path.isEmpty()) form_.ImportTriples(path, true);
 }
 

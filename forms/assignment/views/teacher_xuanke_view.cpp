@@ -24,7 +24,7 @@
 #include "forms/assignment/presenters/assignment_exchange.h"
 #include "forms/assignment/views/assignment_list_dlgs.h"
 #include "forms/basic/views/basic_form_view.h"
-#include "forms/basic/views/course_form_widgets.h"
+#include "forms/coursekinds/views/course_form_widgets.h"
 #include "sheet/sheet_export.h"
 
 namespace quorvan {
@@ -390,7 +390,7 @@ void CTeacherXuankeView::RunExport(int command) {
 
 void CTeacherXuankeView::RunImport(int command) {
     const QString path =
-        ChooseSheetToImport(QStringLiteral("导入教师选课"), QStringLiteral("教师选课表.xls"));
+        ChooseSpreadsheetFile(QStringLiteral("导入教师选课"), QStringLiteral("教师选课表.xls"));
     if (path.isEmpty()) return;
     if (command == 50007) {
         if (!QFileInfo::exists(path)) {

@@ -138,9 +138,7 @@ void BasicFormView::SaveExport(const SheetModel& sheet) {
     SaveAndOpenExport(sheet, presenter_.Title(), GetPrompt(), CurrentOpener());
 }
 
-QString BasicFormView::ChooseImportFile(const QString& title) const { return ChooseSheetToImport(title); }
-
-QString ChooseSheetToImport(const QString& title, const QString& fileName) {
+QString ChooseSpreadsheetFile(const QString& title, const QString& fileName) {
     CourseFileRequest request = CourseFileRequest::ForMode(
         true, QStringLiteral("*.xls"), fileName,
         QStringLiteral(
@@ -150,6 +148,8 @@ QString ChooseSheetToImport(const QString& title, const QString& fileName) {
     if (TheApp() == nullptr) return QString();
     return TheApp()->Files().Choose(request).value_or(QString());
 }
+
+QString BasicFormView::ChooseImportFile(const QString& title) const { return ChooseSpreadsheetFile(title); }
 
 void BasicFormView::SetMinimumFormSize(int width, int height) { setMinimumSize(width, height); }
 

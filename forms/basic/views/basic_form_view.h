@@ -28,6 +28,11 @@ class CZovStatic;
 class Prompt;
 class SheetModel;
 
+// The program's file dialog opening a spreadsheet to import: the spreadsheet filter, default extension
+// "*.xls", the title given, the file name it proposes and "导入" on its OK button. Empty when cancelled (or
+// without a program).
+QString ChooseSpreadsheetFile(const QString& title, const QString& fileName = QString());
+
 class BasicFormView : public CZovFormView {
     Q_OBJECT
 
@@ -105,10 +110,6 @@ class BasicFormView : public CZovFormView {
 
 // The program's prompt, which the forms ask their questions through.
 Prompt& TheFormPrompt();
-
-// The spreadsheet the user chooses to import ("导入" dialog with the spreadsheet filter), with the
-// dialog's title and the file name it proposes; empty when cancelled.
-QString ChooseSheetToImport(const QString& title, const QString& fileName = QString());
 
 // Reads a number box through the presenter's data exchange.
 int BoxInt(const QLineEdit* box, int previous, Prompt& prompt);

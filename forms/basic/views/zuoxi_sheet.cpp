@@ -4,8 +4,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QPrinter>
 #include <cmath>
 
+#include "controls/layout/page_printer.h"
 #include "document/course_doc.h"
 #include "forms/basic/presenters/zuoxi_form.h"
 #include "platform/paths.h"
@@ -245,6 +247,15 @@ void ZuoxiShijianSheet::Draw(QPainter& painter, double sx, double sy) const {
     separator(kActivityRow);
     block(2, QStringLiteral("晚"), QStringLiteral("上"), 3.5);
     painter.restore();
+}
+
+bool PrintZuoxiSheet(const ZuoxiShijianSheet& sheet, QPrinter& printer, double screenDpiY) {
+    printer.setDocName(QStringLiteral("作息时间表"));
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const double scale = PrinterScale(printer, screenDpiY).y();
+    sheet.Draw(painter, scale, scale);
+    return painter.end();
 }
 
 }  // namespace quorvan

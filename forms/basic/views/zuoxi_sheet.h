@@ -13,6 +13,7 @@
 #include "forms/basic/zuoxi_shijian_table.h"
 
 class QPainter;
+class QPrinter;
 class QWidget;
 
 namespace quorvan {
@@ -92,6 +93,10 @@ class ZuoxiShijianSheet {
     int minutesLeft_ = 0;
     int minutesRight_ = 0;
 };
+
+// Prints the sheet on one page of a prepared printer, document "作息时间表": the screen layout scaled by
+// the printer's vertical resolution over the screen's. False when the page could not be started.
+bool PrintZuoxiSheet(const ZuoxiShijianSheet& sheet, QPrinter& printer, double screenDpiY);
 
 // Draws one text fitted into a rectangle of the painter (already scaled): the font's height scaled by
 // `sy`, lowered to 60 % of the rectangle's height and width when the text would take more.

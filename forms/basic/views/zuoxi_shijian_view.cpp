@@ -7,11 +7,13 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrinter>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "controls/layout/page_printer.h"
 #include "controls/layout/zov_yemian_setup_dlg.h"
 #include "controls/zov_button.h"
 #include "controls/zov_check_box.h"
@@ -20,7 +22,6 @@
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
-#include "forms/basic/views/course_form_widgets.h"
 #include "platform/paths.h"
 
 namespace quorvan {
@@ -28,6 +29,13 @@ namespace quorvan {
 namespace {
 
 const QString kPageSection = QStringLiteral("zuoxishijian_yemian");
+
+// Controls are found by their ids.
+template <class W>
+W* ZuoxiControl(W* widget, int id) {
+    widget->setObjectName(QString::number(id));
+    return widget;
+}
 
 QString CourseIni() { return DataFilePath(QStringLiteral("course.ini")); }
 
@@ -78,51 +86,51 @@ CZuoxiShijianView::CZuoxiShijianView(CCourseDoc& doc, QWidget* parent, Prompt* p
     outer->addLayout(left, 0);
 
     auto* top = new QHBoxLayout;
-    auto* itemBox = NamedControl(new CZovGroupBox(this), 1030);
+    auto* itemBox = ZuoxiControl(new CZovGroupBox(this), 1030);
     itemBox->setTitle(QStringLiteral("项目信息设置"));
     auto* items = new QGridLayout(itemBox);
-    items->addWidget(NamedControl(new CZovStatic(QStringLiteral("午别"), itemBox), 1003), 0, 0);
-    items->addWidget(NamedControl(new CZovStatic(QStringLiteral("项目"), itemBox), 1004), 0, 1);
-    items->addWidget(NamedControl(new CZovStatic(QStringLiteral("开始时间"), itemBox), 1013), 0, 2);
-    items->addWidget(NamedControl(new CZovStatic(QStringLiteral("结束时间"), itemBox), 1055), 0, 3);
-    halves_ = NamedControl(new QComboBox(itemBox), 1096);
+    items->addWidget(ZuoxiControl(new CZovStatic(QStringLiteral("午别"), itemBox), 1003), 0, 0);
+    items->addWidget(ZuoxiControl(new CZovStatic(QStringLiteral("项目"), itemBox), 1004), 0, 1);
+    items->addWidget(ZuoxiControl(new CZovStatic(QStringLiteral("开始时间"), itemBox), 1013), 0, 2);
+    items->addWidget(ZuoxiControl(new CZovStatic(QStringLiteral("结束时间"), itemBox), 1055), 0, 3);
+    halves_ = ZuoxiControl(new QComboBox(itemBox), 1096);
     for (const auto& [text, half] : ZuoxiForm::Halves()) halves_->addItem(text, half);
     halves_->setCurrentIndex(-1);
-    name_ = NamedControl(new QLineEdit(itemBox), 1107);
-    start_ = NamedControl(new QDateTimeEdit(QDateTime::currentDateTime(), itemBox), 1105);
-    end_ = NamedControl(new QDateTimeEdit(QDateTime::currentDateTime(), itemBox), 1106);
+    name_ = ZuoxiControl(new QLineEdit(itemBox), 1107);
+    start_ = ZuoxiControl(new QDateTimeEdit(QDateTime::currentDateTime(), itemBox), 1105);
+    end_ = ZuoxiControl(new QDateTimeEdit(QDateTime::currentDateTime(), itemBox), 1106);
     for (QDateTimeEdit* picker : {start_, end_}) picker->setDisplayFormat(QStringLiteral("HH:mm"));
     items->addWidget(halves_, 1, 0);
     items->addWidget(name_, 1, 1);
     items->addWidget(start_, 1, 2);
     items->addWidget(end_, 1, 3);
     top->addWidget(itemBox);
-    auto* printBox = NamedControl(new CZovGroupBox(this), 1158);
+    auto* printBox = ZuoxiControl(new CZovGroupBox(this), 1158);
     printBox->setTitle(QStringLiteral("打印"));
     auto* printing = new QGridLayout(printBox);
-    printing->addWidget(NamedControl(new CZovStatic(QStringLiteral("执行日期"), printBox), 1001), 0, 0);
-    effective_ = NamedControl(new QDateEdit(QDate::currentDate(), printBox), 1119);
+    printing->addWidget(ZuoxiControl(new CZovStatic(QStringLiteral("执行日期"), printBox), 1001), 0, 0);
+    effective_ = ZuoxiControl(new QDateEdit(QDate::currentDate(), printBox), 1119);
     effective_->setCalendarPopup(true);
     effective_->setDisplayFormat(QStringLiteral("yyyy/M/d"));
     printing->addWidget(effective_, 1, 0);
-    auto* pageButton = NamedControl(new CZovButton(QStringLiteral("页面设置"), printBox), 1015);
-    auto* printButton = NamedControl(new CZovButton(QStringLiteral(" 打印"), printBox), 1116);
+    auto* pageButton = ZuoxiControl(new CZovButton(QStringLiteral("页面设置"), printBox), 1015);
+    auto* printButton = ZuoxiControl(new CZovButton(QStringLiteral(" 打印"), printBox), 1116);
     printing->addWidget(pageButton, 0, 1);
     printing->addWidget(printButton, 1, 1);
     top->addWidget(printBox);
     left->addLayout(top);
-    left->addWidget(NamedControl(new CZovLineCtrl(this), 1027));
+    left->addWidget(ZuoxiControl(new CZovLineCtrl(this), 1027));
 
     auto* commands = new QHBoxLayout;
-    auto* insert = NamedControl(new CZovButton(QStringLiteral("插入"), this), 1108);
-    before_ = NamedControl(new CZovCheckBox(QStringLiteral("前面插入"), this), 1110);
-    auto* modify = NamedControl(new CZovButton(QStringLiteral("修改"), this), 1109);
-    auto* remove = NamedControl(new CZovButton(QStringLiteral("删除"), this), 1111);
-    auto* earlier = NamedControl(new CZovButton(QStringLiteral("提前"), this), 1112);
-    shift_ = NamedControl(new QLineEdit(QStringLiteral("0"), this), 1033);
+    auto* insert = ZuoxiControl(new CZovButton(QStringLiteral("插入"), this), 1108);
+    before_ = ZuoxiControl(new CZovCheckBox(QStringLiteral("前面插入"), this), 1110);
+    auto* modify = ZuoxiControl(new CZovButton(QStringLiteral("修改"), this), 1109);
+    auto* remove = ZuoxiControl(new CZovButton(QStringLiteral("删除"), this), 1111);
+    auto* earlier = ZuoxiControl(new CZovButton(QStringLiteral("提前"), this), 1112);
+    shift_ = ZuoxiControl(new QLineEdit(QStringLiteral("0"), this), 1033);
     shift_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     shift_->setMaximumWidth(50);
-    auto* later = NamedControl(new CZovButton(QStringLiteral("推迟"), this), 1113);
+    auto* later = ZuoxiControl(new CZovButton(QStringLiteral("推迟"), this), 1113);
     commands->addWidget(insert);
     commands->addWidget(before_);
     commands->addWidget(modify);
@@ -130,16 +138,19 @@ CZuoxiShijianView::CZuoxiShijianView(CCourseDoc& doc, QWidget* parent, Prompt* p
     commands->addSpacing(12);
     commands->addWidget(earlier);
     commands->addWidget(shift_);
-    commands->addWidget(NamedControl(new CZovStatic(QStringLiteral("分钟"), this), 1006));
+    commands->addWidget(ZuoxiControl(new CZovStatic(QStringLiteral("分钟"), this), 1006));
     commands->addWidget(later);
     commands->addStretch(1);
     left->addLayout(commands);
-    left->addWidget(NamedControl(new CZovLineCtrl(this), 1028));
-    list_ = CourseReportList(this, 1040, ZuoxiForm::Columns());
+    left->addWidget(ZuoxiControl(new CZovLineCtrl(this), 1028));
+    list_ = ZuoxiControl(new CZovListCtrl(this), 1040);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    const QList<std::pair<const char*, int>> columns = ZuoxiForm::Columns();
+    for (int c = 0; c < columns.size(); ++c)
+        list_->InsertColumn(c, QString::fromUtf8(columns[c].first), columns[c].second);
     left->addWidget(list_, 1);
 
-    preview_ = NamedControl(new CZuoxishijianYuelanView(this), 0xE900);
+    preview_ = ZuoxiControl(new CZuoxishijianYuelanView(this), 0xE900);
     outer->addWidget(preview_, 1);
     setMinimumSize(900, 480);
 
@@ -189,8 +200,8 @@ int CZuoxiShijianView::Half() const {
 }
 
 QString CZuoxiShijianView::SelectedKey() const {
-    const QStringList keys = SelectedRowKeys(list_);
-    return keys.isEmpty() ? QString() : keys.first();
+    const QList<int> rows = list_->SelectedRows();
+    return rows.isEmpty() ? QString() : list_->GetItemData(rows.first());
 }
 
 OleDate CZuoxiShijianView::PickerTime(const QDateTimeEdit* picker) {
@@ -199,7 +210,13 @@ OleDate CZuoxiShijianView::PickerTime(const QDateTimeEdit* picker) {
 
 void CZuoxiShijianView::FillList() {
     list_->blockSignals(true);
-    ShowCourseRows(list_, form_.Rows(Half()));
+    list_->DeleteAllItems();
+    // Each row keeps the item's place in its part of the day.
+    for (const FormRow& row : form_.Rows(Half())) {
+        const int at = list_->InsertItem(list_->GetItemCount(), row.cells.value(0));
+        list_->SetItemData(at, row.key);
+        for (int c = 1; c < row.cells.size(); ++c) list_->SetItemText(at, c, row.cells[c]);
+    }
     list_->blockSignals(false);
 }
 
@@ -245,6 +262,10 @@ void CZuoxiShijianView::OnPageSetup() {
     page_.SaveToIni(kPageSection, CourseIni());
 }
 
-void CZuoxiShijianView::OnPrint() {}
+void CZuoxiShijianView::OnPrint() {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!PreparePrinter(printer, page_, this)) return;
+    if (!PrintZuoxiSheet(sheet_, printer, ScreenDpiY(this))) ReportPrintFailure(&prompt_, this);
+}
 
 }  // namespace quorvan

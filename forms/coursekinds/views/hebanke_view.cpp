@@ -16,7 +16,7 @@
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
-#include "forms/basic/views/course_form_widgets.h"
+#include "forms/coursekinds/views/course_form_widgets.h"
 
 namespace quorvan {
 

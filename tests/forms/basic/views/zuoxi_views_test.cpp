@@ -9,7 +9,12 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
+#include "controls/layout/page_printer.h"
 #include "controls/zov_list_ctrl.h"
 #include "forms/basic/views/basic_forms_entry.h"
 #include "forms/basic/views/zuoxi_shijian_view.h"
@@ -90,6 +95,30 @@ TEST(ZuoxiSheetTest, TextsShrinkTo60PercentOfTheirCell) {
     DrawFittedText(painter, QRect(0, 50, 300, 20), QStringLiteral("上"), {QStringLiteral("仿宋"), 16, false},
                    1.0, Qt::AlignCenter);
     EXPECT_EQ(painter.font().pixelSize(), 12);
+}
+
+TEST(ZuoxiSheetTest, PrintsOnePageScaledToThePrinter) {
+    CCourseDoc doc;
+    AddItems(doc, 1, 2, 0);
+    ZuoxiShijianSheet sheet;
+    sheet.SetHeaders();
+    sheet.ApplyPageSetup(PageSetup(), 96, 96);
+    sheet.Refill(doc);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("zuoxi.pdf"));
+    printer.setOutputFileName(pdf);
+    ApplyPageSetup(PageSetup(), printer);
+    ASSERT_TRUE(PrintZuoxiSheet(sheet, printer, 96));
+    EXPECT_EQ(printer.docName(), QStringLiteral("作息时间表"));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(10000));
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Pages:"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("842 x 595 pts"))) << text.toStdString();  // A4 across
 }
 
 class ZuoxiViewTest : public ShellTest {

@@ -1,4 +1,4 @@
-#include "forms/basic/views/course_form_widgets.h"
+#include "forms/coursekinds/views/course_form_widgets.h"
 
 #include <QComboBox>
 
