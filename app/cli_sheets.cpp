@@ -9,9 +9,15 @@
 #include "document/course_doc.h"
 #include "exams/presenters/kaochang_teacher_form.h"
 #include "exchange/imports/banji_import.h"
+#include "exchange/imports/grade_xuanke_import.h"
 #include "exchange/imports/subject_import.h"
 #include "exchange/imports/teacher_import.h"
 #include "export/master_tables.h"
+#include "exchange/imports/teacher_xuanke_import.h"
+#include "forms/assignment/presenters/assignment_exchange.h"
+#include "forms/assignment/presenters/assignment_lists.h"
+#include "forms/assignment/presenters/banzhuren_form.h"
+#include "forms/assignment/presenters/grade_xuanke_form.h"
 #include "forms/basic/presenters/class_form.h"
 #include "forms/basic/presenters/grade_form.h"
 #include "forms/basic/presenters/jintie_form.h"
@@ -71,11 +77,13 @@ int SheetUsage() {
           QStringLiteral(
               "用法: quorvan-cli export 文件 --kind "
               "weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao|danshuangke|zuheke|hebanke|"
-              "master-across|master-down|affairs-log|teacher-master [--across] [--short-names] "
+              "master-across|master-down|affairs-log|teacher-master|hours|hours2|assignments|assignments-num|"
+              "assignments-rows|assignments-teachers|workload|unassigned|headteachers [--across] [--short-names] "
               "[--no-teacher-rows] 目标.xlsx |"
               " import 文件 --kind "
               "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
-              "allowances|danshuangke|zuheke|hebanke [--across] 表格 目标文件"));
+              "allowances|hours|hours2|hours2-modify|assignments|assignments-num|assignments-rows|headteachers|"
+              "headteachers-modify|danshuangke|zuheke|hebanke [--across] 表格 目标文件"));
     return 2;
 }
 
@@ -136,6 +144,22 @@ int ExportCommand(QStringList args) {
         sheet = RoomFormPresenter(doc, prompt).ExportSheet();
     } else if (a.kind == QLatin1String("allowances")) {
         sheet = JintieFormPresenter(doc, prompt).ExportSheet();
+    } else if (a.kind == QLatin1String("hours") || a.kind == QLatin1String("hours2")) {
+        sheet = GradeXuankeForm(doc, prompt).ExportSheet(a.kind == QLatin1String("hours2"));
+    } else if (a.kind == QLatin1String("assignments") || a.kind == QLatin1String("assignments-num")) {
+        sheet = ExportXuankeGrid(doc, a.kind == QLatin1String("assignments-num"));
+    } else if (a.kind == QLatin1String("assignments-rows")) {
+        sheet = ExportXuankeRows(doc);
+    } else if (a.kind == QLatin1String("assignments-teachers")) {
+        sheet = ExportTeacherXuanke(doc);
+    } else if (a.kind == QLatin1String("workload")) {
+        sheet = ExportGongzuoliang(doc);
+    } else if (a.kind == QLatin1String("unassigned")) {
+        UnassignedList list(doc, prompt);
+        list.Fill(true);
+        sheet = list.ExportSheet();
+    } else if (a.kind == QLatin1String("headteachers")) {
+        sheet = BanzhurenForm(doc, prompt).ExportSheet();
     } else if (a.kind == QLatin1String("jiankao")) {
         const KaochangTeacherForm form(doc);
         if (const QString refused = form.ExportRefusal(); !refused.isEmpty()) {
@@ -157,10 +181,23 @@ int ExportCommand(QStringList args) {
 int ImportCommand(QStringList args) {
     SheetArgs a;
     if (!Parse(args, a) || a.files.size() != 3) return SheetUsage();
-    const QStringList kinds = {
-        QStringLiteral("subjects"),        QStringLiteral("subjects-modify"), QStringLiteral("teachers"),
-        QStringLiteral("teachers-modify"), QStringLiteral("grades"),          QStringLiteral("classes"),
-        QStringLiteral("classes-modify"),  QStringLiteral("rooms-modify"),    QStringLiteral("allowances")};
+    const QStringList kinds = {QStringLiteral("subjects"),
+                               QStringLiteral("subjects-modify"),
+                               QStringLiteral("teachers"),
+                               QStringLiteral("teachers-modify"),
+                               QStringLiteral("grades"),
+                               QStringLiteral("classes"),
+                               QStringLiteral("classes-modify"),
+                               QStringLiteral("rooms-modify"),
+                               QStringLiteral("allowances"),
+                               QStringLiteral("hours"),
+                               QStringLiteral("hours2"),
+                               QStringLiteral("hours2-modify"),
+                               QStringLiteral("assignments"),
+                               QStringLiteral("assignments-num"),
+                               QStringLiteral("assignments-rows"),
+                               QStringLiteral("headteachers"),
+                               QStringLiteral("headteachers-modify")};
     CourseKindSheet courseKind = CourseKindSheet::kDanshuangke;
     const bool courses = CourseKindOf(a.kind, courseKind);
     if (!courses && (!kinds.contains(a.kind) || a.across)) return SheetUsage();
@@ -200,6 +237,26 @@ int ImportCommand(QStringList args) {
         failed = ClassFormPresenter(doc, prompt).ImportModify(sheet) < 0;
     } else if (a.kind == QLatin1String("rooms-modify")) {
         failed = RoomFormPresenter(doc, prompt).ImportModify(sheet) < 0;
+    } else if (a.kind == QLatin1String("hours")) {
+        NullOpener opener;
+        const int added = ImportGradeXuankeFromExcel(doc, sheet, prompt, opener);
+        prompt.Message(QStringLiteral("共导入成功:%1门课").arg(added), QString());
+        failed = added == 0;
+    } else if (a.kind == QLatin1String("hours2") || a.kind == QLatin1String("hours2-modify")) {
+        failed =
+            GradeXuankeForm(doc, prompt).ImportTriples(sheet, a.kind == QLatin1String("hours2-modify")) < 0;
+    } else if (a.kind == QLatin1String("assignments")) {
+        NullOpener opener;
+        int added = 0;
+        int held = 0;
+        failed = !ImportTeacherXuankeFromExcel(doc, sheet, prompt, opener, added, held);
+        prompt.Message(QStringLiteral("导入成功:%1门选课,%2门选课已有。").arg(added).arg(held), QString());
+    } else if (a.kind == QLatin1String("assignments-num")) {
+        failed = ImportXuankeWithNum(doc, prompt, sheet) < 0;
+    } else if (a.kind == QLatin1String("headteachers") || a.kind == QLatin1String("headteachers-modify")) {
+        failed = BanzhurenForm(doc, prompt).Import(sheet, a.kind == QLatin1String("headteachers-modify")) < 0;
+    } else if (a.kind == QLatin1String("assignments-rows")) {
+        failed = ImportXuankeRows(doc, prompt, sheet) < 0;
     } else {
         failed = JintieFormPresenter(doc, prompt).Import(sheet) < 0;
     }

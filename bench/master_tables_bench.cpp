@@ -31,7 +31,7 @@ struct MasterSchool {
                 c.teacher = a.teacher;
                 c.type = LessonKind::kOrdinary;
                 c.ts = ts;
-                doc.current.CourseAll.Insert(c);
+                doc.MutableCurrent().CourseAll.Insert(c);
                 --left;
             }
         }

@@ -4,11 +4,12 @@
 
 #include "adjust/adjust_forms_entry.h"
 #include "controls/opener.h"
-#include "forms/basic/views/basic_forms_entry.h"
 #include "exams/views/exam_forms_entry.h"
+#include "forms/assignment/views/assignment_forms_entry.h"
+#include "forms/basic/views/basic_forms_entry.h"
+#include "forms/constraints/views/register_constraint_forms.h"
 #include "forms/constraints/views/register_setter_forms.h"
 #include "forms/coursekinds/views/coursekind_forms_entry.h"
-#include "forms/constraints/views/register_constraint_forms.h"
 #include "grids/display_course_dlg.h"
 #include "shell/course_app.h"
 #include "shell/font_config.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     quorvan::ShellServices services;
     quorvan::RegisterBasicForms(services.handlers);
     quorvan::RegisterCourseKindForms(services.handlers);
+    quorvan::RegisterAssignmentForms(services.handlers);
     quorvan::RegisterExamForms(services.handlers);
     quorvan::RegisterConstraintForms(services.handlers);
     quorvan::RegisterConstraintSetterForms(services.handlers);

@@ -24,6 +24,16 @@ QString ImportedName(const QString& text) {
     return StripC1(out);
 }
 
+QString IdAfterLineBreaks(const QString& cell, int breaks) {
+    qsizetype from = 0;
+    for (int n = 0; n < breaks; ++n) {
+        const qsizetype at = cell.indexOf(QStringLiteral("\r\n"), from);
+        if (at < 0) return cell.mid(1);
+        from = at + 2;
+    }
+    return cell.mid(from);
+}
+
 BaseRecordImport::BaseRecordImport(const QString& logName, Prompt& prompt, Opener& opener)
     : logPath_(DataFolder() + QStringLiteral("/logs/") + logName), prompt_(prompt), opener_(opener) {}
 
@@ -59,10 +69,14 @@ int BaseRecordImport::Int(int row, int column) const { return VariantToInt(sheet
 
 void BaseRecordImport::Refuse(int row, int column, const QString& text) {
     failed_ = true;
+    Note(row, column, text);
+}
+
+void BaseRecordImport::Note(int row, int column, const QString& text) {
     Write(QStringLiteral("\n第%1行%2列").arg(row).arg(column) + text);
 }
 
-void BaseRecordImport::Note(const QString& text) {
+void BaseRecordImport::Fail(const QString& text) {
     failed_ = true;
     Write(text);
 }

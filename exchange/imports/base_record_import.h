@@ -29,6 +29,10 @@ QString DelimiterReason(bool twoBlanks);
 // An imported name as the data keeps it: every blank and full-width blank removed, wherever it stands,
 // and the C1 control characters.
 QString ImportedName(const QString& text);
+// The id in a class cell (`breaks` 1: name, CRLF, id) or a subject heading (`breaks` 2: name, CRLF, kind,
+// CRLF, id) of the class-by-subject sheets: the text after that many CRLF pairs. A cell with fewer pairs
+// (a lone line feed is none) yields its text less the first character, which as a rule names nothing.
+QString IdAfterLineBreaks(const QString& cell, int breaks);
 
 class BaseRecordImport {
   public:
@@ -47,6 +51,7 @@ class BaseRecordImport {
 
     // The rows of the sheet's used range; row 1 holds the headings.
     int RowCount() const { return sheet_.RowCount(); }
+    int ColumnCount() const { return sheet_.ColumnCount(); }
     CellValue Cell(int row, int column) const { return sheet_.Cell(row, column); }
     // A cell as a name or id (VariantToText, then ImportedName), as a whole number (VariantToInt).
     QString Text(int row, int column) const;
@@ -55,7 +60,9 @@ class BaseRecordImport {
     // Writes "\n第<row>行<column>列" + `text` to the log (when one is open) and marks the run as failed.
     void Refuse(int row, int column, const QString& text);
     // Writes `text` to the log as it stands (when one is open) and marks the run as failed.
-    void Note(const QString& text);
+    void Fail(const QString& text);
+    // Writes a line at a cell without marking the run as failed.
+    void Note(int row, int column, const QString& text);
     // Marks the run as failed without a log line.
     void Fail() { failed_ = true; }
     bool Failed() const { return failed_; }

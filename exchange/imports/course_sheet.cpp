@@ -225,7 +225,7 @@ bool FinishCourseImport(const QString& result, const QString& successText, Promp
     }
     BaseRecordImport log(QStringLiteral("导入组合课的结果.text"), prompt, opener);
     if (!log.OpenLog()) return false;
-    log.Note(result);
+    log.Fail(result);
     prompt.Message(QStringLiteral("数据有错误!"), QString(), PromptIcon::kWarning);
     log.CloseLog();
     return false;

@@ -26,6 +26,7 @@ class CliSheetsTest : public ::testing::Test {
         classes_ = doc.current.tables.BanjiInfo.Count();
         subjects_ = doc.current.tables.SubjectInfo.Count();
         teachers_ = doc.current.tables.TeacherInfo.Count();
+        hours_ = doc.current.tables.GradeXuanke.Count();
         StderrPrompt prompt;
         ASSERT_EQ(SaveCourseFileAs(doc, Path("school.ruz"), prompt), QString());
     }
@@ -36,6 +37,7 @@ class CliSheetsTest : public ::testing::Test {
     int classes_ = 0;
     int subjects_ = 0;
     int teachers_ = 0;
+    int hours_ = 0;
 };
 
 TEST_F(CliSheetsTest, EveryKindExportsItsSheet) {
@@ -150,6 +152,70 @@ TEST_F(CliSheetsTest, SpecialCourseKindsExportAndImport) {
                Path("h.ruz")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains(S("恭喜您,导入合班课成功!"))) << run.err.toStdString();
+}
+
+TEST_F(CliSheetsTest, TeachingHoursSheetsReadBack) {
+    ASSERT_EQ(Run({S("export"), Path("school.ruz"), S("--kind"), S("hours2"), Path("h2.xlsx")}).exitCode, 0);
+    CliRun run =
+        Run({S("import"), Path("school.ruz"), S("--kind"), S("hours2"), Path("h2.xlsx"), Path("a.ruz")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("共导入成功0门任课\n有%1门任课已有").arg(hours_)));
+    run = Run(
+        {S("import"), Path("school.ruz"), S("--kind"), S("hours2-modify"), Path("h2.xlsx"), Path("m.ruz")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("共导入成功%1门任课\n有0门任课不存在!").arg(hours_)));
+    // The one-column sheet through the document's import: every filled cell counts, nothing is added.
+    ASSERT_EQ(Run({S("export"), Path("school.ruz"), S("--kind"), S("hours"), Path("h.xlsx")}).exitCode, 0);
+    run = Run({S("import"), Path("school.ruz"), S("--kind"), S("hours"), Path("h.xlsx"), Path("h.ruz")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("共导入成功:%1门课").arg(hours_)));
+    CCourseDoc doc;
+    StderrPrompt prompt;
+    ASSERT_EQ(OpenCourseFile(doc, Path("h.ruz"), &prompt, nullptr), QString());
+    EXPECT_EQ(doc.current.tables.GradeXuanke.Count(), hours_);
+}
+
+TEST_F(CliSheetsTest, AssignmentSheetsExportAndReadBack) {
+    struct Case {
+        const char* kind;
+        int row;
+        int column;
+        const char* text;
+    } cases[] = {{"assignments", 1, 1, ""},
+                 {"assignments-num", 1, 3, "节数"},
+                 {"assignments-rows", 1, 3, "周课时"},
+                 {"assignments-teachers", 1, 2, "总节数"},
+                 {"workload", 1, 1, "姓名"},
+                 {"unassigned", 1, 4, "剩余节数"}};
+    for (const Case& c : cases) {
+        const QString out = Path("a.xlsx");
+        const CliRun run = Run({S("export"), Path("school.ruz"), S("--kind"), S(c.kind), out});
+        ASSERT_EQ(run.exitCode, 0) << c.kind << run.err.toStdString();
+        SheetReader sheet;
+        ASSERT_EQ(sheet.Open(out), QString()) << c.kind;
+        if (*c.text) EXPECT_EQ(sheet.Cell(c.row, c.column).Text(), S(c.text)) << c.kind;
+    }
+    // The sheets read back into the same timetable: nothing new; the grid without periods counts
+    // the assignments it shows as already there.
+    ASSERT_EQ(Run({S("export"), Path("school.ruz"), S("--kind"), S("assignments"), Path("g.xlsx")}).exitCode,
+              0);
+    CliRun run =
+        Run({S("import"), Path("school.ruz"), S("--kind"), S("assignments"), Path("g.xlsx"), Path("g.ruz")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(S("导入成功:0门选课,"))) << run.err.toStdString();
+    ASSERT_EQ(
+        Run({S("export"), Path("school.ruz"), S("--kind"), S("assignments-rows"), Path("r.xlsx")}).exitCode,
+        0);
+    run = Run(
+        {S("import"), Path("school.ruz"), S("--kind"), S("assignments-rows"), Path("r.xlsx"), Path("r.ruz")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(S("共导入成功0门任课"))) << run.err.toStdString();
+    ASSERT_EQ(Run({S("export"), Path("school.ruz"), S("--kind"), S("headteachers"), Path("b.xlsx")}).exitCode,
+              0);
+    run = Run({S("import"), Path("school.ruz"), S("--kind"), S("headteachers-modify"), Path("b.xlsx"),
+               Path("b.ruz")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(S("条不存在!"))) << run.err.toStdString();
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ class MasterTablesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         testutil::LoadShippedPinyin();
-        doc_.current.SchoolInfo.zaodunum = 1;
-        doc_.current.SchoolInfo.Mornum = 2;
+        doc_.MutableCurrent().SchoolInfo.zaodunum = 1;
+        doc_.MutableCurrent().SchoolInfo.Mornum = 2;
         doc_.AddXingqiInfo(jgXingqiInfo{1, 1, Q("周一"), Q("一")}, 0);
         doc_.AddXingqiInfo(jgXingqiInfo{2, 2, Q("周二"), Q("二")}, 0);
         doc_.AddGradeInfo(0, 0, jgGradeInfo{0, Q("001"), Q("初一"), Q("初一")});

@@ -8,6 +8,7 @@
 #include "forms/basic/views/subject_info_view.h"
 #include "forms/basic/views/teacher_info_view.h"
 #include "forms/basic/views/time_views.h"
+#include "forms/basic/views/zuoxi_shijian_view.h"
 #include "shell/command_handlers.h"
 
 namespace quorvan {
@@ -36,6 +37,7 @@ void RegisterBasicForms(CommandHandlers& handlers) {
     handlers.RegisterForm(32870, BindForm<jintie_view>());
     handlers.RegisterForm(32864, BindForm<kejie_info_view>());
     handlers.RegisterForm(32889, BindForm<jiaoyan_huodong_ts_view>());
+    handlers.RegisterForm(32836, BindForm<CZuoxiShijianView>());
 }
 
 }  // namespace quorvan

@@ -496,7 +496,7 @@ TEST_F(SpecialCourseExchangeTest, MergedClassImportLines) {
 // run with the limit text, taking the first out again.
 TEST_F(SpecialCourseExchangeTest, TheLastFreeIdAndThenTheLimit) {
     for (int i = 0; i < 9999; ++i) {
-        InsertHebankeCourseRecord(doc_.saved.tables.Hebanke,
+        InsertHebankeCourseRecord(doc_.MutableSaved().tables.Hebanke,
                                   jgHebankeT{1, 2, Q("%1").arg(i, 4, 10, QLatin1Char('0')), Q("001"), Q("01"),
                                              QString(), QString()});
     }
@@ -511,7 +511,7 @@ TEST_F(SpecialCourseExchangeTest, TheLastFreeIdAndThenTheLimit) {
     EXPECT_EQ(doc_.current.tables.Hebanke.CoursesById().front().id, Q("9999"));
 
     ASSERT_TRUE(doc_.DeleteHebanke(Q("9999"), 0));
-    InsertHebankeCourseRecord(doc_.saved.tables.Hebanke,
+    InsertHebankeCourseRecord(doc_.MutableSaved().tables.Hebanke,
                               jgHebankeT{1, 2, Q("9999"), Q("002"), Q("02"), QString(), QString()});
     hints_.clear();
     EXPECT_EQ(ImportHebanke(doc_, Read(one), false), Q("支持的合班课已经到达上限,请保存后再试试.."));

@@ -1,0 +1,61 @@
+#pragma once
+// The head-teacher form's window ("班主任设置"): the grade filter and class list, the research-group
+// filter and teacher list, the allowance periods and type boxes, the assignments and the sheet
+// buttons, every control named by its id.
+
+#include "controls/zov_form_view.h"
+#include "forms/assignment/presenters/banzhuren_form.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace quorvan {
+
+class CCourseDoc;
+class CZovListBox;
+class CZovListCtrl;
+class Prompt;
+
+class CBanzhurenView : public CZovFormView {
+    Q_OBJECT
+
+  public:
+    explicit CBanzhurenView(CCourseDoc& doc, QWidget* parent = nullptr, Prompt* prompt = nullptr);
+    ~CBanzhurenView() override;
+
+    void InitialUpdate();
+    BanzhurenForm& Presenter() { return form_; }
+
+    void OnAdd();
+    void OnModify();
+    void OnDelete();
+    void OnImport();
+    void OnImportModify();
+    void OnExport();
+
+  private:
+    void OnHint(int hint);
+    void FillBanzhurenList();
+    void FillFilters();
+    void FillBanjiList();
+    void FillTeacherList(const QString& typed = QString());
+    void FillTypeBox();
+    void RowSelected();
+    QString SelectedType() const;
+    void ReadPeriods();
+
+    CCourseDoc& doc_;
+    Prompt& prompt_;
+    BanzhurenForm form_;
+    int observer_ = 0;
+    QComboBox* grades_;
+    QComboBox* groups_;
+    QComboBox* types_;
+    CZovListBox* classes_;
+    CZovListBox* teachers_;
+    QLineEdit* periodsBox_;
+    CZovListCtrl* list_;
+    double periods_ = 0.0;
+};
+
+}  // namespace quorvan

@@ -1,0 +1,200 @@
+// The course assignment forms opened from their ribbon rows over the medium sample school: the frame's
+// title, the controls named by their ids, the lists filled and refilled by the document's hints, a
+// command run through the buttons, and screenshots.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "controls/zov_check_box.h"
+#include "controls/zov_list_ctrl.h"
+#include "forms/assignment/views/assignment_forms_entry.h"
+#include "forms/assignment/views/assignment_list_dlgs.h"
+#include "forms/assignment/views/teacher_xuanke_view.h"
+#include "quorvan_test_paths.h"
+#include "shell/child_frame.h"
+#include "tests/shell/shell_harness.h"
+
+namespace quorvan::shelltest {
+namespace {
+
+class AssignmentViewsTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        RegisterAssignmentForms(handlers_);
+    }
+    CMainFrame& StartMedium() {
+        CMainFrame& frame = Start({WriteTimetable("medium.ruz", SampleSize::kMedium)});
+        frame.resize(1700, 900);
+        return frame;
+    }
+    static void Screenshot(QWidget* widget, const char* name) {
+        const QString dir = QStringLiteral(QUORVAN_SCREENSHOT_DIR);
+        ASSERT_TRUE(QDir().mkpath(dir));
+        EXPECT_TRUE(widget->window()->grab().save(dir + QLatin1Char('/') + Q(name)));
+    }
+    template <class W>
+    static W* Child(QWidget* view, int id) {
+        return view->findChild<W*>(QString::number(id));
+    }
+    static void Click(QWidget* view, int id) { Child<QAbstractButton>(view, id)->click(); }
+    static bool PickKey(QWidget* view, int id, const QString& key) {
+        auto* list = Child<QListWidget>(view, id);
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->data(Qt::UserRole).toString() != key) continue;
+            list->setCurrentRow(row);
+            return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(AssignmentViewsTest, TheTeachingHoursFormAddsASubjectToTheSelectedClasses) {
+    CMainFrame& frame = StartMedium();
+    CChildFrame* child = frame.OpenForm(32784);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), Q("班级课时设置"));
+    QWidget* view = child->widget();
+    for (int id :
+         {1009, 1036, 1035, 1170, 1277, 1171, 1172, 1278, 1005, 1000, 1054, 1049, 1003, 1078, 1041, 1006,
+          1042, 1187, 1188, 1189, 1004, 1027, 1050, 1007, 1028, 1051, 1015, 1016, 1010, 1011, 1093}) {
+        EXPECT_NE(view->findChild<QWidget*>(QString::number(id)), nullptr) << id;
+    }
+    CCourseDoc& doc = Doc();
+    const GradeXuankeTable& hours = doc.current.tables.GradeXuanke;
+    EXPECT_EQ(Child<CZovListCtrl>(view, 1011)->GetItemCount(), hours.Count());
+    EXPECT_EQ(Child<QComboBox>(view, 1054)->itemText(0), Q("全部"));
+
+    // The first two classes: their entries and the first one's summary.
+    auto* classes = Child<QListWidget>(view, 1049);
+    ASSERT_GE(classes->count(), 2);
+    classes->item(0)->setSelected(true);
+    classes->item(1)->setSelected(true);
+    const QString first = classes->item(0)->data(Qt::UserRole).toString();
+    const QString second = classes->item(1)->data(Qt::UserRole).toString();
+    auto* entries = Child<CZovListCtrl>(view, 1010);
+    const int before = hours.FindClassLast(first) - hours.FindClassFirst(first) + 1 +
+                       hours.FindClassLast(second) - hours.FindClassFirst(second) + 1;
+    EXPECT_EQ(entries->GetItemCount(), before);
+    EXPECT_TRUE(Child<QLineEdit>(view, 1093)
+                    ->text()
+                    .startsWith(doc.current.tables.BanjiInfo.GetById(first).quancheng));
+
+    // A subject the first class lacks, 3 periods: both classes get it when both lack it.
+    QString subject;
+    for (const jgSubjectInfo& s : doc.current.tables.SubjectInfo.ById()) {
+        if (!hours.Has(first, s.id)) {
+            subject = s.id;
+            break;
+        }
+    }
+    ASSERT_FALSE(subject.isEmpty());
+    const bool secondHad = hours.Has(second, subject);
+    ASSERT_TRUE(PickKey(view, 1041, subject));
+    Child<QLineEdit>(view, 1027)->setText(Q("3"));
+    Click(view, 1009);
+    EXPECT_EQ(hours.Get(first, subject).num, 3) << prompt_.Texts().size();
+    EXPECT_EQ(entries->GetItemCount(), before + (secondHad ? 1 : 2));
+    EXPECT_EQ(Child<CZovListCtrl>(view, 1011)->GetItemCount(),
+              hours.FindSubjectLast(subject) - hours.FindSubjectFirst(subject) + 1);
+    QCoreApplication::processEvents();
+    Screenshot(child, "grade_xuanke_view.png");
+}
+
+TEST_F(AssignmentViewsTest, TheAssignmentFormGivesPeriodsAndKeepsItsDialogsCurrent) {
+    CMainFrame& frame = StartMedium();
+    CChildFrame* child = frame.OpenForm(32790);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), Q("一般选课"));
+    auto* view = static_cast<CTeacherXuankeView*>(child->widget());
+    for (int id : {1009, 1011, 1018, 1045, 1016, 1164, 1047, 1048, 1054, 1091, 1057, 1041, 1042,
+                   1027, 1050, 1043, 1109, 1044, 1110, 1046, 1093, 1187, 1188, 1189, 1005}) {
+        EXPECT_NE(view->findChild<QWidget*>(QString::number(id)), nullptr) << id;
+    }
+    CCourseDoc& doc = Doc();
+    // Free a class subject: drop the assignments of the first class's first subject.
+    const jgTeacherXuanke taken = doc.current.tables.TeacherXuanke.GetAtInBanjiOrder(0);
+    for (const jgTeacherXuanke& a : QList<jgTeacherXuanke>(doc.current.tables.TeacherXuanke.ByBanji())) {
+        if (a.banji == taken.banji && a.subject == taken.subject) doc.DeleteTeacherXuanke(1, a);
+    }
+    int open = 0;
+    doc.GetRemainingPeriods(taken.banji, taken.subject, open);
+    ASSERT_GT(open, 0);
+
+    // The dialogs follow their check boxes.
+    Child<QAbstractButton>(view, 1047)->click();
+    Child<QAbstractButton>(view, 1048)->click();
+    Child<QAbstractButton>(view, 1054)->click();
+    EXPECT_TRUE(view->WorkloadDialog()->isVisible());
+    EXPECT_GT(view->UnassignedDialog()->List()->GetItemCount(), 0);
+    EXPECT_EQ(view->TotalsDialog()->List()->GetItemCount(), doc.current.tables.BanjiInfo.Count());
+
+    ASSERT_TRUE(PickKey(view, 1057, taken.teacher));
+    ASSERT_TRUE(PickKey(view, 1041, taken.banji));
+    ASSERT_TRUE(PickKey(view, 1042, taken.subject));
+    EXPECT_EQ(Child<QLineEdit>(view, 1027)->text().toInt(), open);
+    QCoreApplication::processEvents();
+    Screenshot(child, "teacher_xuanke_view.png");
+    Screenshot(view->UnassignedDialog(), "banji_subject_weixuan_dlg.png");
+    Screenshot(view->TotalsDialog(), "display_all_kecheng.png");
+    Screenshot(view->WorkloadDialog(), "display_gongzuoliang_dlg.png");
+    const int unassignedRows = view->UnassignedDialog()->List()->GetItemCount();
+    Click(view, 1009);
+    EXPECT_GE(doc.current.tables.TeacherXuanke.Find(taken.teacher, taken.banji, taken.subject), 0)
+        << prompt_.Texts().size();
+    EXPECT_EQ(view->UnassignedDialog()->List()->GetItemCount(), unassignedRows - 1);
+    EXPECT_TRUE(Child<QPlainTextEdit>(view, 1093)->toPlainText().contains(Q("全校已选课总计")));
+
+    // Closing a dialog only hides it and clears its box.
+    view->UnassignedDialog()->close();
+    EXPECT_FALSE(view->UnassignedDialog()->isVisible());
+    EXPECT_FALSE(Child<QAbstractButton>(view, 1054)->isChecked());
+    view->WorkloadDialog()->reject();
+    EXPECT_FALSE(view->WorkloadDialog()->isVisible());
+    EXPECT_FALSE(Child<QAbstractButton>(view, 1047)->isChecked());
+}
+
+TEST_F(AssignmentViewsTest, TheHeadTeacherFormAddsFromItsPicks) {
+    CMainFrame& frame = StartMedium();
+    CCourseDoc& doc = Doc();
+    doc.AddBanzhurenType({30.0, Q("01"), Q("正班主任"), Q("正")}, 1);
+    CChildFrame* child = frame.OpenForm(32793);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), Q("班主任设置"));
+    QWidget* view = child->widget();
+    for (int id :
+         {1057, 1049, 1009, 1011, 1008, 1005, 1054, 1056, 1170, 1277, 1078, 1000, 1001, 1053, 1010, 1171}) {
+        EXPECT_NE(view->findChild<QWidget*>(QString::number(id)), nullptr) << id;
+    }
+    auto* list = Child<CZovListCtrl>(view, 1008);
+    const int before = doc.current.tables.Banzhuren.Count();
+    EXPECT_EQ(list->GetItemCount(), before);
+    const QString banji = doc.current.tables.BanjiInfo.ById().last().id;
+    QString teacher;
+    for (const jgTeacherInfo& t : doc.current.tables.TeacherInfo.ById()) {
+        if (!doc.current.tables.Banzhuren.Contains({0.0, banji, t.id, QString()})) {
+            teacher = t.id;
+            break;
+        }
+    }
+    ASSERT_TRUE(PickKey(view, 1049, banji));
+    ASSERT_TRUE(PickKey(view, 1057, teacher));
+    Child<QLineEdit>(view, 1078)->setText(Q("2.5"));
+    Child<QComboBox>(view, 1053)->setCurrentIndex(0);
+    Click(view, 1009);
+    EXPECT_EQ(list->GetItemCount(), before + 1) << prompt_.Texts().size();
+    const jgBanzhuren added =
+        doc.current.tables.Banzhuren.GetAt(doc.current.tables.Banzhuren.FindByBanji(banji, teacher));
+    EXPECT_EQ(added.jieshu, 2.5);
+    EXPECT_EQ(added.banzhuren_type, Child<QComboBox>(view, 1053)->itemData(0).toString());
+    QCoreApplication::processEvents();
+    Screenshot(child, "banzhuren_view.png");
+}
+
+}  // namespace
+}  // namespace quorvan::shelltest
