@@ -7,6 +7,7 @@
 #include "forms/basic/views/basic_forms_entry.h"
 #include "forms/coursekinds/views/coursekind_forms_entry.h"
 #include "grids/display_course_dlg.h"
+#include "print/views/print_forms_entry.h"
 #include "shell/course_app.h"
 #include "shell/font_config.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     quorvan::RegisterBasicForms(services.handlers);
     quorvan::RegisterCourseKindForms(services.handlers);
     quorvan::RegisterAdjustForms(services.handlers);
+    quorvan::RegisterPrintForms(services.handlers);
     // The scheduling dialog shows its working result in the timetable viewer.
     services.resultViewer = [](QWidget* parent, const quorvan::CCourseDoc& doc) {
         quorvan::CDisplayCourseDlg viewer(doc, parent);

@@ -84,3 +84,21 @@ PreviewGeometry PreviewGeometryOf(const PageSetup& page, double dpiX, double dpi
 }
 
 }  // namespace quorvan
+
+namespace quorvan {
+
+QString FinishTableParameters(jgPrintCanshu& canshu, const QString& term, const OleDate& date) {
+    for (double share :
+         {canshu.kejie_zhu_rct_bili_1, canshu.kejie_zhu_rct_bili_2, canshu.kejie_zhu_rct_bili_3}) {
+        if (!(share >= 0.0 && share <= 1.0)) {
+            return QStringLiteral("主标题高度比例系数超出范围了,范围值应为:0.0——1.0 ");
+        }
+    }
+    canshu.zhutitle_text = term;
+    canshu.riqi_text = TermStartDateLine(date);
+    canshu.logo.Clear();
+    if (!canshu.logo_str.isEmpty()) canshu.logo.LoadFile(canshu.logo_str);
+    return {};
+}
+
+}  // namespace quorvan

@@ -44,3 +44,12 @@ struct PreviewGeometry {
 PreviewGeometry PreviewGeometryOf(const PageSetup& page, double dpiX, double dpiY);
 
 }  // namespace quorvan
+
+namespace quorvan {
+
+// The last step of the parameter dialog's OK: the title from the term, the date line from the date, the
+// logo loaded from its path (empty when unreadable). Returns the refusal text when a first-line share
+// lies outside 0..1 (the parameters then keep their title, date line and logo), else empty.
+QString FinishTableParameters(jgPrintCanshu& canshu, const QString& term, const OleDate& date);
+
+}  // namespace quorvan
