@@ -62,8 +62,12 @@ CPrintCourseView::~CPrintCourseView() { doc_.RemoveObserver(observer_); }
 
 void CPrintCourseView::BuildControls() {
     auto* root = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    root->addLayout(left, 0);
+    // The commands and lists keep a narrow column; the preview takes the rest.
+    auto* leftPane = new QWidget(this);
+    leftPane->setMaximumWidth(560);
+    auto* left = new QVBoxLayout(leftPane);
+    left->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(leftPane, 0);
 
     auto* printGroup = new QGroupBox(QStringLiteral("打印导出课表"), this);
     auto* printRow = new QHBoxLayout(printGroup);
