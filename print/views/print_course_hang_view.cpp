@@ -32,14 +32,6 @@ QPushButton* RowButton(const QString& text, QWidget* parent, const char* name) {
     return b;
 }
 
-LogFont ChosenLogFont(const QFont& f, LogFont l) {
-    l.face_name = f.family().left(31);
-    l.height = -(f.pixelSize() > 0 ? f.pixelSize() : qRound(f.pointSizeF() * 96.0 / 72.0));
-    l.weight = f.weight();
-    l.italic = f.italic() ? 1 : 0;
-    return l;
-}
-
 }  // namespace
 
 // ---- the row dialog ----
@@ -74,7 +66,7 @@ course_hang_dlg::course_hang_dlg(int mode, const CCourseDoc& doc, const jgprint_
         bool ok = false;
         const QFont f = QFontDialog::getFont(
             &ok, QFontFromLogFont(row_.title_font, LogFontPixelHeight(row_.title_font)), this);
-        if (ok) row_.title_font = row_.time_font = ChosenLogFont(f, row_.title_font);
+        if (ok) row_.title_font = row_.time_font = LogFontFromQFont(f, row_.title_font);
     });
     int r = 0;
     grid->addWidget(new QLabel(QStringLiteral("类别"), this), r, 0);
@@ -106,7 +98,7 @@ course_hang_dlg::course_hang_dlg(int mode, const CCourseDoc& doc, const jgprint_
         bool ok = false;
         const QFont f =
             QFontDialog::getFont(&ok, QFontFromLogFont(dayFont_, LogFontPixelHeight(dayFont_)), this);
-        if (ok) dayFont_ = ChosenLogFont(f, dayFont_);
+        if (ok) dayFont_ = LogFontFromQFont(f, dayFont_);
     });
     auto* add = RowButton(QStringLiteral("增加"), group, "add_day");
     auto* remove = RowButton(QStringLiteral("删除"), group, "delete_day");

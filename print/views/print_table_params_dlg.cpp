@@ -26,18 +26,6 @@ namespace quorvan {
 
 namespace {
 
-// The description of a font chosen in the font dialog, at its pixel height.
-LogFont LogFontFromQFont(const QFont& f, const LogFont& previous) {
-    LogFont l = previous;
-    l.face_name = f.family().left(31);
-    l.height = -(f.pixelSize() > 0 ? f.pixelSize() : qRound(f.pointSizeF() * 96.0 / 72.0));
-    l.weight = f.weight();
-    l.italic = f.italic() ? 1 : 0;
-    l.underline = f.underline() ? 1 : 0;
-    l.strike_out = f.strikeOut() ? 1 : 0;
-    return l;
-}
-
 QString NumberText(double v) { return QString::number(v, 'g', 10); }
 
 }  // namespace
