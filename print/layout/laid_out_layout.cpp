@@ -98,9 +98,7 @@ void LaidOutTimetable::SplitFutitle() {
 // ---- the single timetable ----
 
 void CPrintCourseDoc::TakeParameters(const jgPrintCanshu& c) {
-    ratios = PrintRatios{c.zhutitleHeight, c.futitleHeight,        c.headHeight,   c.headWidth,
-                         c.wubieWidth,     c.fengeHeight,          c.kejieHeight,  c.xingqiWidth,
-                         c.line_width,     c.line_biankuang_width, c.beizhu_height};
+    ratios = c;
     onlysubject = c.onlysubject;
     zongjieshu = c.zongjieshu;
     renjiaoxueke = c.renjiaoxueke;
@@ -145,7 +143,7 @@ void CPrintCourseDoc::SetKejieTimes(const KejieInfoTable& times) {
 
 void CPrintCourseDoc::LayoutGrid(int L, int T, int R, int B) {
     rct = Rect{L, T, R, B};
-    const PrintRatios& r = ratios;
+    const jgPrintCanshu& r = ratios;
     const int D = static_cast<int>(xingqi.size());
     const int c0 = static_cast<int>(wubie[0].kejie.size()), c1 = static_cast<int>(wubie[1].kejie.size());
     const int c2 = static_cast<int>(wubie[2].kejie.size()), c3 = static_cast<int>(wubie[3].kejie.size());

@@ -97,24 +97,10 @@ struct LaidOutTimetable {
     void SplitFutitle();
 };
 
-// The size ratios and switches a single-timetable document lays itself out with.
-struct PrintRatios {
-    double zhutitleHeight = 0.8;
-    double futitleHeight = 0.6;
-    double headHeight = 0.8;
-    double headWidth = 0.9;
-    double wubieWidth = 0.35;
-    double fengeHeight = 0.6;
-    double kejieHeight = 1.0;
-    double xingqiWidth = 1.0;
-    double line_width = 1.0;
-    double line_biankuang_width = 3.0;
-    double beizhu_height = 0.8;
-};
-
 class CPrintCourseDoc : public LaidOutTimetable {
   public:
-    PrintRatios ratios;
+    // The parameters whose eleven size ratios (and line widths) the grid is laid out and drawn with.
+    jgPrintCanshu ratios;
     int onlysubject = 0;
     int zongjieshu = 1;
     int renjiaoxueke = 1;

@@ -3,6 +3,7 @@
 // one evening period, a few subjects, teachers, classes and rooms, lessons added per test.
 
 #include "document/course_doc.h"
+#include "document/doc_fixture.h"
 #include "test_text.h"
 
 namespace quorvan::printing {
@@ -43,15 +44,10 @@ inline void AddRoom(CCourseDoc& doc, const char* id, const char* name, const cha
     doc.current.tables.JiaoshiBanjiInfo.Insert(r);
 }
 
+// A placed lesson of the kind in the room (empty: none).
 inline jgCourseAll Lesson(const char* id, const char* banji, const char* subject, const char* teacher,
                           int type, Timeslice ts, const char* room = "") {
-    jgCourseAll c;
-    c.id = Q(id);
-    c.banji = Q(banji);
-    c.subject = Q(subject);
-    c.teacher = Q(teacher);
-    c.type = type;
-    c.ts = ts;
+    jgCourseAll c = fixture::Lesson(id, banji, subject, teacher, type, ts);
     c.JiaoshiBanji = Q(room);
     return c;
 }
