@@ -2,6 +2,7 @@
 
 #include "print/layout/laid_out_timetable.h"
 #include "print/text_measurer.h"
+#include "print_layout/print_fixture.h"
 #include "test_text.h"
 
 namespace quorvan {
@@ -70,7 +71,7 @@ TEST(FontFittingTest, ConfiguredFontsAndCellKinds) {
     doc.font.kejiefu2.height = 0;  // falls back to the automatic fit
     COURSEBIAOKEJIE cell;
     cell.kind = 4;
-    cell.block1 = CellTextBlock{Q("自习"), Q("张三"), Q("[实]")};
+    cell.block1 = printing::Lines("自习", "张三", "[实]");
     cell.block1.rct0 = Rect{0, 0, 200, 100};
     cell.block1.rct1 = Rect{0, 0, 200, 100};
     cell.block1.rct2 = Rect{0, 0, 200, 20};

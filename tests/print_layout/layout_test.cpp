@@ -11,10 +11,6 @@ namespace {
 
 [[maybe_unused]] ::testing::Environment* const kApp = AddQtTestApplication("print_layout_tests");
 
-void PrintTo(const Rect& r, std::ostream* os) {
-    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
-}
-
 class PrintLayoutTest : public ::testing::Test {
   protected:
     PrintLayoutTest() { printing::SmallPrintSchool(doc); }
@@ -92,7 +88,7 @@ TEST_F(PrintLayoutTest, CellInteriorsByKindAndSwitches) {
     };
     for (const Case& c : cases) {
         CourseCellContent content;
-        content.block1 = CellTextBlock{Q("语文"), Q("张三"), c.third ? Q("[实]") : QString()};
+        content.block1 = printing::Lines("语文", "张三", c.third ? "[实]" : "");
         content.block2.text0 = Q("数学");
         grid.onlysubject = c.onlySubject;
         grid.SetKejie(1, 2, 1, content, c.kind);
@@ -101,7 +97,9 @@ TEST_F(PrintLayoutTest, CellInteriorsByKindAndSwitches) {
         EXPECT_EQ(cell.block1.rct0, c.rct0) << c.kind;
         EXPECT_EQ(cell.block1.rct1, c.rct1) << c.kind;
         EXPECT_EQ(cell.block1.rct2, c.rct2) << c.kind;
-        if (c.kind == 3) EXPECT_EQ(cell.block2.rct0, c.second0);
+        if (c.kind == 3) {
+            EXPECT_EQ(cell.block2.rct0, c.second0);
+        }
     }
 }
 

@@ -2,11 +2,30 @@
 // A small school for the printing tests: two days, one morning-reading, two morning, one afternoon and
 // one evening period, a few subjects, teachers, classes and rooms, lessons added per test.
 
+#include <ostream>
+
 #include "document/course_doc.h"
 #include "document/doc_fixture.h"
 #include "test_text.h"
 
+namespace quorvan {
+
+inline void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+
+}  // namespace quorvan
+
 namespace quorvan::printing {
+
+// The three lines of a cell block.
+inline CellTextBlock Lines(const char* first, const char* second, const char* third) {
+    CellTextBlock b;
+    b.text0 = Q(first);
+    b.text1 = Q(second);
+    b.text2 = Q(third);
+    return b;
+}
 
 inline void AddSubject(CCourseDoc& doc, const char* id, const char* name, const char* shortName = "",
                        int type = 1) {
