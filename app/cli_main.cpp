@@ -2,14 +2,19 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <cstdio>
+#include <memory>
+#include <string_view>
 
 #include "app/cli_adjust.h"
 #include "app/cli_exams.h"
 #include "app/cli_grid_click.h"
+#include "app/cli_print.h"
 #include "app/cli_rules.h"
 #include "app/cli_schedule.h"
 #include "app/cli_sheets.h"
+#include "controls/zov_fonts.h"
 #include "document/course_doc.h"
 #include "model/hanzi_table.h"
 #include "platform/paths.h"
@@ -48,7 +53,9 @@ int Usage() {
               "classes-modify|rooms-modify|allowances 表格 目标文件"
               " [--yes] |"
               " invigilate 源文件 目标文件 [--seed N] [--rule classes|grades|subject] [--no-grade-subject]"
-              " [--no-subject] [--slow]"));
+              " [--no-subject] [--slow] |"
+              " print 文件 --what class|teacher|room (--id 编号[,编号...] | --all) --pdf 目标.pdf [--sheet "
+              "N]"));
     return 2;
 }
 
@@ -152,8 +159,14 @@ int RunCommand(QStringList args);
 
 // Every command's output must reach its standard output: a full disk or a closed pipe is a failure.
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const int status = RunCommand(app.arguments().mid(1));
+    // Printing measures and draws text, which needs the fonts of a GUI application (offscreen when no
+    // display is named).
+    const bool printing = argc > 1 && std::string_view(argv[1]) == "print";
+    if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QGuiApplication>(argc, argv)
+                                                     : std::make_unique<QCoreApplication>(argc, argv);
+    if (printing) quorvan::InstallFontSubstitutions();
+    const int status = RunCommand(app->arguments().mid(1));
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         Print(stderr, QStringLiteral("写入标准输出失败"));
         return 1;
@@ -176,7 +189,7 @@ int RunCommand(QStringList args) {
                        command == QLatin1String("cells") || command == QLatin1String("export") ||
                        command == QLatin1String("import") || command == QLatin1String("soundness") ||
                        command == QLatin1String("copy") || command == QLatin1String("invigilate") ||
-                       command == QLatin1String("grid-click");
+                       command == QLatin1String("grid-click") || command == QLatin1String("print");
     if (!known) return Usage();
     // Every command works on named data, which the pinyin table orders.
     if (!LoadHanzi()) return 1;
@@ -199,6 +212,7 @@ int RunCommand(QStringList args) {
     if (command == QLatin1String("export")) return ExportCommand(args);
     if (command == QLatin1String("import")) return ImportCommand(args);
     if (command == QLatin1String("invigilate")) return InvigilateCommand(args);
+    if (command == QLatin1String("print")) return PrintCommand(args);
     return Usage();
 }
 

@@ -23,12 +23,6 @@ void UnpackBytes(int32_t packed, uint8_t& a, uint8_t& b, uint8_t& c, uint8_t& d)
     d = static_cast<uint8_t>(u >> 24);
 }
 
-QString HourMinute(const OleDate& d) {
-    if (!d.IsValid()) return {};
-    const QTime t = d.WholeSeconds().TimeOfDay();
-    return t.isValid() ? t.toString(QStringLiteral("HH:mm")) : QString();
-}
-
 // The first row whose `id` equals, by a linear scan from the front.
 int IndexOfId(const QList<jgprint_course_hang>& rows, int32_t id) {
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -38,6 +32,12 @@ int IndexOfId(const QList<jgprint_course_hang>& rows, int32_t id) {
 }
 
 }  // namespace
+
+QString HourMinuteText(const OleDate& d) {
+    if (!d.IsValid()) return {};
+    const QTime t = d.WholeSeconds().TimeOfDay();
+    return t.isValid() ? t.toString(QStringLiteral("HH:mm")) : QString();
+}
 
 QString PrintCourseHangKindText(int32_t kind) {
     switch (kind) {
@@ -130,7 +130,7 @@ void STR_INT::Write(BlockWriter& w) const {
 }
 
 void jgprint_course_hang::RebuildTimeText() {
-    time_text = HourMinute(start_time) + QStringLiteral("--") + HourMinute(end_time);
+    time_text = HourMinuteText(start_time) + QStringLiteral("--") + HourMinuteText(end_time);
 }
 
 bool jgprint_course_hang::Read(BlockReader& r, jgprint_course_hang& out) {

@@ -30,6 +30,9 @@ enum PrintCourseHangKind : int32_t {
 // The editor's text of a row kind; empty for any other value.
 QString PrintCourseHangKindText(int32_t kind);
 
+// The time of day of a date as "HH:MM"; empty for a date that is not valid.
+QString HourMinuteText(const OleDate& date);
+
 // The fonts rows and per-day texts start with: "仿宋", weight 400, GB2312, FF_MODERN, the given height.
 LogFont PrintCourseHangFont(int32_t height);
 

@@ -11,6 +11,7 @@
 #include "forms/constraints/views/register_setter_forms.h"
 #include "forms/coursekinds/views/coursekind_forms_entry.h"
 #include "grids/display_course_dlg.h"
+#include "print/views/print_forms_entry.h"
 #include "shell/course_app.h"
 #include "shell/font_config.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     quorvan::RegisterConstraintForms(services.handlers);
     quorvan::RegisterConstraintSetterForms(services.handlers);
     quorvan::RegisterAdjustForms(services.handlers);
+    quorvan::RegisterPrintForms(services.handlers);
     // The scheduling dialog shows its working result in the timetable viewer.
     services.resultViewer = [](QWidget* parent, const quorvan::CCourseDoc& doc) {
         quorvan::CDisplayCourseDlg viewer(doc, parent);

@@ -36,6 +36,18 @@ QFont QFontFromLogFont(const LogFont& font, int pixelHeight) {
     return f;
 }
 
+LogFont LogFontFromQFont(const QFont& font, const LogFont& base) {
+    LogFont l = base;
+    l.face_name = font.family().left(31);
+    l.height = -(font.pixelSize() > 0 ? font.pixelSize()
+                                      : static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0)));
+    l.weight = font.weight();
+    l.italic = font.italic() ? 1 : 0;
+    l.underline = font.underline() ? 1 : 0;
+    l.strike_out = font.strikeOut() ? 1 : 0;
+    return l;
+}
+
 LogFont SongtiLogFont(int points, double dpiY) {
     LogFont f;
     f.height = -static_cast<int32_t>(std::lround(points * dpiY / 72.0));

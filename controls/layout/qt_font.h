@@ -20,6 +20,10 @@ int LogFontPixelHeight(const LogFont& font);
 // strike-out as described.
 QFont QFontFromLogFont(const LogFont& font, int pixelHeight);
 
+// A font chosen in a font dialog as a description: face (at most 31 characters), its pixel height as a
+// negative height, weight, italic, underline and strike-out; the other fields are kept from `base`.
+LogFont LogFontFromQFont(const QFont& font, const LogFont& base);
+
 // "宋体" at the given points on a screen of dpiY dots per inch: height -round(points * dpiY / 72),
 // normal weight, GB2312.
 LogFont SongtiLogFont(int points, double dpiY);

@@ -1,0 +1,145 @@
+// quorvan-cli print: opens the timetable as the print workbench does (settings from the data folder's
+// "course.ini", the default printed rows when the timetable has none), adds the timetables as the add
+// buttons do and prints every sheet, or one, into a PDF file.
+
+#include "app/cli_print.h"
+
+#include <QPrinter>
+#include <cstdio>
+
+#include "controls/layout/page_printer.h"
+#include "document/course_doc.h"
+#include "platform/paths.h"
+#include "platform/stderr_prompt.h"
+#include "print/layout/print_course_doc.h"
+#include "print/layout/print_settings.h"
+#include "print/layout/sheet_printing.h"
+#include "print/text_measurer.h"
+#include "storage/file_road.h"
+#include "storage/jet/mdb_timetable_reader.h"
+
+namespace {
+
+using namespace quorvan;
+
+void Say(std::FILE* out, const QString& text) {
+    const QByteArray bytes = (text + u'\n').toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out);
+}
+
+int PrintUsage() {
+    Say(stderr,
+        QStringLiteral("用法: quorvan-cli print 文件 --what class|teacher|room (--id 编号[,编号...] | --all)"
+                       " --pdf 目标.pdf [--sheet N]"));
+    return 2;
+}
+
+struct PrintArgs {
+    QString file;
+    QString what;
+    QStringList ids;
+    bool all = false;
+    QString pdf;
+    int sheet = 0;
+};
+
+bool ParsePrintArgs(const QStringList& args, PrintArgs& out) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == QLatin1String("--what") && hasValue) {
+            out.what = args[++i];
+        } else if (a == QLatin1String("--id") && hasValue) {
+            out.ids = args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
+        } else if (a == QLatin1String("--all")) {
+            out.all = true;
+        } else if (a == QLatin1String("--pdf") && hasValue) {
+            out.pdf = args[++i];
+        } else if (a == QLatin1String("--sheet") && hasValue) {
+            bool ok = false;
+            out.sheet = args[++i].toInt(&ok);
+            if (!ok || out.sheet < 1) return false;
+        } else if (a.startsWith(QLatin1String("--")) || !out.file.isEmpty()) {
+            return false;
+        } else {
+            out.file = a;
+        }
+    }
+    const bool kind = out.what == QLatin1String("class") || out.what == QLatin1String("teacher") ||
+                      out.what == QLatin1String("room");
+    return kind && !out.file.isEmpty() && !out.pdf.isEmpty() && (out.all != !out.ids.isEmpty());
+}
+
+// Every id of the kind, in the order the workbench's list shows them (by id).
+QStringList AllIds(const CCourseDoc& doc, const QString& what) {
+    QStringList ids;
+    const DocTables& t = doc.current.tables;
+    if (what == QLatin1String("class")) {
+        for (int i = 0; i < t.BanjiInfo.Count(); ++i) ids << t.BanjiInfo.GetAt(i).id;
+    } else if (what == QLatin1String("teacher")) {
+        for (int i = 0; i < t.TeacherInfo.Count(); ++i) ids << t.TeacherInfo.GetAt(i).id;
+    } else {
+        for (int i = 0; i < t.JiaoshiBanjiInfo.Count(); ++i) ids << t.JiaoshiBanjiInfo.GetByIdAt(i).id;
+    }
+    return ids;
+}
+
+bool Known(const CCourseDoc& doc, const QString& what, const QString& id) {
+    const DocTables& t = doc.current.tables;
+    if (what == QLatin1String("class")) return t.BanjiInfo.FindById(id) >= 0;
+    if (what == QLatin1String("teacher")) return t.TeacherInfo.FindById(id) >= 0;
+    return t.JiaoshiBanjiInfo.FindById(id) >= 0;
+}
+
+}  // namespace
+
+int PrintCommand(QStringList args) {
+    PrintArgs a;
+    if (!ParsePrintArgs(args, a)) return PrintUsage();
+    StderrPrompt prompt;
+    CCourseDoc doc;
+    MdbTimetableReader jet(&prompt);
+    const QString opened = OpenCourseFile(doc, a.file, &prompt, &jet);
+    if (!opened.isEmpty()) {
+        Say(stderr, opened);
+        return 1;
+    }
+    doc.BuildDefaultPrintRows();
+    const QStringList ids = a.all ? AllIds(doc, a.what) : a.ids;
+    for (const QString& id : ids) {
+        if (!Known(doc, a.what, id)) {
+            Say(stderr, QStringLiteral("未知的编号: %1").arg(id));
+            return 1;
+        }
+    }
+    PrintSettings settings = LoadPrintSettings(doc, DataFilePath(QStringLiteral("course.ini")));
+    print_course_doc pages;
+    pages.doc = &doc;
+    pages.SetPageSetup(settings.page);
+    const FontTextMeasurer measurer;
+    pages.Relayout(settings.canshu, measurer);
+    for (const QString& id : ids) {
+        if (a.what == QLatin1String("class")) {
+            pages.add_banji(id, measurer);
+        } else if (a.what == QLatin1String("teacher")) {
+            pages.add_teacher(id, measurer);
+        } else {
+            pages.add_jiaoshi(id, measurer);
+        }
+    }
+    if (a.sheet > pages.page_count) {
+        Say(stderr, QStringLiteral("没有第 %1 页 (共 %2 页)").arg(a.sheet).arg(pages.page_count));
+        return 1;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(a.pdf);
+    ApplyPageSetup(settings.page, printer);
+    if (!PrintSheets(pages, printer, a.sheet)) {
+        Say(stderr, QStringLiteral("打印失败"));
+        return 1;
+    }
+    Say(stdout,
+        QStringLiteral("%1 张课表, %2 页").arg(pages.yuansu.size()).arg(a.sheet > 0 ? 1 : pages.page_count));
+    return 0;
+}

@@ -1,0 +1,110 @@
+// Timetable printing on the scheduled large sample school, offscreen: every class timetable added to the
+// sheets, one relayout of them all, one preview paint of a sheet, and all class timetables printed into
+// a PDF file.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "controls/layout/page_printer.h"
+#include "controls/zov_fonts.h"
+#include "print/layout/print_course_doc.h"
+#include "print/layout/sheet_printing.h"
+#include "print/text_measurer.h"
+#include "tests/grids/scheduled_sample.h"
+
+namespace quorvan {
+namespace {
+
+QApplication& PrintApp() {
+    static int argc = 1;
+    static char name[] = "quorvan_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = [] {
+        auto* a = new QApplication(argc, argv);
+        InstallFontSubstitutions();
+        return a;
+    }();
+    return *app;
+}
+
+CCourseDoc& PrintSchool() {
+    static CCourseDoc* doc = [] {
+        auto* d = new CCourseDoc;
+        grids_testing::FillScheduledSample(*d, SampleSize::kLarge, 11);
+        d->BuildDefaultPrintRows();
+        return d;
+    }();
+    return *doc;
+}
+
+// The page model with the default parameters and page set-up, every class added.
+void AddEveryClass(print_course_doc& pages, const TextMeasurer& measurer) {
+    pages.doc = &PrintSchool();
+    pages.SetPageSetup(PageSetup{});
+    jgPrintCanshu canshu;
+    pages.Relayout(canshu, measurer);
+    const BanjiInfoSet& classes = PrintSchool().current.tables.BanjiInfo;
+    for (int i = 0; i < classes.Count(); ++i) pages.add_banji(classes.GetAt(i).id, measurer);
+}
+
+void BM_PrintAddEveryClass(benchmark::State& state) {
+    PrintApp();
+    const FontTextMeasurer measurer;
+    for (auto _ : state) {
+        print_course_doc pages;
+        AddEveryClass(pages, measurer);
+        benchmark::DoNotOptimize(pages.page_count);
+    }
+    state.counters["timetables"] = PrintSchool().current.tables.BanjiInfo.Count();
+}
+BENCHMARK(BM_PrintAddEveryClass)->Unit(benchmark::kMillisecond);
+
+void BM_PrintRelayout(benchmark::State& state) {
+    PrintApp();
+    const FontTextMeasurer measurer;
+    print_course_doc pages;
+    AddEveryClass(pages, measurer);
+    jgPrintCanshu canshu = pages.canshu;
+    for (auto _ : state) pages.Relayout(canshu, measurer);
+}
+BENCHMARK(BM_PrintRelayout)->Unit(benchmark::kMillisecond);
+
+void BM_PrintPreviewPaint(benchmark::State& state) {
+    PrintApp();
+    const FontTextMeasurer measurer;
+    print_course_doc pages;
+    AddEveryClass(pages, measurer);
+    QImage image(static_cast<int>(pages.page_width), static_cast<int>(pages.page_height),
+                 QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        pages.DrawPage(painter, 1, 1.0, 1.0);
+    }
+}
+BENCHMARK(BM_PrintPreviewPaint)->Unit(benchmark::kMillisecond);
+
+void BM_PrintEveryClassToPdf(benchmark::State& state) {
+    PrintApp();
+    const FontTextMeasurer measurer;
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        print_course_doc pages;
+        AddEveryClass(pages, measurer);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("classes.pdf")));
+        ApplyPageSetup(pages.page, printer);
+        benchmark::DoNotOptimize(PrintSheets(pages, printer, 0));
+    }
+}
+BENCHMARK(BM_PrintEveryClassToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace quorvan

@@ -1,0 +1,270 @@
+#include "print/views/print_table_params_dlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "controls/layout/qt_font.h"
+#include "document/course_doc.h"
+#include "platform/prompt.h"
+#include "print/layout/print_settings.h"
+#include "shell/course_file_dialog.h"
+
+namespace quorvan {
+
+namespace {
+
+QString NumberText(double v) { return QString::number(v, 'g', 10); }
+
+}  // namespace
+
+CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& doc, const jgPrintCanshu& parameters,
+                                                   const OleDate& date, QWidget* parent, Prompt* prompt,
+                                                   CourseFileChooser* chooser)
+    : CZovDialog(parent), canshu_(parameters), date_(date), prompt_(prompt), chooser_(chooser) {
+    setWindowTitle(QStringLiteral("表参数设置"));
+    term_ = doc.current.SchoolInfo.CourseName;
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    termEdit_ = new QLineEdit(this);
+    termEdit_->setObjectName(QStringLiteral("term"));
+    dateEdit_ = new QDateEdit(this);
+    dateEdit_->setCalendarPopup(true);
+    dateEdit_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    top->addWidget(new QLabel(QStringLiteral("学期"), this));
+    top->addWidget(termEdit_, 1);
+    top->addWidget(new QLabel(QStringLiteral("执行日期"), this));
+    top->addWidget(dateEdit_);
+    root->addLayout(top);
+
+    auto* fonts = new QGroupBox(QStringLiteral("设置课程表字体"), this);
+    auto* fontRow = new QHBoxLayout(fonts);
+    const auto fontButton = [this, fonts, fontRow](const QString& text, LogFont* target) {
+        auto* b = new QPushButton(text, fonts);
+        fontRow->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, target] {
+            bool ok = false;
+            const QFont chosen =
+                QFontDialog::getFont(&ok, QFontFromLogFont(*target, LogFontPixelHeight(*target)), this);
+            if (ok) *target = LogFontFromQFont(chosen, *target);
+        });
+    };
+    fontButton(QStringLiteral("主标题"), &canshu_.fonts.zhulf);
+    fontButton(QStringLiteral("课节主标题"), &canshu_.fonts.kejiezhu);
+    fontButton(QStringLiteral("课节副标题"), &canshu_.fonts.kejiefu);
+    fontButton(QStringLiteral("课节副标题2"), &canshu_.fonts.kejiefu2);
+    fontButton(QStringLiteral("备注栏字体"), &canshu_.fonts.beizhu);
+    auto* automatic = new QCheckBox(QStringLiteral("自动"), fonts);
+    automatic->setChecked(canshu_.fonts.zidong != 0);
+    connect(automatic, &QCheckBox::toggled, this, [this](bool on) { canshu_.fonts.zidong = on ? 1 : 0; });
+    fontRow->addWidget(automatic);
+    root->addWidget(fonts);
+
+    auto* ratios = new QGroupBox(QStringLiteral("表格各项大小比值"), this);
+    new QGridLayout(ratios);
+    AddNumber(ratios, QStringLiteral("主标题高度"), &canshu_.zhutitleHeight, "zhutitleHeight");
+    AddNumber(ratios, QStringLiteral("副标题高度"), &canshu_.futitleHeight, "futitleHeight");
+    AddNumber(ratios, QStringLiteral("表头高度"), &canshu_.headHeight, "headHeight");
+    AddNumber(ratios, QStringLiteral("表头宽度"), &canshu_.headWidth, "headWidth");
+    AddNumber(ratios, QStringLiteral("星期宽度"), &canshu_.xingqiWidth, "xingqiWidth");
+    AddNumber(ratios, QStringLiteral("课节高度"), &canshu_.kejieHeight, "kejieHeight");
+    AddNumber(ratios, QStringLiteral("午别宽度"), &canshu_.wubieWidth, "wubieWidth");
+    AddNumber(ratios, QStringLiteral("分隔高度"), &canshu_.fengeHeight, "fengeHeight");
+    AddNumber(ratios, QStringLiteral("备注栏高度"), &canshu_.beizhu_height, "beizhu_height");
+    AddNumber(ratios, QStringLiteral("中间线的粗细"), &canshu_.line_width, "line_width");
+    AddNumber(ratios, QStringLiteral("外边框线的粗细"), &canshu_.line_biankuang_width,
+              "line_biankuang_width");
+    root->addWidget(ratios);
+
+    auto* size = new QGroupBox(QStringLiteral("每个课表大小(单位:毫米)"), this);
+    auto* sizeGrid = new QGridLayout(size);
+    pageSize_ = new QLineEdit(size);
+    pageSize_->setObjectName(QStringLiteral("page_size"));
+    sizeGrid->addWidget(new QLabel(QStringLiteral("每页纸打印课表个数:"), size), 0, 0);
+    sizeGrid->addWidget(pageSize_, 0, 1);
+    custom_ = new QCheckBox(QStringLiteral("自定义课表大小"), size);
+    custom_->setObjectName(QStringLiteral("custom_size"));
+    sizeGrid->addWidget(custom_, 0, 2);
+    AddNumber(size, QStringLiteral("宽"), &canshu_.width, "width");
+    AddNumber(size, QStringLiteral("高"), &canshu_.height, "height");
+    widthEdit_ = findChild<QLineEdit*>(QStringLiteral("width"));
+    heightEdit_ = findChild<QLineEdit*>(QStringLiteral("height"));
+    connect(custom_, &QCheckBox::toggled, this, [this](bool on) {
+        canshu_.is_wh_auto = on ? 0 : 1;
+        ApplySizing();
+    });
+    root->addWidget(size);
+
+    auto* gaps = new QGroupBox(QStringLiteral("表与表之间的间距(单位:毫米)"), this);
+    new QGridLayout(gaps);
+    AddNumber(gaps, QStringLiteral("行间距"), &canshu_.jianju_row, "jianju_row");
+    AddNumber(gaps, QStringLiteral("列间距"), &canshu_.jianju_col, "jianju_col");
+    root->addWidget(gaps);
+
+    auto* show = new QGroupBox(QStringLiteral("显示参数"), this);
+    auto* showGrid = new QGridLayout(show);
+    const std::pair<const char16_t*, int*> switches[] = {
+        {u"只显示科目", &canshu_.onlysubject},          {u"显示节数", &canshu_.zongjieshu},
+        {u"任教学科", &canshu_.renjiaoxueke},           {u"晚自习只显示教师", &canshu_.wanzixiteacher},
+        {u"显示课节时间", &canshu_.kejie_time},         {u"备注添加津贴课时", &canshu_.jintie},
+        {u"课节显示津贴标注", &canshu_.display_jintie},
+    };
+    int n = 0;
+    for (const auto& [text, member] : switches) {
+        auto* box = new QCheckBox(QString::fromUtf16(text), show);
+        box->setChecked(*member != 0);
+        int* target = member;
+        connect(box, &QCheckBox::toggled, this, [target](bool on) { *target = on ? 1 : 0; });
+        showGrid->addWidget(box, n / 4, n % 4);
+        ++n;
+    }
+    root->addWidget(show);
+
+    auto* shares = new QGroupBox(
+        QStringLiteral("课节中主标题占课节总高度的比例（主标题就是课节中第一行，一般用于显示科目名称）"),
+        this);
+    new QGridLayout(shares);
+    AddNumber(shares, QStringLiteral("只有1行"), &canshu_.kejie_zhu_rct_bili_1, "bili_1");
+    AddNumber(shares, QStringLiteral("有2行的课节"), &canshu_.kejie_zhu_rct_bili_2, "bili_2");
+    AddNumber(shares, QStringLiteral("有3行的课节"), &canshu_.kejie_zhu_rct_bili_3, "bili_3");
+    root->addWidget(shares);
+
+    auto* logoRow = new QHBoxLayout;
+    logoEdit_ = new QLineEdit(this);
+    logoEdit_->setObjectName(QStringLiteral("logo"));
+    auto* choose = new QPushButton(QStringLiteral("选择"), this);
+    logoRow->addWidget(new QLabel(QStringLiteral("设置LOGO(图片路径)"), this));
+    logoRow->addWidget(logoEdit_, 1);
+    logoRow->addWidget(choose);
+    connect(choose, &QPushButton::clicked, this, &CSetCourseBiaoDayingInfo::ChooseLogo);
+    root->addLayout(logoRow);
+    root->addWidget(new QLabel(QStringLiteral("设置备注"), this));
+    remark_ = new QPlainTextEdit(this);
+    remark_->setObjectName(QStringLiteral("remark"));
+    remark_->setMaximumHeight(60);
+    root->addWidget(remark_);
+
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    root->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &CSetCourseBiaoDayingInfo::accept);
+    connect(cancel, &QPushButton::clicked, this, &CSetCourseBiaoDayingInfo::reject);
+    FillFields();
+}
+
+void CSetCourseBiaoDayingInfo::AddNumber(QWidget* parent, const QString& label, double* target,
+                                         const char* name) {
+    auto* grid = static_cast<QGridLayout*>(parent->layout());
+    const int at = grid->count();
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaximumWidth(70);
+    const int row = 1 + at / 8, col = (at % 8);
+    grid->addWidget(new QLabel(label, parent), row, col);
+    grid->addWidget(edit, row, col + 1);
+    numbers_.insert(edit, target);
+}
+
+void CSetCourseBiaoDayingInfo::FillFields() {
+    termEdit_->setText(term_);
+    const QDate d = date_.ToDate();
+    dateEdit_->setDate(d.isValid() ? d : QDate::currentDate());
+    for (auto it = numbers_.begin(); it != numbers_.end(); ++it) it.key()->setText(NumberText(*it.value()));
+    pageSize_->setText(QString::number(canshu_.page_size));
+    custom_->setChecked(canshu_.is_wh_auto == 0);
+    logoEdit_->setText(canshu_.logo_str);
+    remark_->setPlainText(canshu_.beizhu_text);
+    ApplySizing();
+}
+
+void CSetCourseBiaoDayingInfo::ApplySizing() {
+    const bool custom = canshu_.is_wh_auto == 0;
+    widthEdit_->setEnabled(custom);
+    heightEdit_->setEnabled(custom);
+    pageSize_->setEnabled(!custom);
+}
+
+bool CSetCourseBiaoDayingInfo::TakeFields() {
+    for (auto it = numbers_.begin(); it != numbers_.end(); ++it) {
+        bool ok = false;
+        const double v = it.key()->text().trimmed().toDouble(&ok);
+        if (!ok) {
+            Tell(QStringLiteral("请输入一个数字。"));
+            it.key()->setFocus();
+            return false;
+        }
+        *it.value() = v;
+    }
+    bool ok = false;
+    const int perSheet = pageSize_->text().trimmed().toInt(&ok);
+    if (!ok) {
+        Tell(QStringLiteral("请输入一个整数。"));
+        pageSize_->setFocus();
+        return false;
+    }
+    canshu_.page_size = perSheet;
+    term_ = termEdit_->text();
+    date_ = OleDate::FromDate(dateEdit_->date().year(), dateEdit_->date().month(), dateEdit_->date().day());
+    canshu_.logo_str = logoEdit_->text();
+    canshu_.beizhu_text = remark_->toPlainText();
+    return true;
+}
+
+void CSetCourseBiaoDayingInfo::ChooseLogo() {
+    CCourseFileDlg own(this);
+    CourseFileChooser& chooser = chooser_ != nullptr ? *chooser_ : own;
+    CourseFileRequest request = CourseFileRequest::ForMode(
+        true, QString(), QStringLiteral("*.bmp"),
+        QStringLiteral("支持的图片类型(bmp,jpg,jpegpng,gif)|*.bmp;*.jpg;*.jpeg;*.png;*.gif||"));
+    request.title = QStringLiteral("选择单位Logo");
+    request.okText = QStringLiteral("选择");
+    const std::optional<QString> path = chooser.Choose(request);
+    if (!path) return;
+    if (!QFileInfo(*path).isFile()) {
+        Tell(*path + QStringLiteral(" 不存在!"));
+        return;
+    }
+    // What was typed stays: only the logo path and picture change.
+    canshu_.logo_str = *path;
+    logoEdit_->setText(*path);
+    canshu_.logo.LoadFile(*path);
+}
+
+void CSetCourseBiaoDayingInfo::accept() {
+    if (!TakeFields()) return;
+    const QString refused = FinishTableParameters(canshu_, term_, date_);
+    if (!refused.isEmpty()) {
+        Tell(refused);
+        return;
+    }
+    QDialog::accept();
+}
+
+void CSetCourseBiaoDayingInfo::Tell(const QString& text) {
+    if (prompt_ != nullptr) {
+        prompt_->Message(text, QString(), PromptIcon::kWarning);
+    } else {
+        QMessageBox::warning(this, QApplication::applicationName(), text);
+    }
+}
+
+}  // namespace quorvan

@@ -1,0 +1,63 @@
+#pragma once
+// "表参数设置": the print parameters of the printed timetables (term and execution date, fonts, relative
+// sizes, size and number per sheet, spacing, display switches, line widths, first-line shares, logo and
+// remark). Ends with OK only when every number field holds a number and the shares lie in 0..1.
+
+#include <QMap>
+
+#include "controls/zov_dialog.h"
+#include "platform/ole_date.h"
+#include "print/jg_print_canshu.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace quorvan {
+
+class CCourseDoc;
+class CourseFileChooser;
+class Prompt;
+
+class CSetCourseBiaoDayingInfo : public CZovDialog {
+    Q_OBJECT
+
+  public:
+    // prompt: where refusals go (a message box when null); chooser: the logo file dialog (the program's
+    // when null).
+    CSetCourseBiaoDayingInfo(const CCourseDoc& doc, const jgPrintCanshu& parameters, const OleDate& date,
+                             QWidget* parent = nullptr, Prompt* prompt = nullptr,
+                             CourseFileChooser* chooser = nullptr);
+
+    const jgPrintCanshu& Parameters() const { return canshu_; }
+    OleDate Date() const { return date_; }
+
+    void accept() override;
+    // The logo button's work (public for tests).
+    void ChooseLogo();
+
+  private:
+    void AddNumber(QWidget* parent, const QString& label, double* target, const char* name);
+    void FillFields();
+    bool TakeFields();
+    void Tell(const QString& text);
+    void ApplySizing();
+
+    jgPrintCanshu canshu_;
+    OleDate date_;
+    QString term_;
+    Prompt* prompt_;
+    CourseFileChooser* chooser_;
+    QLineEdit* termEdit_ = nullptr;
+    QDateEdit* dateEdit_ = nullptr;
+    QLineEdit* pageSize_ = nullptr;
+    QLineEdit* logoEdit_ = nullptr;
+    QPlainTextEdit* remark_ = nullptr;
+    QCheckBox* custom_ = nullptr;
+    QMap<QLineEdit*, double*> numbers_;
+    QLineEdit* widthEdit_ = nullptr;
+    QLineEdit* heightEdit_ = nullptr;
+};
+
+}  // namespace quorvan

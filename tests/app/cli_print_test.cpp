@@ -1,0 +1,59 @@
+// quorvan-cli print on the small sample school: sheets into a PDF file, one sheet, and the refusals.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "app/cli_runner.h"
+#include "document/course_doc.h"
+#include "platform/stderr_prompt.h"
+#include "storage/file_road.h"
+#include "tools/sample_school/sample_school.h"
+
+namespace quorvan {
+namespace {
+
+int PdfPages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    return static_cast<int>(
+        QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type /Page\\b(?!s)"))));
+}
+
+TEST(CliPrintTest, SheetsIntoAPdfFileAndTheRefusals) {
+    QTemporaryDir dir;
+    CCourseDoc doc;
+    FillSampleSchool(doc, SampleSize::kSmall, 7);
+    StderrPrompt prompt;
+    const QString in = dir.filePath(QStringLiteral("in.ruz"));
+    ASSERT_EQ(SaveCourseFileAs(doc, in, prompt), QString());
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    const QString first = doc.current.tables.BanjiInfo.GetAt(0).id;
+    const QString second = doc.current.tables.BanjiInfo.GetAt(1).id;
+
+    CliRun run =
+        RunCli(home, {QStringLiteral("print"), QStringLiteral("--pdf"), pdf, in, QStringLiteral("--what"),
+                      QStringLiteral("class"), QStringLiteral("--id"), first + u',' + second});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(PdfPages(pdf), 2);
+
+    run = RunCli(home, {QStringLiteral("print"), in, QStringLiteral("--what"), QStringLiteral("teacher"),
+                        QStringLiteral("--all"), QStringLiteral("--pdf"), pdf, QStringLiteral("--sheet"),
+                        QStringLiteral("2")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(PdfPages(pdf), 1);
+
+    run = RunCli(home, {QStringLiteral("print"), in, QStringLiteral("--what"), QStringLiteral("room"),
+                        QStringLiteral("--id"), QStringLiteral("nope"), QStringLiteral("--pdf"), pdf});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("nope")));
+    run = RunCli(home, {QStringLiteral("print"), in, QStringLiteral("--what"), QStringLiteral("class"),
+                        QStringLiteral("--pdf"), pdf});
+    EXPECT_EQ(run.exitCode, 2);
+}
+
+}  // namespace
+}  // namespace quorvan

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "document/course_doc.h"
+#include "grids/scheduled_sample.h"
+#include "model/hanzi_table.h"
+#include "platform/scripted_prompt.h"
+#include "print/layout/print_settings.h"
+#include "print/views/print_course_ctrl.h"
+#include "print/views/print_course_panels.h"
+#include "print/views/print_course_view.h"
+#include "print/views/print_table_params_dlg.h"
+#include "qt_test_application.h"
+#include "quorvan_test_paths.h"
+#include "shell/course_file_dialog.h"
+#include "test_text.h"
+
+namespace quorvan {
+namespace {
+
+[[maybe_unused]] ::testing::Environment* const kApp = AddQtTestApplication("quorvan_print_views_tests");
+
+void Shot(QWidget& widget, const char* name) {
+    QDir().mkpath(QStringLiteral(QUORVAN_SCREENSHOT_DIR));
+    widget.grab().save(QStringLiteral(QUORVAN_SCREENSHOT_DIR "/") + QString::fromLatin1(name));
+}
+
+class PrintWorkbenchTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(LoadHanziKu(QStringLiteral(QUORVAN_SOURCE_DIR "/resources/HanziKu.dat")));
+        sample_ = new CCourseDoc;
+        grids_testing::FillScheduledSample(*sample_, SampleSize::kSmall, 7);
+    }
+    static void TearDownTestSuite() {
+        delete sample_;
+        sample_ = nullptr;
+    }
+    PrintWorkbenchTest() {
+        qputenv("QUORVAN_HOME", home_.path().toUtf8());
+        doc_.CopyFrom(*sample_);
+        view_ = std::make_unique<CPrintCourseView>(doc_, &prompt_);
+        view_->resize(1600, 900);
+        view_->InitialUpdate();
+        prompt_.Clear();
+    }
+    template <class W>
+    W* Find(const char* name) {
+        return view_->findChild<W*>(QString::fromLatin1(name));
+    }
+    void SelectRows(const char* list, std::initializer_list<int> rows) {
+        auto* w = Find<QListWidget>(list);
+        w->clearSelection();
+        for (int r : rows) {
+            w->item(r)->setSelected(true);
+            w->setCurrentRow(r, QItemSelectionModel::Select);
+        }
+    }
+    void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+    struct Nav {
+        bool first, previous, next, last;
+        QString count, number;
+    };
+    Nav Navigation() {
+        return Nav{Find<QPushButton>("first")->isEnabled(), Find<QPushButton>("previous")->isEnabled(),
+                   Find<QPushButton>("next")->isEnabled(),  Find<QPushButton>("last")->isEnabled(),
+                   Find<QLabel>("sheet_count")->text(),     Find<QLineEdit>("sheet_number")->text()};
+    }
+
+    static CCourseDoc* sample_;
+    QTemporaryDir home_;
+    CCourseDoc doc_;
+    ScriptedPrompt prompt_;
+    std::unique_ptr<CPrintCourseView> view_;
+};
+
+CCourseDoc* PrintWorkbenchTest::sample_ = nullptr;
+
+TEST_F(PrintWorkbenchTest, AddingNavigatingAndTheDuplicateQuestion) {
+    Nav n = Navigation();
+    EXPECT_FALSE(n.first || n.previous || n.next || n.last);
+    EXPECT_EQ(n.count, Q(" / 0"));
+    EXPECT_EQ(n.number, Q("0"));
+    EXPECT_FALSE(Find<QPushButton>("remove_all")->isEnabled());
+
+    SelectRows("class_list", {0, 1, 2});
+    Click("add_class");
+    EXPECT_EQ(view_->PageModel().yuansu.size(), 3);
+    n = Navigation();
+    EXPECT_TRUE(n.first && n.previous && n.last);
+    EXPECT_FALSE(n.next);
+    EXPECT_EQ(n.count, Q(" / 3"));
+    EXPECT_EQ(n.number, Q("3"));
+
+    // The second class again: the preview turns to its sheet and the question names the place.
+    SelectRows("class_list", {1});
+    prompt_.Queue(PromptAnswer::kNo);
+    Click("add_class");
+    ASSERT_EQ(prompt_.Calls().size(), 1u);
+    const QString name = Find<QListWidget>("class_list")->item(1)->text();
+    EXPECT_EQ(prompt_.Calls()[0].text,
+              name + Q(" 的课表已经存在,是否继续增加?\r\n\r\n位置:第 2 页 ,1 行 1 列."));
+    EXPECT_EQ(prompt_.Calls()[0].caption, Q("提示"));
+    EXPECT_EQ(view_->PageModel().yuansu.size(), 3);
+    prompt_.Queue(PromptAnswer::kYes);
+    Click("add_class");
+    EXPECT_EQ(view_->PageModel().yuansu.size(), 4);
+    EXPECT_EQ(view_->CurrentSheet(), 4);
+
+    Click("first");
+    EXPECT_EQ(view_->CurrentSheet(), 1);
+    Find<QLineEdit>("sheet_number")->setText(Q("9"));
+    Click("go");
+    EXPECT_EQ(view_->CurrentSheet(), 1);
+    EXPECT_EQ(Navigation().number, Q("1"));
+    Find<QLineEdit>("sheet_number")->setText(Q("3"));
+    Click("go");
+    EXPECT_EQ(view_->CurrentSheet(), 3);
+    Click("remove_current");  // the timetable of sheet 3
+    EXPECT_EQ(view_->PageModel().yuansu.size(), 3);
+    Click("remove_all");
+    n = Navigation();
+    EXPECT_EQ(n.count, Q(" / 0"));
+    EXPECT_FALSE(n.first || n.last);
+}
+
+TEST_F(PrintWorkbenchTest, TeacherFilterByInitialsOrName) {
+    auto* group = view_->findChildren<QComboBox*>().value(0);
+    for (QComboBox* c : view_->findChildren<QComboBox*>()) {
+        if (c->isEditable()) group = c;
+    }
+    auto* teachers = Find<QListWidget>("teacher_list");
+    const int all = teachers->count();
+    ASSERT_GT(all, 3);
+    const QString first = teachers->item(0)->text();
+    const QString initials = StringToInitials(first).toLower();
+    group->setEditText(initials.left(2));
+    const int byInitials = teachers->count();
+    EXPECT_GE(byInitials, 1);
+    EXPECT_LT(byInitials, all);
+    for (int i = 0; i < teachers->count(); ++i) {
+        EXPECT_EQ(StringToInitials(teachers->item(i)->text()).left(2).toLower(), initials.left(2));
+    }
+    group->setEditText(initials.left(2).toUpper());
+    EXPECT_EQ(teachers->count(), 0);  // upper case matches initials in no case
+    group->setEditText(first);
+    EXPECT_GE(teachers->count(), 1);
+    EXPECT_EQ(teachers->item(0)->text(), first);
+}
+
+TEST_F(PrintWorkbenchTest, PreviewModesAndScreenshots) {
+    SelectRows("class_list", {0});
+    Click("add_class");
+    SelectRows("teacher_list", {0});
+    Click("add_teacher");
+    Click("last");
+    view_->show();
+    QApplication::processEvents();
+    Shot(*view_, "print_workbench.png");
+    Find<QCheckBox>("show_excel")->setChecked(true);
+    EXPECT_FALSE(Find<QPushButton>("first")->isEnabled());
+    SelectRows("class_list", {0});
+    EXPECT_FALSE(view_->Preview().course_doc.futitle.text1.isEmpty());
+    QApplication::processEvents();
+    Shot(*view_, "print_workbench_excel.png");
+    Find<QCheckBox>("show_excel")->setChecked(false);
+    EXPECT_TRUE(Find<QPushButton>("first")->isEnabled());
+
+    PrintCoursePanel* printPanel = nullptr;
+    PrintCoursePanel* setPanel = nullptr;
+    for (PrintCoursePanel* p : view_->findChildren<PrintCoursePanel*>()) {
+        (p->Panel() == PrintCoursePanel::kPrintPanel ? printPanel : setPanel) = p;
+    }
+    ASSERT_TRUE(printPanel && setPanel);
+    Click("show_print");
+    Click("show_settings");
+    EXPECT_TRUE(printPanel->isVisible());
+    printPanel->close();
+    EXPECT_FALSE(printPanel->isVisible());
+    printPanel->show();
+    QWidget both;
+    auto* layout = new QHBoxLayout(&both);
+    printPanel->setParent(&both, Qt::Widget);
+    setPanel->setParent(&both, Qt::Widget);
+    layout->addWidget(printPanel);
+    layout->addWidget(setPanel);
+    printPanel->show();
+    setPanel->show();
+    Shot(both, "print_panels.png");
+    printPanel->setParent(nullptr);
+    setPanel->setParent(nullptr);
+    delete printPanel;
+    delete setPanel;
+}
+
+class ScriptedChooser : public CourseFileChooser {
+  public:
+    std::optional<QString> answer;
+    std::optional<QString> Choose(const CourseFileRequest&) override { return answer; }
+};
+
+TEST_F(PrintWorkbenchTest, TableParameterDialogRefusesAndKeepsTypedValues) {
+    jgPrintCanshu canshu;
+    ScriptedChooser chooser;
+    CSetCourseBiaoDayingInfo dialog(doc_, canshu, OleDate::FromDate(2026, 9, 1), nullptr, &prompt_, &chooser);
+    dialog.findChild<QLineEdit*>(Q("bili_1"))->setText(Q("1.01"));
+    dialog.accept();
+    EXPECT_EQ(prompt_.Texts().back(), Q("主标题高度比例系数超出范围了,范围值应为:0.0——1.0 "));
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    dialog.findChild<QLineEdit*>(Q("bili_1"))->setText(Q("x"));
+    dialog.accept();
+    EXPECT_EQ(prompt_.Texts().back(), Q("请输入一个数字。"));
+    dialog.findChild<QLineEdit*>(Q("bili_1"))->setText(Q("1.0"));
+
+    // Choosing a logo keeps what was typed; a missing file is refused by name.
+    dialog.findChild<QLineEdit*>(Q("zhutitleHeight"))->setText(Q("1.5"));
+    chooser.answer = home_.filePath(Q("none.png"));
+    dialog.ChooseLogo();
+    EXPECT_EQ(prompt_.Texts().back(), *chooser.answer + Q(" 不存在!"));
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    const QString logoPath = home_.filePath(Q("logo.png"));
+    logo.save(logoPath);
+    chooser.answer = logoPath;
+    dialog.ChooseLogo();
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(Q("zhutitleHeight"))->text(), Q("1.5"));
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(Q("logo"))->text(), logoPath);
+    dialog.findChild<QCheckBox*>(Q("custom_size"))->setChecked(true);
+    EXPECT_TRUE(dialog.findChild<QLineEdit*>(Q("width"))->isEnabled());
+    EXPECT_FALSE(dialog.findChild<QLineEdit*>(Q("page_size"))->isEnabled());
+    dialog.resize(900, 700);
+    Shot(dialog, "print_table_params.png");
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Parameters().zhutitleHeight, 1.5);
+    EXPECT_EQ(dialog.Parameters().is_wh_auto, 0);
+    EXPECT_EQ(dialog.Parameters().riqi_text, Q("执行日期：2026年09月01日"));
+    EXPECT_FALSE(dialog.Parameters().logo.IsEmpty());
+}
+
+}  // namespace
+}  // namespace quorvan
