@@ -1,0 +1,55 @@
+#pragma once
+// The fee statistics table: computed and merged fee results laid out as a grid of one row per teacher
+// and one column group per item (its amount, then its periods and its remark when the item shows them),
+// with a total per teacher. A result replaces the earlier result of the same teacher and item. The table
+// lives only in memory, inside the fee statistics form.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "statistics/core/keshifei_data_set.h"
+
+namespace quorvan {
+
+class SheetModel;
+
+struct jgtongji_keshifei_doc_xiangmu {
+    QString name;
+    int32_t show_jieshu = 0;  // 1: a "节数" column follows the amount
+    int32_t show_beizhu = 0;  // 1: a "备注" column follows
+};
+
+struct jgtongji_keshifei_doc_teacher {
+    QString name;
+};
+
+class tongji_feiyong_doc {
+  public:
+    void Reset();
+    // Appends unless an item column (teacher row) of the same name exists.
+    void AddXiangmu(const jgtongji_keshifei_doc_xiangmu& xiangmu);
+    void AddTeacherRow(const jgtongji_keshifei_doc_teacher& teacher);
+    // Puts the result in, replacing the result of the same teacher and item whole; adds the teacher's
+    // row and the item's column (amount only) when missing.
+    void SetResult(const jgtongji_keshifei_data& row);
+    // SetResult for each row of the set in its teacher order.
+    void MergeResults(const KeshifeiDataSet& set);
+
+    const QList<jgtongji_keshifei_doc_xiangmu>& Xiangmu() const { return xiangmu_; }
+    const QList<jgtongji_keshifei_doc_teacher>& Teachers() const { return teachers_; }
+    const KeshifeiDataSet& Results() const { return results_; }
+
+    // The grid's header texts: "教师", per item its name, "节数", "备注" as shown, then "合计".
+    QStringList HeaderTexts() const;
+    // The sheet of the export: frozen below the header, header widths 12, every cell centred, numbers
+    // as numbers, thin black borders around the whole block, shrink-to-fit.
+    void FillSheet(SheetModel& sheet) const;
+
+  private:
+    KeshifeiDataSet results_;
+    QList<jgtongji_keshifei_doc_xiangmu> xiangmu_;
+    QList<jgtongji_keshifei_doc_teacher> teachers_;
+};
+
+}  // namespace quorvan
