@@ -10,6 +10,12 @@ void tongji_feiyong_doc::Reset() {
     results_.Clear();
 }
 
+void tongji_feiyong_doc::ResetWithTeachers(const TeacherInfoTable& teachers) {
+    Reset();
+    for (const QString& item : {kItemChaokeshi, kItemRentoufei, kItemBanzhuren}) AddXiangmu({item, 1, 1});
+    for (int i = 0; i < teachers.Count(); ++i) AddTeacherRow({teachers.GetAtInPinyinOrder(i).quancheng});
+}
+
 void tongji_feiyong_doc::AddXiangmu(const jgtongji_keshifei_doc_xiangmu& xiangmu) {
     for (const auto& x : xiangmu_)
         if (x.name == xiangmu.name) return;

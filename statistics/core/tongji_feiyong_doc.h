@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "model/teacher_info_table.h"
 #include "statistics/core/keshifei_data_set.h"
 
 namespace quorvan {
@@ -27,6 +28,9 @@ struct jgtongji_keshifei_doc_teacher {
 class tongji_feiyong_doc {
   public:
     void Reset();
+    // The table as the form starts it: empty, the three standard items showing periods and remarks
+    // ("超课时费", "人头费", "班主任津贴"), a row per teacher in the pinyin order of the full names.
+    void ResetWithTeachers(const TeacherInfoTable& teachers);
     // Appends unless an item column (teacher row) of the same name exists.
     void AddXiangmu(const jgtongji_keshifei_doc_xiangmu& xiangmu);
     void AddTeacherRow(const jgtongji_keshifei_doc_teacher& teacher);
