@@ -1,0 +1,22 @@
+#include "statistics/views/statistics_forms_entry.h"
+
+#include "shell/command_handlers.h"
+#include "statistics/views/keshi_tongji_view.h"
+
+namespace quorvan {
+
+namespace {
+
+template <class View>
+FormBinding BindStatisticsForm() {
+    return FormBinding{[](CCourseDoc& doc) -> QWidget* { return new View(doc); }, nullptr,
+                       [](QWidget* view) { static_cast<View*>(view)->InitialUpdate(); }};
+}
+
+}  // namespace
+
+void RegisterStatisticsForms(CommandHandlers& handlers) {
+    handlers.RegisterForm(32823, BindStatisticsForm<CKeshiTongjiView>());
+}
+
+}  // namespace quorvan

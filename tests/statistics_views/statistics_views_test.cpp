@@ -1,0 +1,142 @@
+// The holiday and statistics forms opened from their ribbon rows over the scheduled small sample
+// school: titles, controls by id, counts through the buttons, the parameter dialogs, and screenshots.
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDir>
+
+#include "controls/zov_list_ctrl.h"
+#include "controls/zov_spin_ctrl.h"
+#include "quorvan_test_paths.h"
+#include "shell/child_frame.h"
+#include "statistics/views/keshi_canshu_dlg.h"
+#include "statistics/views/keshi_tongji_view.h"
+#include "statistics/views/statistics_forms_entry.h"
+#include "statistics/views/teacher_check_tree.h"
+#include "tests/grids/scheduled_sample.h"
+#include "tests/shell/shell_harness.h"
+
+namespace quorvan::shelltest {
+namespace {
+
+class StatisticsViewsTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        RegisterStatisticsForms(handlers_);
+    }
+    CMainFrame& StartScheduled() {
+        CCourseDoc doc;
+        grids_testing::FillScheduledSample(doc, SampleSize::kSmall, 11);
+        ScriptedPrompt quiet;
+        EXPECT_EQ(SaveCourseFileAs(doc, Path("scheduled.ruz"), quiet), QString());
+        CMainFrame& frame = Start({doc.Path()});
+        frame.resize(1500, 850);
+        return frame;
+    }
+    static void Screenshot(QWidget* widget, const char* name) {
+        const QString dir = QStringLiteral(QUORVAN_SCREENSHOT_DIR);
+        ASSERT_TRUE(QDir().mkpath(dir));
+        EXPECT_TRUE(widget->window()->grab().save(dir + QLatin1Char('/') + Q(name)));
+    }
+    template <class W>
+    static W* Child(QWidget* view, int id) {
+        return view->findChild<W*>(QString::number(id));
+    }
+    static void Click(QWidget* view, int id) { Child<QAbstractButton>(view, id)->click(); }
+};
+
+TEST_F(StatisticsViewsTest, TheTeachingHourFormCountsTheTickedTeachersInBothModes) {
+    CMainFrame& frame = StartScheduled();
+    CChildFrame* child = frame.OpenForm(32823);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), Q("课时统计"));
+    QWidget* view = child->widget();
+    for (int id : {1000, 1141, 1021, 1147, 1022, 1154, 1015, 1016, 1063, 1110, 1010, 1011})
+        EXPECT_NE(view->findChild<QWidget*>(QString::number(id)), nullptr) << id;
+    CCourseDoc& doc = Doc();
+    const QDate start = doc.current.SchoolInfo.Kaixueriqi.ToDate();
+    EXPECT_EQ(Child<QDateEdit>(view, 1147)->date(), start);
+    Child<QDateEdit>(view, 1154)->setDate(start.addDays(13));
+    auto* tree = Child<TeacherCheckTree>(view, 1141);
+    ASSERT_GT(tree->topLevelItemCount(), 1);
+    const int all = tree->CheckedTeacherIds().size();
+    EXPECT_GT(all, 0);
+
+    // Clearing a group clears its teachers; ticking it again ticks them all.
+    const int inFirst = tree->topLevelItem(0)->childCount();
+    tree->SetGroupChecked(0, false);
+    EXPECT_EQ(tree->CheckedTeacherIds().size(), all - inFirst);
+    tree->SetGroupChecked(0, true);
+    EXPECT_EQ(tree->CheckedTeacherIds().size(), all);
+
+    EXPECT_TRUE(Child<QAbstractButton>(view, 1110)->isChecked());  // the allowance mode is on at opening
+    Click(view, 1063);
+    auto* jintie = Child<CZovListCtrl>(view, 1011);
+    EXPECT_EQ(jintie->GetItemCount(), all);
+    EXPECT_EQ(jintie->headerItem()->text(1), Q("基本"));
+    double total = 0;
+    for (int r = 0; r < jintie->GetItemCount(); ++r)
+        total += jintie->GetItemText(r, jintie->ColumnCount() - 2).toDouble();
+    EXPECT_GT(total, 0);
+
+    Click(view, 1110);  // the period mode
+    EXPECT_FALSE(jintie->isVisible());
+    tree->SetGroupChecked(0, false);
+    Click(view, 1063);
+    auto* periods = Child<CZovListCtrl>(view, 1010);
+    EXPECT_TRUE(periods->isVisible());
+    ASSERT_EQ(periods->GetItemCount(), all - inFirst);
+    double zong = 0;
+    for (int r = 0; r < periods->GetItemCount(); ++r) zong += periods->GetItemText(r, 4).toDouble();
+    EXPECT_GT(zong, 0);
+    EXPECT_EQ(jintie->GetItemCount(), all);  // the other mode's list stays
+    tree->SetGroupChecked(0, true);
+    Click(view, 1110);
+    QCoreApplication::processEvents();
+    Screenshot(child, "keshi_tongji_view.png");
+}
+
+TEST_F(StatisticsViewsTest, TheParameterDialogsTakeTheirBoxesOnOkOnly) {
+    jgKeshiTongjiCanshu canshu;
+    canshu.heban_fangshi = 2023;
+    canshu.zuhe_fangshi = 7;  // no radio
+    CKejieTongji_Canshu_Dlg dialog(canshu, &prompt_);
+    EXPECT_EQ(dialog.windowTitle(), Q("设置课时统计参数"));
+    EXPECT_TRUE(Child<QAbstractButton>(&dialog, 1098)->isChecked());
+    for (int id : {1100, 1101, 1102}) EXPECT_FALSE(Child<QAbstractButton>(&dialog, id)->isChecked()) << id;
+    Child<QAbstractButton>(&dialog, 1110)->click();  // the holiday factor off
+    Child<QAbstractButton>(&dialog, 1102)->click();
+    Child<CZovSpinCtrl>(&dialog, 1078)->SetBuddyText(Q("abc"));
+    Click(&dialog, 1);
+    EXPECT_EQ(prompt_.Texts().back(), Q("请输入一个数字。"));
+    EXPECT_EQ(dialog.result(), 0);
+    Child<CZovSpinCtrl>(&dialog, 1078)->SetBuddyText(Q("150"));
+    Child<CZovSpinCtrl>(&dialog, 1079)->SetBuddyText(Q("0.3"));
+    Screenshot(&dialog, "keshi_tongji_canshu_dlg.png");
+    Click(&dialog, 1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Canshu().heban_xishu, 150);
+    EXPECT_EQ(dialog.Canshu().zuhe_xishu, 0.3);
+    EXPECT_EQ(dialog.Canshu().zuhe_fangshi, 2024);
+    EXPECT_EQ(dialog.Canshu().fangjia, 0);
+
+    jgTongjiFeiyongCanshu fee;
+    fee.wubie = {1, 3};
+    fee.weeks = 7;
+    set_tongji_feiyong_canshu_dlg feeDialog(fee, &prompt_);
+    EXPECT_TRUE(Child<QAbstractButton>(&feeDialog, 1051)->isChecked());
+    EXPECT_FALSE(Child<QAbstractButton>(&feeDialog, 1122)->isChecked());
+    Click(&feeDialog, 1051);
+    Click(&feeDialog, 1122);
+    Click(&feeDialog, 1113);
+    Click(&feeDialog, 1113);
+    Screenshot(&feeDialog, "tongji_feiyong_canshu_dlg.png");
+    Click(&feeDialog, 1);
+    EXPECT_EQ(feeDialog.Record().wubie, (QList<uint32_t>{0, 3}));
+    EXPECT_EQ(feeDialog.Record().weeks, 7);
+}
+
+}  // namespace
+}  // namespace quorvan::shelltest
