@@ -1,6 +1,9 @@
 #include "statistics/core/tongji_feiyong_doc.h"
 
+#include "forms/basic/presenters/basic_form.h"
+#include "model/value_conversions.h"
 #include "sheet/sheet_model.h"
+#include "sheet/sheet_reader.h"
 
 namespace quorvan {
 
@@ -41,6 +44,20 @@ void tongji_feiyong_doc::SetResult(const jgtongji_keshifei_data& row) {
 
 void tongji_feiyong_doc::MergeResults(const KeshifeiDataSet& set) {
     for (int i = 0; i < set.Count(); ++i) SetResult(set.GetAt(i));
+}
+
+int tongji_feiyong_doc::MergeExternalSheet(const SheetReader& sheet) {
+    QStringList items;
+    for (int c = 2; c <= sheet.ColumnCount(); ++c) items << CleanName(VariantToText(sheet.Cell(1, c)));
+    int merged = 0;
+    for (int r = 2; r <= sheet.RowCount(); ++r) {
+        const QString teacher = CleanName(VariantToText(sheet.Cell(r, 1)));
+        for (int j = 0; j < items.size(); ++j) {
+            SetResult({teacher, items[j], VariantToDouble(sheet.Cell(r, j + 2)), QString(), 0.0});
+            ++merged;
+        }
+    }
+    return merged;
 }
 
 QStringList tongji_feiyong_doc::HeaderTexts() const {

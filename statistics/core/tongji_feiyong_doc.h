@@ -14,6 +14,7 @@
 namespace quorvan {
 
 class SheetModel;
+class SheetReader;
 
 struct jgtongji_keshifei_doc_xiangmu {
     QString name;
@@ -43,6 +44,11 @@ class tongji_feiyong_doc {
     const QList<jgtongji_keshifei_doc_xiangmu>& Xiangmu() const { return xiangmu_; }
     const QList<jgtongji_keshifei_doc_teacher>& Teachers() const { return teachers_; }
     const KeshifeiDataSet& Results() const { return results_; }
+
+    // Merges outside figures: row 1 from column 2 on names the items, column 1 from row 2 on the teachers
+    // (blanks and full-width blanks removed wherever they stand); every other cell of the used range is
+    // set as the amount of its teacher and item (an empty cell as 0). Returns the values merged.
+    int MergeExternalSheet(const SheetReader& sheet);
 
     // The grid's header texts: "教师", per item its name, "节数", "备注" as shown, then "合计".
     QStringList HeaderTexts() const;

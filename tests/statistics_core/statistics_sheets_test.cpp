@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sheet/sheet_model.h"
+#include "sheet/sheet_reader.h"
 #include "statistics/core/keshi_tongji_sheets.h"
 #include "statistics/core/tongji_feiyong_doc.h"
 #include "test_text.h"
@@ -115,6 +116,35 @@ TEST(KeshiSheets, PeriodExportBeforeAnyCountHoldsTheHeadings) {
     EXPECT_EQ(sheet.Value(1, 4).Text(), Q("晚自习节数"));
     EXPECT_EQ(sheet.LastRow(), 1);
     EXPECT_EQ(sheet.CellFormat(1, 5).border, SheetBorderWeight::kThin);
+}
+
+}  // namespace
+}  // namespace quorvan
+
+namespace quorvan {
+namespace {
+
+TEST(FeeTable, MergesOutsideFiguresByCleanedNames) {
+    tongji_feiyong_doc t;
+    TeacherInfoTable none;
+    t.ResetWithTeachers(none);
+    t.SetResult({Q("张三"), Q("超课时费"), 5, Q("r"), 3});
+    SheetReader sheet;
+    const QByteArray csv = QStringLiteral("教师,超 课时费,奖金\n张 三,12.5,\n李　四,1,2\n").toUtf8();
+    ASSERT_EQ(sheet.Read(csv, Q("fees.csv")), QString());
+    EXPECT_EQ(t.MergeExternalSheet(sheet), 4);
+    const jgtongji_keshifei_data a = t.Results().GetByNameItem(Q("张三"), Q("超课时费"));
+    EXPECT_EQ(a.amount, 12.5);
+    EXPECT_EQ(a.remark, QString());  // replaced whole
+    EXPECT_EQ(t.Results().GetByNameItem(Q("李四"), Q("奖金")).amount, 2);
+    EXPECT_EQ(t.Results().FindByNameItem(Q("张三"), Q("奖金")) >= 0, true);  // an empty cell merges as 0
+    EXPECT_EQ(t.Xiangmu().last().name, Q("奖金"));
+    EXPECT_EQ(t.Xiangmu().last().show_jieshu, 0);
+    EXPECT_EQ(t.Teachers().last().name, Q("李四"));
+
+    SheetReader headerOnly;
+    ASSERT_EQ(headerOnly.Read(QByteArray("a,b\n"), Q("h.csv")), QString());
+    EXPECT_EQ(t.MergeExternalSheet(headerOnly), 0);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
 
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_spin_ctrl.h"
@@ -14,6 +16,7 @@
 #include "statistics/views/keshi_tongji_view.h"
 #include "statistics/views/statistics_forms_entry.h"
 #include "statistics/views/teacher_check_tree.h"
+#include "statistics/views/tongji_keshifei_view.h"
 #include "tests/grids/scheduled_sample.h"
 #include "tests/shell/shell_harness.h"
 
@@ -136,6 +139,56 @@ TEST_F(StatisticsViewsTest, TheParameterDialogsTakeTheirBoxesOnOkOnly) {
     Click(&feeDialog, 1);
     EXPECT_EQ(feeDialog.Record().wubie, (QList<uint32_t>{0, 3}));
     EXPECT_EQ(feeDialog.Record().weeks, 7);
+}
+
+TEST_F(StatisticsViewsTest, TheFeeFormReplacesResultsAndMergesOutsideFigures) {
+    CMainFrame& frame = StartScheduled();
+    CChildFrame* child = frame.OpenForm(32877);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), Q("统计课时费用"));
+    auto* view = static_cast<tongji_keshifei_view*>(child->widget());
+    for (int id : {1000, 1141, 1021, 1147, 1022, 1154, 1004, 1078, 1015, 1016, 1063, 1064, 1011, 1018, 1010})
+        EXPECT_NE(view->findChild<QWidget*>(QString::number(id)), nullptr) << id;
+    auto* list = Child<CZovListCtrl>(view, 1010);
+    const int teachers = Doc().current.tables.TeacherInfo.Count();
+    EXPECT_EQ(list->GetItemCount(), teachers);
+    EXPECT_EQ(list->ColumnCount(), 11);
+    EXPECT_EQ(list->headerItem()->text(7), Q("班主任津贴"));
+
+    const QDate start = Doc().current.SchoolInfo.Kaixueriqi.ToDate();
+    Child<QDateEdit>(view, 1154)->setDate(start.addDays(27));
+    Child<QLineEdit>(view, 1078)->setText(Q("4"));
+    Click(view, 1063);
+    const QString first = list->GetItemText(0, 0);
+    const QString once = list->GetItemText(0, 1);
+    Click(view, 1063);
+    EXPECT_EQ(list->GetItemText(0, 1), once);  // the second run replaces the first
+    EXPECT_EQ(view->Canshu().weeks, 4);
+    Click(view, 1011);
+    EXPECT_NE(list->GetItemText(0, 5), Q("0.00"));
+    EXPECT_NE(list->GetItemText(0, 6), QString());  // the per-head remark
+
+    const QString csv = Path("outside.csv");
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((Q("教师,超课时费,奖金\n") + first + Q(",99,1\n新 人,1,2\n")).toUtf8());
+    }
+    prompt_.Clear();
+    view->MergeExternalFile(csv);
+    EXPECT_EQ(prompt_.Texts().back(), Q("共导入成功4个数据."));
+    EXPECT_EQ(list->GetItemText(0, 1), Q("99.00"));
+    EXPECT_EQ(list->GetItemCount(), teachers + 1);
+    EXPECT_EQ(list->headerItem()->text(10), Q("奖金"));
+    EXPECT_EQ(list->ColumnCount(), 12);
+    view->MergeExternalFile(Path("missing.xlsx"));
+    EXPECT_EQ(list->GetItemCount(), teachers + 1);
+    QCoreApplication::processEvents();
+    Screenshot(child, "tongji_keshifei_view.png");
+
+    Click(view, 1018);
+    EXPECT_EQ(list->GetItemCount(), teachers);
+    EXPECT_EQ(list->ColumnCount(), 11);
 }
 
 }  // namespace
