@@ -2,6 +2,7 @@
 
 #include "shell/command_handlers.h"
 #include "statistics/views/keshi_tongji_view.h"
+#include "statistics/views/rentoufei_fanwei_view.h"
 #include "statistics/views/tongji_keshifei_view.h"
 
 namespace quorvan {
@@ -19,6 +20,7 @@ FormBinding BindStatisticsForm() {
 void RegisterStatisticsForms(CommandHandlers& handlers) {
     handlers.RegisterForm(32823, BindStatisticsForm<CKeshiTongjiView>());
     handlers.RegisterForm(32877, BindStatisticsForm<tongji_keshifei_view>());
+    handlers.RegisterForm(32872, BindStatisticsForm<rentoufei_fanwei_view>());
 }
 
 }  // namespace quorvan

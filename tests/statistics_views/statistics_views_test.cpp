@@ -14,6 +14,7 @@
 #include "shell/child_frame.h"
 #include "statistics/views/keshi_canshu_dlg.h"
 #include "statistics/views/keshi_tongji_view.h"
+#include "statistics/views/rentoufei_fanwei_view.h"
 #include "statistics/views/statistics_forms_entry.h"
 #include "statistics/views/teacher_check_tree.h"
 #include "statistics/views/tongji_keshifei_view.h"
@@ -189,6 +190,40 @@ TEST_F(StatisticsViewsTest, TheFeeFormReplacesResultsAndMergesOutsideFigures) {
     Click(view, 1018);
     EXPECT_EQ(list->GetItemCount(), teachers);
     EXPECT_EQ(list->ColumnCount(), 11);
+}
+
+TEST_F(StatisticsViewsTest, TheRangeFormAddsFromItsEditsAndFillsThemFromTheStoredRange) {
+    CMainFrame& frame = StartScheduled();
+    CChildFrame* child = frame.OpenForm(32872);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), Q("人头费范围系数"));
+    QWidget* view = child->widget();
+    for (int id : {1000, 1176, 1003, 1177, 1006, 1004, 1008, 1009, 1010, 1011})
+        EXPECT_NE(view->findChild<QWidget*>(QString::number(id)), nullptr) << id;
+    auto* list = Child<CZovListCtrl>(view, 1008);
+    const int before = list->GetItemCount();
+    const struct {
+        const char* lo;
+        const char* hi;
+        const char* x;
+    } ranges[] = {{"1", "30", "1"}, {"31", "45", "1.234"}, {"46", "x", "2"}};
+    for (const auto& r : ranges) {
+        Child<QLineEdit>(view, 1176)->setText(Q(r.lo));
+        Child<QLineEdit>(view, 1177)->setText(Q(r.hi));
+        Child<QLineEdit>(view, 1004)->setText(Q(r.x));
+        Click(view, 1009);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(prompt_.Texts().back(), Q("请输入一个整数。"));
+    ASSERT_EQ(list->GetItemCount(), before + 3);
+    // The third range kept the refused box's earlier value and the coefficient after it.
+    EXPECT_EQ(list->GetItemText(0, 1), Q("46 ─ 45"));
+    EXPECT_EQ(list->GetItemText(0, 2), Q("1.23"));
+    list->SelectRow(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Child<QLineEdit>(view, 1004)->text(), Q("1.234"));
+    EXPECT_EQ(Child<QLineEdit>(view, 1176)->text(), Q("31"));
+    Screenshot(child, "rentoufei_fanwei_view.png");
 }
 
 }  // namespace
