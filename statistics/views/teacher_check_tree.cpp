@@ -13,23 +13,24 @@ TeacherCheckTree::TeacherCheckTree(QWidget* parent) : zov_tree_ctrl(parent) {
     connect(this, &QTreeWidget::itemChanged, this, &TeacherCheckTree::OnItemChanged);
 }
 
-void TeacherCheckTree::Fill(const QList<TeacherGroupNode>& nodes, const QStringList& checkedIds) {
+void TeacherCheckTree::Fill(const QList<CheckTreeGroup>& nodes, const QStringList& checkedIds,
+                            bool groupsChecked) {
     const QSignalBlocker block(this);
     clear();
     const QIcon groupIcon = style()->standardIcon(QStyle::SP_DirIcon);
     const QIcon teacherIcon = style()->standardIcon(QStyle::SP_FileIcon);
-    for (const TeacherGroupNode& node : nodes) {
-        auto* group = new QTreeWidgetItem(this, QStringList{node.groupName});
+    for (const CheckTreeGroup& node : nodes) {
+        auto* group = new QTreeWidgetItem(this, QStringList{node.text});
         group->setIcon(0, groupIcon);
-        group->setData(0, Qt::UserRole, node.groupId);
+        group->setData(0, Qt::UserRole, node.key);
         group->setFlags(group->flags() | Qt::ItemIsUserCheckable);
-        group->setCheckState(0, Qt::Checked);
-        for (const jgTeacherInfo& t : node.teachers) {
-            auto* item = new QTreeWidgetItem(group, QStringList{t.quancheng});
+        group->setCheckState(0, groupsChecked ? Qt::Checked : Qt::Unchecked);
+        for (const CheckTreeMember& m : node.members) {
+            auto* item = new QTreeWidgetItem(group, QStringList{m.text});
             item->setIcon(0, teacherIcon);
-            item->setData(0, Qt::UserRole, t.id);
+            item->setData(0, Qt::UserRole, m.key);
             item->setFlags((item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsAutoTristate);
-            item->setCheckState(0, checkedIds.contains(t.id) ? Qt::Checked : Qt::Unchecked);
+            item->setCheckState(0, checkedIds.contains(m.key) ? Qt::Checked : Qt::Unchecked);
         }
         group->setExpanded(true);
     }
@@ -49,6 +50,16 @@ QStringList TeacherCheckTree::CheckedTeacherIds() const {
 void TeacherCheckTree::SetGroupChecked(int group, bool checked) {
     if (QTreeWidgetItem* item = topLevelItem(group))
         item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void TeacherCheckTree::SetAllChecked(bool checked) {
+    const QSignalBlocker block(this);
+    for (int g = 0; g < topLevelItemCount(); ++g) {
+        QTreeWidgetItem* group = topLevelItem(g);
+        group->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+        for (int c = 0; c < group->childCount(); ++c)
+            group->child(c)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    }
 }
 
 void TeacherCheckTree::OnItemChanged(QTreeWidgetItem* item, int column) {

@@ -1,7 +1,7 @@
 #pragma once
-// The tree of the statistics forms: research groups with their teachers under them, each with a check
-// box. Ticking or clearing a group ticks or clears all its teachers; a teacher's box changes only that
-// teacher. Teacher nodes hold the teacher's id.
+// The check tree of the statistics and holiday forms: groups (research groups, grades) with their
+// members (teachers, classes) under them, each with a check box. Ticking or clearing a group ticks or
+// clears all its members; a member's box changes only that member. Member nodes hold the record's id.
 
 #include <QStringList>
 
@@ -16,12 +16,15 @@ class TeacherCheckTree : public zov_tree_ctrl {
   public:
     explicit TeacherCheckTree(QWidget* parent = nullptr);
 
-    // Rebuilds the tree; a teacher is ticked when `checkedIds` holds its id; then every group is ticked.
-    void Fill(const QList<TeacherGroupNode>& nodes, const QStringList& checkedIds);
-    // The ids of the ticked teacher nodes, group by group in tree order.
+    // Rebuilds the tree; a member is ticked when `checkedIds` holds its id; every group is ticked.
+    void Fill(const QList<CheckTreeGroup>& nodes, const QStringList& checkedIds, bool groupsChecked = true);
+    // The ids of the ticked member nodes, group by group in tree order.
     QStringList CheckedTeacherIds() const;
-    // Sets a group's box (and so its teachers'), as a click on it does.
+    QStringList CheckedIds() const { return CheckedTeacherIds(); }
+    // Sets a group's box (and so its members'), as a click on it does.
     void SetGroupChecked(int group, bool checked);
+    // Sets every box.
+    void SetAllChecked(bool checked);
 
   private:
     void OnItemChanged(QTreeWidgetItem* item, int column);

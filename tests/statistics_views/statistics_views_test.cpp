@@ -10,8 +10,10 @@
 
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_spin_ctrl.h"
+#include "grids/display_course_ctrl.h"
 #include "quorvan_test_paths.h"
 #include "shell/child_frame.h"
+#include "statistics/views/fangjia_view.h"
 #include "statistics/views/keshi_canshu_dlg.h"
 #include "statistics/views/keshi_tongji_view.h"
 #include "statistics/views/rentoufei_fanwei_view.h"
@@ -224,6 +226,47 @@ TEST_F(StatisticsViewsTest, TheRangeFormAddsFromItsEditsAndFillsThemFromTheStore
     EXPECT_EQ(Child<QLineEdit>(view, 1004)->text(), Q("1.234"));
     EXPECT_EQ(Child<QLineEdit>(view, 1176)->text(), Q("31"));
     Screenshot(child, "rentoufei_fanwei_view.png");
+}
+
+TEST_F(StatisticsViewsTest, TheHolidayFormAddsTheChosenPeriodsForTheCheckedClasses) {
+    CMainFrame& frame = StartScheduled();
+    CChildFrame* child = frame.OpenForm(32822);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), Q("放假管理"));
+    auto* view = static_cast<CFangjiaView*>(child->widget());
+    for (int id : {1094, 1016, 1003, 1078, 1021, 1147, 1009, 1011, 1008, 1123, 1185, 1186})
+        EXPECT_NE(view->findChild<QWidget*>(QString::number(id)), nullptr) << id;
+    EXPECT_EQ(Child<QAbstractButton>(view, 1016)->text(), Q("取消所有班级"));
+    const int classes = Doc().current.tables.BanjiInfo.Count();
+    EXPECT_EQ(view->ClassTree()->CheckedIds().size(), classes);
+
+    // Two periods of the first day picked on the chooser.
+    CAddDaikeCourseCtrl* chooser = view->Chooser();
+    const QList<Timeslice>& cells = Doc().current.SchoolInfo.timeslice_info.Items();
+    ASSERT_GE(cells.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        chooser->Cell(chooser->FindButton(cells[i].day, cells[i].period, cells[i].part))->selected = 1;
+    EXPECT_EQ(view->ChosenPeriods().size(), 2);
+    Child<QDateEdit>(view, 1147)->setDate(Doc().current.SchoolInfo.Kaixueriqi.ToDate().addDays(7));
+    Click(view, 1009);
+    QCoreApplication::processEvents();
+    auto* list = Child<CZovListCtrl>(view, 1008);
+    EXPECT_EQ(list->GetItemCount(), 2 * classes);
+    Click(view, 1009);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->GetItemCount(), 2 * classes);
+    Screenshot(child, "fangjia_view.png");
+
+    list->SelectRow(0);
+    Click(view, 1011);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->GetItemCount(), 2 * classes - 1);
+
+    Click(view, 1016);
+    EXPECT_EQ(Child<QAbstractButton>(view, 1016)->text(), Q("选中所有班级"));
+    prompt_.Clear();
+    Click(view, 1009);
+    EXPECT_EQ(prompt_.Texts().back(), Q("请至少选中一个班级."));
 }
 
 }  // namespace
