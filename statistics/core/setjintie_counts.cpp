@@ -1,6 +1,7 @@
 #include "statistics/core/setjintie_counts.h"
 
 #include "model/code_texts.h"
+#include "platform/prompt.h"
 #include "statistics/core/keshi_tongji_calc.h"
 #include "statistics/core/keshi_tongji_sheets.h"
 
@@ -85,6 +86,20 @@ QList<QStringList> SetjintieListRows(const CCourseDoc& doc, const JintieTongjiTa
     }
     out.append(line(QStringLiteral("合计"), all[0], all[1], all[2]));
     return out;
+}
+
+void TagLessonJintie(CCourseDoc& doc, const jgCourseAll& lesson, const QString& kindId, Prompt& prompt) {
+    if (kindId.isEmpty()) {
+        prompt.Message(QStringLiteral("要添加任课必须设置津贴类型!"), QString());
+        return;
+    }
+    jgCourseAll tagged = lesson;
+    tagged.jintie = kindId;
+    doc.SetCourseJintie(1, tagged);
+}
+
+QString SetjintieTeacherLine(const jgTeacherInfo& teacher) {
+    return teacher.quancheng + QStringLiteral(" 教师应该有的基本节数:") + KeshiNumberText(teacher.jiben_num);
 }
 
 }  // namespace quorvan

@@ -22,4 +22,12 @@ JintieTongjiTable CountSetjintieTeacher(const CCourseDoc& doc, const jgKeshiTong
 // "总"), "小计" and an empty row; then "合计". Five cells a row.
 QList<QStringList> SetjintieListRows(const CCourseDoc& doc, const JintieTongjiTable& rows);
 
+class Prompt;
+
+// Gives the lesson (and, through the document, its group) the allowance kind: "要添加任课必须设置津贴类型!"
+// without a kind. Announces 123 through the document; an empty cell changes nothing.
+void TagLessonJintie(CCourseDoc& doc, const jgCourseAll& lesson, const QString& kindId, Prompt& prompt);
+// The teacher line above the grid: "<name> 教师应该有的基本节数:<jiben_num>".
+QString SetjintieTeacherLine(const jgTeacherInfo& teacher);
+
 }  // namespace quorvan

@@ -2,6 +2,7 @@
 // school: titles, controls by id, counts through the buttons, the parameter dialogs, and screenshots.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
@@ -10,15 +11,20 @@
 
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_spin_ctrl.h"
+#include "controls/zov_static.h"
+#include "grids/core/grid_notify.h"
 #include "grids/display_course_ctrl.h"
 #include "quorvan_test_paths.h"
 #include "shell/child_frame.h"
+#include "statistics/core/setjintie_counts.h"
 #include "statistics/views/fangjia_view.h"
 #include "statistics/views/keshi_canshu_dlg.h"
 #include "statistics/views/keshi_tongji_view.h"
 #include "statistics/views/rentoufei_fanwei_view.h"
+#include "statistics/views/setjintie_view.h"
 #include "statistics/views/statistics_forms_entry.h"
 #include "statistics/views/teacher_check_tree.h"
+#include "statistics/views/tongji_jintie_list.h"
 #include "statistics/views/tongji_keshifei_view.h"
 #include "tests/grids/scheduled_sample.h"
 #include "tests/shell/shell_harness.h"
@@ -267,6 +273,67 @@ TEST_F(StatisticsViewsTest, TheHolidayFormAddsTheChosenPeriodsForTheCheckedClass
     prompt_.Clear();
     Click(view, 1009);
     EXPECT_EQ(prompt_.Texts().back(), Q("请至少选中一个班级."));
+}
+
+TEST_F(StatisticsViewsTest, TheAllowanceFormTagsALessonWithTheKindShownAndCountsItDocked) {
+    CMainFrame& frame = StartScheduled();
+    jgjintie_info kind;
+    kind.id = Q("090"), kind.name = Q("课时津贴"), kind.Jiancheng = Q("课津"), kind.type = 1, kind.xishu = 20;
+    CChildFrame* child = frame.OpenForm(32871);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), Q("设置津贴"));
+    auto* view = static_cast<setjintie_view*>(child->widget());
+    for (int id : {1003, 1056, 1040, 1014, 1053, 1111, 1015, 1157, 1123})
+        EXPECT_NE(view->findChild<QWidget*>(QString::number(id)), nullptr) << id;
+    Doc().AddJintieInfo(kind, 1);  // hint 255 refills the kinds, which hold ids
+    auto* kinds = Child<QComboBox>(view, 1053);
+    const int at = kinds->findData(Q("090"));
+    ASSERT_GE(at, 0);
+
+    auto* teachers = Child<QComboBox>(view, 1040);
+    ASSERT_GT(teachers->count(), 0);
+    teachers->setCurrentIndex(0);
+    const QString teacher = teachers->currentData().toString();
+    const jgTeacherInfo shown = Doc().current.tables.TeacherInfo.GetById(teacher);
+    EXPECT_EQ(Child<CZovStatic>(view, 1157)->text(), SetjintieTeacherLine(shown));
+    // The first cell holding one of the teacher's ordinary lessons.
+    CDisplayCourseCtrl* grid = view->Grid();
+    CDisplayCourseButton* cell = nullptr;
+    for (int i = 0; i < grid->CellCount() && cell == nullptr; ++i)
+        if (grid->Cell(i)->Kind() == LessonKind::kOrdinary) cell = grid->Cell(i);
+    ASSERT_NE(cell, nullptr);
+    const QString lessonId = cell->GetCourse().id;
+    CourseButtonNotify up;
+    up.code = GridCode::kLessonLeftUp;
+    up.button = cell;
+    prompt_.Clear();
+    kinds->setCurrentIndex(-1);
+    view->OnCellNotify(&up);
+    EXPECT_EQ(prompt_.Texts().back(), Q("要添加任课必须设置津贴类型!"));
+    kinds->setCurrentIndex(at);
+    view->OnCellNotify(&up);
+    const CourseAllSet& courses = Doc().current.CourseAll;
+    EXPECT_EQ(courses.GetAtInIdOrder(courses.FindById(lessonId)).jintie, Q("090"));
+    EXPECT_EQ(cell->GetCell().label.text, Q("课津"));
+    tongji_jintie_list* counts = view->Counts()->List();
+    EXPECT_EQ(counts->RowHeight(), 30);
+    bool listed = false;
+    for (int r = 0; r < counts->GetItemCount(); ++r)
+        listed |= counts->GetItemText(r, 0) == Q("课时津贴") && counts->GetItemText(r, 4) == Q("1");
+    EXPECT_TRUE(listed);
+    QCoreApplication::processEvents();
+    Screenshot(child, "setjintie_view.png");
+
+    // "取消标注" from the context menu of the tagged lesson.
+    CourseButtonNotify right;
+    right.code = GridCode::kLessonRightDown;
+    right.button = cell;
+    bool menuShown = false;
+    view->showMenu = [&] { menuShown = true; };
+    view->OnCellNotify(&right);
+    EXPECT_TRUE(menuShown);
+    view->OnCancelTag();
+    EXPECT_EQ(courses.GetAtInIdOrder(courses.FindById(lessonId)).jintie, QString());
 }
 
 }  // namespace
