@@ -12,6 +12,7 @@
 #include "forms/coursekinds/views/course_form_widgets.h"
 #include "grids/display_course_ctrl.h"
 #include "statistics/core/teacher_group_tree.h"
+#include "statistics/views/period_chooser.h"
 #include "statistics/views/teacher_check_tree.h"
 
 namespace quorvan {
@@ -39,9 +40,7 @@ CFangjiaView::CFangjiaView(CCourseDoc& doc, QWidget* parent, Prompt* prompt)
             QStringLiteral(" 此功能是记录某个班级某天某节课放假没有上课,后期统计实际课时会去掉放假了的课。"));
     AddHelp(1186, QStringLiteral(
                       " 选中放假的班级，设置放假原因(如国庆节),在下方单击选中要放假的课节，点击增加即可。"));
-    chooser_ = NamedControl(new CAddDaikeCourseCtrl(this), 1123);
-    chooser_->setWindowTitle(QStringLiteral("课节选择"));
-    chooser_->setMinimumHeight(260);
+    chooser_ = MakePeriodChooser(this);
     auto* treeColumn = new QVBoxLayout;
     treeColumn->addWidget(tree_, 1);
     treeColumn->addWidget(toggle_);
@@ -66,12 +65,7 @@ void CFangjiaView::OnToggleAllClasses() {
 }
 
 QList<Timeslice> CFangjiaView::ChosenPeriods() const {
-    QList<Timeslice> periods;
-    for (const Timeslice& ts : Doc().current.SchoolInfo.timeslice_info.Items()) {
-        const CDisplayCourseButton* cell = chooser_->Cell(chooser_->FindButton(ts.day, ts.period, ts.part));
-        if (cell != nullptr && cell->selected != 0) periods.append(ts);
-    }
-    return periods;
+    return quorvan::ChosenPeriods(chooser_, Doc().current.SchoolInfo);
 }
 
 void CFangjiaView::OnAdd() {

@@ -1,6 +1,7 @@
 #include "statistics/views/statistics_forms_entry.h"
 
 #include "shell/command_handlers.h"
+#include "statistics/views/check_teacher_view.h"
 #include "statistics/views/fangjia_view.h"
 #include "statistics/views/keshi_tongji_view.h"
 #include "statistics/views/rentoufei_fanwei_view.h"
@@ -22,6 +23,7 @@ FormBinding BindStatisticsForm() {
 void RegisterStatisticsForms(CommandHandlers& handlers) {
     handlers.RegisterForm(32822, BindStatisticsForm<CFangjiaView>());
     handlers.RegisterForm(32823, BindStatisticsForm<CKeshiTongjiView>());
+    handlers.RegisterForm(32843, BindStatisticsForm<CCheckTeacherView>());
     handlers.RegisterForm(32877, BindStatisticsForm<tongji_keshifei_view>());
     handlers.RegisterForm(32872, BindStatisticsForm<rentoufei_fanwei_view>());
     handlers.RegisterForm(32871, BindStatisticsForm<setjintie_view>());

@@ -17,6 +17,7 @@
 #include "quorvan_test_paths.h"
 #include "shell/child_frame.h"
 #include "statistics/core/setjintie_counts.h"
+#include "statistics/views/check_teacher_view.h"
 #include "statistics/views/fangjia_view.h"
 #include "statistics/views/keshi_canshu_dlg.h"
 #include "statistics/views/keshi_tongji_view.h"
@@ -334,6 +335,41 @@ TEST_F(StatisticsViewsTest, TheAllowanceFormTagsALessonWithTheKindShownAndCounts
     EXPECT_TRUE(menuShown);
     view->OnCancelTag();
     EXPECT_EQ(courses.GetAtInIdOrder(courses.FindById(lessonId)).jintie, QString());
+}
+
+TEST_F(StatisticsViewsTest, TheBusyTeacherQuerySortsTeachersAndOpensOneMiniTimetable) {
+    CMainFrame& frame = StartScheduled();
+    CChildFrame* child = frame.OpenForm(32843);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), Q("检测课节有课的教师"));
+    auto* view = static_cast<CCheckTeacherView*>(child->widget());
+    for (int id : {1123, 1004, 1091, 1008, 1003, 1092, 1009, 1015, 1016, 1063})
+        EXPECT_NE(view->findChild<QWidget*>(QString::number(id)), nullptr) << id;
+    prompt_.Clear();
+    Click(view, 1015);
+    EXPECT_EQ(prompt_.Texts().back(), Q("请在左边的课程表里至少选中一节课。"));
+    CAddDaikeCourseCtrl* chooser = view->Chooser();
+    const QList<Timeslice>& cells = Doc().current.SchoolInfo.timeslice_info.Items();
+    for (int i = 0; i < 3 && i < cells.size(); ++i)
+        chooser->Cell(chooser->FindButton(cells[i].day, cells[i].period, cells[i].part))->selected = 1;
+    Click(view, 1015);
+    auto* busy = Child<CZovListCtrl>(view, 1008);
+    auto* free = Child<CZovListCtrl>(view, 1009);
+    EXPECT_GT(busy->GetItemCount(), 0);
+    EXPECT_EQ(busy->GetItemCount() + free->GetItemCount(), Doc().current.tables.TeacherInfo.Count());
+    auto* filter = Child<QComboBox>(view, 1091);
+    EXPECT_EQ(filter->itemText(0), Q("全部"));
+    busy->SelectRow(0);
+    ASSERT_EQ(view->MiniTables().Teachers().size(), 1);
+    EXPECT_EQ(view->MiniTables().Teachers()[0].id, busy->GetItemData(0));
+    if (busy->GetItemCount() > 1) {
+        busy->SelectRow(1);
+        ASSERT_EQ(view->MiniTables().Teachers().size(), 1);
+        EXPECT_EQ(view->MiniTables().Teachers()[0].id, busy->GetItemData(1));
+    }
+    QCoreApplication::processEvents();
+    Screenshot(child, "check_teacher_view.png");
+    view->MiniTables().CloseAll();
 }
 
 }  // namespace
