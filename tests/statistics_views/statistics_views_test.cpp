@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 
+#include "controls/zov_list_box.h"
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_spin_ctrl.h"
 #include "controls/zov_static.h"
@@ -24,6 +25,7 @@
 #include "statistics/views/rentoufei_fanwei_view.h"
 #include "statistics/views/setjintie_view.h"
 #include "statistics/views/statistics_forms_entry.h"
+#include "statistics/views/subject_fenbu_view.h"
 #include "statistics/views/teacher_check_tree.h"
 #include "statistics/views/tongji_jintie_list.h"
 #include "statistics/views/tongji_keshifei_view.h"
@@ -370,6 +372,30 @@ TEST_F(StatisticsViewsTest, TheBusyTeacherQuerySortsTeachersAndOpensOneMiniTimet
     QCoreApplication::processEvents();
     Screenshot(child, "check_teacher_view.png");
     view->MiniTables().CloseAll();
+}
+
+TEST_F(StatisticsViewsTest, TheSubjectDistributionShowsTheClassesOfEachTimeslice) {
+    CMainFrame& frame = StartScheduled();
+    CChildFrame* child = frame.OpenForm(32844);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), Q("统计科目分布"));
+    auto* view = static_cast<CSubjectFenbuView*>(child->widget());
+    for (int id : {1000, 1111, 1058, 1003, 1070, 1016, 1015, 1123})
+        EXPECT_NE(view->findChild<QWidget*>(QString::number(id)), nullptr) << id;
+    prompt_.Clear();
+    Click(view, 1016);
+    EXPECT_EQ(prompt_.Texts().back(), Q("请选择一个科目.."));
+    auto* subjects = Child<CZovListBox>(view, 1058);
+    ASSERT_GT(subjects->count(), 0);
+    subjects->setCurrentRow(0);
+    EXPECT_EQ(Child<CZovListBox>(view, 1070)->currentRow(), 0);
+    Click(view, 1016);
+    ASSERT_EQ(view->Results().size(), Doc().current.SchoolInfo.timeslice_info.Items().size());
+    int placed = 0;
+    for (const jgSubjectFenbu& r : view->Results()) placed += r.banji.Count();
+    EXPECT_GT(placed, 0);
+    QCoreApplication::processEvents();
+    Screenshot(child, "subject_fenbu_view.png");
 }
 
 }  // namespace
