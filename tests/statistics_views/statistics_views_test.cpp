@@ -398,5 +398,15 @@ TEST_F(StatisticsViewsTest, TheSubjectDistributionShowsTheClassesOfEachTimeslice
     Screenshot(child, "subject_fenbu_view.png");
 }
 
+TEST_F(StatisticsViewsTest, TheStatisticsListKeepsThirtyPixelRowsWhateverItsFont) {
+    tongji_jintie_list list;
+    EXPECT_EQ(list.font().pixelSize(), 16);
+    EXPECT_EQ(list.RowHeight(), 30);
+    QFont big = list.font();
+    big.setPixelSize(40);
+    list.setFont(big);
+    EXPECT_EQ(list.RowHeight(), 30);
+}
+
 }  // namespace
 }  // namespace quorvan::shelltest
