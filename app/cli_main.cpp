@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "app/cli_adjust.h"
+#include "app/cli_exams.h"
+#include "app/cli_grid_click.h"
 #include "app/cli_keshi.h"
 #include "app/cli_rules.h"
 #include "app/cli_schedule.h"
@@ -26,28 +28,31 @@ using quorvan::CCourseDoc;
 void Print(FILE* out, const QString& text) { std::fprintf(out, "%s\n", text.toUtf8().constData()); }
 
 int Usage() {
-    Print(
-        stderr,
-        QStringLiteral(
-            "用法: quorvan-cli --version | pinyin-info | info 文件 | dump 文件 |"
-            " convert [--yes] 源文件 目标文件 |"
-            " sample --size small|medium|large [--constraints] [--seed N] 目标文件 |"
-            " schedule 源文件 目标文件 [--classes all|班级编号,...] [--speed 0..3] [--seed N]"
-            " [--runs K] [--save best|last] [--no-raise] |"
-            " move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节 [--apply 目标文件]"
-            " [--switches 开关,...] |"
-            " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...] |"
-            " cells 文件 --class 班级|--teacher 教师|--room 教室 |"
-            " soundness 文件 |"
-            " copy 输入文件 输出文件 --classes all|班级,... (--day 原:目标 | --cell 原:目标) [--repeat "
-            "次数] |"
-            " export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances 目标.xlsx |"
-            " import 文件 --kind subjects|subjects-modify|teachers|teachers-modify|grades|classes|"
-            "classes-modify|rooms-modify|allowances 表格 目标文件"
-            " [--yes] |"
-            " keshi 文件 --from YYYY-MM-DD --to YYYY-MM-DD [--teachers 教师编号,...] [--heban 方式,系数]"
-            " [--zuhe 方式,系数] [--no-fangjia] [--no-daike] [--jintie | --fee chaokeshi|banzhuren|rentoufei"
-            " [--weeks 周数] [--wubie 0,2,1,3]] [--xlsx 目标.xlsx]"));
+    Print(stderr,
+          QStringLiteral(
+              "用法: quorvan-cli --version | pinyin-info | info 文件 | dump 文件 |"
+              " convert [--yes] 源文件 目标文件 |"
+              " sample --size small|medium|large [--constraints] [--seed N] 目标文件 |"
+              " schedule 源文件 目标文件 [--classes all|班级编号,...] [--speed 0..3] [--seed N]"
+              " [--runs K] [--save best|last] [--no-raise] |"
+              " move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节 [--apply 目标文件]"
+              " [--switches 开关,...] |"
+              " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...] |"
+              " cells 文件 --class 班级|--teacher 教师|--room 教室 |"
+              " soundness 文件 |"
+              " copy 输入文件 输出文件 --classes all|班级,... (--day 原:目标 | --cell 原:目标) [--repeat "
+              "次数] |"
+              " export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao 目标.xlsx |"
+              " grid-click 源文件 目标文件 --form subject|teacher|head-teacher|class|venue"
+              " [--subjects 科目,...] [--members 编号,...] --cell 课节 [--state 0..4] |"
+              " import 文件 --kind subjects|subjects-modify|teachers|teachers-modify|grades|classes|"
+              "classes-modify|rooms-modify|allowances 表格 目标文件"
+              " [--yes] |"
+              " invigilate 源文件 目标文件 [--seed N] [--rule classes|grades|subject] [--no-grade-subject]"
+              " [--no-subject] [--slow] |"
+              " keshi 文件 --from YYYY-MM-DD --to YYYY-MM-DD [--teachers 教师编号,...] [--heban 方式,系数]"
+              " [--zuhe 方式,系数] [--no-fangjia] [--no-daike] [--jintie | --fee chaokeshi|banzhuren|rentoufei"
+              " [--weeks 周数] [--wubie 0,2,1,3]] [--xlsx 目标.xlsx]"));
     return 2;
 }
 
@@ -174,7 +179,8 @@ int RunCommand(QStringList args) {
                        command == QLatin1String("move") || command == QLatin1String("marks") ||
                        command == QLatin1String("cells") || command == QLatin1String("export") ||
                        command == QLatin1String("import") || command == QLatin1String("soundness") ||
-                       command == QLatin1String("copy") || command == QLatin1String("keshi");
+                       command == QLatin1String("copy") || command == QLatin1String("invigilate") ||
+                       command == QLatin1String("grid-click") || command == QLatin1String("keshi");
     if (!known) return Usage();
     // Every command works on named data, which the pinyin table orders.
     if (!LoadHanzi()) return 1;
@@ -193,8 +199,10 @@ int RunCommand(QStringList args) {
     if (command == QLatin1String("cells")) return CellsCommand(args);
     if (command == QLatin1String("soundness")) return SoundnessCommand(args);
     if (command == QLatin1String("copy")) return CopyCommand(args);
+    if (command == QLatin1String("grid-click")) return GridClickCommand(args);
     if (command == QLatin1String("export")) return ExportCommand(args);
     if (command == QLatin1String("import")) return ImportCommand(args);
+    if (command == QLatin1String("invigilate")) return InvigilateCommand(args);
     if (command == QLatin1String("keshi")) return KeshiCommand(args);
     return Usage();
 }

@@ -7,6 +7,7 @@
 
 #include "controls/opener.h"
 #include "document/course_doc.h"
+#include "exams/presenters/kaochang_teacher_form.h"
 #include "exchange/imports/banji_import.h"
 #include "exchange/imports/subject_import.h"
 #include "exchange/imports/teacher_import.h"
@@ -54,14 +55,14 @@ bool Parse(const QStringList& args, SheetArgs& out) {
 }
 
 int SheetUsage() {
-    Write(
-        stderr,
-        QStringLiteral(
-            "用法: quorvan-cli export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances "
-            "目标.xlsx |"
-            " import 文件 --kind "
-            "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
-            "allowances 表格 目标文件"));
+    Write(stderr,
+          QStringLiteral(
+              "用法: quorvan-cli export 文件 --kind "
+              "weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao "
+              "目标.xlsx |"
+              " import 文件 --kind "
+              "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
+              "allowances 表格 目标文件"));
     return 2;
 }
 
@@ -95,6 +96,13 @@ int ExportCommand(QStringList args) {
         sheet = RoomFormPresenter(doc, prompt).ExportSheet();
     } else if (a.kind == QLatin1String("allowances")) {
         sheet = JintieFormPresenter(doc, prompt).ExportSheet();
+    } else if (a.kind == QLatin1String("jiankao")) {
+        const KaochangTeacherForm form(doc);
+        if (const QString refused = form.ExportRefusal(); !refused.isEmpty()) {
+            Write(stderr, refused);
+            return 1;
+        }
+        sheet = form.ExportSheet();
     } else {
         return SheetUsage();
     }

@@ -28,6 +28,10 @@ class CZovStatic;
 class Prompt;
 class SheetModel;
 
+// The program's file dialog opening a spreadsheet to import: the spreadsheet filter, default extension
+// "*.xls", the title given and "导入" on its OK button. Empty when cancelled (or without a program).
+QString ChooseSpreadsheetFile(const QString& title);
+
 class BasicFormView : public CZovFormView {
     Q_OBJECT
 
