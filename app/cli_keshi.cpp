@@ -215,7 +215,7 @@ int KeshiCommand(QStringList args) {
         tongji_feiyong_doc table;
         table.ResetWithTeachers(teachers);
         table.MergeResults(set);
-        table.FillSheet(sheet);
+        sheet = table.BuildSheet();
     } else {
         KeshiTongjiCalc calc;
         calc.SetDocument(&doc);

@@ -18,6 +18,19 @@ QString ClassNames(const BanjiInfoSet& classes, int perLine) {
     return text;
 }
 
+SheetFont NamedFont(const char* name, double size) {
+    SheetFont font;
+    font.name = QString::fromUtf8(name);
+    font.size = size;
+    return font;
+}
+
+// A text of the week sheet: written, then all its characters in 仿宋 12.
+void WeekText(SheetModel& sheet, int row, int column, const QString& text) {
+    sheet.SetText(row, column, text);
+    sheet.FormatCharacters(row, column, 1, static_cast<int>(text.size()), NamedFont("仿宋", 12));
+}
+
 const jgSubjectFenbu* RecordAt(const QList<jgSubjectFenbu>& results, int code) {
     for (const jgSubjectFenbu& r : results)
         if (r.ts.Code() == code) return &r;
@@ -105,12 +118,17 @@ void FillSubjectFenbuSheet(SheetModel& sheet, const jgSchoolInfo& school,
     sheet.Merge({1, 1, 1, last});
     sheet.Merge({2, 1, 2, last});
     sheet.Merge({3, 1, 3, 2});
+    SheetFormat title;
+    title.font = NamedFont("黑体", 20);
+    sheet.FormatCell(1, 1, title);
     sheet.SetText(1, 1, QString());
-    sheet.SetText(3, 1, QStringLiteral("           星期\r\n课节"));
+    WeekText(sheet, 3, 1, QStringLiteral("           星期\r\n课节"));
     SheetFormat left;
     left.horizontal = SheetHAlign::kLeft;
     sheet.FormatCell(3, 1, left);
-    for (int i = 0; i < days.Count(); ++i) sheet.SetText(3, i + 3, days.GetAtInFourthOrder(i).quancheng);
+    for (int i = 0; i < days.Count(); ++i) WeekText(sheet, 3, i + 3, days.GetAtInFourthOrder(i).quancheng);
+    SheetFormat classCell;
+    classCell.font = NamedFont("仿宋", 8);
 
     int row = 4;
     const int height = z > 0 ? 50 : 30;
@@ -121,22 +139,24 @@ void FillSubjectFenbuSheet(SheetModel& sheet, const jgSchoolInfo& school,
         for (int k = 1; k <= periods; ++k, ++row) {
             sheet.SetRowHeight(row, row, part == 0 || part == 1 ? (part == 0 ? 50 : height) : 50);
             sheet.FormatCell(row, 2, centred);
-            if (numbered) sheet.SetText(row, 2, QString::asprintf("第%d节", k));
+            if (numbered) WeekText(sheet, row, 2, QString::asprintf("第%d节", k));
             for (int i = 0; i < days.Count(); ++i) {
                 const jgSubjectFenbu* r =
                     RecordAt(results, days.GetAtInFourthOrder(i).tian * 100 + part * 10 + k);
-                if (r != nullptr) sheet.SetText(row, i + 3, ClassNames(r->banji, 5));
+                if (r == nullptr) continue;
+                sheet.FormatCell(row, i + 3, classCell);
+                sheet.SetText(row, i + 3, ClassNames(r->banji, 5));
             }
         }
         if (row - 1 > first) sheet.Merge({first, 1, row - 1, 1});
         if (part == 0 && periods == 1) sheet.Merge({first, 1, first, 2});
-        sheet.SetText(first, 1, label);
+        WeekText(sheet, first, 1, label);
     };
     const auto band = [&](const QString& text) {
         sheet.SetRowHeight(row, row, 20);
         sheet.FormatCell(row, 2, centred);
         sheet.Merge({row, 1, row, last});
-        sheet.SetText(row, 1, text);
+        WeekText(sheet, row, 1, text);
         ++row;
     };
     part(0, z, z == 1 ? QStringLiteral("早读") : QStringLiteral("早\r\n\r\n读"), z > 1);
@@ -150,7 +170,9 @@ void FillSubjectFenbuSheet(SheetModel& sheet, const jgSchoolInfo& school,
     table.border = SheetBorderWeight::kThin;
     table.horizontal = SheetHAlign::kCenter;
     sheet.FormatRange({3, 1, t, last}, table);
-    sheet.FormatCell(3, 1, left);
+    SheetFormat corner = left;
+    corner.diagonalDown = SheetBorderWeight::kThin;
+    sheet.FormatCell(3, 1, corner);
     sheet.SetRowHeight(t + 1, t + 1, 0);
 }
 

@@ -1,6 +1,6 @@
 #include "statistics/core/tongji_feiyong_doc.h"
 
-#include "forms/basic/presenters/basic_form.h"
+#include "exams/presenters/exam_sheet_exchange.h"
 #include "model/value_conversions.h"
 #include "sheet/sheet_model.h"
 #include "sheet/sheet_reader.h"
@@ -48,10 +48,11 @@ void tongji_feiyong_doc::MergeResults(const KeshifeiDataSet& set) {
 
 int tongji_feiyong_doc::MergeExternalSheet(const SheetReader& sheet) {
     QStringList items;
-    for (int c = 2; c <= sheet.ColumnCount(); ++c) items << CleanName(VariantToText(sheet.Cell(1, c)));
+    for (int c = 2; c <= sheet.ColumnCount(); ++c)
+        items << RemoveBlanks(VariantToText(sheet.Cell(1, c)), true);
     int merged = 0;
     for (int r = 2; r <= sheet.RowCount(); ++r) {
-        const QString teacher = CleanName(VariantToText(sheet.Cell(r, 1)));
+        const QString teacher = RemoveBlanks(VariantToText(sheet.Cell(r, 1)), true);
         for (int j = 0; j < items.size(); ++j) {
             SetResult({teacher, items[j], VariantToDouble(sheet.Cell(r, j + 2)), QString(), 0.0});
             ++merged;
@@ -71,10 +72,10 @@ QStringList tongji_feiyong_doc::HeaderTexts() const {
     return header;
 }
 
-void tongji_feiyong_doc::FillSheet(SheetModel& sheet) const {
+SheetModel tongji_feiyong_doc::BuildSheet() const {
+    SheetModel sheet = NewExchangeSheet(2, 1);
     SheetFormat centred;
     centred.horizontal = SheetHAlign::kCenter;
-    sheet.FreezePanes(2, 1);
     const QStringList header = HeaderTexts();
     for (int c = 0; c < header.size(); ++c) {
         sheet.FormatCell(1, c + 1, centred);
@@ -84,30 +85,20 @@ void tongji_feiyong_doc::FillSheet(SheetModel& sheet) const {
     int r = 2;
     for (const auto& t : teachers_) {
         int c = 1;
-        sheet.FormatCell(r, c, centred);
         sheet.SetText(r, c++, t.name);
         for (const auto& x : xiangmu_) {
             const jgtongji_keshifei_data result = results_.GetByNameItem(t.name, x.name);
-            sheet.FormatCell(r, c, centred);
             sheet.SetNumber(r, c++, result.amount);
-            if (x.show_jieshu != 0) {
-                sheet.FormatCell(r, c, centred);
-                sheet.SetNumber(r, c++, result.periods);
-            }
-            if (x.show_beizhu != 0) {
-                sheet.FormatCell(r, c, centred);
-                sheet.SetText(r, c++, result.remark);
-            }
+            if (x.show_jieshu != 0) sheet.SetNumber(r, c++, result.periods);
+            if (x.show_beizhu != 0) sheet.SetText(r, c++, result.remark);
         }
-        sheet.FormatCell(r, c, centred);
         sheet.SetNumber(r, c, results_.SumAmountByName(t.name));
+        sheet.FormatRange({r, 1, r, c}, centred);
         ++r;
     }
-    SheetFormat block;
-    block.borderColor = 0x000000;
-    block.border = SheetBorderWeight::kThin;
-    block.shrinkToFit = true;
-    sheet.FormatRange({1, 1, std::max(1, r - 1), static_cast<int>(header.size())}, block);
+    FrameExchangeBlock(sheet, std::max(1, r - 1), static_cast<int>(header.size()),
+                       ExchangeFrame{0x000000, std::nullopt, std::nullopt, true});
+    return sheet;
 }
 
 }  // namespace quorvan

@@ -9,11 +9,11 @@
 #include <QStringList>
 
 #include "model/teacher_info_table.h"
+#include "sheet/sheet_model.h"
 #include "statistics/core/keshifei_data_set.h"
 
 namespace quorvan {
 
-class SheetModel;
 class SheetReader;
 
 struct jgtongji_keshifei_doc_xiangmu {
@@ -46,15 +46,16 @@ class tongji_feiyong_doc {
     const KeshifeiDataSet& Results() const { return results_; }
 
     // Merges outside figures: row 1 from column 2 on names the items, column 1 from row 2 on the teachers
-    // (blanks and full-width blanks removed wherever they stand); every other cell of the used range is
-    // set as the amount of its teacher and item (an empty cell as 0). Returns the values merged.
+    // (blanks and full-width blanks removed wherever they stand, names kept as written otherwise); every
+    // other cell of the used range is set as the amount of its teacher and item (an empty cell as 0). Returns
+    // the values merged.
     int MergeExternalSheet(const SheetReader& sheet);
 
     // The grid's header texts: "教师", per item its name, "节数", "备注" as shown, then "合计".
     QStringList HeaderTexts() const;
     // The sheet of the export: frozen below the header, header widths 12, every cell centred, numbers
     // as numbers, thin black borders around the whole block, shrink-to-fit.
-    void FillSheet(SheetModel& sheet) const;
+    SheetModel BuildSheet() const;
 
   private:
     KeshifeiDataSet results_;

@@ -1,6 +1,7 @@
 #include "statistics/views/tongji_keshifei_view.h"
 
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -60,6 +61,7 @@ tongji_keshifei_view::tongji_keshifei_view(CCourseDoc& doc, QWidget* parent, Pro
         {1063, "统计超课时", commands, [this] { OnCountChaoKeshi(); }},
         {1064, "统计班主任津贴", commands, [this] { OnCountBanzhurenJintie(); }},
         {1011, "统计人头费", commands, [this] { OnCountRentoufei(); }},
+        {1017, "合并外部数据", commands, [this] { OnMergeExternal(); }},
         {1018, "清除所有数据", commands, [this] { OnClearAll(); }},
     };
     for (const auto& b : buttons) {
@@ -168,7 +170,16 @@ void tongji_keshifei_view::OnSetTongjiCanshu() {
     WriteKeshiTongjiCanshu(KeshiTongjiCanshuPath(), canshu_.keshi);
 }
 
+void tongji_keshifei_view::OnMergeExternal() {
+    const QString path = ChooseSpreadsheetFile(QStringLiteral("导入教师信息"));
+    if (!path.isEmpty()) MergeExternalFile(path);
+}
+
 void tongji_keshifei_view::MergeExternalFile(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        prompt_.Message(path + QStringLiteral(" 不存在!"), QString());
+        return;
+    }
     SheetReader sheet;
     const QString error = sheet.Open(path);
     if (!error.isEmpty()) {
@@ -184,9 +195,7 @@ void tongji_keshifei_view::MergeExternalFile(const QString& path) {
 }
 
 void tongji_keshifei_view::OnExportResult() {
-    SheetModel sheet;
-    table_.FillSheet(sheet);
-    SaveAndOpenExport(sheet, QStringLiteral("统计课时费用"), prompt_, CurrentOpener());
+    SaveAndOpenExport(table_.BuildSheet(), QStringLiteral("统计课时费用"), prompt_, CurrentOpener());
 }
 
 }  // namespace quorvan

@@ -33,7 +33,10 @@ class tongji_keshifei_view : public CZovFormView {
     void OnCountBanzhurenJintie();
     void OnCountRentoufei();
     void OnClearAll();
-    // Merges the figures of a workbook; its reader's refusal is shown and nothing is merged.
+    // "合并外部数据": the workbook chosen in the file dialog "导入教师信息".
+    void OnMergeExternal();
+    // Merges the figures of a workbook: " 不存在!" for a missing file; its reader's refusal is shown and
+    // nothing is merged; then "共导入成功%d个数据.".
     void MergeExternalFile(const QString& path);
 
     const tongji_feiyong_doc& Table() const { return table_; }

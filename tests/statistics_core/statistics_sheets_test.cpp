@@ -30,9 +30,9 @@ TEST(FeeTable, SetResultReplacesAndAppendsRowsAndColumns) {
     EXPECT_EQ(t.Teachers()[1].name, Q("B"));
     EXPECT_EQ(t.Teachers()[2].name, Q("C"));
 
-    SheetModel sheet;
-    t.FillSheet(sheet);
+    const SheetModel sheet = t.BuildSheet();
     EXPECT_EQ(sheet.FrozenRow(), 2);
+    EXPECT_EQ(sheet.FrozenColumn(), 1);
     EXPECT_EQ(sheet.Value(2, 1).Text(), Q("A"));
     EXPECT_EQ(sheet.Value(2, 2).Number(), 12.5);
     EXPECT_EQ(sheet.Value(2, 3).Number(), 2);
@@ -48,8 +48,7 @@ TEST(FeeTable, SetResultReplacesAndAppendsRowsAndColumns) {
 
 TEST(FeeTable, EmptyTableExportsTheTwoHeadersBordered) {
     tongji_feiyong_doc t;
-    SheetModel sheet;
-    t.FillSheet(sheet);
+    const SheetModel sheet = t.BuildSheet();
     EXPECT_EQ(sheet.Value(1, 1).Text(), Q("教师"));
     EXPECT_EQ(sheet.Value(1, 2).Text(), Q("合计"));
     EXPECT_EQ(sheet.CellFormat(1, 2).border, SheetBorderWeight::kThin);

@@ -74,6 +74,15 @@ TEST(SubjectFenbu, SheetFollowsTheRowPlan) {
     EXPECT_EQ(sheet.RowHeight(16), 0);
     EXPECT_EQ(sheet.Value(7, 4).Text(), Q("A B C D E \r\nF G H I J \r\nK L "));  // day 2, morning period 3
     EXPECT_TRUE(sheet.Value(7, 3).IsEmpty());
+    EXPECT_EQ(sheet.CellFormat(7, 4).font.name, Q("仿宋"));
+    EXPECT_EQ(sheet.CellFormat(7, 4).font.size, 8);
+    EXPECT_FALSE(sheet.CellFormat(7, 3).font.name.has_value());  // no record: the cell stays untouched
+    EXPECT_EQ(sheet.CellFormat(3, 1).diagonalDown, SheetBorderWeight::kThin);
+    EXPECT_EQ(sheet.CellFormat(1, 1).font.name, Q("黑体"));
+    const std::vector<SheetTextRun> runs = sheet.TextRuns(9, 1);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].font.name, Q("仿宋"));
+    EXPECT_EQ(runs[0].font.size, 12);
     EXPECT_EQ(sheet.CellFormat(15, 7).border, SheetBorderWeight::kThin);
     const std::vector<SheetRange>& merges = sheet.Merges();
     EXPECT_NE(std::find(merges.begin(), merges.end(), SheetRange{4, 1, 4, 2}), merges.end());

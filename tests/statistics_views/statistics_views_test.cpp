@@ -159,7 +159,8 @@ TEST_F(StatisticsViewsTest, TheFeeFormReplacesResultsAndMergesOutsideFigures) {
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->windowTitle(), Q("统计课时费用"));
     auto* view = static_cast<tongji_keshifei_view*>(child->widget());
-    for (int id : {1000, 1141, 1021, 1147, 1022, 1154, 1004, 1078, 1015, 1016, 1063, 1064, 1011, 1018, 1010})
+    for (int id :
+         {1000, 1141, 1021, 1147, 1022, 1154, 1004, 1078, 1015, 1016, 1063, 1064, 1011, 1017, 1018, 1010})
         EXPECT_NE(view->findChild<QWidget*>(QString::number(id)), nullptr) << id;
     auto* list = Child<CZovListCtrl>(view, 1010);
     const int teachers = Doc().current.tables.TeacherInfo.Count();
@@ -194,6 +195,15 @@ TEST_F(StatisticsViewsTest, TheFeeFormReplacesResultsAndMergesOutsideFigures) {
     EXPECT_EQ(list->headerItem()->text(10), Q("奖金"));
     EXPECT_EQ(list->ColumnCount(), 12);
     view->MergeExternalFile(Path("missing.xlsx"));
+    EXPECT_EQ(prompt_.Texts().back(), Path("missing.xlsx") + Q(" 不存在!"));
+    EXPECT_EQ(list->GetItemCount(), teachers + 1);
+    {
+        QFile damaged(Path("damaged.xlsx"));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("PK\x03\x04 not a workbook");
+    }
+    view->MergeExternalFile(Path("damaged.xlsx"));
+    EXPECT_TRUE(prompt_.Texts().back().startsWith(Q("ADO访问出错:"))) << prompt_.Texts().back().toStdString();
     EXPECT_EQ(list->GetItemCount(), teachers + 1);
     QCoreApplication::processEvents();
     Screenshot(child, "tongji_keshifei_view.png");
