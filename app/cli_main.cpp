@@ -11,6 +11,7 @@
 #include "app/cli_exams.h"
 #include "app/cli_grid_click.h"
 #include "app/cli_print.h"
+#include "app/cli_keshi.h"
 #include "app/cli_rules.h"
 #include "app/cli_schedule.h"
 #include "app/cli_sheets.h"
@@ -55,7 +56,11 @@ int Usage() {
               " invigilate 源文件 目标文件 [--seed N] [--rule classes|grades|subject] [--no-grade-subject]"
               " [--no-subject] [--slow] |"
               " print 文件 --what class|teacher|room (--id 编号[,编号...] | --all) --pdf 目标.pdf [--sheet "
-              "N]"));
+              "N] |"
+
+              " keshi 文件 --from YYYY-MM-DD --to YYYY-MM-DD [--teachers 教师编号,...] [--heban 方式,系数]"
+              " [--zuhe 方式,系数] [--no-fangjia] [--no-daike] [--jintie | --fee chaokeshi|banzhuren|rentoufei"
+              " [--weeks 周数] [--wubie 0,2,1,3]] [--xlsx 目标.xlsx]"));
     return 2;
 }
 
@@ -189,7 +194,8 @@ int RunCommand(QStringList args) {
                        command == QLatin1String("cells") || command == QLatin1String("export") ||
                        command == QLatin1String("import") || command == QLatin1String("soundness") ||
                        command == QLatin1String("copy") || command == QLatin1String("invigilate") ||
-                       command == QLatin1String("grid-click") || command == QLatin1String("print");
+                       command == QLatin1String("grid-click") || command == QLatin1String("print") ||
+                       command == QLatin1String("keshi");
     if (!known) return Usage();
     // Every command works on named data, which the pinyin table orders.
     if (!LoadHanzi()) return 1;
@@ -213,6 +219,7 @@ int RunCommand(QStringList args) {
     if (command == QLatin1String("import")) return ImportCommand(args);
     if (command == QLatin1String("invigilate")) return InvigilateCommand(args);
     if (command == QLatin1String("print")) return PrintCommand(args);
+    if (command == QLatin1String("keshi")) return KeshiCommand(args);
     return Usage();
 }
 

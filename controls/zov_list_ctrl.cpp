@@ -64,7 +64,17 @@ CZovListCtrl::CZovListCtrl(QWidget* parent) : QTreeWidget(parent), header_(new C
     RecomputeRowHeight();
 }
 
+void CZovListCtrl::SetFixedRowHeight(int height) {
+    fixedRowHeight_ = height;
+    RecomputeRowHeight();
+}
+
 void CZovListCtrl::RecomputeRowHeight() {
+    if (fixedRowHeight_ > 0) {
+        rowHeight_ = fixedRowHeight_;
+        scheduleDelayedItemsLayout();
+        return;
+    }
     const QFontMetrics metrics(font());
     rowHeight_ = ListRowHeight(metrics.height() + metrics.leading());
     scheduleDelayedItemsLayout();
@@ -209,7 +219,7 @@ void CZovListCtrl::DrawRow(QPainter& painter, const QStyleOptionViewItem& option
         painter.setPen(ToQColor(kListFocusFrame));
         painter.drawRect(rowRect.adjusted(0, 0, -1, -1));
     }
-    painter.setFont(font());
+    painter.setFont(RowFont());
     painter.setPen(textColor);
     const QTreeWidgetItem* item = topLevelItem(row);
     if (item == nullptr) return;

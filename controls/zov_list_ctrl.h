@@ -34,6 +34,8 @@ class CZovListCtrl : public QTreeWidget {
 
     CZovCHeaderCtrl* HeaderCtrl() const { return header_; }
     int RowHeight() const { return rowHeight_; }
+    // Rows of that height whatever the font (0: the height follows the font again).
+    void SetFixedRowHeight(int height);
 
     // Columns and rows by position, as the forms fill them. Rows are top-level items.
     int InsertColumn(int column, const QString& heading, int width);
@@ -57,6 +59,8 @@ class CZovListCtrl : public QTreeWidget {
     QList<int> SelectedRows() const;
 
   protected:
+    // The font the rows' texts are drawn in: the list's own unless a list draws its rows in another.
+    virtual QFont RowFont() const { return font(); }
     // Draws one row: background, focus frame, then each column's text 5 pixels in from its left edge.
     virtual void DrawRow(QPainter& painter, const QStyleOptionViewItem& option, int row, bool selected,
                          bool hasFocus) const;
@@ -70,6 +74,7 @@ class CZovListCtrl : public QTreeWidget {
 
     CZovCHeaderCtrl* header_;
     int rowHeight_ = 28;
+    int fixedRowHeight_ = 0;
 };
 
 // Row height for a font of height b (text height plus external leading): b + 2 * (1 + trunc(b * 0.2)).

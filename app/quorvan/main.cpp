@@ -14,6 +14,7 @@
 #include "print/views/print_forms_entry.h"
 #include "shell/course_app.h"
 #include "shell/font_config.h"
+#include "statistics/views/statistics_forms_entry.h"
 
 int main(int argc, char* argv[]) {
     quorvan::UseShippedFontConfig();
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     quorvan::RegisterConstraintSetterForms(services.handlers);
     quorvan::RegisterAdjustForms(services.handlers);
     quorvan::RegisterPrintForms(services.handlers);
+    quorvan::RegisterStatisticsForms(services.handlers);
     // The scheduling dialog shows its working result in the timetable viewer.
     services.resultViewer = [](QWidget* parent, const quorvan::CCourseDoc& doc) {
         quorvan::CDisplayCourseDlg viewer(doc, parent);

@@ -1,0 +1,242 @@
+// quorvan-cli keshi: the statistics forms' counts on an opened timetable, printed as JSON with the
+// numbers unrounded, and optionally the form's export of them.
+
+#include "app/cli_keshi.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+
+#include "document/course_doc.h"
+#include "platform/stderr_prompt.h"
+#include "sheet/sheet_model.h"
+#include "sheet/sheet_reader.h"
+#include "statistics/core/fee_counting.h"
+#include "statistics/core/keshi_tongji_calc.h"
+#include "statistics/core/keshi_tongji_sheets.h"
+#include "statistics/core/tongji_feiyong_doc.h"
+#include "storage/file_road.h"
+#include "storage/jet/mdb_timetable_reader.h"
+
+namespace {
+
+using namespace quorvan;
+
+void WriteLine(std::FILE* out, const QByteArray& bytes) {
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out);
+    std::fputc('\n', out);
+}
+
+int KeshiUsage() {
+    WriteLine(stderr,
+              QStringLiteral(
+                  "用法: quorvan-cli keshi 文件 --from YYYY-MM-DD --to YYYY-MM-DD [--teachers 教师编号,...]"
+                  " [--heban 方式,系数] [--zuhe 方式,系数] [--no-fangjia] [--no-daike]"
+                  " [--jintie | --fee chaokeshi|banzhuren|rentoufei [--weeks 周数] [--wubie 0,2,1,3]]"
+                  " [--xlsx 目标.xlsx]")
+                  .toUtf8());
+    return 2;
+}
+
+bool ParseDate(const QString& text, OleDate& out) {
+    const QDate d = QDate::fromString(text, Qt::ISODate);
+    if (!d.isValid()) return false;
+    out = OleDate::FromDate(d.year(), d.month(), d.day());
+    return true;
+}
+
+// "CODE,X": a method code and its coefficient.
+bool ParseMethod(const QString& text, int32_t& code, double& xishu) {
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 2) return false;
+    bool okCode = false, okX = false;
+    const int c = parts[0].toInt(&okCode);
+    const double x = parts[1].toDouble(&okX);
+    if (!okCode || !okX) return false;
+    code = c;
+    xishu = x;
+    return true;
+}
+
+struct KeshiArgs {
+    QString file, xlsx, fee;
+    QStringList teachers;
+    bool jintie = false;
+    jgTongjiFeiyongCanshu canshu;
+    bool haveFrom = false, haveTo = false;
+};
+
+bool Parse(const QStringList& args, KeshiArgs& a) {
+    bool weeksOrWubie = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& o = args[i];
+        const bool hasValue = i + 1 < args.size();
+        jgKeshiTongjiCanshu& k = a.canshu.keshi;
+        if (o == QLatin1String("--from") && hasValue) {
+            if (!ParseDate(args[++i], k.start_date)) return false;
+            a.haveFrom = true;
+        } else if (o == QLatin1String("--to") && hasValue) {
+            if (!ParseDate(args[++i], k.end_date)) return false;
+            a.haveTo = true;
+        } else if (o == QLatin1String("--teachers") && hasValue) {
+            a.teachers = args[++i].split(u',', Qt::SkipEmptyParts);
+        } else if (o == QLatin1String("--heban") && hasValue) {
+            if (!ParseMethod(args[++i], k.heban_fangshi, k.heban_xishu)) return false;
+        } else if (o == QLatin1String("--zuhe") && hasValue) {
+            if (!ParseMethod(args[++i], k.zuhe_fangshi, k.zuhe_xishu)) return false;
+        } else if (o == QLatin1String("--no-fangjia")) {
+            k.fangjia = 0;
+        } else if (o == QLatin1String("--no-daike")) {
+            k.daike = 0;
+        } else if (o == QLatin1String("--jintie")) {
+            a.jintie = true;
+        } else if (o == QLatin1String("--fee") && hasValue) {
+            a.fee = args[++i];
+            if (a.fee != QLatin1String("chaokeshi") && a.fee != QLatin1String("banzhuren") &&
+                a.fee != QLatin1String("rentoufei"))
+                return false;
+        } else if (o == QLatin1String("--weeks") && hasValue) {
+            bool ok = false;
+            a.canshu.weeks = args[++i].toDouble(&ok);
+            if (!ok) return false;
+            weeksOrWubie = true;
+        } else if (o == QLatin1String("--wubie") && hasValue) {
+            a.canshu.wubie.clear();
+            for (const QString& w : args[++i].split(u',', Qt::SkipEmptyParts)) {
+                bool ok = false;
+                const uint v = w.toUInt(&ok);
+                if (!ok || v > 3) return false;
+                AddTongjiWubie(a.canshu, v);
+            }
+            weeksOrWubie = true;
+        } else if (o == QLatin1String("--xlsx") && hasValue) {
+            a.xlsx = args[++i];
+        } else if (o.startsWith(QLatin1String("--")) || !a.file.isEmpty()) {
+            return false;
+        } else {
+            a.file = o;
+        }
+    }
+    if (a.jintie && !a.fee.isEmpty()) return false;
+    if (weeksOrWubie && a.fee.isEmpty()) return false;
+    return !a.file.isEmpty() && a.haveFrom && a.haveTo;
+}
+
+// The chosen teachers (all of the document's when none is named); false naming an unknown id.
+bool ChooseTeachers(const CCourseDoc& doc, const QStringList& ids, TeacherInfoTable& out) {
+    const TeacherInfoTable& all = doc.current.tables.TeacherInfo;
+    if (ids.isEmpty()) {
+        out = all;
+        return true;
+    }
+    for (const QString& id : ids) {
+        if (all.FindById(id) < 0) {
+            WriteLine(stderr, QStringLiteral("教师编号 %1 不存在!").arg(id).toUtf8());
+            return false;
+        }
+        if (out.FindById(id) < 0) out.Insert(all.GetById(id));
+    }
+    return true;
+}
+
+QJsonArray PeriodJson(const QList<jgKejieTongji>& rows) {
+    QJsonArray out;
+    for (const jgKejieTongji& r : rows)
+        out.append(QJsonObject{{QStringLiteral("id"), r.id},
+                               {QStringLiteral("teacher"), r.teacher},
+                               {QStringLiteral("zhengke"), r.zhengke},
+                               {QStringLiteral("zaodu"), r.zaodu},
+                               {QStringLiteral("wanzixi"), r.wanzixi},
+                               {QStringLiteral("zong"), r.zong}});
+    return out;
+}
+
+QJsonArray JintieJson(const QList<jintie_tongji_jieshu>& tables) {
+    QJsonArray out;
+    for (const jintie_tongji_jieshu& t : tables) {
+        QJsonArray rows;
+        for (const jgjintie_tongji_jieshu& r : t.rows.Rows())
+            rows.append(QJsonObject{{QStringLiteral("key"), r.jintie},
+                                    {QStringLiteral("zhengke"), r.zhengke_jieshu},
+                                    {QStringLiteral("wanzixi"), r.wanshang_jieshu},
+                                    {QStringLiteral("zaodu"), r.zaodu_jieshu},
+                                    {QStringLiteral("type"), r.type},
+                                    {QStringLiteral("xishu"), r.xishu}});
+        out.append(QJsonObject{{QStringLiteral("id"), t.id},
+                               {QStringLiteral("teacher"), t.rows.name},
+                               {QStringLiteral("rows"), rows}});
+    }
+    return out;
+}
+
+QJsonArray FeeJson(const KeshifeiDataSet& set) {
+    QJsonArray out;
+    for (const jgtongji_keshifei_data& r : set.ByName())
+        out.append(QJsonObject{{QStringLiteral("teacher"), r.teacher},
+                               {QStringLiteral("item"), r.item},
+                               {QStringLiteral("amount"), r.amount},
+                               {QStringLiteral("periods"), r.periods},
+                               {QStringLiteral("remark"), r.remark}});
+    return out;
+}
+
+}  // namespace
+
+int KeshiCommand(QStringList args) {
+    KeshiArgs a;
+    // The parameters as the forms read them; the options then change them.
+    ReadKeshiTongjiCanshu(KeshiTongjiCanshuPath(), a.canshu.keshi);
+    if (!Parse(args, a)) return KeshiUsage();
+    StderrPrompt prompt(false);
+    CCourseDoc doc;
+    MdbTimetableReader jet(&prompt);
+    const QString opened = OpenCourseFile(doc, a.file, &prompt, &jet);
+    if (!opened.isEmpty()) {
+        WriteLine(stderr, opened.toUtf8());
+        return 1;
+    }
+    TeacherInfoTable teachers;
+    if (!ChooseTeachers(doc, a.teachers, teachers)) return 1;
+    a.canshu.keshi.qingjia = doc.GetQingjiaXingzhi();
+
+    SheetModel sheet;
+    QJsonArray json;
+    if (!a.fee.isEmpty()) {
+        KeshifeiDataSet set;
+        if (a.fee == QLatin1String("chaokeshi"))
+            CountChaoKeshiFeeAll(doc, a.canshu, teachers, set);
+        else if (a.fee == QLatin1String("banzhuren"))
+            CountBanzhurenJintieAll(doc, a.canshu, teachers, set);
+        else
+            CountRentoufeiAll(doc, a.canshu, teachers, set);
+        json = FeeJson(set);
+        tongji_feiyong_doc table;
+        table.ResetWithTeachers(teachers);
+        table.MergeResults(set);
+        sheet = table.BuildSheet();
+    } else {
+        KeshiTongjiCalc calc;
+        calc.SetDocument(&doc);
+        calc.SetCanshu(a.canshu.keshi);
+        if (a.jintie) {
+            calc.CountTeacherJintie(teachers);
+            json = JintieJson(calc.Jintie());
+            FillKeshiJintieSheet(sheet, doc.current.tables.jintie_info, calc.Jintie());
+        } else {
+            calc.CountTeacherPeriods(teachers);
+            json = PeriodJson(calc.Periods());
+            FillKeshiPeriodsSheet(sheet, calc.Periods());
+        }
+    }
+    WriteLine(stdout, QJsonDocument(json).toJson(QJsonDocument::Compact));
+    if (!a.xlsx.isEmpty()) {
+        const QString error = sheet.SaveXlsx(a.xlsx);
+        if (!error.isEmpty()) {
+            WriteLine(stderr, SheetErrorText(a.xlsx, error).toUtf8());
+            return 1;
+        }
+    }
+    return 0;
+}

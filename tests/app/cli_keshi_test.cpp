@@ -1,0 +1,134 @@
+// quorvan-cli keshi on a small timetable: the period count of one teacher, the stored parameters read
+// before the options, the export, and the refusals of bad arguments.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "app/cli_runner.h"
+#include "document/course_doc.h"
+#include "platform/ini_file.h"
+#include "platform/stderr_prompt.h"
+#include "sheet/sheet_reader.h"
+#include "storage/file_road.h"
+#include "test_text.h"
+#include "tools/sample_school/sample_school.h"
+
+namespace quorvan {
+namespace {
+
+class CliKeshiTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(QDir().mkpath(Path("home")));
+        CCourseDoc doc;
+        FillSampleSchool(doc, SampleSize::kSmall, 7);
+        doc.MutableCurrent().SchoolInfo.Kaixueriqi = OleDate::FromDate(2026, 3, 2);
+        teacher_ = doc.current.tables.TeacherInfo.GetAt(0);
+        const QString banji = doc.current.tables.BanjiInfo.ById().first().id;
+        // Two ordinary periods on the first day of the cycle and one on its second, where the class is
+        // on holiday on 2026-03-03.
+        const Timeslice cells[] = {{1, 1, 1}, {1, 2, 1}, {2, 1, 1}};
+        int id = 99001;
+        for (Timeslice ts : cells) {
+            jgCourseAll c;
+            c.id = QString::number(id++);
+            c.banji = banji;
+            c.subject = doc.current.tables.SubjectInfo.ById().first().id;
+            c.teacher = teacher_.id;
+            c.type = LessonKind::kOrdinary;
+            c.ts = ts;
+            doc.MutableCurrent().CourseAll.Insert(c);
+        }
+        jgFangjia f;
+        f.banji = banji;
+        f.riqi = OleDate::FromDate(2026, 3, 3);
+        f.ts = {2, 1, 1};
+        doc.AddFangjia(f, 0);
+        StderrPrompt prompt;
+        ASSERT_EQ(SaveCourseFileAs(doc, Path("school.ruz"), prompt), QString());
+    }
+    QString Path(const char* name) const { return dir_.filePath(S(name)); }
+    CliRun Run(QStringList args) const {
+        args.prepend(S("keshi"));
+        return RunCli(Path("home"), args);
+    }
+    QJsonObject OnlyRow(const CliRun& run) const {
+        const QJsonArray rows = QJsonDocument::fromJson(run.outBytes).array();
+        EXPECT_EQ(rows.size(), 1) << run.out.toStdString();
+        return rows.first().toObject();
+    }
+
+    QTemporaryDir dir_;
+    jgTeacherInfo teacher_;
+};
+
+TEST_F(CliKeshiTest, CountsOneTeacherWithTheStoredParametersThenTheOptions) {
+    const QStringList base{Path("school.ruz"), S("--from"),     S("2026-03-02"), S("--to"),
+                           S("2026-03-03"),    S("--teachers"), teacher_.id};
+    CliRun run = Run(base);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QJsonObject row = OnlyRow(run);
+    EXPECT_EQ(row[S("id")].toString(), teacher_.id);
+    EXPECT_EQ(row[S("teacher")].toString(), teacher_.quancheng);
+    EXPECT_EQ(row[S("zhengke")].toDouble(), 2);  // the holiday takes the third period
+
+    ASSERT_TRUE(IniFile::WriteInt(Path("home/course.ini"), S("keshitongji_canshu"), S("fangjia"), 0));
+    row = OnlyRow(Run(base));
+    EXPECT_EQ(row[S("zong")].toDouble(), 3);
+
+    run = Run(base + QStringList{S("--xlsx"), Path("periods.xlsx")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    SheetReader sheet;
+    ASSERT_EQ(sheet.Open(Path("periods.xlsx")), QString());
+    EXPECT_EQ(sheet.Cell(1, 2).Text(), S("正课节数"));
+    EXPECT_EQ(sheet.Cell(2, 1).Text(), teacher_.quancheng);
+    EXPECT_EQ(sheet.Cell(2, 5).Number(), 3);
+
+    // End before start: one row of zeros.
+    row = OnlyRow(Run({Path("school.ruz"), S("--from"), S("2026-03-09"), S("--to"), S("2026-03-02"),
+                       S("--teachers"), teacher_.id}));
+    EXPECT_EQ(row[S("zong")].toDouble(), 0);
+}
+
+TEST_F(CliKeshiTest, RefusesBadArguments) {
+    const QString file = Path("school.ruz");
+    const QStringList bad[] = {
+        {file, S("--from"), S("2026-03-02")},
+        {file, S("--from"), S("2026-13-02"), S("--to"), S("2026-03-03")},
+        {file, S("--from"), S("2026-03-02"), S("--to"), S("2026-03-03"), S("--heban"), S("2022")},
+        {file, S("--from"), S("2026-03-02"), S("--to"), S("2026-03-03"), S("--weeks"), S("4")},
+        {file, S("--from"), S("2026-03-02"), S("--to"), S("2026-03-03"), S("--fee"), S("wages")},
+        {file, S("--from"), S("2026-03-02"), S("--to"), S("2026-03-03"), S("--jintie"), S("--fee"),
+         S("rentoufei")},
+    };
+    for (const QStringList& args : bad) EXPECT_EQ(Run(args).exitCode, 2) << args.join(u' ').toStdString();
+    EXPECT_EQ(
+        Run({file, S("--from"), S("2026-03-02"), S("--to"), S("2026-03-03"), S("--teachers"), S("nobody")})
+            .exitCode,
+        1);
+}
+
+TEST_F(CliKeshiTest, FeeRowsAndTheFeeTableExport) {
+    const CliRun run =
+        Run({Path("school.ruz"), S("--from"), S("2026-03-02"), S("--to"), S("2026-03-03"), S("--teachers"),
+             teacher_.id, S("--fee"), S("chaokeshi"), S("--weeks"), S("0"), S("--xlsx"), Path("fee.xlsx")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject row = OnlyRow(run);
+    EXPECT_EQ(row[S("item")].toString(), S("超课时费"));
+    EXPECT_EQ(row[S("periods")].toDouble(), 2);
+    SheetReader sheet;
+    ASSERT_EQ(sheet.Open(Path("fee.xlsx")), QString());
+    const char* header[] = {"教师", "超课时费",   "节数", "备注", "人头费", "节数",
+                            "备注", "班主任津贴", "节数", "备注", "合计"};
+    for (int c = 0; c < 11; ++c) EXPECT_EQ(sheet.Cell(1, c + 1).Text(), S(header[c])) << c;
+    EXPECT_EQ(sheet.Cell(2, 3).Number(), 2);
+}
+
+}  // namespace
+}  // namespace quorvan
