@@ -19,12 +19,13 @@ namespace quorvan {
 namespace {
 
 // The format properties as one key, for sharing one workbook format among equal cells.
-using FormatKey = std::tuple<int, int, int, int, int64_t, int>;
+using FormatKey = std::tuple<int, int, int, int, int64_t, int, int>;
 
 FormatKey KeyOf(const SheetFormat& f) {
     return {f.textFormat ? int(*f.textFormat) : -1,       f.horizontal ? int(*f.horizontal) : -1,
             f.vertical ? int(*f.vertical) : -1,           f.border ? int(*f.border) : -1,
-            f.borderColor ? int64_t(*f.borderColor) : -1, f.shrinkToFit ? int(*f.shrinkToFit) : -1};
+            f.borderColor ? int64_t(*f.borderColor) : -1, f.shrinkToFit ? int(*f.shrinkToFit) : -1,
+            f.dateFormat ? int(*f.dateFormat) : -1};
 }
 
 uint8_t AlignOf(SheetHAlign a) {
@@ -91,6 +92,7 @@ class FormatCache {
             format_set_border_color(format, rgb == 0 ? uint32_t(LXW_COLOR_BLACK) : rgb);
         }
         if (f.shrinkToFit.value_or(false)) format_set_shrink(format);
+        if (f.dateFormat.value_or(false)) format_set_num_format(format, "yyyy-mm-dd");
         formats_.emplace(key, format);
         return format;
     }
@@ -132,6 +134,7 @@ void SheetFormat::Apply(const SheetFormat& other) {
     if (other.border) border = other.border;
     if (other.borderColor) borderColor = other.borderColor;
     if (other.shrinkToFit) shrinkToFit = other.shrinkToFit;
+    if (other.dateFormat) dateFormat = other.dateFormat;
 }
 
 bool SheetFormat::IsEmpty() const { return *this == SheetFormat{}; }
@@ -159,6 +162,11 @@ void SheetModel::SetNumber(int row, int column, double value) {
     if (!InSheet(row, column)) return;
     // A spreadsheet holds no infinity and no NaN: such a cell stays empty.
     At(row, column).value = std::isfinite(value) ? CellValue::FromNumber(value) : CellValue();
+}
+
+void SheetModel::SetDate(int row, int column, const OleDate& date) {
+    if (!InSheet(row, column)) return;
+    At(row, column).value = date.IsValid() ? CellValue::FromDate(date) : CellValue();
 }
 
 CellValue SheetModel::Value(int row, int column) const {
@@ -295,6 +303,10 @@ QString SheetModel::SaveXlsx(const QString& path) const {
                     break;
                 case CellValue::Type::kNumber:
                     written = worksheet_write_number(sheet, r, c, cell.value.Number(), format);
+                    break;
+                case CellValue::Type::kDate:
+                    // The OLE day count is the workbook's own day number from March 1900 on.
+                    written = worksheet_write_number(sheet, r, c, cell.value.Date().value, format);
                     break;
                 default:
                     if (format != nullptr) written = worksheet_write_blank(sheet, r, c, format);

@@ -30,6 +30,7 @@ struct SheetFormat {
     std::optional<SheetBorderWeight> border;  // every edge of the cell
     std::optional<uint32_t> borderColor;      // 0xRRGGBB
     std::optional<bool> shrinkToFit;
+    std::optional<bool> dateFormat;  // the number format "yyyy-mm-dd"
 
     // Takes every property that `other` sets.
     void Apply(const SheetFormat& other);
@@ -56,7 +57,10 @@ class SheetModel {
 
     void SetText(int row, int column, const QString& text);
     void SetNumber(int row, int column, double value);
-    // The value written to the cell: a text, a number, or empty.
+    // A date value: written as the workbook's day number, shown by the cell's number format. A date
+    // that is not valid leaves the cell empty.
+    void SetDate(int row, int column, const OleDate& date);
+    // The value written to the cell: a text, a number, a date, or empty.
     CellValue Value(int row, int column) const;
 
     void FormatCell(int row, int column, const SheetFormat& format);
