@@ -21,6 +21,7 @@
 #include "sheet/sheet_reader.h"
 #include "storage/file_road.h"
 #include "storage/jet/mdb_timetable_reader.h"
+#include "substitute/presenters/daike_sheets.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ struct SheetArgs {
     QString kind;
     bool yes = false;
     QStringList files;
+    int layout = 1;            // daike: 1..5
+    DaikeTongjiCanshu tongji;  // daike: --xishu, --fangshi
 };
 
 // Pulls "--kind X" and "--yes" out wherever they stand; false on an unknown option.
@@ -44,6 +47,18 @@ bool Parse(const QStringList& args, SheetArgs& out) {
             out.kind = args[++i];
         } else if (args[i] == QLatin1String("--yes")) {
             out.yes = true;
+        } else if (args[i] == QLatin1String("--layout") && i + 1 < args.size()) {
+            bool ok = false;
+            out.layout = args[++i].toInt(&ok);
+            if (!ok || out.layout < 1 || out.layout > 5) return false;
+        } else if (args[i] == QLatin1String("--xishu") && i + 1 < args.size()) {
+            bool ok = false;
+            out.tongji.xishu = args[++i].toDouble(&ok);
+            if (!ok) return false;
+        } else if (args[i] == QLatin1String("--fangshi") && i + 1 < args.size()) {
+            bool ok = false;
+            out.tongji.fangshi = args[++i].toInt(&ok);
+            if (!ok) return false;
         } else if (args[i].startsWith(QLatin1String("--"))) {
             return false;
         } else {
@@ -54,14 +69,14 @@ bool Parse(const QStringList& args, SheetArgs& out) {
 }
 
 int SheetUsage() {
-    Write(
-        stderr,
-        QStringLiteral(
-            "用法: quorvan-cli export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances "
-            "目标.xlsx |"
-            " import 文件 --kind "
-            "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
-            "allowances 表格 目标文件"));
+    Write(stderr,
+          QStringLiteral(
+              "用法: quorvan-cli export 文件 --kind "
+              "weekdays|subjects|teachers|grades|classes|rooms|allowances|daike "
+              "[--layout 1..5 --xishu X --fangshi M] 目标.xlsx |"
+              " import 文件 --kind "
+              "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
+              "allowances|daike 表格 目标文件"));
     return 2;
 }
 
@@ -95,6 +110,9 @@ int ExportCommand(QStringList args) {
         sheet = RoomFormPresenter(doc, prompt).ExportSheet();
     } else if (a.kind == QLatin1String("allowances")) {
         sheet = JintieFormPresenter(doc, prompt).ExportSheet();
+    } else if (a.kind == QLatin1String("daike")) {
+        // Every record listed.
+        sheet = BuildDaikeSheet(static_cast<DaikeLayout>(a.layout), doc, doc.current.tables.Daike, a.tongji);
     } else {
         return SheetUsage();
     }
@@ -109,10 +127,11 @@ int ExportCommand(QStringList args) {
 int ImportCommand(QStringList args) {
     SheetArgs a;
     if (!Parse(args, a) || a.files.size() != 3) return SheetUsage();
-    const QStringList kinds = {
-        QStringLiteral("subjects"),        QStringLiteral("subjects-modify"), QStringLiteral("teachers"),
-        QStringLiteral("teachers-modify"), QStringLiteral("grades"),          QStringLiteral("classes"),
-        QStringLiteral("classes-modify"),  QStringLiteral("rooms-modify"),    QStringLiteral("allowances")};
+    const QStringList kinds = {QStringLiteral("subjects"),       QStringLiteral("subjects-modify"),
+                               QStringLiteral("teachers"),       QStringLiteral("teachers-modify"),
+                               QStringLiteral("grades"),         QStringLiteral("classes"),
+                               QStringLiteral("classes-modify"), QStringLiteral("rooms-modify"),
+                               QStringLiteral("allowances"),     QStringLiteral("daike")};
     if (!kinds.contains(a.kind)) return SheetUsage();
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
@@ -147,6 +166,8 @@ int ImportCommand(QStringList args) {
         failed = ClassFormPresenter(doc, prompt).ImportModify(sheet) < 0;
     } else if (a.kind == QLatin1String("rooms-modify")) {
         failed = RoomFormPresenter(doc, prompt).ImportModify(sheet) < 0;
+    } else if (a.kind == QLatin1String("daike")) {
+        failed = ImportDaikeSheet(doc, prompt, sheet).added < 0;
     } else {
         failed = JintieFormPresenter(doc, prompt).Import(sheet) < 0;
     }

@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-// export FILE --kind weekdays|grades|classes|rooms|allowances OUT.xlsx, options in any order. Exit 0
+// export FILE --kind weekdays|grades|classes|rooms|allowances|daike [--layout N] OUT.xlsx, options in any order. Exit 0
 // when written, 1 when a file could not be read or written, 2 on bad arguments.
 int ExportCommand(QStringList args);
 // import FILE --kind grades|classes|classes-modify|rooms-modify|allowances SHEET OUT [--yes]. OUT is
