@@ -9,6 +9,7 @@
 #include "grids/display_course_dlg.h"
 #include "shell/course_app.h"
 #include "shell/font_config.h"
+#include "substitute/views/substitute_forms_entry.h"
 
 int main(int argc, char* argv[]) {
     quorvan::UseShippedFontConfig();
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     quorvan::RegisterBasicForms(services.handlers);
     quorvan::RegisterCourseKindForms(services.handlers);
     quorvan::RegisterAdjustForms(services.handlers);
+    quorvan::RegisterSubstituteForms(services.handlers);
     // The scheduling dialog shows its working result in the timetable viewer.
     services.resultViewer = [](QWidget* parent, const quorvan::CCourseDoc& doc) {
         quorvan::CDisplayCourseDlg viewer(doc, parent);

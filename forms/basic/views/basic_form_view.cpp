@@ -139,6 +139,10 @@ void BasicFormView::SaveExport(const SheetModel& sheet) {
 }
 
 QString BasicFormView::ChooseImportFile(const QString& title) const {
+    return ChooseSpreadsheetToImport(title);
+}
+
+QString ChooseSpreadsheetToImport(const QString& title) {
     CourseFileRequest request = CourseFileRequest::ForMode(
         true, QStringLiteral("*.xls"), QString(),
         QStringLiteral(

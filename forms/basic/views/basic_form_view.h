@@ -106,6 +106,10 @@ class BasicFormView : public CZovFormView {
 // The program's prompt, which the forms ask their questions through.
 Prompt& TheFormPrompt();
 
+// The spreadsheet a user chooses to import in the file dialog titled `title` (OK reads "导入"); empty
+// when cancelled.
+QString ChooseSpreadsheetToImport(const QString& title);
+
 // Reads a number box through the presenter's data exchange.
 int BoxInt(const QLineEdit* box, int previous, Prompt& prompt);
 double BoxDouble(const QLineEdit* box, double previous, Prompt& prompt);
