@@ -1,5 +1,6 @@
 #include "substitute/presenters/daike_list.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "document/course_doc.h"
@@ -34,17 +35,6 @@ QString QingjiaName(const CCourseDoc& doc, const QString& id) {
 
 QString DaikeLessonText(const CCourseDoc& doc, const jgDaike& record) {
     return doc.current.SchoolInfo.TimesliceText(record.ts) + u' ' + record.banji + u' ' + record.subject;
-}
-
-QStringList DaikeRowTexts(const CCourseDoc& doc, const jgDaike& record) {
-    return {record.dteacher,
-            record.qteacher,
-            DaikeLessonText(doc, record),
-            record.yuanyin,
-            DaikeDateText(record.riqi),
-            QingjiaName(doc, record.xingzhi),
-            QString::asprintf("第%d周", record.zhouci),
-            record.beizhu};
 }
 
 DaikeListPresenter::DaikeListPresenter(CCourseDoc& doc) : doc_(doc) {}
@@ -117,20 +107,30 @@ void DaikeListPresenter::SetEndDate(const QDate& day) {
 }
 
 void DaikeListPresenter::ApplyFilters() {
-    listed_.RemoveAll();
     const QString substitute = substitute_.isEmpty() ? QString() : TeacherName(doc_, substitute_);
     const QString absent = absent_.isEmpty() ? QString() : TeacherName(doc_, absent_);
-    for (const jgDaike& r : doc_.current.tables.Daike.ByDaike()) {
-        if (!substitute_.isEmpty() && r.dteacher != substitute) continue;
-        if (!absent_.isEmpty() && r.qteacher != absent) continue;
-        if (qingjia_.FindById(r.xingzhi) < 0) continue;
-        if (DaikeDateEarlier(r.riqi, start_) || DaikeDateEarlier(end_, r.riqi)) continue;
-        listed_.Add(r);
-    }
+    listed_ = doc_.current.tables.Daike.Subset([&](const jgDaike& r) {
+        return (substitute_.isEmpty() || r.dteacher == substitute) &&
+               (absent_.isEmpty() || r.qteacher == absent) && qingjia_.FindById(r.xingzhi) >= 0 &&
+               !DaikeDateEarlier(r.riqi, start_) && !DaikeDateEarlier(end_, r.riqi);
+    });
     rows_.clear();
     rows_.reserve(listed_.Count());
     const QList<jgDaike>& byDaike = listed_.ByDaike();
-    for (int i = 0; i < byDaike.size(); ++i) rows_.append({i, DaikeRowTexts(doc_, byDaike[i])});
+    // The texts of a timeslice and of a leave type, made once per list.
+    QHash<int, QString> cells;
+    QHash<QString, QString> kinds;
+    for (int i = 0; i < byDaike.size(); ++i) {
+        const jgDaike& r = byDaike[i];
+        auto cell = cells.constFind(r.ts.Code());
+        if (cell == cells.constEnd())
+            cell = cells.insert(r.ts.Code(), doc_.current.SchoolInfo.TimesliceText(r.ts));
+        auto kind = kinds.constFind(r.xingzhi);
+        if (kind == kinds.constEnd()) kind = kinds.insert(r.xingzhi, QingjiaName(doc_, r.xingzhi));
+        rows_.append({i,
+                      {r.dteacher, r.qteacher, *cell + u' ' + r.banji + u' ' + r.subject, r.yuanyin,
+                       DaikeDateText(r.riqi), *kind, QString::asprintf("第%d周", r.zhouci), r.beizhu}});
+    }
 }
 
 DaikeSet DaikeListPresenter::RecordsOfRows(const QList<int>& rows) const {

@@ -26,8 +26,6 @@ struct DaikeListRow {
     QStringList cells;  // the eight column texts
 };
 
-// The eight texts of a record's row.
-QStringList DaikeRowTexts(const CCourseDoc& doc, const jgDaike& record);
 // The text of a record's lesson: timeslice text, class and subject, separated by blanks.
 QString DaikeLessonText(const CCourseDoc& doc, const jgDaike& record);
 // A date as "%Y-%m-%d"; empty for a date that is not valid.

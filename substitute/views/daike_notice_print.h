@@ -10,7 +10,7 @@
 
 namespace quorvan {
 
-// Empties the layout and appends every run in its font, laying out once per notice.
+// Empties the layout, appends every run in its font and lays the text out.
 void LayOutNotices(RichTextLayout& layout, const QList<NoticeRun>& runs);
 
 PageSetup LoadNoticePageSetup(const QString& path);
