@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "app/cli_adjust.h"
+#include "app/cli_exams.h"
+#include "app/cli_grid_click.h"
 #include "app/cli_rules.h"
 #include "app/cli_schedule.h"
 #include "app/cli_sheets.h"
@@ -39,10 +41,14 @@ int Usage() {
               " soundness 文件 |"
               " copy 输入文件 输出文件 --classes all|班级,... (--day 原:目标 | --cell 原:目标) [--repeat "
               "次数] |"
-              " export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances 目标.xlsx |"
+              " export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao 目标.xlsx |"
+              " grid-click 源文件 目标文件 --form subject|teacher|head-teacher|class|venue"
+              " [--subjects 科目,...] [--members 编号,...] --cell 课节 [--state 0..4] |"
               " import 文件 --kind subjects|subjects-modify|teachers|teachers-modify|grades|classes|"
               "classes-modify|rooms-modify|allowances 表格 目标文件"
-              " [--yes]"));
+              " [--yes] |"
+              " invigilate 源文件 目标文件 [--seed N] [--rule classes|grades|subject] [--no-grade-subject]"
+              " [--no-subject] [--slow]"));
     return 2;
 }
 
@@ -169,7 +175,8 @@ int RunCommand(QStringList args) {
                        command == QLatin1String("move") || command == QLatin1String("marks") ||
                        command == QLatin1String("cells") || command == QLatin1String("export") ||
                        command == QLatin1String("import") || command == QLatin1String("soundness") ||
-                       command == QLatin1String("copy");
+                       command == QLatin1String("copy") || command == QLatin1String("invigilate") ||
+                       command == QLatin1String("grid-click");
     if (!known) return Usage();
     // Every command works on named data, which the pinyin table orders.
     if (!LoadHanzi()) return 1;
@@ -188,8 +195,10 @@ int RunCommand(QStringList args) {
     if (command == QLatin1String("cells")) return CellsCommand(args);
     if (command == QLatin1String("soundness")) return SoundnessCommand(args);
     if (command == QLatin1String("copy")) return CopyCommand(args);
+    if (command == QLatin1String("grid-click")) return GridClickCommand(args);
     if (command == QLatin1String("export")) return ExportCommand(args);
     if (command == QLatin1String("import")) return ImportCommand(args);
+    if (command == QLatin1String("invigilate")) return InvigilateCommand(args);
     return Usage();
 }
 

@@ -7,6 +7,7 @@
 
 #include "controls/opener.h"
 #include "document/course_doc.h"
+#include "exams/presenters/kaochang_teacher_form.h"
 #include "exchange/imports/banji_import.h"
 #include "exchange/imports/subject_import.h"
 #include "exchange/imports/teacher_import.h"
@@ -72,7 +73,7 @@ int SheetUsage() {
     Write(stderr,
           QStringLiteral(
               "用法: quorvan-cli export 文件 --kind "
-              "weekdays|subjects|teachers|grades|classes|rooms|allowances|daike "
+              "weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao|daike "
               "[--layout 1..5 --xishu X --fangshi M] 目标.xlsx |"
               " import 文件 --kind "
               "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
@@ -113,6 +114,13 @@ int ExportCommand(QStringList args) {
     } else if (a.kind == QLatin1String("daike")) {
         // Every record listed.
         sheet = BuildDaikeSheet(static_cast<DaikeLayout>(a.layout), doc, doc.current.tables.Daike, a.tongji);
+    } else if (a.kind == QLatin1String("jiankao")) {
+        const KaochangTeacherForm form(doc);
+        if (const QString refused = form.ExportRefusal(); !refused.isEmpty()) {
+            Write(stderr, refused);
+            return 1;
+        }
+        sheet = form.ExportSheet();
     } else {
         return SheetUsage();
     }

@@ -485,7 +485,8 @@ public:
     bool DeleteXiangmuTeacher(const jgXiangmu_Teacher& record, int notify);    // 213
     void AddKaochangBanji(const jgKaochang_Banji& record, int notify);         // 215
     bool DeleteKaochangBanji(const jgKaochang_Banji& record, int notify);      // 216
-    // The invigilation arrangement calls these two from its worker thread with notify 0.
+    // The invigilation arrangement computes on its own copy; once its run has ended, the user-interface
+    // thread replaces the table through these two with notify 0 and announces 218 once.
     void AddKaochangTeacher(const jgKaochang_Teacher& record, int notify);     // 218
     bool DeleteKaochangTeacher(const jgKaochang_Teacher& record, int notify);  // 219
     void AddTeacherJiankaoCishu(const jgTeacherJiankaoCishu& record, int notify);     // 221

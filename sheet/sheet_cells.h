@@ -36,6 +36,9 @@ struct SheetCellList {
         CellValue value;
     };
     std::vector<Cell> cells;
+    // The merged blocks, in sheet positions; `mergesKnown` is false for a kind whose merges are not read.
+    std::vector<SheetRange> merges;
+    bool mergesKnown = true;
 
     // Keeps a non-empty value (an empty text counts as empty); false once the cell cap is passed.
     bool Add(int row, int column, CellValue value) {

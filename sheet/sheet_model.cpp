@@ -19,13 +19,24 @@ namespace quorvan {
 namespace {
 
 // The format properties as one key, for sharing one workbook format among equal cells.
-using FormatKey = std::tuple<int, int, int, int, int64_t, int, int>;
+using FormatKey =
+    std::tuple<int, int, int, int, int64_t, int, int, int, int64_t, QString, double, int, int64_t, int>;
+
+template <typename T>
+int KeyPart(const std::optional<T>& v) {
+    return v ? int(*v) : -1;
+}
+
+int64_t ColorKey(const std::optional<uint32_t>& v) { return v ? int64_t(*v) : -1; }
 
 FormatKey KeyOf(const SheetFormat& f) {
-    return {f.textFormat ? int(*f.textFormat) : -1,       f.horizontal ? int(*f.horizontal) : -1,
-            f.vertical ? int(*f.vertical) : -1,           f.border ? int(*f.border) : -1,
-            f.borderColor ? int64_t(*f.borderColor) : -1, f.shrinkToFit ? int(*f.shrinkToFit) : -1,
-            f.dateFormat ? int(*f.dateFormat) : -1};
+    return {KeyPart(f.textFormat),      KeyPart(f.horizontal),
+            KeyPart(f.vertical),        KeyPart(f.border),
+            ColorKey(f.borderColor),    KeyPart(f.shrinkToFit),
+            KeyPart(f.wrapText),        KeyPart(f.diagonalDown),
+            ColorKey(f.diagonalColor),  f.font.name ? *f.font.name : QStringLiteral("\x01"),
+            f.font.size.value_or(-1.0), KeyPart(f.font.bold),
+            ColorKey(f.font.color),     KeyPart(f.dateFormat)};
 }
 
 uint8_t AlignOf(SheetHAlign a) {
@@ -70,6 +81,12 @@ uint8_t BorderOf(SheetBorderWeight w) {
     return LXW_BORDER_NONE;
 }
 
+// The library takes 0 for "no colour"; black has its own value.
+lxw_color_t ColorOf(uint32_t rgb) {
+    rgb &= 0xFFFFFF;
+    return rgb == 0 ? lxw_color_t(LXW_COLOR_BLACK) : lxw_color_t(rgb);
+}
+
 // The workbook's formats, made once for each different set of properties.
 class FormatCache {
   public:
@@ -86,12 +103,18 @@ class FormatCache {
             format_set_align(format, AlignOf(*f.horizontal));
         if (f.vertical) format_set_align(format, AlignOf(*f.vertical));
         if (f.border) format_set_border(format, BorderOf(*f.border));
-        if (f.border && f.borderColor) {
-            // The library takes 0 for "no colour"; black has its own value.
-            const uint32_t rgb = *f.borderColor & 0xFFFFFF;
-            format_set_border_color(format, rgb == 0 ? uint32_t(LXW_COLOR_BLACK) : rgb);
-        }
+        if (f.border && f.borderColor) format_set_border_color(format, ColorOf(*f.borderColor));
         if (f.shrinkToFit.value_or(false)) format_set_shrink(format);
+        if (f.wrapText.value_or(false)) format_set_text_wrap(format);
+        if (f.diagonalDown && *f.diagonalDown != SheetBorderWeight::kNone) {
+            format_set_diag_type(format, LXW_DIAGONAL_BORDER_DOWN);
+            format_set_diag_border(format, BorderOf(*f.diagonalDown));
+            if (f.diagonalColor) format_set_diag_color(format, ColorOf(*f.diagonalColor));
+        }
+        if (f.font.name) format_set_font_name(format, f.font.name->toUtf8().constData());
+        if (f.font.size) format_set_font_size(format, *f.font.size);
+        if (f.font.bold.value_or(false)) format_set_bold(format);
+        if (f.font.color) format_set_font_color(format, ColorOf(*f.font.color));
         if (f.dateFormat.value_or(false)) format_set_num_format(format, "yyyy-mm-dd");
         formats_.emplace(key, format);
         return format;
@@ -123,9 +146,45 @@ QByteArray WorkbookUtf8(const QString& text) {
     return escaped.toUtf8();
 }
 
+// A text of several fonts: one fragment per run, each carrying its whole font (a fragment without one
+// would show the workbook's default font, not the cell's). A text of one font is a plain text whose cell
+// format carries the font.
+lxw_error WriteRuns(lxw_worksheet* sheet, lxw_row_t r, lxw_col_t c, const QString& text,
+                    const SheetFormat& format, const std::vector<SheetTextRun>& runs, FormatCache& formats,
+                    lxw_format* cellFormat) {
+    if (runs.size() == 1) {
+        SheetFormat whole = format;
+        whole.font = runs.front().font;
+        return worksheet_write_string(sheet, r, c, WorkbookUtf8(text).constData(), formats.Get(whole));
+    }
+    std::vector<QByteArray> texts;
+    std::vector<lxw_rich_string_tuple> fragments(runs.size());
+    std::vector<lxw_rich_string_tuple*> list;
+    texts.reserve(runs.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+        texts.push_back(WorkbookUtf8(text.mid(runs[i].start - 1, runs[i].length)));
+        SheetFormat fontOnly;
+        fontOnly.font = runs[i].font;
+        fragments[i].format = formats.Get(fontOnly);
+        fragments[i].string = texts.back().data();
+        list.push_back(&fragments[i]);
+    }
+    list.push_back(nullptr);
+    return worksheet_write_rich_string(sheet, r, c, list.data(), cellFormat);
+}
+
 QString LibraryError(lxw_error error) { return QString::fromUtf8(lxw_strerror(error)); }
 
 }  // namespace
+
+void SheetFont::Apply(const SheetFont& other) {
+    if (other.name) name = other.name;
+    if (other.size) size = other.size;
+    if (other.bold) bold = other.bold;
+    if (other.color) color = other.color;
+}
+
+bool SheetFont::IsEmpty() const { return *this == SheetFont{}; }
 
 void SheetFormat::Apply(const SheetFormat& other) {
     if (other.textFormat) textFormat = other.textFormat;
@@ -134,6 +193,10 @@ void SheetFormat::Apply(const SheetFormat& other) {
     if (other.border) border = other.border;
     if (other.borderColor) borderColor = other.borderColor;
     if (other.shrinkToFit) shrinkToFit = other.shrinkToFit;
+    if (other.wrapText) wrapText = other.wrapText;
+    if (other.diagonalDown) diagonalDown = other.diagonalDown;
+    if (other.diagonalColor) diagonalColor = other.diagonalColor;
+    font.Apply(other.font);
     if (other.dateFormat) dateFormat = other.dateFormat;
 }
 
@@ -155,13 +218,17 @@ SheetModel::Cell& SheetModel::At(int row, int column) {
 
 void SheetModel::SetText(int row, int column, const QString& text) {
     if (!InSheet(row, column)) return;
-    At(row, column).value = CellValue::FromText(CutText(text));
+    Cell& cell = At(row, column);
+    cell.value = CellValue::FromText(CutText(text));
+    cell.runs.clear();
 }
 
 void SheetModel::SetNumber(int row, int column, double value) {
     if (!InSheet(row, column)) return;
     // A spreadsheet holds no infinity and no NaN: such a cell stays empty.
-    At(row, column).value = std::isfinite(value) ? CellValue::FromNumber(value) : CellValue();
+    Cell& cell = At(row, column);
+    cell.value = std::isfinite(value) ? CellValue::FromNumber(value) : CellValue();
+    cell.runs.clear();
 }
 
 void SheetModel::SetDate(int row, int column, const OleDate& date) {
@@ -210,6 +277,58 @@ SheetFormat SheetModel::CellFormat(int row, int column) const {
     return columnFormat == columnFormats_.end() ? SheetFormat{} : columnFormat->second;
 }
 
+void SheetModel::FormatCharacters(int row, int column, int start, int length, const SheetFont& font) {
+    if (!InSheet(row, column) || font.IsEmpty()) return;
+    const CellValue value = Value(row, column);
+    if (value.GetType() != CellValue::Type::kText) return;
+    const int size = int(value.Text().size());
+    const int first = std::max(start, 1);
+    const int last = std::min(qint64(start) + length - 1, qint64(size));
+    if (last < first) return;
+    At(row, column).runs.push_back(SheetTextRun{first, last - first + 1, font});
+}
+
+std::vector<SheetTextRun> SheetModel::TextRuns(int row, int column) const {
+    std::vector<SheetTextRun> out;
+    const auto r = rows_.find(row);
+    if (r == rows_.end()) return out;
+    const auto c = r->second.find(column);
+    if (c == r->second.end() || c->second.value.GetType() != CellValue::Type::kText) return out;
+    const Cell& cell = c->second;
+    const QString& text = cell.value.Text();
+    const int size = int(text.size());
+    if (size == 0) return out;
+    // The cut points of the settings; between two of them every character has one font.
+    std::set<int> cuts{1, size + 1};
+    for (const SheetTextRun& run : cell.runs) {
+        cuts.insert(run.start);
+        cuts.insert(run.start + run.length);
+    }
+    // A cut between the halves of a surrogate pair moves behind the pair.
+    for (auto it = cuts.begin(); it != cuts.end();) {
+        const int at = *it;
+        if (at > 1 && at <= size && text.at(at - 1).isLowSurrogate()) {
+            it = cuts.erase(it);
+            cuts.insert(at + 1);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = cuts.begin(); std::next(it) != cuts.end(); ++it) {
+        const int from = *it, to = *std::next(it);
+        SheetFont font = cell.format.font;
+        for (const SheetTextRun& run : cell.runs) {
+            if (run.start <= from && from < run.start + run.length) font.Apply(run.font);
+        }
+        if (!out.empty() && out.back().font == font) {
+            out.back().length += to - from;
+        } else {
+            out.push_back(SheetTextRun{from, to - from, font});
+        }
+    }
+    return out;
+}
+
 void SheetModel::SetColumnWidth(int first, int last, double width) {
     for (int column = std::max(first, 1); column <= std::min(last, kMaxColumns); ++column) {
         columnWidths_[column] = width;
@@ -230,11 +349,36 @@ std::optional<double> SheetModel::RowHeight(int row) const {
     return found == rowHeights_.end() ? std::nullopt : std::optional<double>(found->second);
 }
 
+void SheetModel::HideRows(int first, int last) {
+    for (int row = std::max(first, 1); row <= std::min(last, kMaxRows); ++row) hiddenRows_.insert(row);
+}
+
+namespace {
+bool Overlap(const SheetRange& a, const SheetRange& b) {
+    return a.top <= b.bottom && b.top <= a.bottom && a.left <= b.right && b.left <= a.right;
+}
+}  // namespace
+
 void SheetModel::Merge(const SheetRange& range) {
     if (!InSheet(range.top, range.left) || !InSheet(range.bottom, range.right)) return;
     if (range.bottom < range.top || range.right < range.left) return;
     if (range.bottom == range.top && range.right == range.left) return;
+    std::erase_if(merges_, [&](const SheetRange& m) { return Overlap(m, range); });
     merges_.push_back(range);
+}
+
+SheetRange SheetModel::MergeArea(int row, int column) const {
+    const SheetRange cell{row, column, row, column};
+    for (const SheetRange& m : merges_) {
+        if (Overlap(m, cell)) return m;
+    }
+    return cell;
+}
+
+void SheetModel::Select(const SheetRange& range) {
+    if (!InSheet(range.top, range.left) || !InSheet(range.bottom, range.right)) return;
+    if (range.bottom < range.top || range.right < range.left) return;
+    selection_ = range;
 }
 
 void SheetModel::FreezePanes(int row, int column) {
@@ -282,8 +426,16 @@ QString SheetModel::SaveXlsx(const QString& path) const {
                              width ? *width : LXW_DEF_COL_WIDTH,
                              format == columnFormats_.end() ? nullptr : formats.Get(format->second));
     }
-    for (const auto& [row, height] : rowHeights_)
-        worksheet_set_row(sheet, lxw_row_t(row - 1), height, nullptr);
+    std::map<int, bool> rows;
+    for (const auto& [row, height] : rowHeights_) rows[row] = true;
+    for (const int row : hiddenRows_) rows[row] = true;
+    for (const auto& [row, unused] : rows) {
+        const auto height = RowHeight(row);
+        lxw_row_col_options options{};
+        options.hidden = RowHidden(row) ? 1 : 0;
+        worksheet_set_row_opt(sheet, lxw_row_t(row - 1), height ? *height : LXW_DEF_ROW_HEIGHT, nullptr,
+                              &options);
+    }
     // Merges first: they blank their cells, which the cells written below then fill.
     for (const SheetRange& m : merges_) {
         worksheet_merge_range(sheet, lxw_row_t(m.top - 1), lxw_col_t(m.left - 1), lxw_row_t(m.bottom - 1),
@@ -298,8 +450,11 @@ QString SheetModel::SaveXlsx(const QString& path) const {
             lxw_error written = LXW_NO_ERROR;
             switch (cell.value.GetType()) {
                 case CellValue::Type::kText:
-                    written = worksheet_write_string(sheet, r, c, WorkbookUtf8(cell.value.Text()).constData(),
-                                                     format);
+                    written = cell.runs.empty()
+                                  ? worksheet_write_string(
+                                        sheet, r, c, WorkbookUtf8(cell.value.Text()).constData(), format)
+                                  : WriteRuns(sheet, r, c, cell.value.Text(), cell.format,
+                                              TextRuns(row, column), formats, format);
                     break;
                 case CellValue::Type::kNumber:
                     written = worksheet_write_number(sheet, r, c, cell.value.Number(), format);
@@ -317,6 +472,10 @@ QString SheetModel::SaveXlsx(const QString& path) const {
     }
     if (frozenRow_ > 1 || frozenColumn_ > 1) {
         worksheet_freeze_panes(sheet, lxw_row_t(frozenRow_ - 1), lxw_col_t(frozenColumn_ - 1));
+    }
+    if (selection_ != SheetRange{}) {
+        worksheet_set_selection(sheet, lxw_row_t(selection_.top - 1), lxw_col_t(selection_.left - 1),
+                                lxw_row_t(selection_.bottom - 1), lxw_col_t(selection_.right - 1));
     }
     const lxw_error closed = workbook_close(workbook);
     if (error == LXW_NO_ERROR) error = closed;

@@ -7,11 +7,15 @@
 // properties it sets, and a later setting of a property replaces the earlier one. A whole-column setting
 // applies to the cells of the column already present and to every cell written there afterwards; a
 // range or cell setting applies to each cell of the range.
+//
+// A text cell's characters can take fonts of their own, run by run, over the cell's font; writing the
+// cell's value again drops them, as a spreadsheet does.
 
 #include <QString>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/cell_value.h"
@@ -22,6 +26,19 @@ enum class SheetHAlign { kGeneral, kLeft, kCenter, kRight };
 enum class SheetVAlign { kBottom, kTop, kCenter };
 enum class SheetBorderWeight { kNone, kHairline, kThin, kMedium, kThick };
 
+// The font properties of a cell or of a run of its characters; an absent property is left as it was.
+struct SheetFont {
+    std::optional<QString> name;
+    std::optional<double> size;  // points
+    std::optional<bool> bold;
+    std::optional<uint32_t> color;  // 0xRRGGBB
+
+    // Takes every property that `other` sets.
+    void Apply(const SheetFont& other);
+    bool IsEmpty() const;
+    friend bool operator==(const SheetFont&, const SheetFont&) = default;
+};
+
 // The format properties of a cell; an absent property is left as it was (or the default).
 struct SheetFormat {
     std::optional<bool> textFormat;  // the number format "@"
@@ -30,6 +47,11 @@ struct SheetFormat {
     std::optional<SheetBorderWeight> border;  // every edge of the cell
     std::optional<uint32_t> borderColor;      // 0xRRGGBB
     std::optional<bool> shrinkToFit;
+    std::optional<bool> wrapText;
+    // The line from the top-left to the bottom-right corner of the cell.
+    std::optional<SheetBorderWeight> diagonalDown;
+    std::optional<uint32_t> diagonalColor;  // 0xRRGGBB
+    SheetFont font;
     std::optional<bool> dateFormat;  // the number format "yyyy-mm-dd"
 
     // Takes every property that `other` sets.
@@ -45,6 +67,14 @@ struct SheetRange {
     int bottom = 1;
     int right = 1;
     friend bool operator==(const SheetRange&, const SheetRange&) = default;
+};
+
+// A run of a cell's characters: `start` counts from 1, `length` in UTF-16 code units.
+struct SheetTextRun {
+    int start = 1;
+    int length = 0;
+    SheetFont font;
+    friend bool operator==(const SheetTextRun&, const SheetTextRun&) = default;
 };
 
 class SheetModel {
@@ -69,15 +99,33 @@ class SheetModel {
     // The format a cell has accumulated (its column's, then its own settings).
     SheetFormat CellFormat(int row, int column) const;
 
+    // Sets the font of `length` characters of the cell's text from character `start` (from 1), cut to
+    // the text; the characters keep what the setting does not name.
+    void FormatCharacters(int row, int column, int start, int length, const SheetFont& font);
+    // The cell's text cut into runs of one font each, in order, covering the whole text: the cell's
+    // font with the character settings over it. Empty for a cell without text.
+    std::vector<SheetTextRun> TextRuns(int row, int column) const;
+
     // Widths in the spreadsheet's character units, heights in points.
     void SetColumnWidth(int first, int last, double width);
     void SetRowHeight(int first, int last, double height);
     std::optional<double> ColumnWidth(int column) const;
     std::optional<double> RowHeight(int row) const;
 
-    // Merges the block into one cell showing its top-left cell's value.
+    // Hidden rows keep their cells but take no room on the sheet.
+    void HideRows(int first, int last);
+    bool RowHidden(int row) const { return hiddenRows_.count(row) != 0; }
+
+    // Merges the block into one cell showing its top-left cell's value; earlier merges that overlap
+    // the block are undone first.
     void Merge(const SheetRange& range);
     const std::vector<SheetRange>& Merges() const { return merges_; }
+    // The merged block holding the cell, or the cell alone.
+    SheetRange MergeArea(int row, int column) const;
+
+    // The block the workbook opens with selected; cell (1, 1) unless set.
+    void Select(const SheetRange& range);
+    SheetRange Selection() const { return selection_; }
 
     // Keeps the rows above `row` and the columns left of `column` in view; (1, 1) freezes nothing.
     void FreezePanes(int row, int column);
@@ -96,6 +144,7 @@ class SheetModel {
     struct Cell {
         CellValue value;
         SheetFormat format;
+        std::vector<SheetTextRun> runs;  // the character settings, in the order made
     };
     Cell& At(int row, int column);
     static bool InSheet(int row, int column);
@@ -104,7 +153,9 @@ class SheetModel {
     std::map<int, SheetFormat> columnFormats_;
     std::map<int, double> columnWidths_;
     std::map<int, double> rowHeights_;
+    std::set<int> hiddenRows_;
     std::vector<SheetRange> merges_;
+    SheetRange selection_;
     int frozenRow_ = 1;
     int frozenColumn_ = 1;
 };

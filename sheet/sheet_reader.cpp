@@ -88,6 +88,8 @@ void SheetReader::Clear() {
     columnCount_ = 0;
     cells_.clear();
     rowStarts_.clear();
+    merges_.clear();
+    mergesKnown_ = true;
 }
 
 QString SheetReader::Open(const QString& path) {
@@ -127,6 +129,7 @@ QString SheetReader::Read(QByteArrayView bytes, const QString& fileName) {
 
 QString SheetReader::Take(SheetCellList& list) {
     std::vector<SheetCellList::Cell>& cells = list.cells;
+    mergesKnown_ = list.mergesKnown;
     if (cells.empty()) return QString();
     int top = cells[0].row, bottom = top, left = cells[0].column, right = left;
     for (const SheetCellList::Cell& c : cells) {
@@ -163,7 +166,28 @@ QString SheetReader::Take(SheetCellList& list) {
     // rowStarts_[r] now holds the entries before row r (rows from 1): row r spans
     // [rowStarts_[r], rowStarts_[r + 1]), and the last row ends at the size.
     rowStarts_.push_back(start);
+    merges_.reserve(list.merges.size());
+    for (const SheetRange& m : list.merges) {
+        merges_.push_back(
+            SheetRange{m.top - top + 1, m.left - left + 1, m.bottom - top + 1, m.right - left + 1});
+    }
+    // By top row, so that a look-up passes over the blocks below the cell at once.
+    std::stable_sort(merges_.begin(), merges_.end(),
+                     [](const SheetRange& a, const SheetRange& b) { return a.top < b.top; });
     return QString();
+}
+
+SheetRange SheetReader::MergeArea(int row, int column) const {
+    const auto end = std::upper_bound(merges_.begin(), merges_.end(), row,
+                                      [](int r, const SheetRange& m) { return r < m.top; });
+    for (auto it = merges_.begin(); it != end; ++it) {
+        if (it->bottom >= row && it->left <= column && it->right >= column) return *it;
+    }
+    return SheetRange{row, column, row, column};
+}
+
+QString MergesUnreadText() {
+    return QStringLiteral("导入失败:无法读取.xls文件中合并的单元格,请在电子表格程序中另存为.xlsx后再导入");
 }
 
 CellValue SheetReader::Cell(int row, int column) const {

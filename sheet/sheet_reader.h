@@ -10,12 +10,16 @@
 // numbers as dates, texts as texts with the C1 control characters removed; a ".csv" field is always a
 // text. Files above 50 MB, workbooks inflating above 200 MB, and sheets of more than 1,000,000 cells,
 // 100,000 rows or 1,000 columns are refused. Every refusal is a text beginning "导入失败".
+//
+// The merged blocks of an ".xlsx" workbook come back in used-range positions too; a ".csv" file has
+// none, and those of an ".xls" workbook are not read (MergesKnown() tells).
 
 #include <QByteArrayView>
 #include <QString>
 #include <vector>
 
 #include "platform/cell_value.h"
+#include "sheet/sheet_model.h"
 
 namespace quorvan {
 
@@ -39,6 +43,11 @@ class SheetReader {
     int ColumnCount() const { return columnCount_; }
     // A cell of the used range, counted from 1; empty outside it.
     CellValue Cell(int row, int column) const;
+    // The merged block holding the cell, in used-range positions (it may reach outside the used
+    // range), or the cell alone.
+    SheetRange MergeArea(int row, int column) const;
+    // False when the file's kind keeps its merged blocks from the reader (".xls").
+    bool MergesKnown() const { return mergesKnown_; }
 
   private:
     struct Entry {
@@ -54,7 +63,13 @@ class SheetReader {
     int columnCount_ = 0;
     std::vector<Entry> cells_;    // by row, then column; rows and columns of the used range
     std::vector<int> rowStarts_;  // the first entry of each row, one more at the end
+    std::vector<SheetRange> merges_;
+    bool mergesKnown_ = true;
 };
+
+// The refusal of a layout whose rows are told by merged cells, read from a file whose merges are not
+// read.
+QString MergesUnreadText();
 
 // The box that reports a file that cannot be read or written: caption "错误提示", text
 // "ADO访问出错:" + the file's name + " " + the reason.

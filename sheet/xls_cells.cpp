@@ -108,6 +108,7 @@ QString ReadStream(const QByteArray& stream, SheetCellList& out) {
 QString XlsReaderProgram() { return ExecutableFolder() + QStringLiteral("/quorvan-xls-reader"); }
 
 QString ReadXlsCells(QByteArrayView bytes, SheetCellList& out) {
+    out.mergesKnown = false;
     QTemporaryFile copy;
     if (!copy.open() || copy.write(bytes.data(), bytes.size()) != bytes.size() || !copy.flush()) {
         return sheet_text::CannotOpen();

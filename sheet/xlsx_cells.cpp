@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
+#include <string>
 #include <vector>
 
 #include "sheet/sheet_cells.h"
@@ -328,6 +329,22 @@ QString ReadSheet(pugi::xml_node worksheet, const Workbook& book, SheetCellList&
             }
             if (!out.Add(row, column, ReadCell(c, book))) return sheet_text::TooManyCells();
         }
+    }
+    // Merged blocks "A1:B3"; one that cannot be read is passed over, as a spreadsheet repairs it.
+    const pugi::xml_node merges = Child(worksheet, "mergeCells");
+    for (pugi::xml_node m = merges.first_child(); m; m = m.next_sibling()) {
+        if (!Is(m, "mergeCell")) continue;
+        const std::string ref = m.attribute("ref").value();
+        const size_t colon = ref.find(':');
+        if (colon == std::string::npos) continue;
+        SheetRange range;
+        if (!ParseReference(ref.substr(0, colon).c_str(), range.top, range.left) ||
+            !ParseReference(ref.substr(colon + 1).c_str(), range.bottom, range.right) ||
+            range.bottom < range.top || range.right < range.left) {
+            continue;
+        }
+        if (qint64(out.merges.size()) >= SheetReader::kMaxCells) return sheet_text::TooManyCells();
+        out.merges.push_back(range);
     }
     return QString();
 }

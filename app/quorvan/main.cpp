@@ -5,7 +5,9 @@
 #include "adjust/adjust_forms_entry.h"
 #include "controls/opener.h"
 #include "forms/basic/views/basic_forms_entry.h"
+#include "exams/views/exam_forms_entry.h"
 #include "forms/coursekinds/views/coursekind_forms_entry.h"
+#include "forms/constraints/views/register_constraint_forms.h"
 #include "grids/display_course_dlg.h"
 #include "shell/course_app.h"
 #include "shell/font_config.h"
@@ -20,6 +22,8 @@ int main(int argc, char* argv[]) {
     quorvan::ShellServices services;
     quorvan::RegisterBasicForms(services.handlers);
     quorvan::RegisterCourseKindForms(services.handlers);
+    quorvan::RegisterExamForms(services.handlers);
+    quorvan::RegisterConstraintForms(services.handlers);
     quorvan::RegisterAdjustForms(services.handlers);
     quorvan::RegisterSubstituteForms(services.handlers);
     // The scheduling dialog shows its working result in the timetable viewer.

@@ -26,12 +26,14 @@ enum class LayoutTextId {
     kPrinterProperties,
     kOk,
     kCancel,
-    kChoosePaper,      // "请选择纸张类型!"
-    kEnterNumber,      // a length that is no number
-    kPromptCaption,    // "提示"
-    kInvalidPointer,   // "无效的指针."
-    kAutomationError,  // "ADO访问出错:"
-    kErrorCaption,     // "错误提示"
+    kChoosePaper,         // "请选择纸张类型!"
+    kEnterNumber,         // a length that is no number
+    kPromptCaption,       // "提示"
+    kInvalidPointer,      // "无效的指针."
+    kAutomationError,     // "ADO访问出错:"
+    kErrorCaption,        // "错误提示"
+    kPrintFailed,         // "打印失败"
+    kPrintFailedCaption,  // "错误"
     kCount
 };
 

@@ -349,7 +349,7 @@ void CDaikeView::OnAddDaike() {
 void CDaikeView::OnDeleteDaike() { list_.Delete(listCtrl_->SelectedRows()); }
 
 void CDaikeView::OnImport() {
-    const QString path = ChooseSpreadsheetToImport(QStringLiteral("导入代课"));
+    const QString path = ChooseSpreadsheetFile(QStringLiteral("导入代课"));
     if (path.isEmpty()) return;
     ImportDaikeSheet(doc_, GetPrompt(), path);
 }

@@ -166,6 +166,91 @@ TEST(SheetModelTest, LayoutReachesTheWorkbook) {
     }
 }
 
+SheetFont FontOf(const char* name, double size, bool bold) {
+    SheetFont f;
+    f.name = Q(name);
+    f.size = size;
+    f.bold = bold;
+    return f;
+}
+
+// Character settings lie over the cell's font in the order made; the text comes back cut where the
+// font changes, never inside a surrogate pair; a new value drops them.
+TEST(SheetModelTest, CharacterRunsLieOverTheCellFont) {
+    SheetModel sheet;
+    sheet.SetText(1, 1, Q("第一节\n08:00"));
+    SheetFormat cellFont;
+    cellFont.font = FontOf("宋体", 12, false);
+    sheet.FormatCell(1, 1, cellFont);
+    sheet.FormatCharacters(1, 1, 1, 3, FontOf("黑体", 14, true));
+    SheetFont small;
+    small.size = 9;
+    sheet.FormatCharacters(1, 1, 5, 99, small);  // cut to the text
+    sheet.FormatCharacters(1, 1, 0, 0, small);   // nothing
+    const std::vector<SheetTextRun> runs = sheet.TextRuns(1, 1);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_TRUE(runs[0] == (SheetTextRun{1, 3, FontOf("黑体", 14, true)}));
+    EXPECT_TRUE(runs[1] == (SheetTextRun{4, 1, FontOf("宋体", 12, false)}));
+    EXPECT_TRUE(runs[2] == (SheetTextRun{5, 5, FontOf("宋体", 9, false)}));
+
+    sheet.SetText(2, 1, Q("a\U00020000b"));
+    sheet.FormatCharacters(2, 1, 3, 2, small);  // starts on the pair's second half
+    const std::vector<SheetTextRun> pair = sheet.TextRuns(2, 1);
+    ASSERT_EQ(pair.size(), 2u);
+    EXPECT_EQ(pair[0].length, 3);
+    EXPECT_EQ(pair[1].start, 4);
+
+    sheet.SetText(1, 1, Q("新"));
+    ASSERT_EQ(sheet.TextRuns(1, 1).size(), 1u);
+    EXPECT_TRUE(sheet.TextRuns(1, 1)[0].font == FontOf("宋体", 12, false));
+}
+
+// What a timetable sheet needs beyond values: fonts by run, the corner's diagonal, wrapped text, a
+// hidden row, the selection; a merge over an earlier one replaces it.
+TEST(SheetModelTest, RunsDiagonalHiddenRowsAndSelectionReachTheWorkbook) {
+    SheetModel sheet;
+    sheet.SetText(1, 1, Q("星期课节"));
+    sheet.FormatCharacters(1, 1, 1, 2, FontOf("黑体", 14, true));
+    sheet.FormatCharacters(1, 1, 3, 2, FontOf("宋体", 10.5, false));
+    SheetFormat corner;
+    corner.diagonalDown = SheetBorderWeight::kThin;
+    corner.wrapText = true;
+    sheet.FormatRange({1, 1, 1, 2}, corner);
+    sheet.SetText(2, 1, Q("整格"));
+    sheet.FormatCharacters(2, 1, 1, 2, FontOf("楷体", 20, false));
+    sheet.HideRows(5, 5);
+    sheet.Merge({3, 1, 4, 1});
+    sheet.Merge({3, 1, 3, 2});  // overlaps: replaces the first
+    sheet.Select({2, 2, 2, 2});
+    EXPECT_TRUE(sheet.MergeArea(3, 2) == (SheetRange{3, 1, 3, 2}));
+    EXPECT_TRUE(sheet.MergeArea(4, 1) == (SheetRange{4, 1, 4, 1}));
+    EXPECT_TRUE(sheet.RowHidden(5));
+    EXPECT_FALSE(sheet.RowHidden(4));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(Q("a.xlsx"));
+    ASSERT_EQ(sheet.SaveXlsx(path), QString());
+    const QByteArray xml = PartOf(path, "xl/worksheets/sheet1.xml");
+    const QByteArray styles = PartOf(path, "xl/styles.xml");
+    const QByteArray strings = PartOf(path, "xl/sharedStrings.xml");
+    for (const char* expected :
+         {"<row r=\"5\" hidden=\"1\"/>", "<selection activeCell=\"B2\" sqref=\"B2\"/>",
+          "<mergeCell ref=\"A3:B3\"/>", "<mergeCells count=\"1\">"}) {
+        EXPECT_TRUE(xml.contains(expected)) << expected << "\n" << xml.toStdString();
+    }
+    for (const char* expected : {"diagonalDown=\"1\"", "<diagonal style=\"thin\">", "wrapText=\"1\"",
+                                 "<name val=\"楷体\"/>", "<sz val=\"20\"/>"}) {
+        EXPECT_TRUE(styles.contains(expected)) << expected << "\n" << styles.toStdString();
+    }
+    for (const char* expected : {"<r><rPr><b/><sz val=\"14\"/>", "<rFont val=\"黑体\"/>", "<t>星期</t>",
+                                 "<sz val=\"10.5\"/>", "<t>课节</t>"}) {
+        EXPECT_TRUE(strings.contains(expected)) << expected << "\n" << strings.toStdString();
+    }
+    SheetReader reader;
+    ASSERT_EQ(reader.Open(path), QString());
+    EXPECT_EQ(VariantToText(reader.Cell(1, 1)), Q("星期课节"));
+}
+
 TEST(SheetModelTest, ASaveThatCannotBeWrittenSaysWhyAndLeavesNothing) {
     SheetModel sheet;
     sheet.SetText(1, 1, Q("x"));

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "model/value_conversions.h"
+#include "sheet/sheet_model.h"
 #include "sheet_test_files.h"
 #include "test_text.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 using sheet_test::XlsCell;
 using sheet_test::Xlsx;
-
 
 // The used range as the texts an import would read, row by row ("|" between cells).
 QStringList Texts(const SheetReader& reader) {
@@ -181,6 +181,35 @@ TEST(SheetReaderTest, XlsCellsComeThroughTheirOwnReader) {
                                               Q("|") + (date1904 ? Q("2028-09-02") : Q("2024-09-01")) +
                                                   Q("    00:00:00|1.25000000")}));
     }
+}
+
+// Merged blocks come back where the import looks for them: in used-range positions, wherever the used
+// range begins; an ".xls" workbook says that it does not tell them.
+TEST(SheetReaderTest, MergedBlocksComeBackInUsedRangePositions) {
+    SheetModel sheet;
+    sheet.SetText(3, 3, Q("编号"));
+    sheet.SetText(4, 3, Q("0001"));
+    sheet.SetText(6, 4, Q("x"));
+    sheet.Merge({4, 3, 6, 3});
+    sheet.Merge({7, 3, 7, 4});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(Q("m.xlsx"));
+    ASSERT_EQ(sheet.SaveXlsx(path), QString());
+    SheetReader reader;
+    ASSERT_EQ(reader.Open(path), QString());
+    EXPECT_TRUE(reader.MergesKnown());
+    EXPECT_EQ(reader.RowCount(), 4);
+    EXPECT_TRUE(reader.MergeArea(2, 1) == (SheetRange{2, 1, 4, 1}));
+    EXPECT_TRUE(reader.MergeArea(3, 1) == (SheetRange{2, 1, 4, 1}));
+    EXPECT_TRUE(reader.MergeArea(5, 2) == (SheetRange{5, 1, 5, 2}));
+    EXPECT_TRUE(reader.MergeArea(1, 1) == (SheetRange{1, 1, 1, 1}));
+    EXPECT_TRUE(reader.MergeArea(2, 2) == (SheetRange{2, 2, 2, 2}));
+
+    ASSERT_EQ(ReadBytes(reader, sheet_test::XlsOf({{1, 1, XlsCell::kText, 0, Q("编号")}}), "a.xls"),
+              QString());
+    EXPECT_FALSE(reader.MergesKnown());
+    ASSERT_EQ(ReadBytes(reader, QByteArray("a,b\r\n"), "a.csv"), QString());
+    EXPECT_TRUE(reader.MergesKnown());
 }
 
 TEST(SheetReaderTest, OpenReadsRegularFilesOnly) {

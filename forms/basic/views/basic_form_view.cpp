@@ -138,11 +138,7 @@ void BasicFormView::SaveExport(const SheetModel& sheet) {
     SaveAndOpenExport(sheet, presenter_.Title(), GetPrompt(), CurrentOpener());
 }
 
-QString BasicFormView::ChooseImportFile(const QString& title) const {
-    return ChooseSpreadsheetToImport(title);
-}
-
-QString ChooseSpreadsheetToImport(const QString& title) {
+QString ChooseSpreadsheetFile(const QString& title) {
     CourseFileRequest request = CourseFileRequest::ForMode(
         true, QStringLiteral("*.xls"), QString(),
         QStringLiteral(
@@ -152,6 +148,8 @@ QString ChooseSpreadsheetToImport(const QString& title) {
     if (TheApp() == nullptr) return QString();
     return TheApp()->Files().Choose(request).value_or(QString());
 }
+
+QString BasicFormView::ChooseImportFile(const QString& title) const { return ChooseSpreadsheetFile(title); }
 
 void BasicFormView::SetMinimumFormSize(int width, int height) { setMinimumSize(width, height); }
 

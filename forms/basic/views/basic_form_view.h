@@ -28,6 +28,10 @@ class CZovStatic;
 class Prompt;
 class SheetModel;
 
+// The program's file dialog opening a spreadsheet to import: the spreadsheet filter, default extension
+// "*.xls", the title given and "导入" on its OK button. Empty when cancelled (or without a program).
+QString ChooseSpreadsheetFile(const QString& title);
+
 class BasicFormView : public CZovFormView {
     Q_OBJECT
 
@@ -105,10 +109,6 @@ class BasicFormView : public CZovFormView {
 
 // The program's prompt, which the forms ask their questions through.
 Prompt& TheFormPrompt();
-
-// The spreadsheet a user chooses to import in the file dialog titled `title` (OK reads "导入"); empty
-// when cancelled.
-QString ChooseSpreadsheetToImport(const QString& title);
 
 // Reads a number box through the presenter's data exchange.
 int BoxInt(const QLineEdit* box, int previous, Prompt& prompt);

@@ -1,0 +1,70 @@
+#include "exams/presenters/exam_sheet_exchange.h"
+
+#include "document/course_doc.h"
+#include "model/value_conversions.h"
+#include "platform/prompt.h"
+
+namespace quorvan {
+
+SheetModel NewExchangeSheet(int frozenRow, int frozenColumn) {
+    SheetModel sheet;
+    if (frozenRow > 1 || frozenColumn > 1) sheet.FreezePanes(frozenRow, frozenColumn);
+    return sheet;
+}
+
+void FrameExchangeBlock(SheetModel& sheet, int lastRow, int lastColumn, const ExchangeFrame& frame) {
+    if (lastRow < 1 || lastColumn < 1) return;
+    SheetFormat format;
+    format.border = SheetBorderWeight::kThin;
+    if (frame.bgrColor) {
+        const uint32_t bgr = *frame.bgrColor;
+        format.borderColor = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+    }
+    format.horizontal = frame.horizontal;
+    format.vertical = frame.vertical;
+    format.shrinkToFit = frame.shrinkToFit;
+    sheet.FormatRange({1, 1, lastRow, lastColumn}, format);
+}
+
+QString ExchangeHeader(const QString& name, const QString& id) { return name + QStringLiteral("\r\n") + id; }
+
+QString ExchangeCellText(const SheetReader& sheet, int row, int column) {
+    return VariantToText(sheet.Cell(row, column));
+}
+
+int ExchangeCellInt(const SheetReader& sheet, int row, int column) {
+    return VariantToInt(sheet.Cell(row, column));
+}
+
+QString RemoveBlanks(const QString& text, bool fullWidth) {
+    QString out = text;
+    out.remove(u' ');
+    if (fullWidth) out.remove(QChar(0x3000));
+    return out;
+}
+
+QString ExchangeHeaderId(const QString& text, bool fullWidth) {
+    const QString cleaned = RemoveBlanks(text, fullWidth);
+    return cleaned.size() > 3 ? cleaned.right(3) : cleaned;
+}
+
+int RunExchangeImport(CCourseDoc& doc, Prompt& prompt, const QString& path, int hint,
+                      const std::function<QString(int added, int present)>& tally,
+                      const std::function<void(const SheetReader& sheet, int row, ExchangeTally& t)>& row) {
+    ExchangeTally t;
+    ImportTexts texts;
+    texts.resultOf = [&](int) { return tally(t.added_, t.present_); };
+    const int taken =
+        ImportSheetFile(doc, prompt, path, texts, hint, [&](const SheetReader& sheet, int r, UndoList& undo) {
+            const int before = t.added_;
+            row(sheet, r, t);
+            // The undo steps of this row join the run's list.
+            for (auto& step : t.undo_) undo.push_back(std::move(step));
+            t.undo_.clear();
+            if (t.outOfIds_) return RowOutcome::kNoFreeId;
+            return t.added_ > before ? RowOutcome::kTaken : RowOutcome::kSkipped;
+        });
+    return taken < 0 ? -1 : t.added_;
+}
+
+}  // namespace quorvan

@@ -1,0 +1,66 @@
+#pragma once
+// What the constraint windows share: the grids shown from and read into their presenters' cells, the
+// class tree bound to its presenter, and a number box with its arrows.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QLineEdit;
+class QSpinBox;
+class QTreeWidgetItem;
+class QWidget;
+class QHBoxLayout;
+
+namespace quorvan {
+
+class CRestrictedCtrl;
+class CSchoolTSCtrl;
+class ConstraintClassTree;
+class GridCells;
+class Prompt;
+class zov_tree_ctrl;
+
+// Sets every cell whose state differs from the presenter's.
+void ShowRestrictionCells(CRestrictedCtrl* grid, const GridCells& cells);
+// Takes the grid's states into the presenter's cells.
+void ReadRestrictionCells(const CRestrictedCtrl* grid, GridCells& cells);
+// Cells of state 1 show "要排", others "不排".
+void ShowAvailabilityCells(CSchoolTSCtrl* grid, const GridCells& cells);
+
+// The tree with check boxes over a class tree presenter: a click on a box goes to the presenter and
+// the boxes are shown again; `changed` runs after every click.
+class ClassTreeBinder : public QObject {
+  public:
+    ClassTreeBinder(zov_tree_ctrl* tree, ConstraintClassTree& model, std::function<void()> changed = {});
+    // Rebuilds the items from the presenter.
+    void Rebuild();
+    // Shows the presenter's check states on the items.
+    void ShowChecks();
+
+  private:
+    void OnItemChanged(QTreeWidgetItem* item);
+
+    zov_tree_ctrl* tree_;
+    ConstraintClassTree& model_;
+    std::function<void()> changed_;
+    bool filling_ = false;
+};
+
+// An edit box bound to an integer with an up-down control: the arrows step within the range (wrapping
+// when asked), a typed number is taken as typed, and a text that is no integer keeps the value read
+// last after the framework's notice.
+class ConstraintNumberBox : public QObject {
+  public:
+    ConstraintNumberBox(QWidget* parent, int editId, int spinId, int low, int high, bool wraps);
+    void AddTo(QHBoxLayout* layout);
+    int Read(Prompt& prompt);
+    QLineEdit* Edit() const { return edit_; }
+
+  private:
+    QLineEdit* edit_;
+    QSpinBox* spin_;
+    int value_ = 0;
+};
+
+}  // namespace quorvan

@@ -1,0 +1,42 @@
+#include "print/text_measurer.h"
+
+#include <gtest/gtest.h>
+
+#include "qt_test_application.h"
+#include "test_text.h"
+
+namespace quorvan {
+namespace {
+
+[[maybe_unused]] ::testing::Environment* const kApp = AddQtTestApplication("print_tests");
+
+LogFont FontOfHeight(int height, const char16_t* face = u"宋体") {
+    LogFont font;
+    font.height = height;
+    font.face_name = QString::fromUtf16(face);
+    return font;
+}
+
+TEST(TextMeasurerTest, FakeCountsHalfWidthAsciiAndFullWidthOthers) {
+    const FakeTextMeasurer fake;
+    EXPECT_EQ(fake.Extent(FontOfHeight(-20), Q("星期一")), QSize(60, 20));
+    EXPECT_EQ(fake.Extent(FontOfHeight(21), Q("1A节")), QSize(10 + 10 + 21, 21));
+    EXPECT_EQ(fake.Extent(FontOfHeight(0), QString()), QSize(0, 16));
+}
+
+TEST(TextMeasurerTest, FontMeasurerGrowsWithTextAndSize) {
+    const FontTextMeasurer measurer;
+    const QSize small = measurer.Extent(FontOfHeight(-16), Q("语文"));
+    const QSize large = measurer.Extent(FontOfHeight(-32), Q("语文"));
+    const QSize longer = measurer.Extent(FontOfHeight(-16), Q("语文数学"));
+    EXPECT_GT(small.width(), 0);
+    EXPECT_GE(small.height(), 16);
+    EXPECT_GT(large.width(), small.width());
+    EXPECT_GT(large.height(), small.height());
+    EXPECT_GT(longer.width(), small.width());
+    // A face the system lacks still measures through the substitutions.
+    EXPECT_GT(measurer.Extent(FontOfHeight(-16, u"黑体"), Q("星期")).width(), 0);
+}
+
+}  // namespace
+}  // namespace quorvan
