@@ -2,11 +2,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "app/cli_adjust.h"
 #include "app/cli_exams.h"
 #include "app/cli_grid_click.h"
+#include "app/cli_notice.h"
 #include "app/cli_rules.h"
 #include "app/cli_schedule.h"
 #include "app/cli_sheets.h"
@@ -41,14 +45,16 @@ int Usage() {
               " soundness 文件 |"
               " copy 输入文件 输出文件 --classes all|班级,... (--day 原:目标 | --cell 原:目标) [--repeat "
               "次数] |"
-              " export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao 目标.xlsx |"
+              " export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao|daike "
+              "目标.xlsx |"
               " grid-click 源文件 目标文件 --form subject|teacher|head-teacher|class|venue"
               " [--subjects 科目,...] [--members 编号,...] --cell 课节 [--state 0..4] |"
               " import 文件 --kind subjects|subjects-modify|teachers|teachers-modify|grades|classes|"
-              "classes-modify|rooms-modify|allowances 表格 目标文件"
+              "classes-modify|rooms-modify|allowances|daike 表格 目标文件"
               " [--yes] |"
               " invigilate 源文件 目标文件 [--seed N] [--rule classes|grades|subject] [--no-grade-subject]"
-              " [--no-subject] [--slow]"));
+              " [--no-subject] [--slow] |"
+              " notice 文件 [--print-date YYYY-MM-DD] [--pdf 目标.pdf]"));
     return 2;
 }
 
@@ -152,8 +158,19 @@ int RunCommand(QStringList args);
 
 // Every command's output must reach its standard output: a full disk or a closed pipe is a failure.
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const int status = RunCommand(app.arguments().mid(1));
+    // The notices are measured and drawn in fonts, which need the GUI kind of application; without a
+    // display it draws off screen.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && std::strcmp(argv[1], "notice") == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    const int status = RunCommand(app->arguments().mid(1));
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         Print(stderr, QStringLiteral("写入标准输出失败"));
         return 1;
@@ -176,7 +193,7 @@ int RunCommand(QStringList args) {
                        command == QLatin1String("cells") || command == QLatin1String("export") ||
                        command == QLatin1String("import") || command == QLatin1String("soundness") ||
                        command == QLatin1String("copy") || command == QLatin1String("invigilate") ||
-                       command == QLatin1String("grid-click");
+                       command == QLatin1String("grid-click") || command == QLatin1String("notice");
     if (!known) return Usage();
     // Every command works on named data, which the pinyin table orders.
     if (!LoadHanzi()) return 1;
@@ -199,6 +216,7 @@ int RunCommand(QStringList args) {
     if (command == QLatin1String("export")) return ExportCommand(args);
     if (command == QLatin1String("import")) return ImportCommand(args);
     if (command == QLatin1String("invigilate")) return InvigilateCommand(args);
+    if (command == QLatin1String("notice")) return NoticeCommand(args);
     return Usage();
 }
 

@@ -24,7 +24,8 @@ void NoticeWrite(std::FILE* out, const QString& text) {
 }
 
 int NoticeUsage() {
-    NoticeWrite(stderr, QStringLiteral("用法: quorvan-cli notice 文件 [--print-date YYYY-MM-DD] [--pdf 目标.pdf]\n"));
+    NoticeWrite(stderr,
+                QStringLiteral("用法: quorvan-cli notice 文件 [--print-date YYYY-MM-DD] [--pdf 目标.pdf]\n"));
     return 2;
 }
 

@@ -95,7 +95,7 @@ void BM_DaikeNotices1000(benchmark::State& state) {
     const QList<jgDaike>& all = doc.current.tables.Daike.ByQingjia();
     for (int i = 0; i < 1000; ++i) selected.Add(all[i]);
     const jgDaikeNoticeCanshu canshu;
-    RichTextLayout layout;
+    RichTextLayout layout(NoticeMeasure());
     PageSetup page;
     page.direction = PageSetup::kPortrait;
     layout.SetPageSetup(page);

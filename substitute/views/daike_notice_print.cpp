@@ -1,17 +1,59 @@
 #include "substitute/views/daike_notice_print.h"
 
+#include <QHash>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <memory>
+
+#include "controls/layout/page_printer.h"
+#include "platform/prompt.h"
+#include "print/text_measurer.h"
+
 namespace quorvan {
 
 namespace {
+
 const QString kNoticePageSection = QStringLiteral("daiketongzhi_yemian");
+const QString kNoticeJob = QStringLiteral("合并打印代课通知");
+
+// The measurer and what it measured, shared by the copies of the measure function.
+struct NoticeGlyphCache {
+    FontTextMeasurer measurer;
+    QHash<QString, QSizeF> sizes;
+};
+
+QString GlyphKey(const LogFont& font, const QString& glyph) {
+    return font.face_name + u'\x1f' + QString::number(font.height) + u'\x1f' + QString::number(font.weight) +
+           u'\x1f' + QString::number(font.italic) + u'\x1f' + glyph;
+}
+
 }  // namespace
+
+RichTextLayout::Measure NoticeMeasure() {
+    auto cache = std::make_shared<NoticeGlyphCache>();
+    return [cache](const LogFont& font, const QString& glyph) -> QSizeF {
+        const QString key = GlyphKey(font, glyph);
+        auto found = cache->sizes.constFind(key);
+        if (found == cache->sizes.constEnd())
+            found = cache->sizes.insert(key, cache->measurer.Extent(font, glyph));
+        return *found;
+    };
+}
 
 void LayOutNotices(RichTextLayout& layout, const QList<NoticeRun>& runs) {
     layout.Clear();
     const LogFont fonts[4] = {NoticeLogFont(NoticeFont::kTitle), NoticeLogFont(NoticeFont::kWording),
                               NoticeLogFont(NoticeFont::kData), NoticeLogFont(NoticeFont::kLesson)};
-    for (const NoticeRun& run : runs)
-        layout.AddText(fonts[static_cast<int>(run.font)], run.text, run.relayout);
+    // Laying out after every notice gives the pages that one layout of the whole text gives: the text
+    // is laid out once, after its last run.
+    for (const NoticeRun& run : runs) layout.AddText(fonts[static_cast<int>(run.font)], run.text, false);
+    if (!runs.isEmpty()) layout.Layout();
+}
+
+void ApplyNoticeSpacing(RichTextLayout& layout, const jgDaikeNoticeCanshu& canshu) {
+    layout.lineSpacing = canshu.LineSpacing();
+    layout.charSpacing = canshu.CharSpacing();
 }
 
 PageSetup LoadNoticePageSetup(const QString& path) {
@@ -23,6 +65,48 @@ PageSetup LoadNoticePageSetup(const QString& path) {
 
 bool SaveNoticePageSetup(const PageSetup& setup, const QString& path) {
     return setup.SaveToIni(kNoticePageSection, path);
+}
+
+bool PrintNoticePages(const RichTextLayout& layout, QPrinter& printer) {
+    printer.setDocName(kNoticeJob);
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const QPointF scale = PrinterScale(printer, FontTextMeasurer::kModelDpi);
+    for (int page = 1; page <= layout.PageCount(); ++page) {
+        if (page > 1 && !printer.newPage()) {
+            painter.end();
+            return false;
+        }
+        layout.DrawPage(page, scale.x(), scale.y(), &painter);
+    }
+    return painter.end();
+}
+
+void PrintNoticesOnDefaultPrinter(const RichTextLayout& layout, const PageSetup& setup, Prompt& prompt) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        prompt.Message(QStringLiteral("请检查默认打印机设置!"), QStringLiteral("错误"), PromptIcon::kError);
+        return;
+    }
+    QPrinter printer(info, QPrinter::HighResolution);
+    ApplyPageSetup(setup, printer);
+    if (!PrintNoticePages(layout, printer)) ReportPrintFailure(&prompt, nullptr);
+}
+
+bool PrintNoticesToPdf(const QList<NoticeRun>& runs, const jgDaikeNoticeCanshu& canshu,
+                       const PageSetup& setup, const QString& path, Prompt& prompt) {
+    RichTextLayout layout(NoticeMeasure());
+    layout.SetPageSetup(setup);
+    ApplyNoticeSpacing(layout, canshu);
+    LayOutNotices(layout, runs);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    ApplyPageSetup(setup, printer);
+    printer.setDocName(kNoticeJob);
+    if (PrintNoticePages(layout, printer)) return true;
+    ReportPrintFailure(&prompt, nullptr);
+    return false;
 }
 
 }  // namespace quorvan

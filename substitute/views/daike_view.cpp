@@ -103,7 +103,11 @@ void CPrintDaikeTongzhiCtrl::paintEvent(QPaintEvent*) {
 // View -------------------------------------------------------------------------------------------------
 
 CDaikeView::CDaikeView(CCourseDoc& doc, QWidget* parent)
-    : CZovFormView(parent), doc_(doc), list_(doc), constructed_(QDateTime::currentDateTime()) {
+    : CZovFormView(parent),
+      doc_(doc),
+      list_(doc),
+      layout_(NoticeMeasure()),
+      constructed_(QDateTime::currentDateTime()) {
     exportMenu_ = new QMenu(this);
     for (DaikeLayout layout : {DaikeLayout::kByQingjia, DaikeLayout::kByDaike, DaikeLayout::kImportable,
                                DaikeLayout::kCountQingjia, DaikeLayout::kCountDaike}) {
@@ -259,7 +263,7 @@ void CDaikeView::InitialUpdate() {
     add_->setWindowFlag(Qt::Window);
     page_ = LoadNoticePageSetup(ini);
     layout_.SetPageSetup(page_);
-    ApplyNoticeSpacing();
+    ApplyNoticeSpacing(layout_, canshu_);
     preview_->SetPageSize(page_);
     preview_->SetLayout(&layout_);
     FillTeacherCombos();
@@ -366,16 +370,11 @@ void CDaikeView::OnTongjiCanshu() {
     tongji_.Save(DaikeIniPath());
 }
 
-void CDaikeView::ApplyNoticeSpacing() {
-    layout_.lineSpacing = canshu_.LineSpacing();
-    layout_.charSpacing = canshu_.CharSpacing();
-}
-
 void CDaikeView::OnNoticeCanshu() {
     daike_canshu_dlg dialog(canshu_, GetPrompt(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     canshu_ = dialog.Canshu();
-    ApplyNoticeSpacing();
+    ApplyNoticeSpacing(layout_, canshu_);
     layout_.Clear();
     RefreshNotice();
 }
@@ -394,7 +393,7 @@ void CDaikeView::UpdateNoticePaging() {
     for (QWidget* w : std::initializer_list<QWidget*>{first_, last_, goto_, pageBox_}) w->setEnabled(any);
     previous_->setEnabled(paging_.PreviousEnabled());
     next_->setEnabled(paging_.NextEnabled());
-    pageCount_->setText(paging_.CountText());
+    pageCount_->SetText(paging_.CountText());
     pageBox_->setText(paging_.PageText());
 }
 
@@ -409,7 +408,7 @@ void CDaikeView::OnNoticePageSetup() {
     SaveNoticePageSetup(page_, DaikeIniPath());
 }
 
-void CDaikeView::OnPrintMerged() {}
+void CDaikeView::OnPrintMerged() { PrintNoticesOnDefaultPrinter(layout_, page_, GetPrompt()); }
 
 void CDaikeView::OnCopyNotice() {
     const QString text = layout_.GetText();

@@ -93,7 +93,6 @@ class CDaikeView : public CZovFormView {
     void OnQingjiaFilterChange(int index);
     void ShowRows();
     void UpdateNoticePaging();
-    void ApplyNoticeSpacing();
     Prompt& GetPrompt() const;
 
     CCourseDoc& doc_;

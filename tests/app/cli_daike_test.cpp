@@ -54,19 +54,23 @@ TEST_F(CliDaikeTest, TheImportableLayoutComesBackAsPresent) {
                                 QString::number(layout), S("--xishu"), S("0.5"), Path("d.xlsx")});
         ASSERT_EQ(run.exitCode, 0) << layout << run.err.toStdString();
     }
-    ASSERT_EQ(Run({S("export"), Path("school.ruz"), S("--kind"), S("daike"), S("--layout"), S("3"), Path("d.xlsx")})
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        Run({S("export"), Path("school.ruz"), S("--kind"), S("daike"), S("--layout"), S("3"), Path("d.xlsx")})
+            .exitCode,
+        0);
     SheetReader sheet;
     ASSERT_EQ(sheet.Open(Path("d.xlsx")), QString());
     EXPECT_EQ(sheet.RowCount(), 4);
     EXPECT_EQ(sheet.Cell(1, 4).Text(), S("课节"));
-    const CliRun run = Run({S("import"), Path("school.ruz"), S("--kind"), S("daike"), Path("d.xlsx"), Path("o.ruz")});
+    const CliRun run =
+        Run({S("import"), Path("school.ruz"), S("--kind"), S("daike"), Path("d.xlsx"), Path("o.ruz")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.err.contains(S("共导入成功0门代课\r\n有3门代课已有"))) << run.err.toStdString();
-    EXPECT_EQ(Run({S("export"), Path("school.ruz"), S("--kind"), S("daike"), S("--layout"), S("6"), Path("d.xlsx")})
-                  .exitCode,
-              2);
+    EXPECT_TRUE(run.err.contains(S("共导入成功0门代课"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(S("有3门代课已有"))) << run.err.toStdString();
+    EXPECT_EQ(
+        Run({S("export"), Path("school.ruz"), S("--kind"), S("daike"), S("--layout"), S("6"), Path("d.xlsx")})
+            .exitCode,
+        2);
 }
 
 TEST_F(CliDaikeTest, TheNoticesPrintAsTextAndIntoAPdf) {

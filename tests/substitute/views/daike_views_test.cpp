@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinterInfo>
 #include <QTest>
 
 #include "controls/zov_list_box.h"
@@ -256,6 +257,50 @@ TEST_F(DaikeViewsTest, TheSettingsDialogsRefuseNonNumbersAndKeepTheirValues) {
     jgDaikeNoticeCanshu stored;
     stored.Load(DaikeIniPath());
     EXPECT_EQ(stored.row_jianju, 20);
+}
+
+TEST_F(DaikeViewsTest, TheFiltersFollowTheDocumentAndPrintingNeedsADefaultPrinter) {
+    CMainFrame& frame = StartMedium();
+    const QList<jgTeacherInfo>& teachers = Doc().current.tables.TeacherInfo.ById();
+    jgDaike r;
+    r.qteacher = teachers[0].quancheng;
+    r.dteacher = teachers[1].quancheng;
+    r.riqi = Doc().current.SchoolInfo.Kaixueriqi.DayStart();
+    r.ts = Timeslice(1, 1, 1);
+    Doc().AddQingjiaXingzhi(0, {20.0, Q("900"), Q("病假"), Q("")});
+    r.xingzhi = Q("900");
+    Doc().AddDaike(0, r);
+    CChildFrame* child = frame.OpenForm(32820);
+    ASSERT_NE(child, nullptr);
+    auto* view = static_cast<CDaikeView*>(child->widget());
+    auto* list = view->ListCtrl();
+    ASSERT_EQ(list->GetItemCount(), 1);
+    EXPECT_EQ(view->Preview()->PageSize(), QSize(793, 1122));  // A4 portrait at 96 dpi
+
+    // A teacher picked, then a teacher added: both filters back to "全部".
+    auto* substitute = Child<QComboBox>(view, 1053);
+    substitute->setCurrentIndex(substitute->findData(teachers[2].id));
+    Q_EMIT substitute->activated(substitute->currentIndex());
+    EXPECT_EQ(list->GetItemCount(), 0);
+    Doc().AddTeacherInfo({0.0, Q("999"), Q("新老师"), Q(""), Q(""), Q(""), Q(""), Q(""), Q("")}, 1);
+    EXPECT_EQ(substitute->currentText(), Q("全部"));
+    EXPECT_EQ(list->GetItemCount(), 1);
+
+    // No notices yet: the paging is off; printing without a default printer says so.
+    list->selectAll();
+    view->RefreshNotice();
+    list->clearSelection();
+    view->RefreshNotice();
+    EXPECT_EQ(view->Paging().count, 0);
+    EXPECT_EQ(Child<QWidget>(view, 1043)->property("text").toString(), Q(" / 0"));
+    EXPECT_FALSE(Child<QWidget>(view, 1018)->isEnabled());
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        prompt_.Clear();
+        Click(view, 1067);
+        ASSERT_EQ(prompt_.Calls().size(), 1u);
+        EXPECT_EQ(prompt_.Calls()[0].text, Q("请检查默认打印机设置!"));
+        EXPECT_EQ(prompt_.Calls()[0].caption, Q("错误"));
+    }
 }
 
 }  // namespace
