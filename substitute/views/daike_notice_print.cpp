@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <memory>
+#include <vector>
 
 #include "controls/layout/page_printer.h"
 #include "platform/prompt.h"
@@ -17,26 +18,29 @@ namespace {
 const QString kNoticePageSection = QStringLiteral("daiketongzhi_yemian");
 const QString kNoticeJob = QStringLiteral("合并打印代课通知");
 
-// The measurer and what it measured, shared by the copies of the measure function.
+// The measurer and what it measured, per font (the notices use a handful), shared by the copies of
+// the measure function.
 struct NoticeGlyphCache {
     FontTextMeasurer measurer;
-    QHash<QString, QSizeF> sizes;
-};
+    std::vector<std::pair<LogFont, QHash<QString, QSizeF>>> fonts;
 
-QString GlyphKey(const LogFont& font, const QString& glyph) {
-    return font.face_name + u'\x1f' + QString::number(font.height) + u'\x1f' + QString::number(font.weight) +
-           u'\x1f' + QString::number(font.italic) + u'\x1f' + glyph;
-}
+    QHash<QString, QSizeF>& Of(const LogFont& font) {
+        for (auto& [known, sizes] : fonts) {
+            if (known == font) return sizes;
+        }
+        fonts.emplace_back(font, QHash<QString, QSizeF>());
+        return fonts.back().second;
+    }
+};
 
 }  // namespace
 
 RichTextLayout::Measure NoticeMeasure() {
     auto cache = std::make_shared<NoticeGlyphCache>();
     return [cache](const LogFont& font, const QString& glyph) -> QSizeF {
-        const QString key = GlyphKey(font, glyph);
-        auto found = cache->sizes.constFind(key);
-        if (found == cache->sizes.constEnd())
-            found = cache->sizes.insert(key, cache->measurer.Extent(font, glyph));
+        QHash<QString, QSizeF>& sizes = cache->Of(font);
+        auto found = sizes.constFind(glyph);
+        if (found == sizes.constEnd()) found = sizes.insert(glyph, cache->measurer.Extent(font, glyph));
         return *found;
     };
 }
