@@ -12,6 +12,7 @@
 #include "app/cli_grid_click.h"
 #include "app/cli_print.h"
 #include "app/cli_keshi.h"
+#include "app/cli_notice.h"
 #include "app/cli_rules.h"
 #include "app/cli_schedule.h"
 #include "app/cli_sheets.h"
@@ -47,20 +48,22 @@ int Usage() {
               " soundness 文件 |"
               " copy 输入文件 输出文件 --classes all|班级,... (--day 原:目标 | --cell 原:目标) [--repeat "
               "次数] |"
-              " export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao 目标.xlsx |"
+              " export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao|daike "
+              "目标.xlsx |"
               " grid-click 源文件 目标文件 --form subject|teacher|head-teacher|class|venue"
               " [--subjects 科目,...] [--members 编号,...] --cell 课节 [--state 0..4] |"
               " import 文件 --kind subjects|subjects-modify|teachers|teachers-modify|grades|classes|"
-              "classes-modify|rooms-modify|allowances 表格 目标文件"
+              "classes-modify|rooms-modify|allowances|daike 表格 目标文件"
               " [--yes] |"
               " invigilate 源文件 目标文件 [--seed N] [--rule classes|grades|subject] [--no-grade-subject]"
               " [--no-subject] [--slow] |"
               " print 文件 --what class|teacher|room (--id 编号[,编号...] | --all) --pdf 目标.pdf [--sheet "
               "N] |"
-
               " keshi 文件 --from YYYY-MM-DD --to YYYY-MM-DD [--teachers 教师编号,...] [--heban 方式,系数]"
               " [--zuhe 方式,系数] [--no-fangjia] [--no-daike] [--jintie | --fee chaokeshi|banzhuren|rentoufei"
-              " [--weeks 周数] [--wubie 0,2,1,3]] [--xlsx 目标.xlsx]"));
+              " [--weeks 周数] [--wubie 0,2,1,3]] [--xlsx 目标.xlsx] |"
+
+              " notice 文件 [--print-date YYYY-MM-DD] [--pdf 目标.pdf]"));
     return 2;
 }
 
@@ -165,8 +168,9 @@ int RunCommand(QStringList args);
 // Every command's output must reach its standard output: a full disk or a closed pipe is a failure.
 int main(int argc, char** argv) {
     // Printing measures and draws text, which needs the fonts of a GUI application (offscreen when no
-    // display is named).
-    const bool printing = argc > 1 && std::string_view(argv[1]) == "print";
+    // platform is named): the timetables and the substitution notices.
+    const bool printing =
+        argc > 1 && (std::string_view(argv[1]) == "print" || std::string_view(argv[1]) == "notice");
     if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QGuiApplication>(argc, argv)
                                                      : std::make_unique<QCoreApplication>(argc, argv);
@@ -195,7 +199,7 @@ int RunCommand(QStringList args) {
                        command == QLatin1String("import") || command == QLatin1String("soundness") ||
                        command == QLatin1String("copy") || command == QLatin1String("invigilate") ||
                        command == QLatin1String("grid-click") || command == QLatin1String("print") ||
-                       command == QLatin1String("keshi");
+                       command == QLatin1String("keshi") || command == QLatin1String("notice");
     if (!known) return Usage();
     // Every command works on named data, which the pinyin table orders.
     if (!LoadHanzi()) return 1;
@@ -220,6 +224,7 @@ int RunCommand(QStringList args) {
     if (command == QLatin1String("invigilate")) return InvigilateCommand(args);
     if (command == QLatin1String("print")) return PrintCommand(args);
     if (command == QLatin1String("keshi")) return KeshiCommand(args);
+    if (command == QLatin1String("notice")) return NoticeCommand(args);
     return Usage();
 }
 

@@ -30,6 +30,7 @@
 #include "sheet/sheet_reader.h"
 #include "storage/file_road.h"
 #include "storage/jet/mdb_timetable_reader.h"
+#include "substitute/presenters/daike_sheets.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ struct SheetArgs {
     bool shortNames = false;
     bool noTeacherRows = false;
     QStringList files;
+    int layout = 1;            // daike: 1..5
+    DaikeTongjiCanshu tongji;  // daike: --xishu, --fangshi
 };
 
 // Pulls "--kind X", "--yes", "--across", "--short-names" and "--no-teacher-rows" out wherever they stand;
@@ -63,6 +66,18 @@ bool Parse(const QStringList& args, SheetArgs& out) {
             out.shortNames = true;
         } else if (args[i] == QLatin1String("--no-teacher-rows")) {
             out.noTeacherRows = true;
+        } else if (args[i] == QLatin1String("--layout") && i + 1 < args.size()) {
+            bool ok = false;
+            out.layout = args[++i].toInt(&ok);
+            if (!ok || out.layout < 1 || out.layout > 5) return false;
+        } else if (args[i] == QLatin1String("--xishu") && i + 1 < args.size()) {
+            bool ok = false;
+            out.tongji.xishu = args[++i].toDouble(&ok);
+            if (!ok) return false;
+        } else if (args[i] == QLatin1String("--fangshi") && i + 1 < args.size()) {
+            bool ok = false;
+            out.tongji.fangshi = args[++i].toInt(&ok);
+            if (!ok) return false;
         } else if (args[i].startsWith(QLatin1String("--"))) {
             return false;
         } else {
@@ -83,7 +98,7 @@ int SheetUsage() {
               " import 文件 --kind "
               "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
               "allowances|hours|hours2|hours2-modify|assignments|assignments-num|assignments-rows|headteachers|"
-              "headteachers-modify|danshuangke|zuheke|hebanke [--across] 表格 目标文件"));
+              "headteachers-modify|danshuangke|zuheke|hebanke|daike [--across] 表格 目标文件"));
     return 2;
 }
 
@@ -160,6 +175,9 @@ int ExportCommand(QStringList args) {
         sheet = list.ExportSheet();
     } else if (a.kind == QLatin1String("headteachers")) {
         sheet = BanzhurenForm(doc, prompt).ExportSheet();
+    } else if (a.kind == QLatin1String("daike")) {
+        // Every record listed.
+        sheet = BuildDaikeSheet(static_cast<DaikeLayout>(a.layout), doc, doc.current.tables.Daike, a.tongji);
     } else if (a.kind == QLatin1String("jiankao")) {
         const KaochangTeacherForm form(doc);
         if (const QString refused = form.ExportRefusal(); !refused.isEmpty()) {
@@ -197,7 +215,8 @@ int ImportCommand(QStringList args) {
                                QStringLiteral("assignments-num"),
                                QStringLiteral("assignments-rows"),
                                QStringLiteral("headteachers"),
-                               QStringLiteral("headteachers-modify")};
+                               QStringLiteral("headteachers-modify"),
+                               QStringLiteral("daike")};
     CourseKindSheet courseKind = CourseKindSheet::kDanshuangke;
     const bool courses = CourseKindOf(a.kind, courseKind);
     if (!courses && (!kinds.contains(a.kind) || a.across)) return SheetUsage();
@@ -257,6 +276,8 @@ int ImportCommand(QStringList args) {
         failed = BanzhurenForm(doc, prompt).Import(sheet, a.kind == QLatin1String("headteachers-modify")) < 0;
     } else if (a.kind == QLatin1String("assignments-rows")) {
         failed = ImportXuankeRows(doc, prompt, sheet) < 0;
+    } else if (a.kind == QLatin1String("daike")) {
+        failed = ImportDaikeSheet(doc, prompt, sheet).added < 0;
     } else {
         failed = JintieFormPresenter(doc, prompt).Import(sheet) < 0;
     }

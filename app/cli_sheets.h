@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // export FILE --kind
-// weekdays|grades|classes|rooms|allowances|danshuangke|zuheke|hebanke|master-across|master-down
+// weekdays|grades|classes|rooms|allowances|daike|danshuangke|zuheke|hebanke|master-across|master-down
+// [--layout N]
 // [--across] [--short-names] [--no-teacher-rows] OUT.xlsx, options in any order; "--across" ticks the
 // special-course forms' box "班级科目横向导入导出"; the master tables take the export panel's
 // options, as it opens unless told (short names off, teacher rows on). Exit 0

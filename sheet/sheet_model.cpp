@@ -20,7 +20,7 @@ namespace {
 
 // The format properties as one key, for sharing one workbook format among equal cells.
 using FormatKey =
-    std::tuple<int, int, int, int, int64_t, int, int, int, int64_t, QString, double, int, int64_t>;
+    std::tuple<int, int, int, int, int64_t, int, int, int, int64_t, QString, double, int, int64_t, int>;
 
 template <typename T>
 int KeyPart(const std::optional<T>& v) {
@@ -36,7 +36,7 @@ FormatKey KeyOf(const SheetFormat& f) {
             KeyPart(f.wrapText),        KeyPart(f.diagonalDown),
             ColorKey(f.diagonalColor),  f.font.name ? *f.font.name : QStringLiteral("\x01"),
             f.font.size.value_or(-1.0), KeyPart(f.font.bold),
-            ColorKey(f.font.color)};
+            ColorKey(f.font.color),     KeyPart(f.dateFormat)};
 }
 
 uint8_t AlignOf(SheetHAlign a) {
@@ -115,6 +115,7 @@ class FormatCache {
         if (f.font.size) format_set_font_size(format, *f.font.size);
         if (f.font.bold.value_or(false)) format_set_bold(format);
         if (f.font.color) format_set_font_color(format, ColorOf(*f.font.color));
+        if (f.dateFormat.value_or(false)) format_set_num_format(format, "yyyy-mm-dd");
         formats_.emplace(key, format);
         return format;
     }
@@ -196,6 +197,7 @@ void SheetFormat::Apply(const SheetFormat& other) {
     if (other.diagonalDown) diagonalDown = other.diagonalDown;
     if (other.diagonalColor) diagonalColor = other.diagonalColor;
     font.Apply(other.font);
+    if (other.dateFormat) dateFormat = other.dateFormat;
 }
 
 bool SheetFormat::IsEmpty() const { return *this == SheetFormat{}; }
@@ -227,6 +229,11 @@ void SheetModel::SetNumber(int row, int column, double value) {
     Cell& cell = At(row, column);
     cell.value = std::isfinite(value) ? CellValue::FromNumber(value) : CellValue();
     cell.runs.clear();
+}
+
+void SheetModel::SetDate(int row, int column, const OleDate& date) {
+    if (!InSheet(row, column)) return;
+    At(row, column).value = date.IsValid() ? CellValue::FromDate(date) : CellValue();
 }
 
 CellValue SheetModel::Value(int row, int column) const {
@@ -451,6 +458,10 @@ QString SheetModel::SaveXlsx(const QString& path) const {
                     break;
                 case CellValue::Type::kNumber:
                     written = worksheet_write_number(sheet, r, c, cell.value.Number(), format);
+                    break;
+                case CellValue::Type::kDate:
+                    // The OLE day count is the workbook's own day number from March 1900 on.
+                    written = worksheet_write_number(sheet, r, c, cell.value.Date().value, format);
                     break;
                 default:
                     if (format != nullptr) written = worksheet_write_blank(sheet, r, c, format);

@@ -52,6 +52,7 @@ struct SheetFormat {
     std::optional<SheetBorderWeight> diagonalDown;
     std::optional<uint32_t> diagonalColor;  // 0xRRGGBB
     SheetFont font;
+    std::optional<bool> dateFormat;  // the number format "yyyy-mm-dd"
 
     // Takes every property that `other` sets.
     void Apply(const SheetFormat& other);
@@ -86,7 +87,10 @@ class SheetModel {
 
     void SetText(int row, int column, const QString& text);
     void SetNumber(int row, int column, double value);
-    // The value written to the cell: a text, a number, or empty.
+    // A date value: written as the workbook's day number, shown by the cell's number format. A date
+    // that is not valid leaves the cell empty.
+    void SetDate(int row, int column, const OleDate& date);
+    // The value written to the cell: a text, a number, a date, or empty.
     CellValue Value(int row, int column) const;
 
     void FormatCell(int row, int column, const SheetFormat& format);

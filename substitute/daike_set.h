@@ -35,6 +35,19 @@ class DaikeSet {
     const QList<jgDaike>& ByQingjia() const { return byQingjia_; }
     const QList<jgDaike>& ByDaike() const { return byDaike_; }
 
+    // The records `keep` accepts, each order kept as it stands (a part of a sorted order is sorted).
+    template <class Keep>
+    DaikeSet Subset(Keep keep) const {
+        DaikeSet out;
+        for (const jgDaike& r : byQingjia_) {
+            if (keep(r)) out.byQingjia_.append(r);
+        }
+        for (const jgDaike& r : byDaike_) {
+            if (keep(r)) out.byDaike_.append(r);
+        }
+        return out;
+    }
+
     // Empties both orders; `expected` records are to come.
     void RemoveAll(int expected = 0);
 

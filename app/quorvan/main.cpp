@@ -15,6 +15,7 @@
 #include "shell/course_app.h"
 #include "shell/font_config.h"
 #include "statistics/views/statistics_forms_entry.h"
+#include "substitute/views/substitute_forms_entry.h"
 
 int main(int argc, char* argv[]) {
     quorvan::UseShippedFontConfig();
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     quorvan::RegisterAdjustForms(services.handlers);
     quorvan::RegisterPrintForms(services.handlers);
     quorvan::RegisterStatisticsForms(services.handlers);
+    quorvan::RegisterSubstituteForms(services.handlers);
     // The scheduling dialog shows its working result in the timetable viewer.
     services.resultViewer = [](QWidget* parent, const quorvan::CCourseDoc& doc) {
         quorvan::CDisplayCourseDlg viewer(doc, parent);

@@ -25,7 +25,10 @@ RichTextLayout::RichTextLayout() : RichTextLayout(MeasureOnScreen) {}
 RichTextLayout::RichTextLayout(Measure measure) : measure_(std::move(measure)) { SetPageSetup(PageSetup()); }
 
 void RichTextLayout::AddText(const LogFont& font, const QString& text, bool relayout) {
-    chars_.reserve(chars_.size() + text.size());
+    // Grown geometrically: a text appended run by run stays linear in its length.
+    if (chars_.capacity() < chars_.size() + text.size())
+        chars_.reserve(
+            std::max<size_t>(chars_.size() + static_cast<size_t>(text.size()), chars_.capacity() * 2));
     for (int i = 0; i < text.size(); ++i) {
         RichTextChar c;
         c.ch = text[i].unicode();

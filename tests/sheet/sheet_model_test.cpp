@@ -260,4 +260,25 @@ TEST(SheetModelTest, ASaveThatCannotBeWrittenSaysWhyAndLeavesNothing) {
 }
 
 }  // namespace
+
+TEST(SheetModelTest, DateCellsComeBackAsDatesWithTheirDay) {
+    SheetModel sheet;
+    sheet.SetDate(1, 1, OleDate::FromDate(2026, 3, 9));
+    sheet.SetDate(2, 1, OleDate::Invalid());
+    sheet.SetText(3, 1, Q("x"));
+    SheetFormat date;
+    date.dateFormat = true;
+    sheet.FormatCell(1, 1, date);
+    EXPECT_EQ(sheet.Value(2, 1).GetType(), CellValue::Type::kEmpty);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(Q("d.xlsx"));
+    ASSERT_EQ(sheet.SaveXlsx(path), QString());
+    SheetReader reader;
+    ASSERT_EQ(reader.Open(path), QString());
+    const CellValue v = reader.Cell(1, 1);
+    ASSERT_EQ(v.GetType(), CellValue::Type::kDate);
+    EXPECT_EQ(v.Date().ToDate(), QDate(2026, 3, 9));
+    EXPECT_TRUE(reader.Cell(2, 1).IsEmpty());
+}
+
 }  // namespace quorvan

@@ -11,8 +11,8 @@ bool NamedRecordPresenter::AddNamed(const QString& fullName, const QString& shor
     edits.id = AllocateId(999, [this](const QString& id) { return HasId(id) || BaselineHasId(id); });
     if (check && !check()) return false;
     if (edits.id.isEmpty()) return false;
-    edits.shortName = CleanName(shortName);
-    edits.fullName = CleanName(fullName);
+    edits.shortName = CleanTyped(shortName);
+    edits.fullName = CleanTyped(fullName);
     const NamedFormTexts& texts = Texts();
     if (HasName(edits.fullName) && !Ask(texts.duplicateOnAdd)) return false;
     if (edits.fullName.isEmpty() && !Ask(texts.emptyName)) return false;
@@ -37,8 +37,8 @@ bool NamedRecordPresenter::ModifyNamed(const QStringList& selected, const QStrin
     if (before && !before()) return false;
     if (fullName.isEmpty() && !Ask(texts.emptyName)) return false;
     if (check && !check(edits.id)) return false;
-    edits.shortName = CleanName(shortName);
-    edits.fullName = CleanName(fullName);
+    edits.shortName = CleanTyped(shortName);
+    edits.fullName = CleanTyped(fullName);
     if (HasName(edits.fullName) && StoredName(edits.id) != edits.fullName && !Ask(texts.duplicateOnModify))
         return false;
     store(edits);

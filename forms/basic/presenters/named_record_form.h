@@ -38,6 +38,8 @@ class NamedRecordPresenter : public BasicFormPresenter {
     virtual bool BaselineHasId(const QString&) const { return false; }
     virtual bool HasName(const QString& fullName) const = 0;
     virtual QString StoredName(const QString& id) const = 0;
+    // How a typed name is cleaned before it is compared and stored; CleanName by default.
+    virtual QString CleanTyped(const QString& text) const { return CleanName(text); }
 
     // Add: a free id (current and baseline), the cleaned names, the duplicate and empty-name
     // questions, then `store`. `check` runs after the id is allocated and before the names are

@@ -1,0 +1,275 @@
+#include "substitute/presenters/daike_sheets.h"
+
+#include <QFileInfo>
+
+#include "document/course_doc.h"
+#include "document/view_hints.h"
+#include "model/text_util.h"
+#include "model/value_conversions.h"
+#include "sheet/sheet_reader.h"
+#include "substitute/presenters/daike_items.h"
+#include "substitute/presenters/daike_list.h"
+
+namespace quorvan {
+
+namespace {
+
+constexpr uint32_t kDarkBlue = 0x0000AA;  // red 0, green 0, blue 170
+
+struct DaikeColumn {
+    const char16_t* header;
+    double width;
+    bool centred;
+};
+
+SheetFormat Centred() {
+    SheetFormat f;
+    f.horizontal = SheetHAlign::kCenter;
+    return f;
+}
+
+// Header row (centred, widths), then every data cell of a centred column centred.
+void WriteHeader(SheetModel& sheet, const QList<DaikeColumn>& columns) {
+    sheet.FreezePanes(2, 1);
+    for (int c = 0; c < columns.size(); ++c) {
+        sheet.SetText(1, c + 1, QString::fromUtf16(columns[c].header));
+        sheet.FormatCell(1, c + 1, Centred());
+        sheet.SetColumnWidth(c + 1, c + 1, columns[c].width);
+    }
+}
+
+void CentreRow(SheetModel& sheet, int row, const QList<DaikeColumn>& columns) {
+    for (int c = 0; c < columns.size(); ++c) {
+        if (columns[c].centred) sheet.FormatCell(row, c + 1, Centred());
+    }
+}
+
+void Frame(SheetModel& sheet, int lastRow, int lastColumn, uint32_t color, bool shrink) {
+    SheetFormat f;
+    f.border = SheetBorderWeight::kThin;
+    f.borderColor = color;
+    if (shrink) f.shrinkToFit = true;
+    sheet.FormatRange({1, 1, lastRow, lastColumn}, f);
+}
+
+void SetDateCell(SheetModel& sheet, int row, int column, const OleDate& date) {
+    SheetFormat f;
+    f.dateFormat = true;
+    sheet.FormatCell(row, column, f);
+    sheet.SetDate(row, column, date);
+}
+
+// Layouts 1 and 2: one row per record, grouped by the first teacher, the group's total merged in I.
+SheetModel GroupedList(const CCourseDoc& doc, const DaikeSet& listed, const DaikeTongjiCanshu& tongji,
+                       bool byDaike) {
+    const QList<DaikeColumn> columns = {
+        {byDaike ? u"代课教师" : u"请假教师", 8, true},
+        {byDaike ? u"请假教师" : u"代课教师", 8, true},
+        {u"课程内容", 35, false},
+        {u"原因", 35, false},
+        {u"代课日期", 12, true},
+        {u"代课性质", 8, true},
+        {u"周次", 8, true},
+        {u"备注", 8, true},
+        {byDaike ? u"合计(节数)" : u"合计", 12, true},
+    };
+    SheetModel sheet;
+    WriteHeader(sheet, columns);
+    const QList<jgDaike>& records = byDaike ? listed.ByDaike() : listed.ByQingjia();
+    const auto teacherOf = [&](const jgDaike& r) { return byDaike ? r.dteacher : r.qteacher; };
+    int groupStart = 2;
+    const auto closeGroup = [&](int lastRow, const QString& teacher) {
+        sheet.Merge({groupStart, 9, lastRow, 9});
+        sheet.SetColumnWidth(9, 9, 6);
+        SheetFormat f;
+        f.horizontal = SheetHAlign::kCenter;
+        f.vertical = SheetVAlign::kCenter;
+        sheet.FormatCell(groupStart, 9, f);
+        const double total =
+            byDaike ? listed.CountDaikePeriods(teacher, QString(), tongji.xishu, tongji.fangshi)
+                    : listed.CountQingjiaPeriods(teacher, QString(), tongji.xishu, tongji.fangshi);
+        sheet.SetNumber(groupStart, 9, total);
+    };
+    for (int i = 0; i < records.size(); ++i) {
+        const jgDaike& r = records[i];
+        const int row = i + 2;
+        if (i > 0 && teacherOf(r) != teacherOf(records[i - 1])) {
+            closeGroup(row - 1, teacherOf(records[i - 1]));
+            groupStart = row;
+        }
+        CentreRow(sheet, row, columns);
+        sheet.SetText(row, 1, teacherOf(r));
+        sheet.SetText(row, 2, byDaike ? r.qteacher : r.dteacher);
+        sheet.SetText(row, 3, DaikeLessonText(doc, r));
+        sheet.SetText(row, 4, r.yuanyin);
+        SetDateCell(sheet, row, 5, r.riqi);
+        sheet.SetText(row, 6, QingjiaName(doc, r.xingzhi));
+        sheet.SetText(row, 7, QString::asprintf("第%d周", r.zhouci));
+        sheet.SetText(row, 8, r.beizhu);
+    }
+    if (!records.isEmpty()) closeGroup(static_cast<int>(records.size()) + 1, teacherOf(records.last()));
+    Frame(sheet, static_cast<int>(records.size()) + 1, 9, 0x000000, true);
+    return sheet;
+}
+
+SheetModel ImportableList(const CCourseDoc& doc, const DaikeSet& listed) {
+    const QList<DaikeColumn> columns = {
+        {u"代课教师", 8, true}, {u"请假教师", 8, true}, {u"班级", 12, false},    {u"课节", 8, false},
+        {u"科目", 12, false},   {u"原因", 35, false},   {u"代课日期", 12, true}, {u"代课性质", 8, true},
+        {u"周次", 8, true},     {u"备注", 8, true},
+    };
+    SheetModel sheet;
+    WriteHeader(sheet, columns);
+    const QList<jgDaike>& records = listed.ByDaike();
+    SheetFormat text;
+    text.textFormat = true;
+    for (int i = 0; i < records.size(); ++i) {
+        const jgDaike& r = records[i];
+        const int row = i + 2;
+        CentreRow(sheet, row, columns);
+        sheet.SetText(row, 1, r.dteacher);
+        sheet.SetText(row, 2, r.qteacher);
+        sheet.SetText(row, 3, r.banji);
+        sheet.SetNumber(row, 4, r.ts.Code());
+        sheet.SetText(row, 5, r.subject);
+        sheet.SetText(row, 6, r.yuanyin);
+        SetDateCell(sheet, row, 7, r.riqi);
+        sheet.FormatCell(row, 8, text);
+        sheet.SetText(row, 8, QingjiaName(doc, r.xingzhi));
+        sheet.SetNumber(row, 9, r.zhouci);
+        sheet.SetText(row, 10, r.beizhu);
+    }
+    Frame(sheet, static_cast<int>(records.size()) + 1, 10, kDarkBlue, false);
+    return sheet;
+}
+
+// Layouts 4 and 5: one row per teacher, one column per leave type, the total, and for substitutes
+// the amount.
+SheetModel CountTable(const CCourseDoc& doc, const DaikeSet& listed, const DaikeTongjiCanshu& tongji,
+                      bool byDaike) {
+    const QingjiaXingzhiSet kinds = doc.GetQingjiaXingzhi();
+    const QList<jgQingjiaXingzhi>& types = kinds.ById();
+    QList<DaikeColumn> columns{{byDaike ? u"代课教师" : u"请假教师", 12, true}};
+    SheetModel sheet;
+    const int totalColumn = static_cast<int>(types.size()) + 2;
+    const int lastColumn = byDaike ? totalColumn + 1 : totalColumn;
+    sheet.FreezePanes(2, 1);
+    const auto header = [&](int column, const QString& text, double width) {
+        sheet.SetText(1, column, text);
+        sheet.FormatCell(1, column, Centred());
+        sheet.SetColumnWidth(column, column, width);
+    };
+    header(1, byDaike ? QStringLiteral("代课教师") : QStringLiteral("请假教师"), 12);
+    for (int k = 0; k < types.size(); ++k) header(k + 2, types[k].quancheng, 8);
+    header(totalColumn, QStringLiteral("总节数"), 8);
+    if (byDaike) header(totalColumn + 1, QStringLiteral("总金额"), 8);
+    QStringList teachers;
+    for (const jgDaike& r : byDaike ? listed.ByDaike() : listed.ByQingjia()) {
+        const QString& t = byDaike ? r.dteacher : r.qteacher;
+        if (teachers.isEmpty() || teachers.last() != t) teachers << t;
+    }
+    const auto count = [&](const QString& teacher, const QString& kind) {
+        return byDaike ? listed.CountDaikePeriods(teacher, kind, tongji.xishu, tongji.fangshi)
+                       : listed.CountQingjiaPeriods(teacher, kind, tongji.xishu, tongji.fangshi);
+    };
+    for (int i = 0; i < teachers.size(); ++i) {
+        const int row = i + 2;
+        sheet.SetText(row, 1, teachers[i]);
+        double amount = 0.0;
+        for (int k = 0; k < types.size(); ++k) {
+            const double p = count(teachers[i], types[k].id);
+            sheet.SetNumber(row, k + 2, p);
+            amount += p * types[k].xishu;
+        }
+        sheet.SetNumber(row, totalColumn, count(teachers[i], QString()));
+        if (byDaike) sheet.SetNumber(row, totalColumn + 1, amount);
+        for (int c = 1; c <= lastColumn; ++c) sheet.FormatCell(row, c, Centred());
+    }
+    Frame(sheet, static_cast<int>(teachers.size()) + 1, lastColumn, 0x000000, false);
+    return sheet;
+}
+
+}  // namespace
+
+QString DaikeLayoutTitle(DaikeLayout layout) {
+    switch (layout) {
+        case DaikeLayout::kByQingjia:
+            return QStringLiteral("请假教师情况");
+        case DaikeLayout::kByDaike:
+            return QStringLiteral("代课教师情况");
+        case DaikeLayout::kImportable:
+            return QStringLiteral("可导入数据");
+        case DaikeLayout::kCountQingjia:
+            return QStringLiteral("统计请假节数");
+        case DaikeLayout::kCountDaike:
+            break;
+    }
+    return QStringLiteral("统计代课节数");
+}
+
+SheetModel BuildDaikeSheet(DaikeLayout layout, const CCourseDoc& doc, const DaikeSet& listed,
+                           const DaikeTongjiCanshu& tongji) {
+    switch (layout) {
+        case DaikeLayout::kByQingjia:
+            return GroupedList(doc, listed, tongji, false);
+        case DaikeLayout::kByDaike:
+            return GroupedList(doc, listed, tongji, true);
+        case DaikeLayout::kImportable:
+            return ImportableList(doc, listed);
+        case DaikeLayout::kCountQingjia:
+            return CountTable(doc, listed, tongji, false);
+        case DaikeLayout::kCountDaike:
+            break;
+    }
+    return CountTable(doc, listed, tongji, true);
+}
+
+DaikeImportResult ImportDaikeSheet(CCourseDoc& doc, Prompt& prompt, const QString& path) {
+    DaikeImportResult result;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        prompt.Message(path + QStringLiteral(" 不存在!"), QString());
+        result.added = -1;
+        return result;
+    }
+    SheetReader sheet;
+    const QString error = sheet.Open(path);
+    if (!error.isEmpty()) {
+        prompt.Message(SheetErrorText(path, error), SheetErrorCaption(), PromptIcon::kWarning);
+        result.added = -1;
+        return result;
+    }
+    const QingjiaXingzhiSet kinds = doc.GetQingjiaXingzhi();
+    for (int r = 2; r <= sheet.RowCount(); ++r) {
+        jgDaike record;
+        record.dteacher = StripC1(VariantToText(sheet.Cell(r, 1)));
+        record.qteacher = StripC1(VariantToText(sheet.Cell(r, 2)));
+        record.banji = StripC1(VariantToText(sheet.Cell(r, 3)));
+        const int code = VariantToInt(sheet.Cell(r, 4));
+        record.ts = Timeslice(code / 100, code % 10, (code % 100) / 10);
+        record.subject = StripC1(VariantToText(sheet.Cell(r, 5)));
+        record.yuanyin = StripC1(VariantToText(sheet.Cell(r, 6)));
+        record.riqi = VariantToDate(sheet.Cell(r, 7));
+        const int kind = kinds.LowerBoundByName(VariantToText(sheet.Cell(r, 8)));
+        if (kind < 0) continue;
+        record.xingzhi = kinds.GetByNameAt(kind).id;
+        record.zhouci = VariantToInt(sheet.Cell(r, 9));
+        record.beizhu = StripC1(VariantToText(sheet.Cell(r, 10)));
+        record.banjiNum = CountCommaItems(record.banji);
+        if (record.banjiNum == 0) continue;
+        // A row without a valid date could never be recognised as present again.
+        if (!record.riqi.IsValid()) continue;
+        if (doc.current.tables.Daike.Contains(record)) {
+            ++result.present;
+            continue;
+        }
+        doc.AddDaike(0, record);
+        ++result.added;
+    }
+    doc.UpdateAllViews(kHintHintDaikeAdded);
+    prompt.Message(QString::asprintf("共导入成功%d门代课\r\n有%d门代课已有", result.added, result.present),
+                   QString());
+    return result;
+}
+
+}  // namespace quorvan

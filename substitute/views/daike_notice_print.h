@@ -1,0 +1,39 @@
+#pragma once
+// The notices on paper: their runs laid out in the four notice fonts with glyphs measured at 96 dpi, the
+// notice page set-up in "course.ini" (section "daiketongzhi_yemian", portrait unless stored otherwise),
+// and their pages printed on the default printer or into a PDF.
+
+#include <QList>
+
+#include "controls/layout/page_setup.h"
+#include "controls/layout/rich_text_layout.h"
+#include "substitute/presenters/daike_notice.h"
+
+class QPrinter;
+
+namespace quorvan {
+
+class Prompt;
+
+// Glyph extents of a 96 dpi device, each glyph of a font measured once.
+RichTextLayout::Measure NoticeMeasure();
+
+// Empties the layout, appends every run in its font and lays the text out.
+void LayOutNotices(RichTextLayout& layout, const QList<NoticeRun>& runs);
+// The spacings of the parameters, in layout units.
+void ApplyNoticeSpacing(RichTextLayout& layout, const jgDaikeNoticeCanshu& canshu);
+
+PageSetup LoadNoticePageSetup(const QString& path);
+bool SaveNoticePageSetup(const PageSetup& setup, const QString& path);
+
+// Prints every page in order on a printer made ready, as the job "合并打印代课通知", scaled by the
+// printer's resolution over 96. False when the printout could not start.
+bool PrintNoticePages(const RichTextLayout& layout, QPrinter& printer);
+// "打印通知": the default printer without a dialog ("请检查默认打印机设置!" when there is none), the page
+// set-up applied; a printout that cannot start is told ("打印失败").
+void PrintNoticesOnDefaultPrinter(const RichTextLayout& layout, const PageSetup& setup, Prompt& prompt);
+// The notices' pages into a PDF file through the same print path; false (after telling) on failure.
+bool PrintNoticesToPdf(const QList<NoticeRun>& runs, const jgDaikeNoticeCanshu& canshu,
+                       const PageSetup& setup, const QString& path, Prompt& prompt);
+
+}  // namespace quorvan

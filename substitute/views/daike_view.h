@@ -1,0 +1,126 @@
+#pragma once
+// The form "代课管理": the filtered substitution list with its filters and commands (add, delete,
+// import, export and counts, counting options) and the notices of the selected records in a preview
+// with paging, page set-up, printing and copying. The list's decisions are DaikeListPresenter's, the
+// notice text BuildNoticeRuns's.
+
+#include <QAbstractScrollArea>
+#include <QDateTime>
+
+#include "controls/layout/rich_text_layout.h"
+#include "controls/zov_form_view.h"
+#include "substitute/presenters/daike_canshu.h"
+#include "substitute/presenters/daike_list.h"
+#include "substitute/presenters/daike_notice.h"
+#include "substitute/presenters/daike_sheets.h"
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QMenu;
+
+namespace quorvan {
+
+class CAddDaikeDlg;
+class CZovButton;
+class CZovListCtrl;
+class CZovStatic;
+class Prompt;
+
+// One page of the notices, drawn at screen size on white with a dashed border.
+class CPrintDaikeTongzhiCtrl : public QAbstractScrollArea {
+    Q_OBJECT
+
+  public:
+    explicit CPrintDaikeTongzhiCtrl(QWidget* parent = nullptr);
+    void SetLayout(const RichTextLayout* layout) { layout_ = layout; }
+    void SetPage(int page);
+    int Page() const { return page_; }
+    // The scroll size of the page set-up's page in screen pixels.
+    void SetPageSize(const PageSetup& setup);
+    QSize PageSize() const { return pageSize_; }
+    // The current page as the control shows it.
+    QImage Render() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void UpdateScrollBars();
+    const RichTextLayout* layout_ = nullptr;
+    int page_ = 0;
+    QSize pageSize_;
+};
+
+class CDaikeView : public CZovFormView {
+    Q_OBJECT
+
+  public:
+    explicit CDaikeView(CCourseDoc& doc, QWidget* parent = nullptr);
+    ~CDaikeView() override;
+
+    void InitialUpdate();
+
+    // Commands.
+    void OnAddDaike();
+    void OnDeleteDaike();
+    void OnImport();
+    void OnExport(DaikeLayout layout);
+    void OnTongjiCanshu();
+    void OnNoticeCanshu();
+    void OnNoticePageSetup();
+    void OnPrintMerged();
+    void OnCopyNotice();
+    void RefreshNotice();
+
+    DaikeListPresenter& List() { return list_; }
+    CZovListCtrl* ListCtrl() const { return listCtrl_; }
+    CAddDaikeDlg* AddDialog() const { return add_; }
+    CPrintDaikeTongzhiCtrl* Preview() const { return preview_; }
+    const RichTextLayout& NoticeLayout() const { return layout_; }
+    const NoticePaging& Paging() const { return paging_; }
+    const DaikeTongjiCanshu& TongjiCanshu() const { return tongji_; }
+    QMenu* ExportMenu() const { return exportMenu_; }
+    // The texts of the list's rows, top to bottom, for the column.
+    QStringList ColumnTexts(int column) const;
+
+  private:
+    void OnHint(int hint);
+    void FillTeacherCombos();
+    void FillQingjiaCombo();
+    void OnTeacherFilterChange();
+    void OnQingjiaFilterChange(int index);
+    void ShowRows();
+    void UpdateNoticePaging();
+    Prompt& GetPrompt() const;
+
+    CCourseDoc& doc_;
+    DaikeListPresenter list_;
+    DaikeTongjiCanshu tongji_;
+    jgDaikeNoticeCanshu canshu_;
+    PageSetup page_;
+    RichTextLayout layout_;
+    NoticePaging paging_;
+    QDateTime constructed_;
+    int observer_ = 0;
+    CAddDaikeDlg* add_ = nullptr;
+    QMenu* exportMenu_;
+    CZovListCtrl* listCtrl_;
+    QComboBox* substitute_;
+    QComboBox* absent_;
+    QComboBox* qingjia_;
+    QDateEdit* start_;
+    QDateEdit* end_;
+    QDateEdit* printDate_;
+    CPrintDaikeTongzhiCtrl* preview_;
+    CZovButton* first_;
+    CZovButton* previous_;
+    CZovButton* next_;
+    CZovButton* last_;
+    CZovButton* goto_;
+    QLineEdit* pageBox_;
+    CZovStatic* pageCount_;
+};
+
+}  // namespace quorvan

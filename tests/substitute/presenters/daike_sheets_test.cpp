@@ -1,0 +1,109 @@
+#include "substitute/presenters/daike_sheets.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "model/value_conversions.h"
+#include "sheet/sheet_reader.h"
+#include "test_text.h"
+#include "tests/substitute/presenters/daike_school.h"
+
+namespace quorvan {
+namespace {
+
+class DaikeSheetsTest : public testutil::DaikeSchoolTest {
+  protected:
+    DaikeSet Listed() const { return doc.current.tables.Daike; }
+};
+
+TEST_F(DaikeSheetsTest, CountLayoutsGiveAColumnPerLeaveTypeAndTheAmount) {
+    for (int i = 0; i < 3; ++i)
+        doc.AddDaike(0, Record(S("张三"), S("李四"), QDate(2026, 3, 9 + i), Timeslice(1 + i, 1, 1)));
+    for (int i = 0; i < 2; ++i)
+        doc.AddDaike(0,
+                     Record(S("王五"), S("李四"), QDate(2026, 3, 9 + i), Timeslice(1 + i, 2, 1), S("001")));
+    jgDaike merged = Record(S("王五"), S("张三"), QDate(2026, 3, 12), Timeslice(4, 1, 1));
+    merged.banjiNum = 3;
+    doc.AddDaike(0, merged);
+    const SheetModel five = BuildDaikeSheet(DaikeLayout::kCountDaike, doc, Listed(), {0.5, 1});
+    EXPECT_EQ(VariantToText(five.Value(1, 2)), S("病假"));
+    EXPECT_EQ(VariantToText(five.Value(1, 4)), S("总节数"));
+    EXPECT_EQ(VariantToText(five.Value(1, 5)), S("总金额"));
+    EXPECT_EQ(VariantToText(five.Value(2, 1)), S("张三"));
+    EXPECT_DOUBLE_EQ(five.Value(2, 2).Number(), 2.0);  // one lesson of three classes: 0.5 × 2 + 1
+    EXPECT_DOUBLE_EQ(five.Value(3, 2).Number(), 3.0);
+    EXPECT_DOUBLE_EQ(five.Value(3, 3).Number(), 2.0);
+    EXPECT_DOUBLE_EQ(five.Value(3, 4).Number(), 5.0);
+    EXPECT_DOUBLE_EQ(five.Value(3, 5).Number(), 90.0);
+    EXPECT_EQ(five.CellFormat(3, 5).borderColor, 0u);
+
+    const SheetModel one = BuildDaikeSheet(DaikeLayout::kByQingjia, doc, Listed(), {0.5, 2});
+    ASSERT_EQ(one.Merges().size(), 2u);
+    EXPECT_EQ(one.Merges()[0], (SheetRange{2, 9, 4, 9}));  // 张三's three rows
+    EXPECT_DOUBLE_EQ(one.Value(5, 9).Number(), 4.5);       // 王五: 1 + 1 + (0.5 × 3 + 1)
+    EXPECT_EQ(one.ColumnWidth(9), 6.0);
+    EXPECT_TRUE(one.CellFormat(3, 4).shrinkToFit.value_or(false));
+    EXPECT_EQ(one.Value(2, 5).GetType(), CellValue::Type::kDate);
+    EXPECT_EQ(BuildDaikeSheet(DaikeLayout::kByDaike, doc, DaikeSet(), {}).ColumnWidth(9), 12.0);
+}
+
+TEST_F(DaikeSheetsTest, TheImportableListComesBackAsPresentAndUnusableRowsAreSkipped) {
+    jgDaike r = Record(S("张三"), S("李四"), QDate(2026, 3, 10), Timeslice(2, 3, 2));
+    r.banji = S("初一(1),初一(2)");
+    r.zhouci = 2;
+    r.beizhu = S("备注");
+    doc.AddDaike(0, r);
+    doc.AddDaike(0, Record(S("王五"), S("张三"), QDate(2026, 3, 11), Timeslice(3, 1, 1), S("001")));
+    SheetModel three = BuildDaikeSheet(DaikeLayout::kImportable, doc, Listed(), {});
+    EXPECT_DOUBLE_EQ(three.Value(3, 4).Number(), 223);
+    EXPECT_DOUBLE_EQ(three.Value(3, 9).Number(), 2);
+    EXPECT_EQ(three.CellFormat(1, 1).borderColor, 0x0000AAu);
+    EXPECT_TRUE(three.CellFormat(2, 8).textFormat.value_or(false));
+    // Rows that cannot be taken: an unknown leave type, an empty class, no date.
+    const auto extra = [&](int row, const QString& kind, const QString& banji, bool dated) {
+        three.SetText(row, 1, S("李四"));
+        three.SetText(row, 2, S("王五"));
+        three.SetText(row, 3, banji);
+        three.SetNumber(row, 4, 111);
+        if (dated) three.SetDate(row, 7, OleDate::FromDate(2026, 3, 20));
+        three.SetText(row, 8, kind);
+    };
+    extra(4, S("公假"), S("初一(1)"), true);
+    extra(5, S("病假"), QString(), true);
+    extra(6, S("病假"), S("初一(1)"), false);
+    extra(7, S("病假"), S("初一(1),初一(3)"), true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(S("代课.xlsx"));
+    ASSERT_EQ(three.SaveXlsx(path), QString());
+
+    hints.clear();
+    DaikeImportResult result = ImportDaikeSheet(doc, prompt, path);
+    EXPECT_EQ(result.added, 1);
+    EXPECT_EQ(result.present, 2);
+    EXPECT_EQ(prompt.Texts().back(), S("共导入成功1门代课\r\n有2门代课已有"));
+    EXPECT_EQ(hints, std::vector<int>{133});
+    const jgDaike added =
+        doc.current.tables.Daike.GetAtByQingjia(doc.current.tables.Daike.LowerBoundByQingjia(S("王五")) + 1);
+    EXPECT_EQ(added.ts.Code(), 111);
+    EXPECT_EQ(added.banjiNum, 2);
+    EXPECT_EQ(added.xingzhi, S("000"));
+
+    result = ImportDaikeSheet(doc, prompt, path);
+    EXPECT_EQ(result.added, 0);
+    EXPECT_EQ(result.present, 3);
+
+    hints.clear();
+    prompt.Clear();
+    EXPECT_EQ(ImportDaikeSheet(doc, prompt, dir.filePath(S("无.xlsx"))).added, -1);
+    EXPECT_EQ(prompt.Texts(), std::vector<QString>{dir.filePath(S("无.xlsx")) + S(" 不存在!")});
+    QFile et(dir.filePath(S("a.et")));
+    ASSERT_TRUE(et.open(QIODevice::WriteOnly));
+    et.write("not a workbook");
+    et.close();
+    EXPECT_EQ(ImportDaikeSheet(doc, prompt, et.fileName()).added, -1);
+    EXPECT_TRUE(hints.empty());
+}
+
+}  // namespace
+}  // namespace quorvan

@@ -1,0 +1,307 @@
+// The substitution forms opened from their ribbon rows over the medium sample school: leave types
+// added through the form's buttons, a substitution added through the add dialog by clicking grid
+// cells, the list filtered, sorted and deleted from, the notice previewed, and screenshots of the
+// forms and dialogs.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinterInfo>
+#include <QTest>
+
+#include "controls/zov_list_box.h"
+#include "controls/zov_list_ctrl.h"
+#include "grids/display_course_button.h"
+#include "grids/display_course_ctrl.h"
+#include "platform/ini_file.h"
+#include "quorvan_test_paths.h"
+#include "shell/child_frame.h"
+#include "storage/file_road.h"
+#include "substitute/views/add_daike_dlg.h"
+#include "substitute/views/daike_dialogs.h"
+#include "substitute/views/daike_view.h"
+#include "substitute/views/qingjia_xingzhi_view.h"
+#include "substitute/views/substitute_forms_entry.h"
+#include "tests/grids/scheduled_sample.h"
+#include "tests/shell/shell_harness.h"
+
+namespace quorvan::shelltest {
+namespace {
+
+class DaikeViewsTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        RegisterSubstituteForms(handlers_);
+    }
+    // The medium sample, scheduled.
+    CMainFrame& StartMedium() {
+        CCourseDoc doc;
+        grids_testing::FillScheduledSample(doc, SampleSize::kMedium, 7);
+        ScriptedPrompt quiet(PromptAnswer::kYes);
+        EXPECT_EQ(SaveCourseFileAs(doc, Path("medium.ruz"), quiet), QString());
+        CMainFrame& frame = Start({Path("medium.ruz")});
+        frame.resize(1700, 900);
+        return frame;
+    }
+    static void Screenshot(QWidget* widget, const char* name) {
+        const QString dir = QStringLiteral(QUORVAN_SCREENSHOT_DIR);
+        ASSERT_TRUE(QDir().mkpath(dir));
+        EXPECT_TRUE(widget->window()->grab().save(dir + QLatin1Char('/') + Q(name)));
+    }
+    template <class W>
+    static W* Child(QWidget* view, int id) {
+        return view->findChild<W*>(QString::number(id));
+    }
+    static void Click(QWidget* view, int id) { Child<QAbstractButton>(view, id)->click(); }
+    static bool PickKey(QListWidget* list, const QString& key) {
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->data(Qt::UserRole).toString() != key) continue;
+            list->setCurrentRow(row);
+            return true;
+        }
+        return false;
+    }
+    // The teacher with the most kinds of lessons in his week, and one ordinary lesson of his.
+    jgCourseAll TeacherWithMostKinds() {
+        const CourseAllSet& all = Doc().current.CourseAll;
+        QString best;
+        int kinds = -1;
+        for (const jgTeacherInfo& t : Doc().current.tables.TeacherInfo.ById()) {
+            QSet<int> seen;
+            const int first = all.FindFirstTeacher(t.id);
+            for (int i = first; i >= 0 && i <= all.FindLastTeacher(t.id); ++i) {
+                const jgCourseAll l = all.GetAtInTeacherOrder(i);
+                if (l.ts.Code() != 0) seen.insert(l.type);
+            }
+            if (seen.contains(LessonKind::kOrdinary) && seen.size() > kinds) {
+                kinds = static_cast<int>(seen.size());
+                best = t.id;
+            }
+        }
+        const int first = all.FindFirstTeacher(best);
+        for (int i = first; i >= 0 && i <= all.FindLastTeacher(best); ++i) {
+            const jgCourseAll l = all.GetAtInTeacherOrder(i);
+            if (l.type == LessonKind::kOrdinary && l.ts.Code() != 0) return l;
+        }
+        return {};
+    }
+    // A teacher other than `absent` without a lesson at the timeslice.
+    QString FreeTeacher(const QString& absent, Timeslice ts) {
+        for (const jgTeacherInfo& t : Doc().current.tables.TeacherInfo.ById()) {
+            if (t.id != absent && !Doc().current.CourseAll.HasTeacherAt(t.id, ts)) return t.id;
+        }
+        return QString();
+    }
+};
+
+TEST_F(DaikeViewsTest, TheLeaveTypeFormAddsWithFreeIdsAndTheSelectionDialogTicks) {
+    CMainFrame& frame = StartMedium();
+    CChildFrame* child = frame.OpenForm(32821);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), Q("请假性质"));
+    QWidget* view = child->widget();
+    for (int id : {1001, 1002, 1004, 1008, 1009, 1010, 1011})
+        EXPECT_NE(Child<QWidget>(view, id), nullptr) << id;
+    // Start from no leave types at all, saved.
+    while (Doc().current.tables.QingjiaXingzhi.Count() > 0)
+        Doc().DeleteQingjiaXingzhi(1, Doc().current.tables.QingjiaXingzhi.GetAt(0));
+    ASSERT_EQ(SaveCourseFileAs(Doc(), Doc().Path(), prompt_), QString());
+    Child<QLineEdit>(view, 1001)->setText(Q(" 病假 "));
+    Child<QLineEdit>(view, 1004)->setText(Q("20"));
+    Click(view, 1009);
+    EXPECT_EQ(Doc().current.tables.QingjiaXingzhi.GetById(Q("000")).quancheng, Q("病假"));
+    ASSERT_EQ(SaveCourseFileAs(Doc(), Doc().Path(), prompt_), QString());
+    // Deleted after the save, "000" stays taken until the next save.
+    Doc().DeleteQingjiaXingzhi(1, Doc().current.tables.QingjiaXingzhi.GetById(Q("000")));
+    Child<QLineEdit>(view, 1001)->setText(Q("事假"));
+    Click(view, 1009);
+    Child<QLineEdit>(view, 1001)->setText(Q("公假"));
+    Click(view, 1009);
+    QCoreApplication::processEvents();
+    const QingjiaXingzhiSet& kinds = Doc().current.tables.QingjiaXingzhi;
+    EXPECT_EQ(kinds.GetById(Q("001")).quancheng, Q("事假"));
+    EXPECT_EQ(kinds.GetById(Q("002")).quancheng, Q("公假"));
+    EXPECT_EQ(Child<CZovListCtrl>(view, 1008)->GetItemText(0, 0), Q("002"));
+    Screenshot(child, "qingjia_xingzhi_view.png");
+
+    QingjiaXingzhiSet ticked;
+    ticked.Add(kinds.GetById(Q("001")));
+    CSelectQingjiaXingzhiDlg dialog(Doc(), ticked, child);
+    EXPECT_EQ(dialog.List()->topLevelItem(1)->checkState(0), Qt::Checked);
+    dialog.List()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    dialog.show();
+    QCoreApplication::processEvents();
+    Screenshot(&dialog, "select_qingjia_xingzhi_dlg.png");
+    dialog.OnSelectOK();
+    EXPECT_EQ(dialog.Ticked().Count(), 2);
+}
+
+TEST_F(DaikeViewsTest, ASubstitutionAddedByGridClicksIsListedFilteredSortedAndNoticed) {
+    CMainFrame& frame = StartMedium();
+    Doc().AddQingjiaXingzhi(1, {20.0, Q("900"), Q("病假"), Q("病")});
+    const jgCourseAll lesson = TeacherWithMostKinds();
+    ASSERT_FALSE(lesson.id.isEmpty());
+    const QString substitute = FreeTeacher(lesson.teacher, lesson.ts);
+    CChildFrame* child = frame.OpenForm(32820);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), Q("代课管理"));
+    auto* view = static_cast<CDaikeView*>(child->widget());
+    for (int id : {1015, 1011, 1016, 1012, 1008, 1017, 1160, 1067, 1175, 1053, 1054, 1077,
+                   1147, 1154, 1010, 1097, 1121, 1018, 1041, 1040, 1042, 1044, 1045, 1043}) {
+        EXPECT_NE(Child<QWidget>(view, id), nullptr) << id;
+    }
+    EXPECT_EQ(Child<QComboBox>(view, 1077)->itemText(0), Q("自定义..."));
+
+    Click(view, 1015);
+    CAddDaikeDlg* add = view->AddDialog();
+    ASSERT_TRUE(add->isVisible());
+    ASSERT_TRUE(PickKey(add->AbsentList(), lesson.teacher));
+    const QDate start = Doc().current.SchoolInfo.Kaixueriqi.ToDate();
+    add->DateBox()->setDate(start.addDays(7));
+    const int cell = add->Grid()->FindButton(lesson.ts.day, lesson.ts.period, lesson.ts.part);
+    ASSERT_GE(cell, 0);
+    QTest::mouseClick(add->Grid()->Cell(cell), Qt::LeftButton);
+    EXPECT_EQ(add->Grid()->Cell(cell)->selected, 1);
+    ASSERT_TRUE(PickKey(add->SubstituteList(), substitute));
+    add->QingjiaBox()->setCurrentIndex(add->QingjiaBox()->findData(Q("900")));
+    Child<QAbstractButton>(add, 1110)->setChecked(false);
+    Child<QAbstractButton>(add, 1153)->setChecked(false);
+    QCoreApplication::processEvents();
+    Screenshot(add, "add_daike_dlg.png");
+    prompt_.Clear();
+    Click(add, 1015);
+    ASSERT_EQ(prompt_.Texts(), std::vector<QString>{Q("增加成功!")});
+    add->reject();
+    EXPECT_FALSE(add->isVisible());
+    EXPECT_EQ(add->Grid()->Cell(cell)->selected, 1);  // hidden, not forgotten
+
+    // The record is dated within the week after the term start: listed from the term start on.
+    auto* list = view->ListCtrl();
+    ASSERT_EQ(list->GetItemCount(), 1);
+    const QString absentName = Doc().current.tables.TeacherInfo.GetById(lesson.teacher).quancheng;
+    EXPECT_EQ(list->GetItemText(0, 1), absentName);
+    EXPECT_EQ(list->GetItemText(0, 5), Q("病假"));
+    Child<QDateEdit>(view, 1147)->setDate(start.addDays(14));
+    EXPECT_EQ(list->GetItemCount(), 0);
+    Child<QDateEdit>(view, 1147)->setDate(start);
+    EXPECT_EQ(list->GetItemCount(), 1);
+
+    // A second record of the same lesson one week later, then the notice of both.
+    add->DateBox()->setDate(start.addDays(14));
+    Click(add, 1015);
+    ASSERT_EQ(list->GetItemCount(), 2);
+    QTest::mouseClick(list->header()->viewport(), Qt::LeftButton, {},
+                      QPoint(list->header()->sectionPosition(4) + 5, 5));
+    EXPECT_LE(list->GetItemText(0, 4), list->GetItemText(1, 4));
+    list->selectAll();
+    view->RefreshNotice();
+    EXPECT_EQ(view->Paging().count, 1);
+    EXPECT_TRUE(view->NoticeLayout().GetText().contains(Q("共计:2节。")));
+    EXPECT_EQ(Child<QLineEdit>(view, 1045)->text(), Q("1"));
+    EXPECT_FALSE(Child<QWidget>(view, 1040)->isEnabled());
+    QCoreApplication::processEvents();
+    Screenshot(child, "daike_view.png");
+
+    prompt_.Clear();
+    Click(view, 1175);
+    ASSERT_EQ(prompt_.Calls().size(), 1u);
+    EXPECT_EQ(prompt_.Calls()[0].caption, Q("复制成功"));
+
+    int refreshes = 0;
+    const int observer = Doc().AddObserver([&](int hint, const void*) { refreshes += hint == 134 ? 1 : 0; });
+    list->selectAll();
+    Click(view, 1011);
+    Doc().RemoveObserver(observer);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(list->GetItemCount(), 0);
+    EXPECT_EQ(Doc().current.tables.Daike.Count(), 0);
+}
+
+TEST_F(DaikeViewsTest, TheSettingsDialogsRefuseNonNumbersAndKeepTheirValues) {
+    StartMedium();
+    DaikeTongjiCanshu tongji{0.5, 2};
+    CDaikeStepTongjiDlg step(tongji, prompt_);
+    EXPECT_EQ(step.windowTitle(), Q("设置统计参数"));
+    EXPECT_TRUE(Child<QAbstractButton>(&step, 1098)->isChecked());
+    Child<QLineEdit>(&step, 1078)->setText(Q("abc"));
+    prompt_.Clear();
+    step.OnOK();
+    EXPECT_EQ(prompt_.Texts(), std::vector<QString>{Q("请输入一个数字。")});
+    EXPECT_EQ(step.result(), 0);
+    Child<QLineEdit>(&step, 1078)->setText(Q("0.29"));
+    Click(&step, 1099);
+    step.show();
+    QCoreApplication::processEvents();
+    Screenshot(&step, "daike_tongji_dlg.png");
+    step.OnOK();
+    EXPECT_EQ(step.Canshu().xishu, 0.29);
+    EXPECT_EQ(step.Canshu().fangshi, 3);
+
+    daike_canshu_dlg canshu(jgDaikeNoticeCanshu(), prompt_);
+    EXPECT_EQ(canshu.windowTitle(), Q("代课通知书参数设置"));
+    Child<QLineEdit>(&canshu, 1080)->setText(Q("1.5"));
+    prompt_.Clear();
+    canshu.OnOK();
+    EXPECT_EQ(prompt_.Texts(), std::vector<QString>{Q("请输入一个整数。")});
+    EXPECT_EQ(IniFile(DaikeIniPath()).ReadInt(Q("daike_doc_canshu"), Q("row_jianju"), -1), -1);
+    Child<QLineEdit>(&canshu, 1080)->setText(Q("20"));
+    canshu.show();
+    QCoreApplication::processEvents();
+    Screenshot(&canshu, "daike_canshu_dlg.png");
+    canshu.OnOK();
+    jgDaikeNoticeCanshu stored;
+    stored.Load(DaikeIniPath());
+    EXPECT_EQ(stored.row_jianju, 20);
+}
+
+TEST_F(DaikeViewsTest, TheFiltersFollowTheDocumentAndPrintingNeedsADefaultPrinter) {
+    CMainFrame& frame = StartMedium();
+    const QList<jgTeacherInfo>& teachers = Doc().current.tables.TeacherInfo.ById();
+    jgDaike r;
+    r.qteacher = teachers[0].quancheng;
+    r.dteacher = teachers[1].quancheng;
+    r.riqi = Doc().current.SchoolInfo.Kaixueriqi.DayStart();
+    r.ts = Timeslice(1, 1, 1);
+    Doc().AddQingjiaXingzhi(0, {20.0, Q("900"), Q("病假"), Q("")});
+    r.xingzhi = Q("900");
+    Doc().AddDaike(0, r);
+    CChildFrame* child = frame.OpenForm(32820);
+    ASSERT_NE(child, nullptr);
+    auto* view = static_cast<CDaikeView*>(child->widget());
+    auto* list = view->ListCtrl();
+    ASSERT_EQ(list->GetItemCount(), 1);
+    EXPECT_EQ(view->Preview()->PageSize(), QSize(793, 1122));  // A4 portrait at 96 dpi
+
+    // A teacher picked, then a teacher added: both filters back to "全部".
+    auto* substitute = Child<QComboBox>(view, 1053);
+    substitute->setCurrentIndex(substitute->findData(teachers[2].id));
+    Q_EMIT substitute->activated(substitute->currentIndex());
+    EXPECT_EQ(list->GetItemCount(), 0);
+    Doc().AddTeacherInfo({0.0, Q("999"), Q("新老师"), Q(""), Q(""), Q(""), Q(""), Q(""), Q("")}, 1);
+    EXPECT_EQ(substitute->currentText(), Q("全部"));
+    EXPECT_EQ(list->GetItemCount(), 1);
+
+    // No notices yet: the paging is off; printing without a default printer says so.
+    list->selectAll();
+    view->RefreshNotice();
+    list->clearSelection();
+    view->RefreshNotice();
+    EXPECT_EQ(view->Paging().count, 0);
+    EXPECT_EQ(Child<QWidget>(view, 1043)->property("text").toString(), Q(" / 0"));
+    EXPECT_FALSE(Child<QWidget>(view, 1018)->isEnabled());
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        prompt_.Clear();
+        Click(view, 1067);
+        ASSERT_EQ(prompt_.Calls().size(), 1u);
+        EXPECT_EQ(prompt_.Calls()[0].text, Q("请检查默认打印机设置!"));
+        EXPECT_EQ(prompt_.Calls()[0].caption, Q("错误"));
+    }
+}
+
+}  // namespace
+}  // namespace quorvan::shelltest
