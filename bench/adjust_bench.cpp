@@ -13,28 +13,17 @@
 #include "adjust/core/course_copy.h"
 #include "adjust/core/soundness.h"
 #include "adjust/tiaoke_view.h"
+#include "bench/bench_fixture.h"
 #include "tests/grids/scheduled_sample.h"
 
 namespace quorvan {
 namespace {
 
-QApplication& AdjustApp() {
-    static int argc = 1;
-    static char name[] = "quorvan_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 CCourseDoc& AdjustSchool() {
-    static CCourseDoc* doc = [] {
-        auto* d = new CCourseDoc;
-        grids_testing::FillScheduledSample(*d, SampleSize::kLarge, 11);
-        d->MutableSaved().CourseAll = d->MutableCurrent().CourseAll;
-        return d;
-    }();
-    return *doc;
+    return bench::OnceSchool([](CCourseDoc& d) {
+        grids_testing::FillScheduledSample(d, SampleSize::kLarge, 11);
+        d.MutableSaved().CourseAll = d.MutableCurrent().CourseAll;
+    });
 }
 
 void Press(QWidget* w) {
@@ -49,7 +38,7 @@ void Press(QWidget* w) {
 
 // The adjustment view with the first class shown.
 struct ShownView {
-    QApplication& app = AdjustApp();
+    QApplication& app = bench::OffscreenApp();
     CTiaokeView view{AdjustSchool()};
     QImage image{1200, 800, QImage::Format_ARGB32};
     ShownView() {

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_fixture.h"
 #include "document/course_doc.h"
 #include "forms/basic/presenters/class_form.h"
 #include "forms/basic/presenters/room_form.h"
@@ -16,13 +17,10 @@ namespace quorvan {
 namespace {
 
 CCourseDoc& LargeSchool() {
-    static CCourseDoc* doc = [] {
+    return bench::OnceSchool([](CCourseDoc& d) {
         LoadHanziKu(QStringLiteral(QUORVAN_SOURCE_DIR "/resources/HanziKu.dat"));
-        auto* d = new CCourseDoc;
-        FillSampleSchool(*d, SampleSize::kLarge, 20240901);
-        return d;
-    }();
-    return *doc;
+        FillSampleSchool(d, SampleSize::kLarge, 20240901);
+    });
 }
 
 void BM_ClassFormList(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPainter>
 
+#include "bench/bench_fixture.h"
 #include "controls/zov_list_ctrl.h"
 #include "document/course_doc.h"
 #include "document/view_hints.h"
@@ -22,22 +23,8 @@
 namespace quorvan {
 namespace {
 
-QApplication& ConstraintBenchApp() {
-    static int argc = 1;
-    static char name[] = "quorvan_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 CCourseDoc& ConstraintBenchSchool() {
-    static CCourseDoc* doc = [] {
-        auto* d = new CCourseDoc;
-        FillSampleSchool(*d, SampleSize::kLarge, 20240901);
-        return d;
-    }();
-    return *doc;
+    return bench::OnceSchool([](CCourseDoc& d) { FillSampleSchool(d, SampleSize::kLarge, 20240901); });
 }
 
 // The first enabled cell of the grid.
@@ -64,7 +51,7 @@ void ConstraintBenchClicks(benchmark::State& state, View& view, int records) {
 }
 
 void BM_ConstraintSubjectGridClick(benchmark::State& state) {
-    ConstraintBenchApp();
+    bench::OffscreenApp();
     CSubjectResView view(ConstraintBenchSchool());
     view.resize(1600, 900);
     view.InitialUpdate();
@@ -79,7 +66,7 @@ void BM_ConstraintSubjectGridClick(benchmark::State& state) {
 BENCHMARK(BM_ConstraintSubjectGridClick)->Unit(benchmark::kMillisecond);
 
 void BM_ConstraintTeacherGridClick(benchmark::State& state) {
-    ConstraintBenchApp();
+    bench::OffscreenApp();
     CTeacherResView view(ConstraintBenchSchool());
     view.resize(1600, 900);
     view.InitialUpdate();
@@ -91,19 +78,17 @@ BENCHMARK(BM_ConstraintTeacherGridClick)->Unit(benchmark::kMillisecond);
 
 // The consecutive-period list refilled on its hint with a block for every class and every subject it takes.
 void BM_ConstraintRecordListRefill(benchmark::State& state) {
-    ConstraintBenchApp();
-    static CCourseDoc* doc = [] {
-        auto* d = new CCourseDoc;
-        FillSampleSchool(*d, SampleSize::kLarge, 20240901);
-        for (const jgGradeXuanke& hours : d->current.tables.GradeXuanke.ByClass())
-            d->AddSubjectLiantang({1, 2, hours.grade, hours.subject}, 0);
-        return d;
-    }();
-    CSubjectLiantangView view(*doc);
+    bench::OffscreenApp();
+    CCourseDoc& doc = bench::OnceSchool([](CCourseDoc& d) {
+        FillSampleSchool(d, SampleSize::kLarge, 20240901);
+        for (const jgGradeXuanke& hours : d.current.tables.GradeXuanke.ByClass())
+            d.AddSubjectLiantang({1, 2, hours.grade, hours.subject}, 0);
+    });
+    CSubjectLiantangView view(doc);
     view.resize(1600, 900);
     view.InitialUpdate();
     view.show();
-    for (auto _ : state) doc->UpdateAllViews(kHintSubjectLiantangModified);
+    for (auto _ : state) doc.UpdateAllViews(kHintSubjectLiantangModified);
     state.counters["rows"] = view.List()->GetItemCount();
 }
 BENCHMARK(BM_ConstraintRecordListRefill)->Unit(benchmark::kMillisecond);

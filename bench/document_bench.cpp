@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+#include "bench/bench_fixture.h"
 #include "document/course_doc.h"
 #include "tools/sample_school/sample_school.h"
 
@@ -59,15 +60,12 @@ void PlaceLessons(DocData& data) {
 
 // The large sample school with its lessons, all of it the baseline as after loading a file.
 const CCourseDoc& LargeSchool() {
-    static const CCourseDoc* doc = [] {
-        auto* d = new CCourseDoc;
-        FillSampleSchool(*d, SampleSize::kLarge, kSeed);
-        PlaceLessons(d->MutableCurrent());
-        d->CopyWorkingToReference();
-        d->MutableSaved().CourseAll = d->MutableCurrent().CourseAll;
-        return d;
-    }();
-    return *doc;
+    return bench::OnceSchool([](CCourseDoc& d) {
+        FillSampleSchool(d, SampleSize::kLarge, kSeed);
+        PlaceLessons(d.MutableCurrent());
+        d.CopyWorkingToReference();
+        d.MutableSaved().CourseAll = d.MutableCurrent().CourseAll;
+    });
 }
 
 void BM_CopyFromLargeTimetable(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <thread>
 
+#include "bench/bench_fixture.h"
 #include "document/course_doc.h"
 #include "exams/pai_jiankao.h"
 #include "exams/presenters/jiankao_session.h"
@@ -22,13 +23,10 @@ namespace quorvan {
 namespace {
 
 const CCourseDoc& ExamSchool() {
-    static CCourseDoc* doc = [] {
-        auto* d = new CCourseDoc;
-        FillSampleSchool(*d, SampleSize::kLarge, 1);
-        FillSampleExam(*d, SampleExamSize{8, 60, 2, 150}, 1);
-        return d;
-    }();
-    return *doc;
+    return bench::OnceSchool([](CCourseDoc& d) {
+        FillSampleSchool(d, SampleSize::kLarge, 1);
+        FillSampleExam(d, SampleExamSize{8, 60, 2, 150}, 1);
+    });
 }
 
 void BM_JiankaoArrange(benchmark::State& state) {

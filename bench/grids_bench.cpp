@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench/bench_fixture.h"
 #include "grids/display_course_ctrl.h"
 #include "grids/display_no_course_ctrl.h"
 #include "rules/course_check.h"
@@ -16,15 +17,6 @@
 
 namespace quorvan {
 namespace {
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "quorvan_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 struct Scheduled {
     CCourseDoc doc;
@@ -43,7 +35,7 @@ Scheduled& School() {
 
 // A class grid of the sample, built, shown offscreen and filled.
 struct ShownGrid {
-    QApplication& app = App();  // before the first widget
+    QApplication& app = bench::OffscreenApp();  // before the first widget
     CDisplayCourseCtrl grid;
     ShownGrid() {
         grid.resize(900, 700);
@@ -113,20 +105,17 @@ void BM_RelayoutClassGrid(benchmark::State& state) {
 BENCHMARK(BM_RelayoutClassGrid)->Unit(benchmark::kMicrosecond);
 
 void BM_WholeSchoolUnplacedList(benchmark::State& state) {
-    App();
-    static CCourseDoc* unscheduled = [] {
-        auto* doc = new CCourseDoc;
-        FillSampleSchool(*doc, SampleSize::kLarge, 11);
-        return doc;
-    }();
+    bench::OffscreenApp();
+    CCourseDoc& unscheduled =
+        bench::OnceSchool([](CCourseDoc& d) { FillSampleSchool(d, SampleSize::kLarge, 11); });
     CDisplayNoCourseCtrl_all list;
     list.resize(900, 300);
     list.show();
-    const BanjiInfoSet& classes = unscheduled->current.tables.BanjiInfo;
+    const BanjiInfoSet& classes = unscheduled.current.tables.BanjiInfo;
     for (auto _ : state) {
         list.RemoveAllButtons();
         for (int i = 0; i < classes.Count(); ++i)
-            FillBanjiTimetable(nullptr, nullptr, &list, classes.GetAt(i).id, unscheduled, 0);
+            FillBanjiTimetable(nullptr, nullptr, &list, classes.GetAt(i).id, &unscheduled, 0);
         list.LayoutButtons();
         state.PauseTiming();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

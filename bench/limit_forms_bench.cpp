@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 
+#include "bench/bench_fixture.h"
 #include "controls/zov_list_ctrl.h"
 #include "document/view_hints.h"
 #include "forms/constraints/views/subject_limit_view.h"
@@ -17,27 +18,13 @@
 namespace quorvan {
 namespace {
 
-QApplication& LimitBenchApp() {
-    static int argc = 1;
-    static char name[] = "quorvan_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 CCourseDoc& LimitBenchSchool() {
-    static CCourseDoc* doc = [] {
-        auto* d = new CCourseDoc;
-        FillSampleSchool(*d, SampleSize::kLarge, 11, true);
-        return d;
-    }();
-    return *doc;
+    return bench::OnceSchool([](CCourseDoc& d) { FillSampleSchool(d, SampleSize::kLarge, 11, true); });
 }
 
 template <class View, class Kind>
 void RefillOnHint(benchmark::State& state, Kind kind, int hint) {
-    LimitBenchApp();
+    bench::OffscreenApp();
     ScriptedPrompt prompt;
     View view(LimitBenchSchool(), kind, nullptr, &prompt);
     view.resize(1600, 900);

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 
+#include "bench/bench_fixture.h"
 #include "document/course_doc.h"
 #include "rules/course_check.h"
 #include "tools/sample_school/sample_school.h"
@@ -57,15 +58,12 @@ void FillTimetable(CCourseDoc& doc) {
 }
 
 CCourseDoc& LargeTimetable() {
-    static CCourseDoc* doc = [] {
-        auto* d = new CCourseDoc;
-        FillSampleSchool(*d, SampleSize::kLarge, kSeed);
-        FillTimetable(*d);
-        d->CopyWorkingToReference();
-        d->MutableSaved().CourseAll = d->MutableCurrent().CourseAll;
-        return d;
-    }();
-    return *doc;
+    return bench::OnceSchool([](CCourseDoc& d) {
+        FillSampleSchool(d, SampleSize::kLarge, kSeed);
+        FillTimetable(d);
+        d.CopyWorkingToReference();
+        d.MutableSaved().CourseAll = d.MutableCurrent().CourseAll;
+    });
 }
 
 // The lesson the user selected: one of the class's assignments, not yet placed.

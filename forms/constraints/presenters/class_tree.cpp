@@ -57,8 +57,7 @@ QStringList ConstraintClassTree::CheckedClasses(const CCourseDoc& doc) const {
             if (banji.checked) ids << banji.id;
         }
     }
-    return PresentIdsAscending(
-        ids, [&doc](const QString& id) { return doc.current.tables.BanjiInfo.FindById(id) >= 0; });
+    return StoredIdsAscending(doc.current.tables.BanjiInfo, ids);
 }
 
 }  // namespace quorvan

@@ -32,6 +32,11 @@ QList<PickItem> ConstraintSubjectPicks(const CCourseDoc& doc, int kind, const QS
 
 // The ids of a selection whose records are still present, each once, in ascending id order.
 QStringList PresentIdsAscending(const QStringList& ids, const std::function<bool(const QString&)>& present);
+// The ids of a selection that a table still holds, each once, in ascending id order.
+template <class Table>
+QStringList StoredIdsAscending(const Table& table, const QStringList& ids) {
+    return PresentIdsAscending(ids, [&table](const QString& id) { return table.FindById(id) >= 0; });
+}
 // The first id of a selection found walking the ids of an order (pinyin order of names, say); empty
 // when none.
 QString FirstSelectedIn(const QStringList& selected, const QList<QString>& order);

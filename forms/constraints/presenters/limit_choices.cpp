@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "document/course_doc.h"
+#include "forms/constraints/presenters/constraint_picks.h"
 #include "model/code_texts.h"
 #include "model/hanzi_table.h"
 #include "model/text_util.h"
@@ -14,17 +15,7 @@ bool ClassTakesSubject(const GradeXuankeTable& hours, const QString& banji, cons
 }
 
 QList<PickItem> LimitSubjectPicks(const CCourseDoc& doc, int kind, const QString& typed) {
-    const QString filter = TypedFilterText(typed);
-    const SubjectInfoTable& subjects = doc.current.tables.SubjectInfo;
-    QList<PickItem> items;
-    for (int i = 0; i < subjects.Count(); ++i) {
-        const jgSubjectInfo subject = subjects.GetAtInPinyinOrder(i);
-        if (kind != kAllKinds && subject.type != kind) continue;
-        if (!filter.isEmpty() && StringToInitials(subject.quancheng).left(filter.size()).toLower() != filter)
-            continue;
-        items.append({subject.id, subject.quancheng + CourseKindText(subject.type)});
-    }
-    return items;
+    return ConstraintSubjectPicks(doc, kind, typed, SubjectKindStyle::kJoined, SubjectFilterStyle::kInitials);
 }
 
 QList<PickItem> LimitClassPicks(const CCourseDoc& doc, const QString& grade, const QStringList& subjects) {

@@ -1,5 +1,7 @@
 #include "forms/constraints/presenters/limit_setter.h"
 
+#include "model/code_texts.h"
+
 namespace quorvan {
 
 void LimitWrites::Announce(const CCourseDoc& doc, const LimitHints& hints, const void* sender) const {
@@ -11,6 +13,16 @@ void LimitWrites::Announce(const CCourseDoc& doc, const LimitHints& hints, const
 QString LimitRowKey(std::initializer_list<QString> parts) { return QStringList(parts).join(QChar(0x1f)); }
 
 QString NoRowChosenText() { return QStringLiteral("请在列表中至少选中一条记录!"); }
+
+void AddLimitNumber(FormRow& row, int value) {
+    row.cells << QString::number(value);
+    row.sortKeys << QString::number(value);
+}
+
+void AddLimitPart(FormRow& row, int part) {
+    row.cells << HalfDayText(part);
+    row.sortKeys << QString::number(part);
+}
 
 void LimitRecordList::SortBy(int column, const QList<FormColumn>& columns) {
     if (column < 0 || column >= columns.size()) return;

@@ -30,6 +30,7 @@
 
 #include "document/course_doc.h"
 #include "forms/basic/presenters/basic_form.h"
+#include "forms/constraints/presenters/limit_place.h"
 #include "platform/prompt.h"
 
 namespace quorvan {
@@ -38,6 +39,8 @@ struct LimitHints {
     int added = 0;
     int deleted = 0;
     int modified = 0;
+    // One of the table's own three hints.
+    constexpr bool Owns(int hint) const { return hint == added || hint == deleted || hint == modified; }
 };
 
 // What one "设置" changed.
@@ -55,6 +58,11 @@ QString LimitRowKey(std::initializer_list<QString> parts);
 
 // The notice of a delete with no row chosen.
 QString NoRowChosenText();
+
+// A number cell, sorted as a number.
+void AddLimitNumber(FormRow& row, int value);
+// A part-of-day cell, sorted by the part.
+void AddLimitPart(FormRow& row, int part);
 
 template <class Traits>
 struct LimitTable {
@@ -132,6 +140,59 @@ class LimitRecordList {
   private:
     QList<FormRow> rows_;
     ColumnSorter sorter_;
+};
+
+// What every limit form has, whatever it chooses its keys from: its title, help lines, place, columns and
+// hints, and the record list with its sorting and deleting.
+class LimitForm {
+  public:
+    LimitForm(CCourseDoc& doc, Prompt& prompt) : doc_(doc), prompt_(prompt) {}
+    virtual ~LimitForm() = default;
+    LimitForm(const LimitForm&) = delete;
+    LimitForm& operator=(const LimitForm&) = delete;
+
+    virtual QString Title() const = 0;
+    virtual QStringList HelpLines() const = 0;
+    virtual LimitPlaceKind PlaceKind() const = 0;
+    virtual QList<FormColumn> Columns() const = 0;
+    virtual LimitHints Hints() const = 0;
+
+    // "删除" of the chosen rows.
+    bool DeleteRows(const QStringList& rowKeys) { return Delete(rowKeys); }
+
+    const QList<FormRow>& Rows() const { return list_.Rows(); }
+    void Refill() { list_.SetRows(BuildRows()); }
+    void SortBy(int column) { list_.SortBy(column, Columns()); }
+
+    CCourseDoc& Doc() const { return doc_; }
+
+  protected:
+    virtual bool Delete(const QStringList& rowKeys) = 0;
+    virtual QList<FormRow> BuildRows() const = 0;
+
+    CCourseDoc& doc_;
+    Prompt& prompt_;
+
+  private:
+    LimitRecordList list_;
+};
+
+// The part of a limit form `Traits` decides (see LimitTable), over a form kind `Base` made from LimitForm.
+template <class Base, class Traits>
+class LimitFormOf : public Base {
+  public:
+    using Base::Base;
+    QString Title() const override { return Traits::Title(); }
+    QStringList HelpLines() const override { return Traits::HelpLines(); }
+    LimitPlaceKind PlaceKind() const override { return Traits::kPlace; }
+    QList<FormColumn> Columns() const override { return Traits::Columns(); }
+    LimitHints Hints() const override { return Traits::kHints; }
+
+  protected:
+    bool Delete(const QStringList& rowKeys) override {
+        return LimitTable<Traits>::DeleteRows(this->doc_, rowKeys, this->prompt_);
+    }
+    QList<FormRow> BuildRows() const override { return LimitTable<Traits>::Rows(this->doc_); }
 };
 
 }  // namespace quorvan

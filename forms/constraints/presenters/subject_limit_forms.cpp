@@ -4,24 +4,13 @@
 
 #include "document/course_doc.h"
 #include "document/view_hints.h"
+#include "forms/constraints/presenters/constraint_picks.h"
 #include "model/code_texts.h"
 #include "model/text_util.h"
 
 namespace quorvan {
 
 namespace {
-
-// The ids that still name a record of the table, in id order.
-template <class Table>
-QStringList SubjectLimitIdsInOrder(const Table& table, QStringList ids) {
-    ids.erase(
-        std::remove_if(ids.begin(), ids.end(), [&](const QString& id) { return table.FindById(id) < 0; }),
-        ids.end());
-    std::sort(ids.begin(), ids.end(),
-              [](const QString& a, const QString& b) { return CompareOrdinal(a, b) < 0; });
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    return ids;
-}
 
 // The first two cells of every row: the class and the subject with its kind (empty when gone), sorted
 // by their ids read as numbers.
@@ -34,11 +23,6 @@ FormRow SubjectLimitRowStart(const CCourseDoc& doc, const QString& banji, const 
               << (at < 0 ? QString() : info.quancheng + CourseKindText(info.type));
     row.sortKeys << banji << subject;
     return row;
-}
-
-void SubjectLimitAddNumber(FormRow& row, int value) {
-    row.cells << QString::number(value);
-    row.sortKeys << QString::number(value);
 }
 
 QList<FormColumn> SubjectLimitColumns(std::initializer_list<const char16_t*> headings) {
@@ -94,7 +78,7 @@ struct SubjectDayNumTraits {
         const int at = days.FindByTian(r.Xingqi);
         row.cells << (at < 0 ? QString() : days.GetAtOrDefault(at).quancheng);
         row.sortKeys << QString::number(at < 0 ? 0 : days.GetAtOrDefault(at).xuhao);
-        for (int value : Shown(r)) SubjectLimitAddNumber(row, value);
+        for (int value : Shown(r)) AddLimitNumber(row, value);
         return row;
     }
 };
@@ -139,7 +123,7 @@ struct SubjectWeekPeriodTraits {
         FormRow row = SubjectLimitRowStart(doc, r.grade, r.subject);
         row.cells << HalfDayText(r.Timeslice.part) << PeriodText(r.Timeslice.period);
         row.sortKeys << QString::number(r.Timeslice.part) << QString::number(r.Timeslice.period);
-        SubjectLimitAddNumber(row, r.num);
+        AddLimitNumber(row, r.num);
         return row;
     }
 };
@@ -184,48 +168,39 @@ struct SubjectWeekPartTraits {
         FormRow row = SubjectLimitRowStart(doc, r.grade, r.subject);
         row.cells << HalfDayText(r.Wubie);
         row.sortKeys << QString::number(r.Wubie);
-        SubjectLimitAddNumber(row, r.num);
+        AddLimitNumber(row, r.num);
         return row;
     }
 };
 
 template <class Traits>
-class SubjectLimitFormOf : public SubjectLimitForm {
+class SubjectLimitFormOf : public LimitFormOf<SubjectLimitForm, Traits> {
   public:
-    using SubjectLimitForm::SubjectLimitForm;
-    QString Title() const override { return Traits::Title(); }
-    QStringList HelpLines() const override { return Traits::HelpLines(); }
-    LimitPlaceKind PlaceKind() const override { return Traits::kPlace; }
-    QList<FormColumn> Columns() const override { return Traits::Columns(); }
-    LimitHints Hints() const override { return Traits::kHints; }
+    using LimitFormOf<SubjectLimitForm, Traits>::LimitFormOf;
 
   protected:
     QList<int> ShownAt(const QString& subject, const QString& banji, const LimitPlace& place) const override {
-        return LimitTable<Traits>::ShownOf(doc_, Traits::Make(subject, banji, place));
+        return LimitTable<Traits>::ShownOf(this->doc_, Traits::Make(subject, banji, place));
     }
     LimitWrites Write(const QStringList& subjects, const QStringList& classes,
                       const QList<LimitPlace>& places, const QList<int>& values) override {
-        const DocTables& t = doc_.current.tables;
+        const DocTables& t = this->doc_.current.tables;
         QList<typename Traits::Record> keys;
-        for (const QString& subject : SubjectLimitIdsInOrder(t.SubjectInfo, subjects)) {
-            for (const QString& banji : SubjectLimitIdsInOrder(t.BanjiInfo, classes)) {
+        for (const QString& subject : StoredIdsAscending(t.SubjectInfo, subjects)) {
+            for (const QString& banji : StoredIdsAscending(t.BanjiInfo, classes)) {
                 if (!ClassTakesSubject(t.GradeXuanke, banji, subject)) continue;
                 for (const LimitPlace& place : places) keys.append(Traits::Make(subject, banji, place));
             }
         }
-        return LimitTable<Traits>::Write(doc_, keys, values, this);
+        return LimitTable<Traits>::Write(this->doc_, keys, values, this);
     }
-    bool Delete(const QStringList& rowKeys) override {
-        return LimitTable<Traits>::DeleteRows(doc_, rowKeys, prompt_);
-    }
-    QList<FormRow> BuildRows() const override { return LimitTable<Traits>::Rows(doc_); }
 };
 
 }  // namespace
 
 int SubjectLimitForm::RefreshOn(int hint) const {
     const LimitHints own = Hints();
-    if (hint == own.added || hint == own.deleted || hint == own.modified) return kRecords;
+    if (own.Owns(hint)) return kRecords;
     if (hint >= kHintSubjectAdded && hint <= kHintSubjectModified) return kSubjects | kRecords;
     if (hint >= kHintClassAdded && hint <= kHintClassModified) return kClasses | kRecords;
     if (hint >= kHintGradeAdded && hint <= kHintGradeModified) return kGrades;
@@ -244,8 +219,6 @@ LimitWrites SubjectLimitForm::Set(const QStringList& subjects, const QStringList
     if (subjects.isEmpty() || classes.isEmpty() || places.isEmpty()) return {};
     return Write(subjects, classes, places, values);
 }
-
-bool SubjectLimitForm::DeleteRows(const QStringList& rowKeys) { return Delete(rowKeys); }
 
 std::unique_ptr<SubjectLimitForm> MakeSubjectLimitForm(SubjectLimitKind kind, CCourseDoc& doc,
                                                        Prompt& prompt) {

@@ -20,7 +20,7 @@ namespace quorvan {
 class CCourseDoc;
 class Prompt;
 
-class SubjectLimitForm {
+class SubjectLimitForm : public LimitForm {
   public:
     enum Refresh {
         kRecords = 1,   // the record list
@@ -29,16 +29,8 @@ class SubjectLimitForm {
         kGrades = 8,    // the grade box, then the class list
     };
 
-    SubjectLimitForm(CCourseDoc& doc, Prompt& prompt) : doc_(doc), prompt_(prompt) {}
-    virtual ~SubjectLimitForm() = default;
-    SubjectLimitForm(const SubjectLimitForm&) = delete;
-    SubjectLimitForm& operator=(const SubjectLimitForm&) = delete;
+    using LimitForm::LimitForm;
 
-    virtual QString Title() const = 0;
-    virtual QStringList HelpLines() const = 0;
-    virtual LimitPlaceKind PlaceKind() const = 0;
-    virtual QList<FormColumn> Columns() const = 0;
-    virtual LimitHints Hints() const = 0;
     // What a hint refreshes; 0 for a hint the form ignores.
     int RefreshOn(int hint) const;
 
@@ -59,14 +51,6 @@ class SubjectLimitForm {
     // takes it, at every place. Nothing without a subject, a class or a place.
     LimitWrites Set(const QStringList& subjects, const QStringList& classes, const QList<LimitPlace>& places,
                     const QList<int>& values);
-    // "删除" of the chosen rows.
-    bool DeleteRows(const QStringList& rowKeys);
-
-    const QList<FormRow>& Rows() const { return list_.Rows(); }
-    void Refill() { list_.SetRows(BuildRows()); }
-    void SortBy(int column) { list_.SortBy(column, Columns()); }
-
-    CCourseDoc& Doc() const { return doc_; }
 
   protected:
     // One key of the table: a record with the subject, class and place and no values.
@@ -74,14 +58,6 @@ class SubjectLimitForm {
                                const LimitPlace& place) const = 0;
     virtual LimitWrites Write(const QStringList& subjects, const QStringList& classes,
                               const QList<LimitPlace>& places, const QList<int>& values) = 0;
-    virtual bool Delete(const QStringList& rowKeys) = 0;
-    virtual QList<FormRow> BuildRows() const = 0;
-
-    CCourseDoc& doc_;
-    Prompt& prompt_;
-
-  private:
-    LimitRecordList list_;
 };
 
 enum class SubjectLimitKind { kPerDay, kWeekPerPeriod, kWeekPerPart };

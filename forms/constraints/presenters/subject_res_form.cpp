@@ -57,13 +57,11 @@ void SubjectResForm::Select(const QStringList& subjects, const QStringList& clas
 void SubjectResForm::RebuildCells() { cells_.Build(doc_.current.SchoolInfo.timeslice_info, 0); }
 
 QStringList SubjectResForm::SelectedSubjectsById() const {
-    return PresentIdsAscending(
-        subjects_, [this](const QString& id) { return doc_.current.tables.SubjectInfo.FindById(id) >= 0; });
+    return StoredIdsAscending(doc_.current.tables.SubjectInfo, subjects_);
 }
 
 QStringList SubjectResForm::SelectedClassesById() const {
-    return PresentIdsAscending(
-        classes_, [this](const QString& id) { return doc_.current.tables.BanjiInfo.FindById(id) >= 0; });
+    return StoredIdsAscending(doc_.current.tables.BanjiInfo, classes_);
 }
 
 bool SubjectResForm::ShowStoredStates() {

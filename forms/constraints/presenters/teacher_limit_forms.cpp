@@ -4,6 +4,7 @@
 
 #include "document/course_doc.h"
 #include "document/view_hints.h"
+#include "forms/constraints/presenters/constraint_picks.h"
 #include "model/code_texts.h"
 #include "model/text_util.h"
 
@@ -22,21 +23,10 @@ FormRow TeacherLimitRowStart(const CCourseDoc& doc, const QString& teacher) {
     return row;
 }
 
-void TeacherLimitAddNumber(FormRow& row, int value) {
-    row.cells << QString::number(value);
-    row.sortKeys << QString::number(value);
-}
-
-void TeacherLimitAddPart(FormRow& row, int part) {
-    row.cells << HalfDayText(part);
-    row.sortKeys << QString::number(part);
-}
-
 // The refreshes the per-day and weekly forms share: their own hints show the values again and refill
 // the list; the teachers refill the teacher list and the record list.
 int TeacherLimitRefresh(int hint, const LimitHints& own, int placeFirst, int placeLast) {
-    if (hint == own.added || hint == own.deleted || hint == own.modified)
-        return TeacherLimitForm::kShown | TeacherLimitForm::kRecords;
+    if (own.Owns(hint)) return TeacherLimitForm::kShown | TeacherLimitForm::kRecords;
     if (TeacherLimitHintIn(hint, placeFirst, placeLast)) return TeacherLimitForm::kPlaces;
     if (TeacherLimitHintIn(hint, kHintJiaoyanAdded, kHintJiaoyanModified)) return TeacherLimitForm::kGroups;
     if (TeacherLimitHintIn(hint, kHintTeacherAdded, kHintTeacherModified))
@@ -92,7 +82,7 @@ struct TeacherDayNumTraits {
         const int at = days.FindByTian(r.Xingqi);
         row.cells << (at < 0 ? QString() : days.GetAtOrDefault(at).quancheng);
         row.sortKeys << QString::number(at < 0 ? 0 : days.GetAtOrDefault(at).xuhao);
-        for (int value : Shown(r)) TeacherLimitAddNumber(row, value);
+        for (int value : Shown(r)) AddLimitNumber(row, value);
         return row;
     }
 };
@@ -141,10 +131,10 @@ struct TeacherWeekPeriodTraits {
     static void Modify(CCourseDoc& doc, const Record& r) { doc.ModifyTeacherResWeekKejieNum(r, 0); }
     static FormRow Row(const CCourseDoc& doc, const Record& r) {
         FormRow row = TeacherLimitRowStart(doc, r.teacher);
-        TeacherLimitAddPart(row, r.Timeslice.part);
+        AddLimitPart(row, r.Timeslice.part);
         row.cells << PeriodText(r.Timeslice.period);
         row.sortKeys << QString::number(r.Timeslice.period);
-        TeacherLimitAddNumber(row, r.num);
+        AddLimitNumber(row, r.num);
         return row;
     }
 };
@@ -195,8 +185,8 @@ struct TeacherWeekPartTraits : TeacherPartTraits<jgTeacherResWeekWubieNum, &jgTe
     static void Modify(CCourseDoc& doc, const Record& r) { doc.ModifyTeacherResWeekWubieNum(r, 0); }
     static FormRow Row(const CCourseDoc& doc, const Record& r) {
         FormRow row = TeacherLimitRowStart(doc, r.teacher);
-        TeacherLimitAddPart(row, r.Wubie);
-        TeacherLimitAddNumber(row, r.num);
+        AddLimitPart(row, r.Wubie);
+        AddLimitNumber(row, r.num);
         return row;
     }
 };
@@ -219,8 +209,7 @@ struct TeacherConsecutiveTraits : TeacherPartTraits<jgteacher_res_liangpai, &jgt
     }
     // Teacher changes refill the record list too, so a renamed teacher shows the new name.
     static int Refresh(int hint) {
-        if (hint == kHints.added || hint == kHints.deleted || hint == kHints.modified)
-            return TeacherLimitForm::kRecords;
+        if (kHints.Owns(hint)) return TeacherLimitForm::kRecords;
         if (TeacherLimitHintIn(hint, kHintTeacherAdded, kHintTeacherModified))
             return TeacherLimitForm::kTeachers | TeacherLimitForm::kRecords;
         if (TeacherLimitHintIn(hint, kHintJiaoyanAdded, kHintJiaoyanModified))
@@ -239,48 +228,33 @@ struct TeacherConsecutiveTraits : TeacherPartTraits<jgteacher_res_liangpai, &jgt
     static FormRow Row(const CCourseDoc& doc, const Record& r) {
         FormRow row = TeacherLimitRowStart(doc, r.teacher);
         row.sortKeys[0] = r.teacher;
-        TeacherLimitAddPart(row, r.wubie);
-        TeacherLimitAddNumber(row, r.num);
+        AddLimitPart(row, r.wubie);
+        AddLimitNumber(row, r.num);
         return row;
     }
 };
 
 template <class Traits>
-class TeacherLimitFormOf : public TeacherLimitForm {
+class TeacherLimitFormOf : public LimitFormOf<TeacherLimitForm, Traits> {
   public:
-    using TeacherLimitForm::TeacherLimitForm;
-    QString Title() const override { return Traits::Title(); }
-    QStringList HelpLines() const override { return Traits::HelpLines(); }
-    LimitPlaceKind PlaceKind() const override { return Traits::kPlace; }
-    QList<FormColumn> Columns() const override { return Traits::Columns(); }
-    LimitHints Hints() const override { return Traits::kHints; }
+    using LimitFormOf<TeacherLimitForm, Traits>::LimitFormOf;
     bool FollowsFocusedTeacher() const override { return Traits::kFocused; }
     int RefreshOn(int hint) const override { return Traits::Refresh(hint); }
 
   protected:
     QList<int> ShownAt(const QString& teacher, const LimitPlace& place) const override {
-        return LimitTable<Traits>::ShownOf(doc_, Traits::Make(teacher, place));
+        return LimitTable<Traits>::ShownOf(this->doc_, Traits::Make(teacher, place));
     }
     // Place by place, and within a place the teachers in id order.
     LimitWrites Write(const QStringList& teachers, const QList<LimitPlace>& places,
                       const QList<int>& values) override {
-        const TeacherInfoTable& table = doc_.current.tables.TeacherInfo;
-        QStringList ids;
-        for (const QString& id : teachers) {
-            if (table.FindById(id) >= 0 && !ids.contains(id)) ids.append(id);
-        }
-        std::sort(ids.begin(), ids.end(),
-                  [](const QString& a, const QString& b) { return CompareOrdinal(a, b) < 0; });
+        const QStringList ids = StoredIdsAscending(this->doc_.current.tables.TeacherInfo, teachers);
         QList<typename Traits::Record> keys;
         for (const LimitPlace& place : places) {
             for (const QString& teacher : ids) keys.append(Traits::Make(teacher, place));
         }
-        return LimitTable<Traits>::Write(doc_, keys, values, this);
+        return LimitTable<Traits>::Write(this->doc_, keys, values, this);
     }
-    bool Delete(const QStringList& rowKeys) override {
-        return LimitTable<Traits>::DeleteRows(doc_, rowKeys, prompt_);
-    }
-    QList<FormRow> BuildRows() const override { return LimitTable<Traits>::Rows(doc_); }
 };
 
 }  // namespace
@@ -300,8 +274,6 @@ LimitWrites TeacherLimitForm::Set(const QStringList& teachers, const QList<Limit
     if (teachers.isEmpty() || places.isEmpty()) return {};
     return Write(teachers, places, values);
 }
-
-bool TeacherLimitForm::DeleteRows(const QStringList& rowKeys) { return Delete(rowKeys); }
 
 std::unique_ptr<TeacherLimitForm> MakeTeacherLimitForm(TeacherLimitKind kind, CCourseDoc& doc,
                                                        Prompt& prompt) {

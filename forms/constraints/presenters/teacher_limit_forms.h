@@ -20,7 +20,7 @@ namespace quorvan {
 class CCourseDoc;
 class Prompt;
 
-class TeacherLimitForm {
+class TeacherLimitForm : public LimitForm {
   public:
     enum Refresh {
         kRecords = 1,   // the record list
@@ -30,16 +30,8 @@ class TeacherLimitForm {
         kPlaces = 16,   // the weekday or part-of-day box
     };
 
-    TeacherLimitForm(CCourseDoc& doc, Prompt& prompt) : doc_(doc), prompt_(prompt) {}
-    virtual ~TeacherLimitForm() = default;
-    TeacherLimitForm(const TeacherLimitForm&) = delete;
-    TeacherLimitForm& operator=(const TeacherLimitForm&) = delete;
+    using LimitForm::LimitForm;
 
-    virtual QString Title() const = 0;
-    virtual QStringList HelpLines() const = 0;
-    virtual LimitPlaceKind PlaceKind() const = 0;
-    virtual QList<FormColumn> Columns() const = 0;
-    virtual LimitHints Hints() const = 0;
     // The consecutive-period form shows the record of the teacher that has the focus, never selects
     // the teachers when its list fills and leaves the value alone on a select-all click; the others
     // show the first chosen teacher's record and select every teacher of a list filled without a
@@ -63,27 +55,11 @@ class TeacherLimitForm {
     // "设置": the values for every chosen teacher (in id order) at every place. Nothing without a
     // teacher or a place.
     LimitWrites Set(const QStringList& teachers, const QList<LimitPlace>& places, const QList<int>& values);
-    // "删除" of the chosen rows.
-    bool DeleteRows(const QStringList& rowKeys);
-
-    const QList<FormRow>& Rows() const { return list_.Rows(); }
-    void Refill() { list_.SetRows(BuildRows()); }
-    void SortBy(int column) { list_.SortBy(column, Columns()); }
-
-    CCourseDoc& Doc() const { return doc_; }
 
   protected:
     virtual QList<int> ShownAt(const QString& teacher, const LimitPlace& place) const = 0;
     virtual LimitWrites Write(const QStringList& teachers, const QList<LimitPlace>& places,
                               const QList<int>& values) = 0;
-    virtual bool Delete(const QStringList& rowKeys) = 0;
-    virtual QList<FormRow> BuildRows() const = 0;
-
-    CCourseDoc& doc_;
-    Prompt& prompt_;
-
-  private:
-    LimitRecordList list_;
 };
 
 enum class TeacherLimitKind { kPerDay, kWeekPerPeriod, kWeekPerPart, kConsecutive };

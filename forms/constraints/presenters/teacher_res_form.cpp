@@ -29,8 +29,7 @@ QList<PickItem> TeacherResForm::Teachers(const QString& group, const QString& ty
 void TeacherResForm::RebuildCells() { cells_.Build(doc_.current.SchoolInfo.timeslice_info, 0); }
 
 QStringList TeacherResForm::SelectedById() const {
-    return PresentIdsAscending(
-        teachers_, [this](const QString& id) { return doc_.current.tables.TeacherInfo.FindById(id) >= 0; });
+    return StoredIdsAscending(doc_.current.tables.TeacherInfo, teachers_);
 }
 
 bool TeacherResForm::ShowStoredStates() {

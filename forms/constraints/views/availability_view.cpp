@@ -85,13 +85,7 @@ void AvailabilityView::RefreshGrid() {
 }
 
 void AvailabilityView::OnSelectAll() {
-    list_->blockSignals(true);
-    if (flag_) {
-        list_->selectAll();
-    } else {
-        list_->clearSelection();
-    }
-    list_->blockSignals(false);
+    SelectAllItems(list_, flag_);
     flag_ = flag_ ? 0 : 1;
     selectAll_->setText(form_.SelectAllCaption(flag_));
 }

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTreeWidgetItem>
@@ -131,6 +132,16 @@ int ConstraintNumberBox::Read(Prompt& prompt) {
     value_ = ExchangeInt(edit_->text(), value_, prompt);
     if (!ok) edit_->setText(QString::number(value_));
     return value_;
+}
+
+void SelectAllItems(QListWidget* list, bool select) {
+    list->blockSignals(true);
+    if (select) {
+        list->selectAll();
+    } else {
+        list->clearSelection();
+    }
+    list->blockSignals(false);
 }
 
 }  // namespace quorvan

@@ -12,6 +12,8 @@ class QTreeWidgetItem;
 class QWidget;
 class QHBoxLayout;
 
+class QListWidget;
+
 namespace quorvan {
 
 class CRestrictedCtrl;
@@ -27,6 +29,8 @@ void ShowRestrictionCells(CRestrictedCtrl* grid, const GridCells& cells);
 void ReadRestrictionCells(const CRestrictedCtrl* grid, GridCells& cells);
 // Cells of state 1 show "要排", others "不排".
 void ShowAvailabilityCells(CSchoolTSCtrl* grid, const GridCells& cells);
+// Selects every item of the list or none, without a selection-change signal.
+void SelectAllItems(QListWidget* list, bool select);
 
 // The tree with check boxes over a class tree presenter: a click on a box goes to the presenter and
 // the boxes are shown again; `changed` runs after every click.

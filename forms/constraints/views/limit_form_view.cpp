@@ -8,7 +8,10 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTimer>
+#include <QVBoxLayout>
 
+#include "controls/zov_button.h"
+#include "controls/zov_group_box.h"
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
@@ -100,6 +103,26 @@ CZovListCtrl* LimitFormView::AddRecordList(int id, const QList<FormColumn>& colu
     records_->setUniformRowHeights(true);  // every row is one line high: no per-row measuring on a refill
     for (int i = 0; i < columns.size(); ++i) records_->InsertColumn(i, columns[i].heading, columns[i].width);
     return records_;
+}
+
+std::pair<CZovButton*, CZovButton*> LimitFormView::AddCommandsAndRecords(
+    QGridLayout* fields, int row, QVBoxLayout* right, std::pair<int, int> buttonIds,
+    const QList<int>& helpIds, const QStringList& help, const QList<FormColumn>& columns) {
+    auto* buttons = new QHBoxLayout;
+    auto* set = NamedControl(new CZovButton(QStringLiteral("设置"), this), buttonIds.first);
+    auto* remove = NamedControl(new CZovButton(QStringLiteral("删除"), this), buttonIds.second);
+    buttons->addWidget(set);
+    buttons->addWidget(remove);
+    buttons->addStretch(1);
+    fields->addLayout(buttons, row, 0, 1, 4);
+    fields->setColumnStretch(4, 1);
+    right->addLayout(fields);
+    right->addWidget(NamedControl(new CZovLineCtrl(this), 1034));
+    right->addWidget(CourseHelpLine(this, helpIds.value(0), help.value(0)));
+    right->addWidget(CourseHelpLine(this, helpIds.value(1), help.value(1)));
+    right->addWidget(NamedControl(new CZovLineCtrl(this), 1036));
+    right->addWidget(AddRecordList(1010, columns), 1);
+    return {set, remove};
 }
 
 void LimitFormView::FillWeekdays() {

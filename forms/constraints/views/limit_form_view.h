@@ -6,6 +6,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <utility>
 
 #include "controls/zov_form_view.h"
 #include "forms/basic/presenters/basic_form.h"
@@ -15,10 +17,12 @@ class QComboBox;
 class QGridLayout;
 class QLineEdit;
 class QSpinBox;
+class QVBoxLayout;
 
 namespace quorvan {
 
 class CCourseDoc;
+class CZovButton;
 class CZovListCtrl;
 class Prompt;
 
@@ -66,6 +70,11 @@ class LimitFormView : public CZovFormView {
                        const QString& periodLabel);
     void AddValueBox(QGridLayout* grid, int row, const LimitBoxSpec& spec);
     CZovListCtrl* AddRecordList(int id, const QList<FormColumn>& columns);
+    // "设置" and "删除" in the fields' row `row`, the fields into `right`, then the divider lines around
+    // the two help lines and the record list below them. Returns the two buttons.
+    std::pair<CZovButton*, CZovButton*> AddCommandsAndRecords(
+        QGridLayout* fields, int row, QVBoxLayout* right, std::pair<int, int> buttonIds,
+        const QList<int>& helpIds, const QStringList& help, const QList<FormColumn>& columns);
 
     void FillWeekdays();
     void FillParts();

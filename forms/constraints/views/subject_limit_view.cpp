@@ -13,24 +13,10 @@
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
+#include "forms/constraints/views/constraint_view_widgets.h"
 #include "forms/coursekinds/views/course_form_widgets.h"
 
 namespace quorvan {
-
-namespace {
-
-// Selects every item of the list box or none, without a selection-change signal.
-void SubjectLimitSelectAll(CZovListBox* box, bool select) {
-    box->blockSignals(true);
-    if (select) {
-        box->selectAll();
-    } else {
-        box->clearSelection();
-    }
-    box->blockSignals(false);
-}
-
-}  // namespace
 
 SubjectLimitView::SubjectLimitView(CCourseDoc& doc, SubjectLimitKind kind, QWidget* parent, Prompt* prompt)
     : LimitFormView(doc, prompt, parent), form_(MakeSubjectLimitForm(kind, doc, prompt_)) {
@@ -85,21 +71,8 @@ SubjectLimitView::SubjectLimitView(CCourseDoc& doc, SubjectLimitKind kind, QWidg
         fields->addWidget(NamedControl(new CZovStatic(QStringLiteral("其中:"), this), 1007), row++, 0);
     }
     for (const LimitBoxSpec& spec : boxes) AddValueBox(fields, row++, spec);
-    auto* buttons = new QHBoxLayout;
-    auto* set = NamedControl(new CZovButton(QStringLiteral("设置"), this), 1063);
-    auto* remove = NamedControl(new CZovButton(QStringLiteral("删除"), this), 1064);
-    buttons->addWidget(set);
-    buttons->addWidget(remove);
-    buttons->addStretch(1);
-    fields->addLayout(buttons, row, 0, 1, 4);
-    fields->setColumnStretch(4, 1);
-    right->addLayout(fields);
-    right->addWidget(NamedControl(new CZovLineCtrl(this), 1034));
-    const QStringList help = form_->HelpLines();
-    right->addWidget(CourseHelpLine(this, helpIds[0], help.value(0)));
-    right->addWidget(CourseHelpLine(this, helpIds[1], help.value(1)));
-    right->addWidget(NamedControl(new CZovLineCtrl(this), 1036));
-    right->addWidget(AddRecordList(1010, form_->Columns()), 1);
+    const auto [set, remove] = AddCommandsAndRecords(fields, row, right, {1063, 1064}, helpIds,
+                                                     form_->HelpLines(), form_->Columns());
     setMinimumSize(1024, 350);
 
     connect(subjectToggle_, &QAbstractButton::clicked, this, [this] {
@@ -183,7 +156,7 @@ void SubjectLimitView::ShowRecords() {
 }
 
 void SubjectLimitView::ToggleAllSubjects() {
-    SubjectLimitSelectAll(subjects_, selectSubjects_);
+    SelectAllItems(subjects_, selectSubjects_);
     selectSubjects_ = !selectSubjects_;
     subjectToggle_->setText(selectSubjects_ ? QStringLiteral("选中所有科目")
                                             : QStringLiteral("取消所有科目"));
@@ -191,7 +164,7 @@ void SubjectLimitView::ToggleAllSubjects() {
 }
 
 void SubjectLimitView::ToggleAllClasses() {
-    SubjectLimitSelectAll(classes_, selectClasses_);
+    SelectAllItems(classes_, selectClasses_);
     selectClasses_ = !selectClasses_;
     classToggle_->setText(selectClasses_ ? QStringLiteral("选中所有班级") : QStringLiteral("取消所有班级"));
     ShowStored();

@@ -149,13 +149,7 @@ void CSubjectResView::StoreGridStates() {
 namespace {
 // Selects every item of the list or none, by the flag, and inverts the flag.
 void SubjectResToggleList(CZovListBox* list, int& flag) {
-    list->blockSignals(true);
-    if (flag) {
-        list->selectAll();
-    } else {
-        list->clearSelection();
-    }
-    list->blockSignals(false);
+    SelectAllItems(list, flag);
     flag = flag ? 0 : 1;
 }
 }  // namespace

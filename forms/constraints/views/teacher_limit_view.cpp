@@ -13,6 +13,7 @@
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
+#include "forms/constraints/views/constraint_view_widgets.h"
 #include "forms/coursekinds/views/course_form_widgets.h"
 
 namespace quorvan {
@@ -63,21 +64,9 @@ TeacherLimitView::TeacherLimitView(CCourseDoc& doc, TeacherLimitKind kind, QWidg
         fields->addWidget(NamedControl(new CZovStatic(QStringLiteral("其中:"), this), 1007), row++, 0);
     }
     for (const LimitBoxSpec& spec : boxes) AddValueBox(fields, row++, spec);
-    auto* buttons = new QHBoxLayout;
-    auto* set = NamedControl(new CZovButton(QStringLiteral("设置"), this), consecutive ? 1009 : 1063);
-    auto* remove = NamedControl(new CZovButton(QStringLiteral("删除"), this), consecutive ? 1013 : 1064);
-    buttons->addWidget(set);
-    buttons->addWidget(remove);
-    buttons->addStretch(1);
-    fields->addLayout(buttons, row, 0, 1, 4);
-    fields->setColumnStretch(4, 1);
-    right->addLayout(fields);
-    right->addWidget(NamedControl(new CZovLineCtrl(this), 1034));
-    const QStringList help = form_->HelpLines();
-    right->addWidget(CourseHelpLine(this, helpIds[0], help.value(0)));
-    right->addWidget(CourseHelpLine(this, helpIds[1], help.value(1)));
-    right->addWidget(NamedControl(new CZovLineCtrl(this), 1036));
-    right->addWidget(AddRecordList(1010, form_->Columns()), 1);
+    const auto [set, remove] =
+        AddCommandsAndRecords(fields, row, right, {consecutive ? 1009 : 1063, consecutive ? 1013 : 1064},
+                              helpIds, form_->HelpLines(), form_->Columns());
     setMinimumSize(consecutive ? 600 : 1024, 350);
 
     connect(groups_, &QComboBox::currentIndexChanged, this, [this] { FillTeachers(); });
@@ -157,13 +146,7 @@ void TeacherLimitView::ShowRecords() {
 }
 
 void TeacherLimitView::ToggleAllTeachers() {
-    teachers_->blockSignals(true);
-    if (selectTeachers_) {
-        teachers_->selectAll();
-    } else {
-        teachers_->clearSelection();
-    }
-    teachers_->blockSignals(false);
+    SelectAllItems(teachers_, selectTeachers_);
     selectTeachers_ = !selectTeachers_;
     toggle_->setText(selectTeachers_ ? QStringLiteral("选中所有教师") : QStringLiteral("取消所有教师"));
 }

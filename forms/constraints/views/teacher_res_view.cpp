@@ -83,13 +83,7 @@ void CTeacherResView::FillTeacherList(const QString& typed) {
 }
 
 void CTeacherResView::OnToggleAllTeachers() {
-    teachers_->blockSignals(true);
-    if (flag_) {
-        teachers_->selectAll();
-    } else {
-        teachers_->clearSelection();
-    }
-    teachers_->blockSignals(false);
+    SelectAllItems(teachers_, flag_);
     flag_ = flag_ ? 0 : 1;
     allTeachers_->setText(flag_ ? QStringLiteral("选中所有教师") : QStringLiteral("取消所有教师"));
     ShowStoredStates();
