@@ -26,6 +26,7 @@
 #include "platform/run_state.h"
 #include "rules/course_check.h"
 #include "scheduler/paike_types.h"
+#include "scheduler/xuanke_pass_list.h"
 
 namespace quorvan {
 
@@ -364,11 +365,11 @@ class CoursePaike {
     bool TeacherFreeAt(const QString& teacher, Timeslice ts, const TeacherRulesInUse& use) const;
     bool XuankeFits(jgCourseAll& lesson, RoomChoice room);
     void PlaceOrdinaryLesson(const jgCourseAll& lesson, jgTeacherXuanke& xuanke);
-    void ScoreXuanke(const TeacherXuankeTable& passList, int parts, bool countMinusNum,
+    void ScoreXuanke(const XuankePassList& passList, int parts, bool countMinusNum,
                      QList<TEACHERXUANKE_DOUBLE>& scored, bool& stopped);
     void FillPassList(int subjectKind, TeacherXuankeTable& passList) const;
     template <class Handle>
-    void XuankeSweeps(TeacherXuankeTable& passList, int parts, bool countMinusNum, Handle handle);
+    void XuankeSweeps(const TeacherXuankeTable& assignments, int parts, bool countMinusNum, Handle handle);
     void TryPlaceWithChecks(const jgCourseAll& lesson, jgTeacherXuanke& xuanke);
 
     // Head teachers.

@@ -39,7 +39,7 @@ void CoursePaike::FillPassList(int subjectKind, TeacherXuankeTable& passList) co
     }
 }
 
-void CoursePaike::ScoreXuanke(const TeacherXuankeTable& passList, int parts, bool countMinusNum,
+void CoursePaike::ScoreXuanke(const XuankePassList& passList, int parts, bool countMinusNum,
                               QList<TEACHERXUANKE_DOUBLE>& scored, bool& stopped) {
     scored.clear();
     stopped = false;
@@ -73,7 +73,9 @@ void CoursePaike::ScoreXuanke(const TeacherXuankeTable& passList, int parts, boo
         }
         return largest;
     };
-    for (const jgTeacherXuanke& xuanke : passList.ByTeacher()) {
+    for (qsizetype at = 0; at < passList.Size(); ++at) {
+        if (!passList.IsOpen(at)) continue;
+        const jgTeacherXuanke& xuanke = passList.At(at);
         const QString& banji = xuanke.banji;
         const QString& teacher = xuanke.teacher;
         bool fresh = false;
@@ -136,7 +138,10 @@ void CoursePaike::ScoreXuanke(const TeacherXuankeTable& passList, int parts, boo
 // to `handle`, until the list is empty. `handle` returns true when the assignment stays in the list
 // with its count lowered by what it placed, false when it leaves the list.
 template <class Handle>
-void CoursePaike::XuankeSweeps(TeacherXuankeTable& passList, int parts, bool countMinusNum, Handle handle) {
+void CoursePaike::XuankeSweeps(const TeacherXuankeTable& assignments, int parts, bool countMinusNum,
+                               Handle handle) {
+    XuankePassList passList;
+    passList.Fill(assignments.ByTeacher());
     QList<TEACHERXUANKE_DOUBLE> scored;
     while (passList.Count() > 0) {
         bool stopped = false;
@@ -148,9 +153,9 @@ void CoursePaike::XuankeSweeps(TeacherXuankeTable& passList, int parts, bool cou
             jgTeacherXuanke w = scored[i].xuanke;
             const int before = w.num;
             if (handle(w) && before != w.num)
-                passList.SubtractNum(w.teacher, w.banji, w.subject, before - w.num);
+                passList.SubtractNum(w, before - w.num);
             else
-                passList.RemoveRecord(w);
+                passList.Remove(w);
         }
     }
 }

@@ -1215,8 +1215,11 @@ class SampleBuilder {
         // Teachers away at a few single daytime cells after the first morning of the week.
         for (int at : Pick(40)) {
             for (int n = 0; n < 4; ++n) {
+                // One draw per statement: the order of the draws must not rest on the compiler.
                 const int part = 1 + Draw(2);
-                AddTeacherMark(at, Cell(2 + Draw(days - 1), part, 1 + Draw(p_.periods[part])), 4);
+                const int period = 1 + Draw(p_.periods[part]);
+                const int day = 2 + Draw(days - 1);
+                AddTeacherMark(at, Cell(day, part, period), 4);
             }
         }
     }
