@@ -6,6 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <random>
+#include <vector>
 
 #include "document/course_doc.h"
 #include "platform/scripted_prompt.h"
@@ -101,6 +104,45 @@ void BM_ReadLargeRuzFromMemory(benchmark::State& state) {
 BENCHMARK(BM_ReadLargeRuzFromMemory)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+// A crafted file: the small school with 100,000 ordinary lessons stored in shuffled order, so that
+// placing each lesson as it is read would move half of every order for each one.
+QByteArray ManyLessonsFile() {
+    CCourseDoc doc;
+    FillSampleSchool(doc, SampleSize::kSmall, kSeed);
+    const QList<jgTeacherXuanke>& assignments = doc.current.tables.TeacherXuanke.ByBanji();
+    const QList<Timeslice>& cells = doc.current.tables.TimesliceInfo.Items();
+    std::vector<jgCourseAll> lessons;
+    constexpr int kLessons = 100'000;
+    for (int i = 0; i < kLessons; ++i) {
+        const jgTeacherXuanke& assignment = assignments[i % assignments.size()];
+        jgCourseAll lesson;
+        lesson.id = QString::number(i + 1).rightJustified(6, u'0');
+        lesson.banji = assignment.banji;
+        lesson.subject = assignment.subject;
+        lesson.teacher = assignment.teacher;
+        lesson.type = LessonKind::kOrdinary;
+        lesson.ts = cells[(i * 7) % cells.size()];
+        lessons.push_back(lesson);
+    }
+    std::shuffle(lessons.begin(), lessons.end(), std::mt19937(kSeed));
+    doc.MutableCurrent().CourseAll.Assign(lessons);
+    return BuildRuzFile(doc, nullptr);
+}
+
+void BM_ReadManyLessonsRuzFromMemory(benchmark::State& state) {
+    static const QByteArray bytes = ManyLessonsFile();
+    for (auto _ : state) {
+        CCourseDoc doc;
+        if (!ReadRuzFileV15(doc, bytes).isEmpty()) state.SkipWithError("read failed");
+        if (doc.current.CourseAll.Count() != 100'000) state.SkipWithError("lessons lost");
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_ReadManyLessonsRuzFromMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

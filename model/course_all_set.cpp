@@ -242,6 +242,27 @@ void CourseAllSet::Insert(const jgCourseAll& lesson) {
         subject_, slot, [&](int32_t e) { return CompareSubjectOrder(L(e), l); }, Tie::kBeforeEqual);
 }
 
+void CourseAllSet::Assign(std::vector<jgCourseAll> lessons) {
+    RemoveAll();
+    lessons_ = std::move(lessons);
+    const int32_t n = static_cast<int32_t>(lessons_.size());
+    // Insert puts a lesson before its equals in every order: equal keys stand newest first, which a
+    // stable sort of the slots taken newest first gives.
+    Order newestFirst(n);
+    for (int32_t i = 0; i < n; ++i) newestFirst[i] = n - 1 - i;
+    auto sorted = [&](auto compare) {
+        Order order = newestFirst;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int32_t a, int32_t b) { return compare(L(a), L(b)) < 0; });
+        return order;
+    };
+    id_ = sorted([](const jgCourseAll& a, const jgCourseAll& b) { return Cmp(a.id, b.id); });
+    room_ = sorted(CompareRoomOrder);
+    banji_ = sorted(CompareBanjiOrder);
+    teacher_ = sorted(CompareTeacherOrder);
+    subject_ = sorted(CompareSubjectOrder);
+}
+
 int CourseAllSet::FindIdSlotIndex(const QString& id) const {
     const int n = Count();
     // Probed over the descending order, so that among equal ids the same one answers as FindById.
@@ -280,9 +301,17 @@ bool CourseAllSet::Update(const jgCourseAll& lesson) {
 // ---- Blocks ----
 
 bool CourseAllSet::ReadStream(const BlockSource& block) {
-    return ReadBlockWith<jgCourseAll>(
-        block, jgCourseAll::kMinOldBlockBytes, &jgCourseAll::ReadOld, [&](int32_t count) { Reset(count); },
-        [&](jgCourseAll lesson) { Insert(lesson); });
+    Lessons read;
+    bool cleared = false;
+    const bool complete = ReadBlockWith<jgCourseAll>(
+        block, jgCourseAll::kMinOldBlockBytes, &jgCourseAll::ReadOld,
+        [&](int32_t count) {
+            cleared = true;
+            read.reserve(static_cast<size_t>(count));
+        },
+        [&](jgCourseAll lesson) { read.push_back(std::move(lesson)); });
+    if (cleared) Assign(std::move(read));
+    return complete;
 }
 
 int CourseAllSet::WriteStream(QByteArray& out, int& count) const {

@@ -38,6 +38,9 @@ class CourseAllSet {
 
     // Adds a copy of the lesson to every order at its sorted place; no duplicate check of the id.
     void Insert(const jgCourseAll& lesson);
+    // Replaces the lessons by these, in the orders inserting them one by one would give, with each order
+    // sorted once: linear-logarithmic however many lessons a file holds.
+    void Assign(std::vector<jgCourseAll> lessons);
     // Removes the stored lesson with the lesson's id (the one FindById finds) from every order.
     bool RemoveById(const jgCourseAll& lesson);
     // Replaces the stored lesson with the lesson's id by the given lesson, re-sorted.

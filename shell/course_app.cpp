@@ -17,6 +17,7 @@
 #include "shell/about_dlg.h"
 #include "shell/appearance/set_course_btn_yangshi_dlg.h"
 #include "shell/appearance/set_sys_color_dlg.h"
+#include "shell/background_jet_reader.h"
 #include "shell/command_table.h"
 #include "shell/course_file_dialog.h"
 #include "shell/file_title.h"
@@ -205,7 +206,9 @@ bool CCourseApp::OpenCourseFile(const QString& path) {
     QString reason;
     {
         WaitCursor wait;
-        reason = quorvan::OpenCourseFile(doc, path, prompt_, services_.jet);
+        // The database is read off the UI thread, under a busy box.
+        BackgroundJetReader jet(*services_.jet, mainFrame_);
+        reason = quorvan::OpenCourseFile(doc, path, prompt_, &jet);
     }
     if (!reason.isEmpty()) {
         prompt_->Show(shell_text::OpenFailedPrefix() + reason, shell_text::ErrorCaption(), PromptButtons::kOk,

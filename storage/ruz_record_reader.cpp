@@ -377,13 +377,17 @@ bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, 
                 });
         case 39: {
             const bool withLast = version == RuzVersion::k15;
-            CourseAllSet& lessons = doc.MutableCurrent().CourseAll;
-            return EachRecord<jgCourseAll>(
+            // Collected, then sorted once: a file of many lessons opens in linear-logarithmic time.
+            std::vector<jgCourseAll> lessons;
+            bool cleared = false;
+            const bool read = EachRecord<jgCourseAll>(
                 src, withLast ? jgCourseAll::kMinBlockBytes : jgCourseAll::kMinOldBlockBytes,
-                withLast ? &jgCourseAll::Read : &jgCourseAll::ReadOld, [&] { lessons.RemoveAll(); },
+                withLast ? &jgCourseAll::Read : &jgCourseAll::ReadOld, [&] { cleared = true; },
                 [&](const jgCourseAll& lesson) {
-                    if (LessonFits(refs, lesson)) lessons.Insert(lesson);
+                    if (LessonFits(refs, lesson)) lessons.push_back(lesson);
                 });
+            if (cleared) doc.MutableCurrent().CourseAll.Assign(std::move(lessons));
+            return read;
         }
         default:
             return false;

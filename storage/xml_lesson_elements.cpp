@@ -1,6 +1,9 @@
 // The elements of the lessons, the records of the running term and the examinations in the XML
 // timetable file.
 
+#include <QSet>
+#include <vector>
+
 #include "document/course_doc.h"
 #include "storage/xml_elements.h"
 
@@ -132,6 +135,9 @@ void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
     auto hasItem = [&](const QString& id) { return FindXiangmuInfoById(cur.XiangmuInfo, id) >= 0; };
     auto hasExamRoom = [&](const QString& id) { return FindKaochangInfoById(cur.KaochangInfo, id) >= 0; };
 
+    // The first lesson of an id is kept; the lessons are sorted once, after the last.
+    std::vector<jgCourseAll> lessons;
+    QSet<QString> lessonIds;
     ReadTable(tables, "CourseAll", kLessonFields, [&](const jgCourseAll& r) {
         if (!hasClass(r.banji) || !hasSubject(r.subject)) return;
         if (!r.teacher.isEmpty() && !hasTeacher(r.teacher)) return;
@@ -139,8 +145,12 @@ void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
         if (!r.hebanid.isEmpty() && FindHebankeIndex(cur.Hebanke, r.hebanid) < 0) return;
         if (!r.DanshuangID.isEmpty() && FindCombinedCourse(cur.DanshuangKe, r.DanshuangID) < 0) return;
         if (r.type == LessonKind::kAlternate && r.ds != 1 && r.ds != 2) return;
-        if (!doc.MutableCurrent().CourseAll.ContainsId(r)) doc.MutableCurrent().CourseAll.Insert(r);
+        if (!lessonIds.contains(r.id)) {
+            lessonIds.insert(r.id);
+            lessons.push_back(r);
+        }
     });
+    doc.MutableCurrent().CourseAll.Assign(std::move(lessons));
     doc.MutableSaved().CourseAll = doc.MutableCurrent().CourseAll;
 
     ReadTable(tables, "Daike", kDaikeFields, [&](const jgDaike& r) {

@@ -240,11 +240,12 @@ bool Loader::LoadConstraintsAndTerm() {
 
 // The lessons live beside the tables: the baseline's lessons become the current ones.
 bool Loader::LoadLessons() {
-    if (!ReadTable<jgCourseAll>("CourseAll", kLessonCols, [&](const jgCourseAll& lesson) {
-            doc_.MutableSaved().CourseAll.Insert(lesson);
-        })) {
-        return false;
-    }
+    // Collected, then sorted once.
+    std::vector<jgCourseAll> lessons;
+    const bool read = ReadTable<jgCourseAll>("CourseAll", kLessonCols,
+                                             [&](const jgCourseAll& lesson) { lessons.push_back(lesson); });
+    doc_.MutableSaved().CourseAll.Assign(std::move(lessons));
+    if (!read) return false;
     doc_.MutableCurrent().CourseAll = doc_.MutableSaved().CourseAll;
     return true;
 }

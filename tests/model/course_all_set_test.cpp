@@ -822,8 +822,7 @@ TEST(CourseAllSetBlock, DamagedAndEmptyBlocks) {
         bool ok;
         int count;  // lessons afterwards; -1: the set as it was
     } cases[] = {
-        {"cut inside the third record's texts", BlockSource::Of(cutInTexts, 3, legacy),
-         false, 2},
+        {"cut inside the third record's texts", BlockSource::Of(cutInTexts, 3, legacy), false, 2},
         {"cut inside the numbers", BlockSource::Of(cutInNumbers, 3, legacy), false, 2},
         {"a count far beyond the block", BlockSource::Of(one, 1000000000, legacy), false, -1},
         {"more records than the block can hold", BlockSource::Of(one, 2, legacy), false, -1},
@@ -843,6 +842,31 @@ TEST(CourseAllSetBlock, DamagedAndEmptyBlocks) {
             EXPECT_EQ(set.FindById(S("00099")), -1) << c.name;
         }
     }
+}
+
+}  // namespace
+}  // namespace quorvan
+
+namespace quorvan {
+namespace {
+
+// Filling the set at once sorts each order once; the orders, ties and repeated ids included, must be
+// those of inserting the lessons one by one.
+TEST(CourseAllSet, AssignGivesTheOrdersOfInsertingOneByOne) {
+    std::mt19937 rng(20261216);
+    std::vector<jgCourseAll> lessons = RandomLessons(rng, 400);
+    for (size_t i = 0; i < lessons.size(); ++i) {
+        if (i % 3 == 0) lessons[i].id = lessons[i / 2].id;  // repeated ids keep their places too
+        lessons[i].other_id = QString::number(i);           // tells equal-keyed lessons apart
+    }
+    const CourseAllSet inserted = SetOf(lessons);
+    CourseAllSet assigned;
+    assigned.Insert(Lesson("99999", "x", "y", "z", 111));  // replaced, not kept
+    assigned.Assign(lessons);
+    ASSERT_EQ(assigned.Count(), inserted.Count());
+    for (Order o : {Order::kBanji, Order::kTeacher, Order::kSubject, Order::kId, Order::kRoom})
+        EXPECT_EQ(Lessons(assigned, o), Lessons(inserted, o)) << static_cast<int>(o);
+    EXPECT_EQ(assigned.FindById(lessons[3].id), inserted.FindById(lessons[3].id));
 }
 
 }  // namespace

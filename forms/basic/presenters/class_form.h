@@ -3,6 +3,7 @@
 // part of the full name; adding numbers a class within its grade (or takes a typed id); modifying keeps
 // the grade; deleting removes what names the class. The grade box lists grades by id.
 
+#include "document/view_hints.h"
 #include "forms/basic/presenters/basic_form.h"
 #include "sheet/sheet_model.h"
 
@@ -22,8 +23,12 @@ class ClassFormPresenter : public BasicFormPresenter {
 
     QString Title() const override { return QStringLiteral("班级信息"); }
     QList<FormColumn> Columns() const override;
-    bool RefillsListOn(int hint) const override { return hint == 9 || hint == 10 || hint == 11; }
-    bool RefillsBoxesOn(int hint) const override { return hint == 5 || hint == 6 || hint == 7; }
+    bool RefillsListOn(int hint) const override {
+        return hint >= kHintClassAdded && hint <= kHintClassModified;
+    }
+    bool RefillsBoxesOn(int hint) const override {
+        return hint >= kHintGradeAdded && hint <= kHintGradeModified;
+    }
 
     // A refill through a hint drops the filter; a query sets it.
     void Query(const QString& filter);

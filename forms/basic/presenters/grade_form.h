@@ -3,6 +3,7 @@
 // classes; renaming keeps the class count; deleting removes the grades' classes with them; grades are
 // exported in pinyin order and imported as new grades only.
 
+#include "document/view_hints.h"
 #include "forms/basic/presenters/named_record_form.h"
 #include "sheet/sheet_model.h"
 
@@ -14,7 +15,9 @@ class GradeFormPresenter : public NamedRecordPresenter {
 
     QString Title() const override { return QStringLiteral("年级信息"); }
     QList<FormColumn> Columns() const override;
-    bool RefillsListOn(int hint) const override { return hint == 5 || hint == 6 || hint == 7; }
+    bool RefillsListOn(int hint) const override {
+        return hint >= kHintGradeAdded && hint <= kHintGradeModified;
+    }
 
     // With `createClasses` the grade gets `classCount` classes; without, none.
     bool Add(const QString& fullName, const QString& shortName, int classCount, bool createClasses);

@@ -2,6 +2,7 @@
 // The research-group form ("教研组信息"): groups by name only, in descending id order. A group added or
 // renamed here has type 1 and no short name; deleting a group deletes its teachers.
 
+#include "document/view_hints.h"
 #include "forms/basic/presenters/named_record_form.h"
 
 namespace quorvan {
@@ -13,7 +14,9 @@ class JiaoyanFormPresenter : public NamedRecordPresenter {
     QString Title() const override { return QStringLiteral("教研组信息"); }
     QList<FormColumn> Columns() const override;
     bool SortsByColumn() const override { return false; }
-    bool RefillsListOn(int hint) const override { return hint >= 19 && hint <= 21; }
+    bool RefillsListOn(int hint) const override {
+        return hint >= kHintJiaoyanAdded && hint <= kHintJiaoyanModified;
+    }
 
     bool Add(const QString& name, const QString& shortName);
     bool Modify(const QStringList& selected, const QString& name, const QString& shortName);

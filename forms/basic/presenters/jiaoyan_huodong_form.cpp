@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 #include "model/code_texts.h"
 #include "model/text_util.h"
 
@@ -21,7 +22,9 @@ QList<FormColumn> JiaoyanHuodongFormPresenter::Columns() const {
 }
 
 bool JiaoyanHuodongFormPresenter::RefillsBoxesOn(int hint) const {
-    return (hint >= 19 && hint <= 21) || (hint >= 35 && hint <= 37) || (hint >= 28 && hint <= 31);
+    return (hint >= kHintJiaoyanAdded && hint <= kHintJiaoyanModified) ||
+           (hint >= kHintHintXingqiAdded && hint <= kHintHintXingqiModified) ||
+           (hint >= kHintHintPeriodCountBase && hint <= kHintHintPeriodCountBase + 3);
 }
 
 QList<FormRow> JiaoyanHuodongFormPresenter::BuildRows() const {

@@ -4,6 +4,7 @@
 // Its selection boxes hold record keys (group ids, day numbers, part and period numbers) and follow the
 // hints of their tables.
 
+#include "document/view_hints.h"
 #include "forms/basic/presenters/class_form.h"
 
 namespace quorvan {
@@ -15,7 +16,9 @@ class JiaoyanHuodongFormPresenter : public BasicFormPresenter {
     QString Title() const override { return QStringLiteral("设置教研组活动时间"); }
     QList<FormColumn> Columns() const override;
     bool SortsByColumn() const override { return false; }
-    bool RefillsListOn(int hint) const override { return hint >= 281 && hint <= 283; }
+    bool RefillsListOn(int hint) const override {
+        return hint >= kHintHuodongAdded && hint <= kHintHuodongDeleted + 1;
+    }
     // Groups (19 to 21), weekdays (35 to 37) and period counts (28 to 31).
     bool RefillsBoxesOn(int hint) const override;
 

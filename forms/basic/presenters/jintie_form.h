@@ -3,6 +3,7 @@
 // descending id order; every column sorts as text by its pinyin; kinds are exported in pinyin order and
 // imported as new kinds.
 
+#include "document/view_hints.h"
 #include "forms/basic/presenters/basic_form.h"
 #include "model/records.h"
 #include "sheet/sheet_model.h"
@@ -23,7 +24,9 @@ class JintieFormPresenter : public BasicFormPresenter {
 
     QString Title() const override { return QStringLiteral("津贴信息"); }
     QList<FormColumn> Columns() const override;
-    bool RefillsListOn(int hint) const override { return hint >= 255 && hint <= 257; }
+    bool RefillsListOn(int hint) const override {
+        return hint >= kHintJintieAdded && hint <= kHintJintieModified;
+    }
     // A click on another column sorts it descending; a click on the same column reverses it.
     void SortBy(int column) override;
 

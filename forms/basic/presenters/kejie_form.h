@@ -3,6 +3,7 @@
 // times; periods are added, changed and deleted one by one, and all periods of the part of day can be
 // moved earlier or later by a number of minutes.
 
+#include "document/view_hints.h"
 #include "forms/basic/presenters/basic_form.h"
 #include "model/kejie_info_table.h"
 
@@ -15,7 +16,9 @@ class KejieFormPresenter : public BasicFormPresenter {
     QString Title() const override { return QStringLiteral("课节信息管理"); }
     QList<FormColumn> Columns() const override;
     bool SortsByColumn() const override { return false; }
-    bool RefillsListOn(int hint) const override { return hint >= 240 && hint <= 242; }
+    bool RefillsListOn(int hint) const override {
+        return hint >= kHintHintKejieAdded && hint <= kHintHintKejieModified;
+    }
 
     // The part of day shown, -1 for none (the list is then empty).
     void SetPart(int part) { part_ = part; }

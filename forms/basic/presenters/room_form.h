@@ -2,6 +2,7 @@
 // The room form ("教室班级"): every room in ascending id order; a room's names and capacity change here,
 // one at a time or from a spreadsheet; rooms come and go only with their kinds.
 
+#include "document/view_hints.h"
 #include "forms/basic/presenters/basic_form.h"
 #include "sheet/sheet_model.h"
 
@@ -14,7 +15,9 @@ class RoomFormPresenter : public BasicFormPresenter {
     QString Title() const override { return QStringLiteral("教室班级"); }
     QList<FormColumn> Columns() const override;
     bool SortsByColumn() const override { return false; }
-    bool RefillsListOn(int hint) const override { return hint >= 129 && hint <= 131; }
+    bool RefillsListOn(int hint) const override {
+        return hint >= kHintRoomAdded && hint <= kHintRoomModified;
+    }
 
     int CapacityOf(const QString& id) const;
     bool Modify(const QStringList& selected, const QString& fullName, const QString& shortName, int capacity);

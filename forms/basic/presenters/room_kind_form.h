@@ -2,6 +2,7 @@
 // The room-kind form ("教室(类别)"): kinds in descending id order with their room counts; the document
 // creates and deletes the rooms of a kind with its count. No sorting, import or export.
 
+#include "document/view_hints.h"
 #include "forms/basic/presenters/named_record_form.h"
 
 namespace quorvan {
@@ -13,7 +14,9 @@ class RoomKindFormPresenter : public NamedRecordPresenter {
     QString Title() const override { return QStringLiteral("教室(类别)"); }
     QList<FormColumn> Columns() const override;
     bool SortsByColumn() const override { return false; }
-    bool RefillsListOn(int hint) const override { return hint >= 125 && hint <= 127; }
+    bool RefillsListOn(int hint) const override {
+        return hint >= kHintJiaoshiKindAdded && hint <= kHintJiaoshiKindModified;
+    }
 
     bool Add(const QString& fullName, const QString& shortName, int roomCount);
     bool Modify(const QStringList& selected, const QString& fullName, const QString& shortName,
