@@ -46,7 +46,8 @@ int Usage() {
               " soundness 文件 |"
               " copy 输入文件 输出文件 --classes all|班级,... (--day 原:目标 | --cell 原:目标) [--repeat "
               "次数] |"
-              " export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao 目标.xlsx |"
+              " export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao "
+              "目标.xlsx |"
               " grid-click 源文件 目标文件 --form subject|teacher|head-teacher|class|venue"
               " [--subjects 科目,...] [--members 编号,...] --cell 课节 [--state 0..4] |"
               " import 文件 --kind subjects|subjects-modify|teachers|teachers-modify|grades|classes|"
@@ -161,7 +162,12 @@ int RunCommand(QStringList args);
 int main(int argc, char** argv) {
     // Printing measures and draws text, which needs the fonts of a GUI application (offscreen when no
     // display is named).
-    const bool printing = argc > 1 && std::string_view(argv[1]) == "print";
+    // The timetable exports lay their timetables out as printing does.
+    bool printing = argc > 1 && std::string_view(argv[1]) == "print";
+    for (int i = 2; argc > 1 && std::string_view(argv[1]) == "export" && i + 1 < argc; ++i) {
+        const std::string_view kind = argv[i + 1];
+        if (std::string_view(argv[i]) == "--kind" && (kind == "files" || kind == "selected")) printing = true;
+    }
     if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QGuiApplication>(argc, argv)
                                                      : std::make_unique<QCoreApplication>(argc, argv);

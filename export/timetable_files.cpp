@@ -7,6 +7,7 @@
 
 #include "document/course_doc.h"
 #include "platform/file_names.h"
+#include "print/layout/print_course_doc.h"
 #include "print/text_measurer.h"
 
 namespace quorvan {
@@ -100,6 +101,19 @@ QStringList WriteTimetableLessons(SheetModel& sheet, const CPrintCourseDoc& fill
     return warnings;
 }
 
+CPrintCourseDoc PreviewTimetable(const CCourseDoc& doc, const PrintSettings& settings,
+                                 const TextMeasurer& measurer) {
+    const double dpi = print_course_doc::kModelDpi;
+    const PreviewGeometry g = PreviewGeometryOf(settings.page, dpi, dpi);
+    CPrintCourseDoc preview;
+    preview.Build(doc, g.printable.left, g.printable.top, g.printable.right, g.printable.bottom);
+    preview.TakeParameters(settings.canshu);
+    const Rect r = preview.rct;
+    preview.LayoutGrid(r.left, r.top, r.right, r.bottom);
+    preview.FitFonts(measurer);
+    return preview;
+}
+
 bool HasLessons(const CCourseDoc& doc, TimetableOwner owner, const QString& id) {
     const CourseAllSet& all = doc.current.CourseAll;
     switch (owner) {
@@ -168,6 +182,15 @@ SheetModel SelectedTimetablesSheet(const CCourseDoc& doc, const CPrintCourseDoc&
     for (int c = 1; c <= widths.LastColumn(); ++c)
         if (widths.ColumnWidth(c)) sheet.SetColumnWidth(c, c, *widths.ColumnWidth(c));
     return sheet;
+}
+
+TimetableFileLists AllTimetableLists(const CCourseDoc& doc) {
+    const DocTables& t = doc.current.tables;
+    TimetableFileLists lists;
+    for (int i = 0; i < t.BanjiInfo.Count(); ++i) lists.classes << t.BanjiInfo.GetAt(i).id;
+    for (int i = 0; i < t.JiaoshiBanjiInfo.Count(); ++i) lists.rooms << t.JiaoshiBanjiInfo.GetByIdAt(i).id;
+    for (int i = 0; i < t.TeacherInfo.Count(); ++i) lists.teachers << t.TeacherInfo.GetAt(i).id;
+    return lists;
 }
 
 TimetableFilesResult ExportTimetableFiles(const CCourseDoc& doc, const CPrintCourseDoc& preview,

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "export/timetable_sheet.h"
+#include "print/layout/print_settings.h"
 #include "print/layout/timetable_content.h"
 
 namespace quorvan {
@@ -23,6 +24,11 @@ void WriteTimetableHeader(SheetModel& sheet, int row, const CPrintCourseDoc& fil
 // The lesson cells of the block starting at row `top`; returns the cell writer's warnings.
 QStringList WriteTimetableLessons(SheetModel& sheet, const CPrintCourseDoc& filled, int top,
                                   double pointsPerPixel);
+
+// The workbench's preview layout for the print settings, as it opens: the school's grid on the printable
+// part of the page at the model's resolution, fitted for the measurer.
+CPrintCourseDoc PreviewTimetable(const CCourseDoc& doc, const PrintSettings& settings,
+                                 const TextMeasurer& measurer);
 
 // Whether the owner has a lesson in the course set.
 bool HasLessons(const CCourseDoc& doc, TimetableOwner owner, const QString& id);
@@ -45,6 +51,8 @@ SheetModel SelectedTimetablesSheet(const CCourseDoc& doc, const CPrintCourseDoc&
 struct TimetableFileLists {
     QStringList classes, rooms, teachers;
 };
+// Every class, room and teacher id in the order of the workbench's lists (by id).
+TimetableFileLists AllTimetableLists(const CCourseDoc& doc);
 struct TimetableFilesResult {
     int written = 0;
     QStringList failures;  // one line per file or folder that could not be written
