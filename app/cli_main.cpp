@@ -168,9 +168,14 @@ int RunCommand(QStringList args);
 // Every command's output must reach its standard output: a full disk or a closed pipe is a failure.
 int main(int argc, char** argv) {
     // Printing measures and draws text, which needs the fonts of a GUI application (offscreen when no
-    // platform is named): the timetables and the substitution notices.
-    const bool printing =
+    // platform is named): the timetables, the substitution notices, and the timetable exports, which lay
+    // their timetables out as printing does.
+    bool printing =
         argc > 1 && (std::string_view(argv[1]) == "print" || std::string_view(argv[1]) == "notice");
+    for (int i = 2; argc > 1 && std::string_view(argv[1]) == "export" && i + 1 < argc; ++i) {
+        const std::string_view kind = argv[i + 1];
+        if (std::string_view(argv[i]) == "--kind" && (kind == "files" || kind == "selected")) printing = true;
+    }
     if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QGuiApplication>(argc, argv)
                                                      : std::make_unique<QCoreApplication>(argc, argv);

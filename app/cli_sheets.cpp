@@ -12,8 +12,9 @@
 #include "exchange/imports/grade_xuanke_import.h"
 #include "exchange/imports/subject_import.h"
 #include "exchange/imports/teacher_import.h"
-#include "export/master_tables.h"
 #include "exchange/imports/teacher_xuanke_import.h"
+#include "export/master_tables.h"
+#include "export/timetable_files.h"
 #include "forms/assignment/presenters/assignment_exchange.h"
 #include "forms/assignment/presenters/assignment_lists.h"
 #include "forms/assignment/presenters/banzhuren_form.h"
@@ -26,7 +27,9 @@
 #include "forms/basic/presenters/subject_form.h"
 #include "forms/basic/presenters/teacher_form.h"
 #include "forms/coursekinds/presenters/course_exchange.h"
+#include "platform/paths.h"
 #include "platform/stderr_prompt.h"
+#include "print/text_measurer.h"
 #include "sheet/sheet_reader.h"
 #include "storage/file_road.h"
 #include "storage/jet/mdb_timetable_reader.h"
@@ -47,6 +50,8 @@ struct SheetArgs {
     bool across = false;
     bool shortNames = false;
     bool noTeacherRows = false;
+    QString what;
+    QStringList ids;
     QStringList files;
     int layout = 1;            // daike: 1..5
     DaikeTongjiCanshu tongji;  // daike: --xishu, --fangshi
@@ -78,6 +83,10 @@ bool Parse(const QStringList& args, SheetArgs& out) {
             bool ok = false;
             out.tongji.fangshi = args[++i].toInt(&ok);
             if (!ok) return false;
+        } else if (args[i] == QLatin1String("--what") && i + 1 < args.size()) {
+            out.what = args[++i];
+        } else if (args[i] == QLatin1String("--id") && i + 1 < args.size()) {
+            out.ids = args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
         } else if (args[i].startsWith(QLatin1String("--"))) {
             return false;
         } else {
@@ -92,9 +101,10 @@ int SheetUsage() {
           QStringLiteral(
               "用法: quorvan-cli export 文件 --kind "
               "weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao|danshuangke|zuheke|hebanke|"
-              "master-across|master-down|affairs-log|teacher-master|hours|hours2|assignments|assignments-num|"
-              "assignments-rows|assignments-teachers|workload|unassigned|headteachers [--across] [--short-names] "
-              "[--no-teacher-rows] 目标.xlsx |"
+              "master-across|master-down|affairs-log|teacher-master|files|selected|hours|hours2|assignments|"
+              "assignments-num|assignments-rows|assignments-teachers|workload|unassigned|headteachers|daike "
+              "[--across] [--short-names] [--no-teacher-rows] [--what class|teacher|room --id 编号[,编号...]] "
+              "[--layout 1..5 --xishu X --fangshi M] 目标.xlsx|目标文件夹 |"
               " import 文件 --kind "
               "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
               "allowances|hours|hours2|hours2-modify|assignments|assignments-num|assignments-rows|headteachers|"
@@ -116,6 +126,35 @@ bool CourseKindOf(const QString& kind, CourseKindSheet& out) {
     return true;
 }
 
+std::optional<TimetableOwner> OwnerOf(const QString& what) {
+    if (what == QLatin1String("class")) return TimetableOwner::kClass;
+    if (what == QLatin1String("teacher")) return TimetableOwner::kTeacher;
+    if (what == QLatin1String("room")) return TimetableOwner::kRoom;
+    return std::nullopt;
+}
+
+// The timetables of the print workbench: every one into its own file under the folder, or the given ids
+// one below the other in one workbook, laid out with the saved print settings.
+int ExportTimetables(const CCourseDoc& doc, const SheetArgs& a, std::optional<TimetableOwner> owner) {
+    const PrintSettings settings = LoadPrintSettings(doc, DataFilePath(QStringLiteral("course.ini")));
+    const FontTextMeasurer measurer;
+    const double pointsPerPixel = PointsPerPixel(int(FontTextMeasurer::kModelDpi));
+    const CPrintCourseDoc preview = PreviewTimetable(doc, settings, measurer);
+    if (a.kind == QLatin1String("files")) {
+        const TimetableFilesResult result =
+            ExportTimetableFiles(doc, preview, AllTimetableLists(doc), a.files[1], measurer, pointsPerPixel);
+        for (const QString& failure : result.failures) Write(stderr, failure);
+        return result.failures.isEmpty() ? 0 : 1;
+    }
+    const SheetModel sheet = SelectedTimetablesSheet(doc, preview, *owner, a.ids, measurer, pointsPerPixel);
+    const QString error = sheet.SaveXlsx(a.files[1]);
+    if (!error.isEmpty()) {
+        Write(stderr, SheetErrorText(a.files[1], error));
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int ExportCommand(QStringList args) {
@@ -128,6 +167,10 @@ int ExportCommand(QStringList args) {
                                      QStringLiteral("affairs-log"), QStringLiteral("teacher-master")};
     const bool master = masterKinds.contains(a.kind);
     if ((a.shortNames || a.noTeacherRows) && !master) return SheetUsage();
+    const bool timetables = a.kind == QLatin1String("files") || a.kind == QLatin1String("selected");
+    const std::optional<TimetableOwner> owner = OwnerOf(a.what);
+    if ((!a.what.isEmpty() || !a.ids.isEmpty()) && a.kind != QLatin1String("selected")) return SheetUsage();
+    if (a.kind == QLatin1String("selected") && (!owner || a.ids.isEmpty())) return SheetUsage();
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
     MdbTimetableReader jet(&prompt);
@@ -136,6 +179,7 @@ int ExportCommand(QStringList args) {
         Write(stderr, opened);
         return 1;
     }
+    if (timetables) return ExportTimetables(doc, a, owner);
     SheetModel sheet;
     if (courses) {
         sheet = CourseExchange(doc, prompt, courseKind).ExportSheet(a.across);

@@ -12,6 +12,7 @@
 
 #include "controls/layout/page_printer.h"
 #include "controls/zov_fonts.h"
+#include "export/timetable_files.h"
 #include "print/layout/print_course_doc.h"
 #include "print/layout/sheet_printing.h"
 #include "print/text_measurer.h"
@@ -105,6 +106,23 @@ void BM_PrintEveryClassToPdf(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PrintEveryClassToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every class and teacher timetable into its own .xlsx file, as `quorvan-cli export --kind files` does.
+void BM_ExportEveryTimetableFile(benchmark::State& state) {
+    PrintApp();
+    const FontTextMeasurer measurer;
+    const CCourseDoc& doc = PrintSchool();
+    const CPrintCourseDoc preview = PreviewTimetable(doc, PrintSettings{}, measurer);
+    TimetableFileLists lists = AllTimetableLists(doc);
+    lists.rooms.clear();
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        const TimetableFilesResult result =
+            ExportTimetableFiles(doc, preview, lists, dir.path(), measurer, PointsPerPixel(96));
+        if (!result.failures.isEmpty()) state.SkipWithError("a timetable file was not written");
+    }
+}
+BENCHMARK(BM_ExportEveryTimetableFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace quorvan

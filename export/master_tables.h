@@ -1,7 +1,7 @@
 #pragma once
 // The master tables of the export panel, built from the document's current data. The class master
-// tables ("班级横向显示导出总表", "班级竖向显示导出总表") put every class's timetable in one sheet. Across: the
-// classes side by side in row 1, the days with their half-days and periods down the sheet; down: the
+// tables ("班级横向显示导出总表", "班级竖向显示导出总表") put every class's timetable in one sheet. Across:
+// the classes side by side in row 1, the days with their half-days and periods down the sheet; down: the
 // classes down column 1, the days with their half-days and periods across rows 1 to 3. With the teacher
 // rows each class or period takes two rows, the second holding the teachers.
 
