@@ -3,7 +3,7 @@
 #include "document/course_doc.h"
 #include "document/view_hints.h"
 #include "exchange/imports/course_sheet.h"
-#include "exchange/imports/special_course_exchange.h"
+#include "exchange/imports/course_kind_exchange.h"
 
 namespace quorvan {
 

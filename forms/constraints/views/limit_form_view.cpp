@@ -58,26 +58,26 @@ void LimitFormView::AddPlaceBoxes(QGridLayout* grid, int row, LimitPlaceKind kin
     grid->addWidget(period_, row, 3);
 }
 
-void LimitFormView::AddValueBox(QGridLayout* grid, int row, const LimitBoxSpec& spec) {
-    grid->addWidget(NamedControl(new CZovStatic(QString::fromUtf16(spec.label), this), spec.labelId), row, 0);
-    auto* edit = NamedControl(new QLineEdit(QStringLiteral("0"), this), spec.editId);
+void LimitFormView::AddValueBox(QGridLayout* grid, int row, const LimitBoxSetup& box) {
+    grid->addWidget(NamedControl(new CZovStatic(QString::fromUtf16(box.label), this), box.labelId), row, 0);
+    auto* edit = NamedControl(new QLineEdit(QStringLiteral("0"), this), box.editId);
     edit->setMaximumWidth(60);
-    if (spec.digitsOnly) {
+    if (box.digitsOnly) {
         edit->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     }
-    auto* spin = NamedControl(new QSpinBox(this), spec.spinId);
-    spin->setRange(spec.minimum, spec.maximum);
-    spin->setWrapping(spec.wraps);
+    auto* spin = NamedControl(new QSpinBox(this), box.spinId);
+    spin->setRange(box.minimum, box.maximum);
+    spin->setWrapping(box.wraps);
     spin->setMaximumWidth(20);
     spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     auto* line = new QHBoxLayout;
     line->setSpacing(0);
     line->addWidget(edit);
     line->addWidget(spin);
-    if (spec.unitId) {
+    if (box.unitId) {
         line->addSpacing(4);
-        line->addWidget(NamedControl(new CZovStatic(QStringLiteral("节"), this), spec.unitId));
+        line->addWidget(NamedControl(new CZovStatic(QStringLiteral("节"), this), box.unitId));
     }
     line->addStretch(1);
     grid->addLayout(line, row, 1, 1, 3);

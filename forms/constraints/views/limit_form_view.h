@@ -27,7 +27,7 @@ class CZovListCtrl;
 class Prompt;
 
 // A number box of a form: the label, the box, its arrows and the unit label after it (0 when none).
-struct LimitBoxSpec {
+struct LimitBoxSetup {
     int labelId = 0;
     const char16_t* label = u"";
     int editId = 0;
@@ -68,7 +68,7 @@ class LimitFormView : public CZovFormView {
     // The place boxes of the kind, in the grid's row from `column` on.
     void AddPlaceBoxes(QGridLayout* grid, int row, LimitPlaceKind kind, const LimitPlaceIds& ids,
                        const QString& periodLabel);
-    void AddValueBox(QGridLayout* grid, int row, const LimitBoxSpec& spec);
+    void AddValueBox(QGridLayout* grid, int row, const LimitBoxSetup& box);
     CZovListCtrl* AddRecordList(int id, const QList<FormColumn>& columns);
     // "设置" and "删除" in the fields' row `row`, the fields into `right`, then the divider lines around
     // the two help lines and the record list below them. Returns the two buttons.

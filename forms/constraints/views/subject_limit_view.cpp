@@ -50,7 +50,7 @@ SubjectLimitView::SubjectLimitView(CCourseDoc& doc, SubjectLimitKind kind, QWidg
     outer->addLayout(right, 1);
     auto* fields = new QGridLayout;
     const LimitPlaceKind place = form_->PlaceKind();
-    QList<LimitBoxSpec> boxes;
+    QList<LimitBoxSetup> boxes;
     QList<int> helpIds{1013, 1014};
     LimitPlaceIds ids;
     if (place == LimitPlaceKind::kWeekday) {
@@ -70,7 +70,7 @@ SubjectLimitView::SubjectLimitView(CCourseDoc& doc, SubjectLimitKind kind, QWidg
     if (place == LimitPlaceKind::kWeekday) {
         fields->addWidget(NamedControl(new CZovStatic(QStringLiteral("其中:"), this), 1007), row++, 0);
     }
-    for (const LimitBoxSpec& spec : boxes) AddValueBox(fields, row++, spec);
+    for (const LimitBoxSetup& box : boxes) AddValueBox(fields, row++, box);
     const auto [set, remove] = AddCommandsAndRecords(fields, row, right, {1063, 1064}, helpIds,
                                                      form_->HelpLines(), form_->Columns());
     setMinimumSize(1024, 350);

@@ -44,7 +44,7 @@ TeacherLimitView::TeacherLimitView(CCourseDoc& doc, TeacherLimitKind kind, QWidg
     const LimitPlaceKind place = form_->PlaceKind();
     const bool consecutive = kind == TeacherLimitKind::kConsecutive;
     LimitPlaceIds ids;
-    QList<LimitBoxSpec> boxes;
+    QList<LimitBoxSetup> boxes;
     QList<int> helpIds{1185, 1186};
     if (kind == TeacherLimitKind::kPerDay) {
         boxes = {{1079, u"全天最多:", 1076, 1021, 0, 15, true, 1033},
@@ -63,7 +63,7 @@ TeacherLimitView::TeacherLimitView(CCourseDoc& doc, TeacherLimitKind kind, QWidg
     if (kind == TeacherLimitKind::kPerDay) {
         fields->addWidget(NamedControl(new CZovStatic(QStringLiteral("其中:"), this), 1007), row++, 0);
     }
-    for (const LimitBoxSpec& spec : boxes) AddValueBox(fields, row++, spec);
+    for (const LimitBoxSetup& box : boxes) AddValueBox(fields, row++, box);
     const auto [set, remove] =
         AddCommandsAndRecords(fields, row, right, {consecutive ? 1009 : 1063, consecutive ? 1013 : 1064},
                               helpIds, form_->HelpLines(), form_->Columns());

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "exchange/imports/course_sheet.h"
-#include "exchange/imports/special_course_exchange.h"
+#include "exchange/imports/course_kind_exchange.h"
 #include "sheet/sheet_export.h"
 
 namespace quorvan {

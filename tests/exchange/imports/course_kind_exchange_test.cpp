@@ -1,4 +1,4 @@
-#include "exchange/imports/special_course_exchange.h"
+#include "exchange/imports/course_kind_exchange.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ using testutil::RecordingOpener;
 
 // Three classes with four periods of each subject; subjects of kinds 1, 1, 4 (self-study) and 2; three
 // teachers; one room kind. The saved copy equals the current one.
-class SpecialCourseExchangeTest : public ::testing::Test {
+class CourseKindExchangeTest : public ::testing::Test {
   protected:
     void SetUp() override {
         qputenv("QUORVAN_HOME", home_.path().toUtf8());
@@ -152,7 +152,7 @@ bool TextFormatted(const SheetModel& sheet, int row, int column) {
 
 // Courses exported in either layout come back from the sheet as they were, under new ids; the
 // horizontal alternate-week sheet also through an ".xls" workbook.
-TEST_F(SpecialCourseExchangeTest, ExportedCoursesImportAgainUnderNewIds) {
+TEST_F(CourseKindExchangeTest, ExportedCoursesImportAgainUnderNewIds) {
     jgdanshuangke d =
         Danshuangke(2, {Q("00101"), Q("00102")}, {{1, "01", "001"}, {2, "02", "002"}, {2, "03", ""}});
     d.kecheng[0].jiaoshi = Q("01");
@@ -214,7 +214,7 @@ TEST_F(SpecialCourseExchangeTest, ExportedCoursesImportAgainUnderNewIds) {
 }
 
 // The cells, merges and frame of each layout as the user sees them.
-TEST_F(SpecialCourseExchangeTest, ExportLayouts) {
+TEST_F(CourseKindExchangeTest, ExportLayouts) {
     jgdanshuangke d =
         Danshuangke(2, {Q("00101"), Q("00102")}, {{1, "01", "001"}, {2, "02", "002"}, {2, "03", ""}});
     d.id = Q("0007");
@@ -287,7 +287,7 @@ struct LineCase {
 
 // The error lines of the alternate-week import, and that a refused course takes every course of the
 // run with it.
-TEST_F(SpecialCourseExchangeTest, AlternateWeekImportLines) {
+TEST_F(CourseKindExchangeTest, AlternateWeekImportLines) {
     const QStringList head{Q("编号"), Q("节数"),       Q("班级"),  Q("科目"),
                            Q("教师"), Q("教室(类别)"), Q("单/双"), Q("学生人数")};
     const QStringList labels{Q("编号"), Q("节数"),       Q("班级"),  Q("科目"),
@@ -364,7 +364,7 @@ TEST_F(SpecialCourseExchangeTest, AlternateWeekImportLines) {
     }
 }
 
-TEST_F(SpecialCourseExchangeTest, CombinedImportLines) {
+TEST_F(CourseKindExchangeTest, CombinedImportLines) {
     const QStringList head{Q("编号"), Q("节数"),     Q("班级"),    Q("科目"),
                            Q("教师"), Q("教室类别"), Q("组合人数")};
     const LineCase cases[] = {
@@ -428,7 +428,7 @@ TEST_F(SpecialCourseExchangeTest, CombinedImportLines) {
     }
 }
 
-TEST_F(SpecialCourseExchangeTest, MergedClassImportLines) {
+TEST_F(CourseKindExchangeTest, MergedClassImportLines) {
     const QStringList head{Q("编号"), Q("节数"), Q("教师"), Q("科目"), Q("教室类别"), Q("班级")};
     const LineCase cases[] = {
         {"vertical",
@@ -494,7 +494,7 @@ TEST_F(SpecialCourseExchangeTest, MergedClassImportLines) {
 
 // With "0000" to "9998" taken in the saved copy, the first course gets "9999" and the next stops the
 // run with the limit text, taking the first out again.
-TEST_F(SpecialCourseExchangeTest, TheLastFreeIdAndThenTheLimit) {
+TEST_F(CourseKindExchangeTest, TheLastFreeIdAndThenTheLimit) {
     for (int i = 0; i < 9999; ++i) {
         InsertHebankeCourseRecord(doc_.MutableSaved().tables.Hebanke,
                                   jgHebankeT{1, 2, Q("%1").arg(i, 4, 10, QLatin1Char('0')), Q("001"), Q("01"),
@@ -521,7 +521,7 @@ TEST_F(SpecialCourseExchangeTest, TheLastFreeIdAndThenTheLimit) {
 
 // The form's end of an import: success, or the log with the result and "数据有错误!", or the refusal
 // when the log cannot be made. A second run's log holds its own lines only.
-TEST_F(SpecialCourseExchangeTest, TheFormWritesTheResultToTheLog) {
+TEST_F(CourseKindExchangeTest, TheFormWritesTheResultToTheLog) {
     ScriptedPrompt prompt;
     RecordingOpener opener;
     EXPECT_TRUE(FinishCourseImport(QString(), Q("恭喜您!导入单双周课成功了!"), prompt, opener));
@@ -549,7 +549,7 @@ TEST_F(SpecialCourseExchangeTest, TheFormWritesTheResultToTheLog) {
 }
 
 // A file that cannot be read changes nothing and says why.
-TEST_F(SpecialCourseExchangeTest, AnUnreadableFileIsTheResult) {
+TEST_F(CourseKindExchangeTest, AnUnreadableFileIsTheResult) {
     const QString et = home_.filePath(Q("课程.et"));
     const QString result = ImportZuhekeFromExcel(doc_, et, true);
     EXPECT_TRUE(result.startsWith(Q("ADO访问出错:课程.et 导入失败"))) << result.toStdString();

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "document/course_doc.h"
-#include "exchange/imports/special_course_exchange.h"
+#include "exchange/imports/course_kind_exchange.h"
 
 namespace quorvan {
 namespace {
