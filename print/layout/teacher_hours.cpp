@@ -5,6 +5,7 @@
 #include "document/course_doc.h"
 #include "model/code_texts.h"
 #include "print/layout/print_texts.h"
+#include "statistics/week_jintie_hours.h"
 
 namespace quorvan {
 
@@ -21,62 +22,12 @@ double RowSum(const jgjintie_tongji_jieshu& r) {
 }  // namespace
 
 void TeacherHoursTally::Reset(const CCourseDoc& doc) {
-    rows = JintieTongjiTable();
-    const JintieInfoTable& kinds = doc.current.tables.jintie_info;
-    for (int i = 0; i < kinds.Count(); ++i) {
-        const jgjintie_info kind = GetJintieAt(kinds, i);
-        jgjintie_tongji_jieshu row;
-        row.jintie = kind.id;
-        row.type = kind.type;
-        AddJintieTongji(rows, row);
-    }
-    AddJintieTongji(rows, jgjintie_tongji_jieshu{});
+    rows = JintieKindRows(doc.current.tables.jintie_info);
 }
 
 void TeacherHoursTally::Count(const CCourseDoc& doc, const QString& teacher) {
     Reset(doc);
-    const CourseAllSet& all = doc.current.CourseAll;
-    const QList<Timeslice>& cells = doc.current.SchoolInfo.timeslice_info.Items();
-    for (qsizetype k = cells.size() - 1; k >= 0; --k) {
-        const int first = all.FindFirstTeacherAt(teacher, cells[k]);
-        if (first < 0) continue;
-        const int n = all.FindLastTeacherAt(teacher, cells[k]) - first + 1;
-        const jgCourseAll l = all.GetAtInTeacherOrder(first);
-        // A lesson whose allowance kind is unknown counts with the lessons without one.
-        jgjintie_tongji_jieshu* row = GetJintieTongji(l.jintie, rows);
-        if (row == nullptr) row = GetJintieTongji(QString(), rows);
-        double value = 0.0;
-        switch (l.type) {
-            case LessonKind::kOrdinary:
-                value = 1.0;
-                break;
-            case LessonKind::kMerged:
-                value = KeshiFangshiWeight(canshu.heban_fangshi, canshu.heban_xishu, n);
-                break;
-            case LessonKind::kAlternate:
-                value = n * 0.5;
-                break;
-            case LessonKind::kCombined:
-                value = KeshiFangshiWeight(canshu.zuhe_fangshi, canshu.zuhe_xishu, n);
-                break;
-            default:
-                break;
-        }
-        switch (l.ts.part) {
-            case 0:
-                row->zaodu_jieshu += value;
-                break;
-            case 1:
-            case 2:
-                row->zhengke_jieshu += value;
-                break;
-            case 3:
-                row->wanshang_jieshu += value;
-                break;
-            default:
-                break;
-        }
-    }
+    CountWeekJintieHours(doc.current.CourseAll, doc.current.SchoolInfo, canshu, teacher, rows);
 }
 
 QString TeacherHoursTally::SummaryText(const CCourseDoc& doc) const {

@@ -8,15 +8,6 @@ namespace {
 const QList<uint32_t> kAllParts{0, 1, 2, 3};
 }  // namespace
 
-void AddJintiePeriods(jgjintie_tongji_jieshu& row, int32_t part, double weight) {
-    if (part == 0)
-        row.zaodu_jieshu += weight;
-    else if (part == 3)
-        row.wanshang_jieshu += weight;
-    else
-        row.zhengke_jieshu += weight;
-}
-
 void KeshiTongjiCalc::CountTeacherPeriods(const TeacherInfoTable& teachers) {
     periods_.clear();
     if (doc_ == nullptr) return;
@@ -40,19 +31,8 @@ void KeshiTongjiCalc::CountTeacherPeriods(const TeacherInfoTable& teachers) {
 }
 
 void KeshiTongjiCalc::MakeJintieRows(JintieTongjiTable& rows) const {
-    rows = JintieTongjiTable();
-    if (doc_ != nullptr) {
-        const JintieInfoTable& kinds = doc_->current.tables.jintie_info;
-        for (int i = 0; i < kinds.Count(); ++i) {
-            const jgjintie_info kind = GetJintieAt(kinds, i);
-            jgjintie_tongji_jieshu row;
-            row.jintie = kind.id;
-            row.type = kind.type;
-            row.xishu = kind.xishu;
-            AddJintieTongji(rows, row);
-        }
-    }
-    AddJintieTongji(rows, jgjintie_tongji_jieshu{});
+    rows = doc_ != nullptr ? JintieKindRows(doc_->current.tables.jintie_info)
+                           : JintieKindRows(JintieInfoTable());
 }
 
 void KeshiTongjiCalc::CountTeacherJintie(const TeacherInfoTable& teachers) {

@@ -10,6 +10,7 @@
 #include "document/course_doc.h"
 #include "forms/basic/jintie_tongji_table.h"
 #include "statistics/keshi_tongji_canshu.h"
+#include "statistics/week_jintie_hours.h"
 
 namespace quorvan {
 
@@ -53,8 +54,5 @@ class KeshiTongjiCalc {
     QList<jgKejieTongji> periods_;
     QList<jintie_tongji_jieshu> jintie_;
 };
-
-// Adds a weight to the count of its part of the day in a row.
-void AddJintiePeriods(jgjintie_tongji_jieshu& row, int32_t part, double weight);
 
 }  // namespace quorvan

@@ -2,56 +2,19 @@
 
 #include "model/code_texts.h"
 #include "platform/prompt.h"
-#include "statistics/core/keshi_tongji_calc.h"
 #include "statistics/core/keshi_tongji_sheets.h"
+#include "statistics/week_jintie_hours.h"
 
 namespace quorvan {
 
 JintieTongjiTable SetjintieRows(const CCourseDoc& doc) {
-    JintieTongjiTable rows;
-    const JintieInfoTable& kinds = doc.current.tables.jintie_info;
-    for (int i = 0; i < kinds.Count(); ++i) {
-        const jgjintie_info kind = GetJintieAt(kinds, i);
-        jgjintie_tongji_jieshu row;
-        row.jintie = kind.id;
-        row.type = kind.type;
-        AddJintieTongji(rows, row);
-    }
-    AddJintieTongji(rows, jgjintie_tongji_jieshu{});
-    return rows;
+    return JintieKindRows(doc.current.tables.jintie_info);
 }
 
 JintieTongjiTable CountSetjintieTeacher(const CCourseDoc& doc, const jgKeshiTongjiCanshu& canshu,
                                         const QString& teacher) {
     JintieTongjiTable rows = SetjintieRows(doc);
-    const CourseAllSet& courses = doc.current.CourseAll;
-    const QList<Timeslice>& cells = doc.current.SchoolInfo.timeslice_info.Items();
-    for (int i = cells.size() - 1; i >= 0; --i) {
-        const int first = courses.FindFirstTeacherAt(teacher, cells[i]);
-        if (first < 0) continue;
-        const int n = courses.FindLastTeacherAt(teacher, cells[i]) - first + 1;
-        const jgCourseAll lesson = courses.GetAtInTeacherOrder(first);
-        double weight = 0.0;
-        switch (lesson.type) {
-            case LessonKind::kOrdinary:
-                weight = 1.0;
-                break;
-            case LessonKind::kMerged:
-                weight = KeshiFangshiWeight(canshu.heban_fangshi, canshu.heban_xishu, n);
-                break;
-            case LessonKind::kCombined:
-                weight = KeshiFangshiWeight(canshu.zuhe_fangshi, canshu.zuhe_xishu, n);
-                break;
-            case LessonKind::kAlternate:
-                weight = n * 0.5;
-                break;
-            default:
-                break;
-        }
-        jgjintie_tongji_jieshu* row = GetJintieTongji(lesson.jintie, rows);
-        if (row == nullptr) row = GetJintieTongji(QString(), rows);
-        AddJintiePeriods(*row, lesson.ts.part, weight);
-    }
+    CountWeekJintieHours(doc.current.CourseAll, doc.current.SchoolInfo, canshu, teacher, rows);
     rows.name = doc.current.tables.TeacherInfo.GetById(teacher).quancheng;
     return rows;
 }
