@@ -14,8 +14,8 @@
 #include "forms/coursekinds/views/course_form_widgets.h"
 #include "grids/display_course_ctrl.h"
 #include "sheet/sheet_export.h"
-#include "statistics/views/keshi_tongji_view.h"
 #include "statistics/views/period_chooser.h"
+#include "statistics/views/statistics_form_parts.h"
 
 namespace quorvan {
 

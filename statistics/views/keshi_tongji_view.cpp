@@ -1,9 +1,7 @@
 #include "statistics/views/keshi_tongji_view.h"
 
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include "controls/opener.h"
@@ -18,43 +16,19 @@
 #include "statistics/core/keshi_tongji_sheets.h"
 #include "statistics/core/teacher_group_tree.h"
 #include "statistics/views/keshi_canshu_dlg.h"
+#include "statistics/views/statistics_form_parts.h"
 #include "statistics/views/teacher_check_tree.h"
 
 namespace quorvan {
 
-CZovListCtrl* StatisticsReportList(QWidget* parent, int id) {
-    auto* list = NamedControl(new CZovListCtrl(parent), id);
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->header()->setSectionsMovable(true);
-    return list;
-}
-
-QDate ToQDate(const OleDate& date) { return date.IsValid() ? date.ToDate() : QDate::currentDate(); }
-
-OleDate FromQDate(const QDate& date) { return OleDate::FromDate(date.year(), date.month(), date.day()); }
-
 CKeshiTongjiView::CKeshiTongjiView(CCourseDoc& doc, QWidget* parent, Prompt* prompt)
     : CZovFormView(parent), doc_(doc), prompt_(prompt ? *prompt : TheFormPrompt()) {
     auto* outer = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    left->addWidget(NamedControl(new CZovStatic(QStringLiteral("请选择要统计的教师"), this), 1000));
-    tree_ = NamedControl(new TeacherCheckTree(this), 1141);
-    tree_->setMinimumWidth(170);
-    left->addWidget(tree_, 1);
-    outer->addLayout(left, 0);
+    tree_ = AddTeacherTreeColumn(this, outer);
 
     auto* right = new QVBoxLayout;
     auto* bar = new QHBoxLayout;
-    bar->addWidget(NamedControl(new CZovStatic(QStringLiteral("起始日期"), this), 1021));
-    start_ = NamedControl(new QDateEdit(this), 1147);
-    end_ = NamedControl(new QDateEdit(this), 1154);
-    for (QDateEdit* d : {start_, end_}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    }
-    bar->addWidget(start_);
-    bar->addWidget(NamedControl(new CZovStatic(QStringLiteral("结束日期"), this), 1022));
-    bar->addWidget(end_);
+    AddDateRange(this, bar, start_, end_);
     const struct {
         int id;
         const char* text;
@@ -100,9 +74,7 @@ void CKeshiTongjiView::InitialUpdate() {
     canshu_.start_date = doc_.current.SchoolInfo.Kaixueriqi;
     start_->setDate(ToQDate(canshu_.start_date));
     end_->setDate(ToQDate(canshu_.end_date));
-    QStringList all;
-    for (const jgTeacherInfo& t : selected_.ById()) all << t.id;
-    tree_->Fill(TeacherGroupNodes(doc_.current.tables), all);
+    FillWithAllTeachers(tree_, doc_.current.tables);
     mode_->setChecked(jintieMode_ != 0);
     OnJintieMode(jintieMode_ != 0);
 }

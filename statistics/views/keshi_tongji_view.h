@@ -60,9 +60,4 @@ class CKeshiTongjiView : public CZovFormView {
     CZovListCtrl* jintie_;
 };
 
-// A report list of the statistics forms: full-row selection, grid lines, movable columns.
-CZovListCtrl* StatisticsReportList(QWidget* parent, int id);
-QDate ToQDate(const OleDate& date);
-OleDate FromQDate(const QDate& date);
-
 }  // namespace quorvan

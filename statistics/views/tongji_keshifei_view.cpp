@@ -17,7 +17,7 @@
 #include "sheet/sheet_reader.h"
 #include "statistics/core/teacher_group_tree.h"
 #include "statistics/views/keshi_canshu_dlg.h"
-#include "statistics/views/keshi_tongji_view.h"
+#include "statistics/views/statistics_form_parts.h"
 #include "statistics/views/teacher_check_tree.h"
 
 namespace quorvan {
@@ -26,25 +26,11 @@ tongji_keshifei_view::tongji_keshifei_view(CCourseDoc& doc, QWidget* parent, Pro
     : CZovFormView(parent), doc_(doc), prompt_(prompt ? *prompt : TheFormPrompt()) {
     InitTongjiFeiyongCanshu(canshu_);
     auto* outer = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    left->addWidget(NamedControl(new CZovStatic(QStringLiteral("请选择要统计的教师"), this), 1000));
-    tree_ = NamedControl(new TeacherCheckTree(this), 1141);
-    tree_->setMinimumWidth(170);
-    left->addWidget(tree_, 1);
-    outer->addLayout(left, 0);
+    tree_ = AddTeacherTreeColumn(this, outer);
 
     auto* right = new QVBoxLayout;
     auto* top = new QHBoxLayout;
-    top->addWidget(NamedControl(new CZovStatic(QStringLiteral("起始日期"), this), 1021));
-    start_ = NamedControl(new QDateEdit(this), 1147);
-    end_ = NamedControl(new QDateEdit(this), 1154);
-    for (QDateEdit* d : {start_, end_}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    }
-    top->addWidget(start_);
-    top->addWidget(NamedControl(new CZovStatic(QStringLiteral("结束日期"), this), 1022));
-    top->addWidget(end_);
+    AddDateRange(this, top, start_, end_);
     top->addWidget(NamedControl(new CZovStatic(QStringLiteral("周数"), this), 1004));
     weeksBox_ = NamedControl(new QLineEdit(QStringLiteral("0"), this), 1078);
     weeksBox_->setMaximumWidth(70);
@@ -94,9 +80,7 @@ void tongji_keshifei_view::InitialUpdate() {
     start_->setDate(ToQDate(canshu_.keshi.start_date));
     end_->setDate(ToQDate(canshu_.keshi.end_date));
     weeksBox_->setText(QString::number(weeks_, 'g', 15));
-    QStringList all;
-    for (const jgTeacherInfo& t : selected_.ById()) all << t.id;
-    tree_->Fill(TeacherGroupNodes(doc_.current.tables), all);
+    FillWithAllTeachers(tree_, doc_.current.tables);
     OnClearAll();
 }
 
