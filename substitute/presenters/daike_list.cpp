@@ -144,15 +144,20 @@ DaikeSet DaikeListPresenter::RecordsOfRows(const QList<int>& rows) const {
 void DaikeListPresenter::SortBy(int column) {
     descending_ = !descending_;
     const QList<jgDaike>& records = listed_.ByDaike();
+    // The teachers' names in pinyin, made once per record rather than at every comparison.
+    QStringList pinyin;
+    if (column == 0 || column == 1) {
+        pinyin.reserve(records.size());
+        for (const jgDaike& r : records) pinyin.append(StringToPinyin(column == 0 ? r.dteacher : r.qteacher));
+    }
     // A strict comparison of the column's keys; columns without a key keep the order.
     auto less = [&](const DaikeListRow& x, const DaikeListRow& y) -> bool {
         const jgDaike& a = records[x.index];
         const jgDaike& b = records[y.index];
         switch (column) {
             case 0:
-                return CompareOrdinal(StringToPinyin(a.dteacher), StringToPinyin(b.dteacher)) < 0;
             case 1:
-                return CompareOrdinal(StringToPinyin(a.qteacher), StringToPinyin(b.qteacher)) < 0;
+                return CompareOrdinal(pinyin[x.index], pinyin[y.index]) < 0;
             case 3:
                 return CompareOrdinal(a.yuanyin, b.yuanyin) < 0;
             case 4:
