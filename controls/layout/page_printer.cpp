@@ -45,15 +45,12 @@ QPointF PrinterScale(const QPrinter& printer, double modelDpi) {
 
 bool PreparePrinter(QPrinter& printer, const PageSetup& setup, QWidget* parent) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!info.isNull()) {
-        printer.setPrinterName(info.printerName());
-        ApplyPageSetup(setup, printer);
-        return true;
-    }
+    // The printer is named before the page set-up is applied to it.
+    if (!info.isNull()) printer.setPrinterName(info.printerName());
     ApplyPageSetup(setup, printer);
+    if (!info.isNull()) return true;
     QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    return true;
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void ReportPrintFailure(Prompt* prompt, QWidget* parent) {

@@ -107,7 +107,6 @@ bool PrintNoticesToPdf(const QList<NoticeRun>& runs, const jgDaikeNoticeCanshu& 
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     ApplyPageSetup(setup, printer);
-    printer.setDocName(kNoticeJob);
     if (PrintNoticePages(layout, printer)) return true;
     ReportPrintFailure(&prompt, nullptr);
     return false;
