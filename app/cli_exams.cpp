@@ -5,46 +5,21 @@
 
 #include "app/cli_exams.h"
 
-#include <atomic>
-#include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <optional>
-#include <thread>
 
+#include "app/cli_run.h"
 #include "document/course_doc.h"
 #include "exams/presenters/jiankao_session.h"
-#include "platform/scripted_prompt.h"
 #include "platform/stderr_prompt.h"
-#include "storage/file_road.h"
-#include "storage/jet/mdb_timetable_reader.h"
 
 namespace {
 
-std::atomic<quorvan::RunState*> g_jiankao_run{nullptr};
-volatile std::sig_atomic_t g_jiankao_interrupted = 0;
-
-extern "C" void OnJiankaoInterrupt(int) {
-    g_jiankao_interrupted = 1;
-    if (quorvan::RunState* state = g_jiankao_run.load()) state->stop.store(1);
-}
-
-void WriteText(std::FILE* out, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out);
-    std::fflush(out);
-}
-
 int InvigilateUsage() {
-    WriteText(stderr, QStringLiteral("用法: quorvan-cli invigilate 源文件 目标文件 [--seed N]"
-                                     " [--rule classes|grades|subject] [--no-grade-subject] [--no-subject]"
-                                     " [--slow]\n"));
+    WriteCliText(stderr, QStringLiteral("用法: quorvan-cli invigilate 源文件 目标文件 [--seed N]"
+                                        " [--rule classes|grades|subject] [--no-grade-subject] [--no-subject]"
+                                        " [--slow]\n"));
     return 2;
-}
-
-int InvigilateFail(const QString& message) {
-    WriteText(stderr, message + u'\n');
-    return 1;
 }
 
 struct InvigilateOptions {
@@ -93,40 +68,21 @@ bool ParseInvigilateOptions(const QStringList& args, InvigilateOptions& options)
 int InvigilateCommand(QStringList args) {
     InvigilateOptions options;
     if (!ParseInvigilateOptions(args, options)) return InvigilateUsage();
-    if (const QString refused = quorvan::CheckSaveTarget(options.out); !refused.isEmpty())
-        return InvigilateFail(refused);
-
     quorvan::CCourseDoc doc;
     quorvan::StderrPrompt prompt(false);
-    quorvan::MdbTimetableReader jet(&prompt);
-    const QString opened = quorvan::OpenCourseFile(doc, options.in, &prompt, &jet);
-    if (!opened.isEmpty()) return InvigilateFail(opened);
-    if (quorvan::SaveTargetOf(options.out).xml) {
-        if (const QString refused = quorvan::ConfirmXmlLosses(doc, prompt); !refused.isEmpty())
-            return InvigilateFail(refused);
-    }
+    if (const QString refused = OpenForRun(doc, options.in, options.out, prompt); !refused.isEmpty())
+        return CliFail(refused);
 
     std::optional<QString> text;
     {
         quorvan::JiankaoSession session(doc, prompt);
         session.options = options.engine;
         session.seed = options.seed;
-        g_jiankao_run = &session.Run();
-        const auto previous = std::signal(SIGINT, OnJiankaoInterrupt);
+        const CliInterruptGuard interrupt(session.Run());
         session.Start(false);
-        if (g_jiankao_interrupted) session.Stop();
+        if (CliInterruptGuard::Interrupted()) session.Stop();
         text = session.Wait();
-        std::signal(SIGINT, previous);
-        g_jiankao_run = nullptr;
     }
-    WriteText(stdout, text.value_or(QString()) + u'\n');
-
-    quorvan::ScriptedPrompt answered(quorvan::PromptAnswer::kYes);
-    const QString saved = quorvan::SaveCourseFileAs(doc, options.out, answered);
-    if (!saved.isEmpty()) return InvigilateFail(saved);
-    if (g_jiankao_interrupted) {
-        WriteText(stderr, QStringLiteral("编排监考表已被中断\n"));
-        return 130;
-    }
-    return 0;
+    WriteCliText(stdout, text.value_or(QString()) + u'\n');
+    return WriteRunResult(doc, options.out, QStringLiteral("编排监考表已被中断"));
 }

@@ -6,50 +6,28 @@
 
 #include "app/cli_schedule.h"
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <future>
 #include <optional>
 #include <thread>
 
+#include "app/cli_run.h"
 #include "document/course_doc.h"
-#include "platform/scripted_prompt.h"
 #include "platform/stderr_prompt.h"
 #include "scheduler/course_paike.h"
 #include "scheduler/paike_texts.h"
-#include "storage/file_road.h"
-#include "storage/jet/mdb_timetable_reader.h"
 
 namespace {
 
 using quorvan::CoursePaike;
 
-std::atomic<quorvan::RunState*> g_running{nullptr};
-volatile std::sig_atomic_t g_interrupted = 0;
-
-extern "C" void OnInterrupt(int) {
-    g_interrupted = 1;
-    if (quorvan::RunState* state = g_running.load()) state->stop.store(1);
-}
-
-void Write(std::FILE* out, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out);
-    std::fflush(out);
-}
-
 int ScheduleUsage() {
-    Write(stderr,
-          QStringLiteral("用法: quorvan-cli schedule 源文件 目标文件 [--classes all|班级编号,...]"
-                         " [--speed 0..3] [--seed N] [--runs K] [--save best|last] [--no-raise] [--yes]\n"));
+    WriteCliText(
+        stderr,
+        QStringLiteral("用法: quorvan-cli schedule 源文件 目标文件 [--classes all|班级编号,...]"
+                       " [--speed 0..3] [--seed N] [--runs K] [--save best|last] [--no-raise] [--yes]\n"));
     return 2;
-}
-
-int Fail(const QString& message) {
-    Write(stderr, message + u'\n');
-    return 1;
 }
 
 struct ScheduleOptions {
@@ -125,7 +103,7 @@ bool SelectClasses(const quorvan::CCourseDoc& doc, const QString& classes, quorv
 void RunOnce(CoursePaike& engine) {
     using namespace std::chrono_literals;
     engine.StartRun();
-    if (g_interrupted) engine.run.stop = 1;
+    if (CliInterruptGuard::Interrupted()) engine.run.stop = 1;
     std::promise<void> done;
     std::future<void> finished = done.get_future();
     std::thread worker([&engine, &done] {
@@ -134,7 +112,7 @@ void RunOnce(CoursePaike& engine) {
     });
     quorvan::PaikeMonitor monitor;
     while (finished.wait_for(200ms) == std::future_status::timeout)
-        Write(stderr, monitor.Poll(engine.run) + u'\n');
+        WriteCliText(stderr, monitor.Poll(engine.run) + u'\n');
     worker.join();
 }
 
@@ -143,57 +121,37 @@ void RunOnce(CoursePaike& engine) {
 int ScheduleCommand(QStringList args) {
     ScheduleOptions options;
     if (!ParseOptions(args, options)) return ScheduleUsage();
-    // The result must have somewhere to go before the run is worth making.
-    if (const QString refused = quorvan::CheckSaveTarget(options.out); !refused.isEmpty())
-        return Fail(refused);
-
     quorvan::CCourseDoc doc;
     quorvan::StderrPrompt prompt(options.yes);
-    quorvan::MdbTimetableReader jet(&prompt);
-    const QString opened = quorvan::OpenCourseFile(doc, options.in, &prompt, &jet);
-    if (!opened.isEmpty()) return Fail(opened);
-    // The XML form's question is asked now; the run changes none of the data it is about.
-    const bool xml = quorvan::SaveTargetOf(options.out).xml;
-    if (xml) {
-        if (const QString refused = quorvan::ConfirmXmlLosses(doc, prompt); !refused.isEmpty())
-            return Fail(refused);
-    }
+    if (const QString refused = OpenForRun(doc, options.in, options.out, prompt); !refused.isEmpty())
+        return CliFail(refused);
     quorvan::BanjiInfoSet selection;
     QString error;
-    if (!SelectClasses(doc, options.classes, selection, error)) return Fail(error);
+    if (!SelectClasses(doc, options.classes, selection, error)) return CliFail(error);
 
     CoursePaike engine;
     engine.speed = options.speed;
     engine.raise_success = options.raise ? 1 : 0;
-    g_running = &engine.run;
-    const auto previous = std::signal(SIGINT, OnInterrupt);
-    for (int k = 0; k < options.runs && !g_interrupted; ++k) {
-        engine.SetBanjiList(selection);
-        engine.LoadFromDocument(doc);
-        if (options.seed) engine.seed = *options.seed + static_cast<uint32_t>(k);
-        RunOnce(engine);
+    {
+        const CliInterruptGuard interrupt(engine.run);
+        for (int k = 0; k < options.runs && !CliInterruptGuard::Interrupted(); ++k) {
+            engine.SetBanjiList(selection);
+            engine.LoadFromDocument(doc);
+            if (options.seed) engine.seed = *options.seed + static_cast<uint32_t>(k);
+            RunOnce(engine);
+        }
     }
-    std::signal(SIGINT, previous);
-    g_running = nullptr;
 
-    Write(stdout, quorvan::PaikeMonitor::Report(engine.run) + u'\n');
+    WriteCliText(stdout, quorvan::PaikeMonitor::Report(engine.run) + u'\n');
     const double best = engine.best_completion;
-    Write(stdout, QStringLiteral("多次排课的最高完成度:") +
-                      (best >= 1.0 ? QStringLiteral("100%") : QString::asprintf("%2.2f%%", best * 100.0)) +
-                      u'\n');
+    WriteCliText(stdout,
+                 QStringLiteral("多次排课的最高完成度:") +
+                     (best >= 1.0 ? QStringLiteral("100%") : QString::asprintf("%2.2f%%", best * 100.0)) +
+                     u'\n');
 
     if (options.saveBest)
         engine.SaveBestResult(doc);
     else
         engine.SaveThisResult(doc);
-    // The XML question was answered before the run: the save takes that answer without asking again.
-    quorvan::ScriptedPrompt answered(quorvan::PromptAnswer::kYes);
-    const QString saved = quorvan::SaveCourseFileAs(doc, options.out, answered);
-    if (!saved.isEmpty()) return Fail(saved);
-    if (g_interrupted) {
-        // The result so far was written; the caller is told it is not a finished run.
-        Write(stderr, QStringLiteral("排课已被中断\n"));
-        return 130;
-    }
-    return 0;
+    return WriteRunResult(doc, options.out, QStringLiteral("排课已被中断"));
 }

@@ -4,6 +4,9 @@
 #include "app/cli_sheets.h"
 
 #include <cstdio>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "controls/opener.h"
 #include "document/course_doc.h"
@@ -97,33 +100,20 @@ bool Parse(const QStringList& args, SheetArgs& out) {
 }
 
 int SheetUsage() {
-    Write(stderr,
-          QStringLiteral(
-              "用法: quorvan-cli export 文件 --kind "
-              "weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao|danshuangke|zuheke|hebanke|"
-              "master-across|master-down|affairs-log|teacher-master|files|selected|hours|hours2|assignments|"
-              "assignments-num|assignments-rows|assignments-teachers|workload|unassigned|headteachers|daike "
-              "[--across] [--short-names] [--no-teacher-rows] [--what class|teacher|room --id 编号[,编号...]] "
-              "[--layout 1..5 --xishu X --fangshi M] 目标.xlsx|目标文件夹 |"
-              " import 文件 --kind "
-              "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
-              "allowances|hours|hours2|hours2-modify|assignments|assignments-num|assignments-rows|headteachers|"
-              "headteachers-modify|danshuangke|zuheke|hebanke|daike [--across] 表格 目标文件"));
+    Write(
+        stderr,
+        QStringLiteral(
+            "用法: quorvan-cli export 文件 --kind "
+            "weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao|danshuangke|zuheke|hebanke|"
+            "master-across|master-down|affairs-log|teacher-master|files|selected|hours|hours2|assignments|"
+            "assignments-num|assignments-rows|assignments-teachers|workload|unassigned|headteachers|daike "
+            "[--across] [--short-names] [--no-teacher-rows] [--what class|teacher|room --id 编号[,编号...]] "
+            "[--layout 1..5 --xishu X --fangshi M] 目标.xlsx|目标文件夹 |"
+            " import 文件 --kind "
+            "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
+            "allowances|hours|hours2|hours2-modify|assignments|assignments-num|assignments-rows|headteachers|"
+            "headteachers-modify|danshuangke|zuheke|hebanke|daike [--across] 表格 目标文件"));
     return 2;
-}
-
-// The special course kind a "--kind" names; false for another kind.
-bool CourseKindOf(const QString& kind, CourseKindSheet& out) {
-    if (kind == QLatin1String("danshuangke")) {
-        out = CourseKindSheet::kDanshuangke;
-    } else if (kind == QLatin1String("zuheke")) {
-        out = CourseKindSheet::kZuheke;
-    } else if (kind == QLatin1String("hebanke")) {
-        out = CourseKindSheet::kHebanke;
-    } else {
-        return false;
-    }
-    return true;
 }
 
 std::optional<TimetableOwner> OwnerOf(const QString& what) {
@@ -131,6 +121,185 @@ std::optional<TimetableOwner> OwnerOf(const QString& what) {
     if (what == QLatin1String("teacher")) return TimetableOwner::kTeacher;
     if (what == QLatin1String("room")) return TimetableOwner::kRoom;
     return std::nullopt;
+}
+
+// The opened timetable, the command's prompt and arguments, as an export or import kind runs on them.
+struct SheetRun {
+    CCourseDoc& doc;
+    StderrPrompt& prompt;
+    const SheetArgs& a;
+    QString refused;  // an export's refusal: nothing is written, exit status 1
+};
+
+// The options a kind takes beyond the common ones.
+enum class KindOptions { kNone, kAcross, kMaster };
+
+struct ExportKind {
+    const char* name;
+    KindOptions options;
+    std::function<SheetModel(SheetRun&)> build;
+};
+
+// An import kind's run: true when it failed.
+struct ImportKind {
+    const char* name;
+    KindOptions options;
+    std::function<bool(SheetRun&)> run;
+};
+
+template <typename Kind>
+const Kind* FindKind(const std::vector<Kind>& kinds, const QString& name) {
+    for (const Kind& kind : kinds)
+        if (name == QLatin1String(kind.name)) return &kind;
+    return nullptr;
+}
+
+// A kind's own options given where it takes none make the arguments bad.
+bool OptionsFit(const SheetArgs& a, KindOptions options) {
+    if (a.across && options != KindOptions::kAcross) return false;
+    return !((a.shortNames || a.noTeacherRows) && options != KindOptions::kMaster);
+}
+
+ExportKind CourseKindExport(const char* name, CourseKindSheet kind) {
+    return {name, KindOptions::kAcross,
+            [kind](SheetRun& r) { return CourseExchange(r.doc, r.prompt, kind).ExportSheet(r.a.across); }};
+}
+
+ImportKind CourseKindImport(const char* name, CourseKindSheet kind) {
+    return {name, KindOptions::kAcross, [kind](SheetRun& r) {
+                NullOpener opener;
+                return !CourseExchange(r.doc, r.prompt, kind).Import(r.a.files[1], r.a.across, opener);
+            }};
+}
+
+MasterTableOptions MasterOptions(const SheetArgs& a) { return {a.shortNames, !a.noTeacherRows}; }
+
+const std::vector<ExportKind>& ExportKinds() {
+    using K = KindOptions;
+    static const std::vector<ExportKind> kinds = {
+        CourseKindExport("danshuangke", CourseKindSheet::kDanshuangke),
+        CourseKindExport("zuheke", CourseKindSheet::kZuheke),
+        CourseKindExport("hebanke", CourseKindSheet::kHebanke),
+        {"master-across", K::kMaster,
+         [](SheetRun& r) { return ClassMasterAcross(r.doc, MasterOptions(r.a)); }},
+        {"master-down", K::kMaster, [](SheetRun& r) { return ClassMasterDown(r.doc, MasterOptions(r.a)); }},
+        {"affairs-log", K::kMaster, [](SheetRun& r) { return SchoolAffairsLog(r.doc, MasterOptions(r.a)); }},
+        {"teacher-master", K::kMaster,
+         [](SheetRun& r) {
+             // Every teacher, as the workbench lists them all.
+             QStringList teachers;
+             for (const jgTeacherInfo& t : r.doc.current.tables.TeacherInfo.ById()) teachers << t.id;
+             return TeacherMaster(r.doc, MasterOptions(r.a), teachers);
+         }},
+        {"weekdays", K::kNone,
+         [](SheetRun& r) {
+             SchoolFormPresenter school(r.doc, r.prompt);
+             school.InitialUpdate();
+             return school.ExportWeekdays();
+         }},
+        {"subjects", K::kNone,
+         [](SheetRun& r) { return SubjectFormPresenter(r.doc, r.prompt).ExportSheet(); }},
+        {"teachers", K::kNone,
+         [](SheetRun& r) { return TeacherFormPresenter(r.doc, r.prompt).ExportSheet(); }},
+        {"grades", K::kNone, [](SheetRun& r) { return GradeFormPresenter(r.doc, r.prompt).ExportSheet(); }},
+        {"classes", K::kNone, [](SheetRun& r) { return ClassFormPresenter(r.doc, r.prompt).ExportSheet(); }},
+        {"rooms", K::kNone, [](SheetRun& r) { return RoomFormPresenter(r.doc, r.prompt).ExportSheet(); }},
+        {"allowances", K::kNone,
+         [](SheetRun& r) { return JintieFormPresenter(r.doc, r.prompt).ExportSheet(); }},
+        {"hours", K::kNone, [](SheetRun& r) { return GradeXuankeForm(r.doc, r.prompt).ExportSheet(false); }},
+        {"hours2", K::kNone, [](SheetRun& r) { return GradeXuankeForm(r.doc, r.prompt).ExportSheet(true); }},
+        {"assignments", K::kNone, [](SheetRun& r) { return ExportXuankeGrid(r.doc, false); }},
+        {"assignments-num", K::kNone, [](SheetRun& r) { return ExportXuankeGrid(r.doc, true); }},
+        {"assignments-rows", K::kNone, [](SheetRun& r) { return ExportXuankeRows(r.doc); }},
+        {"assignments-teachers", K::kNone, [](SheetRun& r) { return ExportTeacherXuanke(r.doc); }},
+        {"workload", K::kNone, [](SheetRun& r) { return ExportGongzuoliang(r.doc); }},
+        {"unassigned", K::kNone,
+         [](SheetRun& r) {
+             UnassignedList list(r.doc, r.prompt);
+             list.Fill(true);
+             return list.ExportSheet();
+         }},
+        {"headteachers", K::kNone, [](SheetRun& r) { return BanzhurenForm(r.doc, r.prompt).ExportSheet(); }},
+        {"daike", K::kNone,
+         [](SheetRun& r) {
+             // Every record listed.
+             return BuildDaikeSheet(static_cast<DaikeLayout>(r.a.layout), r.doc, r.doc.current.tables.Daike,
+                                    r.a.tongji);
+         }},
+        {"jiankao", K::kNone,
+         [](SheetRun& r) {
+             const KaochangTeacherForm form(r.doc);
+             r.refused = form.ExportRefusal();
+             return r.refused.isEmpty() ? form.ExportSheet() : SheetModel();
+         }},
+    };
+    return kinds;
+}
+
+// The imports that add records tell how many, as their forms do; an import adding nothing failed.
+ImportKind CountedImport(const char* name, int (*import)(CCourseDoc&, const QString&, Prompt&, Opener&),
+                         const char* tally) {
+    return {name, KindOptions::kNone, [import, tally](SheetRun& r) {
+                NullOpener opener;
+                const int added = import(r.doc, r.a.files[1], r.prompt, opener);
+                r.prompt.Message(QString::fromUtf8(tally).arg(added), QString());
+                return added == 0;
+            }};
+}
+
+const std::vector<ImportKind>& ImportKinds() {
+    using K = KindOptions;
+    static const std::vector<ImportKind> kinds = {
+        CourseKindImport("danshuangke", CourseKindSheet::kDanshuangke),
+        CourseKindImport("zuheke", CourseKindSheet::kZuheke),
+        CourseKindImport("hebanke", CourseKindSheet::kHebanke),
+        CountedImport("subjects", ImportSubjectFromExcel, "功导入成功:%1个科目."),
+        {"subjects-modify", K::kNone,
+         [](SheetRun& r) { return SubjectFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0; }},
+        CountedImport("teachers", ImportTeacherFromExcel, "共导入:%1位教师"),
+        {"teachers-modify", K::kNone,
+         [](SheetRun& r) { return TeacherFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0; }},
+        {"grades", K::kNone,
+         [](SheetRun& r) { return GradeFormPresenter(r.doc, r.prompt).Import(r.a.files[1]) < 0; }},
+        {"classes", K::kNone,
+         [](SheetRun& r) {
+             NullOpener opener;
+             return ImportBanjiFromExcel(r.doc, r.a.files[1], r.prompt, opener) == 0;
+         }},
+        {"classes-modify", K::kNone,
+         [](SheetRun& r) { return ClassFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0; }},
+        {"rooms-modify", K::kNone,
+         [](SheetRun& r) { return RoomFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0; }},
+        {"allowances", K::kNone,
+         [](SheetRun& r) { return JintieFormPresenter(r.doc, r.prompt).Import(r.a.files[1]) < 0; }},
+        CountedImport("hours", ImportGradeXuankeFromExcel, "共导入成功:%1门课"),
+        {"hours2", K::kNone,
+         [](SheetRun& r) { return GradeXuankeForm(r.doc, r.prompt).ImportTriples(r.a.files[1], false) < 0; }},
+        {"hours2-modify", K::kNone,
+         [](SheetRun& r) { return GradeXuankeForm(r.doc, r.prompt).ImportTriples(r.a.files[1], true) < 0; }},
+        {"assignments", K::kNone,
+         [](SheetRun& r) {
+             NullOpener opener;
+             int added = 0;
+             int held = 0;
+             const bool failed =
+                 !ImportTeacherXuankeFromExcel(r.doc, r.a.files[1], r.prompt, opener, added, held);
+             r.prompt.Message(QStringLiteral("导入成功:%1门选课,%2门选课已有。").arg(added).arg(held),
+                              QString());
+             return failed;
+         }},
+        {"assignments-num", K::kNone,
+         [](SheetRun& r) { return ImportXuankeWithNum(r.doc, r.prompt, r.a.files[1]) < 0; }},
+        {"assignments-rows", K::kNone,
+         [](SheetRun& r) { return ImportXuankeRows(r.doc, r.prompt, r.a.files[1]) < 0; }},
+        {"headteachers", K::kNone,
+         [](SheetRun& r) { return BanzhurenForm(r.doc, r.prompt).Import(r.a.files[1], false) < 0; }},
+        {"headteachers-modify", K::kNone,
+         [](SheetRun& r) { return BanzhurenForm(r.doc, r.prompt).Import(r.a.files[1], true) < 0; }},
+        {"daike", K::kNone,
+         [](SheetRun& r) { return ImportDaikeSheet(r.doc, r.prompt, r.a.files[1]).added < 0; }},
+    };
+    return kinds;
 }
 
 // The timetables of the print workbench: every one into its own file under the folder, or the given ids
@@ -160,14 +329,10 @@ int ExportTimetables(const CCourseDoc& doc, const SheetArgs& a, std::optional<Ti
 int ExportCommand(QStringList args) {
     SheetArgs a;
     if (!Parse(args, a) || a.files.size() != 2) return SheetUsage();
-    CourseKindSheet courseKind = CourseKindSheet::kDanshuangke;
-    const bool courses = CourseKindOf(a.kind, courseKind);
-    if (a.across && !courses) return SheetUsage();
-    const QStringList masterKinds = {QStringLiteral("master-across"), QStringLiteral("master-down"),
-                                     QStringLiteral("affairs-log"), QStringLiteral("teacher-master")};
-    const bool master = masterKinds.contains(a.kind);
-    if ((a.shortNames || a.noTeacherRows) && !master) return SheetUsage();
     const bool timetables = a.kind == QLatin1String("files") || a.kind == QLatin1String("selected");
+    const ExportKind* kind = FindKind(ExportKinds(), a.kind);
+    if (!timetables && !kind) return SheetUsage();
+    if (!OptionsFit(a, kind ? kind->options : KindOptions::kNone)) return SheetUsage();
     const std::optional<TimetableOwner> owner = OwnerOf(a.what);
     if ((!a.what.isEmpty() || !a.ids.isEmpty()) && a.kind != QLatin1String("selected")) return SheetUsage();
     if (a.kind == QLatin1String("selected") && (!owner || a.ids.isEmpty())) return SheetUsage();
@@ -180,57 +345,11 @@ int ExportCommand(QStringList args) {
         return 1;
     }
     if (timetables) return ExportTimetables(doc, a, owner);
-    SheetModel sheet;
-    if (courses) {
-        sheet = CourseExchange(doc, prompt, courseKind).ExportSheet(a.across);
-    } else if (master) {
-        const MasterTableOptions options{a.shortNames, !a.noTeacherRows};
-        sheet = a.kind == QLatin1String("master-across") ? ClassMasterAcross(doc, options)
-                                                         : ClassMasterDown(doc, options);
-    } else if (a.kind == QLatin1String("weekdays")) {
-        SchoolFormPresenter school(doc, prompt);
-        school.InitialUpdate();
-        sheet = school.ExportWeekdays();
-    } else if (a.kind == QLatin1String("subjects")) {
-        sheet = SubjectFormPresenter(doc, prompt).ExportSheet();
-    } else if (a.kind == QLatin1String("teachers")) {
-        sheet = TeacherFormPresenter(doc, prompt).ExportSheet();
-    } else if (a.kind == QLatin1String("grades")) {
-        sheet = GradeFormPresenter(doc, prompt).ExportSheet();
-    } else if (a.kind == QLatin1String("classes")) {
-        sheet = ClassFormPresenter(doc, prompt).ExportSheet();
-    } else if (a.kind == QLatin1String("rooms")) {
-        sheet = RoomFormPresenter(doc, prompt).ExportSheet();
-    } else if (a.kind == QLatin1String("allowances")) {
-        sheet = JintieFormPresenter(doc, prompt).ExportSheet();
-    } else if (a.kind == QLatin1String("hours") || a.kind == QLatin1String("hours2")) {
-        sheet = GradeXuankeForm(doc, prompt).ExportSheet(a.kind == QLatin1String("hours2"));
-    } else if (a.kind == QLatin1String("assignments") || a.kind == QLatin1String("assignments-num")) {
-        sheet = ExportXuankeGrid(doc, a.kind == QLatin1String("assignments-num"));
-    } else if (a.kind == QLatin1String("assignments-rows")) {
-        sheet = ExportXuankeRows(doc);
-    } else if (a.kind == QLatin1String("assignments-teachers")) {
-        sheet = ExportTeacherXuanke(doc);
-    } else if (a.kind == QLatin1String("workload")) {
-        sheet = ExportGongzuoliang(doc);
-    } else if (a.kind == QLatin1String("unassigned")) {
-        UnassignedList list(doc, prompt);
-        list.Fill(true);
-        sheet = list.ExportSheet();
-    } else if (a.kind == QLatin1String("headteachers")) {
-        sheet = BanzhurenForm(doc, prompt).ExportSheet();
-    } else if (a.kind == QLatin1String("daike")) {
-        // Every record listed.
-        sheet = BuildDaikeSheet(static_cast<DaikeLayout>(a.layout), doc, doc.current.tables.Daike, a.tongji);
-    } else if (a.kind == QLatin1String("jiankao")) {
-        const KaochangTeacherForm form(doc);
-        if (const QString refused = form.ExportRefusal(); !refused.isEmpty()) {
-            Write(stderr, refused);
-            return 1;
-        }
-        sheet = form.ExportSheet();
-    } else {
-        return SheetUsage();
+    SheetRun run{doc, prompt, a, {}};
+    const SheetModel sheet = kind->build(run);
+    if (!run.refused.isEmpty()) {
+        Write(stderr, run.refused);
+        return 1;
     }
     const QString error = sheet.SaveXlsx(a.files[1]);
     if (!error.isEmpty()) {
@@ -243,27 +362,8 @@ int ExportCommand(QStringList args) {
 int ImportCommand(QStringList args) {
     SheetArgs a;
     if (!Parse(args, a) || a.files.size() != 3) return SheetUsage();
-    const QStringList kinds = {QStringLiteral("subjects"),
-                               QStringLiteral("subjects-modify"),
-                               QStringLiteral("teachers"),
-                               QStringLiteral("teachers-modify"),
-                               QStringLiteral("grades"),
-                               QStringLiteral("classes"),
-                               QStringLiteral("classes-modify"),
-                               QStringLiteral("rooms-modify"),
-                               QStringLiteral("allowances"),
-                               QStringLiteral("hours"),
-                               QStringLiteral("hours2"),
-                               QStringLiteral("hours2-modify"),
-                               QStringLiteral("assignments"),
-                               QStringLiteral("assignments-num"),
-                               QStringLiteral("assignments-rows"),
-                               QStringLiteral("headteachers"),
-                               QStringLiteral("headteachers-modify"),
-                               QStringLiteral("daike")};
-    CourseKindSheet courseKind = CourseKindSheet::kDanshuangke;
-    const bool courses = CourseKindOf(a.kind, courseKind);
-    if (!courses && (!kinds.contains(a.kind) || a.across)) return SheetUsage();
+    const ImportKind* kind = FindKind(ImportKinds(), a.kind);
+    if (!kind || (a.across && kind->options != KindOptions::kAcross)) return SheetUsage();
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
     MdbTimetableReader jet(&prompt);
@@ -272,59 +372,8 @@ int ImportCommand(QStringList args) {
         Write(stderr, opened);
         return 1;
     }
-    const QString& sheet = a.files[1];
-    bool failed = false;
-    if (courses) {
-        NullOpener opener;
-        failed = !CourseExchange(doc, prompt, courseKind).Import(sheet, a.across, opener);
-    } else if (a.kind == QLatin1String("subjects")) {
-        NullOpener opener;
-        const int added = ImportSubjectFromExcel(doc, sheet, prompt, opener);
-        prompt.Message(QStringLiteral("功导入成功:%1个科目.").arg(added), QString());
-        failed = added == 0;
-    } else if (a.kind == QLatin1String("subjects-modify")) {
-        failed = SubjectFormPresenter(doc, prompt).ImportModify(sheet) < 0;
-    } else if (a.kind == QLatin1String("teachers")) {
-        NullOpener opener;
-        const int added = ImportTeacherFromExcel(doc, sheet, prompt, opener);
-        prompt.Message(QStringLiteral("共导入:%1位教师").arg(added), QString());
-        failed = added == 0;
-    } else if (a.kind == QLatin1String("teachers-modify")) {
-        failed = TeacherFormPresenter(doc, prompt).ImportModify(sheet) < 0;
-    } else if (a.kind == QLatin1String("grades")) {
-        failed = GradeFormPresenter(doc, prompt).Import(sheet) < 0;
-    } else if (a.kind == QLatin1String("classes")) {
-        NullOpener opener;
-        failed = ImportBanjiFromExcel(doc, sheet, prompt, opener) == 0;
-    } else if (a.kind == QLatin1String("classes-modify")) {
-        failed = ClassFormPresenter(doc, prompt).ImportModify(sheet) < 0;
-    } else if (a.kind == QLatin1String("rooms-modify")) {
-        failed = RoomFormPresenter(doc, prompt).ImportModify(sheet) < 0;
-    } else if (a.kind == QLatin1String("hours")) {
-        NullOpener opener;
-        const int added = ImportGradeXuankeFromExcel(doc, sheet, prompt, opener);
-        prompt.Message(QStringLiteral("共导入成功:%1门课").arg(added), QString());
-        failed = added == 0;
-    } else if (a.kind == QLatin1String("hours2") || a.kind == QLatin1String("hours2-modify")) {
-        failed =
-            GradeXuankeForm(doc, prompt).ImportTriples(sheet, a.kind == QLatin1String("hours2-modify")) < 0;
-    } else if (a.kind == QLatin1String("assignments")) {
-        NullOpener opener;
-        int added = 0;
-        int held = 0;
-        failed = !ImportTeacherXuankeFromExcel(doc, sheet, prompt, opener, added, held);
-        prompt.Message(QStringLiteral("导入成功:%1门选课,%2门选课已有。").arg(added).arg(held), QString());
-    } else if (a.kind == QLatin1String("assignments-num")) {
-        failed = ImportXuankeWithNum(doc, prompt, sheet) < 0;
-    } else if (a.kind == QLatin1String("headteachers") || a.kind == QLatin1String("headteachers-modify")) {
-        failed = BanzhurenForm(doc, prompt).Import(sheet, a.kind == QLatin1String("headteachers-modify")) < 0;
-    } else if (a.kind == QLatin1String("assignments-rows")) {
-        failed = ImportXuankeRows(doc, prompt, sheet) < 0;
-    } else if (a.kind == QLatin1String("daike")) {
-        failed = ImportDaikeSheet(doc, prompt, sheet).added < 0;
-    } else {
-        failed = JintieFormPresenter(doc, prompt).Import(sheet) < 0;
-    }
+    SheetRun run{doc, prompt, a, {}};
+    const bool failed = kind->run(run);
     const QString saved = SaveCourseFileAs(doc, a.files[2], prompt);
     if (!saved.isEmpty()) {
         Write(stderr, saved);

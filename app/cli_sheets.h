@@ -3,15 +3,11 @@
 
 #include <QStringList>
 
-// export FILE --kind
-// weekdays|grades|classes|rooms|allowances|daike|danshuangke|zuheke|hebanke|master-across|master-down
-// [--layout N]
-// [--across] [--short-names] [--no-teacher-rows] OUT.xlsx, options in any order; "--across" ticks the
-// special-course forms' box "班级科目横向导入导出"; the master tables take the export panel's
-// options, as it opens unless told (short names off, teacher rows on). Exit 0
-// when written, 1 when a file could not be read or written, 2 on bad arguments.
+// export FILE --kind KIND [options] OUT.xlsx|OUT-FOLDER, options in any order, KIND one of the usage
+// text's; "--across" ticks the special-course forms' box "班级科目横向导入导出"; the master tables take
+// the export panel's options, as it opens unless told (short names off, teacher rows on). Exit 0 when
+// written, 1 when a file could not be read or written or the form refused, 2 on bad arguments.
 int ExportCommand(QStringList args);
-// import FILE --kind grades|classes|classes-modify|rooms-modify|allowances|danshuangke|zuheke|hebanke
-// [--across] SHEET OUT [--yes]. OUT is
-// written whenever FILE opened; exit 1 when the import failed or a file could not be read or written.
+// import FILE --kind KIND [--across] SHEET OUT [--yes]. OUT is written whenever FILE opened; exit 1
+// when the import failed or a file could not be read or written.
 int ImportCommand(QStringList args);

@@ -51,14 +51,28 @@ QList<ExamEntry> ItemListEntries(const CCourseDoc& doc, std::optional<int> sessi
     return out;
 }
 
-QList<ExamEntry> GroupBoxEntries(const CCourseDoc& doc) {
-    const JiaoyanInfoTable& groups = doc.current.tables.JiaoyanzuInfo;
+namespace {
+
+// "全部", then the records of a table kept in display order (grades, research groups) in the reverse of
+// that order, each with its position in the id order.
+template <typename Table>
+QList<ExamEntry> ReversedDisplayEntries(const Table& table) {
     QList<ExamEntry> out{{QStringLiteral("全部"), kExamAllEntry}};
-    for (int i = groups.Count() - 1; i >= 0; --i) {
-        const jgJiaoyanInfo group = GetGradeDisplayAt(groups, i);
-        out.append({group.quancheng, FindGradeIndex(groups, group.id)});
+    for (int i = table.Count() - 1; i >= 0; --i) {
+        const auto record = GetGradeDisplayAt(table, i);
+        out.append({record.quancheng, FindGradeIndex(table, record.id)});
     }
     return out;
+}
+
+}  // namespace
+
+QList<ExamEntry> GradeBoxEntries(const CCourseDoc& doc) {
+    return ReversedDisplayEntries(doc.current.tables.GradeInfo);
+}
+
+QList<ExamEntry> GroupBoxEntries(const CCourseDoc& doc) {
+    return ReversedDisplayEntries(doc.current.tables.JiaoyanzuInfo);
 }
 
 QList<ExamEntry> TeacherListEntries(const CCourseDoc& doc, std::optional<int> groupData) {

@@ -25,6 +25,8 @@ inline constexpr int kExamAllEntry = -100;
 QList<ExamEntry> SessionBoxEntries(const CCourseDoc& doc);
 // The items in id order, of the session at that position when one other than "全部" is given.
 QList<ExamEntry> ItemListEntries(const CCourseDoc& doc, std::optional<int> sessionData);
+// "全部", then the grades in the reverse of their display order.
+QList<ExamEntry> GradeBoxEntries(const CCourseDoc& doc);
 // "全部", then the research groups in descending pinyin order of their full names.
 QList<ExamEntry> GroupBoxEntries(const CCourseDoc& doc);
 // The teachers in pinyin order, of the group at that position when one other than "全部" is given.

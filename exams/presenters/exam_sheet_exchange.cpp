@@ -28,6 +28,25 @@ void FrameExchangeBlock(SheetModel& sheet, int lastRow, int lastColumn, const Ex
 
 QString ExchangeHeader(const QString& name, const QString& id) { return name + QStringLiteral("\r\n") + id; }
 
+SheetFormat ExchangeCentredFormat() {
+    SheetFormat format;
+    format.horizontal = SheetHAlign::kCenter;
+    format.vertical = SheetVAlign::kTop;
+    return format;
+}
+
+void WriteItemHeaders(SheetModel& sheet, int firstColumn, const QList<jgXiangmuInfo>& items) {
+    const SheetFormat header = ExchangeCentredFormat();
+    for (int i = 0; i < items.size(); ++i) {
+        const int column = firstColumn + i;
+        sheet.SetText(1, column, ExchangeHeader(items[i].name, items[i].id));
+        sheet.SetColumnWidth(column, column, 6);
+        sheet.FormatCell(1, column, header);
+    }
+    sheet.SetRowHeight(1, 1, 15);
+    sheet.SetColumnWidth(1, 1, 12);
+}
+
 QString ExchangeCellText(const SheetReader& sheet, int row, int column) {
     return VariantToText(sheet.Cell(row, column));
 }
@@ -46,6 +65,22 @@ QString RemoveBlanks(const QString& text, bool fullWidth) {
 QString ExchangeHeaderId(const QString& text, bool fullWidth) {
     const QString cleaned = RemoveBlanks(text, fullWidth);
     return cleaned.size() > 3 ? cleaned.right(3) : cleaned;
+}
+
+QString ExchangeRoomId(const CCourseDoc& doc, const SheetReader& sheet, int row) {
+    const QString room = ExchangeHeaderId(ExchangeCellText(sheet, row, 1), false);
+    if (room.isEmpty() || FindKaochangInfoById(doc.current.tables.KaochangInfo, room) < 0) return QString();
+    return room;
+}
+
+QString ExchangeItemId(const CCourseDoc& doc, const SheetReader& sheet, int column, bool fullWidth) {
+    const QString item = ExchangeHeaderId(ExchangeCellText(sheet, 1, column), fullWidth);
+    if (item.isEmpty() || FindXiangmuInfoById(doc.current.tables.XiangmuInfo, item) < 0) return QString();
+    return item;
+}
+
+QString ExchangePairTally(int added, int present) {
+    return QStringLiteral("共导入成功%1 条,\r\n有%2条已有").arg(added).arg(present);
 }
 
 int RunExchangeImport(CCourseDoc& doc, Prompt& prompt, const QString& path, int hint,

@@ -9,6 +9,7 @@
 // failed. Otherwise the form's add hint is announced once when anything was added, and its tally is told
 // with the added count first and the present count second.
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,7 @@ namespace quorvan {
 
 class CCourseDoc;
 class Prompt;
+struct jgXiangmuInfo;
 
 // The file dialog of an import is ChooseSpreadsheetFile (forms/basic/views/basic_form_view.h): the
 // spreadsheet filter, default extension "*.xls", the form's title and "导入" on its OK button.
@@ -46,6 +48,12 @@ void FrameExchangeBlock(SheetModel& sheet, int lastRow, int lastColumn, const Ex
 // A header cell naming an exam item or room: its name, a line break and its id.
 QString ExchangeHeader(const QString& name, const QString& id);
 
+// Centred across, at the top: the header and name cells of the examination sheets.
+SheetFormat ExchangeCentredFormat();
+
+// The item headers across row 1 from `firstColumn` on (6 wide), row 1 15 high and column 1 12 wide.
+void WriteItemHeaders(SheetModel& sheet, int firstColumn, const QList<jgXiangmuInfo>& items);
+
 // ---- import ----
 
 // A cell as text (a whole number gives its digits, a real number eight decimals) and as an integer
@@ -57,6 +65,14 @@ QString RemoveBlanks(const QString& text, bool fullWidth);
 // The id of a header cell naming an item or room: blanks removed (full-width ones too with
 // `fullWidth`), then its last three characters (the whole text when shorter).
 QString ExchangeHeaderId(const QString& text, bool fullWidth);
+
+// The id of the room the header cell in column 1 of `row` names; empty when the timetable has none such.
+QString ExchangeRoomId(const CCourseDoc& doc, const SheetReader& sheet, int row);
+// The id of the item the header cell in row 1 of `column` names; empty when the timetable has none such.
+QString ExchangeItemId(const CCourseDoc& doc, const SheetReader& sheet, int column, bool fullWidth);
+
+// The tally of the imports of pairs and records: "共导入成功%1 条,\r\n有%2条已有".
+QString ExchangePairTally(int added, int present);
 
 // The tallies of one import and how to take back what it added.
 class ExchangeTally {

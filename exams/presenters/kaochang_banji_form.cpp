@@ -12,16 +12,6 @@ QList<FormColumn> KaochangBanjiFormPresenter::Columns() const {
             {QStringLiteral("班级"), 100, SortKind::kPinyin}};
 }
 
-QList<ExamEntry> KaochangBanjiFormPresenter::GradeEntries() const {
-    const GradeInfoTable& grades = Doc().current.tables.GradeInfo;
-    QList<ExamEntry> out{{QStringLiteral("全部"), kExamAllEntry}};
-    for (int i = grades.Count() - 1; i >= 0; --i) {
-        const jgGradeInfo grade = GetGradeDisplayAt(grades, i);
-        out.append({grade.quancheng, FindGradeIndex(grades, grade.id)});
-    }
-    return out;
-}
-
 QList<ExamEntry> KaochangBanjiFormPresenter::ClassEntries(std::optional<int> gradeData) const {
     const DocTables& t = Doc().current.tables;
     std::optional<QString> filter;
@@ -95,9 +85,7 @@ bool KaochangBanjiFormPresenter::Delete(const QStringList& selected) {
 SheetModel KaochangBanjiFormPresenter::ExportSheet() const {
     const DocTables& t = Doc().current.tables;
     SheetModel sheet = NewExchangeSheet();
-    SheetFormat centred;
-    centred.horizontal = SheetHAlign::kCenter;
-    centred.vertical = SheetVAlign::kTop;
+    const SheetFormat centred = ExchangeCentredFormat();
     sheet.SetText(1, 1, QStringLiteral("考场"));
     sheet.SetText(1, 2, QStringLiteral("班级"));
     sheet.SetColumnWidth(1, 2, 12);
@@ -129,14 +117,11 @@ SheetModel KaochangBanjiFormPresenter::ExportSheet() const {
 int KaochangBanjiFormPresenter::Import(const QString& path) {
     CCourseDoc& doc = Doc();
     return RunExchangeImport(
-        doc, GetPrompt(), path, 215,
-        [](int added, int present) {
-            return QStringLiteral("共导入成功%1 条,\r\n有%2条已有").arg(added).arg(present);
-        },
+        doc, GetPrompt(), path, 215, ExchangePairTally,
         [&](const SheetReader& sheet, int row, ExchangeTally& tally) {
             const DocTables& t = doc.current.tables;
-            const QString room = ExchangeHeaderId(ExchangeCellText(sheet, row, 1), false);
-            if (room.isEmpty() || FindKaochangInfoById(t.KaochangInfo, room) < 0) return;
+            const QString room = ExchangeRoomId(doc, sheet, row);
+            if (room.isEmpty()) return;
             for (int c = 2; c <= sheet.ColumnCount(); ++c) {
                 const QString name = RemoveBlanks(ExchangeCellText(sheet, row, c), true);
                 if (name.isEmpty()) continue;

@@ -29,7 +29,7 @@ class KaochangBanjiFormPresenter : public BasicFormPresenter {
     }
 
     // "全部", then the grades in the reverse of their display order.
-    QList<ExamEntry> GradeEntries() const;
+    QList<ExamEntry> GradeEntries() const { return GradeBoxEntries(Doc()); }
     // The classes in id order, of the grade at that position when one other than "全部" is given.
     QList<ExamEntry> ClassEntries(std::optional<int> gradeData) const;
     QList<ExamEntry> RoomEntries() const { return RoomListEntries(Doc()); }

@@ -106,16 +106,8 @@ SheetModel XiangmuKaochangFormPresenter::ExportSheet() const {
     SheetModel sheet = NewExchangeSheet();
     const QList<jgXiangmuInfo>& items = t.XiangmuInfo.ItemsById();
     const QList<jgKaochangInfo>& rooms = t.KaochangInfo.ItemsById();
-    SheetFormat header;
-    header.horizontal = SheetHAlign::kCenter;
-    header.vertical = SheetVAlign::kTop;
-    for (int c = 0; c < items.size(); ++c) {
-        sheet.SetText(1, c + 2, ExchangeHeader(items[c].name, items[c].id));
-        sheet.SetColumnWidth(c + 2, c + 2, 6);
-        sheet.FormatCell(1, c + 2, header);
-    }
-    sheet.SetColumnWidth(1, 1, 12);
-    sheet.SetRowHeight(1, 1, 15);
+    WriteItemHeaders(sheet, 2, items);
+    const SheetFormat header = ExchangeCentredFormat();
     for (int r = 0; r < rooms.size(); ++r) {
         sheet.SetText(r + 2, 1, ExchangeHeader(rooms[r].name, rooms[r].id));
         sheet.SetRowHeight(r + 2, r + 2, 15);
@@ -137,17 +129,14 @@ SheetModel XiangmuKaochangFormPresenter::ExportSheet() const {
 int XiangmuKaochangFormPresenter::Import(const QString& path) {
     CCourseDoc& doc = Doc();
     return RunExchangeImport(
-        doc, GetPrompt(), path, 209,
-        [](int added, int present) {
-            return QStringLiteral("共导入成功%1 条,\r\n有%2条已有").arg(added).arg(present);
-        },
+        doc, GetPrompt(), path, 209, ExchangePairTally,
         [&](const SheetReader& sheet, int row, ExchangeTally& tally) {
             const DocTables& t = doc.current.tables;
-            const QString room = ExchangeHeaderId(ExchangeCellText(sheet, row, 1), false);
-            if (room.isEmpty() || FindKaochangInfoById(t.KaochangInfo, room) < 0) return;
+            const QString room = ExchangeRoomId(doc, sheet, row);
+            if (room.isEmpty()) return;
             for (int c = 2; c <= sheet.ColumnCount(); ++c) {
-                const QString item = ExchangeHeaderId(ExchangeCellText(sheet, 1, c), false);
-                if (item.isEmpty() || FindXiangmuInfoById(t.XiangmuInfo, item) < 0) continue;
+                const QString item = ExchangeItemId(doc, sheet, c, false);
+                if (item.isEmpty()) continue;
                 const int number = ExchangeCellInt(sheet, row, c);
                 if (number <= 0) continue;
                 jgXiangmu_Kaochang r{number, GetXiangmuInfoById(t.XiangmuInfo, item).changci, item, room};

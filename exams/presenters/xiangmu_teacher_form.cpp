@@ -9,8 +9,6 @@ namespace quorvan {
 
 namespace {
 
-const QString kItemTeacherTally = QStringLiteral("共导入成功%1 条,\r\n有%2条已有");
-
 // The teacher whose full name is the text, first in the full-name order; empty id when none.
 QString TeacherIdByName(const TeacherInfoTable& teachers, const QString& name) {
     const int at = teachers.FindFirstByName(name);
@@ -22,20 +20,6 @@ void AddItemTeacherPair(CCourseDoc& doc, const QString& item, const QString& tea
     const jgXiangmu_Teacher pair{item, teacher};
     doc.AddXiangmuTeacher(pair, 0);
     tally.Added([&doc, pair] { doc.DeleteXiangmuTeacher(pair, 0); });
-}
-
-void FormatItemHeaders(SheetModel& sheet, int firstColumn, const QList<jgXiangmuInfo>& items) {
-    SheetFormat header;
-    header.horizontal = SheetHAlign::kCenter;
-    header.vertical = SheetVAlign::kTop;
-    for (int i = 0; i < items.size(); ++i) {
-        const int column = firstColumn + i;
-        sheet.SetText(1, column, ExchangeHeader(items[i].name, items[i].id));
-        sheet.SetColumnWidth(column, column, 6);
-        sheet.FormatCell(1, column, header);
-    }
-    sheet.SetRowHeight(1, 1, 15);
-    sheet.SetColumnWidth(1, 1, 12);
 }
 
 }  // namespace
@@ -107,10 +91,8 @@ SheetModel XiangmuTeacherFormPresenter::ExportGrid() const {
     const DocTables& t = Doc().current.tables;
     const QList<jgXiangmuInfo>& items = t.XiangmuInfo.ItemsById();
     SheetModel sheet = NewExchangeSheet();
-    FormatItemHeaders(sheet, 2, items);
-    SheetFormat name;
-    name.horizontal = SheetHAlign::kCenter;
-    name.vertical = SheetVAlign::kTop;
+    WriteItemHeaders(sheet, 2, items);
+    const SheetFormat name = ExchangeCentredFormat();
     const int teachers = t.TeacherInfo.Count();
     for (int r = 0; r < teachers; ++r) {
         const jgTeacherInfo teacher = t.TeacherInfo.GetAtInPinyinOrder(r);
@@ -130,7 +112,7 @@ SheetModel XiangmuTeacherFormPresenter::ExportLists() const {
     const DocTables& t = Doc().current.tables;
     const QList<jgXiangmuInfo>& items = t.XiangmuInfo.ItemsById();
     SheetModel sheet = NewExchangeSheet();
-    FormatItemHeaders(sheet, 1, items);
+    WriteItemHeaders(sheet, 1, items);
     int lowest = 1;
     for (int c = 0; c < items.size(); ++c) {
         const int first = FindXiangmuTeacherItemFirst(t.Xiangmu_Teacher, items[c].id);
@@ -150,41 +132,37 @@ SheetModel XiangmuTeacherFormPresenter::ExportLists() const {
 
 int XiangmuTeacherFormPresenter::ImportGrid(const QString& path) {
     CCourseDoc& doc = Doc();
-    return RunExchangeImport(
-        doc, GetPrompt(), path, 212,
-        [](int added, int present) { return kItemTeacherTally.arg(added).arg(present); },
-        [&](const SheetReader& sheet, int row, ExchangeTally& tally) {
-            const DocTables& t = doc.current.tables;
-            const QString name = RemoveBlanks(ExchangeCellText(sheet, row, 1), false);
-            if (name.isEmpty()) return;
-            const QString teacher = TeacherIdByName(t.TeacherInfo, name);
-            if (teacher.isEmpty()) return;
-            for (int c = 2; c <= sheet.ColumnCount(); ++c) {
-                const QString item = ExchangeHeaderId(ExchangeCellText(sheet, 1, c), false);
-                if (item.isEmpty() || FindXiangmuInfoById(t.XiangmuInfo, item) < 0) continue;
-                if (ExchangeCellInt(sheet, row, c) <= 0) continue;
-                AddItemTeacherPair(doc, item, teacher, tally);
-            }
-        });
+    return RunExchangeImport(doc, GetPrompt(), path, 212, ExchangePairTally,
+                             [&](const SheetReader& sheet, int row, ExchangeTally& tally) {
+                                 const DocTables& t = doc.current.tables;
+                                 const QString name = RemoveBlanks(ExchangeCellText(sheet, row, 1), false);
+                                 if (name.isEmpty()) return;
+                                 const QString teacher = TeacherIdByName(t.TeacherInfo, name);
+                                 if (teacher.isEmpty()) return;
+                                 for (int c = 2; c <= sheet.ColumnCount(); ++c) {
+                                     const QString item = ExchangeItemId(doc, sheet, c, false);
+                                     if (item.isEmpty()) continue;
+                                     if (ExchangeCellInt(sheet, row, c) <= 0) continue;
+                                     AddItemTeacherPair(doc, item, teacher, tally);
+                                 }
+                             });
 }
 
 int XiangmuTeacherFormPresenter::ImportLists(const QString& path) {
     CCourseDoc& doc = Doc();
-    return RunExchangeImport(
-        doc, GetPrompt(), path, 212,
-        [](int added, int present) { return kItemTeacherTally.arg(added).arg(present); },
-        [&](const SheetReader& sheet, int row, ExchangeTally& tally) {
-            const DocTables& t = doc.current.tables;
-            for (int c = 1; c <= sheet.ColumnCount(); ++c) {
-                const QString item = ExchangeHeaderId(ExchangeCellText(sheet, 1, c), true);
-                if (item.isEmpty() || FindXiangmuInfoById(t.XiangmuInfo, item) < 0) continue;
-                const QString name = RemoveBlanks(ExchangeCellText(sheet, row, c), true);
-                if (name.isEmpty()) continue;
-                const QString teacher = TeacherIdByName(t.TeacherInfo, name);
-                if (teacher.isEmpty()) continue;
-                AddItemTeacherPair(doc, item, teacher, tally);
-            }
-        });
+    return RunExchangeImport(doc, GetPrompt(), path, 212, ExchangePairTally,
+                             [&](const SheetReader& sheet, int row, ExchangeTally& tally) {
+                                 const DocTables& t = doc.current.tables;
+                                 for (int c = 1; c <= sheet.ColumnCount(); ++c) {
+                                     const QString item = ExchangeItemId(doc, sheet, c, true);
+                                     if (item.isEmpty()) continue;
+                                     const QString name = RemoveBlanks(ExchangeCellText(sheet, row, c), true);
+                                     if (name.isEmpty()) continue;
+                                     const QString teacher = TeacherIdByName(t.TeacherInfo, name);
+                                     if (teacher.isEmpty()) continue;
+                                     AddItemTeacherPair(doc, item, teacher, tally);
+                                 }
+                             });
 }
 
 }  // namespace quorvan

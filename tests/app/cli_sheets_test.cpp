@@ -218,5 +218,29 @@ TEST_F(CliSheetsTest, AssignmentSheetsExportAndReadBack) {
     EXPECT_TRUE(run.err.contains(S("条不存在!"))) << run.err.toStdString();
 }
 
+// The master table kinds each write their own table: the affairs log one row more under every period
+// than the class table across, the teacher master table the teachers down its first column.
+TEST_F(CliSheetsTest, MasterKindsWriteTheirOwnTables) {
+    const auto exported = [&](const char* kind) {
+        const QString out = Path("m.xlsx");
+        const CliRun run = Run({S("export"), Path("school.ruz"), S("--kind"), S(kind), out});
+        EXPECT_EQ(run.exitCode, 0) << kind << run.err.toStdString();
+        SheetReader sheet;
+        EXPECT_EQ(sheet.Open(out), QString()) << kind;
+        return sheet;
+    };
+    const auto firstColumn = [](const SheetReader& sheet) {
+        QStringList texts;
+        for (int r = 1; r <= sheet.RowCount(); ++r) texts << sheet.Cell(r, 1).Text();
+        return texts;
+    };
+    EXPECT_GT(exported("affairs-log").RowCount(), exported("master-across").RowCount());
+    CCourseDoc doc;
+    FillSampleSchool(doc, SampleSize::kSmall, 7);
+    const QString teacher = doc.current.tables.TeacherInfo.GetAtInPinyinOrder(0).quancheng;
+    EXPECT_TRUE(firstColumn(exported("teacher-master")).contains(teacher));
+    EXPECT_FALSE(firstColumn(exported("master-down")).contains(teacher));
+}
+
 }  // namespace
 }  // namespace quorvan

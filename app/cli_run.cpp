@@ -1,0 +1,64 @@
+#include "app/cli_run.h"
+
+#include <atomic>
+#include <csignal>
+
+#include "document/course_doc.h"
+#include "platform/run_state.h"
+#include "platform/scripted_prompt.h"
+#include "storage/file_road.h"
+#include "storage/jet/mdb_timetable_reader.h"
+
+namespace {
+
+std::atomic<quorvan::RunState*> g_run{nullptr};
+volatile std::sig_atomic_t g_interrupted = 0;
+
+extern "C" void OnCliInterrupt(int) {
+    g_interrupted = 1;
+    if (quorvan::RunState* state = g_run.load()) state->stop.store(1);
+}
+
+}  // namespace
+
+void WriteCliText(std::FILE* out, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out);
+    std::fflush(out);
+}
+
+int CliFail(const QString& message) {
+    WriteCliText(stderr, message + u'\n');
+    return 1;
+}
+
+QString OpenForRun(quorvan::CCourseDoc& doc, const QString& in, const QString& out, quorvan::Prompt& prompt) {
+    // The result must have somewhere to go before the run is worth making.
+    if (QString refused = quorvan::CheckSaveTarget(out); !refused.isEmpty()) return refused;
+    quorvan::MdbTimetableReader jet(&prompt);
+    if (QString opened = quorvan::OpenCourseFile(doc, in, &prompt, &jet); !opened.isEmpty()) return opened;
+    if (quorvan::SaveTargetOf(out).xml) return quorvan::ConfirmXmlLosses(doc, prompt);
+    return QString();
+}
+
+CliInterruptGuard::CliInterruptGuard(quorvan::RunState& run) {
+    g_run = &run;
+    previous_ = std::signal(SIGINT, OnCliInterrupt);
+}
+
+CliInterruptGuard::~CliInterruptGuard() {
+    std::signal(SIGINT, previous_);
+    g_run = nullptr;
+}
+
+bool CliInterruptGuard::Interrupted() { return g_interrupted != 0; }
+
+int WriteRunResult(quorvan::CCourseDoc& doc, const QString& out, const QString& interruptedText) {
+    quorvan::ScriptedPrompt answered(quorvan::PromptAnswer::kYes);
+    const QString saved = quorvan::SaveCourseFileAs(doc, out, answered);
+    if (!saved.isEmpty()) return CliFail(saved);
+    if (!CliInterruptGuard::Interrupted()) return 0;
+    // The result so far was written; the caller is told it is not a finished run.
+    WriteCliText(stderr, interruptedText + u'\n');
+    return 130;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// What the commands that run a long job on a worker thread share (schedule, invigilate): the timetable
+// read for a run whose result has somewhere to go, Ctrl+C asking the run to stop, and the result written
+// whether or not the run was stopped, with exit status 130 after an interruption.
+
+#include <QString>
+#include <cstdio>
+
+namespace quorvan {
+class CCourseDoc;
+class Prompt;
+class RunState;
+}  // namespace quorvan
+
+// The text as UTF-8, unchanged, flushed at once.
+void WriteCliText(std::FILE* out, const QString& text);
+
+// The command's failure: the message and a line break on standard error, exit status 1.
+int CliFail(const QString& message);
+
+// Reads `in` for a run whose result is written to `out`: the target is checked before the file is read,
+// and the XML form's question is asked now (the run changes none of the data it is about). Empty when
+// the run may go ahead; the message to show otherwise.
+QString OpenForRun(quorvan::CCourseDoc& doc, const QString& in, const QString& out, quorvan::Prompt& prompt);
+
+// While it lives, Ctrl+C marks the command interrupted and asks `run` to stop; the handler before it is
+// put back at its end. The mark stays for the rest of the command.
+class CliInterruptGuard {
+  public:
+    explicit CliInterruptGuard(quorvan::RunState& run);
+    ~CliInterruptGuard();
+    CliInterruptGuard(const CliInterruptGuard&) = delete;
+    CliInterruptGuard& operator=(const CliInterruptGuard&) = delete;
+
+    static bool Interrupted();
+
+  private:
+    void (*previous_)(int);
+};
+
+// Writes the run's result to `out`, taking the XML answer given before the run without asking again.
+// Returns 1 after the message when it could not be written, 130 after `interruptedText` on standard
+// error when Ctrl+C stopped the run (the result so far was written), 0 otherwise.
+int WriteRunResult(quorvan::CCourseDoc& doc, const QString& out, const QString& interruptedText);
