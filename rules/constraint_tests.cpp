@@ -129,7 +129,6 @@ int CourseCheck::TeacherWubieDayCountOk(const QString& teacher, Timeslice ts, in
 
 int CourseCheck::TeacherDayNumOk(const QString& teacher, Timeslice ts, int with_zaodu,
                                  int with_evening) const {
-    if ((ts.part == 0 && !with_zaodu) || (ts.part == 3 && !with_evening)) return 1;
     const TeacherResDayNumTable& table = Data().tables.TeacherResDayNum;
     const int at = table.Find(teacher, ts.day);
     if (at < 0) return 1;

@@ -347,22 +347,13 @@ bool ReadTeacherExclusionsEitherForm(DocData& data, const BlockSource& block, bo
     using Reader = bool (*)(BlockReader&, Record&);
     // Reads every record in one form; true only when the records end exactly at the block's end.
     const auto readExactly = [&block](Reader read, int minBytes, std::vector<Record>& records) {
-        BlockReader reader(QByteArrayView{});
-        switch (FrameBlock(block, minBytes, reader)) {
-            case BlockFrame::kSkip:
-                return true;
-            case BlockFrame::kFail:
-                return false;
-            case BlockFrame::kRead:
-                break;
-        }
-        records.clear();
-        for (int32_t i = 0; i < block.count; ++i) {
-            Record record;
-            if (!read(reader, record)) return false;
-            records.push_back(std::move(record));
-        }
-        return block.count == 0 || reader.AtEnd();
+        int32_t left = block.count;
+        const auto readOne = [&](BlockReader& reader, Record& record) {
+            return read(reader, record) && (--left > 0 || reader.AtEnd());
+        };
+        return ReadBlockWith<Record>(
+            block, minBytes, readOne, [&](int32_t) { records.clear(); },
+            [&](Record&& record) { records.push_back(std::move(record)); });
     };
     const std::pair<Reader, int> oldForm{&Record::ReadOld, Record::kMinOldBlockBytes};
     const std::pair<Reader, int> newForm{&Record::Read, Record::kMinBlockBytes};

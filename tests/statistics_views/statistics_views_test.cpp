@@ -30,15 +30,15 @@
 #include "statistics/views/tongji_jintie_list.h"
 #include "statistics/views/tongji_keshifei_view.h"
 #include "tests/grids/scheduled_sample.h"
-#include "tests/shell/shell_harness.h"
+#include "tests/shell/form_view_test.h"
 
 namespace quorvan::shelltest {
 namespace {
 
-class StatisticsViewsTest : public ShellTest {
+class StatisticsViewsTest : public FormViewTest {
   protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        FormViewTest::SetUp();
         RegisterStatisticsForms(handlers_);
     }
     CMainFrame& StartScheduled() {
@@ -50,16 +50,6 @@ class StatisticsViewsTest : public ShellTest {
         frame.resize(1500, 850);
         return frame;
     }
-    static void Screenshot(QWidget* widget, const char* name) {
-        const QString dir = QStringLiteral(QUORVAN_SCREENSHOT_DIR);
-        ASSERT_TRUE(QDir().mkpath(dir));
-        EXPECT_TRUE(widget->window()->grab().save(dir + QLatin1Char('/') + Q(name)));
-    }
-    template <class W>
-    static W* Child(QWidget* view, int id) {
-        return view->findChild<W*>(QString::number(id));
-    }
-    static void Click(QWidget* view, int id) { Child<QAbstractButton>(view, id)->click(); }
 };
 
 TEST_F(StatisticsViewsTest, TheTeachingHourFormCountsTheTickedTeachersInBothModes) {

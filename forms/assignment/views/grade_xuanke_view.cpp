@@ -33,17 +33,6 @@ const QList<std::pair<const char*, int>> kSubjectEntryColumns = {{"科目名称"
                                                                  {"科目类型", 120},   {"节数", 60},
                                                                  {"教室(类别)", 120}, {"系数", 120}};
 
-// A number box with its spin beside it; the spin writes integers into the box.
-QSpinBox* SpinFor(QLineEdit* box, QWidget* parent, int id, int maximum) {
-    auto* spin = NamedControl(new QSpinBox(parent), id);
-    spin->setRange(0, maximum);
-    spin->setMaximumWidth(20);
-    spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    QObject::connect(spin, &QSpinBox::valueChanged, box,
-                     [box](int value) { box->setText(QString::number(value)); });
-    return spin;
-}
-
 }  // namespace
 
 CGradeXuankeView::CGradeXuankeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt)
@@ -117,14 +106,14 @@ CGradeXuankeView::CGradeXuankeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
     periodsBox_->setValidator(digits);
     periodsBox_->setMaximumWidth(60);
     boxes->addWidget(periodsBox_);
-    periodsSpin_ = SpinFor(periodsBox_, this, 1050, 20);
+    periodsSpin_ = NumberSpin(periodsBox_, this, 1050, 20);
     boxes->addWidget(periodsSpin_);
     boxes->addSpacing(15);
     boxes->addWidget(NamedControl(new CZovStatic(QStringLiteral("系数"), this), 1007));
     coefficientBox_ = NamedControl(new QLineEdit(QStringLiteral("0"), this), 1028);
     coefficientBox_->setMaximumWidth(60);
     boxes->addWidget(coefficientBox_);
-    coefficientSpin_ = SpinFor(coefficientBox_, this, 1051, 100);
+    coefficientSpin_ = NumberSpin(coefficientBox_, this, 1051, 100);
     boxes->addWidget(coefficientSpin_);
     boxes->addSpacing(10);
     auto* copy = NamedControl(new CZovButton(QStringLiteral("复制"), this), 1015);

@@ -90,9 +90,7 @@ CTeacherXuankeView::CTeacherXuankeView(CCourseDoc& doc, QWidget* parent, Prompt*
     periodsBox_->setReadOnly(true);
     periodsBox_->setMaximumWidth(60);
     periods->addWidget(periodsBox_);
-    periodsSpin_ = NamedControl(new QSpinBox(this), 1050);
-    periodsSpin_->setRange(0, 0);
-    periodsSpin_->setMaximumWidth(20);
+    periodsSpin_ = NumberSpin(periodsBox_, this, 1050, 0);
     periods->addWidget(periodsSpin_);
     auto* hints = new QVBoxLayout;
     hints->addWidget(CourseHelpLine(
@@ -180,8 +178,6 @@ CTeacherXuankeView::CTeacherXuankeView(CCourseDoc& doc, QWidget* parent, Prompt*
     connect(groups_, &QComboBox::currentIndexChanged, this, [this] { FillTeacherList(); });
     connect(groups_->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { FillTeacherList(text); });
-    connect(periodsSpin_, &QSpinBox::valueChanged, this,
-            [this](int value) { periodsBox_->setText(QString::number(value)); });
     connect(teacherRows_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         form_.SortRows(teacherRowData_, column);
         ShowCourseRows(teacherRows_, teacherRowData_);

@@ -14,10 +14,7 @@ CBanjiInfoView::CBanjiInfoView(CCourseDoc& doc, QWidget* parent)
     : BasicFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
     AddLabel(1013, QStringLiteral("ID"), 0, 0);
     typedId_ = AddEdit(1007, 0, 1);
-    autoId_ = AddCheck(1110, QStringLiteral("自动"), 0, 2);
-    autoId_->setChecked(true);
-    typedId_->setEnabled(false);
-    connect(autoId_, &QCheckBox::toggled, typedId_, [this](bool on) { typedId_->setEnabled(!on); });
+    autoId_ = AddAutoIdCheck(typedId_, 0, 2);
     AddLabel(1000, QStringLiteral("全称"), 0, 3);
     fullName_ = AddEdit(1001, 0, 4);
     AddLabel(1003, QStringLiteral("简称"), 0, 5);

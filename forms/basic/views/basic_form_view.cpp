@@ -108,6 +108,14 @@ CZovCheckBox* BasicFormView::AddCheck(int id, const QString& text, int row, int 
     return check;
 }
 
+CZovCheckBox* BasicFormView::AddAutoIdCheck(QLineEdit* typedId, int row, int column) {
+    CZovCheckBox* autoId = AddCheck(1110, QStringLiteral("自动"), row, column);
+    autoId->setChecked(true);
+    typedId->setEnabled(false);
+    connect(autoId, &QCheckBox::toggled, typedId, [typedId](bool on) { typedId->setEnabled(!on); });
+    return autoId;
+}
+
 QComboBox* BasicFormView::AddCombo(int id, int row, int column) {
     auto* combo = new QComboBox(this);
     combo->setObjectName(IdName(id));

@@ -56,6 +56,9 @@ class BasicFormView : public CZovFormView {
     CZovStatic* AddLabel(int id, const QString& text, int row, int column);
     QLineEdit* AddEdit(int id, int row, int column, bool digitsOnly = false);
     CZovCheckBox* AddCheck(int id, const QString& text, int row, int column);
+    // The ticked "自动" check 1110 beside the id box: while it is ticked the program gives the id and
+    // the box is off.
+    CZovCheckBox* AddAutoIdCheck(QLineEdit* typedId, int row, int column);
     QComboBox* AddCombo(int id, int row, int column);
     // A button in the button row, running `command` when clicked.
     template <class View>

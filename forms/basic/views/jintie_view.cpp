@@ -26,10 +26,7 @@ jintie_view::jintie_view(CCourseDoc& doc, QWidget* parent, ColorChooser* colors)
       colors_(colors ? colors : &PlatformColors()) {
     AddLabel(1013, QStringLiteral("ID"), 1, 0);
     typedId_ = AddEdit(1006, 1, 1);
-    autoId_ = AddCheck(1110, QStringLiteral("自动"), 1, 2);
-    autoId_->setChecked(true);
-    typedId_->setEnabled(false);
-    connect(autoId_, &QCheckBox::toggled, typedId_, [this](bool on) { typedId_->setEnabled(!on); });
+    autoId_ = AddAutoIdCheck(typedId_, 1, 2);
     AddLabel(1004, QStringLiteral("类型"), 0, 4);
     kind_ = AddCombo(1007, 0, 5);
     for (int type = 0; type < 3; ++type) kind_->addItem(HoursKindText(type), type);

@@ -24,6 +24,13 @@ void AddLimitPart(FormRow& row, int part) {
     row.sortKeys << QString::number(part);
 }
 
+void AddLimitDay(FormRow& row, const CCourseDoc& doc, int day) {
+    const XingqiInfoTable& days = doc.current.tables.XingqiInfo;
+    const int at = days.FindByTian(day);
+    row.cells << (at < 0 ? QString() : days.GetAtOrDefault(at).quancheng);
+    row.sortKeys << QString::number(at < 0 ? 0 : days.GetAtOrDefault(at).xuhao);
+}
+
 void LimitRecordList::SortBy(int column, const QList<FormColumn>& columns) {
     if (column < 0 || column >= columns.size()) return;
     sorter_.Sort(rows_, column, columns[column].sort);

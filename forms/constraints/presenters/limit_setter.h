@@ -63,6 +63,29 @@ QString NoRowChosenText();
 void AddLimitNumber(FormRow& row, int value);
 // A part-of-day cell, sorted by the part.
 void AddLimitPart(FormRow& row, int part);
+// A weekday cell, sorted by the day's place in the week (empty and first when the day is gone).
+void AddLimitDay(FormRow& row, const CCourseDoc& doc, int day);
+
+// The shown values of the per-day tables: the whole day, the morning and the afternoon; the evening
+// maximum is not shown.
+template <class R>
+struct DayLimitValues {
+    static void Show(R& r, const QList<int>& v) {
+        r.DayNum = v.value(0);
+        r.morNum = v.value(1);
+        r.aftNum = v.value(2);
+    }
+    static QList<int> Shown(const R& r) { return {r.DayNum, r.morNum, r.aftNum}; }
+    static bool NoLimit(const R& r) { return !r.DayNum && !r.morNum && !r.aftNum && !r.eveNum; }
+};
+
+// The shown value of the tables holding one number.
+template <class R>
+struct OneLimitValue {
+    static void Show(R& r, const QList<int>& v) { r.num = v.value(0); }
+    static QList<int> Shown(const R& r) { return {r.num}; }
+    static bool NoLimit(const R& r) { return r.num == 0; }
+};
 
 template <class Traits>
 struct LimitTable {

@@ -32,7 +32,7 @@ QList<FormColumn> SubjectLimitColumns(std::initializer_list<const char16_t*> hea
     return columns;
 }
 
-struct SubjectDayNumTraits {
+struct SubjectDayNumTraits : DayLimitValues<jgSubjectResDayNum> {
     using Record = jgSubjectResDayNum;
     static constexpr LimitHints kHints{kHintSubjectResDayNumAdded, kHintSubjectResDayNumDeleted,
                                        kHintSubjectResDayNumModified};
@@ -61,29 +61,18 @@ struct SubjectDayNumTraits {
     static QString Key(const Record& r) {
         return LimitRowKey({r.grade, r.subject, QString::number(r.Xingqi)});
     }
-    // The whole day, the morning and the afternoon; the evening maximum is not shown.
-    static void Show(Record& r, const QList<int>& v) {
-        r.DayNum = v.value(0);
-        r.morNum = v.value(1);
-        r.aftNum = v.value(2);
-    }
-    static QList<int> Shown(const Record& r) { return {r.DayNum, r.morNum, r.aftNum}; }
-    static bool NoLimit(const Record& r) { return !r.DayNum && !r.morNum && !r.aftNum && !r.eveNum; }
     static void Add(CCourseDoc& doc, const Record& r) { doc.AddSubjectResDayNum(r, 0); }
     static void Delete(CCourseDoc& doc, const Record& r) { doc.DeleteSubjectResDayNum(r, 0); }
     static void Modify(CCourseDoc& doc, const Record& r) { doc.ModifySubjectResDayNum(r, 0); }
     static FormRow Row(const CCourseDoc& doc, const Record& r) {
         FormRow row = SubjectLimitRowStart(doc, r.grade, r.subject);
-        const XingqiInfoTable& days = doc.current.tables.XingqiInfo;
-        const int at = days.FindByTian(r.Xingqi);
-        row.cells << (at < 0 ? QString() : days.GetAtOrDefault(at).quancheng);
-        row.sortKeys << QString::number(at < 0 ? 0 : days.GetAtOrDefault(at).xuhao);
+        AddLimitDay(row, doc, r.Xingqi);
         for (int value : Shown(r)) AddLimitNumber(row, value);
         return row;
     }
 };
 
-struct SubjectWeekPeriodTraits {
+struct SubjectWeekPeriodTraits : OneLimitValue<jgSubjectResWeekKejieNum> {
     using Record = jgSubjectResWeekKejieNum;
     static constexpr LimitHints kHints{kHintSubjectResWeekKejieNumAdded, kHintSubjectResWeekKejieNumDeleted,
                                        kHintSubjectResWeekKejieNumModified};
@@ -113,22 +102,20 @@ struct SubjectWeekPeriodTraits {
     static QString Key(const Record& r) {
         return LimitRowKey({r.grade, r.subject, QString::number(r.Timeslice.Code())});
     }
-    static void Show(Record& r, const QList<int>& v) { r.num = v.value(0); }
-    static QList<int> Shown(const Record& r) { return {r.num}; }
-    static bool NoLimit(const Record& r) { return r.num == 0; }
     static void Add(CCourseDoc& doc, const Record& r) { doc.AddSubjectResWeekKejieNum(r, 0); }
     static void Delete(CCourseDoc& doc, const Record& r) { doc.DeleteSubjectResWeekKejieNum(r, 0); }
     static void Modify(CCourseDoc& doc, const Record& r) { doc.ModifySubjectResWeekKejieNum(r, 0); }
     static FormRow Row(const CCourseDoc& doc, const Record& r) {
         FormRow row = SubjectLimitRowStart(doc, r.grade, r.subject);
-        row.cells << HalfDayText(r.Timeslice.part) << PeriodText(r.Timeslice.period);
-        row.sortKeys << QString::number(r.Timeslice.part) << QString::number(r.Timeslice.period);
+        AddLimitPart(row, r.Timeslice.part);
+        row.cells << PeriodText(r.Timeslice.period);
+        row.sortKeys << QString::number(r.Timeslice.period);
         AddLimitNumber(row, r.num);
         return row;
     }
 };
 
-struct SubjectWeekPartTraits {
+struct SubjectWeekPartTraits : OneLimitValue<jgSubjectResWeekWubieNum> {
     using Record = jgSubjectResWeekWubieNum;
     static constexpr LimitHints kHints{kHintSubjectResWeekWubieNumAdded, kHintSubjectResWeekWubieNumDeleted,
                                        kHintSubjectResWeekWubieNumModified};
@@ -158,16 +145,12 @@ struct SubjectWeekPartTraits {
     static QString Key(const Record& r) {
         return LimitRowKey({r.grade, r.subject, QString::number(r.Wubie)});
     }
-    static void Show(Record& r, const QList<int>& v) { r.num = v.value(0); }
-    static QList<int> Shown(const Record& r) { return {r.num}; }
-    static bool NoLimit(const Record& r) { return r.num == 0; }
     static void Add(CCourseDoc& doc, const Record& r) { doc.AddSubjectResWeekWubieNum(r, 0); }
     static void Delete(CCourseDoc& doc, const Record& r) { doc.DeleteSubjectResWeekWubieNum(r, 0); }
     static void Modify(CCourseDoc& doc, const Record& r) { doc.ModifySubjectResWeekWubieNum(r, 0); }
     static FormRow Row(const CCourseDoc& doc, const Record& r) {
         FormRow row = SubjectLimitRowStart(doc, r.grade, r.subject);
-        row.cells << HalfDayText(r.Wubie);
-        row.sortKeys << QString::number(r.Wubie);
+        AddLimitPart(row, r.Wubie);
         AddLimitNumber(row, r.num);
         return row;
     }

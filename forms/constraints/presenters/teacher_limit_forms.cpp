@@ -34,7 +34,7 @@ int TeacherLimitRefresh(int hint, const LimitHints& own, int placeFirst, int pla
     return 0;
 }
 
-struct TeacherDayNumTraits {
+struct TeacherDayNumTraits : DayLimitValues<jgTeacherResDayNum> {
     using Record = jgTeacherResDayNum;
     static constexpr LimitHints kHints{kHintTeacherResDayNumAdded, kHintTeacherDayNumDeleted,
                                        kHintTeacherResDayNumModified};
@@ -65,29 +65,18 @@ struct TeacherDayNumTraits {
     }
     static int Find(const CCourseDoc& doc, const Record& r) { return Table(doc).Find(r.teacher, r.Xingqi); }
     static QString Key(const Record& r) { return LimitRowKey({r.teacher, QString::number(r.Xingqi)}); }
-    // The whole day, the morning and the afternoon; the evening maximum is not shown.
-    static void Show(Record& r, const QList<int>& v) {
-        r.DayNum = v.value(0);
-        r.morNum = v.value(1);
-        r.aftNum = v.value(2);
-    }
-    static QList<int> Shown(const Record& r) { return {r.DayNum, r.morNum, r.aftNum}; }
-    static bool NoLimit(const Record& r) { return !r.DayNum && !r.morNum && !r.aftNum && !r.eveNum; }
     static void Add(CCourseDoc& doc, const Record& r) { doc.AddTeacherResDayNum(r, 0); }
     static void Delete(CCourseDoc& doc, const Record& r) { doc.DeleteTeacherResDayNum(r, 0); }
     static void Modify(CCourseDoc& doc, const Record& r) { doc.ModifyTeacherResDayNum(r, 0); }
     static FormRow Row(const CCourseDoc& doc, const Record& r) {
         FormRow row = TeacherLimitRowStart(doc, r.teacher);
-        const XingqiInfoTable& days = doc.current.tables.XingqiInfo;
-        const int at = days.FindByTian(r.Xingqi);
-        row.cells << (at < 0 ? QString() : days.GetAtOrDefault(at).quancheng);
-        row.sortKeys << QString::number(at < 0 ? 0 : days.GetAtOrDefault(at).xuhao);
+        AddLimitDay(row, doc, r.Xingqi);
         for (int value : Shown(r)) AddLimitNumber(row, value);
         return row;
     }
 };
 
-struct TeacherWeekPeriodTraits {
+struct TeacherWeekPeriodTraits : OneLimitValue<jgTeacherResWeekKejieNum> {
     using Record = jgTeacherResWeekKejieNum;
     static constexpr LimitHints kHints{kHintTeacherResWeekKejieNumAdded, kHintTeacherWeekKejieNumDeleted,
                                        kHintTeacherResWeekKejieNumModified};
@@ -123,9 +112,6 @@ struct TeacherWeekPeriodTraits {
     static QString Key(const Record& r) {
         return LimitRowKey({r.teacher, QString::number(r.Timeslice.Code())});
     }
-    static void Show(Record& r, const QList<int>& v) { r.num = v.value(0); }
-    static QList<int> Shown(const Record& r) { return {r.num}; }
-    static bool NoLimit(const Record& r) { return r.num == 0; }
     static void Add(CCourseDoc& doc, const Record& r) { doc.AddTeacherResWeekKejieNum(r, 0); }
     static void Delete(CCourseDoc& doc, const Record& r) { doc.DeleteTeacherResWeekKejieNum(r, 0); }
     static void Modify(CCourseDoc& doc, const Record& r) { doc.ModifyTeacherResWeekKejieNum(r, 0); }
@@ -142,7 +128,7 @@ struct TeacherWeekPeriodTraits {
 // The tables keyed by teacher and part of day: the weekly counts per part of day and the
 // consecutive-period limits.
 template <class R, int32_t R::*Part>
-struct TeacherPartTraits {
+struct TeacherPartTraits : OneLimitValue<R> {
     using Record = R;
     static Record Make(const QString& teacher, const LimitPlace& place) {
         Record r;
@@ -151,9 +137,6 @@ struct TeacherPartTraits {
         return r;
     }
     static QString Key(const Record& r) { return LimitRowKey({r.teacher, QString::number(r.*Part)}); }
-    static void Show(Record& r, const QList<int>& v) { r.num = v.value(0); }
-    static QList<int> Shown(const Record& r) { return {r.num}; }
-    static bool NoLimit(const Record& r) { return r.num == 0; }
 };
 
 struct TeacherWeekPartTraits : TeacherPartTraits<jgTeacherResWeekWubieNum, &jgTeacherResWeekWubieNum::Wubie> {

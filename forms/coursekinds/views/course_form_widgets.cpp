@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QSpinBox>
 
 #include "controls/opener.h"
 #include "controls/zov_button.h"
@@ -15,6 +17,16 @@
 #include "model/appearance_settings.h"
 
 namespace quorvan {
+
+QSpinBox* NumberSpin(QLineEdit* box, QWidget* parent, int id, int maximum) {
+    auto* spin = NamedControl(new QSpinBox(parent), id);
+    spin->setRange(0, maximum);
+    spin->setMaximumWidth(20);
+    spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    QObject::connect(spin, &QSpinBox::valueChanged, box,
+                     [box](int value) { box->setText(QString::number(value)); });
+    return spin;
+}
 
 CZovListCtrl* CourseReportList(QWidget* parent, int id, const QList<std::pair<const char*, int>>& columns) {
     auto* list = NamedControl(new CZovListCtrl(parent), id);

@@ -13,6 +13,8 @@
 class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
+class QLineEdit;
+class QSpinBox;
 class QWidget;
 
 namespace quorvan {
@@ -39,6 +41,8 @@ void ShowPickItems(CZovListBox* box, const QList<PickItem>& items);
 QString CurrentPickKey(const CZovListBox* box);
 // The keys of the selected items, in list order.
 QStringList SelectedPickKeys(const CZovListBox* box);
+// The arrows beside a number box, from 0 to `maximum`: each step writes its number into the box.
+QSpinBox* NumberSpin(QLineEdit* box, QWidget* parent, int id, int maximum);
 // A filter box's items with no item selected; no signal is sent while it fills.
 void FillFilterBox(QComboBox* box, const QList<PickItem>& items);
 void FillKindBox(QComboBox* box);

@@ -15,16 +15,16 @@
 #include "exams/views/pian_jiankao_dlg.h"
 #include "quorvan_test_paths.h"
 #include "shell/child_frame.h"
-#include "tests/shell/shell_harness.h"
+#include "tests/shell/form_view_test.h"
 #include "tools/sample_school/sample_exam.h"
 
 namespace quorvan::shelltest {
 namespace {
 
-class ExamViewsTest : public ShellTest {
+class ExamViewsTest : public FormViewTest {
   protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        FormViewTest::SetUp();
         RegisterExamForms(handlers_);
     }
     CMainFrame& StartExam() {
@@ -36,11 +36,6 @@ class ExamViewsTest : public ShellTest {
         CMainFrame& frame = Start({doc.Path()});
         frame.resize(1400, 800);
         return frame;
-    }
-    static void Screenshot(QWidget* widget, const char* name) {
-        const QString dir = QStringLiteral(QUORVAN_SCREENSHOT_DIR);
-        ASSERT_TRUE(QDir().mkpath(dir));
-        EXPECT_TRUE(widget->window()->grab().save(dir + QLatin1Char('/') + Q(name)));
     }
     static void WaitUntil(const std::function<bool()>& done) {
         QElapsedTimer clock;

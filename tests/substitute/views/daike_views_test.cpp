@@ -27,15 +27,15 @@
 #include "substitute/views/qingjia_xingzhi_view.h"
 #include "substitute/views/substitute_forms_entry.h"
 #include "tests/grids/scheduled_sample.h"
-#include "tests/shell/shell_harness.h"
+#include "tests/shell/form_view_test.h"
 
 namespace quorvan::shelltest {
 namespace {
 
-class DaikeViewsTest : public ShellTest {
+class DaikeViewsTest : public FormViewTest {
   protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        FormViewTest::SetUp();
         RegisterSubstituteForms(handlers_);
     }
     // The medium sample, scheduled.
@@ -47,24 +47,6 @@ class DaikeViewsTest : public ShellTest {
         CMainFrame& frame = Start({Path("medium.ruz")});
         frame.resize(1700, 900);
         return frame;
-    }
-    static void Screenshot(QWidget* widget, const char* name) {
-        const QString dir = QStringLiteral(QUORVAN_SCREENSHOT_DIR);
-        ASSERT_TRUE(QDir().mkpath(dir));
-        EXPECT_TRUE(widget->window()->grab().save(dir + QLatin1Char('/') + Q(name)));
-    }
-    template <class W>
-    static W* Child(QWidget* view, int id) {
-        return view->findChild<W*>(QString::number(id));
-    }
-    static void Click(QWidget* view, int id) { Child<QAbstractButton>(view, id)->click(); }
-    static bool PickKey(QListWidget* list, const QString& key) {
-        for (int row = 0; row < list->count(); ++row) {
-            if (list->item(row)->data(Qt::UserRole).toString() != key) continue;
-            list->setCurrentRow(row);
-            return true;
-        }
-        return false;
     }
     // The teacher with the most kinds of lessons in his week, and one ordinary lesson of his.
     jgCourseAll TeacherWithMostKinds() {

@@ -17,40 +17,16 @@
 #include "forms/assignment/views/teacher_xuanke_view.h"
 #include "quorvan_test_paths.h"
 #include "shell/child_frame.h"
-#include "tests/shell/shell_harness.h"
+#include "tests/shell/form_view_test.h"
 
 namespace quorvan::shelltest {
 namespace {
 
-class AssignmentViewsTest : public ShellTest {
+class AssignmentViewsTest : public FormViewTest {
   protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        FormViewTest::SetUp();
         RegisterAssignmentForms(handlers_);
-    }
-    CMainFrame& StartMedium() {
-        CMainFrame& frame = Start({WriteTimetable("medium.ruz", SampleSize::kMedium)});
-        frame.resize(1700, 900);
-        return frame;
-    }
-    static void Screenshot(QWidget* widget, const char* name) {
-        const QString dir = QStringLiteral(QUORVAN_SCREENSHOT_DIR);
-        ASSERT_TRUE(QDir().mkpath(dir));
-        EXPECT_TRUE(widget->window()->grab().save(dir + QLatin1Char('/') + Q(name)));
-    }
-    template <class W>
-    static W* Child(QWidget* view, int id) {
-        return view->findChild<W*>(QString::number(id));
-    }
-    static void Click(QWidget* view, int id) { Child<QAbstractButton>(view, id)->click(); }
-    static bool PickKey(QWidget* view, int id, const QString& key) {
-        auto* list = Child<QListWidget>(view, id);
-        for (int row = 0; row < list->count(); ++row) {
-            if (list->item(row)->data(Qt::UserRole).toString() != key) continue;
-            list->setCurrentRow(row);
-            return true;
-        }
-        return false;
     }
 };
 

@@ -16,23 +16,18 @@
 #include "quorvan_test_paths.h"
 #include "shell/child_frame.h"
 #include "shell/main_client_area.h"
-#include "tests/shell/shell_harness.h"
+#include "tests/shell/form_view_test.h"
 
 namespace quorvan::shelltest {
 namespace {
 
-class FormViewsTest : public ShellTest {
+class FormViewsTest : public FormViewTest {
   protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        FormViewTest::SetUp();
         RegisterBasicForms(handlers_);
     }
     CMainFrame& StartMedium() { return Start({WriteTimetable("medium.ruz", SampleSize::kMedium)}); }
-    static void Screenshot(QWidget* frame, const char* name) {
-        const QString dir = QStringLiteral(QUORVAN_SCREENSHOT_DIR);
-        ASSERT_TRUE(QDir().mkpath(dir));
-        EXPECT_TRUE(frame->window()->grab().save(dir + QLatin1Char('/') + Q(name)));
-    }
 };
 
 TEST_F(FormViewsTest, EachFormOpensFromItsRibbonRowWithItsControls) {

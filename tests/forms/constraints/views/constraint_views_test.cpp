@@ -16,21 +16,16 @@
 #include "grids/school_ts_ctrl.h"
 #include "quorvan_test_paths.h"
 #include "shell/child_frame.h"
-#include "tests/shell/shell_harness.h"
+#include "tests/shell/form_view_test.h"
 
 namespace quorvan::shelltest {
 namespace {
 
-class ConstraintViewsTest : public ShellTest {
+class ConstraintViewsTest : public FormViewTest {
   protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        FormViewTest::SetUp();
         RegisterConstraintForms(handlers_);
-    }
-    CMainFrame& StartMedium() {
-        CMainFrame& frame = Start({WriteTimetable("medium.ruz", SampleSize::kMedium)});
-        frame.resize(1700, 900);
-        return frame;
     }
     // Opens the form, checks its title and controls, and gives its view.
     QWidget* Open(CMainFrame& frame, int command, const char* title, std::initializer_list<int> ids) {
@@ -44,15 +39,8 @@ class ConstraintViewsTest : public ShellTest {
     }
     static void Screenshot(QWidget* widget, const char* name) {
         QCoreApplication::processEvents();
-        const QString dir = QStringLiteral(QUORVAN_SCREENSHOT_DIR);
-        ASSERT_TRUE(QDir().mkpath(dir));
-        EXPECT_TRUE(widget->window()->grab().save(dir + QLatin1Char('/') + Q(name) + QStringLiteral(".png")));
+        FormViewTest::Screenshot(widget, Q(name) + QStringLiteral(".png"));
     }
-    template <class W>
-    static W* Child(QWidget* view, int id) {
-        return view->findChild<W*>(QString::number(id));
-    }
-    static void Click(QWidget* view, int id) { Child<QAbstractButton>(view, id)->click(); }
     static void SelectRow(QWidget* view, int id, int row) {
         Child<QListWidget>(view, id)->setCurrentRow(row);
     }

@@ -14,22 +14,18 @@
 #include "forms/constraints/views/register_setter_forms.h"
 #include "quorvan_test_paths.h"
 #include "shell/child_frame.h"
-#include "tests/shell/shell_harness.h"
+#include "tests/shell/form_view_test.h"
 
 namespace quorvan::shelltest {
 namespace {
 
-class SetterViewsTest : public ShellTest {
+class SetterViewsTest : public FormViewTest {
   protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        FormViewTest::SetUp();
         RegisterConstraintSetterForms(handlers_);
     }
-    CMainFrame& StartMedium() {
-        CMainFrame& frame = Start({WriteTimetable("medium.ruz", SampleSize::kMedium)});
-        frame.resize(1500, 820);
-        return frame;
-    }
+    CMainFrame& StartMedium() { return FormViewTest::StartMedium(1500, 820); }
     QWidget* Open(CMainFrame& frame, int command, const char* title) {
         CChildFrame* child = frame.OpenForm(command);
         EXPECT_NE(child, nullptr);
@@ -39,9 +35,7 @@ class SetterViewsTest : public ShellTest {
     }
     static void Screenshot(QWidget* view, const char* name) {
         QCoreApplication::processEvents();
-        const QString dir = QStringLiteral(QUORVAN_SCREENSHOT_DIR);
-        ASSERT_TRUE(QDir().mkpath(dir));
-        EXPECT_TRUE(view->window()->grab().save(dir + QLatin1Char('/') + Q(name) + Q(".png")));
+        FormViewTest::Screenshot(view, Q(name) + Q(".png"));
     }
     template <class W>
     static W* Child(QWidget* view, int id) {

@@ -18,30 +18,16 @@
 #include "quorvan_test_paths.h"
 #include "sheet/sheet_reader.h"
 #include "shell/child_frame.h"
-#include "tests/shell/shell_harness.h"
+#include "tests/shell/form_view_test.h"
 
 namespace quorvan::shelltest {
 namespace {
 
-class CourseKindViewsTest : public ShellTest {
+class CourseKindViewsTest : public FormViewTest {
   protected:
     void SetUp() override {
-        ShellTest::SetUp();
+        FormViewTest::SetUp();
         RegisterCourseKindForms(handlers_);
-    }
-    CMainFrame& StartMedium() {
-        CMainFrame& frame = Start({WriteTimetable("medium.ruz", SampleSize::kMedium)});
-        frame.resize(1700, 900);
-        return frame;
-    }
-    static void Screenshot(QWidget* widget, const char* name) {
-        const QString dir = QStringLiteral(QUORVAN_SCREENSHOT_DIR);
-        ASSERT_TRUE(QDir().mkpath(dir));
-        EXPECT_TRUE(widget->window()->grab().save(dir + QLatin1Char('/') + Q(name)));
-    }
-    template <class W>
-    static W* Child(QWidget* view, int id) {
-        return view->findChild<W*>(QString::number(id));
     }
     // Two more periods of a regular subject in the first two classes: the subject's id.
     QString FreePeriods() {
@@ -61,17 +47,6 @@ class CourseKindViewsTest : public ShellTest {
         }
         return QString();
     }
-    // Makes the item with the key the list's current one; false when the list lacks it.
-    static bool PickKey(QWidget* view, int id, const QString& key) {
-        auto* list = Child<QListWidget>(view, id);
-        for (int row = 0; row < list->count(); ++row) {
-            if (list->item(row)->data(Qt::UserRole).toString() != key) continue;
-            list->setCurrentRow(row);
-            return true;
-        }
-        return false;
-    }
-    static void Click(QWidget* view, int id) { Child<QAbstractButton>(view, id)->click(); }
     // Makes the row the pick list's current one; false when the list is shorter.
     static bool Pick(QWidget* view, int id, int row) {
         auto* list = Child<QListWidget>(view, id);
