@@ -190,6 +190,25 @@ QString NoClassLine(int row, int column) {
     return CellLine(row, column, QStringLiteral("        读取错误,至少应该有一个班级 \r\n"));
 }
 
+bool DanshuangkeIdTaken(const CCourseDoc& doc, const QString& id) {
+    return FindCombinedCourse(doc.current.tables.DanshuangKe, id) >= 0 ||
+           FindCombinedCourse(doc.saved.tables.DanshuangKe, id) >= 0;
+}
+
+bool ZuhekeIdTaken(const CCourseDoc& doc, const QString& id) {
+    return FindCombinedCourse(doc.current.tables.zuheke, id) >= 0 ||
+           FindCombinedCourse(doc.saved.tables.zuheke, id) >= 0;
+}
+
+bool HebankeIdTaken(const CCourseDoc& doc, const QString& id) {
+    return FindHebankeIndex(doc.current.tables.Hebanke, id) >= 0 ||
+           FindHebankeIndex(doc.saved.tables.Hebanke, id) >= 0;
+}
+
+QString AllocateFourDigitId(const std::function<bool(const QString&)>& taken) {
+    return CourseIdSearch(taken).Next();
+}
+
 QString RunCourseImport(CCourseDoc& doc, const SheetReader& sheet, const CourseImportSteps& steps) {
     CourseIdSearch ids(steps.taken);
     QString result;

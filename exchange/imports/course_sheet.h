@@ -157,6 +157,15 @@ struct CourseImportSteps {
     int hint = 0;
 };
 
+// True when a course of the kind has the id in the current or in the saved copy of the document: such an
+// id is not given to a new course.
+bool DanshuangkeIdTaken(const CCourseDoc& doc, const QString& id);
+bool ZuhekeIdTaken(const CCourseDoc& doc, const QString& id);
+bool HebankeIdTaken(const CCourseDoc& doc, const QString& id);
+
+// The first of "0000" to "9999" that `taken` does not hold; empty when every one is taken.
+QString AllocateFourDigitId(const std::function<bool(const QString&)>& taken);
+
 // Runs an import: the result is "" when every course was added, else the refused courses' lines or the
 // limit text, and then nothing of the run stays. `hint` is announced once at the end.
 QString RunCourseImport(CCourseDoc& doc, const SheetReader& sheet, const CourseImportSteps& steps);

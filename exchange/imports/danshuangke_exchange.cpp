@@ -2,8 +2,8 @@
 
 #include "document/course_doc.h"
 #include "document/view_hints.h"
-#include "exchange/imports/course_sheet.h"
 #include "exchange/imports/course_kind_exchange.h"
+#include "exchange/imports/course_sheet.h"
 
 namespace quorvan {
 
@@ -192,10 +192,7 @@ QString ImportDanshuangke(CCourseDoc& doc, const SheetReader& sheet, bool across
     QStringList added;
     CourseImportSteps steps;
     steps.read = [&](int& row) { return across ? reader.ReadHorizontal(row) : reader.ReadVertical(row); };
-    steps.taken = [&](const QString& id) {
-        return FindCombinedCourse(doc.current.tables.DanshuangKe, id) >= 0 ||
-               FindCombinedCourse(doc.saved.tables.DanshuangKe, id) >= 0;
-    };
+    steps.taken = [&](const QString& id) { return DanshuangkeIdTaken(doc, id); };
     steps.add = [&](const QString& id) {
         jgdanshuangke course = reader.Read();
         course.id = id;

@@ -2,8 +2,8 @@
 
 #include "document/course_doc.h"
 #include "document/view_hints.h"
-#include "exchange/imports/course_sheet.h"
 #include "exchange/imports/course_kind_exchange.h"
+#include "exchange/imports/course_sheet.h"
 
 namespace quorvan {
 
@@ -199,10 +199,7 @@ QString ImportHebanke(CCourseDoc& doc, const SheetReader& sheet, bool vertical) 
     QStringList added;
     CourseImportSteps steps;
     steps.read = [&](int& row) { return vertical ? reader.ReadVertical(row) : reader.ReadHorizontal(row); };
-    steps.taken = [&](const QString& id) {
-        return FindHebankeIndex(doc.current.tables.Hebanke, id) >= 0 ||
-               FindHebankeIndex(doc.saved.tables.Hebanke, id) >= 0;
-    };
+    steps.taken = [&](const QString& id) { return HebankeIdTaken(doc, id); };
     steps.add = [&](const QString& id) {
         jghebanke course = reader.Read();
         course.course.id = id;

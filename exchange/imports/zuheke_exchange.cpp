@@ -2,8 +2,8 @@
 
 #include "document/course_doc.h"
 #include "document/view_hints.h"
-#include "exchange/imports/course_sheet.h"
 #include "exchange/imports/course_kind_exchange.h"
+#include "exchange/imports/course_sheet.h"
 
 namespace quorvan {
 
@@ -187,10 +187,7 @@ QString ImportZuheke(CCourseDoc& doc, const SheetReader& sheet, bool across) {
     QList<jgzuheke> added;
     CourseImportSteps steps;
     steps.read = [&](int& row) { return across ? reader.ReadHorizontal(row) : reader.ReadVertical(row); };
-    steps.taken = [&](const QString& id) {
-        return FindCombinedCourse(doc.current.tables.zuheke, id) >= 0 ||
-               FindCombinedCourse(doc.saved.tables.zuheke, id) >= 0;
-    };
+    steps.taken = [&](const QString& id) { return ZuhekeIdTaken(doc, id); };
     steps.add = [&](const QString& id) {
         jgzuheke course = reader.Read();
         course.id = id;
