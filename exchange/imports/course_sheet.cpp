@@ -82,6 +82,18 @@ void CourseSheetWriter::Frame(int lastRow, int lastColumn) {
     sheet_.FormatRange({1, 1, lastRow, lastColumn}, f);
 }
 
+const SheetModel& CourseSheetWriter::Courses(int headings, int count,
+                                             const std::function<int(int index, int& row)>& write) {
+    int widest = headings;
+    int row = 1;
+    for (int i = 0; i < count; ++i) {
+        ++row;
+        widest = std::max(widest, write(i, row));
+    }
+    Frame(row, widest);
+    return sheet_;
+}
+
 QString CourseSheetCells::Text(int row, int column) const {
     return ImportedName(VariantToText(sheet_.Cell(row, column)));
 }

@@ -46,6 +46,10 @@ class CourseSheetWriter {
     void MergeDown(int column, int top, int bottom);
     // The frame from (1, 1) to (lastRow, lastColumn).
     void Frame(int lastRow, int lastColumn);
+    // The `count` courses from row 2 on, then the frame: `write(index, row)` writes the course at the
+    // index beginning at `row`, leaves `row` where the next one begins less one and gives the columns it
+    // fills; the frame is as wide as the widest course or the `headings`.
+    const SheetModel& Courses(int headings, int count, const std::function<int(int index, int& row)>& write);
 
     const SheetModel& Sheet() const { return sheet_; }
 

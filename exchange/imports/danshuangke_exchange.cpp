@@ -163,28 +163,22 @@ class DanshuangkeSheetReader : public CourseSheetReading<jgdanshuangke> {
 
 SheetModel ExportDanshuangkeSheet(const CCourseDoc& doc, bool across) {
     CourseSheetWriter w;
-    int widest = across ? w.BlockHeadings()
-                        : w.Headings({{u"编号", 20},
-                                      {u"节数", 0},
-                                      {u"班级", 20},
-                                      {u"科目", 20},
-                                      {u"教师", 20},
-                                      {u"教室(类别)", 20},
-                                      {u"单/双", 20},
-                                      {u"学生人数", 20}});
+    const int headings = across ? w.BlockHeadings()
+                                : w.Headings({{u"编号", 20},
+                                              {u"节数", 0},
+                                              {u"班级", 20},
+                                              {u"科目", 20},
+                                              {u"教师", 20},
+                                              {u"教室(类别)", 20},
+                                              {u"单/双", 20},
+                                              {u"学生人数", 20}});
     const DanshuangkeTable& t = doc.current.tables.DanshuangKe;
-    int row = 1;
-    for (int i = 0; i < t.Ids().size(); ++i) {
+    return w.Courses(headings, int(t.Ids().size()), [&](int i, int& row) {
         const jgdanshuangke course = GetDanshuangkeCourse(t, GetDanshuangkeIdAt(t, i).id);
-        ++row;
-        if (across) {
-            widest = std::max(widest, WriteDanshuangkeHorizontal(doc, course, w, row));
-        } else {
-            WriteDanshuangkeVertical(doc, course, w, row);
-        }
-    }
-    w.Frame(row, widest);
-    return w.Sheet();
+        if (across) return WriteDanshuangkeHorizontal(doc, course, w, row);
+        WriteDanshuangkeVertical(doc, course, w, row);
+        return 0;
+    });
 }
 
 QString ImportDanshuangke(CCourseDoc& doc, const SheetReader& sheet, bool across) {
