@@ -164,11 +164,6 @@ SheetModel SelectedTimetablesSheet(const CCourseDoc& doc, const CPrintCourseDoc&
     QList<CPrintCourseDoc> timetables;
     for (const QString& id : ids)
         if (HasLessons(doc, owner, id)) timetables << FilledTimetable(doc, preview, owner, id, measurer);
-    // The widths of the last timetable laid out, or of the preview.
-    SheetModel widths;
-    WriteTimetableFrame(widths, timetables.isEmpty() ? preview : timetables.last(), 1, pointsPerPixel);
-    for (int c = 1; c <= widths.LastColumn(); ++c)
-        if (widths.ColumnWidth(c)) sheet.SetColumnWidth(c, c, *widths.ColumnWidth(c));
     int top = 1;
     for (const CPrintCourseDoc& filled : timetables) {
         const TimetableBlockRows rows = BlockRows(filled, top);
@@ -178,7 +173,10 @@ SheetModel SelectedTimetablesSheet(const CCourseDoc& doc, const CPrintCourseDoc&
         sheet.HideRows(rows.lastRow + 1, rows.lastRow + 1);
         top = rows.lastRow + 2;
     }
-    // The frame writes its own widths; the sheet keeps the ones taken above.
+    // Each frame writes its own widths; the sheet keeps those of the last timetable laid out, or of the
+    // preview when there is none.
+    SheetModel widths;
+    WriteTimetableFrame(widths, timetables.isEmpty() ? preview : timetables.last(), 1, pointsPerPixel);
     for (int c = 1; c <= widths.LastColumn(); ++c)
         if (widths.ColumnWidth(c)) sheet.SetColumnWidth(c, c, *widths.ColumnWidth(c));
     return sheet;

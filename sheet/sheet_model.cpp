@@ -426,10 +426,9 @@ QString SheetModel::SaveXlsx(const QString& path) const {
                              width ? *width : LXW_DEF_COL_WIDTH,
                              format == columnFormats_.end() ? nullptr : formats.Get(format->second));
     }
-    std::map<int, bool> rows;
-    for (const auto& [row, height] : rowHeights_) rows[row] = true;
-    for (const int row : hiddenRows_) rows[row] = true;
-    for (const auto& [row, unused] : rows) {
+    std::set<int> rows(hiddenRows_.begin(), hiddenRows_.end());
+    for (const auto& [row, height] : rowHeights_) rows.insert(row);
+    for (const int row : rows) {
         const auto height = RowHeight(row);
         lxw_row_col_options options{};
         options.hidden = RowHidden(row) ? 1 : 0;

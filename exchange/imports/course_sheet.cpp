@@ -82,6 +82,18 @@ void CourseSheetWriter::Frame(int lastRow, int lastColumn) {
     sheet_.FormatRange({1, 1, lastRow, lastColumn}, f);
 }
 
+const SheetModel& CourseSheetWriter::Courses(int headings, int count,
+                                             const std::function<int(int index, int& row)>& write) {
+    int widest = headings;
+    int row = 1;
+    for (int i = 0; i < count; ++i) {
+        ++row;
+        widest = std::max(widest, write(i, row));
+    }
+    Frame(row, widest);
+    return sheet_;
+}
+
 QString CourseSheetCells::Text(int row, int column) const {
     return ImportedName(VariantToText(sheet_.Cell(row, column)));
 }
@@ -188,6 +200,25 @@ void CheckFreePeriods(int free, int num, int row, const QString& tail, QString& 
 
 QString NoClassLine(int row, int column) {
     return CellLine(row, column, QStringLiteral("        读取错误,至少应该有一个班级 \r\n"));
+}
+
+bool DanshuangkeIdTaken(const CCourseDoc& doc, const QString& id) {
+    return FindCombinedCourse(doc.current.tables.DanshuangKe, id) >= 0 ||
+           FindCombinedCourse(doc.saved.tables.DanshuangKe, id) >= 0;
+}
+
+bool ZuhekeIdTaken(const CCourseDoc& doc, const QString& id) {
+    return FindCombinedCourse(doc.current.tables.zuheke, id) >= 0 ||
+           FindCombinedCourse(doc.saved.tables.zuheke, id) >= 0;
+}
+
+bool HebankeIdTaken(const CCourseDoc& doc, const QString& id) {
+    return FindHebankeIndex(doc.current.tables.Hebanke, id) >= 0 ||
+           FindHebankeIndex(doc.saved.tables.Hebanke, id) >= 0;
+}
+
+QString AllocateFourDigitId(const std::function<bool(const QString&)>& taken) {
+    return CourseIdSearch(taken).Next();
 }
 
 QString RunCourseImport(CCourseDoc& doc, const SheetReader& sheet, const CourseImportSteps& steps) {

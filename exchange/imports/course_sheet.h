@@ -46,6 +46,10 @@ class CourseSheetWriter {
     void MergeDown(int column, int top, int bottom);
     // The frame from (1, 1) to (lastRow, lastColumn).
     void Frame(int lastRow, int lastColumn);
+    // The `count` courses from row 2 on, then the frame: `write(index, row)` writes the course at the
+    // index beginning at `row`, leaves `row` where the next one begins less one and gives the columns it
+    // fills; the frame is as wide as the widest course or the `headings`.
+    const SheetModel& Courses(int headings, int count, const std::function<int(int index, int& row)>& write);
 
     const SheetModel& Sheet() const { return sheet_; }
 
@@ -156,6 +160,15 @@ struct CourseImportSteps {
     QString limitText;
     int hint = 0;
 };
+
+// True when a course of the kind has the id in the current or in the saved copy of the document: such an
+// id is not given to a new course.
+bool DanshuangkeIdTaken(const CCourseDoc& doc, const QString& id);
+bool ZuhekeIdTaken(const CCourseDoc& doc, const QString& id);
+bool HebankeIdTaken(const CCourseDoc& doc, const QString& id);
+
+// The first of "0000" to "9999" that `taken` does not hold; empty when every one is taken.
+QString AllocateFourDigitId(const std::function<bool(const QString&)>& taken);
 
 // Runs an import: the result is "" when every course was added, else the refused courses' lines or the
 // limit text, and then nothing of the run stays. `hint` is announced once at the end.

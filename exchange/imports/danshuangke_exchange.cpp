@@ -2,8 +2,8 @@
 
 #include "document/course_doc.h"
 #include "document/view_hints.h"
-#include "exchange/imports/course_sheet.h"
 #include "exchange/imports/course_kind_exchange.h"
+#include "exchange/imports/course_sheet.h"
 
 namespace quorvan {
 
@@ -163,28 +163,22 @@ class DanshuangkeSheetReader : public CourseSheetReading<jgdanshuangke> {
 
 SheetModel ExportDanshuangkeSheet(const CCourseDoc& doc, bool across) {
     CourseSheetWriter w;
-    int widest = across ? w.BlockHeadings()
-                        : w.Headings({{u"编号", 20},
-                                      {u"节数", 0},
-                                      {u"班级", 20},
-                                      {u"科目", 20},
-                                      {u"教师", 20},
-                                      {u"教室(类别)", 20},
-                                      {u"单/双", 20},
-                                      {u"学生人数", 20}});
+    const int headings = across ? w.BlockHeadings()
+                                : w.Headings({{u"编号", 20},
+                                              {u"节数", 0},
+                                              {u"班级", 20},
+                                              {u"科目", 20},
+                                              {u"教师", 20},
+                                              {u"教室(类别)", 20},
+                                              {u"单/双", 20},
+                                              {u"学生人数", 20}});
     const DanshuangkeTable& t = doc.current.tables.DanshuangKe;
-    int row = 1;
-    for (int i = 0; i < t.Ids().size(); ++i) {
+    return w.Courses(headings, int(t.Ids().size()), [&](int i, int& row) {
         const jgdanshuangke course = GetDanshuangkeCourse(t, GetDanshuangkeIdAt(t, i).id);
-        ++row;
-        if (across) {
-            widest = std::max(widest, WriteDanshuangkeHorizontal(doc, course, w, row));
-        } else {
-            WriteDanshuangkeVertical(doc, course, w, row);
-        }
-    }
-    w.Frame(row, widest);
-    return w.Sheet();
+        if (across) return WriteDanshuangkeHorizontal(doc, course, w, row);
+        WriteDanshuangkeVertical(doc, course, w, row);
+        return 0;
+    });
 }
 
 QString ImportDanshuangke(CCourseDoc& doc, const SheetReader& sheet, bool across) {
@@ -192,10 +186,7 @@ QString ImportDanshuangke(CCourseDoc& doc, const SheetReader& sheet, bool across
     QStringList added;
     CourseImportSteps steps;
     steps.read = [&](int& row) { return across ? reader.ReadHorizontal(row) : reader.ReadVertical(row); };
-    steps.taken = [&](const QString& id) {
-        return FindCombinedCourse(doc.current.tables.DanshuangKe, id) >= 0 ||
-               FindCombinedCourse(doc.saved.tables.DanshuangKe, id) >= 0;
-    };
+    steps.taken = [&](const QString& id) { return DanshuangkeIdTaken(doc, id); };
     steps.add = [&](const QString& id) {
         jgdanshuangke course = reader.Read();
         course.id = id;

@@ -2,8 +2,8 @@
 
 #include "document/course_doc.h"
 #include "document/view_hints.h"
-#include "exchange/imports/course_sheet.h"
 #include "exchange/imports/course_kind_exchange.h"
+#include "exchange/imports/course_sheet.h"
 
 namespace quorvan {
 
@@ -172,26 +172,21 @@ class HebankeSheetReader : public CourseSheetReading<jghebanke> {
 
 SheetModel ExportHebankeSheet(const CCourseDoc& doc, bool vertical) {
     CourseSheetWriter w;
-    int widest = vertical ? w.Headings({{u"编号", 20},
-                                        {u"节数", 0},
-                                        {u"教师", 20},
-                                        {u"科目", 20},
-                                        {u"教室类别", 20},
-                                        {u"班级", 10}})
-                          : w.BlockHeadings();
+    const int headings = vertical ? w.Headings({{u"编号", 20},
+                                                {u"节数", 0},
+                                                {u"教师", 20},
+                                                {u"科目", 20},
+                                                {u"教室类别", 20},
+                                                {u"班级", 10}})
+                                  : w.BlockHeadings();
     const HebankeTable& t = doc.current.tables.Hebanke;
-    int row = 1;
-    for (const jgHebankeT& record : t.CoursesById()) {
-        const jghebanke course = GetHebankeCourse(t, record.id);
-        ++row;
-        if (vertical) {
-            WriteHebankeVertical(doc, course, w, row);
-        } else {
-            widest = std::max(widest, WriteHebankeHorizontal(doc, course, w, row));
-        }
-    }
-    w.Frame(row, widest);
-    return w.Sheet();
+    const auto& courses = t.CoursesById();
+    return w.Courses(headings, int(courses.size()), [&](int i, int& row) {
+        const jghebanke course = GetHebankeCourse(t, courses[i].id);
+        if (!vertical) return WriteHebankeHorizontal(doc, course, w, row);
+        WriteHebankeVertical(doc, course, w, row);
+        return 0;
+    });
 }
 
 QString ImportHebanke(CCourseDoc& doc, const SheetReader& sheet, bool vertical) {
@@ -199,10 +194,7 @@ QString ImportHebanke(CCourseDoc& doc, const SheetReader& sheet, bool vertical) 
     QStringList added;
     CourseImportSteps steps;
     steps.read = [&](int& row) { return vertical ? reader.ReadVertical(row) : reader.ReadHorizontal(row); };
-    steps.taken = [&](const QString& id) {
-        return FindHebankeIndex(doc.current.tables.Hebanke, id) >= 0 ||
-               FindHebankeIndex(doc.saved.tables.Hebanke, id) >= 0;
-    };
+    steps.taken = [&](const QString& id) { return HebankeIdTaken(doc, id); };
     steps.add = [&](const QString& id) {
         jghebanke course = reader.Read();
         course.course.id = id;

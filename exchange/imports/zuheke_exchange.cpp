@@ -2,8 +2,8 @@
 
 #include "document/course_doc.h"
 #include "document/view_hints.h"
-#include "exchange/imports/course_sheet.h"
 #include "exchange/imports/course_kind_exchange.h"
+#include "exchange/imports/course_sheet.h"
 
 namespace quorvan {
 
@@ -159,27 +159,21 @@ class ZuhekeSheetReader : public CourseSheetReading<jgzuheke> {
 
 SheetModel ExportZuhekeSheet(const CCourseDoc& doc, bool across) {
     CourseSheetWriter w;
-    int widest = across ? w.BlockHeadings()
-                        : w.Headings({{u"编号", 20},
-                                      {u"节数", 0},
-                                      {u"班级", 20},
-                                      {u"科目", 20},
-                                      {u"教师", 20},
-                                      {u"教室类别", 20},
-                                      {u"组合人数", 10}});
+    const int headings = across ? w.BlockHeadings()
+                                : w.Headings({{u"编号", 20},
+                                              {u"节数", 0},
+                                              {u"班级", 20},
+                                              {u"科目", 20},
+                                              {u"教师", 20},
+                                              {u"教室类别", 20},
+                                              {u"组合人数", 10}});
     const ZuhekeTable& t = doc.current.tables.zuheke;
-    int row = 1;
-    for (const jgzuheke_id& record : t.Ids()) {
-        const jgzuheke course = GetCombinedCourse(t, record.id);
-        ++row;
-        if (across) {
-            widest = std::max(widest, WriteZuhekeHorizontal(doc, course, w, row));
-        } else {
-            WriteZuhekeVertical(doc, course, w, row);
-        }
-    }
-    w.Frame(row, widest);
-    return w.Sheet();
+    return w.Courses(headings, int(t.Ids().size()), [&](int i, int& row) {
+        const jgzuheke course = GetCombinedCourse(t, t.Ids()[i].id);
+        if (across) return WriteZuhekeHorizontal(doc, course, w, row);
+        WriteZuhekeVertical(doc, course, w, row);
+        return 0;
+    });
 }
 
 QString ImportZuheke(CCourseDoc& doc, const SheetReader& sheet, bool across) {
@@ -187,10 +181,7 @@ QString ImportZuheke(CCourseDoc& doc, const SheetReader& sheet, bool across) {
     QList<jgzuheke> added;
     CourseImportSteps steps;
     steps.read = [&](int& row) { return across ? reader.ReadHorizontal(row) : reader.ReadVertical(row); };
-    steps.taken = [&](const QString& id) {
-        return FindCombinedCourse(doc.current.tables.zuheke, id) >= 0 ||
-               FindCombinedCourse(doc.saved.tables.zuheke, id) >= 0;
-    };
+    steps.taken = [&](const QString& id) { return ZuhekeIdTaken(doc, id); };
     steps.add = [&](const QString& id) {
         jgzuheke course = reader.Read();
         course.id = id;

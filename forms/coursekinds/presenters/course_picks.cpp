@@ -21,6 +21,19 @@ QString SubjectWithKind(const jgSubjectInfo& subject) {
     return subject.quancheng + u'(' + CourseKindText(subject.type) + u')';
 }
 
+QString ShortOrFull(const QString& shortName, const QString& fullName) {
+    return shortName.isEmpty() ? fullName : shortName;
+}
+
+int RefreshFor(std::span<const HintRoute> routes, int hint) {
+    int refresh = 0;
+    for (const HintRoute& route : routes) {
+        if (std::find(route.hints.begin(), route.hints.end(), hint) != route.hints.end())
+            refresh |= route.refresh;
+    }
+    return refresh;
+}
+
 bool MatchesTypedFilter(const QString& name, const QString& typed) {
     if (typed.isEmpty()) return true;
     return StringToInitials(name).left(typed.size()).toLower() == typed || name.contains(typed);

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <utility>
 
 #include "platform/prompt.h"
@@ -37,6 +39,16 @@ QString EditSelectionRefusal(const QStringList& ids);
 QList<std::pair<QString, int>> SubjectKindChoices();
 // The full name and its kind in brackets: "语文(正课)".
 QString SubjectWithKind(const jgSubjectInfo& subject);
+// The short name, or the full name when there is none.
+QString ShortOrFull(const QString& shortName, const QString& fullName);
+
+// The parts of a form that a group of view hints refreshes.
+struct HintRoute {
+    std::initializer_list<int> hints;
+    int refresh;
+};
+// The union of the parts of every route that lists the hint; 0 for a hint none lists.
+int RefreshFor(std::span<const HintRoute> routes, int hint);
 
 // A typed filter passes a name whose initials start with it (lower case) or which holds it; an empty
 // filter passes every name.

@@ -4,6 +4,7 @@
 
 #include "document/course_doc.h"
 #include "document/view_hints.h"
+#include "exchange/imports/course_sheet.h"
 #include "model/code_texts.h"
 #include "model/hanzi_table.h"
 #include "platform/prompt.h"
@@ -11,10 +12,6 @@
 namespace quorvan {
 
 namespace {
-
-QString ShortOrFull(const QString& shortName, const QString& fullName) {
-    return shortName.isEmpty() ? fullName : shortName;
-}
 
 // An entry in the course lists: teacher and a blank, subject with its kind, then the room kind; the
 // whole-school list uses short names and brackets the room kind.
@@ -63,11 +60,7 @@ QList<FormRow> DanshuangkeEntryRows(const CCourseDoc& doc, const jgdanshuangke& 
 }
 
 int DanshuangkeForm::RefreshOn(int hint) {
-    struct Route {
-        std::initializer_list<int> hints;
-        int refresh;
-    };
-    static const Route routes[] = {
+    static const HintRoute routes[] = {
         {{kHintHebankeAdded, kHintHebankeDeleted, kHintTeacherXuankeAdded, kHintTeacherXuankeDeleted,
           kHintZuhekeAdded, kHintZuhekeDeleted},
          kSubjectList | kPeriodMaximum},
@@ -83,12 +76,7 @@ int DanshuangkeForm::RefreshOn(int hint) {
          kSubjectList | kPeriodMaximum},
         {{kHintJiaoshiKindAdded, kHintJiaoshiKindDeleted, kHintJiaoshiKindModified}, kRoomKindList},
     };
-    int refresh = 0;
-    for (const Route& route : routes) {
-        if (std::find(route.hints.begin(), route.hints.end(), hint) != route.hints.end())
-            refresh |= route.refresh;
-    }
-    return refresh;
+    return RefreshFor(routes, hint);
 }
 
 DanshuangkeForm::DanshuangkeForm(CCourseDoc& doc, Prompt& prompt) : doc_(doc), prompt_(prompt) {}
@@ -213,20 +201,7 @@ bool DanshuangkeForm::AddEntry(int week, bool classListHasItem, const QString& s
     return true;
 }
 
-int DanshuangkeForm::MinRemaining() const {
-    int m = 0;
-    bool first = true;
-    for (const jgDanshuangKeT& entry : buffer_.kecheng) {
-        for (const jgDanshuangKeB& banji : buffer_.banji) {
-            int r = 0;
-            doc_.GetRemainingPeriods(banji.banji, entry.subject, r);
-            if (first || r < m) m = r;
-            first = false;
-            if (m <= 0) return m;
-        }
-    }
-    return m;
-}
+int DanshuangkeForm::MinRemaining() const { return HasPeriodsForDanshuangke(PeriodTablesOf(doc_), buffer_); }
 
 void DanshuangkeForm::RecomputePeriodMaximum() {
     limit_ = MinRemaining();
@@ -252,10 +227,8 @@ bool DanshuangkeForm::Store(const QString& periodsText, const QString& headText)
         Tell(QStringLiteral("节数不能小于1"), QStringLiteral("提示"));
         return false;
     }
-    const QString id = AllocateId(999, [this](const QString& candidate) {
-        return FindCombinedCourse(doc_.current.tables.DanshuangKe, candidate) >= 0 ||
-               FindCombinedCourse(doc_.saved.tables.DanshuangKe, candidate) >= 0;
-    });
+    const QString id =
+        AllocateId(999, [this](const QString& candidate) { return DanshuangkeIdTaken(doc_, candidate); });
     if (id.isEmpty()) {
         Tell(QStringLiteral("支持的单双周课已经到达上限,请保存后再试试.."));
         return false;

@@ -4,6 +4,7 @@
 
 #include "document/course_doc.h"
 #include "document/view_hints.h"
+#include "exchange/imports/course_sheet.h"
 #include "model/code_texts.h"
 #include "model/hanzi_table.h"
 #include "platform/prompt.h"
@@ -34,11 +35,7 @@ FormRow HebankeRow(const DocTables& t, const jghebanke& course, bool withTeacher
 }  // namespace
 
 int HebankeForm::RefreshOn(int hint) {
-    struct Route {
-        std::initializer_list<int> hints;
-        int refresh;
-    };
-    static const Route routes[] = {
+    static const HintRoute routes[] = {
         {{kHintTeacherXuankeAdded, kHintTeacherXuankeDeleted, kHintZuhekeAdded, kHintZuhekeDeleted},
          kClassList | kPeriods},
         {{kHintSubjectModified, kHintClassModified, kHintTeacherModified}, kTeacherCourses | kSchoolCourses},
@@ -51,12 +48,7 @@ int HebankeForm::RefreshOn(int hint) {
         {{kHintGradeXuankeAdded, kHintGradeXuankeDeleted, kHintGradeXuankeModified}, kClassList | kPeriods},
         {{kHintJiaoshiKindAdded, kHintJiaoshiKindDeleted, kHintJiaoshiKindModified}, kRoomKindList},
     };
-    int refresh = 0;
-    for (const Route& route : routes) {
-        if (std::find(route.hints.begin(), route.hints.end(), hint) != route.hints.end())
-            refresh |= route.refresh;
-    }
-    return refresh;
+    return RefreshFor(routes, hint);
 }
 
 HebankeForm::HebankeForm(CCourseDoc& doc, Prompt& prompt) : doc_(doc), prompt_(prompt) {}
@@ -195,10 +187,8 @@ bool HebankeForm::Add(const QString& teacher, const QString& subject, const QStr
         Tell(QStringLiteral("请同时选择至少2个班级.."));
         return false;
     }
-    const QString id = AllocateId(999, [this](const QString& candidate) {
-        return FindHebankeIndex(doc_.current.tables.Hebanke, candidate) >= 0 ||
-               FindHebankeIndex(doc_.saved.tables.Hebanke, candidate) >= 0;
-    });
+    const QString id =
+        AllocateId(999, [this](const QString& candidate) { return HebankeIdTaken(doc_, candidate); });
     if (id.isEmpty()) {
         Tell(QStringLiteral("支持的合班课已经到达上限,请保存后再试试.."));
         return false;

@@ -4,6 +4,7 @@
 
 #include "document/course_doc.h"
 #include "document/view_hints.h"
+#include "exchange/imports/course_sheet.h"
 #include "model/code_texts.h"
 #include "platform/prompt.h"
 
@@ -11,23 +12,11 @@ namespace quorvan {
 
 namespace {
 
-QString ZuhekeShortOrFull(const QString& shortName, const QString& fullName) {
-    return shortName.isEmpty() ? fullName : shortName;
-}
-
 QString ZuhekeSubjectText(const jgSubjectInfo& subject) {
     return subject.quancheng + u'[' + CourseKindText(subject.type) + u']';
 }
 
 }  // namespace
-
-QString AllocateFourDigitId(const std::function<bool(const QString&)>& taken) {
-    for (int n = 0; n <= 9999; ++n) {
-        const QString id = QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
-        if (!taken(id)) return id;
-    }
-    return QString();
-}
 
 QList<FormRow> ZuhekeMemberRows(const CCourseDoc& doc, const jgzuheke& course) {
     const DocTables& t = doc.current.tables;
@@ -45,11 +34,7 @@ QList<FormRow> ZuhekeMemberRows(const CCourseDoc& doc, const jgzuheke& course) {
 }
 
 int ZuhekeForm::RefreshOn(int hint) {
-    struct Route {
-        std::initializer_list<int> hints;
-        int refresh;
-    };
-    static const Route routes[] = {
+    static const HintRoute routes[] = {
         {{kHintSubjectModified, kHintClassModified, kHintTeacherModified, kHintJiaoshiKindModified},
          kBufferedLists | kCourseList},
         {{kHintClassAdded, kHintClassDeleted, kHintClassModified}, kClassList},
@@ -65,12 +50,7 @@ int ZuhekeForm::RefreshOn(int hint) {
          kSubjectList | kPeriodMaximum},
         {{kHintJiaoshiKindAdded, kHintJiaoshiKindDeleted, kHintJiaoshiKindModified}, kRoomKindList},
     };
-    int refresh = 0;
-    for (const Route& route : routes) {
-        if (std::find(route.hints.begin(), route.hints.end(), hint) != route.hints.end())
-            refresh |= route.refresh;
-    }
-    return refresh;
+    return RefreshFor(routes, hint);
 }
 
 ZuhekeForm::ZuhekeForm(CCourseDoc& doc, Prompt& prompt) : doc_(doc), prompt_(prompt) {}
@@ -164,19 +144,9 @@ bool ZuhekeForm::RemoveMembers(const QList<int>& positions) {
     return true;
 }
 
+// Nothing left counts as 0, never below.
 int ZuhekeForm::MinRemaining() const {
-    int m = 0;
-    bool first = true;
-    for (const jgzuheke_kecheng& member : buffer_.kecheng) {
-        for (const jgzuheke_banji& banji : buffer_.banji) {
-            int r = 0;
-            doc_.GetRemainingPeriods(banji.banji, member.subject, r);
-            if (first || r < m) m = r;
-            first = false;
-            if (m <= 0) return 0;
-        }
-    }
-    return m;
+    return std::max(0, HasPeriodsForZuheke(PeriodTablesOf(doc_), buffer_));
 }
 
 void ZuhekeForm::RecomputePeriodMaximum() {
@@ -199,10 +169,8 @@ bool ZuhekeForm::Store(const QString& periodsText, const QString& headText) {
         Tell(QStringLiteral("您在缓冲区设置课程小于2,\r\n\r\n 课程门数必须大于等于2."));
         return false;
     }
-    const QString id = AllocateFourDigitId([this](const QString& candidate) {
-        return FindCombinedCourse(doc_.current.tables.zuheke, candidate) >= 0 ||
-               FindCombinedCourse(doc_.saved.tables.zuheke, candidate) >= 0;
-    });
+    const QString id =
+        AllocateFourDigitId([this](const QString& candidate) { return ZuhekeIdTaken(doc_, candidate); });
     if (id.isEmpty()) {
         Tell(QStringLiteral("支持的组合课已经到达上限,请保存后再试试.."));
         return false;
@@ -233,17 +201,17 @@ void ZuhekeForm::RefillCourses() {
         QStringList classes, members;
         for (const jgzuheke_banji& banji : course.banji) {
             const jgBanjiInfo info = t.BanjiInfo.GetById(banji.banji);
-            classes << ZuhekeShortOrFull(info.Jiancheng, info.quancheng);
+            classes << ShortOrFull(info.Jiancheng, info.quancheng);
         }
         for (const jgzuheke_kecheng& member : course.kecheng) {
             QString text;
             if (!member.teacher.isEmpty()) text = t.TeacherInfo.GetById(member.teacher).quancheng + u'-';
             const jgSubjectInfo subject = t.SubjectInfo.GetById(member.subject);
-            text += ZuhekeShortOrFull(subject.Jiancheng, subject.quancheng) + u'[' +
-                    CourseKindText(subject.type) + u']';
+            text += ShortOrFull(subject.Jiancheng, subject.quancheng) + u'[' + CourseKindText(subject.type) +
+                    u']';
             if (!member.jiaoshi.isEmpty()) {
                 const jgJiaoshiInfo kind = t.JiaoshiInfo.GetById(member.jiaoshi);
-                text += u'-' + ZuhekeShortOrFull(kind.Jiancheng, kind.quancheng);
+                text += u'-' + ShortOrFull(kind.Jiancheng, kind.quancheng);
             }
             members << text + QStringLiteral("(%1)").arg(member.renshu);
         }
@@ -265,7 +233,7 @@ void ZuhekeForm::SortCourses(int column) {
         if (column == 1) {
             for (const jgzuheke_banji& banji : course.banji) {
                 const jgBanjiInfo info = t.BanjiInfo.GetById(banji.banji);
-                k.text += ZuhekeShortOrFull(info.Jiancheng, info.quancheng);
+                k.text += ShortOrFull(info.Jiancheng, info.quancheng);
             }
         }
         if (column == 2) {

@@ -17,9 +17,6 @@ namespace quorvan {
 class CCourseDoc;
 class Prompt;
 
-// The first of "0000" to "9999" that `taken` refuses; empty when every one is taken.
-QString AllocateFourDigitId(const std::function<bool(const QString&)>& taken);
-
 // The member rows of a course as the buffer list and the editor show them: subject with its kind,
 // teacher, room kind, head count; the key is the member's position.
 QList<FormRow> ZuhekeMemberRows(const CCourseDoc& doc, const jgzuheke& course);

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "controls/opener.h"
 #include "controls/zov_button.h"
@@ -55,6 +56,22 @@ QStringList SelectedRowKeys(const CZovListCtrl* list) {
     QStringList keys;
     for (int row : list->SelectedRows()) keys << list->GetItemData(row);
     return keys;
+}
+
+QList<int> SelectedRowPositions(const CZovListCtrl* list) {
+    QList<int> positions;
+    for (const QString& key : SelectedRowKeys(list)) positions << key.toInt();
+    return positions;
+}
+
+void ShowBufferNumbers(QSpinBox* spin, QLineEdit* periodsBox, QLineEdit* headCountBox, int limit, int periods,
+                       int headCount) {
+    spin->blockSignals(true);
+    spin->setRange(0, std::max(0, limit));
+    spin->setValue(periods);
+    spin->blockSignals(false);
+    periodsBox->setText(QString::number(periods));
+    headCountBox->setText(QString::number(headCount));
 }
 
 void ShowPickItems(CZovListBox* box, const QList<PickItem>& items) {

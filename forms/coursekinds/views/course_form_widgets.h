@@ -35,6 +35,8 @@ CZovListCtrl* CourseReportList(QWidget* parent, int id, const QList<std::pair<co
 // The rows as the list shows them, each keeping its key.
 void ShowCourseRows(CZovListCtrl* list, const QList<FormRow>& rows);
 QStringList SelectedRowKeys(const CZovListCtrl* list);
+// The selected rows' keys read as positions, for lists whose rows are keyed by position.
+QList<int> SelectedRowPositions(const CZovListCtrl* list);
 // The items as the list box shows them, each keeping its key; the scroll extent follows the texts.
 void ShowPickItems(CZovListBox* box, const QList<PickItem>& items);
 // The key of the selected current item of a single-selection list, empty when none.
@@ -75,6 +77,11 @@ CoursePickColumns MakeCoursePickColumns(QWidget* parent, const CoursePickIds& id
 // "班级科目横向导入导出" (boxId), running the form's exchange.
 QHBoxLayout* CourseExchangeRow(QWidget* parent, CourseExchange& exchange, int importId, int exportId,
                                int boxId);
+
+// The buffer's number boxes: the spin box bounded by `limit` (0 at the least) and set to `periods` without
+// a signal, the periods box showing `periods` and the head-count box `headCount`.
+void ShowBufferNumbers(QSpinBox* spin, QLineEdit* periodsBox, QLineEdit* headCountBox, int limit, int periods,
+                       int headCount);
 
 // A help line in the help-text colour of the appearance settings.
 CZovStatic* CourseHelpLine(QWidget* parent, int id, const QString& text);

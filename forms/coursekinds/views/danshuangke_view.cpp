@@ -254,18 +254,8 @@ void CDanshuangkeView::ShowBuffer() {
 }
 
 void CDanshuangkeView::ShowPeriods() {
-    periodSpin_->blockSignals(true);
-    periodSpin_->setRange(0, std::max(0, form_.PeriodLimit()));
-    periodSpin_->setValue(form_.Periods());
-    periodSpin_->blockSignals(false);
-    periods_->setText(QString::number(form_.Periods()));
-    headCount_->setText(QString::number(form_.HeadCount()));
-}
-
-QList<int> CDanshuangkeView::SelectedPositions(const CZovListCtrl* list) {
-    QList<int> positions;
-    for (const QString& key : SelectedRowKeys(list)) positions << key.toInt();
-    return positions;
+    ShowBufferNumbers(periodSpin_, periods_, headCount_, form_.PeriodLimit(), form_.Periods(),
+                      form_.HeadCount());
 }
 
 void CDanshuangkeView::OnAddClasses() {
@@ -276,7 +266,7 @@ void CDanshuangkeView::OnAddClasses() {
 }
 
 void CDanshuangkeView::OnRemoveClasses() {
-    if (!form_.RemoveClasses(SelectedPositions(bufferedClasses_))) return;
+    if (!form_.RemoveClasses(SelectedRowPositions(bufferedClasses_))) return;
     FillSubjects();
     ShowBuffer();
     ShowPeriods();
@@ -291,7 +281,7 @@ void CDanshuangkeView::OnAddEntry(int week) {
 }
 
 void CDanshuangkeView::OnRemoveEntries() {
-    if (!form_.RemoveEntries(SelectedPositions(bufferedEntries_))) return;
+    if (!form_.RemoveEntries(SelectedRowPositions(bufferedEntries_))) return;
     ShowBuffer();
     ShowPeriods();
 }

@@ -74,7 +74,6 @@ class CDanshuangkeView : public CZovFormView {
     void ShowSchoolRows();
     void ShowBuffer();
     void ShowPeriods();
-    static QList<int> SelectedPositions(const CZovListCtrl* list);
 
     CCourseDoc& doc_;
     Prompt& prompt_;

@@ -22,12 +22,6 @@ namespace quorvan {
 namespace {
 const QList<std::pair<const char*, int>> kZuhekeMemberColumns{
     {"科目", 150}, {"教师", 150}, {"教室", 150}, {"组合人数", 100}};
-
-QList<int> ZuhekePositions(const CZovListCtrl* list) {
-    QList<int> positions;
-    for (const QString& key : SelectedRowKeys(list)) positions << key.toInt();
-    return positions;
-}
 }  // namespace
 
 zuheke_xiugai_dlg::zuheke_xiugai_dlg(const CCourseDoc& doc, Prompt& prompt, const jgzuheke& course,
@@ -65,7 +59,7 @@ zuheke_xiugai_dlg::zuheke_xiugai_dlg(const CCourseDoc& doc, Prompt& prompt, cons
 void zuheke_xiugai_dlg::FillRows() { ShowCourseRows(list_, editor_.Rows()); }
 
 void zuheke_xiugai_dlg::OnModify() {
-    if (editor_.SetHeadCount(ZuhekePositions(list_), headCount_->text())) FillRows();
+    if (editor_.SetHeadCount(SelectedRowPositions(list_), headCount_->text())) FillRows();
 }
 
 ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRunner editDialog)
@@ -217,12 +211,8 @@ void ZuhekeView::ShowBuffer() {
 }
 
 void ZuhekeView::ShowPeriods() {
-    periodSpin_->blockSignals(true);
-    periodSpin_->setRange(0, std::max(0, form_.PeriodLimit()));
-    periodSpin_->setValue(form_.Periods());
-    periodSpin_->blockSignals(false);
-    periods_->setText(QString::number(form_.Periods()));
-    headCount_->setText(QString::number(form_.HeadCount()));
+    ShowBufferNumbers(periodSpin_, periods_, headCount_, form_.PeriodLimit(), form_.Periods(),
+                      form_.HeadCount());
 }
 
 void ZuhekeView::OnAddClasses() {
@@ -233,7 +223,7 @@ void ZuhekeView::OnAddClasses() {
 }
 
 void ZuhekeView::OnRemoveClasses() {
-    if (!form_.RemoveClasses(ZuhekePositions(bufferedClasses_))) return;
+    if (!form_.RemoveClasses(SelectedRowPositions(bufferedClasses_))) return;
     FillSubjects();
     ShowBuffer();
     ShowPeriods();
@@ -248,7 +238,7 @@ void ZuhekeView::OnAddMember() {
 }
 
 void ZuhekeView::OnRemoveMembers() {
-    if (!form_.RemoveMembers(ZuhekePositions(bufferedMembers_))) return;
+    if (!form_.RemoveMembers(SelectedRowPositions(bufferedMembers_))) return;
     ShowBuffer();
     ShowPeriods();
 }
