@@ -16,10 +16,16 @@ FormBinding BindAdjustForm() {
 
 }  // namespace
 
-void RegisterAdjustForms(CommandHandlers& handlers) {
+void RegisterAdjustForms(CommandHandlers& handlers, ChangesPrintHook printChanges) {
     handlers.RegisterForm(32907, BindAdjustForm<copy_course_day_view>());
     handlers.RegisterForm(32905, BindAdjustForm<copy_course_kejie_view>());
-    handlers.RegisterForm(32812, BindAdjustForm<CTiaokeView>());
+    FormBinding adjust = BindAdjustForm<CTiaokeView>();
+    adjust.createView = [printChanges](CCourseDoc& doc) -> QWidget* {
+        auto* view = new CTiaokeView(doc);
+        view->SetChangesPrint(printChanges);
+        return view;
+    };
+    handlers.RegisterForm(32812, std::move(adjust));
 }
 
 }  // namespace quorvan

@@ -425,6 +425,7 @@ void CTiaokeView::ShowBiandong() {
         biandong_ = new CTiaokeBiandongDlg(doc_, this);
         biandong_->setWindowFlag(Qt::Tool);
         biandong_->move(mapToGlobal(QPoint(100, 100)));
+        biandong_->SetPrintHook(changesPrint_);
     }
     ShowWithoutActivation(biandong_);
     biandong_->RefreshChanges();

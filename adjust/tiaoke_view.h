@@ -71,6 +71,8 @@ class CTiaokeView : public CZovFormView {
     void OnSwitchesChanged(const CTiaokeCanshuDlg::Switches& switches);
     // The change comparison: made on first use, shown without taking the focus, refreshed.
     void ShowBiandong();
+    // How the change comparison opens its print window; its print button stays hidden without it.
+    void SetChangesPrint(ChangesPrintHook hook) { changesPrint_ = std::move(hook); }
     CTiaokeBiandongDlg* BiandongDialog() const { return biandong_; }
     // The soundness check dialog, shown without taking the focus.
     check_course_heli_dlg* HeliDialog() const { return heli_; }
@@ -119,6 +121,7 @@ class CTiaokeView : public CZovFormView {
     QMenu* teacherMenu_ = nullptr;
     check_course_heli_dlg* heli_ = nullptr;
     CTiaokeBiandongDlg* biandong_ = nullptr;
+    ChangesPrintHook changesPrint_;
     CTiaokeCanshuDlg* canshu_ = nullptr;
     tiaoke_gongneng_dlg* gongneng_ = nullptr;
     QTimer followTimer_;  // the mini tables' follow-up of the pointer

@@ -198,15 +198,19 @@ bool CMainFrame::RunCommand(int commandId) {
 
 CChildFrame* CMainFrame::OpenForm(int commandId) {
     const CommandRow* row = FindCommand(commandId);
-    const FormBinding* binding = app_.Handlers().Form(commandId);
-    if (row == nullptr || binding == nullptr || app_.Doc() == nullptr) return nullptr;
+    if (row == nullptr || app_.Handlers().Form(commandId) == nullptr || app_.Doc() == nullptr) return nullptr;
     const QString title = row->FormTitle();
     for (QMdiSubWindow* window : area_->subWindowList()) {
         if (window->windowTitle() != title) continue;
-        if (window->isMinimized()) window->showNormal();
-        area_->setActiveSubWindow(window);
+        ActivateChildWindow(*area_, window);
         return qobject_cast<CChildFrame*>(window);
     }
+    return OpenNewForm(commandId, title);
+}
+
+CChildFrame* CMainFrame::OpenNewForm(int commandId, const QString& title) {
+    const FormBinding* binding = app_.Handlers().Form(commandId);
+    if (binding == nullptr || app_.Doc() == nullptr) return nullptr;
     CChildFrame* frame = binding->createFrame ? binding->createFrame() : new CChildFrame();
     if (frame == nullptr) return nullptr;
     QWidget* view = binding->createView(*app_.Doc());

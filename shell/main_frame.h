@@ -36,6 +36,9 @@ class CMainFrame : public QMainWindow {
     // with the command's view is made, titled, shown maximised and given its initial update. Null when
     // the command has no form.
     CChildFrame* OpenForm(int commandId);
+    // A new frame of the command's form titled `title`, beside any open one: made, shown maximised and
+    // given its initial update. Null when the command has no form or no timetable is open.
+    CChildFrame* OpenNewForm(int commandId, const QString& title);
     // Closes every form frame but one titled "隐藏".
     void CloseFormFrames();
 

@@ -54,22 +54,42 @@ LessonChanges CompareWithBaseline(const CCourseDoc& doc) {
     return changes;
 }
 
+namespace {
+
+// The texts of the changed records in list order.
+template <class Text>
+QStringList ChangedListOf(int count, Text text) {
+    QStringList out;
+    out.reserve(count);
+    for (int i = 0; i < count; ++i) out << text(i);
+    return out;
+}
+
+}  // namespace
+
 QStringList LessonChanges::BanjiNames() const {
-    QStringList names;
-    for (int i = 0; i < classes.Count(); ++i) names << classes.GetAt(i).quancheng;
-    return names;
+    return ChangedListOf(classes.Count(), [this](int i) { return classes.GetAt(i).quancheng; });
 }
 
 QStringList LessonChanges::TeacherNames() const {
-    QStringList names;
-    for (int i = 0; i < teachers.Count(); ++i) names << teachers.GetAtInPinyinOrder(i).quancheng;
-    return names;
+    return ChangedListOf(teachers.Count(),
+                         [this](int i) { return teachers.GetAtInPinyinOrder(i).quancheng; });
 }
 
 QStringList LessonChanges::RoomNames() const {
-    QStringList names;
-    for (int i = 0; i < rooms.Count(); ++i) names << rooms.GetDisplayAt(i).quancheng;
-    return names;
+    return ChangedListOf(rooms.Count(), [this](int i) { return rooms.GetDisplayAt(i).quancheng; });
+}
+
+QStringList LessonChanges::BanjiIds() const {
+    return ChangedListOf(classes.Count(), [this](int i) { return classes.GetAt(i).id; });
+}
+
+QStringList LessonChanges::TeacherIds() const {
+    return ChangedListOf(teachers.Count(), [this](int i) { return teachers.GetAtInPinyinOrder(i).id; });
+}
+
+QStringList LessonChanges::RoomIds() const {
+    return ChangedListOf(rooms.Count(), [this](int i) { return rooms.GetDisplayAt(i).id; });
 }
 
 }  // namespace quorvan

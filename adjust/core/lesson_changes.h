@@ -18,6 +18,10 @@ struct LessonChanges {
     QStringList BanjiNames() const;
     QStringList TeacherNames() const;
     QStringList RoomNames() const;
+    // The ids in list order.
+    QStringList BanjiIds() const;
+    QStringList TeacherIds() const;
+    QStringList RoomIds() const;
 };
 
 LessonChanges CompareWithBaseline(const CCourseDoc& doc);

@@ -30,7 +30,9 @@ int main(int argc, char* argv[]) {
     quorvan::RegisterExamForms(services.handlers);
     quorvan::RegisterConstraintForms(services.handlers);
     quorvan::RegisterConstraintSetterForms(services.handlers);
-    quorvan::RegisterAdjustForms(services.handlers);
+    // The change comparison of the manual adjustment prints through the print workbench.
+    quorvan::RegisterAdjustForms(services.handlers,
+                                 {quorvan::OpenChangedCoursesPrint, quorvan::RestrictPrintWindow});
     quorvan::RegisterPrintForms(services.handlers);
     quorvan::RegisterStatisticsForms(services.handlers);
     quorvan::RegisterSubstituteForms(services.handlers);

@@ -256,7 +256,7 @@ class ContentComposer {
 }  // namespace
 
 TimetableContent ComposeTimetable(const CCourseDoc& doc, TimetableOwner owner, const QString& id,
-                                  bool element, const CellSink& sink) {
+                                  bool element, const ContentCellSink& sink) {
     const ContentComposer cc(doc, element);
     const DocTables& t = doc.current.tables;
     const CourseAllSet& all = doc.current.CourseAll;

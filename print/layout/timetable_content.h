@@ -25,13 +25,13 @@ struct TimetableContent {
 };
 
 // Receives every composed cell: its timeslice, content, kind and the lesson that goes with it.
-using CellSink = std::function<void(const Timeslice& ts, const CourseCellContent& content, int kind,
-                                    const jgCourseAll& lesson)>;
+using ContentCellSink = std::function<void(const Timeslice& ts, const CourseCellContent& content, int kind,
+                                           const jgCourseAll& lesson)>;
 
 // Composes the timetable of the owner for the single-timetable family (element = false) or the sheet
 // element family (element = true), handing every cell to sink.
 TimetableContent ComposeTimetable(const CCourseDoc& doc, TimetableOwner owner, const QString& id,
-                                  bool element, const CellSink& sink);
+                                  bool element, const ContentCellSink& sink);
 
 // The single-timetable family: fills the document (already built for the school) with the texts of the
 // class, teacher or room.
