@@ -1,14 +1,11 @@
 #include "print/views/print_course_hang_view.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDialog>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -16,6 +13,9 @@
 #include <QVBoxLayout>
 
 #include "controls/layout/qt_font.h"
+#include "controls/zov_check_box.h"
+#include "controls/zov_group_box.h"
+#include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "document/view_hints.h"
 #include "model/code_texts.h"
@@ -69,24 +69,24 @@ course_hang_dlg::course_hang_dlg(int mode, const CCourseDoc& doc, const jgprint_
         if (ok) row_.title_font = row_.time_font = LogFontFromQFont(f, row_.title_font);
     });
     int r = 0;
-    grid->addWidget(new QLabel(QStringLiteral("类别"), this), r, 0);
+    grid->addWidget(new CZovStatic(QStringLiteral("类别"), this), r, 0);
     grid->addWidget(kind_, r, 1);
-    grid->addWidget(new QLabel(QStringLiteral("午别"), this), r, 2);
+    grid->addWidget(new CZovStatic(QStringLiteral("午别"), this), r, 2);
     grid->addWidget(wubie_, r, 3);
-    grid->addWidget(new QLabel(QStringLiteral("第"), this), r, 4);
+    grid->addWidget(new CZovStatic(QStringLiteral("第"), this), r, 4);
     grid->addWidget(kejie_, r, 5);
-    grid->addWidget(new QLabel(QStringLiteral("节"), this), r++, 6);
-    grid->addWidget(new QLabel(QStringLiteral("标题"), this), r, 0);
+    grid->addWidget(new CZovStatic(QStringLiteral("节"), this), r++, 6);
+    grid->addWidget(new CZovStatic(QStringLiteral("标题"), this), r, 0);
     grid->addWidget(title_, r, 1, 1, 4);
     grid->addWidget(titleFont, r++, 5, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("显示高度比例"), this), r, 0);
+    grid->addWidget(new CZovStatic(QStringLiteral("显示高度比例"), this), r, 0);
     grid->addWidget(xishu_, r++, 1);
-    grid->addWidget(new QLabel(QStringLiteral("时间"), this), r, 0);
+    grid->addWidget(new CZovStatic(QStringLiteral("时间"), this), r, 0);
     grid->addWidget(start_, r, 1);
-    grid->addWidget(new QLabel(QStringLiteral("---"), this), r, 2);
+    grid->addWidget(new CZovStatic(QStringLiteral("---"), this), r, 2);
     grid->addWidget(end_, r++, 3);
 
-    auto* group = new QGroupBox(QStringLiteral("当类别为自定义课节时,请设置每天显示的内容"), this);
+    auto* group = new CZovGroupBox(QStringLiteral("当类别为自定义课节时,请设置每天显示的内容"), this);
     auto* g = new QGridLayout(group);
     day_ = new QComboBox(group);
     day_->setObjectName(QStringLiteral("day"));
@@ -107,10 +107,10 @@ course_hang_dlg::course_hang_dlg(int mode, const CCourseDoc& doc, const jgprint_
     days_->setHorizontalHeaderLabels({QStringLiteral("第几天"), QStringLiteral("标题")});
     days_->setSelectionBehavior(QAbstractItemView::SelectRows);
     days_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->addWidget(new QLabel(QStringLiteral("第"), group), 0, 0);
+    g->addWidget(new CZovStatic(QStringLiteral("第"), group), 0, 0);
     g->addWidget(day_, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("天"), group), 0, 2);
-    g->addWidget(new QLabel(QStringLiteral("显示标题"), group), 1, 0);
+    g->addWidget(new CZovStatic(QStringLiteral("天"), group), 0, 2);
+    g->addWidget(new CZovStatic(QStringLiteral("显示标题"), group), 1, 0);
     g->addWidget(dayTitle_, 1, 1, 1, 2);
     g->addWidget(dayFont, 1, 3);
     g->addWidget(add, 2, 0);
@@ -207,10 +207,10 @@ print_course_hang_view::print_course_hang_view(CCourseDoc& doc, Prompt* prompt, 
     setWindowTitle(QStringLiteral("课表行信息设置"));
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    auto* insertGroup = new QGroupBox(QStringLiteral("在选中行的前面或后面插入新行"), this);
+    auto* insertGroup = new CZovGroupBox(QStringLiteral("在选中行的前面或后面插入新行"), this);
     auto* ig = new QHBoxLayout(insertGroup);
     auto* insert = RowButton(QStringLiteral("插入新行"), insertGroup, "insert");
-    after_ = new QCheckBox(QStringLiteral("后面插入"), insertGroup);
+    after_ = new CZovCheckBox(QStringLiteral("后面插入"), insertGroup);
     after_->setObjectName(QStringLiteral("after"));
     ig->addWidget(insert);
     ig->addWidget(after_);
@@ -219,7 +219,7 @@ print_course_hang_view::print_course_hang_view(CCourseDoc& doc, Prompt* prompt, 
     auto* remove = RowButton(QStringLiteral("删除"), this, "delete");
     top->addWidget(modify);
     top->addWidget(remove);
-    auto* timeGroup = new QGroupBox(QStringLiteral("批量修改时间"), this);
+    auto* timeGroup = new CZovGroupBox(QStringLiteral("批量修改时间"), this);
     auto* tg = new QHBoxLayout(timeGroup);
     minutes_ = new QLineEdit(QStringLiteral("0"), timeGroup);
     minutes_->setObjectName(QStringLiteral("minutes"));
@@ -227,7 +227,7 @@ print_course_hang_view::print_course_hang_view(CCourseDoc& doc, Prompt* prompt, 
     auto* earlier = RowButton(QStringLiteral("提前"), timeGroup, "earlier");
     auto* later = RowButton(QStringLiteral("推迟"), timeGroup, "later");
     tg->addWidget(minutes_);
-    tg->addWidget(new QLabel(QStringLiteral("分钟"), timeGroup));
+    tg->addWidget(new CZovStatic(QStringLiteral("分钟"), timeGroup));
     tg->addWidget(earlier);
     tg->addWidget(later);
     top->addWidget(timeGroup);

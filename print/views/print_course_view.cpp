@@ -1,11 +1,8 @@
 #include "print/views/print_course_view.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -14,9 +11,13 @@
 
 #include "controls/layout/page_printer.h"
 #include "controls/layout/zov_yemian_setup_dlg.h"
+#include "controls/zov_check_box.h"
+#include "controls/zov_group_box.h"
 #include "controls/zov_list_box.h"
+#include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "document/view_hints.h"
+#include "model/appearance_settings.h"
 #include "model/code_texts.h"
 #include "platform/paths.h"
 #include "print/layout/print_settings.h"
@@ -69,7 +70,7 @@ void CPrintCourseView::BuildControls() {
     left->setContentsMargins(0, 0, 0, 0);
     root->addWidget(leftPane, 0);
 
-    auto* printGroup = new QGroupBox(QStringLiteral("打印导出课表"), this);
+    auto* printGroup = new CZovGroupBox(QStringLiteral("打印导出课表"), this);
     auto* printRow = new QHBoxLayout(printGroup);
     QPushButton* showPrint = Button(QStringLiteral("打印课表"), printGroup, "show_print");
     QPushButton* showSet = Button(QStringLiteral("页面/表参数"), printGroup, "show_settings");
@@ -77,7 +78,7 @@ void CPrintCourseView::BuildControls() {
     printRow->addWidget(showSet);
     left->addWidget(printGroup);
 
-    auto* addGroup = new QGroupBox(QStringLiteral("添加要打印的班级/教师/教室课表"), this);
+    auto* addGroup = new CZovGroupBox(QStringLiteral("添加要打印的班级/教师/教室课表"), this);
     auto* addGrid = new QGridLayout(addGroup);
     QPushButton* addClass = Button(QStringLiteral("增加选中班级"), addGroup, "add_class");
     QPushButton* addTeacher = Button(QStringLiteral("增加选中教师"), addGroup, "add_teacher");
@@ -95,7 +96,7 @@ void CPrintCourseView::BuildControls() {
     const auto column = [this, lists](const QString& title, QList<QWidget*> filters, CZovListBox*& list,
                                       const char* name) {
         auto* box = new QVBoxLayout;
-        box->addWidget(new QLabel(title, this));
+        box->addWidget(new CZovStatic(title, this));
         for (QWidget* f : filters) box->addWidget(f);
         list = new CZovListBox(this);
         list->setObjectName(QString::fromLatin1(name));
@@ -115,7 +116,7 @@ void CPrintCourseView::BuildControls() {
         auto* l = new QHBoxLayout(row);
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(w, 1);
-        l->addWidget(new QLabel(text, row));
+        l->addWidget(new CZovStatic(text, row));
         return row;
     };
     column(QStringLiteral("教室"), {categoryCombo_}, roomList_, "room_list");
@@ -128,21 +129,22 @@ void CPrintCourseView::BuildControls() {
 
     auto* right = new QVBoxLayout;
     root->addLayout(right, 1);
-    auto* hint1 = new QLabel(
+    auto* hint1 = new CZovStatic(
         QStringLiteral(
             "提示：双击某个班级、教师、教室可以添加其课表到右边，也可以选中多个后点击【增加班级】、【增加教"
             "师】、【增加教室】批量增加课表到右边。"),
         this);
-    auto* hint2 =
-        new QLabel(QStringLiteral("可以点击教师列表上方教研组、年级、科目对教师进行过滤。其中年级、科目是指"
-                                  "教师课表上（不是选课里面）有此科目或有此年级的某个班级。"),
-                   this);
-    hint1->setStyleSheet(QStringLiteral("color: #0000c0"));
-    hint2->setStyleSheet(QStringLiteral("color: #c00000"));
+    auto* hint2 = new CZovStatic(
+        QStringLiteral("可以点击教师列表上方教研组、年级、科目对教师进行过滤。其中年级、科目是指"
+                       "教师课表上（不是选课里面）有此科目或有此年级的某个班级。"),
+        this);
+    const ThemeSettings& theme = GlobalThemeSettings();
+    hint1->SetCustomColor(theme.helpe_text_color_user != 0, theme.helpe_text_color);
+    hint2->SetCustomColor(theme.helpe_text_color_user != 0, theme.helpe_text_color);
     right->addWidget(hint1);
     right->addWidget(hint2);
     auto* nav = new QHBoxLayout;
-    excel_ = new QCheckBox(QStringLiteral("显示导出到Excel效果"), this);
+    excel_ = new CZovCheckBox(QStringLiteral("显示导出到Excel效果"), this);
     excel_->setObjectName(QStringLiteral("show_excel"));
     first_ = Button(QStringLiteral("首页"), this, "first");
     previous_ = Button(QStringLiteral("上页"), this, "previous");
@@ -151,7 +153,7 @@ void CPrintCourseView::BuildControls() {
     number_ = new QLineEdit(this);
     number_->setObjectName(QStringLiteral("sheet_number"));
     number_->setMaximumWidth(50);
-    count_ = new QLabel(QStringLiteral("/"), this);
+    count_ = new CZovStatic(QStringLiteral("/"), this);
     count_->setObjectName(QStringLiteral("sheet_count"));
     go_ = Button(QStringLiteral("定位"), this, "go");
     nav->addWidget(excel_);

@@ -1,15 +1,12 @@
 #include "print/views/print_table_params_dlg.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -17,6 +14,9 @@
 #include <QVBoxLayout>
 
 #include "controls/layout/qt_font.h"
+#include "controls/zov_check_box.h"
+#include "controls/zov_group_box.h"
+#include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "platform/prompt.h"
 #include "print/layout/print_settings.h"
@@ -43,13 +43,13 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& doc, const 
     dateEdit_ = new QDateEdit(this);
     dateEdit_->setCalendarPopup(true);
     dateEdit_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    top->addWidget(new QLabel(QStringLiteral("学期"), this));
+    top->addWidget(new CZovStatic(QStringLiteral("学期"), this));
     top->addWidget(termEdit_, 1);
-    top->addWidget(new QLabel(QStringLiteral("执行日期"), this));
+    top->addWidget(new CZovStatic(QStringLiteral("执行日期"), this));
     top->addWidget(dateEdit_);
     root->addLayout(top);
 
-    auto* fonts = new QGroupBox(QStringLiteral("设置课程表字体"), this);
+    auto* fonts = new CZovGroupBox(QStringLiteral("设置课程表字体"), this);
     auto* fontRow = new QHBoxLayout(fonts);
     const auto fontButton = [this, fonts, fontRow](const QString& text, LogFont* target) {
         auto* b = new QPushButton(text, fonts);
@@ -66,13 +66,13 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& doc, const 
     fontButton(QStringLiteral("课节副标题"), &canshu_.fonts.kejiefu);
     fontButton(QStringLiteral("课节副标题2"), &canshu_.fonts.kejiefu2);
     fontButton(QStringLiteral("备注栏字体"), &canshu_.fonts.beizhu);
-    auto* automatic = new QCheckBox(QStringLiteral("自动"), fonts);
+    auto* automatic = new CZovCheckBox(QStringLiteral("自动"), fonts);
     automatic->setChecked(canshu_.fonts.zidong != 0);
     connect(automatic, &QCheckBox::toggled, this, [this](bool on) { canshu_.fonts.zidong = on ? 1 : 0; });
     fontRow->addWidget(automatic);
     root->addWidget(fonts);
 
-    auto* ratios = new QGroupBox(QStringLiteral("表格各项大小比值"), this);
+    auto* ratios = new CZovGroupBox(QStringLiteral("表格各项大小比值"), this);
     new QGridLayout(ratios);
     AddNumber(ratios, QStringLiteral("主标题高度"), &canshu_.zhutitleHeight, "zhutitleHeight");
     AddNumber(ratios, QStringLiteral("副标题高度"), &canshu_.futitleHeight, "futitleHeight");
@@ -88,13 +88,13 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& doc, const 
               "line_biankuang_width");
     root->addWidget(ratios);
 
-    auto* size = new QGroupBox(QStringLiteral("每个课表大小(单位:毫米)"), this);
+    auto* size = new CZovGroupBox(QStringLiteral("每个课表大小(单位:毫米)"), this);
     auto* sizeGrid = new QGridLayout(size);
     pageSize_ = new QLineEdit(size);
     pageSize_->setObjectName(QStringLiteral("page_size"));
-    sizeGrid->addWidget(new QLabel(QStringLiteral("每页纸打印课表个数:"), size), 0, 0);
+    sizeGrid->addWidget(new CZovStatic(QStringLiteral("每页纸打印课表个数:"), size), 0, 0);
     sizeGrid->addWidget(pageSize_, 0, 1);
-    custom_ = new QCheckBox(QStringLiteral("自定义课表大小"), size);
+    custom_ = new CZovCheckBox(QStringLiteral("自定义课表大小"), size);
     custom_->setObjectName(QStringLiteral("custom_size"));
     sizeGrid->addWidget(custom_, 0, 2);
     AddNumber(size, QStringLiteral("宽"), &canshu_.width, "width");
@@ -107,13 +107,13 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& doc, const 
     });
     root->addWidget(size);
 
-    auto* gaps = new QGroupBox(QStringLiteral("表与表之间的间距(单位:毫米)"), this);
+    auto* gaps = new CZovGroupBox(QStringLiteral("表与表之间的间距(单位:毫米)"), this);
     new QGridLayout(gaps);
     AddNumber(gaps, QStringLiteral("行间距"), &canshu_.jianju_row, "jianju_row");
     AddNumber(gaps, QStringLiteral("列间距"), &canshu_.jianju_col, "jianju_col");
     root->addWidget(gaps);
 
-    auto* show = new QGroupBox(QStringLiteral("显示参数"), this);
+    auto* show = new CZovGroupBox(QStringLiteral("显示参数"), this);
     auto* showGrid = new QGridLayout(show);
     const std::pair<const char16_t*, int*> switches[] = {
         {u"只显示科目", &canshu_.onlysubject},          {u"显示节数", &canshu_.zongjieshu},
@@ -123,7 +123,7 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& doc, const 
     };
     int n = 0;
     for (const auto& [text, member] : switches) {
-        auto* box = new QCheckBox(QString::fromUtf16(text), show);
+        auto* box = new CZovCheckBox(QString::fromUtf16(text), show);
         box->setChecked(*member != 0);
         int* target = member;
         connect(box, &QCheckBox::toggled, this, [target](bool on) { *target = on ? 1 : 0; });
@@ -132,7 +132,7 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& doc, const 
     }
     root->addWidget(show);
 
-    auto* shares = new QGroupBox(
+    auto* shares = new CZovGroupBox(
         QStringLiteral("课节中主标题占课节总高度的比例（主标题就是课节中第一行，一般用于显示科目名称）"),
         this);
     new QGridLayout(shares);
@@ -145,12 +145,12 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& doc, const 
     logoEdit_ = new QLineEdit(this);
     logoEdit_->setObjectName(QStringLiteral("logo"));
     auto* choose = new QPushButton(QStringLiteral("选择"), this);
-    logoRow->addWidget(new QLabel(QStringLiteral("设置LOGO(图片路径)"), this));
+    logoRow->addWidget(new CZovStatic(QStringLiteral("设置LOGO(图片路径)"), this));
     logoRow->addWidget(logoEdit_, 1);
     logoRow->addWidget(choose);
     connect(choose, &QPushButton::clicked, this, &CSetCourseBiaoDayingInfo::ChooseLogo);
     root->addLayout(logoRow);
-    root->addWidget(new QLabel(QStringLiteral("设置备注"), this));
+    root->addWidget(new CZovStatic(QStringLiteral("设置备注"), this));
     remark_ = new QPlainTextEdit(this);
     remark_->setObjectName(QStringLiteral("remark"));
     remark_->setMaximumHeight(60);
@@ -179,7 +179,7 @@ void CSetCourseBiaoDayingInfo::AddNumber(QWidget* parent, const QString& label, 
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaximumWidth(70);
     const int row = 1 + at / 8, col = (at % 8);
-    grid->addWidget(new QLabel(label, parent), row, col);
+    grid->addWidget(new CZovStatic(label, parent), row, col);
     grid->addWidget(edit, row, col + 1);
     numbers_.insert(edit, target);
 }

@@ -86,7 +86,9 @@ void CKeshiTongjiView::InsertJintieColumns() {
     for (int c = 0; c < headings.size(); ++c) {
         const QString& h = headings[c];
         const bool wide = c == 0 || h.isEmpty() || c >= headings.size() - 2;
-        jintie_->InsertColumn(c, h, c == 0 ? 80 : wide ? 80 : 50);
+        // Never narrower than the heading, so that "正课(金额)" and long kind names read whole.
+        const int heading = jintie_->header()->fontMetrics().horizontalAdvance(h) + 16;
+        jintie_->InsertColumn(c, h, std::max(wide ? 80 : 50, heading));
     }
 }
 

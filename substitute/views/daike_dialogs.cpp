@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "controls/zov_check_box.h"
 #include "controls/zov_static.h"
 #include "forms/basic/presenters/basic_form.h"
 #include "model/text_util.h"
@@ -39,7 +40,7 @@ CDaikeStepTongjiDlg::CDaikeStepTongjiDlg(const DaikeTongjiCanshu& canshu, Prompt
     layout->addLayout(row);
     const char16_t* texts[3] = {u"%*(班级数-1)+1", u"%*(班级数)+1", u"%*班级数"};
     for (int i = 0; i < 3; ++i) {
-        methods_[i] = new QRadioButton(QString::fromUtf16(texts[i]), this);
+        methods_[i] = new CZovRadio(QString::fromUtf16(texts[i]), this);
         methods_[i]->setObjectName(QString::number(1097 + i));
         methods_[i]->setAutoExclusive(false);
         methods_[i]->setChecked(canshu.fangshi == i + 1);
