@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "adjust/core/adjust_session.h"
+#include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "document/view_hints.h"
 #include "grids/display_course_dlg.h"
@@ -167,7 +168,7 @@ void CopyCourseForm::Layout() {
     const int bottom = PlacePickers(QPoint(left + 10, 10));
     auto* label = findChild<QLabel*>(QStringLiteral("1140"));
     if (!label) {
-        label = new QLabel(QStringLiteral("重复次数"), this);
+        label = new CZovStatic(QStringLiteral("重复次数"), this);
         label->setObjectName(QStringLiteral("1140"));
         label->show();
     }
@@ -206,7 +207,7 @@ int copy_course_day_view::PlacePickers(QPoint at) {
         const QString name = QStringLiteral("day_caption_%1").arg(i);
         auto* caption = findChild<QLabel*>(name);
         if (!caption) {
-            caption = new QLabel(QString::fromUtf8(captions[i]) + QStringLiteral("  星期"), this);
+            caption = new CZovStatic(QString::fromUtf8(captions[i]) + QStringLiteral("  星期"), this);
             caption->setObjectName(name);
             caption->show();
         }
@@ -273,7 +274,7 @@ int copy_course_kejie_view::PlacePickers(QPoint at) {
         const QString name = QStringLiteral("kejie_caption_%1").arg(row);
         auto* caption = findChild<QLabel*>(name);
         if (!caption) {
-            caption = new QLabel(QString::fromUtf8(captions[row]), this);
+            caption = new CZovStatic(QString::fromUtf8(captions[row]), this);
             caption->setObjectName(name);
             caption->show();
         }

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "grids/display_course_dlg.h"
 #include "platform/ini_file.h"
@@ -27,7 +28,7 @@ void ShowWithoutActivation(QWidget* w) {
 CTiaokeView::CTiaokeView(CCourseDoc& doc, QWidget* parent)
     : CZovFormView(parent), doc_(doc), session_(&doc, this), reasonTip_(this) {
     setObjectName(QStringLiteral("tiaoke_view"));
-    title_ = new QLabel(this);
+    title_ = new CZovStatic(this);
     title_->setObjectName(QStringLiteral("1157"));
     QFont font(QStringLiteral("宋体"));
     font.setPixelSize(20);

@@ -38,17 +38,13 @@ CPianJiankaoDlg::CPianJiankaoDlg(CCourseDoc& doc, Prompt& prompt, QWidget* paren
     layout->addWidget(gradeSubject_);
     layout->addWidget(subject_);
     layout->addWidget(JiankaoLine(this, 1155));
-    classesRule_ = new QRadioButton(QStringLiteral("任有当前班级与科目的教师，不能安排"), this);
+    classesRule_ = new CZovRadio(QStringLiteral("任有当前班级与科目的教师，不能安排"), this);
     classesRule_->setObjectName(QString::number(1097));
-    gradesRule_ = new QRadioButton(QStringLiteral("任有当前年级与科目的教师，不能安排"), this);
+    gradesRule_ = new CZovRadio(QStringLiteral("任有当前年级与科目的教师，不能安排"), this);
     gradesRule_->setObjectName(QString::number(1099));
-    subjectRule_ = new QRadioButton(QStringLiteral("任有当前考试科目的教师，不能安排"), this);
+    subjectRule_ = new CZovRadio(QStringLiteral("任有当前考试科目的教师，不能安排"), this);
     subjectRule_->setObjectName(QString::number(1098));
-    for (QRadioButton* radio : {classesRule_, gradesRule_, subjectRule_}) {
-        // Light text over the dialog's dark background, as the check boxes draw theirs.
-        radio->setStyleSheet(QStringLiteral("QRadioButton { color: white; }"));
-        layout->addWidget(radio);
-    }
+    for (QRadioButton* radio : {classesRule_, gradesRule_, subjectRule_}) layout->addWidget(radio);
     layout->addWidget(JiankaoLine(this, 1154));
     log_ = new QPlainTextEdit(this);
     log_->setObjectName(QString::number(1078));
