@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "export/timetable_files.h"
 #include "print/layout/print_course_doc.h"
@@ -56,7 +57,7 @@ class HtmlPageTest : public ::testing::Test {
 
     // The page of the timetable laid out as the workbench adds it, with the corner font at height 15 and
     // a mark font of height 12.
-    QString Page(int kind, const char* id) {
+    QString Page(int kind, const char* id, const std::function<void(print_course_yuansu&)>& change = {}) {
         print_course_doc pages;
         pages.doc = &doc;
         pages.SetPageSetup(PageSetup());
@@ -67,6 +68,7 @@ class HtmlPageTest : public ::testing::Test {
         if (kind == 3) pages.add_jiaoshi(Q(id), measurer);
         print_course_yuansu e = pages.yuansu.first();
         e.head.font.height = 15;
+        if (change) change(e);
         HtmlMark mark;
         mark.font.height = 12;
         mark.rct = {0, 0, 80, 20};
@@ -154,6 +156,42 @@ TEST_F(HtmlPageTest, AlternateWeekAndCombinedCellsLinkEveryLesson) {
                           "<a href=\"../banji/初一\\(2\\)班\\(00102\\).html\">&nbsp;一2</a></font>")));
     // The teacher's combined slot names the room of the last lesson read, marked "[组]".
     EXPECT_TRUE(Matches(teacherPage, Q("<a href=\" \"><br>\\[组\\]</a>")));
+
+    // Both weeks: the double-week line follows the single-week one, opened with a blank after a subject.
+    jgCourseAll single = Lesson("5", "00102", "001", "T01", 3, Timeslice(2, 2, 1));
+    single.ds = 1;
+    jgCourseAll twin = Lesson("6", "00102", "002", "T02", 3, Timeslice(2, 2, 1));
+    twin.ds = 2;
+    all.Insert(single);
+    all.Insert(twin);
+    EXPECT_TRUE(Matches(Page(1, "00102"),
+                        Q("<a href=\"../teacher/张三\\(T01\\).html\"><br>张三\\(单\\)</a></font>"
+                          "<font [^>]*><a href=\"../teacher/李四\\(T02\\).html\">&nbsp;李四\\(双\\)</a>")));
+}
+
+TEST_F(HtmlPageTest, FooterParagraphsAndAllowanceNotes) {
+    doc.MutableCurrent().CourseAll.Insert(Lesson("1", "00101", "001", "T01", 1, Timeslice(1, 1, 1)));
+    const QString page = Page(1, "00101", [](print_course_yuansu& e) {
+        e.canshu.jintie = 1;
+        e.canshu.display_jintie = 1;
+        e.beizhu.text = Q("课时<统计>");
+        e.beizhu.font.height = 14;
+        e.beizhu.rct_alt = {0, 0, 300, 20};
+        e.beizhu.text2 = Q("备注");
+        e.beizhu.font2.height = 12;
+        e.beizhu.rct2 = {0, 20, 200, 40};
+        const int at = e.FindKejie(1, 1, 1);
+        e.kejie[at].label.text = Q("早");
+        e.kejie[at].label.tag = 0x0000FF;
+        e.kejie[at].label.font.height = 9;
+    });
+    // Each paragraph takes the smaller of the two heights.
+    EXPECT_TRUE(
+        page.contains(Q("<p style=\"width:300px;border-style:none;text-align:left;border-width:0px;"
+                        "font-size:12px\">课时&lt;统计&gt;</p><p style=\"width:200px;border-style:none;"
+                        "text-align:left;border-width:0px;font-size:12px\">备注</p>")));
+    EXPECT_TRUE(Matches(page, Q("</a><font style=\"font-size:9px;color:RGB\\(255,0,0\\);font-family:'[^']*';"
+                                "text-align:center\">\\(早\\)</font></font>")));
 }
 
 TEST(HtmlTextTest, EscapingLinksAndPageNames) {
