@@ -11,6 +11,7 @@
 #include "platform/file_names.h"
 #include "print/layout/print_course_doc.h"
 #include "storage/markup_writer.h"
+#include "storage/xml_elements.h"
 
 namespace quorvan {
 
@@ -84,8 +85,28 @@ QString HtmlCellStyle(const char* cell, const HtmlColours& c, const int32_t* bac
     return style + QStringLiteral("}\r\n");
 }
 
-// The text of a table's style attribute after its border width.
-const QString kHtmlFullWidth = QStringLiteral("width:100%;text-align:center;");
+// A table of the given border width over the whole width, without padding or spacing; with `voidFrame`,
+// without outer frame.
+MarkupNode* HtmlTable(MarkupNode* parent, int border, bool voidFrame) {
+    MarkupNode* table = HtmlAdd(parent, "table");
+    HtmlAttr(table, QStringLiteral("style"),
+             HtmlPx("border-width:%dpx;", border) + QStringLiteral("width:100%;text-align:center;"));
+    HtmlAttr(table, QStringLiteral("cellpadding"), QStringLiteral("0"));
+    HtmlAttr(table, QStringLiteral("cellspacing"), QStringLiteral("0"));
+    if (voidFrame) HtmlAttr(table, QStringLiteral("frame"), QStringLiteral("void"));
+    return table;
+}
+
+// A row of the header table holding one borderless cell of the rectangle's size; `rowStyle` follows the
+// row's height.
+MarkupNode* HtmlHeaderRow(MarkupNode* table, const Rect& r, const char* rowStyle) {
+    MarkupNode* tr = HtmlAdd(table, "tr");
+    HtmlAttr(tr, QStringLiteral("style"), HtmlPx("height:%dpx;", HtmlHeight(r)) + QLatin1String(rowStyle));
+    MarkupNode* td = HtmlAdd(tr, "td");
+    HtmlAttr(td, QStringLiteral("style"),
+             HtmlPx("width:%dpx;", HtmlWidth(r)) + QStringLiteral("border-style:none;border-width:0px;"));
+    return td;
+}
 
 // ---- one timetable page ----
 
@@ -229,31 +250,13 @@ MarkupNode* HtmlTimetablePage::Build(const HtmlColours& colours, const HtmlMark&
 }
 
 void HtmlTimetablePage::HeaderTable(MarkupNode* center) {
-    MarkupNode* outer = HtmlAdd(center, "table");
-    HtmlAttr(outer, QStringLiteral("style"), QStringLiteral("border-width:0px;") + kHtmlFullWidth);
-    HtmlAttr(outer, QStringLiteral("cellpadding"), QStringLiteral("0"));
-    HtmlAttr(outer, QStringLiteral("cellspacing"), QStringLiteral("0"));
-    HtmlAttr(outer, QStringLiteral("frame"), QStringLiteral("void"));
-
+    MarkupNode* outer = HtmlTable(center, 0, true);
     const STR_RCT& t = e_.zhutitle;
-    MarkupNode* titleRow = HtmlAdd(outer, "tr");
-    HtmlAttr(titleRow, QStringLiteral("style"),
-             HtmlPx("height:%dpx;", HtmlHeight(t.rct)) +
-                 QStringLiteral("border-style:none;border-width:0px;text-align:center;"));
-    MarkupNode* titleCell = HtmlAdd(titleRow, "td");
-    HtmlAttr(titleCell, QStringLiteral("style"),
-             HtmlPx("width:%dpx;", HtmlWidth(t.rct)) + QStringLiteral("border-style:none;border-width:0px;"));
-    AddHtmlFont(titleCell, HtmlEscape(t.text), t.font);
-
+    AddHtmlFont(HtmlHeaderRow(outer, t.rct, "border-style:none;border-width:0px;text-align:center;"),
+                HtmlEscape(t.text), t.font);
     const FUTITLE_RCT& f = e_.futitle;
-    MarkupNode* headerRow = HtmlAdd(outer, "tr");
-    HtmlAttr(headerRow, QStringLiteral("style"),
-             HtmlPx("height:%dpx;", HtmlHeight(f.rct1)) +
-                 QStringLiteral("border-style:none;text-align:left;border-width:0px;"));
-    MarkupNode* headerCell = HtmlAdd(headerRow, "td");
-    HtmlAttr(
-        headerCell, QStringLiteral("style"),
-        HtmlPx("width:%dpx;", HtmlWidth(f.rct1)) + QStringLiteral("border-style:none;border-width:0px;"));
+    MarkupNode* headerCell =
+        HtmlHeaderRow(outer, f.rct1, "border-style:none;text-align:left;border-width:0px;");
     const QString indent = QStringLiteral("&nbsp;&nbsp;");
     AddHtmlFont(headerCell, indent + HtmlEscape(f.text1), f.font1);
     if (e_.canshu.renjiaoxueke) AddHtmlFont(headerCell, indent + HtmlEscape(f.text2), f.font2);
@@ -261,10 +264,7 @@ void HtmlTimetablePage::HeaderTable(MarkupNode* center) {
         AddHtmlFont(headerCell, indent + HtmlEscape(f.zongjieshu_text), f.zongjieshu_font);
     AddHtmlFont(headerCell, indent + HtmlEscape(f.date_text), f.date_font);
 
-    MarkupNode* table = HtmlAdd(headerCell, "table");
-    HtmlAttr(table, QStringLiteral("style"), HtmlPx("border-width:%dpx;", 4) + kHtmlFullWidth);
-    HtmlAttr(table, QStringLiteral("cellpadding"), QStringLiteral("0"));
-    HtmlAttr(table, QStringLiteral("cellspacing"), QStringLiteral("0"));
+    MarkupNode* table = HtmlTable(headerCell, 4, false);
 
     const STR_RCT& corner = e_.head;
     MarkupNode* heading = HtmlAdd(table, "tr");
@@ -557,27 +557,8 @@ HtmlColours HtmlColours::From(const ThemeSettings& theme) {
 }
 
 QString HtmlEscape(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-            case u'&':
-                out += u"&amp;";
-                break;
-            case u'<':
-                out += u"&lt;";
-                break;
-            case u'>':
-                out += u"&gt;";
-                break;
-            case u'"':
-                out += u"&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    // The markup escapes of the XML file, and the quotation mark, which ends an attribute's value.
+    return xml::EscapeText(text).replace(u'"', QStringLiteral("&quot;"));
 }
 
 QString HtmlLink(const QString& path) {
@@ -670,11 +651,7 @@ MarkupNode* BuildContentsPage(const CCourseDoc& doc, const HtmlPageNames& names,
              HtmlPx("height:%dpx;", 50) + QStringLiteral("border-style:none;text-align:center;") +
                  HtmlPx("border-width:%dpx;", 0) + HtmlPx("font-size:%dpx;", 30) + QStringLiteral("color:") +
                  lighter + u';');
-    MarkupNode* table = HtmlAdd(HtmlAdd(outer, "center"), "table");
-    HtmlAttr(table, QStringLiteral("style"), HtmlPx("border-width:%dpx;", 1) + kHtmlFullWidth);
-    HtmlAttr(table, QStringLiteral("cellpadding"), QStringLiteral("0"));
-    HtmlAttr(table, QStringLiteral("cellspacing"), QStringLiteral("0"));
-    HtmlAttr(table, QStringLiteral("frame"), QStringLiteral("void"));
+    MarkupNode* table = HtmlTable(HtmlAdd(outer, "center"), 1, true);
 
     MarkupNode* lists = HtmlAdd(table, "tr");
     HtmlAttr(
