@@ -9,8 +9,10 @@ namespace quorvan {
 
 namespace {
 
-// The cell writer's warnings, one box each, captioned with the program's name and without an icon.
-void ShowCellWarnings(const QStringList& warnings, Prompt& prompt) {
+// The cell writer's warnings, one box for each text, captioned with the program's name and without an
+// icon.
+void ShowCellWarnings(QStringList warnings, Prompt& prompt) {
+    warnings.removeDuplicates();
     for (const QString& w : warnings) prompt.Message(w, QString(), PromptIcon::kNone);
 }
 
