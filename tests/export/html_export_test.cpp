@@ -344,6 +344,13 @@ TEST_F(HtmlPageTest, ExportWritesTheShownSheetAndListsFailures) {
     EXPECT_EQ(result.pages, 0);
     EXPECT_FALSE(result.contents.isEmpty());
 
+    // A class the timetable no longer holds gets no page.
+    doc.MutableCurrent().tables.BanjiInfo.Remove(Q("00102"));
+    const QString again = dir.filePath(Q("again"));
+    result = ExportHtml(pages, doc, 1, again, colours);
+    EXPECT_EQ(result.pages, 1);
+    EXPECT_EQ(QDir(again + Q("/banji")).entryList(QDir::Files), QStringList{Q("初一(1)班(00101).html")});
+
     // A folder below a file: every page and the contents page fail, and are listed.
     QFile blocker(dir.filePath(Q("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
