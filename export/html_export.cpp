@@ -359,7 +359,6 @@ void HtmlTimetablePage::LessonCell(MarkupNode* tr, int day, const jgprint_course
     const bool a1 = HtmlPresent(a.text0, a.rct0), a2 = HtmlPresent(a.text1, a.rct1),
                a3 = HtmlPresent(a.text2, a.rct2);
     const LogFont f1 = HtmlAbsolute(a.font0), f2 = HtmlAbsolute(a.font1), f3 = HtmlAbsolute(a.font2);
-    const QString br = kHtmlBr;
     // The second and third lines of an ordinary lesson: the teacher (on a class timetable) or the class,
     // then the room (the teacher on a room timetable).
     const LinkKind second = ClassPage() ? kToTeacher : kToClass;
@@ -369,7 +368,7 @@ void HtmlTimetablePage::LessonCell(MarkupNode* tr, int day, const jgprint_course
     };
     const auto linkLine = [&](MarkupNode* h, const QString& text, const LogFont& font, LinkKind kind,
                               const jgCourseAll& l) {
-        SetLink(h, br + HtmlEscape(text), font, kind, idOf(l, kind));
+        SetLink(h, kHtmlBr + HtmlEscape(text), font, kind, idOf(l, kind));
     };
     switch (k.kind) {
         case 0:
@@ -386,7 +385,7 @@ void HtmlTimetablePage::LessonCell(MarkupNode* tr, int day, const jgprint_course
                 linkLine(h2, a.text1, f2, kToTeacher, slot);
             } else if (a2) {
                 for (qsizetype i = 0; i < range.size(); ++i) {
-                    const QString opening = i == 0 ? br : QStringLiteral("&nbsp;");
+                    const QString opening = i == 0 ? kHtmlBr : QStringLiteral("&nbsp;");
                     AddLink(h2, opening + HtmlEscape(ClassName(range[i].banji)), f2, kToClass,
                             range[i].banji);
                 }
@@ -407,21 +406,23 @@ void HtmlTimetablePage::LessonCell(MarkupNode* tr, int day, const jgprint_course
                 for (qsizetype i = 0; i < range.size(); ++i) {
                     const jgCourseAll& l = range[i];
                     read = l;
-                    const QString opening = i == 0 ? br : ClassPage() ? kHtmlDash : QStringLiteral("&nbsp;");
+                    const QString opening = i == 0        ? kHtmlBr
+                                            : ClassPage() ? kHtmlDash
+                                                          : QStringLiteral("&nbsp;");
                     AddLink(h2, opening + HtmlEscape(NameOf(second, idOf(l, second))), f2, second,
                             idOf(l, second));
                 }
             }
             if (a3 && ClassPage()) {
                 for (qsizetype i = 0; i < range.size(); ++i) {
-                    const QString opening = i == 0 ? br : kHtmlDash;
+                    const QString opening = i == 0 ? kHtmlBr : kHtmlDash;
                     AddLink(h3, opening + HtmlEscape(RoomName(range[i].JiaoshiBanji)), f3, kToRoom,
                             range[i].JiaoshiBanji);
                 }
             } else if (a3) {
                 const LinkKind kind = TeacherPage() ? kToRoom : kToTeacher;
                 const QString id = idOf(read, kind);
-                AddLink(h3, br + HtmlEscape(NameOf(kind, id)) + QStringLiteral("[组]"), f3, kind, id);
+                AddLink(h3, kHtmlBr + HtmlEscape(NameOf(kind, id)) + QStringLiteral("[组]"), f3, kind, id);
             }
             break;
         }
@@ -442,10 +443,9 @@ void HtmlTimetablePage::AlternateWeek(const COURSEBIAOKEJIE& k, const QList<jgCo
     if (HtmlPresent(a.text0, a.rct0)) AddHtmlFont(h1, HtmlEscape(a.text0), HtmlAbsolute(a.font0));
     if (HtmlPresent(b.text0, b.rct0))
         AddHtmlFont(h1, QStringLiteral("&nbsp;") + HtmlEscape(b.text0), HtmlAbsolute(b.font0));
-    const QString br = kHtmlBr;
     for (int ds = 1; ds <= 2; ++ds) {
         const CellTextBlock& block = ds == 1 ? a : b;
-        const QString opening = ds == 1 || a.text0.isEmpty() ? br : QStringLiteral("&nbsp;");
+        const QString opening = ds == 1 || a.text0.isEmpty() ? kHtmlBr : QStringLiteral("&nbsp;");
         QList<jgCourseAll> week;
         for (const jgCourseAll& l : range)
             if (l.ds == ds) week << l;
