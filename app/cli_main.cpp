@@ -10,9 +10,9 @@
 #include "app/cli_adjust.h"
 #include "app/cli_exams.h"
 #include "app/cli_grid_click.h"
-#include "app/cli_print.h"
 #include "app/cli_keshi.h"
 #include "app/cli_notice.h"
+#include "app/cli_print.h"
 #include "app/cli_rules.h"
 #include "app/cli_schedule.h"
 #include "app/cli_sheets.h"
@@ -34,36 +34,37 @@ using quorvan::CCourseDoc;
 void Print(FILE* out, const QString& text) { std::fprintf(out, "%s\n", text.toUtf8().constData()); }
 
 int Usage() {
-    Print(stderr,
-          QStringLiteral(
-              "用法: quorvan-cli --version | pinyin-info | info 文件 | dump 文件 |"
-              " convert [--yes] 源文件 目标文件 |"
-              " sample --size small|medium|large [--constraints] [--seed N] 目标文件 |"
-              " schedule 源文件 目标文件 [--classes all|班级编号,...] [--speed 0..3] [--seed N]"
-              " [--runs K] [--save best|last] [--no-raise] |"
-              " move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节 [--apply 目标文件]"
-              " [--switches 开关,...] |"
-              " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...] |"
-              " cells 文件 --class 班级|--teacher 教师|--room 教室 |"
-              " soundness 文件 |"
-              " copy 输入文件 输出文件 --classes all|班级,... (--day 原:目标 | --cell 原:目标) [--repeat "
-              "次数] |"
-              " export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao|daike "
-              "目标.xlsx |"
-              " grid-click 源文件 目标文件 --form subject|teacher|head-teacher|class|venue"
-              " [--subjects 科目,...] [--members 编号,...] --cell 课节 [--state 0..4] |"
-              " import 文件 --kind subjects|subjects-modify|teachers|teachers-modify|grades|classes|"
-              "classes-modify|rooms-modify|allowances|daike 表格 目标文件"
-              " [--yes] |"
-              " invigilate 源文件 目标文件 [--seed N] [--rule classes|grades|subject] [--no-grade-subject]"
-              " [--no-subject] [--slow] |"
-              " print 文件 --what class|teacher|room (--id 编号[,编号...] | --all) --pdf 目标.pdf [--sheet "
-              "N] |"
-              " keshi 文件 --from YYYY-MM-DD --to YYYY-MM-DD [--teachers 教师编号,...] [--heban 方式,系数]"
-              " [--zuhe 方式,系数] [--no-fangjia] [--no-daike] [--jintie | --fee chaokeshi|banzhuren|rentoufei"
-              " [--weeks 周数] [--wubie 0,2,1,3]] [--xlsx 目标.xlsx] |"
+    Print(
+        stderr,
+        QStringLiteral(
+            "用法: quorvan-cli --version | pinyin-info | info 文件 | dump 文件 |"
+            " convert [--yes] 源文件 目标文件 |"
+            " sample --size small|medium|large [--constraints] [--seed N] 目标文件 |"
+            " schedule 源文件 目标文件 [--classes all|班级编号,...] [--speed 0..3] [--seed N]"
+            " [--runs K] [--save best|last] [--no-raise] |"
+            " move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节 [--apply 目标文件]"
+            " [--switches 开关,...] |"
+            " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...] |"
+            " cells 文件 --class 班级|--teacher 教师|--room 教室 |"
+            " soundness 文件 |"
+            " copy 输入文件 输出文件 --classes all|班级,... (--day 原:目标 | --cell 原:目标) [--repeat "
+            "次数] |"
+            " export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao|daike "
+            "目标.xlsx |"
+            " grid-click 源文件 目标文件 --form subject|teacher|head-teacher|class|venue"
+            " [--subjects 科目,...] [--members 编号,...] --cell 课节 [--state 0..4] |"
+            " import 文件 --kind subjects|subjects-modify|teachers|teachers-modify|grades|classes|"
+            "classes-modify|rooms-modify|allowances|daike 表格 目标文件"
+            " [--yes] |"
+            " invigilate 源文件 目标文件 [--seed N] [--rule classes|grades|subject] [--no-grade-subject]"
+            " [--no-subject] [--slow] |"
+            " print 文件 --what class|teacher|room (--id 编号[,编号...] | --all) --pdf 目标.pdf [--sheet "
+            "N] |"
+            " keshi 文件 --from YYYY-MM-DD --to YYYY-MM-DD [--teachers 教师编号,...] [--heban 方式,系数]"
+            " [--zuhe 方式,系数] [--no-fangjia] [--no-daike] [--jintie | --fee chaokeshi|banzhuren|rentoufei"
+            " [--weeks 周数] [--wubie 0,2,1,3]] [--xlsx 目标.xlsx] |"
 
-              " notice 文件 [--print-date YYYY-MM-DD] [--pdf 目标.pdf]"));
+            " notice 文件 [--print-date YYYY-MM-DD] [--pdf 目标.pdf]"));
     return 2;
 }
 
@@ -174,7 +175,9 @@ int main(int argc, char** argv) {
         argc > 1 && (std::string_view(argv[1]) == "print" || std::string_view(argv[1]) == "notice");
     for (int i = 2; argc > 1 && std::string_view(argv[1]) == "export" && i + 1 < argc; ++i) {
         const std::string_view kind = argv[i + 1];
-        if (std::string_view(argv[i]) == "--kind" && (kind == "files" || kind == "selected")) printing = true;
+        if (std::string_view(argv[i]) == "--kind" &&
+            (kind == "files" || kind == "selected" || kind == "html"))
+            printing = true;
     }
     if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QGuiApplication>(argc, argv)

@@ -7,12 +7,10 @@
 #include <QPrinter>
 #include <cstdio>
 
+#include "app/cli_pages.h"
 #include "controls/layout/page_printer.h"
 #include "document/course_doc.h"
-#include "platform/paths.h"
 #include "platform/stderr_prompt.h"
-#include "print/layout/print_course_doc.h"
-#include "print/layout/print_settings.h"
 #include "print/layout/sheet_printing.h"
 #include "print/text_measurer.h"
 #include "storage/file_road.h"
@@ -65,30 +63,8 @@ bool ParsePrintArgs(const QStringList& args, PrintArgs& out) {
             out.file = a;
         }
     }
-    const bool kind = out.what == QLatin1String("class") || out.what == QLatin1String("teacher") ||
-                      out.what == QLatin1String("room");
-    return kind && !out.file.isEmpty() && !out.pdf.isEmpty() && (out.all != !out.ids.isEmpty());
-}
-
-// Every id of the kind, in the order the workbench's list shows them (by id).
-QStringList AllIds(const CCourseDoc& doc, const QString& what) {
-    QStringList ids;
-    const DocTables& t = doc.current.tables;
-    if (what == QLatin1String("class")) {
-        for (int i = 0; i < t.BanjiInfo.Count(); ++i) ids << t.BanjiInfo.GetAt(i).id;
-    } else if (what == QLatin1String("teacher")) {
-        for (int i = 0; i < t.TeacherInfo.Count(); ++i) ids << t.TeacherInfo.GetAt(i).id;
-    } else {
-        for (int i = 0; i < t.JiaoshiBanjiInfo.Count(); ++i) ids << t.JiaoshiBanjiInfo.GetByIdAt(i).id;
-    }
-    return ids;
-}
-
-bool Known(const CCourseDoc& doc, const QString& what, const QString& id) {
-    const DocTables& t = doc.current.tables;
-    if (what == QLatin1String("class")) return t.BanjiInfo.FindById(id) >= 0;
-    if (what == QLatin1String("teacher")) return t.TeacherInfo.FindById(id) >= 0;
-    return t.JiaoshiBanjiInfo.FindById(id) >= 0;
+    return IsCliOwnerKind(out.what) && !out.file.isEmpty() && !out.pdf.isEmpty() &&
+           (out.all != !out.ids.isEmpty());
 }
 
 }  // namespace
@@ -104,31 +80,18 @@ int PrintCommand(QStringList args) {
         Say(stderr, opened);
         return 1;
     }
-    doc.BuildDefaultPrintRows();
-    const QStringList ids = a.all ? AllIds(doc, a.what) : a.ids;
-    for (const QString& id : ids) {
-        if (!Known(doc, a.what, id)) {
-            Say(stderr, QStringLiteral("未知的编号: %1").arg(id));
-            return 1;
-        }
-    }
-    PrintSettings settings = LoadPrintSettings(doc, DataFilePath(QStringLiteral("course.ini")));
+    const QStringList ids = a.all ? AllCliOwnerIds(doc, a.what) : a.ids;
+    PrintSettings settings;
     print_course_doc pages;
-    pages.doc = &doc;
-    pages.SetPageSetup(settings.page);
     const FontTextMeasurer measurer;
-    pages.Relayout(settings.canshu, measurer);
-    for (const QString& id : ids) {
-        if (a.what == QLatin1String("class")) {
-            pages.add_banji(id, measurer);
-        } else if (a.what == QLatin1String("teacher")) {
-            pages.add_teacher(id, measurer);
-        } else {
-            pages.add_jiaoshi(id, measurer);
-        }
+    const QString unknown = FillCliPages(doc, a.what, ids, pages, settings, measurer);
+    if (!unknown.isEmpty()) {
+        Say(stderr, unknown);
+        return 1;
     }
-    if (a.sheet > pages.page_count) {
-        Say(stderr, QStringLiteral("没有第 %1 页 (共 %2 页)").arg(a.sheet).arg(pages.page_count));
+    const QString missing = MissingCliSheet(pages, a.sheet);
+    if (!missing.isEmpty()) {
+        Say(stderr, missing);
         return 1;
     }
     QPrinter printer(QPrinter::HighResolution);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/cli_pages.h"
 #include "controls/opener.h"
 #include "document/course_doc.h"
 #include "exams/presenters/kaochang_teacher_form.h"
@@ -16,6 +17,7 @@
 #include "exchange/imports/subject_import.h"
 #include "exchange/imports/teacher_import.h"
 #include "exchange/imports/teacher_xuanke_import.h"
+#include "export/html_export.h"
 #include "export/master_tables.h"
 #include "export/timetable_files.h"
 #include "forms/assignment/presenters/assignment_exchange.h"
@@ -30,6 +32,7 @@
 #include "forms/basic/presenters/subject_form.h"
 #include "forms/basic/presenters/teacher_form.h"
 #include "forms/coursekinds/presenters/course_exchange.h"
+#include "model/appearance_settings.h"
 #include "platform/paths.h"
 #include "platform/stderr_prompt.h"
 #include "print/text_measurer.h"
@@ -56,6 +59,7 @@ struct SheetArgs {
     QString what;
     QStringList ids;
     QStringList files;
+    int sheet = 1;             // html: the workbench's sheet whose timetables get pages
     int layout = 1;            // daike: 1..5
     DaikeTongjiCanshu tongji;  // daike: --xishu, --fangshi
 };
@@ -78,6 +82,10 @@ bool Parse(const QStringList& args, SheetArgs& out) {
             bool ok = false;
             out.layout = args[++i].toInt(&ok);
             if (!ok || out.layout < 1 || out.layout > 5) return false;
+        } else if (args[i] == QLatin1String("--sheet") && i + 1 < args.size()) {
+            bool ok = false;
+            out.sheet = args[++i].toInt(&ok);
+            if (!ok || out.sheet < 1) return false;
         } else if (args[i] == QLatin1String("--xishu") && i + 1 < args.size()) {
             bool ok = false;
             out.tongji.xishu = args[++i].toDouble(&ok);
@@ -105,9 +113,11 @@ int SheetUsage() {
         QStringLiteral(
             "用法: quorvan-cli export 文件 --kind "
             "weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao|danshuangke|zuheke|hebanke|"
-            "master-across|master-down|affairs-log|teacher-master|files|selected|hours|hours2|assignments|"
+            "master-across|master-down|affairs-log|teacher-master|files|selected|html|hours|hours2|"
+            "assignments|"
             "assignments-num|assignments-rows|assignments-teachers|workload|unassigned|headteachers|daike "
             "[--across] [--short-names] [--no-teacher-rows] [--what class|teacher|room --id 编号[,编号...]] "
+            "[--sheet N] "
             "[--layout 1..5 --xishu X --fangshi M] 目标.xlsx|目标文件夹 |"
             " import 文件 --kind "
             "subjects|subjects-modify|teachers|teachers-modify|grades|classes|classes-modify|rooms-modify|"
@@ -324,18 +334,41 @@ int ExportTimetables(const CCourseDoc& doc, const SheetArgs& a, std::optional<Ti
     return 0;
 }
 
+// The web pages of the workbench: the given timetables put on its sheets, the pages of sheet N and the
+// contents page written into the folder.
+int ExportHtmlPages(CCourseDoc& doc, const SheetArgs& a) {
+    PrintSettings settings;
+    print_course_doc pages;
+    const FontTextMeasurer measurer;
+    QString refused = FillCliPages(doc, a.what, a.ids, pages, settings, measurer);
+    if (refused.isEmpty() && !a.ids.isEmpty()) refused = MissingCliSheet(pages, a.sheet);
+    if (!refused.isEmpty()) {
+        Write(stderr, refused);
+        return 1;
+    }
+    LoadThemeSettings();
+    const HtmlExportResult result =
+        ExportHtml(pages, doc, a.sheet, a.files[1], HtmlColours::From(GlobalThemeSettings()));
+    for (const QString& failure : result.failures) Write(stderr, failure);
+    return result.failures.isEmpty() ? 0 : 1;
+}
+
 }  // namespace
 
 int ExportCommand(QStringList args) {
     SheetArgs a;
     if (!Parse(args, a) || a.files.size() != 2) return SheetUsage();
+    const bool html = a.kind == QLatin1String("html");
     const bool timetables = a.kind == QLatin1String("files") || a.kind == QLatin1String("selected");
     const ExportKind* kind = FindKind(ExportKinds(), a.kind);
-    if (!timetables && !kind) return SheetUsage();
+    if (!timetables && !html && !kind) return SheetUsage();
     if (!OptionsFit(a, kind ? kind->options : KindOptions::kNone)) return SheetUsage();
     const std::optional<TimetableOwner> owner = OwnerOf(a.what);
-    if ((!a.what.isEmpty() || !a.ids.isEmpty()) && a.kind != QLatin1String("selected")) return SheetUsage();
-    if (a.kind == QLatin1String("selected") && (!owner || a.ids.isEmpty())) return SheetUsage();
+    const bool named = !a.what.isEmpty() || !a.ids.isEmpty();
+    if (named && a.kind != QLatin1String("selected") && !html) return SheetUsage();
+    if ((a.kind == QLatin1String("selected") || (html && named)) && (!owner || a.ids.isEmpty()))
+        return SheetUsage();
+    if (a.sheet != 1 && !html) return SheetUsage();
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
     MdbTimetableReader jet(&prompt);
@@ -344,6 +377,7 @@ int ExportCommand(QStringList args) {
         Write(stderr, opened);
         return 1;
     }
+    if (html) return ExportHtmlPages(doc, a);
     if (timetables) return ExportTimetables(doc, a, owner);
     SheetRun run{doc, prompt, a, {}};
     const SheetModel sheet = kind->build(run);

@@ -5,7 +5,8 @@
 
 // export FILE --kind KIND [options] OUT.xlsx|OUT-FOLDER, options in any order, KIND one of the usage
 // text's; "--across" ticks the special-course forms' box "班级科目横向导入导出"; the master tables take
-// the export panel's options, as it opens unless told (short names off, teacher rows on). Exit 0 when
+// the export panel's options, as it opens unless told (short names off, teacher rows on); "html" writes the
+// web pages of sheet "--sheet N" (default 1) of the timetables given with --what/--id. Exit 0 when
 // written, 1 when a file could not be read or written or the form refused, 2 on bad arguments.
 int ExportCommand(QStringList args);
 // import FILE --kind KIND [--across] SHEET OUT [--yes]. OUT is written whenever FILE opened; exit 1

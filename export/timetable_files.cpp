@@ -142,7 +142,8 @@ CPrintCourseDoc FilledTimetable(const CCourseDoc& doc, const CPrintCourseDoc& pr
 }
 
 SheetModel TimetableWorkbookSheet(const CCourseDoc& doc, const CPrintCourseDoc& preview, TimetableOwner owner,
-                                  const QString& id, const TextMeasurer& measurer, double pointsPerPixel) {
+                                  const QString& id, const TextMeasurer& measurer, double pointsPerPixel,
+                                  QStringList* warnings) {
     SheetModel sheet;
     WriteTimetableFrame(sheet, preview, 1, pointsPerPixel);
     sheet.Select({2, 4, 2, 4});
@@ -150,7 +151,8 @@ SheetModel TimetableWorkbookSheet(const CCourseDoc& doc, const CPrintCourseDoc& 
     if (HasLessons(doc, owner, id)) {
         const CPrintCourseDoc filled = FilledTimetable(doc, preview, owner, id, measurer);
         WriteTimetableHeader(sheet, 2, filled, measurer, pointsPerPixel);
-        WriteTimetableLessons(sheet, filled, 1, pointsPerPixel);
+        const QStringList written = WriteTimetableLessons(sheet, filled, 1, pointsPerPixel);
+        if (warnings != nullptr) *warnings << written;
     }
     sheet.HideRows(rows.lastRow + 1, rows.lastRow + 1);
     return sheet;
@@ -158,7 +160,7 @@ SheetModel TimetableWorkbookSheet(const CCourseDoc& doc, const CPrintCourseDoc& 
 
 SheetModel SelectedTimetablesSheet(const CCourseDoc& doc, const CPrintCourseDoc& preview,
                                    TimetableOwner owner, const QStringList& ids, const TextMeasurer& measurer,
-                                   double pointsPerPixel) {
+                                   double pointsPerPixel, QStringList* warnings) {
     SheetModel sheet;
     sheet.Select({2, 4, 2, 4});
     QList<CPrintCourseDoc> timetables;
@@ -169,7 +171,8 @@ SheetModel SelectedTimetablesSheet(const CCourseDoc& doc, const CPrintCourseDoc&
         const TimetableBlockRows rows = BlockRows(filled, top);
         WriteTimetableFrame(sheet, filled, top, pointsPerPixel);
         WriteTimetableHeader(sheet, top + 1, filled, measurer, pointsPerPixel);
-        WriteTimetableLessons(sheet, filled, top, pointsPerPixel);
+        const QStringList written = WriteTimetableLessons(sheet, filled, top, pointsPerPixel);
+        if (warnings != nullptr) *warnings << written;
         sheet.HideRows(rows.lastRow + 1, rows.lastRow + 1);
         top = rows.lastRow + 2;
     }
@@ -180,6 +183,14 @@ SheetModel SelectedTimetablesSheet(const CCourseDoc& doc, const CPrintCourseDoc&
     for (int c = 1; c <= widths.LastColumn(); ++c)
         if (widths.ColumnWidth(c)) sheet.SetColumnWidth(c, c, *widths.ColumnWidth(c));
     return sheet;
+}
+
+QString FolderFailureLine(const QString& folder) {
+    return QStringLiteral("无法创建文件夹:") + QDir::toNativeSeparators(folder);
+}
+
+QString FileFailureLine(const QString& path, const QString& error) {
+    return QDir::toNativeSeparators(path) + u':' + error;
 }
 
 TimetableFileLists AllTimetableLists(const CCourseDoc& doc) {
@@ -205,7 +216,7 @@ TimetableFilesResult ExportTimetableFiles(const CCourseDoc& doc, const CPrintCou
     for (const auto& group : groups) {
         const QString dir = QDir(folder).filePath(group.sub);
         if (!QDir().mkpath(dir)) {
-            result.failures << QStringLiteral("无法创建文件夹:") + QDir::toNativeSeparators(dir);
+            result.failures << FolderFailureLine(dir);
             continue;
         }
         QSet<QString> used;
@@ -215,13 +226,16 @@ TimetableFilesResult ExportTimetableFiles(const CCourseDoc& doc, const CPrintCou
             if (used.contains(name)) name = SafeFileName(name + u'(' + id + u')');
             used.insert(name);
             const QString path = QDir(dir).filePath(name + QStringLiteral(".xlsx"));
+            QStringList warnings;
             const SheetModel sheet =
-                TimetableWorkbookSheet(doc, preview, group.owner, id, measurer, pointsPerPixel);
+                TimetableWorkbookSheet(doc, preview, group.owner, id, measurer, pointsPerPixel, &warnings);
+            for (const QString& w : warnings)
+                if (!result.warnings.contains(w)) result.warnings << w;
             const QString error = sheet.SaveXlsx(path);
             if (error.isEmpty())
                 ++result.written;
             else
-                result.failures << QDir::toNativeSeparators(path) + u':' + error;
+                result.failures << FileFailureLine(path, error);
         }
     }
     return result;

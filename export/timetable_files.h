@@ -38,15 +38,16 @@ CPrintCourseDoc FilledTimetable(const CCourseDoc& doc, const CPrintCourseDoc& pr
                                 const QString& id, const TextMeasurer& measurer);
 
 // One timetable in a sheet of its own: the frame of the preview's layout, the owner's header and lessons,
-// and the row below hidden.
+// and the row below hidden. The cell writer's warnings are added to `warnings` when given.
 SheetModel TimetableWorkbookSheet(const CCourseDoc& doc, const CPrintCourseDoc& preview, TimetableOwner owner,
-                                  const QString& id, const TextMeasurer& measurer, double pointsPerPixel);
+                                  const QString& id, const TextMeasurer& measurer, double pointsPerPixel,
+                                  QStringList* warnings = nullptr);
 
 // The timetables of the ids (those with lessons, in the given order) one below the other, a hidden row
 // between two blocks; the widths once, from the last timetable laid out.
 SheetModel SelectedTimetablesSheet(const CCourseDoc& doc, const CPrintCourseDoc& preview,
                                    TimetableOwner owner, const QStringList& ids, const TextMeasurer& measurer,
-                                   double pointsPerPixel);
+                                   double pointsPerPixel, QStringList* warnings = nullptr);
 
 struct TimetableFileLists {
     QStringList classes, rooms, teachers;
@@ -56,7 +57,12 @@ TimetableFileLists AllTimetableLists(const CCourseDoc& doc);
 struct TimetableFilesResult {
     int written = 0;
     QStringList failures;  // one line per file or folder that could not be written
+    QStringList warnings;  // the cell writer's, each text once
 };
+
+// The line listing a folder that could not be made, or a file that could not be written and why.
+QString FolderFailureLine(const QString& folder);
+QString FileFailureLine(const QString& path, const QString& error);
 // Writes every listed timetable with lessons into "<folder>/班级", "<folder>/教室" and "<folder>/教师"
 // (classes, then rooms, then teachers), named after the full name (made safe for a file name) with
 // ".xlsx"; a name already written in this run gets "(" + id + ")". A failed file or folder is listed

@@ -1,8 +1,13 @@
 #include "print/views/print_course_panels.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "controls/zov_check_box.h"
+#include "controls/zov_group_box.h"
+#include "controls/zov_static.h"
 
 namespace quorvan {
 
@@ -18,16 +23,64 @@ PrintCoursePanel::PrintCoursePanel(int panel, QWidget* owner) : CZovDialog(owner
         AddButton(QStringLiteral("设置纸张页面参数"), kPageSetup);
         AddButton(QStringLiteral("设置课程表显示参数"), kTableParameters);
     } else {
-        // The exports are connected by the export subsystem.
-        setWindowTitle(QStringLiteral("导出课程表"));
+        BuildExportPanel();
     }
 }
 
+void PrintCoursePanel::BuildExportPanel() {
+    setWindowTitle(QStringLiteral("导出课程表"));
+    auto* masters = new CZovGroupBox(QStringLiteral("导出总课表(某一天显示所有班级的课）"), this);
+    auto* masterLayout = new QVBoxLayout(masters);
+    auto* options = new QHBoxLayout;
+    teacherNamesBox_ = new CZovCheckBox(QStringLiteral("输出教师名单"), masters);
+    teacherNamesBox_->setObjectName(QStringLiteral("teacher_names"));
+    teacherNamesBox_->setChecked(true);
+    shortNamesBox_ = new CZovCheckBox(QStringLiteral("科目使用简称"), masters);
+    shortNamesBox_->setObjectName(QStringLiteral("short_names"));
+    options->addWidget(teacherNamesBox_);
+    options->addWidget(shortNamesBox_);
+    masterLayout->addLayout(options);
+    // The master-table buttons send the boxes' states; the others send the options as they stand.
+    AddButton(QStringLiteral("班级横向显示导出总表"), kExportMasterAcross, masterLayout, true);
+    AddButton(QStringLiteral("班级竖向显示导出总表"), kExportMasterDown, masterLayout, true);
+    AddButton(QStringLiteral("导出教师总表"), kExportTeacherMaster, masterLayout, true);
+    AddButton(QStringLiteral("导出校务日志"), kExportAffairsLog, masterLayout, true);
+    layout()->addWidget(masters);
+
+    auto* singles = new CZovGroupBox(QStringLiteral("导出分课表(只需要在列表中选中,不需要添加到右边)"), this);
+    auto* singleLayout = new QVBoxLayout(singles);
+    AddButton(QStringLiteral("导出所有选中班级课表"), kExportClasses, singleLayout);
+    AddButton(QStringLiteral("导出所有选中教师课表"), kExportTeachers, singleLayout);
+    AddButton(QStringLiteral("导出所有选中场地课表"), kExportRooms, singleLayout);
+    AddButton(QStringLiteral("单个文件方式导出所有课表"), kExportFiles, singleLayout);
+    layout()->addWidget(singles);
+
+    layout()->addWidget(new CZovLineCtrl(this));
+    AddButton(QStringLiteral("导出所有课表到网页"), kExportHtml, static_cast<QBoxLayout*>(layout()));
+    layout()->addWidget(new CZovStatic(QStringLiteral("需要把要导出的课表添加到右边"), this));
+}
+
 void PrintCoursePanel::AddButton(const QString& text, int subCode) {
+    AddButton(text, subCode, static_cast<QBoxLayout*>(layout()));
+}
+
+void PrintCoursePanel::AddButton(const QString& text, int subCode, QBoxLayout* into, bool readsOptions) {
     auto* button = new QPushButton(text, this);
     button->setObjectName(QStringLiteral("panel_%1").arg(subCode));
-    layout()->addWidget(button);
-    connect(button, &QPushButton::clicked, this, [this, subCode] { Q_EMIT Command(panel_, subCode); });
+    into->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this, subCode, readsOptions] {
+        if (readsOptions) {
+            teacher_names = teacherNamesBox_->isChecked() ? 1 : 0;
+            short_names = shortNamesBox_->isChecked() ? 1 : 0;
+        }
+        Q_EMIT Command(panel_, subCode);
+    });
+}
+
+void PrintCoursePanel::accept() {
+    // Enter hides the panel; it stays available.
+    hide();
+    QDialog::accept();
 }
 
 void PrintCoursePanel::closeEvent(QCloseEvent* event) {

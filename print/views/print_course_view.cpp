@@ -74,8 +74,10 @@ void CPrintCourseView::BuildControls() {
     auto* printRow = new QHBoxLayout(printGroup);
     QPushButton* showPrint = Button(QStringLiteral("打印课表"), printGroup, "show_print");
     QPushButton* showSet = Button(QStringLiteral("页面/表参数"), printGroup, "show_settings");
+    QPushButton* showExport = Button(QStringLiteral("导出课表"), printGroup, "show_export");
     printRow->addWidget(showPrint);
     printRow->addWidget(showSet);
+    printRow->addWidget(showExport);
     left->addWidget(printGroup);
 
     auto* addGroup = new CZovGroupBox(QStringLiteral("添加要打印的班级/教师/教室课表"), this);
@@ -171,12 +173,15 @@ void CPrintCourseView::BuildControls() {
     setPanel_ = new PrintCoursePanel(PrintCoursePanel::kSettingsPanel, this);
     connect(printPanel_, &PrintCoursePanel::Command, this, &CPrintCourseView::OnPanelCommand);
     connect(setPanel_, &PrintCoursePanel::Command, this, &CPrintCourseView::OnPanelCommand);
+    exportPanel_ = new PrintCoursePanel(PrintCoursePanel::kExportPanel, this);
+    connect(exportPanel_, &PrintCoursePanel::Command, this, &CPrintCourseView::OnPanelCommand);
     const auto show = [](PrintCoursePanel* panel) {
         panel->show();
         panel->raise();
     };
     connect(showPrint, &QPushButton::clicked, this, [this, show] { show(printPanel_); });
     connect(showSet, &QPushButton::clicked, this, [this, show] { show(setPanel_); });
+    connect(showExport, &QPushButton::clicked, this, [this, show] { show(exportPanel_); });
 
     connect(addClass, &QPushButton::clicked, this, [this] { AddSelected(1); });
     connect(addTeacher, &QPushButton::clicked, this, [this] { AddSelected(2); });
@@ -393,6 +398,8 @@ void CPrintCourseView::OnPanelCommand(int panel, int subCode) {
         OnPageSetup();
     } else if (panel == PrintCoursePanel::kSettingsPanel && subCode == PrintCoursePanel::kTableParameters) {
         OnTableParameters();
+    } else if (panel == PrintCoursePanel::kExportPanel) {
+        OnExportCommand(subCode);
     }
 }
 

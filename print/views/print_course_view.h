@@ -4,6 +4,7 @@
 // controls, and the print and settings panels. Its decisions live in print_workbench_core.h.
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "controls/zov_form_view.h"
@@ -48,6 +49,11 @@ class CPrintCourseView : public CZovFormView {
     // Print the current sheet (0) or all sheets (1) on the default printer.
     void PrintPages(int which);
 
+    // Where the export panel's folder exports ask for their folder: a folder dialog unless replaced
+    // (tests); an empty answer cancels.
+    void SetFolderChooser(std::function<QString()> chooser) { folderChooser_ = std::move(chooser); }
+    PrintCoursePanel& ExportPanel() { return *exportPanel_; }
+
     print_course_doc& PageModel() { return page_model_; }
     CPrintCourseCtrl& Preview() { return *preview_; }
     int CurrentSheet() const;
@@ -62,6 +68,9 @@ class CPrintCourseView : public CZovFormView {
     void AddSelected(int kind);
     void ShowAlone(int kind);
     void OnPanelCommand(int panel, int subCode);
+    // The export panel's commands (print_course_export.cpp).
+    void OnExportCommand(int subCode);
+    QString ChooseExportFolder();
     void OnPageSetup();
     void OnTableParameters();
     void ToggleExcel(bool on);
@@ -97,6 +106,8 @@ class CPrintCourseView : public CZovFormView {
     CPrintCourseCtrl* preview_ = nullptr;
     PrintCoursePanel* printPanel_ = nullptr;
     PrintCoursePanel* setPanel_ = nullptr;
+    PrintCoursePanel* exportPanel_ = nullptr;
+    std::function<QString()> folderChooser_;
 };
 
 }  // namespace quorvan

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -57,6 +58,67 @@ TEST(CliTimetableExportTest, FilesIntoTheFoldersAndSelectedIntoOneWorkbook) {
     EXPECT_EQ(run.exitCode, 2);
     run = RunCli(home, {QStringLiteral("export"), in, QStringLiteral("--kind"), QStringLiteral("subjects"),
                         QStringLiteral("--what"), QStringLiteral("class"), xlsx});
+    EXPECT_EQ(run.exitCode, 2);
+}
+
+// The web pages: the timetables given are put on the sheets, sheet N gets its pages (one timetable a
+// sheet by default), the contents page lists everything.
+TEST(CliTimetableExportTest, HtmlPagesOfTheChosenSheet) {
+    QTemporaryDir dir;
+    CCourseDoc doc;
+    FillSampleSchool(doc, SampleSize::kSmall, 7);
+    StderrPrompt prompt;
+    const QString in = dir.filePath(QStringLiteral("in.ruz"));
+    ASSERT_EQ(SaveCourseFileAs(doc, in, prompt), QString());
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString out = dir.filePath(QStringLiteral("web"));
+    const jgBanjiInfo first = doc.current.tables.BanjiInfo.GetAt(0);
+    const jgBanjiInfo second = doc.current.tables.BanjiInfo.GetAt(1);
+    const QString ids = first.id + u',' + second.id;
+    const auto page = [&](const jgBanjiInfo& b) {
+        return QDir(out).filePath(QStringLiteral("banji/") + b.quancheng + u'(' + b.id +
+                                  QStringLiteral(").html"));
+    };
+
+    CliRun run = RunCli(home, {QStringLiteral("export"), in, QStringLiteral("--kind"), QStringLiteral("html"),
+                               out, QStringLiteral("--what"), QStringLiteral("class"), QStringLiteral("--id"),
+                               ids, QStringLiteral("--sheet"), QStringLiteral("2")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(page(first)));
+    ASSERT_TRUE(QFileInfo::exists(page(second)));
+    QFile contents(QDir(out).filePath(QStringLiteral("contents.html")));
+    ASSERT_TRUE(contents.open(QIODevice::ReadOnly));
+    const QByteArray bytes = contents.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xFF\xFE"));
+    const QString text =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("<option value=\"banji/") + first.quancheng + u'(' + first.id +
+                              QStringLiteral(").html\">")));
+
+    // No timetables: the contents page alone.
+    const QString bare = dir.filePath(QStringLiteral("bare"));
+    run =
+        RunCli(home, {QStringLiteral("export"), in, QStringLiteral("--kind"), QStringLiteral("html"), bare});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QDir(bare).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("contents.html")});
+
+    // A sheet beyond the last, an unknown id: refused by name; --what without ids, --sheet elsewhere: usage.
+    run = RunCli(home, {QStringLiteral("export"), in, QStringLiteral("--kind"), QStringLiteral("html"), out,
+                        QStringLiteral("--what"), QStringLiteral("class"), QStringLiteral("--id"), first.id,
+                        QStringLiteral("--sheet"), QStringLiteral("3")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("没有第 3 页 (共 1 页)\n"))) << run.err.toStdString();
+    run = RunCli(home, {QStringLiteral("export"), in, QStringLiteral("--kind"), QStringLiteral("html"), out,
+                        QStringLiteral("--what"), QStringLiteral("room"), QStringLiteral("--id"),
+                        QStringLiteral("X")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("未知的编号: X\n"))) << run.err.toStdString();
+    run = RunCli(home, {QStringLiteral("export"), in, QStringLiteral("--kind"), QStringLiteral("html"), out,
+                        QStringLiteral("--what"), QStringLiteral("class")});
+    EXPECT_EQ(run.exitCode, 2);
+    run = RunCli(home, {QStringLiteral("export"), in, QStringLiteral("--kind"), QStringLiteral("files"), out,
+                        QStringLiteral("--sheet"), QStringLiteral("2")});
     EXPECT_EQ(run.exitCode, 2);
 }
 

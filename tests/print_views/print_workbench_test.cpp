@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,6 +202,73 @@ TEST_F(PrintWorkbenchTest, PreviewModesAndScreenshots) {
     setPanel->setParent(nullptr);
     delete printPanel;
     delete setPanel;
+}
+
+// The export panel: shown by "导出课表", its buttons run the exports over the workbench's lists, sheets and
+// options; the folder exports ask for their folder first and do nothing when it is cancelled.
+TEST_F(PrintWorkbenchTest, ExportPanelRunsTheExports) {
+    QTemporaryDir out;
+    QString folder;
+    view_->SetFolderChooser([&folder] { return folder; });
+    PrintCoursePanel& panel = view_->ExportPanel();
+    Click("show_export");
+    EXPECT_TRUE(panel.isVisible());
+    const auto press = [&panel](int code) {
+        QTest::mouseClick(panel.findChild<QPushButton*>(QStringLiteral("panel_%1").arg(code)),
+                          Qt::LeftButton);
+    };
+    const QDir exports(home_.filePath(Q("exports")));
+    const auto exported = [&exports](const char* title) {
+        return exports.entryList({Q(title) + Q("-*.xlsx")}, QDir::Files).size();
+    };
+
+    SelectRows("class_list", {0, 1});
+    Click("add_class");
+    ASSERT_EQ(view_->PageModel().yuansu.size(), 2);
+    // Cancelled: nothing is written.
+    press(PrintCoursePanel::kExportHtml);
+    EXPECT_TRUE(QDir(out.path()).isEmpty());
+    // The pages of the shown sheet, the second class's, and the contents page.
+    folder = out.filePath(Q("web"));
+    press(PrintCoursePanel::kExportHtml);
+    EXPECT_TRUE(QFileInfo::exists(folder + Q("/contents.html")));
+    const QString second = Find<QListWidget>("class_list")->item(1)->text();
+    EXPECT_EQ(QDir(folder + Q("/banji")).entryList(QDir::Files).size(), 1);
+    EXPECT_TRUE(QDir(folder + Q("/banji")).entryList(QDir::Files).first().startsWith(second + u'('));
+    // The tests' opener opens nothing: the user is told where the pages are.
+    EXPECT_EQ(prompt_.Texts().back(), Q("导出的文件已保存在:\n") + folder);
+
+    // One file per timetable of every list entry with lessons.
+    folder = out.filePath(Q("files"));
+    press(PrintCoursePanel::kExportFiles);
+    EXPECT_EQ(QDir(folder + Q("/班级")).entryList(QDir::Files).size(),
+              Find<QListWidget>("class_list")->count());
+    EXPECT_FALSE(QDir(folder + Q("/教师")).entryList(QDir::Files).isEmpty());
+
+    // The selected classes into one workbook, saved under "exports".
+    press(PrintCoursePanel::kExportClasses);
+    EXPECT_EQ(exported("班级课表"), 1);
+    EXPECT_TRUE(prompt_.Texts().back().startsWith(Q("导出的文件已保存为:\n") + exports.path()));
+
+    // The master-table buttons send the boxes' states; the teacher master takes the teacher list.
+    panel.findChild<QCheckBox*>(Q("teacher_names"))->setChecked(false);
+    panel.findChild<QCheckBox*>(Q("short_names"))->setChecked(true);
+    press(PrintCoursePanel::kExportTeacherMaster);
+    EXPECT_EQ(panel.teacher_names, 0);
+    EXPECT_EQ(panel.short_names, 1);
+    EXPECT_EQ(exported("教师总表"), 1);
+    press(PrintCoursePanel::kExportMasterAcross);
+    press(PrintCoursePanel::kExportMasterDown);
+    press(PrintCoursePanel::kExportAffairsLog);
+    EXPECT_EQ(exported("班级横向总表") + exported("班级竖向总表") + exported("校务日志"), 3);
+
+    panel.close();
+    EXPECT_FALSE(panel.isVisible());
+    Click("show_export");
+    EXPECT_FALSE(panel.findChild<QCheckBox*>(Q("teacher_names"))->isChecked());
+    panel.resize(panel.sizeHint());
+    QApplication::processEvents();
+    Shot(panel, "print_workbench_export.png");
 }
 
 class ScriptedChooser : public CourseFileChooser {

@@ -1,0 +1,73 @@
+// The web pages of the scheduled large sample school, offscreen: the contents page of every class,
+// teacher and room built and written, and the page of every class timetable laid out on the sheets
+// built and written.
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "bench/bench_fixture.h"
+#include "controls/zov_fonts.h"
+#include "export/html_export.h"
+#include "print/layout/print_course_doc.h"
+#include "print/text_measurer.h"
+#include "storage/markup_writer.h"
+#include "tests/grids/scheduled_sample.h"
+
+namespace quorvan {
+namespace {
+
+CCourseDoc& HtmlSchool() {
+    return bench::OnceSchool([](CCourseDoc& d) {
+        bench::OffscreenApp();
+        InstallFontSubstitutions();
+        grids_testing::FillScheduledSample(d, SampleSize::kLarge, 11);
+        d.BuildDefaultPrintRows();
+    });
+}
+
+void BM_HtmlContentsPage(benchmark::State& state) {
+    const CCourseDoc& doc = HtmlSchool();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("contents.html"));
+    const HtmlColours colours;
+    for (auto _ : state) {
+        const HtmlPageNames names(doc);
+        MarkupDocument tree(BuildContentsPage(doc, names, colours));
+        benchmark::DoNotOptimize(WriteMarkupFile(tree, path));
+    }
+    const DocTables& t = doc.current.tables;
+    state.counters["records"] = t.BanjiInfo.Count() + t.TeacherInfo.Count() + t.JiaoshiBanjiInfo.Count();
+}
+BENCHMARK(BM_HtmlContentsPage)->Unit(benchmark::kMillisecond);
+
+// Every class added to the sheets as the workbench adds it (outside the timing), then every page built
+// and written into its folder.
+void BM_HtmlEveryClassPage(benchmark::State& state) {
+    CCourseDoc& doc = HtmlSchool();
+    const FontTextMeasurer measurer;
+    print_course_doc pages;
+    pages.doc = &doc;
+    pages.SetPageSetup(PageSetup{});
+    jgPrintCanshu canshu;
+    pages.Relayout(canshu, measurer);
+    const BanjiInfoSet& classes = doc.current.tables.BanjiInfo;
+    for (int i = 0; i < classes.Count(); ++i) pages.add_banji(classes.GetAt(i).id, measurer);
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath(QStringLiteral("banji")));
+    const HtmlColours colours;
+    const HtmlMark mark;
+    for (auto _ : state) {
+        const HtmlPageNames names(doc);
+        for (const print_course_yuansu& e : pages.yuansu) {
+            MarkupDocument tree(BuildTimetablePage(e, names, colours, mark));
+            benchmark::DoNotOptimize(WriteMarkupFile(tree, dir.filePath(names.Of(e.owner_kind, e.owner_id))));
+        }
+    }
+    state.counters["pages"] = double(pages.yuansu.size());
+}
+BENCHMARK(BM_HtmlEveryClassPage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quorvan

@@ -1,0 +1,366 @@
+#include "export/html_export.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "export/timetable_files.h"
+#include "print/layout/print_course_doc.h"
+#include "print/text_measurer.h"
+#include "print_layout/print_fixture.h"
+#include "storage/markup_writer.h"
+#include "tests/forms/store_test_util.h"
+
+namespace quorvan {
+namespace {
+
+using printing::Lesson;
+
+QString TreeText(MarkupNode* root) {
+    MarkupDocument tree(root);
+    return tree.ToText();
+}
+
+bool Matches(const QString& text, const QString& pattern) {
+    return QRegularExpression(pattern).match(text).hasMatch();
+}
+
+// The small printing school with its default printed rows, a separator between the two morning
+// periods and a custom afternoon row with a text on day 1 only.
+class HtmlPageTest : public ::testing::Test {
+  protected:
+    HtmlPageTest() {
+        testutil::LoadShippedPinyin();
+        printing::SmallPrintSchool(doc);
+        doc.BuildDefaultPrintRows();
+        jgprint_course_hang gap;
+        gap.type = kHangPeriodGap;
+        gap.wubie = 1;
+        gap.hanggao_xishu = 0.5;
+        gap.title = Q("课间操");
+        doc.AddPrintCourseHang(2, gap);  // after the morning's first period
+        jgprint_course_hang custom;
+        custom.type = kHangCustom;
+        custom.wubie = 2;
+        custom.hanggao_xishu = 1.0;
+        custom.title = Q("班会");
+        STR_INT day1;
+        day1.value = 1;
+        day1.text = Q("班会课");
+        custom.day_texts.append(day1);
+        doc.AddPrintCourseHang(6, custom);  // after the afternoon's period
+    }
+
+    // The page of the timetable laid out as the workbench adds it, with the corner font at height 15 and
+    // a mark font of height 12.
+    QString Page(int kind, const char* id, const std::function<void(print_course_yuansu&)>& change = {}) {
+        print_course_doc pages;
+        pages.doc = &doc;
+        pages.SetPageSetup(PageSetup());
+        jgPrintCanshu canshu;
+        pages.Relayout(canshu, measurer);
+        if (kind == 1) pages.add_banji(Q(id), measurer);
+        if (kind == 2) pages.add_teacher(Q(id), measurer);
+        if (kind == 3) pages.add_jiaoshi(Q(id), measurer);
+        print_course_yuansu e = pages.yuansu.first();
+        e.head.font.height = 15;
+        if (change) change(e);
+        HtmlMark mark;
+        mark.font.height = 12;
+        mark.rct = {0, 0, 80, 20};
+        return TreeText(BuildTimetablePage(e, HtmlPageNames(doc), colours, mark));
+    }
+
+    CCourseDoc doc;
+    FakeTextMeasurer measurer;
+    HtmlColours colours;
+};
+
+TEST_F(HtmlPageTest, RowsFollowThePrintedRowsWithLabelsAndSpans) {
+    CourseAllSet& all = doc.MutableCurrent().CourseAll;
+    all.Insert(Lesson("1", "00101", "001", "T01", 1, Timeslice(1, 1, 1), "R0101"));
+    const QString page = Page(1, "00101");
+
+    EXPECT_TRUE(page.startsWith(Q(
+        "<html><title style=\"height:0px;border-style:none;border-width:0px\">  班级： 初一(1)班</title>")));
+    EXPECT_TRUE(page.contains(Q("<a href=\"../contents.html\">总目录</a>")));
+    EXPECT_TRUE(
+        page.contains(Q("<table style=\"border-width:0px;width:100%;text-align:center;\" cellpadding=\"0\" "
+                        "cellspacing=\"0\" frame=\"void\">")));
+    EXPECT_TRUE(
+        page.contains(Q("<table style=\"border-width:4px;width:100%;text-align:center;\" cellpadding=\"0\" "
+                        "cellspacing=\"0\"><tr")));
+    // The corner: its font height 15 written as 22, the two blanks without semicolons.
+    EXPECT_TRUE(
+        Matches(page, Q("COLSPAN=\"2\"><font style=\"font-size:22px;font-family:'[^']*';text-align:center\">"
+                        "课节&nbsp&nbsp星期</font></th>")));
+    // Half-day labels span the rows of their half-day that are not intervals.
+    EXPECT_TRUE(Matches(page, Q("rowspan=\"1\"><font [^>]*>早<br>晨</font>")));
+    EXPECT_TRUE(Matches(page, Q("rowspan=\"3\"><font [^>]*>上<br>午</font>")));
+    EXPECT_TRUE(Matches(page, Q("rowspan=\"2\"><font [^>]*>下<br>午</font>")));
+    EXPECT_TRUE(Matches(page, Q("rowspan=\"1\"><font [^>]*>晚<br>上</font>")));
+    EXPECT_EQ(page.count(Q("rowspan=")), 4);
+    // A separator spans the weekdays and the title column, an interval the label column as well; the
+    // row's times follow its title.
+    EXPECT_TRUE(Matches(page, Q("COLSPAN=\"3\"><font [^>]*>课间操</font><font [^>]*><br>00:00-00:00</font>"
+                                "</td></tr>")));
+    EXPECT_TRUE(Matches(page, Q("<tr [^>]*><td [^>]*COLSPAN=\"4\"><font [^>]*>午  间  休  息</font><font "
+                                "[^>]*><br>00:00-00:00</font></td></tr>")));
+    // A custom row: the day's text, an empty cell with the border width alone for the day without one.
+    EXPECT_TRUE(Matches(page, Q(">班会</font><font [^>]*><br>00:00-00:00</font></td><td "
+                                "style=\"width:\\d+px;border-width:1px;\"><font [^>]*>班会课</font>"
+                                "</td><td style=\"border-width:1px;\"></td></tr>")));
+    // The lesson: the subject, the teacher and the room linked to their pages; empty slots hold "&nbsp".
+    EXPECT_TRUE(
+        Matches(page, Q(">语文</font><font [^>]*;\"><a href=\"../teacher/张三\\(T01\\).html\"><br>张三</a>"
+                        "</font><font [^>]*;\"><a "
+                        "href=\"../jiaoshi/实验室\\(R0101\\).html\"><br>\\[实\\]</a></font></td>")));
+    EXPECT_TRUE(page.contains(Q("border-width:1px;\">&nbsp</td>")));
+    // The header lines: the second and the total lines are switched on by default.
+    EXPECT_TRUE(Matches(
+        page, Q(">&nbsp;&nbsp;  班级： 初一\\(1\\)班</font><font [^>]*>&nbsp;&nbsp;[^<]*</font>"
+                "<font [^>]*>&nbsp;&nbsp;总节数:1节</font><font [^>]*>&nbsp;&nbsp;[^<]*</font><table")));
+    // The company mark at twice its font height, empty.
+    EXPECT_TRUE(
+        page.endsWith(Q("<p style=\"width:80px;border-style:none;text-align:right;border-width:0px;"
+                        "font-size:24px\">&nbsp;&nbsp;&nbsp;</p></center></body></html>")));
+}
+
+TEST_F(HtmlPageTest, AlternateWeekAndCombinedCellsLinkEveryLesson) {
+    CourseAllSet& all = doc.MutableCurrent().CourseAll;
+    // Two single-week lessons, no double-week one.
+    jgCourseAll a = Lesson("1", "00101", "001", "T01", 3, Timeslice(2, 1, 1), "R0101");
+    a.ds = 1;
+    jgCourseAll b = Lesson("2", "00101", "002", "T02", 3, Timeslice(2, 1, 1));
+    b.ds = 1;
+    all.Insert(a);
+    all.Insert(b);
+    // A combined lesson of two classes taught by one teacher.
+    all.Insert(Lesson("3", "00101", "001", "T01", 5, Timeslice(1, 2, 1), "R0101"));
+    all.Insert(Lesson("4", "00102", "002", "T01", 5, Timeslice(1, 2, 1)));
+    const QString classPage = Page(1, "00101");
+    EXPECT_TRUE(
+        Matches(classPage, Q("<a href=\"../teacher/张三\\(T01\\).html\"><br>张三－</a></font><font [^>]*>"
+                             "<a href=\"../teacher/李四\\(T02\\).html\">李四\\(单\\)</a></font>")));
+    // The single-week rooms: the second lesson has none, so its link is a blank.
+    EXPECT_TRUE(
+        Matches(classPage, Q("<a href=\"../jiaoshi/实验室\\(R0101\\).html\"><br>实－</a></font><font [^>]*>"
+                             "<a href=\" \"></a></font>")));
+    const QString teacherPage = Page(2, "T01");
+    EXPECT_TRUE(Matches(teacherPage,
+                        Q("<a href=\"../banji/初一\\(1\\)班\\(00101\\).html\"><br>一1</a></font><font [^>]*>"
+                          "<a href=\"../banji/初一\\(2\\)班\\(00102\\).html\">&nbsp;一2</a></font>")));
+    // The teacher's combined slot names the room of the last lesson read, marked "[组]".
+    EXPECT_TRUE(Matches(teacherPage, Q("<a href=\" \"><br>\\[组\\]</a>")));
+
+    // Both weeks: the double-week line follows the single-week one, opened with a blank after a subject.
+    jgCourseAll single = Lesson("5", "00102", "001", "T01", 3, Timeslice(2, 2, 1));
+    single.ds = 1;
+    jgCourseAll twin = Lesson("6", "00102", "002", "T02", 3, Timeslice(2, 2, 1));
+    twin.ds = 2;
+    all.Insert(single);
+    all.Insert(twin);
+    EXPECT_TRUE(Matches(Page(1, "00102"),
+                        Q("<a href=\"../teacher/张三\\(T01\\).html\"><br>张三\\(单\\)</a></font>"
+                          "<font [^>]*><a href=\"../teacher/李四\\(T02\\).html\">&nbsp;李四\\(双\\)</a>")));
+}
+
+TEST_F(HtmlPageTest, FooterParagraphsAndAllowanceNotes) {
+    doc.MutableCurrent().CourseAll.Insert(Lesson("1", "00101", "001", "T01", 1, Timeslice(1, 1, 1)));
+    const QString page = Page(1, "00101", [](print_course_yuansu& e) {
+        e.canshu.jintie = 1;
+        e.canshu.display_jintie = 1;
+        e.beizhu.text = Q("课时<统计>");
+        e.beizhu.font.height = 14;
+        e.beizhu.rct_alt = {0, 0, 300, 20};
+        e.beizhu.text2 = Q("备注");
+        e.beizhu.font2.height = 12;
+        e.beizhu.rct2 = {0, 20, 200, 40};
+        const int at = e.FindKejie(1, 1, 1);
+        e.kejie[at].label.text = Q("早");
+        e.kejie[at].label.tag = 0x0000FF;
+        e.kejie[at].label.font.height = 9;
+    });
+    // Each paragraph takes the smaller of the two heights.
+    EXPECT_TRUE(
+        page.contains(Q("<p style=\"width:300px;border-style:none;text-align:left;border-width:0px;"
+                        "font-size:12px\">课时&lt;统计&gt;</p><p style=\"width:200px;border-style:none;"
+                        "text-align:left;border-width:0px;font-size:12px\">备注</p>")));
+    EXPECT_TRUE(Matches(page, Q("</a><font style=\"font-size:9px;color:RGB\\(255,0,0\\);font-family:'[^']*';"
+                                "text-align:center\">\\(早\\)</font></font>")));
+}
+
+TEST(HtmlTextTest, EscapingLinksAndPageNames) {
+    EXPECT_EQ(HtmlEscape(Q("a<b>&\"c\"'")), Q("a&lt;b&gt;&amp;&quot;c&quot;'"));
+    struct Case {
+        const char* path;
+        const char* link;
+    } cases[] = {
+        {"teacher/张三(T01).html", "teacher/张三(T01).html"},
+        {"banji/a b#c%d?.html", "banji/a%20b%23c%25d%3F.html"},
+        {"../jiaoshi/\u3000室·1.html", "../jiaoshi/%E3%80%80室%C2%B71.html"},
+        {"banji/A&B.html", "banji/A&B.html"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HtmlLink(Q(c.path)), Q(c.link)) << c.path;
+
+    CCourseDoc doc;
+    printing::AddClass(doc, "X/1", "A", "");
+    printing::AddClass(doc, "X_1", "A", "");
+    printing::AddTeacher(doc, "T9", "..王/五?");
+    const HtmlPageNames names(doc);
+    EXPECT_EQ(names.Banji(Q("X/1")), Q("banji/A(X_1).html"));
+    EXPECT_EQ(names.Banji(Q("X_1")), Q("banji/A(X_1)(X_1).html"));  // taken first by X/1
+    EXPECT_EQ(names.Teacher(Q("T9"), true), Q("../teacher/王_五_(T9).html"));
+    EXPECT_EQ(names.Teacher(Q("none")), Q("teacher/().html"));
+    EXPECT_EQ(names.Of(4, Q("T9")), QString());
+    EXPECT_EQ(HtmlContentsLink(3), Q("../contents.html"));
+    EXPECT_EQ(HtmlContentsLink(0), QString());
+}
+
+TEST_F(HtmlPageTest, DataTextsAreEscapedOnPagesAndInLinks) {
+    jgTeacherInfo t = doc.current.tables.TeacherInfo.GetById(Q("T01"));
+    t.quancheng = Q("<张>&\"三\"#");
+    doc.MutableCurrent().tables.TeacherInfo.RemoveById(Q("T01"));
+    doc.MutableCurrent().tables.TeacherInfo.Insert(t);
+    doc.MutableCurrent().CourseAll.Insert(Lesson("1", "00101", "001", "T01", 1, Timeslice(1, 1, 1)));
+    const QString page = Page(2, "T01");
+    EXPECT_TRUE(
+        page.contains(Q("<title style=\"height:0px;border-style:none;border-width:0px\">  教师： "
+                        "&lt;张&gt;&amp;&quot;三&quot;#</title>")))
+        << page.left(300).toStdString();
+    EXPECT_FALSE(page.contains(Q("<张>")));
+    const QString classPage = Page(1, "00101");
+    EXPECT_TRUE(classPage.contains(
+        Q("<a href=\"../teacher/_张_&amp;_三_%23(T01).html\"><br>&lt;张&gt;&amp;&quot;三&quot;#</a>")));
+}
+
+// The contents page of a timetable without rooms: a class outside every grade, a teacher in two groups.
+TEST(HtmlContentsTest, ListsEveryRecordByGroup) {
+    testutil::LoadShippedPinyin();
+    CCourseDoc doc;
+    doc.MutableCurrent().SchoolInfo.CourseName = Q("秋季<课表>");
+    DocTables& t = doc.MutableCurrent().tables;
+    t.GradeInfo.Add(jgGradeInfo{1, Q("001"), Q("初一"), Q("初一")});
+    printing::AddClass(doc, "00101", "初一(1)班", "");
+    printing::AddClass(doc, "00901", "九(1)班", "");
+    t.JiaoyanzuInfo.Add(jgJiaoyanInfo{1, Q("G1"), Q("语文组"), QString()});
+    t.JiaoyanzuInfo.Add(jgJiaoyanInfo{1, Q("G2"), Q("班主任组"), QString()});
+    jgTeacherInfo teacher;
+    teacher.id = Q("T01");
+    teacher.quancheng = Q("张三");
+    teacher.jiaoyanzu = Q("G1");
+    teacher.grade = Q("G2");
+    t.TeacherInfo.Insert(teacher);
+    HtmlColours c;
+    c.btn_bk_color1 = 230 | (240 << 8) | (250 << 16);
+    c.text_color = 0x0000FF;
+    c.group_line_color = 0x010203;
+    c.dlg_bk_color1 = 0x00FF00;
+    c.form_bk_color2 = 0x0A0000;
+    const QString page = TreeText(BuildContentsPage(doc, HtmlPageNames(doc), c));
+    const QString select =
+        Q(" onChange=\"if(this.value!='')window.open(this.value);this.options[0].selected=true\" "
+          "name=\"%1\" style=\"width: 150px; height:30px;font-size:20px;\"");
+    const QString th =
+        Q("<th style=\"width:350px;border-style:solid;border-width:1px;vertical-align:center;\">");
+    const QString expected =
+        Q("<html><head><style type=\"text/css\">"
+          "\r\ntable\r\n{border-width:0px;border-collapse:collapse;border-style:solid;word-break:break-all;"
+          "empty-cells:show;border-color:RGB(3,2,1);color:RGB(255,0,0);}\r\n"
+          "\r\n th "
+          "\r\n{border-width:0px;border-style:solid;border-color:RGB(3,2,1);background-color:RGB(230,240,250)"
+          ";}"
+          "\r\n"
+          "\r\n td "
+          "\r\n{border-width:0px;border-style:solid;border-color:RGB(3,2,1);background-color:RGB(0,255,0);}"
+          "\r\n"
+          "\r\n  select\r\n{background-color:RGB(0,255,0);color:RGB(255,0,0);}\r\n"
+          "\r\n  option\r\n{background-color:RGB(0,255,0);color:RGB(255,0,0);}\r\n"
+          "</style></head><body style=\";background-color:RGB(0,0,10)\" background=\"\"><center>"
+          "<title style=\"border-style:none;border-width:1px;\">秋季&lt;课表&gt;课程表查询总目录</title>"
+          "<h3 style=\"height:50px;border-style:none;text-align:center;border-width:0px;font-size:30px;"
+          "color:RGB(280,290,300);\"><br>秋季&lt;课表&gt;课程表查询总目录</h3>"
+          "<center><table style=\"border-width:1px;width:100%;text-align:center;\" cellpadding=\"0\" "
+          "cellspacing=\"0\" frame=\"void\">"
+          "<tr style=\"height:50px;border-style:solid;border-width:1px;\">") +
+        th + Q("班级名单<br><select") + select.arg(Q("banji")) +
+        Q("><option>请选择班级</option><option value=\"banji/初一(1)班(00101).html\">初一(1)班</option>"
+          "<option value=\"banji/九(1)班(00901).html\">九(1)班</option></select></th>") +
+        th + Q("教师名单<br><select") + select.arg(Q("teacher")) +
+        Q("><option>请选择教师</option><option "
+          "value=\"teacher/张三(T01).html\">张三</option></select></th>") +
+        th + Q("教室/场地名单<br><select") + select.arg(Q("jiaoshi")) +
+        Q("><option>请选择教室</option></select></th></tr>"
+          "<tr "
+          "style=\"height:500px;border-style:solid;border-width:1px;text-align:left;vertical-align:top;\">"
+          "<td style=\"width:350px;border-style:solid;border-width:1px;\"><ul><li>初一<ul>"
+          "<li><a href=\"banji/初一(1)班(00101).html\">初一(1)班</a></li></ul></li></ul></td>"
+          "<td style=\"width:0px;border-style:solid;border-width:1px;\"><ul>"
+          "<li>语文组<ul><li><a href=\"teacher/张三(T01).html\">张三</a></li></ul></li>"
+          "<li>班主任组<ul><li><a href=\"teacher/张三(T01).html\">张三</a></li></ul></li></ul></td>"
+          "<td style=\"width:0px;border-style:solid;border-width:1px;\"><ul></ul></td>"
+          "</tr></table></center></center></body></html>");
+    EXPECT_EQ(page, expected);
+}
+
+// Only the elements of the shown sheet get pages; the contents page always follows; what cannot be
+// written is listed.
+TEST_F(HtmlPageTest, ExportWritesTheShownSheetAndListsFailures) {
+    CourseAllSet& all = doc.MutableCurrent().CourseAll;
+    all.Insert(Lesson("1", "00101", "001", "T01", 1, Timeslice(1, 1, 1), "R0101"));
+    print_course_doc pages;
+    pages.doc = &doc;
+    pages.SetPageSetup(PageSetup());
+    jgPrintCanshu canshu;
+    canshu.page_size = 2;
+    pages.Relayout(canshu, measurer);
+    pages.add_banji(Q("00101"), measurer);
+    pages.add_banji(Q("00102"), measurer);
+    pages.add_teacher(Q("T01"), measurer);
+    pages.add_jiaoshi(Q("R0101"), measurer);
+    pages.add_teacher(Q("T02"), measurer);
+    ASSERT_EQ(pages.per_page, 2);
+    pages.yuansu[3].owner_id.clear();  // an element without owner writes nothing
+
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(Q("web"));
+    HtmlExportResult result = ExportHtml(pages, doc, 2, folder, colours);
+    EXPECT_EQ(result.pages, 1);
+    EXPECT_TRUE(result.failures.isEmpty());
+    EXPECT_EQ(QDir(folder + Q("/teacher")).entryList(QDir::Files), QStringList{Q("张三(T01).html")});
+    EXPECT_FALSE(QDir(folder + Q("/banji")).exists());
+    EXPECT_EQ(result.contents, folder + Q("/contents.html"));
+    QFile contents(result.contents);
+    ASSERT_TRUE(contents.open(QIODevice::ReadOnly));
+    const QByteArray bytes = contents.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xFF\xFE<\0h\0t\0m\0l\0"));
+
+    // A sheet beyond the last writes the contents page alone.
+    result = ExportHtml(pages, doc, 4, folder, colours);
+    EXPECT_EQ(result.pages, 0);
+    EXPECT_FALSE(result.contents.isEmpty());
+
+    // A class the timetable no longer holds gets no page.
+    doc.MutableCurrent().tables.BanjiInfo.Remove(Q("00102"));
+    const QString again = dir.filePath(Q("again"));
+    result = ExportHtml(pages, doc, 1, again, colours);
+    EXPECT_EQ(result.pages, 1);
+    EXPECT_EQ(QDir(again + Q("/banji")).entryList(QDir::Files), QStringList{Q("初一(1)班(00101).html")});
+
+    // A folder below a file: every page and the contents page fail, and are listed.
+    QFile blocker(dir.filePath(Q("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString bad = dir.filePath(Q("file/web"));
+    result = ExportHtml(pages, doc, 1, bad, colours);
+    EXPECT_EQ(result.pages, 0);
+    EXPECT_TRUE(result.contents.isEmpty());
+    EXPECT_EQ(result.failures, (QStringList{FolderFailureLine(bad + Q("/banji")), FolderFailureLine(bad)}));
+}
+
+}  // namespace
+}  // namespace quorvan
