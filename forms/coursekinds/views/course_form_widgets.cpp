@@ -4,7 +4,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QSize>
 #include <QSpinBox>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "controls/opener.h"
@@ -97,6 +99,18 @@ void ShowBufferNumbers(QSpinBox* spin, QLineEdit* periodsBox, QLineEdit* headCou
                        int headCount) {
     ShowPeriodNumbers(spin, periodsBox, limit, periods);
     headCountBox->setText(QString::number(headCount));
+}
+
+CourseHeadCountDialog::CourseHeadCountDialog(QWidget* parent, const QString& title,
+                                             const QList<std::pair<const char*, int>>& columns,
+                                             const QString& note, const QSize& size)
+    : CZovDialog(parent) {
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    list_ = CourseReportList(this, 1010, columns);
+    layout->addWidget(list_, 1);
+    headCount_ = AddHeadCountDialogRow(this, layout, note, [this] { OnModify(); });
+    resize(size);
 }
 
 QLineEdit* AddHeadCountDialogRow(QDialog* dialog, QBoxLayout* layout, const QString& note,

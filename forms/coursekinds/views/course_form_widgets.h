@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "controls/zov_button.h"
+#include "controls/zov_dialog.h"
 #include "forms/basic/presenters/basic_form.h"
 #include "forms/coursekinds/presenters/course_picks.h"
 
@@ -20,6 +21,7 @@ class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
 class QLineEdit;
+class QSize;
 class QSpinBox;
 class QWidget;
 
@@ -119,6 +121,23 @@ void ShowBufferNumbers(QSpinBox* spin, QLineEdit* periodsBox, QLineEdit* headCou
 // dialog. Answers the head-count box.
 QLineEdit* AddHeadCountDialogRow(QDialog* dialog, QBoxLayout* layout, const QString& note,
                                  const std::function<void()>& modify);
+
+// The head-count dialog of one stored course ("修改单双周课", "修改组合课课程"): the course's entries
+// (member courses) in the list 1010 with its columns, under it the row of AddHeadCountDialogRow with the
+// note; "修改" runs OnModify.
+class CourseHeadCountDialog : public CZovDialog {
+  public:
+    CZovListCtrl* List() const { return list_; }
+    virtual void OnModify() = 0;
+
+  protected:
+    CourseHeadCountDialog(QWidget* parent, const QString& title,
+                          const QList<std::pair<const char*, int>>& columns, const QString& note,
+                          const QSize& size);
+
+    CZovListCtrl* list_;
+    QLineEdit* headCount_;
+};
 
 // "修 改" of a stored course: the form fetches the one selected course, its head-count dialog edits it
 // (through `run`, modal when null, which answers whether it ended with OK) and the form stores it after

@@ -29,14 +29,9 @@ const QList<std::pair<const char*, int>> kEntryColumns{
 
 danshuangke_xiugai_dlg::danshuangke_xiugai_dlg(const CCourseDoc& doc, Prompt& prompt,
                                                const jgdanshuangke& course, QWidget* parent)
-    : CZovDialog(parent), editor_(doc, prompt, course) {
-    setWindowTitle(QStringLiteral("修改单双周课"));
-    auto* layout = new QVBoxLayout(this);
-    list_ = CourseReportList(this, 1010, kEntryColumns);
-    layout->addWidget(list_, 1);
-    headCount_ = AddHeadCountDialogRow(this, layout, QStringLiteral("目前只支持修改学生人数."),
-                                       [this] { OnModify(); });
-    resize(640, 320);
+    : CourseHeadCountDialog(parent, QStringLiteral("修改单双周课"), kEntryColumns,
+                            QStringLiteral("目前只支持修改学生人数."), {640, 320}),
+      editor_(doc, prompt, course) {
     FillRows();
 }
 

@@ -26,18 +26,14 @@ const QList<std::pair<const char*, int>> kZuhekeMemberColumns{
 
 zuheke_xiugai_dlg::zuheke_xiugai_dlg(const CCourseDoc& doc, Prompt& prompt, const jgzuheke& course,
                                      QWidget* parent)
-    : CZovDialog(parent), editor_(doc, prompt, course) {
-    setWindowTitle(QStringLiteral("修改组合课课程"));
-    auto* layout = new QVBoxLayout(this);
-    list_ = CourseReportList(this, 1010, kZuhekeMemberColumns);
-    layout->addWidget(list_, 1);
-    headCount_ = AddHeadCountDialogRow(this, layout, QString(), [this] { OnModify(); });
+    : CourseHeadCountDialog(parent, QStringLiteral("修改组合课课程"), kZuhekeMemberColumns, QString(),
+                            {620, 300}),
+      editor_(doc, prompt, course) {
     connect(list_, &QTreeWidget::currentItemChanged, this, [this] {
         const int row = list_->CurrentRow();
         if (row >= 0)
             headCount_->setText(QString::number(editor_.HeadCountAt(list_->GetItemData(row).toInt())));
     });
-    resize(620, 300);
     FillRows();
 }
 
