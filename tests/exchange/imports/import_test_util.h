@@ -39,6 +39,13 @@ inline const QByteArray kLogHeader = QByteArray("\xEF\xBB\xBF") +
 class ImportTest : public ::testing::Test {
   protected:
     void SetUp() override { qputenv("QUORVAN_HOME", home_.path().toUtf8()); }
+    // Subjects 001 语文 and 002 数学 (regular), classes 00001 初一(1) and 00002 初一(2) of grade 000.
+    void AddSubjectsAndClasses() {
+        doc_.AddSubjectInfo({0.0, 1, Q("001"), Q("语文"), Q("语")}, 0);
+        doc_.AddSubjectInfo({0.0, 1, Q("002"), Q("数学"), Q("数")}, 0);
+        doc_.AddBanjiInfo(1, 0, {Q("00001"), Q("初一(1)"), Q(""), Q(""), 40, Q("000")});
+        doc_.AddBanjiInfo(1, 0, {Q("00002"), Q("初一(2)"), Q(""), Q(""), 40, Q("000")});
+    }
     void RecordHints() {
         doc_.AddObserver([this](int hint, const void*) { hints_.push_back(hint); });
     }

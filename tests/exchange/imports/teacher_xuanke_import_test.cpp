@@ -24,10 +24,7 @@ class TeacherXuankeImportTest : public testutil::ImportTest {
   protected:
     void SetUp() override {
         ImportTest::SetUp();
-        doc_.AddSubjectInfo({0.0, 1, Q("001"), Q("语文"), Q("语")}, 0);
-        doc_.AddSubjectInfo({0.0, 1, Q("002"), Q("数学"), Q("数")}, 0);
-        doc_.AddBanjiInfo(1, 0, {Q("00001"), Q("初一(1)"), Q(""), Q(""), 40, Q("000")});
-        doc_.AddBanjiInfo(1, 0, {Q("00002"), Q("初一(2)"), Q(""), Q(""), 40, Q("000")});
+        AddSubjectsAndClasses();
         doc_.AddTeacherInfo({0.0, Q("001"), Q("张三"), Q(""), Q(""), Q(""), Q(""), Q(""), Q("")}, 0);
         doc_.AddTeacherInfo({0.0, Q("002"), Q("李四"), Q(""), Q(""), Q(""), Q(""), Q(""), Q("")}, 0);
         doc_.AddGradeXuanke({0.0, 4, Q("00001"), Q("001"), QString()}, 0);
