@@ -241,22 +241,12 @@ void CTeacherXuankeView::FillSubjectList() {
 void CTeacherXuankeView::UpdatePeriods() {
     const TeacherXuankeForm::Periods periods =
         form_.PeriodsFor(SelectedPickKeys(classes_), CurrentPickKey(subjects_));
-    periodsSpin_->blockSignals(true);
-    periodsSpin_->setRange(periods.minimum, periods.maximum);
-    periodsSpin_->setValue(periods.value);
-    periodsSpin_->blockSignals(false);
-    periodsBox_->setText(QString::number(periods.value));
+    ShowSpinValue(periodsSpin_, periodsBox_, periods.minimum, periods.maximum, periods.value);
 }
 
 void CTeacherXuankeView::ResetPeriods() {
-    periodsSpin_->blockSignals(true);
-    periodsSpin_->setRange(0, 0);
-    periodsSpin_->setValue(0);
-    periodsSpin_->blockSignals(false);
-    periodsBox_->setText(QStringLiteral("0"));
-    subjects_->blockSignals(true);
-    subjects_->ResetContent();
-    subjects_->blockSignals(false);
+    ShowSpinValue(periodsSpin_, periodsBox_, 0, 0, 0);
+    ShowPickItemsQuietly(subjects_, {});
 }
 
 QString CTeacherXuankeView::CurrentClass() const {

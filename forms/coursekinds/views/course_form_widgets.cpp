@@ -87,12 +87,16 @@ QLineEdit* AddHeadCountBox(QBoxLayout* row, QWidget* parent, int labelId, int wi
     return box;
 }
 
-void ShowPeriodNumbers(QSpinBox* spin, QLineEdit* periodsBox, int limit, int periods) {
+void ShowSpinValue(QSpinBox* spin, QLineEdit* box, int minimum, int maximum, int value) {
     spin->blockSignals(true);
-    spin->setRange(0, std::max(0, limit));
-    spin->setValue(periods);
+    spin->setRange(minimum, maximum);
+    spin->setValue(value);
     spin->blockSignals(false);
-    periodsBox->setText(QString::number(periods));
+    box->setText(QString::number(value));
+}
+
+void ShowPeriodNumbers(QSpinBox* spin, QLineEdit* periodsBox, int limit, int periods) {
+    ShowSpinValue(spin, periodsBox, 0, std::max(0, limit), periods);
 }
 
 void ShowBufferNumbers(QSpinBox* spin, QLineEdit* periodsBox, QLineEdit* headCountBox, int limit, int periods,

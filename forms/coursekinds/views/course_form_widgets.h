@@ -109,8 +109,11 @@ CZovButton* AddCommandButton(QBoxLayout* row, QWidget* owner, int id, const QStr
 std::pair<QLineEdit*, QSpinBox*> AddPeriodBoxes(QBoxLayout* row, QWidget* parent, bool readOnly);
 // "组合人数" (`labelId`) and its box (1061, `width` wide), added to `row`.
 QLineEdit* AddHeadCountBox(QBoxLayout* row, QWidget* parent, int labelId, int width);
-// The periods: the spin box bounded by `limit` (0 at the least) and set to `periods` without a signal,
-// the periods box showing `periods`.
+// A number box with its arrows: the spin box from `minimum` to `maximum` set to `value` without a signal,
+// the box showing `value`.
+void ShowSpinValue(QSpinBox* spin, QLineEdit* box, int minimum, int maximum, int value);
+// The periods: the spin box from 0 to `limit` (0 at the least) set to `periods` without a signal, the
+// periods box showing `periods`.
 void ShowPeriodNumbers(QSpinBox* spin, QLineEdit* periodsBox, int limit, int periods);
 // The buffer's number boxes: the periods as above and the head-count box showing `headCount`.
 void ShowBufferNumbers(QSpinBox* spin, QLineEdit* periodsBox, QLineEdit* headCountBox, int limit, int periods,
