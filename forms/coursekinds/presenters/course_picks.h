@@ -124,27 +124,30 @@ bool AddBufferClasses(Prompt& prompt, QList<B>& classes, const QStringList& ids,
     return true;
 }
 
-// "删班级": the selected positions leave the buffer; refused with its text when none is selected.
-template <class B>
-bool RemoveBufferClasses(Prompt& prompt, QList<B>& classes, const QList<int>& positions) {
+// The selected positions leave a buffer's list; refused with `refusal` when none is selected.
+template <class T>
+bool RemoveBufferSelection(Prompt& prompt, QList<T>& list, const QList<int>& positions,
+                           const QString& refusal) {
     if (positions.isEmpty()) {
-        prompt.Message(QStringLiteral("请在缓冲区的班级列表里,至少选中一条记录(班级).."), QString());
+        prompt.Message(refusal, QString());
         return false;
     }
-    RemoveBufferPositions(classes, positions);
+    RemoveBufferPositions(list, positions);
     return true;
 }
 
-// "删    除" / "删课程": the selected positions leave the buffer's courses; refused with its text when none
-// is selected.
+// "删班级": the selected classes leave the buffer.
+template <class B>
+bool RemoveBufferClasses(Prompt& prompt, QList<B>& classes, const QList<int>& positions) {
+    return RemoveBufferSelection(prompt, classes, positions,
+                                 QStringLiteral("请在缓冲区的班级列表里,至少选中一条记录(班级).."));
+}
+
+// "删    除" / "删课程": the selected entries (member courses) leave the buffer.
 template <class T>
 bool RemoveBufferCourses(Prompt& prompt, QList<T>& courses, const QList<int>& positions) {
-    if (positions.isEmpty()) {
-        prompt.Message(QStringLiteral("请在缓冲区的课程列表里,至少选中一条记录(课程).."), QString());
-        return false;
-    }
-    RemoveBufferPositions(courses, positions);
-    return true;
+    return RemoveBufferSelection(prompt, courses, positions,
+                                 QStringLiteral("请在缓冲区的课程列表里,至少选中一条记录(课程).."));
 }
 
 // "修 改": exactly one selected course id, the course `fetch` gives for it; refused with the list's text
