@@ -105,18 +105,9 @@ void ShowBufferNumbers(QSpinBox* spin, QLineEdit* periodsBox, QLineEdit* headCou
     headCountBox->setText(QString::number(headCount));
 }
 
-CourseHeadCountDialog::CourseHeadCountDialog(QWidget* parent, const QString& title,
-                                             const QList<std::pair<const char*, int>>& columns,
-                                             const QString& note, const QSize& size)
-    : CZovDialog(parent) {
-    setWindowTitle(title);
-    auto* layout = new QVBoxLayout(this);
-    list_ = CourseReportList(this, 1010, columns);
-    layout->addWidget(list_, 1);
-    headCount_ = AddHeadCountDialogRow(this, layout, note, [this] { OnModify(); });
-    resize(size);
-}
+namespace {
 
+// The bottom row of a head-count dialog, added to `layout`; answers the head-count box.
 QLineEdit* AddHeadCountDialogRow(QDialog* dialog, QBoxLayout* layout, const QString& note,
                                  const std::function<void()>& modify) {
     auto* row = new QHBoxLayout;
@@ -128,6 +119,20 @@ QLineEdit* AddHeadCountDialogRow(QDialog* dialog, QBoxLayout* layout, const QStr
     AddCommandButton(row, dialog, 2, QStringLiteral("取消"), dialog, &QDialog::reject);
     layout->addLayout(row);
     return headCount;
+}
+
+}  // namespace
+
+CourseHeadCountDialog::CourseHeadCountDialog(QWidget* parent, const QString& title,
+                                             const QList<std::pair<const char*, int>>& columns,
+                                             const QString& note, const QSize& size)
+    : CZovDialog(parent) {
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    list_ = CourseReportList(this, 1010, columns);
+    layout->addWidget(list_, 1);
+    headCount_ = AddHeadCountDialogRow(this, layout, note, [this] { OnModify(); });
+    resize(size);
 }
 
 void ShowPickItems(CZovListBox* box, const QList<PickItem>& items) {

@@ -1,6 +1,7 @@
 #pragma once
-// What the special-course windows share: controls named by their ids, report lists with their columns,
-// rows and pick items shown, the help lines, the filter boxes and the selected keys.
+// What the special-course windows (and the assignment windows) share: controls named by their ids,
+// report lists with their columns, rows and pick items shown, the help lines, the filter boxes and the
+// selected keys, command buttons, the period and head-count boxes, the head-count dialog and its edit.
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -119,15 +120,9 @@ void ShowPeriodNumbers(QSpinBox* spin, QLineEdit* periodsBox, int limit, int per
 void ShowBufferNumbers(QSpinBox* spin, QLineEdit* periodsBox, QLineEdit* headCountBox, int limit, int periods,
                        int headCount);
 
-// The bottom row of a head-count dialog, added to `layout`: "组合人数" (1014) with its box (1061), "修改"
-// (1015) running `modify`, the note (1000) when there is one, then "确定" (1) and "取消" (2) ending the
-// dialog. Answers the head-count box.
-QLineEdit* AddHeadCountDialogRow(QDialog* dialog, QBoxLayout* layout, const QString& note,
-                                 const std::function<void()>& modify);
-
 // The head-count dialog of one stored course ("修改单双周课", "修改组合课课程"): the course's entries
-// (member courses) in the list 1010 with its columns, under it the row of AddHeadCountDialogRow with the
-// note; "修改" runs OnModify.
+// (member courses) in the list 1010 with its columns; under it "组合人数" (1014) with its box (1061),
+// "修改" (1015) running OnModify, the note (1000) when there is one, then "确定" (1) and "取消" (2).
 class CourseHeadCountDialog : public CZovDialog {
   public:
     CZovListCtrl* List() const { return list_; }
