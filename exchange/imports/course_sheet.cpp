@@ -94,6 +94,18 @@ const SheetModel& CourseSheetWriter::Courses(int headings, int count,
     return sheet_;
 }
 
+void WriteEntryNames(CourseSheetWriter& w, const CCourseDoc& doc, int row, int column, bool down,
+                     const QString& subject, const QString& teacher, const QString& roomKind) {
+    const DocTables& t = doc.current.tables;
+    const int rowStep = down ? 1 : 0;
+    const int columnStep = down ? 0 : 1;
+    w.Name(row, column, t.SubjectInfo.GetById(subject).quancheng);
+    if (!teacher.isEmpty())
+        w.Name(row + rowStep, column + columnStep, t.TeacherInfo.GetById(teacher).quancheng);
+    if (!roomKind.isEmpty())
+        w.Name(row + 2 * rowStep, column + 2 * columnStep, t.JiaoshiInfo.GetById(roomKind).quancheng);
+}
+
 QString CourseSheetCells::Text(int row, int column) const {
     return ImportedName(VariantToText(sheet_.Cell(row, column)));
 }

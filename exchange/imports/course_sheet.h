@@ -57,6 +57,12 @@ class CourseSheetWriter {
     SheetModel sheet_;
 };
 
+// The full names of an entry's (a member course's) subject, teacher and room kind in three cells from
+// (row, column) on, to the right or, when `down`, below; an empty teacher or room kind leaves its cell
+// empty.
+void WriteEntryNames(CourseSheetWriter& w, const CCourseDoc& doc, int row, int column, bool down,
+                     const QString& subject, const QString& teacher, const QString& roomKind);
+
 // The cells of a sheet an import reads.
 class CourseSheetCells {
   public:
@@ -123,6 +129,12 @@ class CourseSheetReading {
     const C& Read() const { return course_; }
 
   protected:
+    // A cell of the sheet.
+    struct At {
+        int row;
+        int column;
+    };
+
     // Appends a class to the course being read.
     virtual void AddClass(const QString& id) = 0;
     // A class cell: false when it is empty, which ends the classes; a class that exists is added, another

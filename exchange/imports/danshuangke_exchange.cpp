@@ -23,9 +23,7 @@ void WriteDanshuangkeVertical(const CCourseDoc& doc, const jgdanshuangke& course
         w.Name(r + i, 3, t.BanjiInfo.GetById(course.banji[i].banji).quancheng);
     for (int i = 0; i < course.kecheng.size(); ++i) {
         const jgDanshuangKeT& e = course.kecheng[i];
-        w.Name(r + i, 4, t.SubjectInfo.GetById(e.subject).quancheng);
-        if (!e.teacher.isEmpty()) w.Name(r + i, 5, t.TeacherInfo.GetById(e.teacher).quancheng);
-        if (!e.jiaoshi.isEmpty()) w.Name(r + i, 6, t.JiaoshiInfo.GetById(e.jiaoshi).quancheng);
+        WriteEntryNames(w, doc, r + i, 4, false, e.subject, e.teacher, e.jiaoshi);
         w.Name(r + i, 7, WeekText(e.ds));
         w.Number(r + i, 8, e.renshu);
     }
@@ -49,9 +47,7 @@ int WriteDanshuangkeHorizontal(const CCourseDoc& doc, const jgdanshuangke& cours
     }
     for (int i = 0; i < course.kecheng.size(); ++i) {
         const jgDanshuangKeT& e = course.kecheng[i];
-        w.Name(r + 3, 2 + i, t.SubjectInfo.GetById(e.subject).quancheng);
-        if (!e.teacher.isEmpty()) w.Name(r + 4, 2 + i, t.TeacherInfo.GetById(e.teacher).quancheng);
-        if (!e.jiaoshi.isEmpty()) w.Name(r + 5, 2 + i, t.JiaoshiInfo.GetById(e.jiaoshi).quancheng);
+        WriteEntryNames(w, doc, r + 3, 2 + i, true, e.subject, e.teacher, e.jiaoshi);
         w.Name(r + 6, 2 + i, WeekText(e.ds));
         w.Number(r + 7, 2 + i, e.renshu);
     }
@@ -116,11 +112,6 @@ class DanshuangkeSheetReader : public CourseSheetReading<jgdanshuangke> {
 
   private:
     void AddClass(const QString& id) override { course_.banji.append(jgDanshuangKeB{QString(), id}); }
-
-    struct At {
-        int row;
-        int column;
-    };
 
     void ReadPeriods(int row, int column, QString& lines) {
         course_.num = cells_.Int(row, column);

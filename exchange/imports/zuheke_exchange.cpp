@@ -20,9 +20,7 @@ void WriteZuhekeVertical(const CCourseDoc& doc, const jgzuheke& course, CourseSh
         w.Name(s + j, 3, t.BanjiInfo.GetById(course.banji[j].banji).quancheng);
     for (int i = 0; i < course.kecheng.size(); ++i) {
         const jgzuheke_kecheng& m = course.kecheng[i];
-        w.Name(s + i, 4, t.SubjectInfo.GetById(m.subject).quancheng);
-        if (!m.teacher.isEmpty()) w.Name(s + i, 5, t.TeacherInfo.GetById(m.teacher).quancheng);
-        if (!m.jiaoshi.isEmpty()) w.Name(s + i, 6, t.JiaoshiInfo.GetById(m.jiaoshi).quancheng);
+        WriteEntryNames(w, doc, s + i, 4, false, m.subject, m.teacher, m.jiaoshi);
         w.Number(s + i, 7, m.renshu);
     }
     const int last = s + std::max<int>({int(course.banji.size()), int(course.kecheng.size()), 1}) - 1;
@@ -42,9 +40,7 @@ int WriteZuhekeHorizontal(const CCourseDoc& doc, const jgzuheke& course, CourseS
     }
     for (int i = 0; i < course.kecheng.size(); ++i) {
         const jgzuheke_kecheng& m = course.kecheng[i];
-        w.Name(s + 2, 2 + i, t.SubjectInfo.GetById(m.subject).quancheng);
-        if (!m.teacher.isEmpty()) w.Name(s + 3, 2 + i, t.TeacherInfo.GetById(m.teacher).quancheng);
-        if (!m.jiaoshi.isEmpty()) w.Name(s + 4, 2 + i, t.JiaoshiInfo.GetById(m.jiaoshi).quancheng);
+        WriteEntryNames(w, doc, s + 2, 2 + i, true, m.subject, m.teacher, m.jiaoshi);
         w.Number(s + 5, 2 + i, m.renshu);
     }
     w.Number(s + 6, 2, course.num);
@@ -102,11 +98,6 @@ class ZuhekeSheetReader : public CourseSheetReading<jgzuheke> {
 
   private:
     void AddClass(const QString& id) override { course_.banji.append(jgzuheke_banji{id, QString()}); }
-
-    struct At {
-        int row;
-        int column;
-    };
 
     static QString PeriodsLine(int row, int column) {
         return CellLine(row, column, QStringLiteral("        读取错误,组合节数必须大于0 , \r\n"));

@@ -65,10 +65,16 @@ struct Joined {
     }
 };
 
+// A cell's texts; an alternate-week cell has the single week's in `t`, the double week's in `u`.
 struct Texts {
     QString t[3];
     QString u[3];
+    // The texts of week side 1 (single) or 2 (double).
+    QString* Week(int ds) { return ds == 1 ? t : u; }
 };
+
+// The mark after the texts of week side 1, "(单)", or 2, "(双)".
+QString WeekMark(int ds) { return ds == 1 ? QStringLiteral("(单)") : QStringLiteral("(双)"); }
 
 // The texts as the two blocks of a cell's content or of an unplaced entry.
 template <class Out>
@@ -589,10 +595,10 @@ ComposedCell ComposeTeacherCell(const CCourseDoc& doc, const Names& names, const
                 if ((l.ds == 1 || l.ds == 2) && !side[l.ds - 1]) side[l.ds - 1] = &l;
             for (int s = 0; s < 2; ++s) {
                 if (!side[s]) continue;
-                QString* block = s == 0 ? x.t : x.u;
+                QString* block = x.Week(s + 1);
                 block[0] = names.SubjectShort(side[s]->subject);
-                block[1] = AlternateClasses(doc, names, side[s]->DanshuangID, QStringLiteral(" ")) +
-                           (s == 0 ? QStringLiteral("(单)") : QStringLiteral("(双)"));
+                block[1] =
+                    AlternateClasses(doc, names, side[s]->DanshuangID, QStringLiteral(" ")) + WeekMark(s + 1);
                 block[2] = names.BracketedRoom(side[s]->JiaoshiBanji);
             }
             cell.kind = 3;
@@ -709,9 +715,9 @@ void AddTeacherEntries(UnplacedSink* list, const TeacherPlan& plan, const Names&
             lesson.teacher = e.teacher;
             lesson.subject = e.subject;
             if (e.ds != 1 && e.ds != 2) continue;
-            QString* block = e.ds == 1 ? x.t : x.u;
+            QString* block = x.Week(e.ds);
             block[0] = names.SubjectName(e.subject) + u'[' + names.KindText(e.subject) + u']';
-            block[1] += classes + (e.ds == 1 ? QStringLiteral("(单)") : QStringLiteral("(双)"));
+            block[1] += classes + WeekMark(e.ds);
             block[2] = names.RoomKindText(e.jiaoshi);
         }
         list->AddCourseButton(a.num, 3, CellBlocksOf<UnplacedCellText>(x), lesson);
@@ -766,7 +772,7 @@ ComposedCell ComposeRoomCell(const CCourseDoc& doc, const Names& names, const QL
             }
             for (int s = 0; s < 2; ++s) {
                 if (side[s].kecheng.isEmpty()) continue;
-                QString* block = s == 0 ? x.t : x.u;
+                QString* block = x.Week(s + 1);
                 Joined subjects;
                 Joined teachers;
                 for (const jgDanshuangKeT& e : side[s].kecheng) {
@@ -774,7 +780,7 @@ ComposedCell ComposeRoomCell(const CCourseDoc& doc, const Names& names, const QL
                     teachers.Add(e.teacher.isEmpty() ? QString() : names.TeacherName(e.teacher));
                 }
                 block[0] = subjects.text;
-                block[1] = teachers.text + (s == 0 ? QStringLiteral("(单)") : QStringLiteral("(双)"));
+                block[1] = teachers.text + WeekMark(s + 1);
                 block[2] = AlternateClasses(doc, names, firstOf[s]->DanshuangID, QStringLiteral(" "));
             }
             cell.lesson = lessons.last();

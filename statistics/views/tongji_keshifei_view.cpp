@@ -1,7 +1,6 @@
 #include "statistics/views/tongji_keshifei_view.h"
 
 #include <QDateEdit>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -160,10 +159,7 @@ void tongji_keshifei_view::OnMergeExternal() {
 }
 
 void tongji_keshifei_view::MergeExternalFile(const QString& path) {
-    if (!QFileInfo::exists(path)) {
-        prompt_.Message(path + QStringLiteral(" 不存在!"), QString());
-        return;
-    }
+    if (!ImportFileExists(prompt_, path)) return;
     SheetReader sheet;
     const QString error = sheet.Open(path);
     if (!error.isEmpty()) {

@@ -71,9 +71,7 @@ CBanzhurenView::CBanzhurenView(CCourseDoc& doc, QWidget* parent, Prompt* prompt)
     setMinimumSize(480, 350);
 
     connect(grades_, &QComboBox::currentIndexChanged, this, [this] { FillBanjiList(); });
-    connect(groups_, &QComboBox::currentIndexChanged, this, [this] { FillTeacherList(); });
-    connect(groups_->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { FillTeacherList(text); });
+    ConnectFilterBox(groups_, this, [this](const QString& typed) { FillTeacherList(typed); });
     connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { RowSelected(); });
     observer_ = doc_.AddObserver([this](int hint, const void*) { OnHint(hint); });
 }
@@ -108,15 +106,10 @@ void CBanzhurenView::FillFilters() {
     FillFilterBox(groups_, form_.GroupChoices());
 }
 
-void CBanzhurenView::FillBanjiList() {
-    ShowPickItems(classes_,
-                  form_.Classes(grades_->currentIndex() < 0 ? QString() : grades_->currentData().toString()));
-}
+void CBanzhurenView::FillBanjiList() { ShowPickItems(classes_, form_.Classes(SelectedComboKey(grades_))); }
 
 void CBanzhurenView::FillTeacherList(const QString& typed) {
-    ShowPickItems(
-        teachers_,
-        form_.Teachers(groups_->currentIndex() < 0 ? QString() : groups_->currentData().toString(), typed));
+    ShowPickItems(teachers_, form_.Teachers(SelectedComboKey(groups_), typed));
 }
 
 void CBanzhurenView::FillTypeBox() {
@@ -135,9 +128,7 @@ void CBanzhurenView::RowSelected() {
     types_->setCurrentIndex(edits.type.isEmpty() ? -1 : types_->findData(edits.type));
 }
 
-QString CBanzhurenView::SelectedType() const {
-    return types_->currentIndex() < 0 ? QString() : types_->currentData().toString();
-}
+QString CBanzhurenView::SelectedType() const { return SelectedComboKey(types_); }
 
 void CBanzhurenView::ReadPeriods() { periods_ = BoxDouble(periodsBox_, periods_, prompt_); }
 

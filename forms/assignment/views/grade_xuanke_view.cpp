@@ -1,7 +1,6 @@
 #include "forms/assignment/views/grade_xuanke_view.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,10 +41,7 @@ CGradeXuankeView::CGradeXuankeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](int id, const char* text, void (CGradeXuankeView::*command)()) {
-        auto* b = NamedControl(new CZovButton(QString::fromUtf8(text), this), id);
-        connect(b, &QAbstractButton::clicked, this, command);
-        buttons->addWidget(b);
-        return b;
+        return AddCommandButton(buttons, this, id, QString::fromUtf8(text), this, command);
     };
     button(1009, "增加", &CGradeXuankeView::OnAdd)->setDefault(true);
     button(1036, "删除", &CGradeXuankeView::OnDelete);
@@ -116,12 +112,8 @@ CGradeXuankeView::CGradeXuankeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
     coefficientSpin_ = NumberSpin(coefficientBox_, this, 1051, 100);
     boxes->addWidget(coefficientSpin_);
     boxes->addSpacing(10);
-    auto* copy = NamedControl(new CZovButton(QStringLiteral("复制"), this), 1015);
-    auto* paste = NamedControl(new CZovButton(QStringLiteral("粘贴"), this), 1016);
-    connect(copy, &QAbstractButton::clicked, this, &CGradeXuankeView::OnCopy);
-    connect(paste, &QAbstractButton::clicked, this, &CGradeXuankeView::OnPaste);
-    boxes->addWidget(copy);
-    boxes->addWidget(paste);
+    AddCommandButton(boxes, this, 1015, QStringLiteral("复制"), this, &CGradeXuankeView::OnCopy);
+    AddCommandButton(boxes, this, 1016, QStringLiteral("粘贴"), this, &CGradeXuankeView::OnPaste);
     boxes->addStretch(1);
     right->addLayout(boxes);
     auto* lists = new QHBoxLayout;
@@ -181,16 +173,11 @@ void CGradeXuankeView::FillGradeCombo() {
 }
 
 void CGradeXuankeView::FillBanjiList() {
-    classes_->blockSignals(true);
-    ShowPickItems(classes_,
-                  form_.Classes(grades_->currentIndex() < 0 ? QString() : grades_->currentData().toString()));
-    classes_->blockSignals(false);
+    ShowPickItemsQuietly(classes_, form_.Classes(SelectedComboKey(grades_)));
 }
 
 void CGradeXuankeView::FillSubjectList(const QString& typed) {
-    subjects_->blockSignals(true);
-    ShowPickItems(subjects_, form_.Subjects(typed));
-    subjects_->blockSignals(false);
+    ShowPickItemsQuietly(subjects_, form_.Subjects(typed));
 }
 
 void CGradeXuankeView::FillJiaoshiList() { ShowPickItems(roomKinds_, form_.RoomKinds()); }
@@ -256,11 +243,7 @@ void CGradeXuankeView::OnPaste() { form_.Paste(SelectedClasses()); }
 void CGradeXuankeView::OnImport() {
     const QString path =
         ChooseSpreadsheetFile(QStringLiteral("导入班级选课"), QStringLiteral("班级选课表.xls"));
-    if (path.isEmpty()) return;
-    if (!QFileInfo::exists(path)) {
-        prompt_.Message(path + QStringLiteral(" 不存在!"), QString());
-        return;
-    }
+    if (path.isEmpty() || !ImportFileExists(prompt_, path)) return;
     const int imported = ImportGradeXuankeFromExcel(doc_, path, prompt_, CurrentOpener());
     prompt_.Message(QStringLiteral("共导入成功:%1门课").arg(imported), QString());
 }

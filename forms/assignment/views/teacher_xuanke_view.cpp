@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QCursor>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,21 +34,15 @@ CTeacherXuankeView::CTeacherXuankeView(CCourseDoc& doc, QWidget* parent, Prompt*
     outer->setContentsMargins(10, 6, 5, 10);
 
     auto* buttons = new QHBoxLayout;
-    auto button = [&](int id, const char* text) {
-        auto* b = NamedControl(new CZovButton(QString::fromUtf8(text), this), id);
-        buttons->addWidget(b);
-        return b;
+    auto button = [&](int id, const char* text, auto command) {
+        return AddCommandButton(buttons, this, id, QString::fromUtf8(text), this, command);
     };
-    CZovButton* add = button(1009, "增加");
-    add->setDefault(true);
-    connect(add, &QAbstractButton::clicked, this, &CTeacherXuankeView::OnAdd);
-    connect(button(1011, "删除教师任课"), &QAbstractButton::clicked, this,
-            &CTeacherXuankeView::OnDeleteTeacherRows);
-    connect(button(1018, "删除班级任课"), &QAbstractButton::clicked, this,
-            &CTeacherXuankeView::OnDeleteBanjiRows);
-    CZovButton* importButton = button(1045, "导入数据");
-    CZovButton* exportButton = button(1016, "导出数据");
-    connect(button(1164, "删除所有任课"), &QAbstractButton::clicked, this, &CTeacherXuankeView::OnDeleteAll);
+    button(1009, "增加", &CTeacherXuankeView::OnAdd)->setDefault(true);
+    button(1011, "删除教师任课", &CTeacherXuankeView::OnDeleteTeacherRows);
+    button(1018, "删除班级任课", &CTeacherXuankeView::OnDeleteBanjiRows);
+    button(1045, "导入数据", [this] { importMenu_->popup(QCursor::pos()); });
+    button(1016, "导出数据", [this] { exportMenu_->popup(QCursor::pos()); });
+    button(1164, "删除所有任课", &CTeacherXuankeView::OnDeleteAll);
     workloadCheck_ = NamedControl(new CZovCheckBox(QStringLiteral("显示工作量"), this), 1047);
     totalsCheck_ = NamedControl(new CZovCheckBox(QStringLiteral("显示总任课"), this), 1048);
     unassignedCheck_ = NamedControl(new CZovCheckBox(QStringLiteral("显示所有未选完的课"), this), 1054);
@@ -141,8 +134,6 @@ CTeacherXuankeView::CTeacherXuankeView(CCourseDoc& doc, QWidget* parent, Prompt*
         const int id = command;
         importMenu_->addAction(QString::fromUtf8(text), this, [this, id] { RunImport(id); });
     }
-    connect(exportButton, &QAbstractButton::clicked, this, [this] { exportMenu_->popup(QCursor::pos()); });
-    connect(importButton, &QAbstractButton::clicked, this, [this] { importMenu_->popup(QCursor::pos()); });
 
     workload_ = new CDisplayGongzuoliangDlg(doc_, this);
     totals_ = new CDisplayAllKecheng(doc_, this);
@@ -175,9 +166,7 @@ CTeacherXuankeView::CTeacherXuankeView(CCourseDoc& doc, QWidget* parent, Prompt*
     });
     connect(subjects_, &QListWidget::itemSelectionChanged, this, [this] { UpdatePeriods(); });
     connect(subjects_, &QListWidget::itemDoubleClicked, this, [this] { OnAdd(); });
-    connect(groups_, &QComboBox::currentIndexChanged, this, [this] { FillTeacherList(); });
-    connect(groups_->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { FillTeacherList(text); });
+    ConnectFilterBox(groups_, this, [this](const QString& typed) { FillTeacherList(typed); });
     connect(teacherRows_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         form_.SortRows(teacherRowData_, column);
         ShowCourseRows(teacherRows_, teacherRowData_);
@@ -237,47 +226,27 @@ void CTeacherXuankeView::OnHint(int hint) {
 }
 
 void CTeacherXuankeView::FillTeacherList(const QString& typed) {
-    teachers_->blockSignals(true);
-    ShowPickItems(
-        teachers_,
-        form_.Teachers(groups_->currentIndex() < 0 ? QString() : groups_->currentData().toString(), typed));
-    teachers_->blockSignals(false);
+    ShowPickItemsQuietly(teachers_, form_.Teachers(SelectedComboKey(groups_), typed));
 }
 
-void CTeacherXuankeView::FillBanjiList() {
-    classes_->blockSignals(true);
-    ShowPickItems(classes_, form_.Classes());
-    classes_->blockSignals(false);
-}
+void CTeacherXuankeView::FillBanjiList() { ShowPickItemsQuietly(classes_, form_.Classes()); }
 
 void CTeacherXuankeView::FillJiaoyanzuCombo() { FillFilterBox(groups_, form_.GroupChoices()); }
 
 void CTeacherXuankeView::FillSubjectList() {
-    subjects_->blockSignals(true);
-    ShowPickItems(subjects_, form_.Subjects(SelectedPickKeys(classes_)));
-    subjects_->blockSignals(false);
+    ShowPickItemsQuietly(subjects_, form_.Subjects(SelectedPickKeys(classes_)));
     UpdatePeriods();
 }
 
 void CTeacherXuankeView::UpdatePeriods() {
     const TeacherXuankeForm::Periods periods =
         form_.PeriodsFor(SelectedPickKeys(classes_), CurrentPickKey(subjects_));
-    periodsSpin_->blockSignals(true);
-    periodsSpin_->setRange(periods.minimum, periods.maximum);
-    periodsSpin_->setValue(periods.value);
-    periodsSpin_->blockSignals(false);
-    periodsBox_->setText(QString::number(periods.value));
+    ShowSpinValue(periodsSpin_, periodsBox_, periods.minimum, periods.maximum, periods.value);
 }
 
 void CTeacherXuankeView::ResetPeriods() {
-    periodsSpin_->blockSignals(true);
-    periodsSpin_->setRange(0, 0);
-    periodsSpin_->setValue(0);
-    periodsSpin_->blockSignals(false);
-    periodsBox_->setText(QStringLiteral("0"));
-    subjects_->blockSignals(true);
-    subjects_->ResetContent();
-    subjects_->blockSignals(false);
+    ShowSpinValue(periodsSpin_, periodsBox_, 0, 0, 0);
+    ShowPickItemsQuietly(subjects_, {});
 }
 
 QString CTeacherXuankeView::CurrentClass() const {
@@ -389,10 +358,7 @@ void CTeacherXuankeView::RunImport(int command) {
         ChooseSpreadsheetFile(QStringLiteral("导入教师选课"), QStringLiteral("教师选课表.xls"));
     if (path.isEmpty()) return;
     if (command == 50007) {
-        if (!QFileInfo::exists(path)) {
-            prompt_.Message(path + QStringLiteral(" 不存在!"), QString());
-            return;
-        }
+        if (!ImportFileExists(prompt_, path)) return;
         int added = 0;
         int held = 0;
         ImportTeacherXuankeFromExcel(doc_, path, prompt_, CurrentOpener(), added, held);

@@ -1,7 +1,6 @@
 #include "forms/basic/views/banji_info_view.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
 
 #include "controls/zov_check_box.h"
@@ -77,11 +76,7 @@ void CBanjiInfoView::OnQuery() {
 
 void CBanjiInfoView::OnImport() {
     const QString path = ChooseImportFile(QStringLiteral("导入班级信息"));
-    if (path.isEmpty()) return;
-    if (!QFileInfo::exists(path)) {
-        GetPrompt().Message(path + QStringLiteral(" 不存在!"), QStringLiteral("提示"));
-        return;
-    }
+    if (path.isEmpty() || !ImportFileExists(GetPrompt(), path, QStringLiteral("提示"))) return;
     ImportBanjiFromExcel(Doc(), path, GetPrompt(), CurrentOpener());
 }
 

@@ -1,6 +1,7 @@
 #include "forms/basic/views/basic_form_view.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -155,6 +156,16 @@ QString ChooseSpreadsheetFile(const QString& title, const QString& fileName) {
     request.okText = QStringLiteral("导入");
     if (TheApp() == nullptr) return QString();
     return TheApp()->Files().Choose(request).value_or(QString());
+}
+
+bool ImportFileExists(Prompt& prompt, const QString& path, const QString& caption) {
+    if (QFileInfo::exists(path)) return true;
+    prompt.Message(path + QStringLiteral(" 不存在!"), caption);
+    return false;
+}
+
+QString SelectedComboKey(const QComboBox* box) {
+    return box->currentIndex() < 0 ? QString() : box->currentData().toString();
 }
 
 QString BasicFormView::ChooseImportFile(const QString& title) const { return ChooseSpreadsheetFile(title); }

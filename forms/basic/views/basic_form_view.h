@@ -32,6 +32,11 @@ class SheetModel;
 // "*.xls", the title given, the default file name (none when empty) and "导入" on its OK button. Empty when
 // cancelled (or without a program).
 QString ChooseSpreadsheetFile(const QString& title, const QString& fileName = QString());
+// True when the file to import exists; otherwise tells "<path> 不存在!" under `caption` (the program's
+// title when empty) and gives false.
+bool ImportFileExists(Prompt& prompt, const QString& path, const QString& caption = QString());
+// The key (item data) of the selected entry of a combo box; empty when none is selected.
+QString SelectedComboKey(const QComboBox* box);
 
 class BasicFormView : public CZovFormView {
     Q_OBJECT

@@ -1,7 +1,6 @@
 #include "forms/basic/views/subject_info_view.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
 
 #include "controls/zov_check_box.h"
@@ -91,11 +90,7 @@ void CSubjectInfoView::OnQuery() {
 
 void CSubjectInfoView::OnImport() {
     const QString path = ChooseImportFile(QStringLiteral("导入科目信息"));
-    if (path.isEmpty()) return;
-    if (!QFileInfo::exists(path)) {
-        GetPrompt().Message(path + QStringLiteral(" 不存在!"), QString());
-        return;
-    }
+    if (path.isEmpty() || !ImportFileExists(GetPrompt(), path)) return;
     const int added = ImportSubjectFromExcel(Doc(), path, GetPrompt(), CurrentOpener());
     GetPrompt().Message(QStringLiteral("功导入成功:%1个科目.").arg(added), QString());
 }

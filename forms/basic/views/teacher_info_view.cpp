@@ -1,7 +1,6 @@
 #include "forms/basic/views/teacher_info_view.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
 
 #include "controls/zov_check_box.h"
@@ -16,10 +15,6 @@ void FillTeacherBox(QComboBox* box, const QList<BoxEntry>& entries) {
     box->clear();
     for (const BoxEntry& entry : entries) box->addItem(entry.text, entry.id);
     box->setCurrentIndex(-1);
-}
-
-QString SelectedTeacherBoxId(const QComboBox* box) {
-    return box->currentIndex() < 0 ? QString() : box->currentData().toString();
 }
 
 }  // namespace
@@ -84,9 +79,9 @@ TeacherEdits CTeacherInfoView::Edits() {
             shortName_->text(),
             phone_->text(),
             baseValue_,
-            SelectedTeacherBoxId(groups_),
-            SelectedTeacherBoxId(secondGroups_),
-            SelectedTeacherBoxId(titles_)};
+            SelectedComboKey(groups_),
+            SelectedComboKey(secondGroups_),
+            SelectedComboKey(titles_)};
 }
 
 void CTeacherInfoView::OnAdd() {
@@ -117,11 +112,7 @@ void CTeacherInfoView::OnQuery() {
 
 void CTeacherInfoView::OnImport() {
     const QString path = ChooseImportFile(QStringLiteral("导入教师信息"));
-    if (path.isEmpty()) return;
-    if (!QFileInfo::exists(path)) {
-        GetPrompt().Message(path + QStringLiteral(" 不存在!"), QString());
-        return;
-    }
+    if (path.isEmpty() || !ImportFileExists(GetPrompt(), path)) return;
     const int added = ImportTeacherFromExcel(Doc(), path, GetPrompt(), CurrentOpener());
     GetPrompt().Message(QStringLiteral("共导入:%1位教师").arg(added), QString());
 }

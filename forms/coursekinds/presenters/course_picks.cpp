@@ -137,6 +137,21 @@ bool SubjectUsedUp(const CCourseDoc& doc, const QStringList& classIds, const QSt
     });
 }
 
+QList<PickItem> KindSubjectPicks(const CCourseDoc& doc, int kind, const QString& typed,
+                                 const QStringList& classIds,
+                                 const std::function<QString(const jgSubjectInfo&)>& text) {
+    QList<PickItem> items;
+    const SubjectInfoTable& subjects = doc.current.tables.SubjectInfo;
+    for (int i = 0; i < subjects.Count(); ++i) {
+        const jgSubjectInfo subject = subjects.GetAtInPinyinOrder(i);
+        if (kind != kAllKinds && kind != subject.type) continue;
+        if (!MatchesTypedFilter(subject.quancheng, typed)) continue;
+        if (SubjectUsedUp(doc, classIds, subject.id)) continue;
+        items.append({subject.id, text(subject)});
+    }
+    return items;
+}
+
 QList<FormRow> ClassNameRows(const CCourseDoc& doc, const QStringList& classIds) {
     QList<FormRow> rows;
     for (int i = 0; i < classIds.size(); ++i) {

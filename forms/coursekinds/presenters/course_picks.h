@@ -84,6 +84,11 @@ bool DeleteSelectedCourses(CCourseDoc& doc, Prompt& prompt, const QStringList& i
 QList<PickItem> GradeClassPicks(const CCourseDoc& doc, const QString& grade);
 // True when one of the classes has no period of the subject left.
 bool SubjectUsedUp(const CCourseDoc& doc, const QStringList& classIds, const QString& subject);
+// The subjects in pinyin order of their names: of the kind (every kind for kAllKinds), passing the typed
+// filter (as given), without those one of the classes has no period of left; each shown as `text` gives it.
+QList<PickItem> KindSubjectPicks(const CCourseDoc& doc, int kind, const QString& typed,
+                                 const QStringList& classIds,
+                                 const std::function<QString(const jgSubjectInfo&)>& text);
 // The rows of a buffer's classes: their full names, keyed by position.
 QList<FormRow> ClassNameRows(const CCourseDoc& doc, const QStringList& classIds);
 
@@ -119,15 +124,42 @@ bool AddBufferClasses(Prompt& prompt, QList<B>& classes, const QStringList& ids,
     return true;
 }
 
-// "删班级": the selected positions leave the buffer; refused with its text when none is selected.
-template <class B>
-bool RemoveBufferClasses(Prompt& prompt, QList<B>& classes, const QList<int>& positions) {
+// The selected positions leave a buffer's list; refused with `refusal` when none is selected.
+template <class T>
+bool RemoveBufferSelection(Prompt& prompt, QList<T>& list, const QList<int>& positions,
+                           const QString& refusal) {
     if (positions.isEmpty()) {
-        prompt.Message(QStringLiteral("请在缓冲区的班级列表里,至少选中一条记录(班级).."), QString());
+        prompt.Message(refusal, QString());
         return false;
     }
-    RemoveBufferPositions(classes, positions);
+    RemoveBufferPositions(list, positions);
     return true;
+}
+
+// "删班级": the selected classes leave the buffer.
+template <class B>
+bool RemoveBufferClasses(Prompt& prompt, QList<B>& classes, const QList<int>& positions) {
+    return RemoveBufferSelection(prompt, classes, positions,
+                                 QStringLiteral("请在缓冲区的班级列表里,至少选中一条记录(班级).."));
+}
+
+// "删    除" / "删课程": the selected entries (member courses) leave the buffer.
+template <class T>
+bool RemoveBufferCourses(Prompt& prompt, QList<T>& courses, const QList<int>& positions) {
+    return RemoveBufferSelection(prompt, courses, positions,
+                                 QStringLiteral("请在缓冲区的课程列表里,至少选中一条记录(课程).."));
+}
+
+// "修 改": exactly one selected course id, the course `fetch` gives for it; refused with the list's text
+// otherwise, false as well when the course is not stored.
+template <class C, class Fetch>
+bool FetchCourseToEdit(Prompt& prompt, const QStringList& ids, C& course, Fetch fetch) {
+    if (const QString refusal = EditSelectionRefusal(ids); !refusal.isEmpty()) {
+        prompt.Message(refusal, QString());
+        return false;
+    }
+    course = fetch(ids.first());
+    return !course.id.isEmpty();
 }
 
 }  // namespace quorvan

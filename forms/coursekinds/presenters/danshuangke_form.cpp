@@ -92,18 +92,8 @@ QList<PickItem> DanshuangkeForm::GroupChoices() const { return GroupFilterChoice
 QList<PickItem> DanshuangkeForm::Classes(const QString& grade) const { return GradeClassPicks(doc_, grade); }
 
 QList<PickItem> DanshuangkeForm::Subjects(bool classListHasItem, int kind, const QString& typed) const {
-    QList<PickItem> items;
-    if (!classListHasItem) return items;
-    const SubjectInfoTable& subjects = doc_.current.tables.SubjectInfo;
-    for (int i = 0; i < subjects.Count(); ++i) {
-        const jgSubjectInfo subject = subjects.GetAtInPinyinOrder(i);
-        if (kind != kAllKinds && kind != subject.type) continue;
-        if (!MatchesTypedFilter(subject.quancheng, typed)) continue;
-        const bool exhausted = SubjectUsedUp(doc_, ClassIdsOf(buffer_.banji), subject.id);
-        if (exhausted) continue;
-        items.append({subject.id, SubjectWithKind(subject)});
-    }
-    return items;
+    if (!classListHasItem) return {};
+    return KindSubjectPicks(doc_, kind, typed, ClassIdsOf(buffer_.banji), SubjectWithKind);
 }
 
 QList<PickItem> DanshuangkeForm::Teachers(const QString& group, const QString& typed) const {
@@ -132,11 +122,7 @@ bool DanshuangkeForm::RemoveClasses(const QList<int>& positions) {
 }
 
 bool DanshuangkeForm::RemoveEntries(const QList<int>& positions) {
-    if (positions.isEmpty()) {
-        Tell(QStringLiteral("请在缓冲区的课程列表里,至少选中一条记录(课程).."));
-        return false;
-    }
-    RemoveBufferPositions(buffer_.kecheng, positions);
+    if (!RemoveBufferCourses(prompt_, buffer_.kecheng, positions)) return false;
     RecomputePeriodMaximum();
     return true;
 }
@@ -320,12 +306,9 @@ bool DanshuangkeForm::DeleteCourses(const QStringList& ids) {
 }
 
 bool DanshuangkeForm::CourseToEdit(const QStringList& ids, jgdanshuangke& course) const {
-    if (const QString refusal = EditSelectionRefusal(ids); !refusal.isEmpty()) {
-        Tell(refusal);
-        return false;
-    }
-    course = GetDanshuangkeCourse(doc_.current.tables.DanshuangKe, ids.first());
-    return !course.id.isEmpty();
+    return FetchCourseToEdit(prompt_, ids, course, [this](const QString& id) {
+        return GetDanshuangkeCourse(doc_.current.tables.DanshuangKe, id);
+    });
 }
 
 bool DanshuangkeForm::ApplyEdit(const jgdanshuangke& course) {

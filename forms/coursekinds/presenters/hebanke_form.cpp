@@ -68,16 +68,9 @@ QList<PickItem> HebankeForm::Teachers(const QString& group, const QString& typed
 }
 
 QList<PickItem> HebankeForm::Subjects(int kind, const QString& typed) const {
-    const QString filter = TypedFilterText(typed);
-    QList<PickItem> items;
-    const SubjectInfoTable& subjects = doc_.current.tables.SubjectInfo;
-    for (int i = 0; i < subjects.Count(); ++i) {
-        const jgSubjectInfo subject = subjects.GetAtInPinyinOrder(i);
-        if (kind != kAllKinds && kind != subject.type) continue;
-        if (!MatchesTypedFilter(subject.quancheng, filter)) continue;
-        items.append({subject.id, subject.quancheng + u' ' + u'(' + CourseKindText(subject.type) + u')'});
-    }
-    return items;
+    return KindSubjectPicks(doc_, kind, TypedFilterText(typed), {}, [](const jgSubjectInfo& subject) {
+        return subject.quancheng + u' ' + u'(' + CourseKindText(subject.type) + u')';
+    });
 }
 
 int HebankeForm::Remaining(const QString& banji, const QString& subject) const {

@@ -60,16 +60,7 @@ void ZuhekeForm::Tell(const QString& text) const { prompt_.Message(text, QString
 QList<PickItem> ZuhekeForm::Classes(const QString& grade) const { return GradeClassPicks(doc_, grade); }
 
 QList<PickItem> ZuhekeForm::Subjects(int kind, const QString& typed) const {
-    QList<PickItem> items;
-    const SubjectInfoTable& subjects = doc_.current.tables.SubjectInfo;
-    for (int i = 0; i < subjects.Count(); ++i) {
-        const jgSubjectInfo subject = subjects.GetAtInPinyinOrder(i);
-        if (kind != kAllKinds && kind != subject.type) continue;
-        const bool exhausted = SubjectUsedUp(doc_, ClassIdsOf(buffer_.banji), subject.id);
-        if (exhausted || !MatchesTypedFilter(subject.quancheng, typed)) continue;
-        items.append({subject.id, ZuhekeSubjectText(subject)});
-    }
-    return items;
+    return KindSubjectPicks(doc_, kind, typed, ClassIdsOf(buffer_.banji), ZuhekeSubjectText);
 }
 
 QList<PickItem> ZuhekeForm::Teachers(const QString& group, const QString& typed) const {
@@ -135,11 +126,7 @@ bool ZuhekeForm::AddMember(const QString& subject, const QString& teacher, const
 }
 
 bool ZuhekeForm::RemoveMembers(const QList<int>& positions) {
-    if (positions.isEmpty()) {
-        Tell(QStringLiteral("请在缓冲区的课程列表里,至少选中一条记录(课程).."));
-        return false;
-    }
-    RemoveBufferPositions(buffer_.kecheng, positions);
+    if (!RemoveBufferCourses(prompt_, buffer_.kecheng, positions)) return false;
     RecomputePeriodMaximum();
     return true;
 }
@@ -254,12 +241,9 @@ bool ZuhekeForm::DeleteCourses(const QStringList& ids) {
 }
 
 bool ZuhekeForm::CourseToEdit(const QStringList& ids, jgzuheke& course) const {
-    if (const QString refusal = EditSelectionRefusal(ids); !refusal.isEmpty()) {
-        Tell(refusal);
-        return false;
-    }
-    course = GetCombinedCourse(doc_.current.tables.zuheke, ids.first());
-    return !course.id.isEmpty();
+    return FetchCourseToEdit(prompt_, ids, course, [this](const QString& id) {
+        return GetCombinedCourse(doc_.current.tables.zuheke, id);
+    });
 }
 
 bool ZuhekeForm::ApplyEdit(const jgzuheke& course) {

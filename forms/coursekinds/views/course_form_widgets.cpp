@@ -4,7 +4,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QSize>
 #include <QSpinBox>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "controls/opener.h"
@@ -64,14 +66,73 @@ QList<int> SelectedRowPositions(const CZovListCtrl* list) {
     return positions;
 }
 
+std::pair<QLineEdit*, QSpinBox*> AddPeriodBoxes(QBoxLayout* row, QWidget* parent, bool readOnly) {
+    row->addWidget(NamedControl(new CZovStatic(QStringLiteral("节数"), parent), 1013));
+    auto* periods = NamedControl(new QLineEdit(QStringLiteral("0"), parent), 1060);
+    periods->setReadOnly(readOnly);
+    periods->setMaximumWidth(60);
+    row->addWidget(periods);
+    auto* spin = NamedControl(new QSpinBox(parent), 1050);
+    spin->setRange(0, 0);
+    spin->setMaximumWidth(20);
+    row->addWidget(spin);
+    return {periods, spin};
+}
+
+QLineEdit* AddHeadCountBox(QBoxLayout* row, QWidget* parent, int labelId, int width) {
+    row->addWidget(NamedControl(new CZovStatic(QStringLiteral("组合人数"), parent), labelId));
+    auto* box = NamedControl(new QLineEdit(QStringLiteral("0"), parent), 1061);
+    box->setMaximumWidth(width);
+    row->addWidget(box);
+    return box;
+}
+
+void ShowSpinValue(QSpinBox* spin, QLineEdit* box, int minimum, int maximum, int value) {
+    spin->blockSignals(true);
+    spin->setRange(minimum, maximum);
+    spin->setValue(value);
+    spin->blockSignals(false);
+    box->setText(QString::number(value));
+}
+
+void ShowPeriodNumbers(QSpinBox* spin, QLineEdit* periodsBox, int limit, int periods) {
+    ShowSpinValue(spin, periodsBox, 0, std::max(0, limit), periods);
+}
+
 void ShowBufferNumbers(QSpinBox* spin, QLineEdit* periodsBox, QLineEdit* headCountBox, int limit, int periods,
                        int headCount) {
-    spin->blockSignals(true);
-    spin->setRange(0, std::max(0, limit));
-    spin->setValue(periods);
-    spin->blockSignals(false);
-    periodsBox->setText(QString::number(periods));
+    ShowPeriodNumbers(spin, periodsBox, limit, periods);
     headCountBox->setText(QString::number(headCount));
+}
+
+namespace {
+
+// The bottom row of a head-count dialog, added to `layout`; answers the head-count box.
+QLineEdit* AddHeadCountDialogRow(QDialog* dialog, QBoxLayout* layout, const QString& note,
+                                 const std::function<void()>& modify) {
+    auto* row = new QHBoxLayout;
+    QLineEdit* headCount = AddHeadCountBox(row, dialog, 1014, 80);
+    AddCommandButton(row, dialog, 1015, QStringLiteral("修改"), dialog, modify);
+    if (!note.isEmpty()) row->addWidget(NamedControl(new CZovStatic(note, dialog), 1000));
+    row->addStretch(1);
+    AddCommandButton(row, dialog, 1, QStringLiteral("确定"), dialog, &QDialog::accept);
+    AddCommandButton(row, dialog, 2, QStringLiteral("取消"), dialog, &QDialog::reject);
+    layout->addLayout(row);
+    return headCount;
+}
+
+}  // namespace
+
+CourseHeadCountDialog::CourseHeadCountDialog(QWidget* parent, const QString& title,
+                                             const QList<std::pair<const char*, int>>& columns,
+                                             const QString& note, const QSize& size)
+    : CZovDialog(parent) {
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    list_ = CourseReportList(this, 1010, columns);
+    layout->addWidget(list_, 1);
+    headCount_ = AddHeadCountDialogRow(this, layout, note, [this] { OnModify(); });
+    resize(size);
 }
 
 void ShowPickItems(CZovListBox* box, const QList<PickItem>& items) {
@@ -81,6 +142,12 @@ void ShowPickItems(CZovListBox* box, const QList<PickItem>& items) {
         row->setData(Qt::UserRole, item.key);
         box->UpdateHorizontalExtent(item.text);
     }
+}
+
+void ShowPickItemsQuietly(CZovListBox* box, const QList<PickItem>& items) {
+    box->blockSignals(true);
+    ShowPickItems(box, items);
+    box->blockSignals(false);
 }
 
 QString CurrentPickKey(const CZovListBox* box) {
@@ -102,6 +169,12 @@ void FillFilterBox(QComboBox* box, const QList<PickItem>& items) {
     for (const PickItem& item : items) box->addItem(item.text, item.key);
     box->setCurrentIndex(-1);
     box->blockSignals(false);
+}
+
+void ConnectFilterBox(QComboBox* box, QObject* context,
+                      const std::function<void(const QString& typed)>& fill) {
+    QObject::connect(box, &QComboBox::currentIndexChanged, context, [fill] { fill(QString()); });
+    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, context, fill);
 }
 
 void FillKindBox(QComboBox* box) {

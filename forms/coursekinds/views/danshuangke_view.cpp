@@ -29,29 +29,9 @@ const QList<std::pair<const char*, int>> kEntryColumns{
 
 danshuangke_xiugai_dlg::danshuangke_xiugai_dlg(const CCourseDoc& doc, Prompt& prompt,
                                                const jgdanshuangke& course, QWidget* parent)
-    : CZovDialog(parent), editor_(doc, prompt, course) {
-    setWindowTitle(QStringLiteral("修改单双周课"));
-    auto* layout = new QVBoxLayout(this);
-    list_ = CourseReportList(this, 1010, kEntryColumns);
-    layout->addWidget(list_, 1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(NamedControl(new CZovStatic(QStringLiteral("组合人数"), this), 1014));
-    headCount_ = NamedControl(new QLineEdit(QStringLiteral("0"), this), 1061);
-    headCount_->setMaximumWidth(80);
-    row->addWidget(headCount_);
-    auto* modify = NamedControl(new CZovButton(QStringLiteral("修改"), this), 1015);
-    connect(modify, &QAbstractButton::clicked, this, &danshuangke_xiugai_dlg::OnModify);
-    row->addWidget(modify);
-    row->addWidget(NamedControl(new CZovStatic(QStringLiteral("目前只支持修改学生人数."), this), 1000));
-    row->addStretch(1);
-    auto* ok = NamedControl(new CZovButton(QStringLiteral("确定"), this), 1);
-    auto* cancel = NamedControl(new CZovButton(QStringLiteral("取消"), this), 2);
-    connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    layout->addLayout(row);
-    resize(640, 320);
+    : CourseHeadCountDialog(parent, QStringLiteral("修改单双周课"), kEntryColumns,
+                            QStringLiteral("目前只支持修改学生人数."), {640, 320}),
+      editor_(doc, prompt, course) {
     FillRows();
 }
 
@@ -84,33 +64,23 @@ CDanshuangkeView::CDanshuangkeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
     auto* buffer = NamedControl(new CZovGroupBox(QStringLiteral("请先增加课程到缓冲区"), this), 1067);
     auto* bufferLayout = new QGridLayout(buffer);
     auto* numbers = new QHBoxLayout;
-    numbers->addWidget(NamedControl(new CZovStatic(QStringLiteral("节数"), buffer), 1013));
-    periods_ = NamedControl(new QLineEdit(QStringLiteral("0"), buffer), 1060);
-    periods_->setMaximumWidth(60);
-    numbers->addWidget(periods_);
-    periodSpin_ = NamedControl(new QSpinBox(buffer), 1050);
-    periodSpin_->setRange(0, 0);
-    periodSpin_->setMaximumWidth(20);
-    numbers->addWidget(periodSpin_);
-    numbers->addWidget(NamedControl(new CZovStatic(QStringLiteral("组合人数"), buffer), 1019));
-    headCount_ = NamedControl(new QLineEdit(QStringLiteral("0"), buffer), 1061);
-    headCount_->setMaximumWidth(60);
-    numbers->addWidget(headCount_);
+    std::tie(periods_, periodSpin_) = AddPeriodBoxes(numbers, buffer, false);
+    headCount_ = AddHeadCountBox(numbers, buffer, 1019, 60);
     numbers->addStretch(1);
     bufferLayout->addLayout(numbers, 0, 0, 1, 2);
     auto* classButtons = new QHBoxLayout;
-    auto addButton = [&](QBoxLayout* row, int id, const char* text, auto slot) {
-        auto* button = NamedControl(new CZovButton(QString::fromUtf8(text), buffer), id);
-        connect(button, &QAbstractButton::clicked, this, slot);
-        row->addWidget(button);
-    };
-    addButton(classButtons, 1017, "增班级", &CDanshuangkeView::OnAddClasses);
-    addButton(classButtons, 1018, "删班级", &CDanshuangkeView::OnRemoveClasses);
+    AddCommandButton(classButtons, buffer, 1017, QStringLiteral("增班级"), this,
+                     &CDanshuangkeView::OnAddClasses);
+    AddCommandButton(classButtons, buffer, 1018, QStringLiteral("删班级"), this,
+                     &CDanshuangkeView::OnRemoveClasses);
     auto* entryButtons = new QHBoxLayout;
-    addButton(entryButtons, 1016, "添加单周课", [this] { OnAddEntry(1); });
-    addButton(entryButtons, 1063, "添加双周课", [this] { OnAddEntry(2); });
-    addButton(entryButtons, 1070, "删    除", &CDanshuangkeView::OnRemoveEntries);
-    addButton(entryButtons, 1009, "增加", &CDanshuangkeView::OnStore);
+    AddCommandButton(entryButtons, buffer, 1016, QStringLiteral("添加单周课"), this,
+                     [this] { OnAddEntry(1); });
+    AddCommandButton(entryButtons, buffer, 1063, QStringLiteral("添加双周课"), this,
+                     [this] { OnAddEntry(2); });
+    AddCommandButton(entryButtons, buffer, 1070, QStringLiteral("删    除"), this,
+                     &CDanshuangkeView::OnRemoveEntries);
+    AddCommandButton(entryButtons, buffer, 1009, QStringLiteral("增加"), this, &CDanshuangkeView::OnStore);
     entryButtons->addStretch(1);
     bufferLayout->addLayout(classButtons, 1, 0);
     bufferLayout->addLayout(entryButtons, 1, 1);
@@ -145,25 +115,17 @@ CDanshuangkeView::CDanshuangkeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
     storedLayout->setColumnStretch(0, 45);
     storedLayout->setColumnStretch(1, 55);
     auto* storedButtons = new QHBoxLayout;
-    auto* remove = NamedControl(new CZovButton(QStringLiteral("删除"), stored), 1011);
-    auto* modify = NamedControl(new CZovButton(QStringLiteral("修 改"), stored), 1071);
-    connect(remove, &QAbstractButton::clicked, this, &CDanshuangkeView::OnDelete);
-    connect(modify, &QAbstractButton::clicked, this, &CDanshuangkeView::OnModify);
     storedButtons->addStretch(1);
-    storedButtons->addWidget(remove);
-    storedButtons->addWidget(modify);
+    AddCommandButton(storedButtons, stored, 1011, QStringLiteral("删除"), this, &CDanshuangkeView::OnDelete);
+    AddCommandButton(storedButtons, stored, 1071, QStringLiteral("修 改"), this, &CDanshuangkeView::OnModify);
     storedLayout->addLayout(storedButtons, 2, 1);
     right->addWidget(stored, 1);
     right->addLayout(CourseExchangeRow(this, exchange_, 1068, 1069, 1111));
     setMinimumSize(1530, 500);
 
     connect(picks_.grades, &QComboBox::currentIndexChanged, this, [this] { FillClasses(); });
-    connect(picks_.kinds, &QComboBox::currentIndexChanged, this, [this] { FillSubjects(); });
-    connect(picks_.kinds->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { FillSubjects(text); });
-    connect(picks_.groups, &QComboBox::currentIndexChanged, this, [this] { FillTeachers(); });
-    connect(picks_.groups->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { FillTeachers(text); });
+    ConnectFilterBox(picks_.kinds, this, [this](const QString& typed) { FillSubjects(typed); });
+    ConnectFilterBox(picks_.groups, this, [this](const QString& typed) { FillTeachers(typed); });
     connect(picks_.subjects, &QListWidget::currentRowChanged, this, [this] { FillRoomKinds(); });
     connect(picks_.classes, &QListWidget::itemSelectionChanged, this, [this] { FillClassCourses(); });
     connect(periodSpin_, &QSpinBox::valueChanged, periods_,
@@ -214,7 +176,7 @@ void CDanshuangkeView::OnHint(int hint) {
 
 void CDanshuangkeView::FillClasses() {
     picks_.classes->blockSignals(true);
-    ShowPickItems(picks_.classes, form_.Classes(picks_.grades->currentData().toString()));
+    ShowPickItems(picks_.classes, form_.Classes(SelectedComboKey(picks_.grades)));
     if (picks_.classes->count() > 0) picks_.classes->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     picks_.classes->blockSignals(false);
     if (picks_.classes->currentItem()) {
@@ -229,7 +191,7 @@ void CDanshuangkeView::FillSubjects(const QString& typed) {
 }
 
 void CDanshuangkeView::FillTeachers(const QString& typed) {
-    ShowPickItems(picks_.teachers, form_.Teachers(picks_.groups->currentData().toString(), typed));
+    ShowPickItems(picks_.teachers, form_.Teachers(SelectedComboKey(picks_.groups), typed));
 }
 
 void CDanshuangkeView::FillRoomKinds() { ShowPickItems(picks_.roomKinds, form_.RoomKinds()); }
@@ -295,13 +257,8 @@ void CDanshuangkeView::OnStore() {
 void CDanshuangkeView::OnDelete() { form_.DeleteCourses(SelectedRowKeys(schoolCourses_)); }
 
 void CDanshuangkeView::OnModify() {
-    jgdanshuangke course;
-    if (!form_.CourseToEdit(SelectedRowKeys(schoolCourses_), course)) return;
-    danshuangke_xiugai_dlg dialog(doc_, prompt_, course, this);
-    const bool ok = editDialog_ ? editDialog_(dialog) : dialog.exec() == QDialog::Accepted;
-    if (!ok) return;
-    form_.ApplyEdit(dialog.Course());
-    ShowSchoolRows();
+    if (EditSelectedCourse(doc_, prompt_, form_, SelectedRowKeys(schoolCourses_), editDialog_, this))
+        ShowSchoolRows();
 }
 
 }  // namespace quorvan

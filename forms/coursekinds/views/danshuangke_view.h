@@ -3,42 +3,36 @@
 // buffer of a new course, and the class and whole-school course lists, every control named by its id;
 // and the head-count dialog of one stored course (修改单双周课).
 
-#include <QList>
+#include <functional>
 
-#include "controls/zov_dialog.h"
 #include "controls/zov_form_view.h"
 #include "forms/coursekinds/presenters/course_exchange.h"
 #include "forms/coursekinds/presenters/danshuangke_form.h"
 #include "forms/coursekinds/views/course_form_widgets.h"
 
-class QComboBox;
 class QLineEdit;
 class QSpinBox;
 
 namespace quorvan {
 
 class CCourseDoc;
-class CZovListBox;
 class CZovListCtrl;
 class CZovStatic;
 class Prompt;
 
-class danshuangke_xiugai_dlg : public CZovDialog {
+class danshuangke_xiugai_dlg : public CourseHeadCountDialog {
     Q_OBJECT
 
   public:
     danshuangke_xiugai_dlg(const CCourseDoc& doc, Prompt& prompt, const jgdanshuangke& course,
                            QWidget* parent = nullptr);
     const jgdanshuangke& Course() const { return editor_.Course(); }
-    CZovListCtrl* List() const { return list_; }
-    void OnModify();
+    void OnModify() override;
 
   private:
     void FillRows();
 
     DanshuangkeEditor editor_;
-    CZovListCtrl* list_;
-    QLineEdit* headCount_;
 };
 
 class CDanshuangkeView : public CZovFormView {

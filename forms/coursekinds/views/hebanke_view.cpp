@@ -59,22 +59,10 @@ CHebankeView::CHebankeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt)
     auto* right = new QVBoxLayout;
     outer->addLayout(right, 1);
     auto* commands = new QHBoxLayout;
-    commands->addWidget(NamedControl(new CZovStatic(QStringLiteral("节数"), this), 1013));
-    periods_ = NamedControl(new QLineEdit(QStringLiteral("0"), this), 1060);
-    periods_->setReadOnly(true);
-    periods_->setMaximumWidth(60);
-    commands->addWidget(periods_);
-    periodSpin_ = NamedControl(new QSpinBox(this), 1050);
-    periodSpin_->setRange(0, 0);
-    periodSpin_->setMaximumWidth(20);
-    commands->addWidget(periodSpin_);
-    auto* add = NamedControl(new CZovButton(QStringLiteral("增加"), this), 1009);
-    add->setDefault(true);
-    auto* remove = NamedControl(new CZovButton(QStringLiteral("删除"), this), 1011);
-    connect(add, &QAbstractButton::clicked, this, &CHebankeView::OnAdd);
-    connect(remove, &QAbstractButton::clicked, this, &CHebankeView::OnDelete);
-    commands->addWidget(add);
-    commands->addWidget(remove);
+    std::tie(periods_, periodSpin_) = AddPeriodBoxes(commands, this, true);
+    AddCommandButton(commands, this, 1009, QStringLiteral("增加"), this, &CHebankeView::OnAdd)
+        ->setDefault(true);
+    AddCommandButton(commands, this, 1011, QStringLiteral("删除"), this, &CHebankeView::OnDelete);
     commands->addStretch(1);
     right->addLayout(commands);
     right->addWidget(
@@ -104,12 +92,8 @@ CHebankeView::CHebankeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt)
     right->addLayout(CourseExchangeRow(this, exchange_, 1064, 1065, 1110));
     setMinimumSize(1580, 350);
 
-    connect(groups_, &QComboBox::currentIndexChanged, this, [this] { FillTeachers(); });
-    connect(groups_->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { FillTeachers(text); });
-    connect(kinds_, &QComboBox::currentIndexChanged, this, [this] { FillSubjects(); });
-    connect(kinds_->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { FillSubjects(text); });
+    ConnectFilterBox(groups_, this, [this](const QString& typed) { FillTeachers(typed); });
+    ConnectFilterBox(kinds_, this, [this](const QString& typed) { FillSubjects(typed); });
     connect(teachers_, &QListWidget::itemSelectionChanged, this, [this] { FillTeacherCourses(); });
     connect(subjects_, &QListWidget::itemSelectionChanged, this, [this] {
         FillClasses();
@@ -164,20 +148,14 @@ void CHebankeView::OnHint(int hint) {
 void CHebankeView::FillGroups() { FillFilterBox(groups_, form_.GroupChoices()); }
 
 void CHebankeView::FillTeachers(const QString& typed) {
-    ShowPickItems(
-        teachers_,
-        form_.Teachers(groups_->currentIndex() < 0 ? QString() : groups_->currentData().toString(), typed));
+    ShowPickItems(teachers_, form_.Teachers(SelectedComboKey(groups_), typed));
 }
 
 void CHebankeView::FillSubjects(const QString& typed) {
     ShowPickItems(subjects_, form_.Subjects(SelectedKind(kinds_), typed));
 }
 
-void CHebankeView::FillClasses() {
-    classes_->blockSignals(true);
-    ShowPickItems(classes_, form_.Classes(CurrentPickKey(subjects_)));
-    classes_->blockSignals(false);
-}
+void CHebankeView::FillClasses() { ShowPickItemsQuietly(classes_, form_.Classes(CurrentPickKey(subjects_))); }
 
 void CHebankeView::FillRoomKinds() { ShowPickItems(roomKinds_, form_.RoomKinds()); }
 
@@ -194,11 +172,7 @@ void CHebankeView::ComputePeriods() {
 }
 
 void CHebankeView::ShowPeriods() {
-    periodSpin_->blockSignals(true);
-    periodSpin_->setRange(0, form_.PeriodLimit());
-    periodSpin_->setValue(form_.Periods());
-    periodSpin_->blockSignals(false);
-    periods_->setText(QString::number(form_.Periods()));
+    ShowPeriodNumbers(periodSpin_, periods_, form_.PeriodLimit(), form_.Periods());
 }
 
 void CHebankeView::OnAdd() {

@@ -26,33 +26,14 @@ const QList<std::pair<const char*, int>> kZuhekeMemberColumns{
 
 zuheke_xiugai_dlg::zuheke_xiugai_dlg(const CCourseDoc& doc, Prompt& prompt, const jgzuheke& course,
                                      QWidget* parent)
-    : CZovDialog(parent), editor_(doc, prompt, course) {
-    setWindowTitle(QStringLiteral("修改组合课课程"));
-    auto* layout = new QVBoxLayout(this);
-    list_ = CourseReportList(this, 1010, kZuhekeMemberColumns);
-    layout->addWidget(list_, 1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(NamedControl(new CZovStatic(QStringLiteral("组合人数"), this), 1014));
-    headCount_ = NamedControl(new QLineEdit(QStringLiteral("0"), this), 1061);
-    headCount_->setMaximumWidth(80);
-    row->addWidget(headCount_);
-    auto* modify = NamedControl(new CZovButton(QStringLiteral("修改"), this), 1015);
-    connect(modify, &QAbstractButton::clicked, this, &zuheke_xiugai_dlg::OnModify);
-    row->addWidget(modify);
-    row->addStretch(1);
-    auto* ok = NamedControl(new CZovButton(QStringLiteral("确定"), this), 1);
-    auto* cancel = NamedControl(new CZovButton(QStringLiteral("取消"), this), 2);
-    connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    layout->addLayout(row);
+    : CourseHeadCountDialog(parent, QStringLiteral("修改组合课课程"), kZuhekeMemberColumns, QString(),
+                            {620, 300}),
+      editor_(doc, prompt, course) {
     connect(list_, &QTreeWidget::currentItemChanged, this, [this] {
         const int row = list_->CurrentRow();
         if (row >= 0)
             headCount_->setText(QString::number(editor_.HeadCountAt(list_->GetItemData(row).toInt())));
     });
-    resize(620, 300);
     FillRows();
 }
 
@@ -81,32 +62,18 @@ ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRun
         1067);
     auto* bufferLayout = new QGridLayout(buffer);
     auto* numbers = new QHBoxLayout;
-    numbers->addWidget(NamedControl(new CZovStatic(QStringLiteral("节数"), buffer), 1013));
-    periods_ = NamedControl(new QLineEdit(QStringLiteral("0"), buffer), 1060);
-    periods_->setReadOnly(true);
-    periods_->setMaximumWidth(60);
-    numbers->addWidget(periods_);
-    periodSpin_ = NamedControl(new QSpinBox(buffer), 1050);
-    periodSpin_->setRange(0, 0);
-    periodSpin_->setMaximumWidth(20);
-    numbers->addWidget(periodSpin_);
-    numbers->addWidget(NamedControl(new CZovStatic(QStringLiteral("组合人数"), buffer), 1014));
-    headCount_ = NamedControl(new QLineEdit(QStringLiteral("0"), buffer), 1061);
-    headCount_->setMaximumWidth(60);
-    numbers->addWidget(headCount_);
+    std::tie(periods_, periodSpin_) = AddPeriodBoxes(numbers, buffer, true);
+    headCount_ = AddHeadCountBox(numbers, buffer, 1014, 60);
     numbers->addStretch(1);
     bufferLayout->addLayout(numbers, 0, 0, 1, 2);
-    auto addButton = [&](QBoxLayout* row, QWidget* owner, int id, const char* text, auto slot) {
-        auto* button = NamedControl(new CZovButton(QString::fromUtf8(text), owner), id);
-        connect(button, &QAbstractButton::clicked, this, slot);
-        row->addWidget(button);
-    };
     auto* classButtons = new QHBoxLayout;
-    addButton(classButtons, buffer, 1017, "增班级", &ZuhekeView::OnAddClasses);
-    addButton(classButtons, buffer, 1018, "删班级", &ZuhekeView::OnRemoveClasses);
+    AddCommandButton(classButtons, buffer, 1017, QStringLiteral("增班级"), this, &ZuhekeView::OnAddClasses);
+    AddCommandButton(classButtons, buffer, 1018, QStringLiteral("删班级"), this,
+                     &ZuhekeView::OnRemoveClasses);
     auto* memberButtons = new QHBoxLayout;
-    addButton(memberButtons, buffer, 1015, "增课程", &ZuhekeView::OnAddMember);
-    addButton(memberButtons, buffer, 1016, "删课程", &ZuhekeView::OnRemoveMembers);
+    AddCommandButton(memberButtons, buffer, 1015, QStringLiteral("增课程"), this, &ZuhekeView::OnAddMember);
+    AddCommandButton(memberButtons, buffer, 1016, QStringLiteral("删课程"), this,
+                     &ZuhekeView::OnRemoveMembers);
     memberButtons->addStretch(1);
     bufferLayout->addLayout(classButtons, 1, 0);
     bufferLayout->addLayout(memberButtons, 1, 1);
@@ -117,9 +84,9 @@ ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRun
     bufferLayout->setColumnStretch(1, 1);
     right->addWidget(buffer);
     auto* commands = new QHBoxLayout;
-    addButton(commands, this, 1009, "增 加", &ZuhekeView::OnStore);
-    addButton(commands, this, 1011, "删 除", &ZuhekeView::OnDelete);
-    addButton(commands, this, 1063, "修 改", &ZuhekeView::OnModify);
+    AddCommandButton(commands, this, 1009, QStringLiteral("增 加"), this, &ZuhekeView::OnStore);
+    AddCommandButton(commands, this, 1011, QStringLiteral("删 除"), this, &ZuhekeView::OnDelete);
+    AddCommandButton(commands, this, 1063, QStringLiteral("修 改"), this, &ZuhekeView::OnModify);
     commands->addStretch(1);
     right->addLayout(commands);
     right->addLayout(CourseExchangeRow(this, exchange_, 1064, 1065, 1110));
@@ -139,12 +106,8 @@ ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRun
     setMinimumSize(1280, 500);
 
     connect(picks_.grades, &QComboBox::currentIndexChanged, this, [this] { FillClasses(); });
-    connect(picks_.kinds, &QComboBox::currentIndexChanged, this, [this] { FillSubjects(); });
-    connect(picks_.kinds->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { FillSubjects(text); });
-    connect(picks_.groups, &QComboBox::currentIndexChanged, this, [this] { FillTeachers(); });
-    connect(picks_.groups->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { FillTeachers(text); });
+    ConnectFilterBox(picks_.kinds, this, [this](const QString& typed) { FillSubjects(typed); });
+    ConnectFilterBox(picks_.groups, this, [this](const QString& typed) { FillTeachers(typed); });
     connect(picks_.subjects, &QListWidget::currentRowChanged, this, [this] { FillRoomKinds(); });
     connect(periodSpin_, &QSpinBox::valueChanged, this,
             [this](int value) { periods_->setText(QString::number(value)); });
@@ -187,7 +150,7 @@ void ZuhekeView::OnHint(int hint) {
 }
 
 void ZuhekeView::FillClasses() {
-    ShowPickItems(picks_.classes, form_.Classes(picks_.grades->currentData().toString()));
+    ShowPickItems(picks_.classes, form_.Classes(SelectedComboKey(picks_.grades)));
 }
 
 void ZuhekeView::FillSubjects(const QString& typed) {
@@ -195,7 +158,7 @@ void ZuhekeView::FillSubjects(const QString& typed) {
 }
 
 void ZuhekeView::FillTeachers(const QString& typed) {
-    ShowPickItems(picks_.teachers, form_.Teachers(picks_.groups->currentData().toString(), typed));
+    ShowPickItems(picks_.teachers, form_.Teachers(SelectedComboKey(picks_.groups), typed));
 }
 
 void ZuhekeView::FillRoomKinds() { ShowPickItems(picks_.roomKinds, form_.RoomKinds()); }
@@ -251,13 +214,8 @@ void ZuhekeView::OnStore() {
 void ZuhekeView::OnDelete() { form_.DeleteCourses(SelectedRowKeys(courses_)); }
 
 void ZuhekeView::OnModify() {
-    jgzuheke course;
-    if (!form_.CourseToEdit(SelectedRowKeys(courses_), course)) return;
-    zuheke_xiugai_dlg dialog(doc_, prompt_, course, this);
-    const bool ok = editDialog_ ? editDialog_(dialog) : dialog.exec() == QDialog::Accepted;
-    if (!ok) return;
-    form_.ApplyEdit(dialog.Course());
-    ShowCourseRows(courses_, form_.CourseRows());
+    if (EditSelectedCourse(doc_, prompt_, form_, SelectedRowKeys(courses_), editDialog_, this))
+        ShowCourseRows(courses_, form_.CourseRows());
 }
 
 }  // namespace quorvan

@@ -5,39 +5,33 @@
 
 #include <functional>
 
-#include "controls/zov_dialog.h"
 #include "controls/zov_form_view.h"
 #include "forms/coursekinds/presenters/course_exchange.h"
 #include "forms/coursekinds/presenters/zuheke_form.h"
 #include "forms/coursekinds/views/course_form_widgets.h"
 
-class QComboBox;
 class QLineEdit;
 class QSpinBox;
 
 namespace quorvan {
 
 class CCourseDoc;
-class CZovListBox;
 class CZovListCtrl;
 class Prompt;
 
-class zuheke_xiugai_dlg : public CZovDialog {
+class zuheke_xiugai_dlg : public CourseHeadCountDialog {
     Q_OBJECT
 
   public:
     zuheke_xiugai_dlg(const CCourseDoc& doc, Prompt& prompt, const jgzuheke& course,
                       QWidget* parent = nullptr);
     const jgzuheke& Course() const { return editor_.Course(); }
-    CZovListCtrl* List() const { return list_; }
-    void OnModify();
+    void OnModify() override;
 
   private:
     void FillRows();
 
     ZuhekeEditor editor_;
-    CZovListCtrl* list_;
-    QLineEdit* headCount_;
 };
 
 class ZuhekeView : public CZovFormView {

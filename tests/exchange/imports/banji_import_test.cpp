@@ -17,19 +17,18 @@ namespace quorvan {
 namespace {
 
 using testutil::kLogHeader;
-using testutil::RecordingOpener;
 
 // Two grades; grade 001 holds two classes; the baseline is taken.
-class BanjiImportTest : public ::testing::Test {
+class BanjiImportTest : public testutil::ImportTest {
   protected:
     void SetUp() override {
-        qputenv("QUORVAN_HOME", home_.path().toUtf8());
+        ImportTest::SetUp();
         doc_.AddGradeInfo(0, 0, jgGradeInfo{0, Q("001"), Q("高一"), Q("高一")});
         doc_.AddGradeInfo(0, 0, jgGradeInfo{0, Q("002"), Q("高二"), Q("高二")});
         doc_.AddBanjiInfo(1, 0, jgBanjiInfo{Q("00101"), Q("高一(1)班"), Q("1班"), QString(), 40, Q("001")});
         doc_.AddBanjiInfo(1, 0, jgBanjiInfo{Q("00102"), Q("高一(2)班"), Q("2班"), QString(), 41, Q("001")});
         doc_.CopyWorkingToReference();
-        doc_.AddObserver([this](int hint, const void*) { hints_.push_back(hint); });
+        RecordHints();
     }
 
     // A sheet of the rows below the heading row, as a ".csv" file.
@@ -45,17 +44,10 @@ class BanjiImportTest : public ::testing::Test {
 
     int Import(const QString& path) { return ImportBanjiFromExcel(doc_, path, prompt_, opener_); }
 
-    QString LogPath() const { return home_.path() + Q("/logs/导入班级信息的结果.text"); }
-    QByteArray Log() const {
-        QFile file(LogPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    // The log's lines below the header.
-    QStringList LogLines() const {
-        const QByteArray log = Log();
-        if (!log.startsWith(kLogHeader)) return {Q("bad header")};
-        return QString::fromUtf8(log.mid(kLogHeader.size())).split(Q("\r\n"), Qt::SkipEmptyParts);
-    }
+    static inline const QString kLog = Q("导入班级信息的结果.text");
+    QString LogPath() const { return LogPathOf(kLog); }
+    QByteArray Log() const { return LogOf(kLog); }
+    QStringList LogLines() const { return LogLinesOf(kLog); }
 
     QStringList ClassIds() const {
         QStringList ids;
@@ -63,12 +55,6 @@ class BanjiImportTest : public ::testing::Test {
         return ids;
     }
     int GradeCount(const char* id) const { return doc_.current.tables.GradeInfo.GetById(Q(id)).banjinum; }
-
-    QTemporaryDir home_;
-    CCourseDoc doc_;
-    ScriptedPrompt prompt_;
-    RecordingOpener opener_;
-    std::vector<int> hints_;
 };
 
 TEST_F(BanjiImportTest, NewClassesTakeTheNextFreeIdOfTheirGrade) {

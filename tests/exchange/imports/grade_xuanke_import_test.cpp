@@ -20,48 +20,19 @@ namespace quorvan {
 namespace {
 
 // Classes 00001 and 00002, subjects 001 语文 and 002 数学; 00001 has 语文 4 periods.
-class GradeXuankeImportTest : public ::testing::Test {
+class GradeXuankeImportTest : public testutil::ImportTest {
   protected:
     void SetUp() override {
-        qputenv("QUORVAN_HOME", home_.path().toUtf8());
-        doc_.AddSubjectInfo({0.0, 1, Q("001"), Q("语文"), Q("语")}, 0);
-        doc_.AddSubjectInfo({0.0, 1, Q("002"), Q("数学"), Q("数")}, 0);
-        doc_.AddBanjiInfo(1, 0, {Q("00001"), Q("初一(1)"), Q(""), Q(""), 40, Q("000")});
-        doc_.AddBanjiInfo(1, 0, {Q("00002"), Q("初一(2)"), Q(""), Q(""), 40, Q("000")});
+        ImportTest::SetUp();
+        AddSubjectsAndClasses();
         doc_.AddGradeXuanke({0.0, 4, Q("00001"), Q("001"), QString()}, 0);
-        doc_.AddObserver([this](int hint, const void*) { hints_.push_back(hint); });
+        RecordHints();
     }
 
     // Row 1: the headings; every further row: a class cell, then cells; "#n" is the number n.
-    QString Sheet(const std::vector<QStringList>& rows) {
-        SheetModel sheet;
-        for (int r = 0; r < int(rows.size()); ++r) {
-            for (int c = 0; c < rows[r].size(); ++c) {
-                const QString& cell = rows[r][c];
-                if (cell.startsWith(u'#')) {
-                    sheet.SetNumber(r + 1, c + 1, cell.mid(1).toDouble());
-                } else if (!cell.isEmpty()) {
-                    sheet.SetText(r + 1, c + 1, cell);
-                }
-            }
-        }
-        const QString path = home_.filePath(Q("班级选课表.xlsx"));
-        EXPECT_EQ(sheet.SaveXlsx(path), QString());
-        return path;
-    }
+    QString Sheet(const std::vector<QStringList>& rows) { return SaveRows(Q("班级选课表.xlsx"), rows, 1); }
     int Import(const QString& path) { return ImportGradeXuankeFromExcel(doc_, path, prompt_, opener_); }
-    QStringList LogLines() const {
-        QFile file(home_.path() + Q("/logs/导入教师选课的错误信息.text"));
-        const QByteArray log = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        if (!log.startsWith(testutil::kLogHeader)) return {Q("bad header")};
-        return QString::fromUtf8(log.mid(testutil::kLogHeader.size())).split(Q("\r\n"), Qt::SkipEmptyParts);
-    }
-
-    QTemporaryDir home_;
-    CCourseDoc doc_;
-    ScriptedPrompt prompt_;
-    testutil::RecordingOpener opener_;
-    std::vector<int> hints_;
+    QStringList LogLines() const { return LogLinesOf(testutil::kAssignmentLog); }
 };
 
 const QString kYuwen = Q("语文\r\n正课\r\n001");

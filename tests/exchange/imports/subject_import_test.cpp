@@ -19,57 +19,32 @@ namespace quorvan {
 namespace {
 
 // Subjects 000 语文 and 002 数学; 001 is held by the baseline only.
-class SubjectImportTest : public ::testing::Test {
+class SubjectImportTest : public testutil::ImportTest {
   protected:
     void SetUp() override {
-        qputenv("QUORVAN_HOME", home_.path().toUtf8());
+        ImportTest::SetUp();
         doc_.AddSubjectInfo(jgSubjectInfo{0.0, 1, Q("000"), Q("语文"), Q("语")}, 0);
         doc_.AddSubjectInfo(jgSubjectInfo{0.0, 1, Q("001"), Q("旧课"), Q("")}, 0);
         doc_.AddSubjectInfo(jgSubjectInfo{0.0, 1, Q("002"), Q("数学"), Q("数")}, 0);
         doc_.CopyWorkingToReference();
         doc_.DeleteSubjectInfo(0, doc_.current.tables.SubjectInfo.GetById(Q("001")));
-        doc_.AddObserver([this](int hint, const void*) { hints_.push_back(hint); });
+        RecordHints();
     }
 
-    // A workbook of the rows below the heading row; a cell "#n" is the number n.
-    QString Sheet(const std::vector<QStringList>& rows) {
-        SheetModel sheet;
-        const QStringList heading = {Q("ID"), Q("全称"), Q("简称"), Q("科目类型"), Q("系数")};
-        for (int c = 0; c < heading.size(); ++c) sheet.SetText(1, c + 1, heading[c]);
-        for (int r = 0; r < int(rows.size()); ++r) {
-            for (int c = 0; c < rows[r].size(); ++c) {
-                const QString& cell = rows[r][c];
-                if (cell.startsWith(u'#')) {
-                    sheet.SetNumber(r + 2, c + 1, cell.mid(1).toDouble());
-                } else if (!cell.isEmpty()) {
-                    sheet.SetText(r + 2, c + 1, cell);
-                }
-            }
-        }
-        const QString path = home_.filePath(Q("科目.xlsx"));
-        EXPECT_EQ(sheet.SaveXlsx(path), QString());
-        return path;
+    // A workbook of the heading row and the rows below it; a cell "#n" is the number n.
+    QString Sheet(std::vector<QStringList> rows) {
+        rows.insert(rows.begin(), {Q("ID"), Q("全称"), Q("简称"), Q("科目类型"), Q("系数")});
+        return SaveRows(Q("科目.xlsx"), rows, 1);
     }
     int Import(const QString& path) { return ImportSubjectFromExcel(doc_, path, prompt_, opener_); }
 
-    QString LogPath() const { return home_.path() + Q("/logs/导入教师选课的错误信息.text"); }
-    QStringList LogLines() const {
-        QFile file(LogPath());
-        const QByteArray log = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        if (!log.startsWith(testutil::kLogHeader)) return {Q("bad header")};
-        return QString::fromUtf8(log.mid(testutil::kLogHeader.size())).split(Q("\r\n"), Qt::SkipEmptyParts);
-    }
+    QString LogPath() const { return LogPathOf(testutil::kAssignmentLog); }
+    QStringList LogLines() const { return LogLinesOf(testutil::kAssignmentLog); }
     QStringList Ids() const {
         QStringList ids;
         for (const jgSubjectInfo& s : doc_.current.tables.SubjectInfo.ById()) ids << s.id;
         return ids;
     }
-
-    QTemporaryDir home_;
-    CCourseDoc doc_;
-    ScriptedPrompt prompt_;
-    testutil::RecordingOpener opener_;
-    std::vector<int> hints_;
 };
 
 TEST_F(SubjectImportTest, NewSubjectsTakeTheLowestIdsFreeInTheCurrentTable) {

@@ -19,10 +19,10 @@ namespace {
 
 // Groups 语文组 and 数学组, the title 高级; teachers 0000 张三 and 0002 李四, 0001 held by the
 // baseline only.
-class TeacherImportTest : public ::testing::Test {
+class TeacherImportTest : public testutil::ImportTest {
   protected:
     void SetUp() override {
-        qputenv("QUORVAN_HOME", home_.path().toUtf8());
+        ImportTest::SetUp();
         doc_.AddJiaoyanInfo({1, Q("000"), Q("语文组"), Q("")}, 0);
         doc_.AddJiaoyanInfo({1, Q("001"), Q("数学组"), Q("")}, 0);
         doc_.AddZhichengInfo({30, Q("000"), Q("高级"), Q("")}, 0);
@@ -35,48 +35,25 @@ class TeacherImportTest : public ::testing::Test {
         }
         doc_.CopyWorkingToReference();
         doc_.DeleteTeacherInfo(0, doc_.current.tables.TeacherInfo.GetById(Q("0001")));
-        doc_.AddObserver([this](int hint, const void*) { hints_.push_back(hint); });
+        RecordHints();
     }
 
-    // A workbook of the rows below the heading row; a cell "#n" is the number n.
-    QString Sheet(const std::vector<QStringList>& rows) {
-        SheetModel sheet;
-        sheet.SetText(1, 1, Q("教师ID"));
-        for (int r = 0; r < int(rows.size()); ++r) {
-            for (int c = 0; c < rows[r].size(); ++c) {
-                const QString& cell = rows[r][c];
-                if (cell.startsWith(u'#')) {
-                    sheet.SetNumber(r + 2, c + 1, cell.mid(1).toDouble());
-                } else if (!cell.isEmpty()) {
-                    sheet.SetText(r + 2, c + 1, cell);
-                }
-            }
-        }
-        const QString path = home_.filePath(Q("教师.xlsx"));
-        EXPECT_EQ(sheet.SaveXlsx(path), QString());
-        return path;
+    // A workbook of the heading row (its first cell only) and the rows below it; a cell "#n" is the
+    // number n.
+    QString Sheet(std::vector<QStringList> rows) {
+        rows.insert(rows.begin(), {Q("教师ID")});
+        return SaveRows(Q("教师.xlsx"), rows, 1);
     }
     int Import(const QString& path) { return ImportTeacherFromExcel(doc_, path, prompt_, opener_); }
 
-    QString LogPath() const { return home_.path() + Q("/logs/导入教师选课的错误信息.text"); }
-    QStringList LogLines() const {
-        QFile file(LogPath());
-        const QByteArray log = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        if (!log.startsWith(testutil::kLogHeader)) return {Q("bad header")};
-        return QString::fromUtf8(log.mid(testutil::kLogHeader.size())).split(Q("\r\n"), Qt::SkipEmptyParts);
-    }
+    QString LogPath() const { return LogPathOf(testutil::kAssignmentLog); }
+    QStringList LogLines() const { return LogLinesOf(testutil::kAssignmentLog); }
     QStringList Ids() const {
         QStringList ids;
         for (const jgTeacherInfo& t : doc_.current.tables.TeacherInfo.ById()) ids << t.id;
         return ids;
     }
     jgTeacherInfo Teacher(const char* id) const { return doc_.current.tables.TeacherInfo.GetById(Q(id)); }
-
-    QTemporaryDir home_;
-    CCourseDoc doc_;
-    ScriptedPrompt prompt_;
-    testutil::RecordingOpener opener_;
-    std::vector<int> hints_;
 };
 
 TEST_F(TeacherImportTest, NewTeachersAreAddedAndKnownNamesPassedOver) {

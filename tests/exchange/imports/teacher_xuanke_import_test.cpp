@@ -20,47 +20,28 @@ namespace quorvan {
 namespace {
 
 // Classes 00001 and 00002 with 语文 (4 and 2 periods) and 数学 (00001 only, 3); teachers 张三 and 李四.
-class TeacherXuankeImportTest : public ::testing::Test {
+class TeacherXuankeImportTest : public testutil::ImportTest {
   protected:
     void SetUp() override {
-        qputenv("QUORVAN_HOME", home_.path().toUtf8());
-        doc_.AddSubjectInfo({0.0, 1, Q("001"), Q("语文"), Q("语")}, 0);
-        doc_.AddSubjectInfo({0.0, 1, Q("002"), Q("数学"), Q("数")}, 0);
-        doc_.AddBanjiInfo(1, 0, {Q("00001"), Q("初一(1)"), Q(""), Q(""), 40, Q("000")});
-        doc_.AddBanjiInfo(1, 0, {Q("00002"), Q("初一(2)"), Q(""), Q(""), 40, Q("000")});
+        ImportTest::SetUp();
+        AddSubjectsAndClasses();
         doc_.AddTeacherInfo({0.0, Q("001"), Q("张三"), Q(""), Q(""), Q(""), Q(""), Q(""), Q("")}, 0);
         doc_.AddTeacherInfo({0.0, Q("002"), Q("李四"), Q(""), Q(""), Q(""), Q(""), Q(""), Q("")}, 0);
         doc_.AddGradeXuanke({0.0, 4, Q("00001"), Q("001"), QString()}, 0);
         doc_.AddGradeXuanke({0.0, 2, Q("00002"), Q("001"), QString()}, 0);
         doc_.AddGradeXuanke({0.0, 3, Q("00001"), Q("002"), QString()}, 0);
-        doc_.AddObserver([this](int hint, const void*) { hints_.push_back(hint); });
+        RecordHints();
     }
     QString Sheet(const std::vector<QStringList>& rows) {
-        SheetModel sheet;
-        for (int r = 0; r < int(rows.size()); ++r) {
-            for (int c = 0; c < rows[r].size(); ++c) {
-                if (!rows[r][c].isEmpty()) sheet.SetText(r + 1, c + 1, rows[r][c]);
-            }
-        }
-        const QString path = home_.filePath(Q("教师选课表.xlsx"));
-        EXPECT_EQ(sheet.SaveXlsx(path), QString());
-        return path;
+        return SaveRows(Q("教师选课表.xlsx"), rows, 1, false);
     }
     bool Import(const QString& path) {
         added_ = held_ = 0;
         return ImportTeacherXuankeFromExcel(doc_, path, prompt_, opener_, added_, held_);
     }
-    QString Log() const {
-        QFile file(home_.path() + Q("/logs/导入教师选课的错误信息.text"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
+    QString Log() const { return QString::fromUtf8(LogOf(testutil::kAssignmentLog)); }
     int Count() const { return static_cast<int>(doc_.current.tables.TeacherXuanke.ByTeacher().size()); }
 
-    QTemporaryDir home_;
-    CCourseDoc doc_;
-    ScriptedPrompt prompt_;
-    testutil::RecordingOpener opener_;
-    std::vector<int> hints_;
     int added_ = 0;
     int held_ = 0;
 };

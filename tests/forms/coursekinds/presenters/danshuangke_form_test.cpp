@@ -198,11 +198,7 @@ class DanshuangkeListsTest : public DanshuangkeFormTest {
         hints.clear();
         prompt.Clear();
     }
-    QStringList SchoolKeys() const {
-        QStringList keys;
-        for (const FormRow& row : form.SchoolRows()) keys << row.key;
-        return keys;
-    }
+    QStringList SchoolKeys() const { return Keys(form.SchoolRows()); }
 };
 
 TEST_F(DanshuangkeListsTest, ListsShowTheEntriesOfEachWeek) {
@@ -237,13 +233,9 @@ TEST_F(DanshuangkeListsTest, TheFirstClickSortsAscendingAndTiesKeepTheirOrder) {
         DanshuangkeForm fresh(doc, prompt);
         fresh.RefillSchool();
         fresh.SortSchool(c.column);
-        QStringList keys;
-        for (const FormRow& row : fresh.SchoolRows()) keys << row.key;
-        EXPECT_EQ(keys, c.first) << c.column;
+        EXPECT_EQ(Keys(fresh.SchoolRows()), c.first) << c.column;
         fresh.SortSchool(c.column);
-        keys.clear();
-        for (const FormRow& row : fresh.SchoolRows()) keys << row.key;
-        EXPECT_EQ(keys, c.second) << c.column;
+        EXPECT_EQ(Keys(fresh.SchoolRows()), c.second) << c.column;
     }
     // Equal keys (no head count differs) keep the current order in both directions.
     jgdanshuangke same = Course(S("001"));

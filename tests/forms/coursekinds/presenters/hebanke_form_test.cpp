@@ -17,11 +17,7 @@ class HebankeFormTest : public testutil::CourseKindSchoolTest {
         form.SetPeriods(periods);
         return form.Add(teacher, subject, {S("00001"), S("00002")}, QString());
     }
-    QStringList SchoolKeys() const {
-        QStringList keys;
-        for (const FormRow& row : form.SchoolRows()) keys << row.key;
-        return keys;
-    }
+    QStringList SchoolKeys() const { return Keys(form.SchoolRows()); }
 
     HebankeForm form{doc, prompt};
 };
@@ -106,12 +102,9 @@ TEST_F(HebankeFormTest, ListsSortAndDeleteByCourseId) {
         HebankeForm fresh(doc, prompt);
         fresh.RefillSchool();
         fresh.SortSchool(c.column);
-        QStringList keys;
-        for (const FormRow& row : fresh.SchoolRows()) keys << row.key;
-        EXPECT_EQ(keys, c.first) << c.column;
+        EXPECT_EQ(Keys(fresh.SchoolRows()), c.first) << c.column;
         fresh.SortSchool(c.column);
-        keys.clear();
-        for (const FormRow& row : fresh.SchoolRows()) keys << row.key;
+        const QStringList keys = Keys(fresh.SchoolRows());
         QStringList second = c.first;
         if (c.column != 5) std::reverse(second.begin(), second.end());
         EXPECT_EQ(keys, second) << c.column;

@@ -18,11 +18,7 @@ class ZuhekeFormTest : public testutil::CourseKindSchoolTest {
         ASSERT_TRUE(target.AddMember(S("001"), S("001"), QString(), S("0"), S("20")));
         ASSERT_TRUE(target.AddMember(S("002"), S("002"), S("000"), S("0"), S("25")));
     }
-    QStringList RowKeys() const {
-        QStringList keys;
-        for (const FormRow& row : form.CourseRows()) keys << row.key;
-        return keys;
-    }
+    QStringList RowKeys() const { return Keys(form.CourseRows()); }
 
     ZuhekeForm form{doc, prompt};
 };
