@@ -25,6 +25,7 @@
 #include "platform/engine_random.h"
 #include "platform/run_state.h"
 #include "rules/course_check.h"
+#include "scheduler/open_xuanke_table.h"
 #include "scheduler/paike_types.h"
 #include "scheduler/xuanke_pass_list.h"
 
@@ -128,8 +129,8 @@ class CoursePaike {
     CourseAllSet liantang_courses;           // lessons placed by the consecutive-period passes in this run
     std::unique_ptr<CCourseDoc> doc;         // the private working document
     BanjiInfoSet banji_list;                 // the classes selected for the run
-    TeacherXuankeTable xuanke_left;          // open periods of the teacher assignments
-    TeacherXuankeTable zixi_left;            // open self-study periods (no teacher), per class and subject
+    OpenXuankeTable xuanke_left;             // open periods of the teacher assignments
+    OpenXuankeTable zixi_left;               // open self-study periods (no teacher), per class and subject
     HebankeTable hebanke_left;               // merged-class courses with a selected class, periods left
     DanshuangkeTable danshuangke_left;       // alternate-week courses whose classes are all selected
     QList<jgSubjectLiantang> liantang_list;  // the consecutive-period settings
@@ -445,7 +446,7 @@ class CoursePaike {
     QString FirstFixedRoom(const QList<QString>& candidates, Timeslice ts, const QString& banji) const;
     // Commits the lesson of `source` (its class, subject, teacher) and counts it down in `left`.
     void CommitFixedLesson(const jgTeacherXuanke& source, int type, Timeslice ts, const QString& room,
-                           TeacherXuankeTable& left);
+                           OpenXuankeTable& left);
 
     // Self-study.
     bool ZixiFits(jgCourseAll& lesson, bool chooseRoom);

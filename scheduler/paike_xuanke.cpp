@@ -34,9 +34,9 @@ void CoursePaike::TryPlaceWithChecks(const jgCourseAll& lesson, jgTeacherXuanke&
 
 void CoursePaike::FillPassList(int subjectKind, TeacherXuankeTable& passList) const {
     passList.Reset();
-    for (const jgTeacherXuanke& xuanke : xuanke_left.ByTeacher()) {
+    xuanke_left.ForEachOpen([&](const jgTeacherXuanke& xuanke) {
         if (SubjectKind(xuanke.subject) == subjectKind) passList.Insert(xuanke);
-    }
+    });
 }
 
 void CoursePaike::ScoreXuanke(const XuankePassList& passList, int parts, bool countMinusNum,
