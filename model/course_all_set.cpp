@@ -523,17 +523,17 @@ int CourseAllSet::CountSubjectAt(const QString& subject, Timeslice ts) const {
     return t.Result();
 }
 
-int CourseAllSet::CountBanjiSubjectOnDay(const QString& banji, const QString& subject, int day) const {
-    // Combined lessons give one marker per distinct cell of their own; the day's cells arrive in
-    // ascending code order, so a cell is new when it differs from the last marked one.
+namespace {
+
+// The weighing of CountBanjiSubjectOnDay: combined lessons give one marker per distinct cell of their
+// own; a day's cells arrive in ascending code order, so a cell is new when it differs from the last
+// marked one.
+struct DayTally {
     SubjectTally t;
     bool anyMarker = false;
     int32_t lastMarker = 0;
-    const Range run = CodeRun(lessons_, banji_, KeyRun(lessons_, banji_, &jgCourseAll::banji, banji),
-                              DayFirstCode(day), DayLastCode(day));
-    for (int i = run.lo; i < run.hi; ++i) {
-        const jgCourseAll& l = L(banji_[i]);
-        if (l.ts.day != day || l.subject != subject) continue;
+
+    void Add(const jgCourseAll& l) {
         switch (l.type) {
             case LessonKind::kOrdinary:
             case LessonKind::kMerged:
@@ -555,7 +555,45 @@ int CourseAllSet::CountBanjiSubjectOnDay(const QString& banji, const QString& su
                 break;
         }
     }
-    return t.Result();
+};
+
+}  // namespace
+
+int CourseAllSet::CountBanjiSubjectOnDay(const QString& banji, const QString& subject, int day) const {
+    DayTally tally;
+    const Range run = CodeRun(lessons_, banji_, KeyRun(lessons_, banji_, &jgCourseAll::banji, banji),
+                              DayFirstCode(day), DayLastCode(day));
+    for (int i = run.lo; i < run.hi; ++i) {
+        const jgCourseAll& l = L(banji_[i]);
+        if (l.ts.day == day && l.subject == subject) tally.Add(l);
+    }
+    return tally.t.Result();
+}
+
+void CourseAllSet::CountBanjiSubjectDays(const QString& banji, const QString& subject,
+                                         BanjiSubjectDays& out) const {
+    // The class's lessons in code order: each day's and each part of day's lessons arrive in the order
+    // the one-day and one-part queries visit them.
+    DayTally days[BanjiSubjectDays::kDays];
+    SubjectTally parts[BanjiSubjectDays::kDays][BanjiSubjectDays::kParts];
+    const Range run = KeyRun(lessons_, banji_, &jgCourseAll::banji, banji);
+    for (int i = run.lo; i < run.hi; ++i) {
+        const jgCourseAll& l = L(banji_[i]);
+        const int day = l.ts.day;
+        if (day < 0 || day >= BanjiSubjectDays::kDays || l.subject != subject) continue;
+        const int32_t code = l.ts.Code();
+        if (code < DayFirstCode(day) || code > DayLastCode(day)) continue;
+        days[day].Add(l);
+        const int part = l.ts.part;
+        const int32_t partFirst = day * 100 + part * 10;
+        if (part >= 0 && part < BanjiSubjectDays::kParts && code >= partFirst && code <= partFirst + 9)
+            AddWithQueryMarker(parts[day][part], l);
+    }
+    for (int day = 0; day < BanjiSubjectDays::kDays; ++day) {
+        out.day[static_cast<size_t>(day)] = days[day].t.Result();
+        for (int part = 0; part < BanjiSubjectDays::kParts; ++part)
+            out.dayPart[static_cast<size_t>(day)][static_cast<size_t>(part)] = parts[day][part].Result();
+    }
 }
 
 int CourseAllSet::CountBanjiSubjectOnDayWubie(const QString& banji, const QString& subject,

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -93,6 +94,10 @@ class CourseAllSet {
     jgCourseAll GetAtInSubjectOrder(int index) const { return At(subject_, index); }
     jgCourseAll GetAtInIdOrder(int index) const;
     jgCourseAll GetAtInJiaoshiBanjiOrder(int index) const { return At(room_, index); }
+    // The stored lesson at a valid index of the class or teacher order, without a copy: valid until
+    // the set next changes.
+    const jgCourseAll& RefInBanjiOrder(int index) const { return L(banji_[index]); }
+    const jgCourseAll& RefInTeacherOrder(int index) const { return L(teacher_[index]); }
 
     // Empties the target, then inserts the cell of every lesson of the class with that subject.
     void CollectBanjiSubject(const QString& banji, const QString& subject, TimesliceSet& target) const;
@@ -109,6 +114,15 @@ class CourseAllSet {
     int CountSubjectAt(const QString& subject, Timeslice ts) const;
     int CountBanjiSubjectOnDay(const QString& banji, const QString& subject, int day) const;
     int CountBanjiSubjectOnDayWubie(const QString& banji, const QString& subject, Timeslice ts) const;
+    // Both counts above for every day from 0 to 7 and part of day from 0 to 3 at once, in one walk
+    // of the class's lessons: what the scheduler asks of one class and subject at every cell.
+    struct BanjiSubjectDays {
+        static constexpr int kDays = 8;
+        static constexpr int kParts = 4;
+        std::array<int32_t, kDays> day{};                          // CountBanjiSubjectOnDay
+        std::array<std::array<int32_t, kParts>, kDays> dayPart{};  // CountBanjiSubjectOnDayWubie
+    };
+    void CountBanjiSubjectDays(const QString& banji, const QString& subject, BanjiSubjectDays& out) const;
     int CountBanjiSubjectInWubie(const QString& banji, const QString& subject, Timeslice ts) const;
     int CountBanjiSubjectInKejie(const QString& banji, const QString& subject, Timeslice ts) const;
     // Teacher counts: ordinary lessons one each, alternate-week lessons by the larger week side, merged

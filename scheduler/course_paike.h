@@ -94,6 +94,14 @@ struct TeacherLimits {
     std::array<std::array<int32_t, SubjectLimits::kParts>, SubjectLimits::kDays> partNum{};
 };
 
+// What the counting subject rules read of one class and subject while the document stands still (the
+// scoring of a pass list): its counts per day and part of day, read in one walk, and the school-wide
+// limit's answers per school cell (-1: not asked yet). A null member leaves the rule to the checker.
+struct SubjectCounts {
+    const CourseAllSet::BanjiSubjectDays* days = nullptr;
+    int8_t* quanxiaoOk = nullptr;
+};
+
 // Which teacher rules (besides "busy") can refuse a teacher anywhere, and which class rules a class.
 struct TeacherRulesInUse {
     bool slot = true;
@@ -340,9 +348,10 @@ class CoursePaike {
     // The subject rules that depend on the cell's day alone (spacing, daily maximum, daily exclusion)
     // and those that depend on the cell itself.
     bool SubjectDayRulesOk(const QString& banji, const QString& subject, Timeslice ts, bool dayNums,
-                           const SubjectRulesInUse& use) const;
+                           const SubjectRulesInUse& use, const SubjectCounts* counts = nullptr) const;
     bool SubjectCellRulesOk(const QString& banji, const QString& subject, Timeslice ts, bool dayNums,
-                            bool quanxiao, const SubjectRulesInUse& use) const;
+                            bool quanxiao, const SubjectRulesInUse& use,
+                            const SubjectCounts* counts = nullptr) const;
     // A room of the kind is free, open and large enough for the class at the cell.
     bool RoomUsable(const QString& room, Timeslice ts, const QString& banji) const;
     // The first usable room of the kind in a random order; empty when none.
