@@ -12,6 +12,7 @@
 // nothing: they are the hot path of the rule checker and the scheduler.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <array>
@@ -136,6 +137,25 @@ class CourseAllSet {
   private:
     using Order = QList<int32_t>;  // slots of `lessons_`, sorted by the order's key
 
+    // How many lessons of each class, teacher or room stand at each cell code below kCodes: the
+    // presence queries of the placement checks read it instead of searching the orders. Cells of
+    // other codes are not counted; their queries search.
+    class KeyCells {
+      public:
+        static constexpr int32_t kCodes = 800;
+        static bool Counted(int32_t code) { return code >= 0 && code < kCodes; }
+        void Clear() { counts_.clear(); }
+        void Add(const QString& key, int32_t code, int by);
+        bool Has(const QString& key, int32_t code) const {
+            const auto it = counts_.constFind(key);
+            return it != counts_.cend() && (*it)[static_cast<size_t>(code)] != 0;
+        }
+
+      private:
+        QHash<QString, std::vector<int32_t>> counts_;
+    };
+    void TallyCells(const jgCourseAll& lesson, int by);
+
     const jgCourseAll& L(int32_t slot) const { return lessons_[static_cast<size_t>(slot)]; }
     jgCourseAll At(const Order& order, int index) const;
     int32_t Store(const jgCourseAll& lesson);
@@ -150,6 +170,9 @@ class CourseAllSet {
     Order subject_;
     Order id_;  // ascending ids: the id order read from its end, so new greatest ids append
     Order room_;
+    KeyCells banjiCells_;
+    KeyCells teacherCells_;
+    KeyCells roomCells_;
 };
 
 }  // namespace quorvan
