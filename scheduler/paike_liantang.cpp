@@ -65,17 +65,20 @@ int CoursePaike::CountLiantangStarts(const PAILIANTANGDATA& record, int headCoun
         }
         return false;
     };
+    // The subject rules but the school-wide limit, with the limits read for the run; the document
+    // stands still while the cells are counted, so the class and subject's day counts are read once.
+    const SubjectRulesInUse& use = SubjectRulesOf(record.banji, record.subject);
+    CourseAllSet::BanjiSubjectDays days;
+    SubjectCounts counts;
+    if (use.dayNum && SubjectLimitsAt(use)) {
+        lessons.CountBanjiSubjectDays(record.banji, record.subject, days);
+        counts.days = &days;
+    }
     int count = 0;
     for (const Timeslice& ts : SchoolCells()) {
         if (lessons.HasBanjiAt(record.banji, ts)) continue;
-        if (!check.IsSubjectSlotOpen(record.banji, record.subject, ts) ||
-            !check.SubjectJiangeOk(record.banji, record.subject, ts) ||
-            !check.SubjectWubieDayNumOk(record.banji, record.subject, ts))
-            continue;
-        if (!check.SubjectDayNumOk(record.banji, record.subject, ts.day) ||
-            !check.SubjectWeekKejieNumOk(record.banji, record.subject, ts) ||
-            !check.SubjectWeekWubieNumOk(record.banji, record.subject, ts) ||
-            !check.SubjectDayHuchiOk(record.banji, record.subject, ts))
+        if (!SubjectCellRulesOk(record.banji, record.subject, ts, true, false, use, &counts) ||
+            !SubjectDayRulesOk(record.banji, record.subject, ts, true, use, &counts))
             continue;
         if (record.type == 1 && !LiantangTeacherFor(record.banji, record.subject, ts, 0, nullptr)) continue;
         if (!record.jiaoshi.isEmpty() && !roomFits(ts)) continue;
