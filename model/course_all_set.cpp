@@ -197,6 +197,20 @@ void AddWithQueryMarker(SubjectTally& t, const jgCourseAll& l) {
 
 // ---- Changing the set ----
 
+void CourseAllSet::KeyCells::Add(const QString& key, int32_t code, int by) {
+    std::vector<int32_t>& cells = counts_[key];
+    if (cells.empty()) cells.assign(static_cast<size_t>(kCodes), 0);
+    cells[static_cast<size_t>(code)] += by;
+}
+
+void CourseAllSet::TallyCells(const jgCourseAll& lesson, int by) {
+    const int32_t code = lesson.ts.Code();
+    if (!KeyCells::Counted(code)) return;
+    banjiCells_.Add(lesson.banji, code, by);
+    teacherCells_.Add(lesson.teacher, code, by);
+    roomCells_.Add(lesson.JiaoshiBanji, code, by);
+}
+
 void CourseAllSet::RemoveAll() {
     lessons_.clear();
     free_.clear();
@@ -205,6 +219,9 @@ void CourseAllSet::RemoveAll() {
     subject_.clear();
     id_.clear();
     room_.clear();
+    banjiCells_.Clear();
+    teacherCells_.Clear();
+    roomCells_.Clear();
 }
 
 void CourseAllSet::Reset(int growStep) {
@@ -228,6 +245,7 @@ int32_t CourseAllSet::Store(const jgCourseAll& lesson) {
 void CourseAllSet::Insert(const jgCourseAll& lesson) {
     const int32_t slot = Store(lesson);
     const jgCourseAll& l = L(slot);
+    TallyCells(l, 1);
     // `id_` holds the id order backwards: going before equal ids there puts the new lesson after them
     // in the descending order.
     InsertSorted(
@@ -261,6 +279,7 @@ void CourseAllSet::Assign(std::vector<jgCourseAll> lessons) {
     banji_ = sorted(CompareBanjiOrder);
     teacher_ = sorted(CompareTeacherOrder);
     subject_ = sorted(CompareSubjectOrder);
+    for (const jgCourseAll& l : lessons_) TallyCells(l, 1);
 }
 
 int CourseAllSet::FindIdSlotIndex(const QString& id) const {
@@ -287,6 +306,7 @@ bool CourseAllSet::RemoveById(const jgCourseAll& lesson) {
     drop(teacher_, CompareTeacherOrder);
     drop(subject_, CompareSubjectOrder);
     drop(room_, CompareRoomOrder);
+    TallyCells(l, -1);
     lessons_[static_cast<size_t>(slot)] = jgCourseAll();
     free_.push_back(slot);
     return true;
@@ -407,12 +427,18 @@ int CourseAllSet::LocateInJiaoshiBanjiOrder(const jgCourseAll& lesson) const {
 }
 
 bool CourseAllSet::HasBanjiAt(const QString& banji, Timeslice ts) const {
+    const int32_t code = ts.Code();
+    if (KeyCells::Counted(code)) return banjiCells_.Has(banji, code);
     return !CellRun(lessons_, banji_, &jgCourseAll::banji, banji, ts).Empty();
 }
 bool CourseAllSet::HasTeacherAt(const QString& teacher, Timeslice ts) const {
+    const int32_t code = ts.Code();
+    if (KeyCells::Counted(code)) return teacherCells_.Has(teacher, code);
     return !CellRun(lessons_, teacher_, &jgCourseAll::teacher, teacher, ts).Empty();
 }
 bool CourseAllSet::HasJiaoshiBanjiAt(const QString& room, Timeslice ts) const {
+    const int32_t code = ts.Code();
+    if (KeyCells::Counted(code)) return roomCells_.Has(room, code);
     return !CellRun(lessons_, room_, &jgCourseAll::JiaoshiBanji, room, ts).Empty();
 }
 
@@ -523,17 +549,17 @@ int CourseAllSet::CountSubjectAt(const QString& subject, Timeslice ts) const {
     return t.Result();
 }
 
-int CourseAllSet::CountBanjiSubjectOnDay(const QString& banji, const QString& subject, int day) const {
-    // Combined lessons give one marker per distinct cell of their own; the day's cells arrive in
-    // ascending code order, so a cell is new when it differs from the last marked one.
+namespace {
+
+// The weighing of CountBanjiSubjectOnDay: combined lessons give one marker per distinct cell of their
+// own; a day's cells arrive in ascending code order, so a cell is new when it differs from the last
+// marked one.
+struct DayTally {
     SubjectTally t;
     bool anyMarker = false;
     int32_t lastMarker = 0;
-    const Range run = CodeRun(lessons_, banji_, KeyRun(lessons_, banji_, &jgCourseAll::banji, banji),
-                              DayFirstCode(day), DayLastCode(day));
-    for (int i = run.lo; i < run.hi; ++i) {
-        const jgCourseAll& l = L(banji_[i]);
-        if (l.ts.day != day || l.subject != subject) continue;
+
+    void Add(const jgCourseAll& l) {
         switch (l.type) {
             case LessonKind::kOrdinary:
             case LessonKind::kMerged:
@@ -555,7 +581,45 @@ int CourseAllSet::CountBanjiSubjectOnDay(const QString& banji, const QString& su
                 break;
         }
     }
-    return t.Result();
+};
+
+}  // namespace
+
+int CourseAllSet::CountBanjiSubjectOnDay(const QString& banji, const QString& subject, int day) const {
+    DayTally tally;
+    const Range run = CodeRun(lessons_, banji_, KeyRun(lessons_, banji_, &jgCourseAll::banji, banji),
+                              DayFirstCode(day), DayLastCode(day));
+    for (int i = run.lo; i < run.hi; ++i) {
+        const jgCourseAll& l = L(banji_[i]);
+        if (l.ts.day == day && l.subject == subject) tally.Add(l);
+    }
+    return tally.t.Result();
+}
+
+void CourseAllSet::CountBanjiSubjectDays(const QString& banji, const QString& subject,
+                                         BanjiSubjectDays& out) const {
+    // The class's lessons in code order: each day's and each part of day's lessons arrive in the order
+    // the one-day and one-part queries visit them.
+    DayTally days[BanjiSubjectDays::kDays];
+    SubjectTally parts[BanjiSubjectDays::kDays][BanjiSubjectDays::kParts];
+    const Range run = KeyRun(lessons_, banji_, &jgCourseAll::banji, banji);
+    for (int i = run.lo; i < run.hi; ++i) {
+        const jgCourseAll& l = L(banji_[i]);
+        const int day = l.ts.day;
+        if (day < 0 || day >= BanjiSubjectDays::kDays || l.subject != subject) continue;
+        const int32_t code = l.ts.Code();
+        if (code < DayFirstCode(day) || code > DayLastCode(day)) continue;
+        days[day].Add(l);
+        const int part = l.ts.part;
+        const int32_t partFirst = day * 100 + part * 10;
+        if (part >= 0 && part < BanjiSubjectDays::kParts && code >= partFirst && code <= partFirst + 9)
+            AddWithQueryMarker(parts[day][part], l);
+    }
+    for (int day = 0; day < BanjiSubjectDays::kDays; ++day) {
+        out.day[static_cast<size_t>(day)] = days[day].t.Result();
+        for (int part = 0; part < BanjiSubjectDays::kParts; ++part)
+            out.dayPart[static_cast<size_t>(day)][static_cast<size_t>(part)] = parts[day][part].Result();
+    }
 }
 
 int CourseAllSet::CountBanjiSubjectOnDayWubie(const QString& banji, const QString& subject,

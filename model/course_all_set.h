@@ -12,8 +12,10 @@
 // nothing: they are the hot path of the rule checker and the scheduler.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -93,6 +95,10 @@ class CourseAllSet {
     jgCourseAll GetAtInSubjectOrder(int index) const { return At(subject_, index); }
     jgCourseAll GetAtInIdOrder(int index) const;
     jgCourseAll GetAtInJiaoshiBanjiOrder(int index) const { return At(room_, index); }
+    // The stored lesson at a valid index of the class or teacher order, without a copy: valid until
+    // the set next changes.
+    const jgCourseAll& RefInBanjiOrder(int index) const { return L(banji_[index]); }
+    const jgCourseAll& RefInTeacherOrder(int index) const { return L(teacher_[index]); }
 
     // Empties the target, then inserts the cell of every lesson of the class with that subject.
     void CollectBanjiSubject(const QString& banji, const QString& subject, TimesliceSet& target) const;
@@ -109,6 +115,15 @@ class CourseAllSet {
     int CountSubjectAt(const QString& subject, Timeslice ts) const;
     int CountBanjiSubjectOnDay(const QString& banji, const QString& subject, int day) const;
     int CountBanjiSubjectOnDayWubie(const QString& banji, const QString& subject, Timeslice ts) const;
+    // Both counts above for every day from 0 to 7 and part of day from 0 to 3 at once, in one walk
+    // of the class's lessons: what the scheduler asks of one class and subject at every cell.
+    struct BanjiSubjectDays {
+        static constexpr int kDays = 8;
+        static constexpr int kParts = 4;
+        std::array<int32_t, kDays> day{};                          // CountBanjiSubjectOnDay
+        std::array<std::array<int32_t, kParts>, kDays> dayPart{};  // CountBanjiSubjectOnDayWubie
+    };
+    void CountBanjiSubjectDays(const QString& banji, const QString& subject, BanjiSubjectDays& out) const;
     int CountBanjiSubjectInWubie(const QString& banji, const QString& subject, Timeslice ts) const;
     int CountBanjiSubjectInKejie(const QString& banji, const QString& subject, Timeslice ts) const;
     // Teacher counts: ordinary lessons one each, alternate-week lessons by the larger week side, merged
@@ -121,6 +136,25 @@ class CourseAllSet {
 
   private:
     using Order = QList<int32_t>;  // slots of `lessons_`, sorted by the order's key
+
+    // How many lessons of each class, teacher or room stand at each cell code below kCodes: the
+    // presence queries of the placement checks read it instead of searching the orders. Cells of
+    // other codes are not counted; their queries search.
+    class KeyCells {
+      public:
+        static constexpr int32_t kCodes = 800;
+        static bool Counted(int32_t code) { return code >= 0 && code < kCodes; }
+        void Clear() { counts_.clear(); }
+        void Add(const QString& key, int32_t code, int by);
+        bool Has(const QString& key, int32_t code) const {
+            const auto it = counts_.constFind(key);
+            return it != counts_.cend() && (*it)[static_cast<size_t>(code)] != 0;
+        }
+
+      private:
+        QHash<QString, std::vector<int32_t>> counts_;
+    };
+    void TallyCells(const jgCourseAll& lesson, int by);
 
     const jgCourseAll& L(int32_t slot) const { return lessons_[static_cast<size_t>(slot)]; }
     jgCourseAll At(const Order& order, int index) const;
@@ -136,6 +170,9 @@ class CourseAllSet {
     Order subject_;
     Order id_;  // ascending ids: the id order read from its end, so new greatest ids append
     Order room_;
+    KeyCells banjiCells_;
+    KeyCells teacherCells_;
+    KeyCells roomCells_;
 };
 
 }  // namespace quorvan

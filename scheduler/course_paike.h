@@ -25,6 +25,7 @@
 #include "platform/engine_random.h"
 #include "platform/run_state.h"
 #include "rules/course_check.h"
+#include "scheduler/open_xuanke_table.h"
 #include "scheduler/paike_types.h"
 #include "scheduler/xuanke_pass_list.h"
 
@@ -93,6 +94,14 @@ struct TeacherLimits {
     std::array<std::array<int32_t, SubjectLimits::kParts>, SubjectLimits::kDays> partNum{};
 };
 
+// What the counting subject rules read of one class and subject while the document stands still (the
+// scoring of a pass list): its counts per day and part of day, read in one walk, and the school-wide
+// limit's answers per school cell (-1: not asked yet). A null member leaves the rule to the checker.
+struct SubjectCounts {
+    const CourseAllSet::BanjiSubjectDays* days = nullptr;
+    int8_t* quanxiaoOk = nullptr;
+};
+
 // Which teacher rules (besides "busy") can refuse a teacher anywhere, and which class rules a class.
 struct TeacherRulesInUse {
     bool slot = true;
@@ -128,8 +137,8 @@ class CoursePaike {
     CourseAllSet liantang_courses;           // lessons placed by the consecutive-period passes in this run
     std::unique_ptr<CCourseDoc> doc;         // the private working document
     BanjiInfoSet banji_list;                 // the classes selected for the run
-    TeacherXuankeTable xuanke_left;          // open periods of the teacher assignments
-    TeacherXuankeTable zixi_left;            // open self-study periods (no teacher), per class and subject
+    OpenXuankeTable xuanke_left;             // open periods of the teacher assignments
+    OpenXuankeTable zixi_left;               // open self-study periods (no teacher), per class and subject
     HebankeTable hebanke_left;               // merged-class courses with a selected class, periods left
     DanshuangkeTable danshuangke_left;       // alternate-week courses whose classes are all selected
     QList<jgSubjectLiantang> liantang_list;  // the consecutive-period settings
@@ -339,9 +348,10 @@ class CoursePaike {
     // The subject rules that depend on the cell's day alone (spacing, daily maximum, daily exclusion)
     // and those that depend on the cell itself.
     bool SubjectDayRulesOk(const QString& banji, const QString& subject, Timeslice ts, bool dayNums,
-                           const SubjectRulesInUse& use) const;
+                           const SubjectRulesInUse& use, const SubjectCounts* counts = nullptr) const;
     bool SubjectCellRulesOk(const QString& banji, const QString& subject, Timeslice ts, bool dayNums,
-                            bool quanxiao, const SubjectRulesInUse& use) const;
+                            bool quanxiao, const SubjectRulesInUse& use,
+                            const SubjectCounts* counts = nullptr) const;
     // A room of the kind is free, open and large enough for the class at the cell.
     bool RoomUsable(const QString& room, Timeslice ts, const QString& banji) const;
     // The first usable room of the kind in a random order; empty when none.
@@ -445,7 +455,7 @@ class CoursePaike {
     QString FirstFixedRoom(const QList<QString>& candidates, Timeslice ts, const QString& banji) const;
     // Commits the lesson of `source` (its class, subject, teacher) and counts it down in `left`.
     void CommitFixedLesson(const jgTeacherXuanke& source, int type, Timeslice ts, const QString& room,
-                           TeacherXuankeTable& left);
+                           OpenXuankeTable& left);
 
     // Self-study.
     bool ZixiFits(jgCourseAll& lesson, bool chooseRoom);

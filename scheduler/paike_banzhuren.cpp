@@ -78,14 +78,14 @@ int CoursePaike::PlaceBanzhurenCandidates(const QString& banji, TimesliceSet& li
     QList<jgTeacherXuanke> candidates;
     for (int h = firstHead; h <= lastHead; ++h) {
         const QString teacher = heads.GetAt(h).teacher;
-        const int first = xuanke_left.FindFirstByTeacher(teacher);
-        const int last = xuanke_left.FindLastByTeacher(teacher);
-        for (int i = first; i >= 0 && i <= last; ++i) {
-            if (Stopped()) return 0;
-            const jgTeacherXuanke& xuanke = xuanke_left.ByTeacher()[i];
+        bool stopped = false;
+        xuanke_left.ForEachOfTeacher(teacher, [&](const jgTeacherXuanke& xuanke) {
+            if ((stopped = Stopped())) return false;
             if (xuanke.banji == banji && SubjectKind(xuanke.subject) == subjectKind)
                 candidates.append(xuanke);
-        }
+            return true;
+        });
+        if (stopped) return 0;
     }
     ExchangeSort(candidates,
                  [](const jgTeacherXuanke& a, const jgTeacherXuanke& b) { return a.num < b.num; });

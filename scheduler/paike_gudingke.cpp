@@ -53,7 +53,7 @@ QString CoursePaike::FirstFixedRoom(const QList<QString>& candidates, Timeslice 
 }
 
 void CoursePaike::CommitFixedLesson(const jgTeacherXuanke& source, int type, Timeslice ts,
-                                    const QString& room, TeacherXuankeTable& left) {
+                                    const QString& room, OpenXuankeTable& left) {
     jgCourseAll lesson = AssignmentLesson(source, type);
     lesson.ts = ts;
     lesson.JiaoshiBanji = room;
@@ -110,20 +110,19 @@ int CoursePaike::PlaceGudingkeWithTeacher(const QString& subject, const QString&
                                           const QString& jiaoshi) {
     const DocTables& tables = Cur().tables;
     const CourseAllSet& lessons = Cur().CourseAll;
-    const int first = xuanke_left.FindFirstByBanjiSubject(banji, subject);
-    const int last = xuanke_left.FindLastByBanjiSubject(banji, subject);
-    if (first < 0) {
+    if (!xuanke_left.HasBanjiSubject(banji, subject)) {
         AppendLog(PaikeText::kGudingNoXuanke + DescribeMark(kFormA, banji, subject, {}, {}, ts));
         return 0;
     }
     // Teachers by their mark at the cell: must, preferably, may (or none), preferably not; never must not.
     QList<QString> byMark[4];
     constexpr int kGroupOfTag[] = {2, 1, 0, 3};  // tag 0, 1, 2, 3 -> group
-    for (int i = first; i <= last; ++i) {
-        const QString& teacher = xuanke_left.ByBanji()[i].teacher;
+    xuanke_left.ForEachOfBanjiSubject(banji, subject, [&](const jgTeacherXuanke& xuanke) {
+        const QString& teacher = xuanke.teacher;
         const int tag = tables.TeacherResKepai.GetByKey(teacher, ts.day, ts.period, ts.part).tag;
         if (tag >= 0 && tag <= 3) byMark[kGroupOfTag[tag]].append(teacher);
-    }
+        return true;
+    });
     const QList<QString> candidates = byMark[0] + byMark[1] + byMark[2] + byMark[3];
     if (candidates.isEmpty()) {
         AppendLog(PaikeText::kGudingTeachersExcluded + DescribeMark(kFormA, banji, subject, {}, {}, ts));
@@ -162,7 +161,7 @@ int CoursePaike::PlaceGudingkeWithTeacher(const QString& subject, const QString&
 
 int CoursePaike::PlaceGudingkeZixi(Timeslice ts, const QString& jiaoshi, const QString& banji,
                                    const QString& subject) {
-    if (zixi_left.FindFirstByBanjiSubject(banji, subject) < 0) {
+    if (!zixi_left.HasBanjiSubject(banji, subject)) {
         AppendLog(PaikeText::kGudingNoZixi + DescribeMark(kFormA, banji, subject, {}, {}, ts));
         return 0;
     }

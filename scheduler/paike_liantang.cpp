@@ -9,17 +9,15 @@ namespace quorvan {
 
 bool CoursePaike::LiantangTeacherFor(const QString& banji, const QString& subject, Timeslice ts, int minNum,
                                      QString* teacher) const {
-    const QList<jgTeacherXuanke>& open = xuanke_left.ByBanji();
-    const int first = xuanke_left.FindFirstByBanjiSubject(banji, subject);
-    for (int i = first; i >= 0 && i < open.size(); ++i) {
-        const jgTeacherXuanke& xuanke = open[i];
-        if (xuanke.banji != banji || xuanke.subject != subject) break;
-        if (xuanke.num < minNum) continue;
-        if (check.IsTeacherBusy(xuanke.teacher, ts) || !TeacherRulesOk(xuanke.teacher, ts)) continue;
+    bool found = false;
+    xuanke_left.ForEachOfBanjiSubject(banji, subject, [&](const jgTeacherXuanke& xuanke) {
+        if (xuanke.num < minNum) return true;
+        if (check.IsTeacherBusy(xuanke.teacher, ts) || !TeacherRulesOk(xuanke.teacher, ts)) return true;
         if (teacher) *teacher = xuanke.teacher;
-        return true;
-    }
-    return false;
+        found = true;
+        return false;
+    });
+    return found;
 }
 
 // The subject rules of a block lesson: the per-day maximums only with the extra check.
@@ -39,8 +37,8 @@ int CoursePaike::CanPlaceLiantangLesson(jgCourseAll& lesson, const PAILIANTANGDA
 int CoursePaike::CanPlaceZixiLiantangLesson(jgCourseAll& lesson, const PAILIANTANGDATA& record) {
     const Timeslice ts = lesson.ts;
     if (!IsSchoolCell(ts)) return 0;
-    const int entry = zixi_left.FindInBanjiOrder(QString(), lesson.banji, lesson.subject);
-    if (entry < 0 || zixi_left.ByBanji()[entry].num < record.length) return 0;
+    const int entry = zixi_left.Find(QString(), lesson.banji, lesson.subject);
+    if (entry < 0 || zixi_left.GetAt(entry).num < record.length) return 0;
     if (!BanjiRulesOk(lesson.banji, ts) || check.IsBanjiBusy(lesson.banji, ts)) return 0;
     if (!LiantangSubjectOk(lesson.banji, lesson.subject, ts)) return 0;
     return lesson.JiaoshiBanji.isEmpty() || RoomUsable(lesson.JiaoshiBanji, ts, lesson.banji) ? 1 : 0;
@@ -67,17 +65,20 @@ int CoursePaike::CountLiantangStarts(const PAILIANTANGDATA& record, int headCoun
         }
         return false;
     };
+    // The subject rules but the school-wide limit, with the limits read for the run; the document
+    // stands still while the cells are counted, so the class and subject's day counts are read once.
+    const SubjectRulesInUse& use = SubjectRulesOf(record.banji, record.subject);
+    CourseAllSet::BanjiSubjectDays days;
+    SubjectCounts counts;
+    if (use.dayNum && SubjectLimitsAt(use)) {
+        lessons.CountBanjiSubjectDays(record.banji, record.subject, days);
+        counts.days = &days;
+    }
     int count = 0;
     for (const Timeslice& ts : SchoolCells()) {
         if (lessons.HasBanjiAt(record.banji, ts)) continue;
-        if (!check.IsSubjectSlotOpen(record.banji, record.subject, ts) ||
-            !check.SubjectJiangeOk(record.banji, record.subject, ts) ||
-            !check.SubjectWubieDayNumOk(record.banji, record.subject, ts))
-            continue;
-        if (!check.SubjectDayNumOk(record.banji, record.subject, ts.day) ||
-            !check.SubjectWeekKejieNumOk(record.banji, record.subject, ts) ||
-            !check.SubjectWeekWubieNumOk(record.banji, record.subject, ts) ||
-            !check.SubjectDayHuchiOk(record.banji, record.subject, ts))
+        if (!SubjectCellRulesOk(record.banji, record.subject, ts, true, false, use, &counts) ||
+            !SubjectDayRulesOk(record.banji, record.subject, ts, true, use, &counts))
             continue;
         if (record.type == 1 && !LiantangTeacherFor(record.banji, record.subject, ts, 0, nullptr)) continue;
         if (!record.jiaoshi.isEmpty() && !roomFits(ts)) continue;
@@ -105,7 +106,7 @@ int CoursePaike::PlaceLiantang() {
     for (qsizetype i = records.size() - 1; i >= 0; --i) {
         PAILIANTANGDATA& record = records[i];
         const int headCount = tables.BanjiInfo.GetById(record.banji).num;
-        if (record.type == 1 && xuanke_left.FindFirstByBanjiSubject(record.banji, record.subject) < 0) {
+        if (record.type == 1 && !xuanke_left.HasBanjiSubject(record.banji, record.subject)) {
             records.removeAt(i);
             continue;
         }

@@ -52,19 +52,20 @@ void CoursePaike::ChushiHuaXuanke() {
     auto selected = [this](const QString& banji) { return banji_list.FindById(banji) >= 0; };
 
     ForgetRulesInUse();
-    xuanke_left.Reset();
     hebanke_left = HebankeTable();
-    zixi_left.Reset();
     danshuangke_left = DanshuangkeTable();
     liantang_courses.RemoveAll();
     zuheke_left = ZuhekeTable();
 
     // Ordinary assignments of the selected classes.
+    TeacherXuankeTable assignments;
     for (const jgTeacherXuanke& xuanke : tables.TeacherXuanke.ByBanji()) {
-        if (selected(xuanke.banji)) xuanke_left.Insert(xuanke);
+        if (selected(xuanke.banji)) assignments.Insert(xuanke);
     }
+    xuanke_left.Assign(assignments);
 
     // Self-study periods that no course covers.
+    TeacherXuankeTable zixi;
     for (const jgBanjiInfo& banji : banji_list.ById()) {
         const int first = FindGradeXuankeClassFirst(tables.GradeXuanke, banji.id);
         const int last = FindGradeXuankeClassLast(tables.GradeXuanke, banji.id);
@@ -78,9 +79,10 @@ void CoursePaike::ChushiHuaXuanke() {
             entry.num = open;
             entry.banji = banji.id;
             entry.subject = plan.subject;
-            zixi_left.Insert(entry);
+            zixi.Insert(entry);
         }
     }
+    zixi_left.Assign(zixi);
 
     // Merged-class courses with at least one selected class, whole.
     for (const jgHebankeT& course : tables.Hebanke.CoursesById()) {
@@ -116,7 +118,7 @@ void CoursePaike::ChushiHuaXuanke() {
 
     // What the lessons already placed have used up.
     {
-        const QList<jgTeacherXuanke> snapshot = xuanke_left.ByTeacher();
+        const QList<jgTeacherXuanke> snapshot = xuanke_left.OpenByTeacher();
         for (qsizetype i = snapshot.size() - 1; i >= 0; --i) {
             const jgTeacherXuanke& a = snapshot[i];
             const int n = CountClassLessons(lessons, a.banji, [&](const jgCourseAll& l) {
@@ -126,7 +128,7 @@ void CoursePaike::ChushiHuaXuanke() {
         }
     }
     {
-        const QList<jgTeacherXuanke> snapshot = zixi_left.ByTeacher();
+        const QList<jgTeacherXuanke> snapshot = zixi_left.OpenByTeacher();
         for (qsizetype i = snapshot.size() - 1; i >= 0; --i) {
             const jgTeacherXuanke& a = snapshot[i];
             const int n = CountClassLessons(lessons, a.banji, [&](const jgCourseAll& l) {
@@ -182,8 +184,9 @@ void CoursePaike::ChushiHuaXuanke() {
 
     // Summed in 64 bits: the periods of a damaged table can pass any int.
     int64_t total = 0;
-    for (const jgTeacherXuanke& a : xuanke_left.ByTeacher()) total += a.num;
-    for (const jgTeacherXuanke& a : zixi_left.ByTeacher()) total += a.num;
+    auto addOpen = [&total](const jgTeacherXuanke& a) { total += a.num; };
+    xuanke_left.ForEachOpen(addOpen);
+    zixi_left.ForEachOpen(addOpen);
     for (const jgDanshuangke_id& id : danshuangke_left.Ids()) total += id.num;
     for (const jgHebankeT& course : hebanke_left.CoursesById()) total += course.num;
     for (const jgzuheke_id& id : zuheke_left.Ids()) total += id.num;

@@ -63,7 +63,7 @@ int CoursePaike::PlaceWithChecks(jgCourseAll lesson) {
 
 void CoursePaike::RaiseSuccessRate() {
     if (raise_success == 0) return;
-    const QList<jgTeacherXuanke> snapshot = xuanke_left.ByTeacher();
+    const QList<jgTeacherXuanke> snapshot = xuanke_left.OpenByTeacher();
     if (Stopped()) return;
     for (const jgTeacherXuanke& xuanke : snapshot) {
         if (Stopped()) return;

@@ -262,13 +262,16 @@ SubjectRulesInUse CoursePaike::SubjectRulesFor(const QString& banji, const QStri
 }
 
 bool CoursePaike::SubjectDayRulesOk(const QString& banji, const QString& subject, Timeslice ts, bool dayNums,
-                                    const SubjectRulesInUse& use) const {
+                                    const SubjectRulesInUse& use, const SubjectCounts* counts) const {
     auto dayNumOk = [&] {
         const SubjectLimits* limits = SubjectLimitsAt(use);
         if (!limits || ts.day < 0 || ts.day >= SubjectLimits::kDays)
             return check.SubjectDayNumOk(banji, subject, ts.day) != 0;
-        return check.SubjectDayCountOk(banji, subject, ts.day, limits->dayNum[static_cast<size_t>(ts.day)]) !=
-               0;
+        const size_t day = static_cast<size_t>(ts.day);
+        const int limit = limits->dayNum[day];
+        // As the checker's count: no limit at 0, else below the limit.
+        if (counts && counts->days) return limit == 0 || counts->days->day[day] < limit;
+        return check.SubjectDayCountOk(banji, subject, ts.day, limit) != 0;
     };
     return (!use.jiange || check.SubjectJiangeOk(banji, subject, ts)) &&
            (!dayNums || !use.dayNum || dayNumOk()) &&
@@ -276,7 +279,8 @@ bool CoursePaike::SubjectDayRulesOk(const QString& banji, const QString& subject
 }
 
 bool CoursePaike::SubjectCellRulesOk(const QString& banji, const QString& subject, Timeslice ts, bool dayNums,
-                                     bool quanxiao, const SubjectRulesInUse& use) const {
+                                     bool quanxiao, const SubjectRulesInUse& use,
+                                     const SubjectCounts* counts) const {
     const SubjectLimits* limits = SubjectLimitsAt(use);
     const int cell = limits ? SchoolCellIndex(ts) : -1;
     const bool known = cell >= 0 && ts.day >= 0 && ts.day < SubjectLimits::kDays && ts.part >= 0 &&
@@ -291,12 +295,22 @@ bool CoursePaike::SubjectCellRulesOk(const QString& banji, const QString& subjec
     const size_t at = static_cast<size_t>(cell);
     const size_t day = static_cast<size_t>(ts.day);
     const size_t part = static_cast<size_t>(ts.part);
-    return (!use.slot || limits->tag[at] != 4) &&
-           (!dayNums || !use.dayNum ||
-            check.SubjectWubieDayCountOk(banji, subject, ts, limits->partNum[day][part])) &&
+    auto partOfDayOk = [&] {
+        const int limit = limits->partNum[day][part];
+        // As the checker's count: no limit at 0, else below the limit.
+        if (counts && counts->days) return limit == 0 || counts->days->dayPart[day][part] < limit;
+        return check.SubjectWubieDayCountOk(banji, subject, ts, limit) != 0;
+    };
+    auto quanxiaoOk = [&] {
+        if (!counts || !counts->quanxiaoOk) return check.SubjectQuanxiaoOk(subject, ts, 0) != 0;
+        int8_t& answer = counts->quanxiaoOk[at];
+        if (answer < 0) answer = check.SubjectQuanxiaoOk(subject, ts, 0) ? 1 : 0;
+        return answer != 0;
+    };
+    return (!use.slot || limits->tag[at] != 4) && (!dayNums || !use.dayNum || partOfDayOk()) &&
            (!use.weekKejie || check.SubjectWeekKejieCountOk(banji, subject, ts, limits->kejieNum[at])) &&
            (!use.weekWubie || check.SubjectWeekWubieCountOk(banji, subject, ts, limits->wubieNum[part])) &&
-           (!quanxiao || !use.quanxiao || check.SubjectQuanxiaoOk(subject, ts, 0));
+           (!quanxiao || !use.quanxiao || quanxiaoOk());
 }
 
 bool CoursePaike::SubjectRulesOk(const QString& banji, const QString& subject, Timeslice ts, bool dayNums,

@@ -50,11 +50,30 @@ inline jgCourseAll AssignmentLesson(const jgTeacherXuanke& xuanke, int32_t type)
 template <class T, class RanksBefore>
 void ExchangeSort(QList<T>& items, RanksBefore ranksBefore) {
     const qsizetype n = items.size();
+    T* at = items.data();  // detached once, not at every access
     for (qsizetype i = 0; i < n; ++i) {
         for (qsizetype j = i + 1; j < n; ++j) {
-            if (ranksBefore(items[j], items[i])) std::swap(items[i], items[j]);
+            if (ranksBefore(at[j], at[i])) std::swap(at[i], at[j]);
         }
     }
+}
+
+// ExchangeSort of entries too large to exchange cheaply: the exchanges are made on their keys and
+// positions, then the entries are moved once into the order found (the same order).
+template <class T, class Key, class KeyOf, class RanksBefore>
+void ExchangeSortByKey(QList<T>& items, KeyOf keyOf, RanksBefore ranksBefore) {
+    struct Entry {
+        Key key;
+        qsizetype at;
+    };
+    QList<Entry> entries;
+    entries.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) entries.append({keyOf(items[i]), i});
+    ExchangeSort(entries, [&](const Entry& a, const Entry& b) { return ranksBefore(a.key, b.key); });
+    QList<T> sorted;
+    sorted.reserve(items.size());
+    for (const Entry& e : entries) sorted.append(std::move(items[e.at]));
+    items = std::move(sorted);
 }
 
 // Greatest key (score) first.
@@ -68,9 +87,9 @@ inline void SortByKeyDescending(QList<STRING_DOUBLE>& items) {
     ExchangeSort(items, [](const STRING_DOUBLE& a, const STRING_DOUBLE& b) { return a.score > b.score; });
 }
 inline void SortByKeyDescending(QList<TEACHERXUANKE_DOUBLE>& items) {
-    ExchangeSort(items, [](const TEACHERXUANKE_DOUBLE& a, const TEACHERXUANKE_DOUBLE& b) {
-        return a.score > b.score;
-    });
+    ExchangeSortByKey<TEACHERXUANKE_DOUBLE, double>(
+        items, [](const TEACHERXUANKE_DOUBLE& e) { return e.score; },
+        [](double a, double b) { return a > b; });
 }
 
 }  // namespace quorvan

@@ -34,9 +34,9 @@ void CoursePaike::TryPlaceWithChecks(const jgCourseAll& lesson, jgTeacherXuanke&
 
 void CoursePaike::FillPassList(int subjectKind, TeacherXuankeTable& passList) const {
     passList.Reset();
-    for (const jgTeacherXuanke& xuanke : xuanke_left.ByTeacher()) {
+    xuanke_left.ForEachOpen([&](const jgTeacherXuanke& xuanke) {
         if (SubjectKind(xuanke.subject) == subjectKind) passList.Insert(xuanke);
-    }
+    });
 }
 
 void CoursePaike::ScoreXuanke(const XuankePassList& passList, int parts, bool countMinusNum,
@@ -53,13 +53,15 @@ void CoursePaike::ScoreXuanke(const XuankePassList& passList, int parts, bool co
     for (qsizetype i = 0; i < cells.size(); ++i) cellOfCode.insert(cells[i].Code(), static_cast<int>(i));
     auto markBusy = [&](int8_t* answers, int first, int last, bool byTeacher) {
         for (int k = first; k >= 0 && k <= last; ++k) {
-            const jgCourseAll lesson =
-                byTeacher ? lessons.GetAtInTeacherOrder(k) : lessons.GetAtInBanjiOrder(k);
+            const jgCourseAll& lesson = byTeacher ? lessons.RefInTeacherOrder(k) : lessons.RefInBanjiOrder(k);
             const int at = cellOfCode.value(lesson.ts.Code(), -1);
             if (at >= 0) answers[at] = 0;
         }
     };
     CellAnswers classes(cells.size()), teachers(cells.size());
+    // The school-wide limit of a subject per cell, shared by every class of the subject.
+    CellAnswers quanxiaoAnswers(cells.size());
+    CourseAllSet::BanjiSubjectDays pairDays;
     // The largest free and open room of a kind per cell (-1: none); a class fits when it is that large.
     QHash<QString, QList<int>> roomCapacity;
     const JiaoshiBanjiTable& roomTable = Cur().tables.JiaoshiBanjiInfo;
@@ -87,6 +89,12 @@ void CoursePaike::ScoreXuanke(const XuankePassList& passList, int parts, bool co
         const BanjiRulesInUse& classUse = BanjiRulesOf(banji);
         const TeacherRulesInUse& teacherUse = TeacherRulesOf(teacher);
         const SubjectRulesInUse& subjectUse = SubjectRulesOf(banji, xuanke.subject);
+        SubjectCounts counts;
+        if (subjectUse.dayNum && SubjectLimitsAt(subjectUse)) {
+            lessons.CountBanjiSubjectDays(banji, xuanke.subject, pairDays);
+            counts.days = &pairDays;
+        }
+        if (subjectUse.quanxiao) counts.quanxiaoOk = quanxiaoAnswers.Of(xuanke.subject);
         const QString kind = PlanRoomKind(banji, xuanke.subject);
         int* largestRoom = nullptr;
         int headCount = 0;
@@ -107,11 +115,12 @@ void CoursePaike::ScoreXuanke(const XuankePassList& passList, int parts, bool co
             if (classFree[i] < 0) classFree[i] = BanjiRulesOk(banji, ts, classUse) ? 1 : 0;
             if (!classFree[i]) continue;
             if (teacherFree[i] < 0) teacherFree[i] = TeacherRulesOk(teacher, ts, teacherUse) ? 1 : 0;
-            if (!teacherFree[i] || !SubjectCellRulesOk(banji, xuanke.subject, ts, true, true, subjectUse))
+            if (!teacherFree[i] ||
+                !SubjectCellRulesOk(banji, xuanke.subject, ts, true, true, subjectUse, &counts))
                 continue;
             if (ts.day != lastDay || dayOk < 0) {
                 lastDay = ts.day;
-                dayOk = SubjectDayRulesOk(banji, xuanke.subject, ts, true, subjectUse) ? 1 : 0;
+                dayOk = SubjectDayRulesOk(banji, xuanke.subject, ts, true, subjectUse, &counts) ? 1 : 0;
             }
             if (!dayOk) continue;
             if (largestRoom) {

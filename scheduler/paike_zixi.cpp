@@ -51,7 +51,7 @@ int CoursePaike::PlaceZixiFromCandidates(jgTeacherXuanke entry) {
 }
 
 void CoursePaike::PlaceXuankeFinal() {
-    TeacherXuankeTable passList = zixi_left;
+    TeacherXuankeTable passList = zixi_left.ToTable();
     while (passList.Count() > 0) {
         struct Scored {
             jgTeacherXuanke entry;

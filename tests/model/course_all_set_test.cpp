@@ -303,6 +303,15 @@ TEST(CourseAllSetModel, OrdersFindersAndCountsAgreeWithTheLiteralModel) {
                     << b.toStdString() << " " << s.toStdString() << " day " << day;
                 EXPECT_EQ(set.HasBanjiSubjectOnDay(b, s, day), ModelSet::First(model.banji, onDay) >= 0);
             }
+            // The counts of every day and part of day read at once are those asked one by one.
+            CourseAllSet::BanjiSubjectDays days;
+            set.CountBanjiSubjectDays(b, s, days);
+            for (int day = 0; day < CourseAllSet::BanjiSubjectDays::kDays; ++day) {
+                EXPECT_EQ(days.day[static_cast<size_t>(day)], set.CountBanjiSubjectOnDay(b, s, day));
+                for (int part = 0; part < CourseAllSet::BanjiSubjectDays::kParts; ++part)
+                    EXPECT_EQ(days.dayPart[static_cast<size_t>(day)][static_cast<size_t>(part)],
+                              set.CountBanjiSubjectOnDayWubie(b, s, Timeslice(day, 1, part)));
+            }
             for (Timeslice ts : cells) {
                 const Pred dayPart = [&](const jgCourseAll& l) {
                     return l.banji == b && l.subject == s && l.ts.day == ts.day && l.ts.part == ts.part;

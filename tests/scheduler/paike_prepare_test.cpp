@@ -33,8 +33,7 @@ struct Prepared : test::SmallSchool {
     }
 };
 
-int OpenPeriods(const TeacherXuankeTable& table, const char* teacher, const char* banji,
-                const char* subject) {
+int OpenPeriods(const OpenXuankeTable& table, const char* teacher, const char* banji, const char* subject) {
     const int at = table.Find(Q(teacher), Q(banji), Q(subject));
     return at < 0 ? 0 : table.GetAt(at).num;
 }
@@ -61,6 +60,55 @@ TEST(PaikePrepareTest, AssignmentsOfTheSelectedClassesLessTheirPlacedLessons) {
         EXPECT_EQ(engine.xuanke_left.Find(Q("T1"), Q("C1"), Q("S1")) >= 0, c.open > 0);
         EXPECT_EQ(engine.xuanke_left.Find(Q("T2"), Q("C2"), Q("S1")), -1);  // C2 is not selected
     }
+}
+
+// Counting an assignment down to nothing closes it in place: every query and walk then answers as if
+// it had been removed, and the assignments left keep their orders.
+TEST(PaikePrepareTest, OpenPeriodsCountedDownLeaveTheQueriesAsRemoved) {
+    auto assignment = [](const char* teacher, const char* banji, const char* subject, int num) {
+        jgTeacherXuanke r;
+        r.teacher = Q(teacher);
+        r.banji = Q(banji);
+        r.subject = Q(subject);
+        r.num = num;
+        return r;
+    };
+    TeacherXuankeTable source;
+    source.Insert(assignment("T2", "C1", "S1", 2));
+    source.Insert(assignment("T1", "C1", "S1", 1));
+    source.Insert(assignment("T1", "C2", "S2", 3));
+    source.Insert(assignment("T1", "C1", "S2", 0));  // no periods: it stays until counted down
+    OpenXuankeTable open;
+    open.Assign(source);
+    ASSERT_EQ(open.Count(), 4);
+
+    EXPECT_EQ(open.SubtractNum(Q("T1"), Q("C2"), Q("S2"), 1), 2);
+    EXPECT_EQ(open.SubtractNum(Q("T1"), Q("C1"), Q("S1"), 1), 0);
+    EXPECT_EQ(open.SubtractNum(Q("T1"), Q("C1"), Q("S1"), 1), 0);  // closed: nothing left to count
+    EXPECT_EQ(open.Count(), 3);
+    EXPECT_EQ(open.Find(Q("T1"), Q("C1"), Q("S1")), -1);
+    EXPECT_TRUE(open.HasBanjiSubject(Q("C1"), Q("S1")));  // T2 still teaches it
+    EXPECT_EQ(open.GetAt(open.Find(Q("T1"), Q("C2"), Q("S2"))).num, 2);
+
+    QStringList ofTeacher, ofPair;
+    open.ForEachOfTeacher(Q("T1"), [&](const jgTeacherXuanke& r) {
+        ofTeacher << r.banji + r.subject;
+        return true;
+    });
+    open.ForEachOfBanjiSubject(Q("C1"), Q("S1"), [&](const jgTeacherXuanke& r) {
+        ofPair << r.teacher;
+        return true;
+    });
+    EXPECT_EQ(ofTeacher, QStringList({Q("C1S2"), Q("C2S2")}));
+    EXPECT_EQ(ofPair, QStringList({Q("T2")}));
+
+    // The table of what is open holds the same records in the same orders as one counted down in place.
+    source.SubtractNum(Q("T1"), Q("C2"), Q("S2"), 1);
+    source.SubtractNum(Q("T1"), Q("C1"), Q("S1"), 1);
+    const TeacherXuankeTable rebuilt = open.ToTable();
+    EXPECT_EQ(rebuilt.ByTeacher(), source.ByTeacher());
+    EXPECT_EQ(rebuilt.ByBanji(), source.ByBanji());
+    EXPECT_EQ(open.OpenByTeacher(), source.ByTeacher());
 }
 
 TEST(PaikePrepareTest, SelfStudyPeriodsWithoutTeacherOnlyForSelfStudySubjects) {
