@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/course_doc.h"
+#include "forms/assignment/grade_xuanke_table.h"
 #include "platform/scripted_prompt.h"
 #include "storage/file_road.h"
 #include "storage/ruz_file.h"
@@ -141,6 +142,96 @@ void BM_ReadManyLessonsRuzFromMemory(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_ReadManyLessonsRuzFromMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A crafted file: the small school with 100,000 more subjects, teachers, classes, class teaching hours
+// and teacher assignments. Each table is stored in its own order (ids), but the names are drawn from a
+// few characters, so that the name and pinyin orders (and the teacher order of the assignments) are
+// shuffled against it: placing each record as it is read would move half of those orders for each one.
+constexpr int kManyRecords = 100'000;
+
+template <class Table, class R>
+void FillAtOnce(Table& table, QList<R> records) {
+    table.Assign(std::move(records));
+}
+
+QByteArray ManyRecordsFile() {
+    CCourseDoc doc;
+    FillSampleSchool(doc, SampleSize::kSmall, kSeed);
+    DocTables& t = doc.MutableCurrent().tables;
+    std::mt19937 rng(kSeed);
+    const QString chars = QStringLiteral("张章王汪李黎赵周吴陈");
+    auto name = [&] {
+        QString text;
+        for (int i = 0; i < 3; ++i) text += chars[static_cast<qsizetype>(rng() % chars.size())];
+        return text;
+    };
+    auto id = [](char16_t prefix, int i) {
+        return QChar(prefix) + QString::number(i).rightJustified(6, u'0');
+    };
+    const QString grade = t.GradeInfo.GetAt(0).id;
+    const QString group = t.JiaoyanzuInfo.GetAt(0).id;
+
+    QList<jgSubjectInfo> subjects = t.SubjectInfo.ById();
+    QList<jgTeacherInfo> teachers = t.TeacherInfo.ById();
+    QList<jgBanjiInfo> classes = t.BanjiInfo.ById();
+    QList<jgGradeXuanke> hours = t.GradeXuanke.ByClass();
+    QList<jgTeacherXuanke> assignments = t.TeacherXuanke.ByBanji();
+    std::vector<int> teacherOf(kManyRecords);
+    for (int i = 0; i < kManyRecords; ++i) teacherOf[i] = i;
+    std::shuffle(teacherOf.begin(), teacherOf.end(), rng);
+    for (int i = 0; i < kManyRecords; ++i) {
+        jgSubjectInfo subject;
+        subject.type = 1;
+        subject.id = id(u'S', i);
+        subject.quancheng = subject.Jiancheng = name();
+        subjects.append(subject);
+        jgTeacherInfo teacher;
+        teacher.id = id(u'T', i);
+        teacher.quancheng = teacher.Jiancheng = name();
+        teacher.jiaoyanzu = group;
+        teachers.append(teacher);
+        jgBanjiInfo banji;
+        banji.id = grade + id(u'C', i);
+        banji.quancheng = banji.Jiancheng = name();
+        banji.grade = grade;
+        classes.append(banji);
+        jgGradeXuanke hour;
+        hour.grade = banji.id;
+        hour.subject = subject.id;
+        hour.num = 1;
+        hours.append(hour);
+        jgTeacherXuanke assignment;
+        assignment.teacher = id(u'T', teacherOf[i]);
+        assignment.banji = banji.id;
+        assignment.subject = subject.id;
+        assignment.num = 1;
+        assignments.append(assignment);
+    }
+    FillAtOnce(t.SubjectInfo, subjects);
+    FillAtOnce(t.TeacherInfo, teachers);
+    FillAtOnce(t.BanjiInfo, classes);
+    FillAtOnce(t.GradeXuanke, hours);
+    FillAtOnce(t.TeacherXuanke, assignments);
+    return BuildRuzFile(doc, nullptr);
+}
+
+void BM_ReadManyRecordsRuzFromMemory(benchmark::State& state) {
+    static const QByteArray bytes = ManyRecordsFile();
+    for (auto _ : state) {
+        CCourseDoc doc;
+        if (!ReadRuzFileV15(doc, bytes).isEmpty()) state.SkipWithError("read failed");
+        const DocTables& t = doc.current.tables;
+        if (t.SubjectInfo.Count() < kManyRecords || t.TeacherInfo.Count() < kManyRecords ||
+            t.BanjiInfo.Count() < kManyRecords || t.TeacherXuanke.Count() < kManyRecords) {
+            state.SkipWithError("records lost");
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_ReadManyRecordsRuzFromMemory)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

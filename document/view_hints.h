@@ -141,6 +141,7 @@ enum ViewHint : int {
     kHintPrintRowModified = 279,
     kHintHuodongAdded = 281,
     kHintHuodongDeleted = 282,
+    kHintHuodongModified = 283,  // a slot's title; the activity form refills on it, no edit sends it yet
     kHintHintGudingkeAdded = 285,
     kHintHintGudingkeDeleted = 286,
     kHintHintGudingkeModified = 287,

@@ -63,6 +63,15 @@ bool BanjiInfoSet::Add(const jgBanjiInfo& record) {
     return true;
 }
 
+void BanjiInfoSet::Assign(QList<jgBanjiInfo> records) {
+    table_.Assign(std::move(records));
+    // Ids are unique here, so grade and id never tie.
+    byGrade_ = table_.ById();
+    SortAsInserted(
+        byGrade_, [](const jgBanjiInfo& a, const jgBanjiInfo& b) { return GradeIdCmp(b)(a); },
+        Tie::kBeforeEqual);
+}
+
 bool BanjiInfoSet::Remove(const QString& id) {
     const int at = FindById(id);
     if (at < 0) return false;
@@ -85,8 +94,8 @@ int BanjiInfoSet::WriteStream(QByteArray& out, int& count) const {
 }
 
 bool BanjiInfoSet::ReadStream(const BlockSource& block) {
-    return ReadBlockWith<jgBanjiInfo>(
-        block, kMinBanjiBytes, ReadBanji, [this](int n) { Clear(n); }, [this](jgBanjiInfo r) { Add(r); });
+    return ReadBlockSortedOnce<jgBanjiInfo>(block, kMinBanjiBytes, ReadBanji,
+                                            [this](QList<jgBanjiInfo> all) { Assign(std::move(all)); });
 }
 
 }  // namespace quorvan

@@ -43,6 +43,9 @@ class BanjiInfoSet {
 
     // False, with no change, when a class with the same id is present.
     bool Add(const jgBanjiInfo& record);
+    // Replaces the classes by these as adding them in order would (a repeated id is refused), each
+    // order sorted once.
+    void Assign(QList<jgBanjiInfo> records);
     // False, with no change, when no class has the id.
     bool Remove(const QString& id);
 

@@ -21,7 +21,9 @@ bool ReadNamedCoefficient(BlockReader& r, jgbanzhuren_type& out) {
 
 }  // namespace
 
-bool BanzhurenTypeSet::ReadRecord(BlockReader& r, jgbanzhuren_type& out) { return ReadNamedCoefficient(r, out); }
+bool BanzhurenTypeSet::ReadRecord(BlockReader& r, jgbanzhuren_type& out) {
+    return ReadNamedCoefficient(r, out);
+}
 
 bool BanzhurenTypeSet::Replace(const jgbanzhuren_type& record) {
     const bool replaced = Remove(record.id);
@@ -34,9 +36,9 @@ int BanzhurenTypeSet::WriteStream(QByteArray& out, int& count) const {
 }
 
 bool BanzhurenTypeSet::ReadStream(const BlockSource& block) {
-    return ReadBlockWith<jgbanzhuren_type>(
-        block, kMinNamedCoefficientBytes, ReadNamedCoefficient, [this](int n) { Clear(n); },
-        [this](jgbanzhuren_type r) { Add(r); });
+    return ReadBlockSortedOnce<jgbanzhuren_type>(
+        block, kMinNamedCoefficientBytes, ReadNamedCoefficient,
+        [this](QList<jgbanzhuren_type> all) { Assign(std::move(all)); });
 }
 
 }  // namespace quorvan

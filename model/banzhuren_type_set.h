@@ -26,6 +26,8 @@ class BanzhurenTypeSet {
 
     // Always adds, a present id included.
     bool Add(const jgbanzhuren_type& record) { return table_.Add(record); }
+    // Replaces the kinds by these as adding them in order would, each order sorted once.
+    void Assign(QList<jgbanzhuren_type> records) { table_.Assign(std::move(records)); }
     // False, with no change, when no record has the id.
     bool Remove(const QString& id) { return table_.Remove(id); }
     // Removes the record with the id of `record` and adds `record`; an absent id is simply added. True

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -140,6 +141,25 @@ bool ReadBlockWith(const BlockSource& src, int minRecordBytes, Read read, Clear 
         add(std::move(record));
     }
     return true;
+}
+
+// ReadBlockWith for a sorted table: the records are collected and handed to `assign(records)` at once
+// (after a failed record, those read before it), so that the table sorts each order once and a block
+// of many records reads in linear-logarithmic time. Nothing is assigned when the block is skipped or
+// refused.
+template <class R, class Read, class Assign>
+bool ReadBlockSortedOnce(const BlockSource& src, int minRecordBytes, Read read, Assign assign) {
+    QList<R> records;
+    bool started = false;
+    const bool complete = ReadBlockWith<R>(
+        src, minRecordBytes, read,
+        [&](int32_t count) {
+            started = true;
+            records.reserve(count);
+        },
+        [&](R&& record) { records.append(std::move(record)); });
+    if (started) assign(std::move(records));
+    return complete;
 }
 
 // The same through the record's own `static bool Read(BlockReader&, R&)` and

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -98,6 +99,14 @@ class KeyedList {
         return static_cast<int>(InsertSorted(items_, record, Cmp(key), tie));
     }
 
+    // Replaces the records by these, in the order inserting them one by one with `tie` would give, with
+    // one sort: linear-logarithmic however many records a file holds.
+    void AssignRecords(QList<R> records, Tie tie) {
+        SortAsInserted(records, &CompareRecords, tie);
+        items_ = std::move(records);
+    }
+    static int CompareRecords(const R& a, const R& b) { return ComparePrefix(Order::Key(a), Order::Key(b)); }
+
     // The block: every record in array order.
     int WriteStream(QByteArray& out, int& count) const {
         return WriteBlockWith(items_, &Codec::Write, out, count);
@@ -139,11 +148,46 @@ class RecordTable : public KeyedList<R, Order, Codec> {
                           Order::Lookup(record));
     }
     bool Contains(const R& record) const { return FindRecord(record) >= 0; }
+    // Replaces the records by these, as inserting them one by one with Insert would (a record whose
+    // lookup key an earlier one holds is refused when the table refuses present keys), sorted once.
+    void Assign(QList<R> records) {
+        if (Order::kRefusePresent) {
+            // A record is refused when one taken before it has a key its lookup finds.
+            std::set<R, KeyLess> held;
+            QList<R> taken;
+            taken.reserve(records.size());
+            for (R& record : records) {
+                if (held.find(Order::Lookup(record)) != held.end()) continue;
+                held.insert(record);
+                taken.append(std::move(record));
+            }
+            records = std::move(taken);
+        }
+        this->AssignRecords(std::move(records), Order::kTie);
+    }
     // Overwrites the record found by `FindRecord`; false, with no change, when there is none.
     bool Modify(const R& record) { return this->SetAt(FindRecord(record), record); }
     // Removes the record found by `FindRecord`; false, with no change, when there is none.
     bool Remove(const R& record) { return this->RemoveAt(FindRecord(record)); }
 
+  private:
+    // Orders records by key, and finds a key's first parts (a lookup) among them.
+    struct KeyLess {
+        using is_transparent = void;
+        bool operator()(const R& a, const R& b) const {
+            return ComparePrefix(Order::Key(a), Order::Key(b)) < 0;
+        }
+        template <class Parts>
+        bool operator()(const R& a, const Parts& parts) const {
+            return ComparePrefix(Order::Key(a), parts) < 0;
+        }
+        template <class Parts>
+        bool operator()(const Parts& parts, const R& a) const {
+            return ComparePrefix(Order::Key(a), parts) > 0;
+        }
+    };
+
+  public:
     // First / last index of the records of a class and a subject, or -1.
     int FindFirst(const QString& banji, const QString& subject) const {
         return this->FirstOfKey(banji, subject);
@@ -171,6 +215,10 @@ class MultiOrderList {
     }
     void InsertAll(const R& record, Tie tie) {
         std::apply([&](auto&... list) { (list.InsertRecord(record, tie), ...); }, lists_);
+    }
+    // Replaces the records of every array by these, as InsertAll of each in turn would, sorted once.
+    void AssignAll(const QList<R>& records, Tie tie) {
+        std::apply([&](auto&... list) { (list.AssignRecords(records, tie), ...); }, lists_);
     }
     // Index in array I of a record with the whole key of `record` in that order, or -1.
     template <std::size_t I>

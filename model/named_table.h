@@ -79,6 +79,44 @@ class NamedTable {
         return true;
     }
 
+    // Replaces the records by these, as adding them one by one in order would (a repeated id dropped when
+    // ids are refused), with each order sorted once: linear-logarithmic however many records a file holds.
+    void Assign(QList<R> records) {
+        if (duplicates_ == DuplicateIds::kRefuse) {
+            KeepFirstOfEachKey(
+                records, [](const R& a, const R& b) { return CompareOrdinal(Keys::Id(a), Keys::Id(b)); });
+        }
+        const int n = static_cast<int>(records.size());
+        QList<QString> pinyin;
+        pinyin.reserve(n);
+        for (const R& r : records) pinyin.append(StringToPinyin(Keys::Name(r)));
+        // Positions in the order given, sorted stably: equal keys keep the order in which Add would put
+        // them, after their equals.
+        auto sortedBy = [n](auto less) {
+            QList<int> order(n);
+            for (int i = 0; i < n; ++i) order[i] = i;
+            std::stable_sort(order.begin(), order.end(), less);
+            return order;
+        };
+        const QList<int> idOrder = sortedBy(
+            [&](int a, int b) { return CompareOrdinal(Keys::Id(records[a]), Keys::Id(records[b])) < 0; });
+        QList<int> nameOrder = sortedBy(
+            [&](int a, int b) { return CompareOrdinal(Keys::Name(records[a]), Keys::Name(records[b])) < 0; });
+        QList<int> pinyinOrder =
+            sortedBy([&](int a, int b) { return CompareOrdinal(pinyin[a], pinyin[b]) < 0; });
+        QList<int> placeOf(n);
+        Clear(n);
+        for (int k = 0; k < n; ++k) {
+            placeOf[idOrder[k]] = k;
+            byId_.append(std::move(records[idOrder[k]]));
+            pinyin_.append(std::move(pinyin[idOrder[k]]));
+        }
+        for (int& at : nameOrder) at = placeOf[at];
+        for (int& at : pinyinOrder) at = placeOf[at];
+        byName_ = std::move(nameOrder);
+        byPinyin_ = std::move(pinyinOrder);
+    }
+
     // False, with no change, when no record has the id. The record the id search finds leaves every
     // order, so the three orders always hold the same records, repeated ids included.
     bool Remove(const QString& id) {

@@ -68,6 +68,36 @@ qsizetype InsertSorted(QList<T>& list, T value, Cmp cmp, Tie tie) {
     return at;
 }
 
+// Sorts elements given in the order in which they would be inserted one by one, each at its InsertPos
+// with `tie`, into the order those insertions give, with one stable sort: equal keys stand in the order
+// given (kAfterEqual) or newest first (kBeforeEqual). `cmp(a, b)` is the sign of a's key minus b's.
+template <class T, class Cmp>
+void SortAsInserted(QList<T>& list, Cmp cmp, Tie tie) {
+    if (tie == Tie::kBeforeEqual) std::reverse(list.begin(), list.end());
+    std::stable_sort(list.begin(), list.end(), [&cmp](const T& a, const T& b) { return cmp(a, b) < 0; });
+}
+
+// Drops every element whose key an earlier element holds: what inserting the elements one by one into a
+// table that refuses a present key keeps, in the order given. `cmp(a, b)` compares two keys.
+template <class T, class Cmp>
+void KeepFirstOfEachKey(QList<T>& list, Cmp cmp) {
+    const qsizetype n = list.size();
+    QList<qsizetype> order(n);
+    for (qsizetype i = 0; i < n; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return cmp(list[a], list[b]) < 0; });
+    QList<bool> kept(n, false);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i == 0 || cmp(list[order[i - 1]], list[order[i]]) != 0) kept[order[i]] = true;
+    }
+    QList<T> firsts;
+    firsts.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (kept[i]) firsts.append(std::move(list[i]));
+    }
+    list = std::move(firsts);
+}
+
 // Three-way helpers for keys.
 template <class A>
 int Sign(const A& a, const A& b) {

@@ -30,9 +30,8 @@ int SubjectInfoTable::WriteStream(QByteArray& out, int& count) const {
 }
 
 bool SubjectInfoTable::ReadStream(const BlockSource& block) {
-    return ReadBlockWith<jgSubjectInfo>(
-        block, kMinSubjectBytes, ReadSubject, [this](int n) { Reset(n); },
-        [this](jgSubjectInfo r) { Insert(r); });
+    return ReadBlockSortedOnce<jgSubjectInfo>(block, kMinSubjectBytes, ReadSubject,
+                                              [this](QList<jgSubjectInfo> all) { Assign(std::move(all)); });
 }
 
 }  // namespace quorvan

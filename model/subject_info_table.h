@@ -24,6 +24,8 @@ class SubjectInfoTable {
     int Count() const { return table_.Count(); }
 
     void Insert(const jgSubjectInfo& record) { table_.Add(record); }
+    // Replaces the records by these as inserting them in order would, each order sorted once.
+    void Assign(QList<jgSubjectInfo> records) { table_.Assign(std::move(records)); }
     // False, with no change, when no subject has the id.
     bool RemoveById(const QString& id) { return table_.Remove(id); }
 

@@ -5,9 +5,9 @@
 namespace quorvan {
 
 bool SubjectResDayHuchiTable::ReadStream(const BlockSource& block) {
-    return ReadBlock<jgSubjectResDayHuchi>(
-        block, [this](int32_t count) { Clear(count); },
-        [this](jgSubjectResDayHuchi&& record) { Insert(record); });
+    return ReadBlockSortedOnce<jgSubjectResDayHuchi>(
+        block, jgSubjectResDayHuchi::kMinBlockBytes, &jgSubjectResDayHuchi::Read,
+        [this](const QList<jgSubjectResDayHuchi>& all) { Assign(all); });
 }
 
 }  // namespace quorvan

@@ -31,6 +31,8 @@ class SubjectResDayHuchiTable {
     int Count() const { return orders_.Count(); }
 
     void Insert(const jgSubjectResDayHuchi& record) { orders_.InsertAll(record, Tie::kBeforeEqual); }
+    // Replaces the records by these as inserting them in order would, each order sorted once.
+    void Assign(const QList<jgSubjectResDayHuchi>& records) { orders_.AssignAll(records, Tie::kBeforeEqual); }
     // Removes the record's triple from the three orders; false, with no change, when it is not held.
     bool Remove(const jgSubjectResDayHuchi& record) { return orders_.RemoveAll(record); }
     void Clear(int growStep = 0) { orders_.Clear(growStep); }

@@ -33,9 +33,8 @@ int TeacherInfoTable::WriteStream(QByteArray& out, int& count) const {
 }
 
 bool TeacherInfoTable::ReadStream(const BlockSource& block) {
-    return ReadBlockWith<jgTeacherInfo>(
-        block, kMinTeacherBytes, ReadTeacher, [this](int n) { Reset(n); },
-        [this](jgTeacherInfo r) { Insert(r); });
+    return ReadBlockSortedOnce<jgTeacherInfo>(block, kMinTeacherBytes, ReadTeacher,
+                                              [this](QList<jgTeacherInfo> all) { Assign(std::move(all)); });
 }
 
 }  // namespace quorvan

@@ -24,6 +24,8 @@ class TeacherInfoTable {
     int Count() const { return table_.Count(); }
 
     void Insert(const jgTeacherInfo& record) { table_.Add(record); }
+    // Replaces the records by these as inserting them in order would, each order sorted once.
+    void Assign(QList<jgTeacherInfo> records) { table_.Assign(std::move(records)); }
     // False, with no change, when no teacher has the id.
     bool RemoveById(const QString& id) { return table_.Remove(id); }
 

@@ -10,16 +10,21 @@ bool TeacherResKejieHuchiTable::Insert(const jgTeacherResKejieHuchi& record) {
     return true;
 }
 
+void TeacherResKejieHuchiTable::Assign(QList<jgTeacherResKejieHuchi> records) {
+    KeepFirstOfEachKey(records, &Order1::CompareRecords);
+    orders_.AssignAll(records, Tie::kBeforeEqual);
+}
+
 bool TeacherResKejieHuchiTable::ReadStream(const BlockSource& block) {
-    return ReadBlock<jgTeacherResKejieHuchi>(
-        block, [this](int32_t count) { Reset(count); },
-        [this](const jgTeacherResKejieHuchi& r) { Insert(r); });
+    return ReadBlockSortedOnce<jgTeacherResKejieHuchi>(
+        block, jgTeacherResKejieHuchi::kMinBlockBytes, &jgTeacherResKejieHuchi::Read,
+        [this](QList<jgTeacherResKejieHuchi> all) { Assign(std::move(all)); });
 }
 
 bool TeacherResKejieHuchiTable::ReadStreamOld(const BlockSource& block) {
-    return ReadBlockWith<jgTeacherResKejieHuchi>(
+    return ReadBlockSortedOnce<jgTeacherResKejieHuchi>(
         block, jgTeacherResKejieHuchi::kMinOldBlockBytes, &jgTeacherResKejieHuchi::ReadOld,
-        [this](int32_t count) { Reset(count); }, [this](const jgTeacherResKejieHuchi& r) { Insert(r); });
+        [this](QList<jgTeacherResKejieHuchi> all) { Assign(std::move(all)); });
 }
 
 }  // namespace quorvan

@@ -46,6 +46,12 @@ void TeacherXuankeTable::Insert(const jgTeacherXuanke& record) {
     bySubject_.InsertRecord(record, Tie::kBeforeEqual);
 }
 
+void TeacherXuankeTable::Assign(const QList<jgTeacherXuanke>& records) {
+    byTeacher_.AssignRecords(records, Tie::kBeforeEqual);
+    byBanji_.AssignRecords(records, Tie::kBeforeEqual);
+    bySubject_.AssignRecords(records, Tie::kBeforeEqual);
+}
+
 bool TeacherXuankeTable::Remove(const QString& teacher, const QString& banji, const QString& subject) {
     const int at = Find(teacher, banji, subject);
     if (at < 0) return false;

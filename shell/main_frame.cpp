@@ -29,6 +29,7 @@
 #include "shell/tab_document_menu.h"
 #include "shell/wait_cursor.h"
 #include "shell/windows_dialog.h"
+#include "storage/file_error_text.h"
 #include "storage/file_road.h"
 
 namespace quorvan {
@@ -38,6 +39,13 @@ namespace {
 // A message under the application's name with only an OK button.
 void Tell(Prompt& prompt, const QString& text) {
     prompt.Show(text, QString(), PromptButtons::kOk, PromptIcon::kNone);
+}
+
+// A save that failed: a file that could not be written is reported with its own text, which names the
+// file; any other failure with the command's text. A save the user cancelled says nothing.
+void TellSaveFailure(Prompt& prompt, const QString& result, const QString& commandText) {
+    if (result.isEmpty() || result == SaveCancelledText()) return;
+    Tell(prompt, IsWriteFailedText(result) ? result : commandText);
 }
 
 RibbonButton ButtonOf(const CommandRow& row) {
@@ -301,7 +309,7 @@ void CMainFrame::OnNewRuz() {
         result = SaveCourseFileAs(doc, *path, prompt);
     }
     if (!result.isEmpty()) {
-        if (result != SaveCancelledText()) Tell(prompt, shell_text::NewFailed());
+        TellSaveFailure(prompt, result, shell_text::NewFailed());
         RepaintBackground();
         return;
     }
@@ -334,7 +342,7 @@ void CMainFrame::OnSaveRuz() {
         result = SaveCourseFile(doc, app_.GetPrompt());
     }
     if (!result.isEmpty()) {
-        if (result != SaveCancelledText()) Tell(app_.GetPrompt(), shell_text::SaveFailed());
+        TellSaveFailure(app_.GetPrompt(), result, shell_text::SaveFailed());
         return;
     }
     RecordDocumentPath();
@@ -348,8 +356,7 @@ void CMainFrame::OnSaveAsRuz() {
         WaitCursor wait;
         result = SaveCourseFileAs(*app_.Doc(), *path, app_.GetPrompt());
     }
-    if (!result.isEmpty() && result != SaveCancelledText())
-        Tell(app_.GetPrompt(), shell_text::SaveAsFailed());
+    TellSaveFailure(app_.GetPrompt(), result, shell_text::SaveAsFailed());
     RecordDocumentPath();
 }
 

@@ -75,8 +75,14 @@ QString OpenFailedText(const QString& path, int systemError) {
            FileErrorCodes(systemError);
 }
 
+namespace {
+const QString kWriteFailedStart = QStringLiteral("写入文件:");
+}  // namespace
+
 QString WriteFailedText(const QString& path, int systemError) {
-    return QStringLiteral("写入文件:") + path + QStringLiteral("失败,\r\n") + FileErrorCodes(systemError);
+    return kWriteFailedStart + path + QStringLiteral("失败,\r\n") + FileErrorCodes(systemError);
 }
+
+bool IsWriteFailedText(const QString& text) { return text.startsWith(kWriteFailedStart); }
 
 }  // namespace quorvan

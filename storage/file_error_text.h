@@ -21,5 +21,7 @@ QString FileErrorCodes(int systemError);
 QString OpenFailedText(const QString& path, int systemError);
 // "写入文件:" + path + "失败,\r\n" + the codes.
 QString WriteFailedText(const QString& path, int systemError);
+// Whether a save's result is a failed write (a text of WriteFailedText), which names the file.
+bool IsWriteFailedText(const QString& text);
 
 }  // namespace quorvan

@@ -1,6 +1,11 @@
 #include "storage/ruz_record_reader.h"
 
+#include <QSet>
 #include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+#include <utility>
 
 #include "document/course_doc.h"
 #include "exchange/remaining_periods.h"
@@ -32,6 +37,44 @@ bool EachRecord(const BlockSource& src, int minBytes, Read read, Clear clear, Ta
     }
     return true;
 }
+
+// EachRecord for a sorted table: the records `accept(record)` takes (it may amend them) are collected
+// and handed to `assign` at once, which sorts each order once, so that a file of many records opens in
+// linear-logarithmic time. `clear()` empties the table before the first record, as EachRecord does, so
+// lookups of the table itself see none of the records of this block: a table that keeps the first
+// record of a key tests that key against the records taken so far instead. After a failed record the
+// records taken before are assigned.
+template <class R, class Read, class Clear, class Accept, class Assign>
+bool EachRecordSortedOnce(const BlockSource& src, int minBytes, Read read, Clear clear, Accept accept,
+                          Assign assign) {
+    QList<R> taken;
+    bool cleared = false;
+    const bool complete = EachRecord<R>(
+        src, minBytes, read,
+        [&] {
+            clear();
+            cleared = true;
+        },
+        [&](R record) {
+            if (accept(record)) taken.append(std::move(record));
+        });
+    if (cleared) assign(std::move(taken));
+    return complete;
+}
+
+// The ids taken so far from a block whose table keeps the first record of an id.
+class FirstIds {
+  public:
+    // True the first time an id is offered.
+    bool Take(const QString& id) {
+        if (held_.contains(id)) return false;
+        held_.insert(id);
+        return true;
+    }
+
+  private:
+    QSet<QString> held_;
+};
 
 // Weekly periods of a teaching record beyond any week (7 days of 4 parts of 9 periods, twice over for
 // alternate weeks, with room to spare) or below zero: only a damaged table holds them, and read as
@@ -171,39 +214,40 @@ bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, 
     const Refs refs{t, school};
     switch (code) {
         case 1:
-            return EachRecord<jgBanjiInfo>(
+            // The table refuses a repeated id itself.
+            return EachRecordSortedOnce<jgBanjiInfo>(
                 src, BanjiInfoSet::kMinBlockBytes, &BanjiInfoSet::ReadRecord, [&] { t.BanjiInfo.Clear(); },
-                [&](const jgBanjiInfo& r) {
-                    if (refs.Grade(r.grade) && !r.id.isEmpty()) t.BanjiInfo.Add(r);
-                });
+                [&](const jgBanjiInfo& r) { return refs.Grade(r.grade) && !r.id.isEmpty(); },
+                [&](QList<jgBanjiInfo> classes) { t.BanjiInfo.Assign(std::move(classes)); });
         case 2:
-            return EachRecord<jgSubjectInfo>(
+            return EachRecordSortedOnce<jgSubjectInfo>(
                 src, SubjectInfoTable::kMinBlockBytes, &SubjectInfoTable::ReadRecord,
                 [&] { t.SubjectInfo.Reset(); },
-                [&](const jgSubjectInfo& r) {
-                    if (r.type >= 1 && r.type <= 4 && !r.id.isEmpty() && !refs.Subject(r.id))
-                        t.SubjectInfo.Insert(r);
-                });
+                [&, ids = FirstIds()](const jgSubjectInfo& r) mutable {
+                    return r.type >= 1 && r.type <= 4 && !r.id.isEmpty() && ids.Take(r.id);
+                },
+                [&](QList<jgSubjectInfo> subjects) { t.SubjectInfo.Assign(std::move(subjects)); });
         case 4:
-            return EachRecord<jgGradeInfo>(
+            return EachRecordSortedOnce<jgGradeInfo>(
                 src, kGradeShapeMinBlockBytes, &ReadGradeShapeRecord<jgGradeInfo>,
                 [&] { t.GradeInfo.Clear(); },
-                [&](const jgGradeInfo& r) {
-                    if (!r.id.isEmpty() && !refs.Grade(r.id)) InsertGradeInfo(t.GradeInfo, r);
-                });
+                [&, ids = FirstIds()](const jgGradeInfo& r) mutable {
+                    return !r.id.isEmpty() && ids.Take(r.id);
+                },
+                [&](QList<jgGradeInfo> grades) { t.GradeInfo.Assign(std::move(grades)); });
         case 5:
             return EachRecord<jgSchoolInfoHead>(
                 src, jgSchoolInfoHead::kMinBlockBytes, &jgSchoolInfoHead::Read, [] {},
                 [&](const jgSchoolInfoHead& r) { school.Head() = r; });
         case 6:
-            return EachRecord<jgTeacherInfo>(
+            return EachRecordSortedOnce<jgTeacherInfo>(
                 src, TeacherInfoTable::kMinBlockBytes, &TeacherInfoTable::ReadRecord,
                 [&] { t.TeacherInfo.Reset(); },
-                [&](jgTeacherInfo r) {
+                [&, ids = FirstIds()](jgTeacherInfo& r) mutable {
                     if (!refs.Group(r.grade)) r.grade.clear();
-                    if (!r.id.isEmpty() && refs.Group(r.jiaoyanzu) && !refs.Teacher(r.id))
-                        t.TeacherInfo.Insert(r);
-                });
+                    return !r.id.isEmpty() && refs.Group(r.jiaoyanzu) && ids.Take(r.id);
+                },
+                [&](QList<jgTeacherInfo> teachers) { t.TeacherInfo.Assign(std::move(teachers)); });
         case 7: {
             // Collected, then sorted once: a file of many days opens in linear-logarithmic time.
             QList<jgXingqiInfo> days;
@@ -223,68 +267,83 @@ bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, 
                     if (refs.DayAndPeriod(ts) && ts.Code() != 0) t.TimesliceInfo.Insert(ts);
                 });
         case 9:
-            return EachRecord<jgbanzhuren_type>(
+            return EachRecordSortedOnce<jgbanzhuren_type>(
                 src, BanzhurenTypeSet::kMinBlockBytes, &BanzhurenTypeSet::ReadRecord,
                 [&] { t.banzhuren_type.Clear(); },
-                [&](const jgbanzhuren_type& r) {
-                    if (!r.id.isEmpty() && t.banzhuren_type.FindById(r.id) < 0) t.banzhuren_type.Add(r);
-                });
+                [&, ids = FirstIds()](const jgbanzhuren_type& r) mutable {
+                    return !r.id.isEmpty() && ids.Take(r.id);
+                },
+                [&](QList<jgbanzhuren_type> kinds) { t.banzhuren_type.Assign(std::move(kinds)); });
         case 10:
-            return EachRecord<jgJiaoshiBanjiInfo>(
+            return EachRecordSortedOnce<jgJiaoshiBanjiInfo>(
                 src, JiaoshiBanjiTable::kMinBlockBytes, &JiaoshiBanjiTable::ReadRecord,
                 [&] { t.JiaoshiBanjiInfo.Reset(); },
-                [&](const jgJiaoshiBanjiInfo& r) {
-                    if (!r.id.isEmpty() && refs.RoomKind(r.jiaoshi) && !refs.Room(r.id))
-                        InsertRoom(t.JiaoshiBanjiInfo, r);
-                });
+                [&, ids = FirstIds()](const jgJiaoshiBanjiInfo& r) mutable {
+                    return !r.id.isEmpty() && refs.RoomKind(r.jiaoshi) && ids.Take(r.id);
+                },
+                [&](QList<jgJiaoshiBanjiInfo> rooms) { t.JiaoshiBanjiInfo.Assign(std::move(rooms)); });
         case 11:
-            return EachRecord<jgJiaoshiInfo>(
+            return EachRecordSortedOnce<jgJiaoshiInfo>(
                 src, kGradeShapeMinBlockBytes, &ReadGradeShapeRecord<jgJiaoshiInfo>,
                 [&] { t.JiaoshiInfo.Clear(); },
-                [&](const jgJiaoshiInfo& r) {
-                    if (!r.id.isEmpty() && !refs.RoomKind(r.id)) InsertGradeInfo(t.JiaoshiInfo, r);
-                });
+                [&, ids = FirstIds()](const jgJiaoshiInfo& r) mutable {
+                    return !r.id.isEmpty() && ids.Take(r.id);
+                },
+                [&](QList<jgJiaoshiInfo> kinds) { t.JiaoshiInfo.Assign(std::move(kinds)); });
         case 12:
             return EachRecord<jgkejie_info>(
                 src, jgkejie_info::kMinBlockBytes, &jgkejie_info::Read,
                 [&] { FreeKejieInfoTable(t.kejie_info); },
                 [&](const jgkejie_info& r) { InsertKejieInfo(t.kejie_info, r); });
         case 13:
-            return EachRecord<jgjintie_info>(
+            return EachRecordSortedOnce<jgjintie_info>(
                 src, kJintieMinBlockBytes, &ReadJintieRecord, [&] { t.jintie_info.Clear(); },
-                [&](const jgjintie_info& r) {
-                    if (!r.id.isEmpty() && FindJintieIndex(t.jintie_info, r.id) < 0)
-                        InsertJintieInfo(t.jintie_info, r);
-                });
+                [&, ids = FirstIds()](const jgjintie_info& r) mutable {
+                    return !r.id.isEmpty() && ids.Take(r.id);
+                },
+                [&](QList<jgjintie_info> kinds) { t.jintie_info.Assign(std::move(kinds)); });
         case 14:
-            return EachRecord<jgJiaoyanInfo>(
+            return EachRecordSortedOnce<jgJiaoyanInfo>(
                 src, kGradeShapeMinBlockBytes, &ReadGradeShapeRecord<jgJiaoyanInfo>,
                 [&] { t.JiaoyanzuInfo.Clear(); },
-                [&](const jgJiaoyanInfo& r) {
-                    if (!r.id.isEmpty() && !refs.Group(r.id)) InsertJiaoyan(t.JiaoyanzuInfo, r);
-                });
+                [&, ids = FirstIds()](const jgJiaoyanInfo& r) mutable {
+                    return !r.id.isEmpty() && ids.Take(r.id);
+                },
+                [&](QList<jgJiaoyanInfo> groups) { t.JiaoyanzuInfo.Assign(std::move(groups)); });
         case 18:
-            return EachRecord<jgGradeXuanke>(
+            return EachRecordSortedOnce<jgGradeXuanke>(
                 src, GradeXuankeTable::kMinBlockBytes,
                 WithPlausiblePeriods(&GradeXuankeTable::ReadRecord, &jgGradeXuanke::num),
                 [&] { t.GradeXuanke.Reset(); },
-                [&](jgGradeXuanke r) {
+                [&](jgGradeXuanke& r) {
                     if (!refs.RoomKind(r.jiaoshi)) r.jiaoshi.clear();
-                    if (refs.Class(r.grade) && refs.Subject(r.subject)) InsertGradeXuanke(t.GradeXuanke, r);
-                });
-        case 19:
-            return EachRecord<jgTeacherXuanke>(
+                    return refs.Class(r.grade) && refs.Subject(r.subject);
+                },
+                [&](QList<jgGradeXuanke> hours) { t.GradeXuanke.Assign(hours); });
+        case 19: {
+            // The assignments taken so far: their triples, and their periods per class and subject,
+            // which the remaining periods (counted over the emptied table) do not see yet.
+            std::set<std::tuple<QString, QString, QString>> triples;
+            std::map<std::pair<QString, QString>, int64_t> assigned;
+            return EachRecordSortedOnce<jgTeacherXuanke>(
                 src, TeacherXuankeCodec::MinBytes(),
                 WithPlausiblePeriods(&TeacherXuankeCodec::Read, &jgTeacherXuanke::num),
                 [&] { t.TeacherXuanke.Reset(); },
                 [&](const jgTeacherXuanke& r) {
-                    if (refs.Class(r.banji) && refs.Subject(r.subject) && refs.Teacher(r.teacher) &&
-                        HasGradeXuanke(t.GradeXuanke, r.banji, r.subject) && !t.TeacherXuanke.Contains(r) &&
-                        t.SubjectInfo.GetById(r.subject).type != 4 &&
-                        GetRemainingPeriods(refs.Periods(), r.banji, r.subject) >= r.num) {
-                        t.TeacherXuanke.Insert(r);
+                    if (!refs.Class(r.banji) || !refs.Subject(r.subject) || !refs.Teacher(r.teacher) ||
+                        !HasGradeXuanke(t.GradeXuanke, r.banji, r.subject) ||
+                        triples.count({r.teacher, r.banji, r.subject}) != 0 ||
+                        t.SubjectInfo.GetById(r.subject).type == 4) {
+                        return false;
                     }
-                });
+                    int64_t& taken = assigned[{r.banji, r.subject}];
+                    if (GetRemainingPeriods(refs.Periods(), r.banji, r.subject) - taken < r.num) return false;
+                    taken += r.num;
+                    triples.insert({r.teacher, r.banji, r.subject});
+                    return true;
+                },
+                [&](QList<jgTeacherXuanke> assignments) { t.TeacherXuanke.Assign(assignments); });
+        }
         case 20:
         case 57: {
             const DanshuangkeBlockForm form =
@@ -355,15 +414,18 @@ bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, 
                 });
         case 29:
         case 55:
-            return EachRecord<jgTeacherResKejieHuchi>(
+            return EachRecordSortedOnce<jgTeacherResKejieHuchi>(
                 src,
                 code == 55 ? jgTeacherResKejieHuchi::kMinBlockBytes
                            : jgTeacherResKejieHuchi::kMinOldBlockBytes,
                 code == 55 ? &jgTeacherResKejieHuchi::Read : &jgTeacherResKejieHuchi::ReadOld,
                 [&] { t.TeacherResKejieHuchi.Reset(); },
                 [&](const jgTeacherResKejieHuchi& r) {
-                    if (refs.Teacher(r.Teacher1) && refs.Teacher(r.Teacher2))
-                        t.TeacherResKejieHuchi.Insert(r);
+                    return refs.Teacher(r.Teacher1) && refs.Teacher(r.Teacher2);
+                },
+                // The table keeps the first record of a triple itself.
+                [&](QList<jgTeacherResKejieHuchi> pairs) {
+                    t.TeacherResKejieHuchi.Assign(std::move(pairs));
                 });
         case 54:
             return EachRecord<jgquanxiao_gudingke>(

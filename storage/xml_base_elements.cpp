@@ -1,6 +1,11 @@
 // The elements of the school, the base data and the course assignment in the XML timetable file.
 
+#include <QSet>
 #include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+#include <utility>
 
 #include "document/course_doc.h"
 #include "storage/xml_elements.h"
@@ -324,15 +329,29 @@ class BaseReader {
         if (cur_.jintie_info.FindById(jintie) < 0) jintie.clear();
     }
 
-    // Tables keyed by id whose only further test is `check`: a record whose id the table holds is
-    // dropped, the others added.
+    // Tables keyed by id whose only further test is `check`: a record whose id an earlier record of
+    // the table holds is dropped, the others added. The tables start empty; the records taken are
+    // handed over at once, so each order is sorted once.
     template <class Table, class R, std::size_t N, class Check>
     void ReadNamed(Table& table, const char* name, const Field<R> (&fields)[N], Check check) {
+        ReadKeyed<R>(
+            name, fields, [&](R& r) { return check(r); },
+            [&](QList<R> records) { table.Assign(std::move(records)); });
+    }
+    // Every record of the table element that `take` accepts (it may amend it) and whose id no record
+    // taken before holds, handed to `assign` at once.
+    template <class R, std::size_t N, class Take, class Assign>
+    void ReadKeyed(const char* name, const Field<R> (&fields)[N], Take take, Assign assign) {
+        QList<R> taken;
+        QSet<QString> ids;
         ForEachRecord(tables_.Find(name), [&](pugi::xml_node node) {
             R r;
             ReadFields<R>(node, r, fields);
-            if (check(r) && table.FindById(r.id) < 0) table.Add(r);
+            if (!take(r) || ids.contains(r.id)) return;
+            ids.insert(r.id);
+            taken.append(std::move(r));
         });
+        assign(std::move(taken));
     }
     template <class Table, class R, std::size_t N>
     void ReadNamed(Table& table, const char* name, const Field<R> (&fields)[N]) {
@@ -409,58 +428,57 @@ class BaseReader {
     }
 
     void ReadSubjects() {
-        ForEachRecord(tables_.Find("SubjectInfo"), [&](pugi::xml_node node) {
-            jgSubjectInfo subject;
-            ReadFields<jgSubjectInfo>(node, subject, kSubjectFields);
-            if (subject.type < 1 || subject.type > 4 || HasSubject(subject.id)) return;
-            cur_.SubjectInfo.Insert(subject);
-        });
+        ReadKeyed<jgSubjectInfo>(
+            "SubjectInfo", kSubjectFields,
+            [](const jgSubjectInfo& subject) { return subject.type >= 1 && subject.type <= 4; },
+            [&](QList<jgSubjectInfo> subjects) { cur_.SubjectInfo.Assign(std::move(subjects)); });
         saved_.SubjectInfo = cur_.SubjectInfo;
     }
 
     void ReadClasses() {
-        ForEachRecord(tables_.Find("BanjiInfo"), [&](pugi::xml_node node) {
-            jgBanjiInfo banji;
-            ReadFields<jgBanjiInfo>(node, banji, kBanjiFields);
-            if (banji.num < 0) banji.num = 0;
-            if (cur_.GradeInfo.FindById(banji.grade) < 0) return;
-            cur_.BanjiInfo.Add(banji);  // refuses an id it holds
-        });
+        ReadKeyed<jgBanjiInfo>(
+            "BanjiInfo", kBanjiFields,
+            [&](jgBanjiInfo& banji) {
+                if (banji.num < 0) banji.num = 0;
+                return cur_.GradeInfo.FindById(banji.grade) >= 0;
+            },
+            [&](QList<jgBanjiInfo> classes) { cur_.BanjiInfo.Assign(std::move(classes)); });
         saved_.BanjiInfo = cur_.BanjiInfo;
     }
 
     void ReadTeachers() {
-        ForEachRecord(tables_.Find("TeacherInfo"), [&](pugi::xml_node node) {
-            jgTeacherInfo teacher;
-            ReadFields<jgTeacherInfo>(node, teacher, kTeacherFields);
-            if (cur_.JiaoyanzuInfo.FindById(teacher.grade) < 0) teacher.grade.clear();
-            if (cur_.zhicheng_info.FindById(teacher.zhicheng) < 0) teacher.zhicheng.clear();
-            if (cur_.JiaoyanzuInfo.FindById(teacher.jiaoyanzu) < 0 || HasTeacher(teacher.id)) return;
-            cur_.TeacherInfo.Insert(teacher);
-        });
+        ReadKeyed<jgTeacherInfo>(
+            "TeacherInfo", kTeacherFields,
+            [&](jgTeacherInfo& teacher) {
+                if (cur_.JiaoyanzuInfo.FindById(teacher.grade) < 0) teacher.grade.clear();
+                if (cur_.zhicheng_info.FindById(teacher.zhicheng) < 0) teacher.zhicheng.clear();
+                return cur_.JiaoyanzuInfo.FindById(teacher.jiaoyanzu) >= 0;
+            },
+            [&](QList<jgTeacherInfo> teachers) { cur_.TeacherInfo.Assign(std::move(teachers)); });
         saved_.TeacherInfo = cur_.TeacherInfo;
     }
 
     void ReadRooms() {
-        ForEachRecord(tables_.Find("JiaoshiBanjiInfo"), [&](pugi::xml_node node) {
-            jgJiaoshiBanjiInfo room;
-            ReadFields<jgJiaoshiBanjiInfo>(node, room, kRoomFields);
-            if (cur_.JiaoshiInfo.FindById(room.jiaoshi) < 0 || cur_.JiaoshiBanjiInfo.FindById(room.id) >= 0)
-                return;
-            cur_.JiaoshiBanjiInfo.Insert(room);
-        });
+        ReadKeyed<jgJiaoshiBanjiInfo>(
+            "JiaoshiBanjiInfo", kRoomFields,
+            [&](const jgJiaoshiBanjiInfo& room) { return cur_.JiaoshiInfo.FindById(room.jiaoshi) >= 0; },
+            [&](QList<jgJiaoshiBanjiInfo> rooms) { cur_.JiaoshiBanjiInfo.Assign(std::move(rooms)); });
         saved_.JiaoshiBanjiInfo = cur_.JiaoshiBanjiInfo;
     }
 
     void ReadHours() {
+        // The first record of a class and subject is kept; the table is filled after the last.
+        QList<jgGradeXuanke> taken;
+        std::set<std::pair<QString, QString>> pairs;
         ForEachRecord(tables_.Find("GradeXuanke"), [&](pugi::xml_node node) {
             jgGradeXuanke hours;
             ReadFields<jgGradeXuanke>(node, hours, kHoursFields);
             if (!HasClass(hours.grade) || !HasSubject(hours.subject) || !HasRoomKindOrNone(hours.jiaoshi))
                 return;
-            if (hours.num < 1 || cur_.GradeXuanke.Has(hours.grade, hours.subject)) return;
-            cur_.GradeXuanke.Insert(hours);
+            if (hours.num < 1 || !pairs.insert({hours.grade, hours.subject}).second) return;
+            taken.append(hours);
         });
+        cur_.GradeXuanke.Assign(taken);
         saved_.GradeXuanke = cur_.GradeXuanke;
     }
 
@@ -470,16 +488,24 @@ class BaseReader {
     }
 
     void ReadAssignments() {
+        // The assignments taken so far: their triples, and their periods per class and subject, which
+        // the remaining periods (counted over the table, filled after the last) do not see yet.
+        QList<jgTeacherXuanke> taken;
+        std::set<std::tuple<QString, QString, QString>> triples;
+        std::map<std::pair<QString, QString>, int64_t> assigned;
         ForEachRecord(tables_.Find("TeacherXuanke"), [&](pugi::xml_node node) {
             jgTeacherXuanke a;
             ReadFields<jgTeacherXuanke>(node, a, kAssignmentFields);
             CheckJintie(a.jintie);
             if (!HasClass(a.banji) || !HasSubject(a.subject) || !HasTeacher(a.teacher)) return;
             if (!cur_.GradeXuanke.Has(a.banji, a.subject)) return;
-            if (a.num < 1 || a.num > RemainingPeriods(a.banji, a.subject)) return;
-            if (cur_.TeacherXuanke.Contains(a)) return;
-            cur_.TeacherXuanke.Insert(a);
+            int64_t& given = assigned[{a.banji, a.subject}];
+            if (a.num < 1 || a.num > RemainingPeriods(a.banji, a.subject) - given) return;
+            if (!triples.insert({a.teacher, a.banji, a.subject}).second) return;
+            given += a.num;
+            taken.append(a);
         });
+        cur_.TeacherXuanke.Assign(taken);
         saved_.TeacherXuanke = cur_.TeacherXuanke;
     }
 

@@ -66,6 +66,18 @@ void GradeXuankeTable::Insert(const jgGradeXuanke& record) {
     InsertPair(byClass_, record, &ClassOf, &SubjectOf);
 }
 
+void GradeXuankeTable::Assign(const QList<jgGradeXuanke>& records) {
+    auto byPair = [](KeyOf first, KeyOf second) {
+        return [first, second](const jgGradeXuanke& a, const jgGradeXuanke& b) {
+            return PairCmp(a, first, second, first(b), second(b));
+        };
+    };
+    byClass_ = records;
+    SortAsInserted(byClass_, byPair(&ClassOf, &SubjectOf), Tie::kBeforeEqual);
+    bySubject_ = records;
+    SortAsInserted(bySubject_, byPair(&SubjectOf, &ClassOf), Tie::kBeforeEqual);
+}
+
 bool GradeXuankeTable::Replace(const jgGradeXuanke& record) {
     if (!Remove(record.grade, record.subject)) return false;
     Insert(record);
@@ -131,9 +143,8 @@ int GradeXuankeTable::WriteStream(QByteArray& out, int& count) const {
 }
 
 bool GradeXuankeTable::ReadStream(const BlockSource& block) {
-    return ReadBlockWith<jgGradeXuanke>(
-        block, kMinBlockBytes, &ReadRecord, [this](int count) { Reset(count); },
-        [this](jgGradeXuanke&& record) { Insert(record); });
+    return ReadBlockSortedOnce<jgGradeXuanke>(block, kMinBlockBytes, &ReadRecord,
+                                              [this](QList<jgGradeXuanke> all) { Assign(all); });
 }
 
 }  // namespace quorvan

@@ -160,9 +160,8 @@ int WriteGradeInfoStream(const GradeShapeTable<R>& table, QByteArray& out, int& 
 // read before stay. An inverted range or a negative count reads nothing and succeeds.
 template <GradeShaped R>
 bool ReadGradeInfoStream(const BlockSource& block, GradeShapeTable<R>& table) {
-    return ReadBlockWith<R>(
-        block, kGradeShapeMinBlockBytes, &ReadGradeShapeRecord<R>, [&](int count) { table.Clear(count); },
-        [&](R&& r) { table.Add(r); });
+    return ReadBlockSortedOnce<R>(block, kGradeShapeMinBlockBytes, &ReadGradeShapeRecord<R>,
+                                  [&](QList<R> all) { table.Assign(std::move(all)); });
 }
 
 // The room-kind and research-group names of the same operations.

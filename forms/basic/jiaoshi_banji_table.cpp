@@ -32,16 +32,26 @@ void JiaoshiBanjiTable::Reset(int growStep) {
     byKind_.reserve(growStep);
 }
 
+namespace {
+// The kind order: kind, then id.
+int CompareRoomKindOrder(const jgJiaoshiBanjiInfo& a, const jgJiaoshiBanjiInfo& b) {
+    const int c = CompareOrdinal(a.jiaoshi, b.jiaoshi);
+    return c != 0 ? c : CompareOrdinal(a.id, b.id);
+}
+}  // namespace
+
 void JiaoshiBanjiTable::Insert(const jgJiaoshiBanjiInfo& room) {
     named_.Add(room);
-    // Kind, then id; before an existing room of the same kind and id.
+    // Before an existing room of the same kind and id.
     InsertSorted(
-        byKind_, room,
-        [&room](const jgJiaoshiBanjiInfo& r) {
-            const int c = CompareOrdinal(r.jiaoshi, room.jiaoshi);
-            return c != 0 ? c : CompareOrdinal(r.id, room.id);
-        },
+        byKind_, room, [&room](const jgJiaoshiBanjiInfo& r) { return CompareRoomKindOrder(r, room); },
         Tie::kBeforeEqual);
+}
+
+void JiaoshiBanjiTable::Assign(QList<jgJiaoshiBanjiInfo> rooms) {
+    byKind_ = rooms;
+    SortAsInserted(byKind_, &CompareRoomKindOrder, Tie::kBeforeEqual);
+    named_.Assign(std::move(rooms));
 }
 
 bool JiaoshiBanjiTable::Remove(const QString& id) {
@@ -81,9 +91,9 @@ int JiaoshiBanjiTable::WriteStream(QByteArray& out, int& count) const {
 }
 
 bool JiaoshiBanjiTable::ReadStream(const BlockSource& block) {
-    return ReadBlockWith<jgJiaoshiBanjiInfo>(
-        block, kMinBlockBytes, &ReadRecord, [this](int count) { Reset(count); },
-        [this](jgJiaoshiBanjiInfo&& room) { Insert(room); });
+    return ReadBlockSortedOnce<jgJiaoshiBanjiInfo>(
+        block, kMinBlockBytes, &ReadRecord,
+        [this](QList<jgJiaoshiBanjiInfo> all) { Assign(std::move(all)); });
 }
 
 bool operator==(const JiaoshiBanjiTable& a, const JiaoshiBanjiTable& b) {

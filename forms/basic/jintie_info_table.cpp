@@ -21,9 +21,9 @@ int WriteJintieInfoStream(const JintieInfoTable& table, QByteArray& out, int& co
 }
 
 bool ReadJintieInfoStream(const BlockSource& block, JintieInfoTable& table) {
-    return ReadBlockWith<jgjintie_info>(
-        block, kJintieMinBlockBytes, &ReadJintieRecord, [&](int count) { table.Clear(count); },
-        [&](jgjintie_info&& kind) { table.Add(kind); });
+    return ReadBlockSortedOnce<jgjintie_info>(
+        block, kJintieMinBlockBytes, &ReadJintieRecord,
+        [&](QList<jgjintie_info> all) { table.Assign(std::move(all)); });
 }
 
 }  // namespace quorvan

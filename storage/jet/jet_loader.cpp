@@ -137,6 +137,7 @@ double ToReal(const CellValue& value) { return VariantToDouble(value); }
 OleDate ToDate(const CellValue& value) { return VariantToDate(value); }
 QString ToTrimmed(const QString& text) { return Trimmed(text); }
 bool SameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+QString TextKey(const QString& text) { return text.toCaseFolded(); }
 
 bool Loader::Fail(const JetError& error) {
     ShowAdoError(prompt_, error);
@@ -168,11 +169,7 @@ bool Loader::LoadSchoolAndBaseData() {
     }
     doc_.SetCourseNameField(doc_.saved.SchoolInfo.CourseName);
 
-    if (!ReadTable<jgXingqiInfo>("XingqiInfo", kXingqiCols,
-                                 [&](const jgXingqiInfo& day) { saved_.XingqiInfo.Insert(day); })) {
-        return false;
-    }
-    CopyToCurrent(&DocTables::XingqiInfo);
+    if (!ReadSortedOnce<jgXingqiInfo>("XingqiInfo", kXingqiCols, &DocTables::XingqiInfo)) return false;
     doc_.MutableSaved().SchoolInfo.xingqi_info = current_.XingqiInfo;
 
     if (!ReadTable<jgkejie_info>("kejie_info", kKejieCols,
@@ -190,27 +187,22 @@ bool Loader::LoadSchoolAndBaseData() {
     doc_.MutableSaved().SchoolInfo.timeslice_info = current_.TimesliceInfo;
     doc_.MutableCurrent().SchoolInfo = doc_.MutableSaved().SchoolInfo;
 
-    auto insertNamed = [](auto& table, const auto& record) { InsertGradeInfo(table, record); };
-    return ReadInto<jgSubjectInfo>("SubjectInfo", kSubjectCols, &DocTables::SubjectInfo, kInsert) &&
-           ReadInto<jgjintie_info>("jintie_info", kJintieCols, &DocTables::jintie_info, kAdd) &&
-           ReadInto<jgGradeInfo>("GradeInfo", kGradeCols, &DocTables::GradeInfo, insertNamed) &&
-           ReadInto<jgBanjiInfo>("BanjiInfo", kBanjiCols, &DocTables::BanjiInfo,
-                                 [](BanjiInfoSet& t, jgBanjiInfo c) {
-                                     c.grade = OwnerIdOf(c.id);
-                                     t.Add(c);  // refuses an id it holds
-                                 }) &&
-           ReadInto<jgJiaoshiInfo>("JiaoshiInfo", kJiaoshiCols, &DocTables::JiaoshiInfo, insertNamed) &&
-           ReadInto<jgJiaoshiBanjiInfo>("JiaoshiBanjiInfo", kRoomCols, &DocTables::JiaoshiBanjiInfo,
-                                        [](JiaoshiBanjiTable& t, jgJiaoshiBanjiInfo r) {
-                                            r.jiaoshi = OwnerIdOf(r.id);
-                                            InsertRoom(t, r);
-                                        }) &&
-           ReadInto<jgTeacherInfo>("TeacherInfo", kTeacherCols, &DocTables::TeacherInfo, kInsert) &&
-           ReadInto<jgJiaoyanInfo>("JiaoyanzuInfo", kJiaoyanCols, &DocTables::JiaoyanzuInfo, insertNamed) &&
+    // The tables keep what their inserts would keep (the class table refuses an id it holds); each is
+    // sorted once.
+    return ReadSortedOnce<jgSubjectInfo>("SubjectInfo", kSubjectCols, &DocTables::SubjectInfo) &&
+           ReadSortedOnce<jgjintie_info>("jintie_info", kJintieCols, &DocTables::jintie_info) &&
+           ReadSortedOnce<jgGradeInfo>("GradeInfo", kGradeCols, &DocTables::GradeInfo) &&
+           ReadSortedOnce<jgBanjiInfo>("BanjiInfo", kBanjiCols, &DocTables::BanjiInfo,
+                                       [](jgBanjiInfo& c) { c.grade = OwnerIdOf(c.id); }) &&
+           ReadSortedOnce<jgJiaoshiInfo>("JiaoshiInfo", kJiaoshiCols, &DocTables::JiaoshiInfo) &&
+           ReadSortedOnce<jgJiaoshiBanjiInfo>("JiaoshiBanjiInfo", kRoomCols, &DocTables::JiaoshiBanjiInfo,
+                                              [](jgJiaoshiBanjiInfo& r) { r.jiaoshi = OwnerIdOf(r.id); }) &&
+           ReadSortedOnce<jgTeacherInfo>("TeacherInfo", kTeacherCols, &DocTables::TeacherInfo) &&
+           ReadSortedOnce<jgJiaoyanInfo>("JiaoyanzuInfo", kJiaoyanCols, &DocTables::JiaoyanzuInfo) &&
            // Leave kinds, professional titles and head-teacher kinds share their record and their table.
-           ReadInto<jgbanzhuren_type>("QingjiaXingzhi", kCoefficientCols, &DocTables::QingjiaXingzhi, kAdd) &&
-           ReadInto<jgbanzhuren_type>("zhicheng_info", kCoefficientCols, &DocTables::zhicheng_info, kAdd) &&
-           ReadInto<jgbanzhuren_type>("banzhuren_type", kCoefficientCols, &DocTables::banzhuren_type, kAdd) &&
+           ReadSortedOnce<jgbanzhuren_type>("QingjiaXingzhi", kCoefficientCols, &DocTables::QingjiaXingzhi) &&
+           ReadSortedOnce<jgbanzhuren_type>("zhicheng_info", kCoefficientCols, &DocTables::zhicheng_info) &&
+           ReadSortedOnce<jgbanzhuren_type>("banzhuren_type", kCoefficientCols, &DocTables::banzhuren_type) &&
            ReadInto<jgrentoufei_fanwei>(
                "rentoufei_fanwei", kFeeRangeCols, &DocTables::rentoufei_fanwei,
                [](RentoufeiFanweiTable& t, const jgrentoufei_fanwei& r) { AddRentoufeiFanwei(t, r); });

@@ -83,14 +83,12 @@ const Col<jgBanzhuren> kHeadTeacherCols[] = {
 }  // namespace
 
 bool Loader::LoadCourses() {
-    if (!ReadExpanded<jgGradeXuanke>(
-            "GradeXuanke", kHoursCols, &jgGradeXuanke::grade,
-            [&](const jgGradeXuanke& h) { InsertGradeXuanke(saved_.GradeXuanke, h); })) {
+    if (!ReadExpandedInto<jgGradeXuanke>("GradeXuanke", kHoursCols, &jgGradeXuanke::grade,
+                                         &DocTables::GradeXuanke)) {
         return false;
     }
-    CopyToCurrent(&DocTables::GradeXuanke);
 
-    if (!ReadInto<jgTeacherXuanke>("TeacherXuanke", kAssignmentCols, &DocTables::TeacherXuanke, kInsert) ||
+    if (!ReadSortedOnce<jgTeacherXuanke>("TeacherXuanke", kAssignmentCols, &DocTables::TeacherXuanke) ||
         !LoadCombinedCourses()) {
         return false;
     }
@@ -125,13 +123,16 @@ bool Loader::LoadCourses() {
 bool Loader::LoadCombinedCourses() {
     const JetTable* courses = Query("zuheke_id");
     if (courses == nullptr) return false;
+    RowsById members;
+    RowsById classes;
     for (const std::vector<CellValue>& values : courses->rows) {
         Row row(*courses, values);
         jgzuheke course;
         if (!row.Fill<jgzuheke>(course, kCombinedCols)) return Fail(row.Error());
-        if (!ReadCourseRows<jgzuheke_kecheng>("zuheke_kecheng", course.id, kCombinedMemberCols,
+        if (!ReadCourseRows<jgzuheke_kecheng>("zuheke_kecheng", members, course.id, kCombinedMemberCols,
                                               course.kecheng) ||
-            !ReadCourseRows<jgzuheke_banji>("zuheke_banji", course.id, kCombinedClassCols, course.banji)) {
+            !ReadCourseRows<jgzuheke_banji>("zuheke_banji", classes, course.id, kCombinedClassCols,
+                                            course.banji)) {
             return false;
         }
         AddZuhekeCourse(saved_.zuheke, course);

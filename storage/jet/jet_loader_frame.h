@@ -3,6 +3,7 @@
 // whole table, the row loop, the reading of a record's fields from named columns, the grade expansion
 // and the failure that ends the load. Used by storage/jet only.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -84,6 +85,8 @@ OleDate ToDate(const CellValue& value);
 QString ToTrimmed(const QString& text);
 // Texts compare as the database engine compares them: without regard to case.
 bool SameText(const QString& a, const QString& b);
+// A key under which texts the same to SameText fall together (others may share it too).
+QString TextKey(const QString& text);
 
 template <class R>
 void Row::Read(R& record, const Col<R>& c) {
@@ -149,6 +152,25 @@ class Loader {
         return read;
     }
 
+    // A table read whole, each row amended by `amend`, and handed at once to its baseline member's Assign,
+    // which keeps what inserting the rows one by one would and sorts each order once; then copied whole
+    // to the current data.
+    template <class R, class T, class Amend>
+    bool ReadSortedOnce(const char* table, std::span<const Col<R>> cols, T DocTables::*member, Amend amend) {
+        QList<R> rows;
+        const bool read = ReadTable<R>(table, cols, [&](R r) {
+            amend(r);
+            rows.append(std::move(r));
+        });
+        (saved_.*member).Assign(std::move(rows));
+        if (read) CopyToCurrent(member);
+        return read;
+    }
+    template <class R, class T>
+    bool ReadSortedOnce(const char* table, std::span<const Col<R>> cols, T DocTables::*member) {
+        return ReadSortedOnce<R>(table, cols, member, [](R&) {});
+    }
+
     // A table keyed by grade: all rows are read first, then each row is inserted once per class of its
     // grade, in the class table's grade order, with the class id in its grade field.
     template <class R, class Insert>
@@ -167,18 +189,36 @@ class Loader {
         return true;
     }
 
+    // The rows of a table by the case-folded text of their column "id", each id's rows in the table's
+    // order: built once, on the first course.
+    struct RowsById {
+        const JetTable* table = nullptr;
+        int idColumn = -1;
+        QHash<QString, QList<qsizetype>> rows;
+    };
+
     // The rows of the table whose column "id" holds the course id, as a query with the id bound as a
     // text parameter selects them, each read into a record appended to `out` in the table's order.
     template <class R>
-    bool ReadCourseRows(const char* table, const QString& id, std::span<const Col<R>> cols, QList<R>& out) {
-        const JetTable* rows = Query(table);
-        if (rows == nullptr) return false;
-        const int idColumn = rows->FindColumn(QStringLiteral("id"));
-        if (idColumn < 0) return Fail(jet_errors::NoParameterValue(rows->name, QStringLiteral("id")));
-        for (const std::vector<CellValue>& values : rows->rows) {
-            if (idColumn >= static_cast<int>(values.size()) || !SameText(ToText(values[idColumn]), id))
-                continue;
-            Row row(*rows, values);
+    bool ReadCourseRows(const char* table, RowsById& index, const QString& id, std::span<const Col<R>> cols,
+                        QList<R>& out) {
+        if (index.table == nullptr) {
+            const JetTable* rows = Query(table);
+            if (rows == nullptr) return false;
+            const int idColumn = rows->FindColumn(QStringLiteral("id"));
+            if (idColumn < 0) return Fail(jet_errors::NoParameterValue(rows->name, QStringLiteral("id")));
+            for (qsizetype i = 0; i < static_cast<qsizetype>(rows->rows.size()); ++i) {
+                const std::vector<CellValue>& values = rows->rows[i];
+                if (idColumn < static_cast<int>(values.size()))
+                    index.rows[TextKey(ToText(values[idColumn]))].append(i);
+            }
+            index.table = rows;
+            index.idColumn = idColumn;
+        }
+        for (qsizetype i : index.rows.value(TextKey(id))) {
+            const std::vector<CellValue>& values = index.table->rows[i];
+            if (!SameText(ToText(values[index.idColumn]), id)) continue;
+            Row row(*index.table, values);
             R record;
             if (!row.Fill(record, cols)) return Fail(row.Error());
             out.append(record);
@@ -186,12 +226,14 @@ class Loader {
         return true;
     }
 
-    // A table keyed by grade, expanded into its baseline member with the member's Insert, then copied.
+    // A table keyed by grade, expanded into its baseline member as the member's Insert of each record in
+    // turn would fill it (its Assign, sorting once), then copied.
     template <class R, class T>
     bool ReadExpandedInto(const char* table, std::span<const Col<R>> cols, QString R::*grade,
                           T DocTables::*member) {
-        const bool read =
-            ReadExpanded<R>(table, cols, grade, [&](const R& r) { (saved_.*member).Insert(r); });
+        QList<R> expanded;
+        const bool read = ReadExpanded<R>(table, cols, grade, [&](const R& r) { expanded.append(r); });
+        (saved_.*member).Assign(std::move(expanded));
         if (read) CopyToCurrent(member);
         return read;
     }

@@ -183,8 +183,8 @@ bool Loader::LoadConstraintsAndTerm() {
            ReadExpandedInto<jgSubjectResWeekWubieNum>("SubjectResWeekWubieNum", kSubjectWeekWubieCols,
                                                       &jgSubjectResWeekWubieNum::grade,
                                                       &DocTables::SubjectResWeekWubieNum) &&
-           ReadInto<jgSubjectResQuanxiao>("SubjectResQuanxiao", kQuanxiaoCols, &DocTables::SubjectResQuanxiao,
-                                          kInsert) &&
+           ReadSortedOnce<jgSubjectResQuanxiao>("SubjectResQuanxiao", kQuanxiaoCols,
+                                                &DocTables::SubjectResQuanxiao) &&
            ReadExpandedInto<jgSubjectLiantang>("SubjectLiantang", kLiantangCols, &jgSubjectLiantang::Grade,
                                                &DocTables::SubjectLiantang) &&
            ReadExpandedInto<jgSubjectResDayHuchi>("SubjectResDayHuchi", kDayHuchiCols,
@@ -193,17 +193,17 @@ bool Loader::LoadConstraintsAndTerm() {
            ReadInto<jgZhengkeZaodu>(
                "ZhengkeZaodu", kZhengkeZaoduCols, &DocTables::ZhengkeZaodu,
                [](ZhengkeZaoduTable& t, const jgZhengkeZaodu& link) { InsertZhengkeZaodu(t, link); }) &&
-           ReadInto<jgTeacherResKepai>("TeacherResKepai", kTeacherKepaiCols, &DocTables::TeacherResKepai,
-                                       kInsert) &&
-           ReadInto<jgTeacherResDayNum>("TeacherResDayNum", kTeacherDayNumCols, &DocTables::TeacherResDayNum,
-                                        kInsert) &&
-           ReadInto<jgTeacherResWeekKejieNum>("TeacherResWeekKejieNum", kTeacherWeekKejieCols,
-                                              &DocTables::TeacherResWeekKejieNum, kInsert) &&
-           ReadInto<jgTeacherResWeekWubieNum>("TeacherResWeekWubieNum", kTeacherWeekWubieCols,
-                                              &DocTables::TeacherResWeekWubieNum, kInsert) &&
+           ReadSortedOnce<jgTeacherResKepai>("TeacherResKepai", kTeacherKepaiCols,
+                                             &DocTables::TeacherResKepai) &&
+           ReadSortedOnce<jgTeacherResDayNum>("TeacherResDayNum", kTeacherDayNumCols,
+                                              &DocTables::TeacherResDayNum) &&
+           ReadSortedOnce<jgTeacherResWeekKejieNum>("TeacherResWeekKejieNum", kTeacherWeekKejieCols,
+                                                    &DocTables::TeacherResWeekKejieNum) &&
+           ReadSortedOnce<jgTeacherResWeekWubieNum>("TeacherResWeekWubieNum", kTeacherWeekWubieCols,
+                                                    &DocTables::TeacherResWeekWubieNum) &&
            // No column feeds the pair's timeslice: it keeps day 0, period 0, part of day -1.
-           ReadInto<jgTeacherResKejieHuchi>("TeacherResKejieHuchi", kTeacherHuchiCols,
-                                            &DocTables::TeacherResKejieHuchi, kInsert) &&
+           ReadSortedOnce<jgTeacherResKejieHuchi>("TeacherResKejieHuchi", kTeacherHuchiCols,
+                                                  &DocTables::TeacherResKejieHuchi) &&
            // The document's set keeps each cell once.
            ReadInto<TimesliceRow>("Banzhuren_guding_timeslice", kTimesliceCols,
                                   &DocTables::Banzhuren_guding_timeslice,

@@ -22,6 +22,11 @@ namespace quorvan::jet {
 
 constexpr std::string_view kStreamMagic = "QVJETDB1";
 
+// An environment variable only the tests set: the program then allocates that many bytes, untouched,
+// once its limits are in force, as the database library does on a damaged file, so that a test can show
+// that an allocation beyond the memory limit ends the run. The library passes it on when it is set.
+constexpr char kTestAllocationVariable[] = "QUORVAN_JET_READER_TEST_ALLOCATION";
+
 // Column types as the Jet format codes them.
 enum class ColumnType : uint8_t {
     kBool = 0x01,

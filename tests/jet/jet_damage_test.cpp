@@ -7,6 +7,7 @@
 
 #include "platform/scripted_prompt.h"
 #include "storage/file_road.h"
+#include "storage/jet/jet_stream.h"
 #include "storage/jet/mdb_timetable_reader.h"
 #include "tests/jet/jet_test_util.h"
 
@@ -115,6 +116,28 @@ TEST_F(JetDamageTest, NoPlaceForThePrivateCopyIsAFileOperationFailure) {
     EXPECT_FALSE(doc.IsOpen());
     EXPECT_TRUE(prompt.Calls().empty());
     EXPECT_EQ(Sha256(path), before);
+}
+
+// The reader program bounds its address space: an allocation beyond the bound (as the database library
+// makes on some damaged files) ends the run, which the program reports as a damaged database. The same
+// allocation within the bound reads the file.
+TEST_F(JetDamageTest, AnAllocationBeyondTheReaderMemoryLimitIsADamagedDatabase) {
+    struct Unset {
+        ~Unset() { qunsetenv(jet::kTestAllocationVariable); }
+    } unset;
+    const QString path = Copy(Q("complete.qv"));
+
+    qputenv(jet::kTestAllocationVariable, QByteArray::number(qint64{64} << 20));
+    JetDatabase db;
+    JetError error;
+    ASSERT_EQ(ReadJetDatabase(path, db, error), JetTimetableReader::OpenResult::kOpened);
+
+    // Beyond the program's 4 GiB and short of this machine's memory, never touched: without the limit
+    // the allocation would succeed and the file open.
+    qputenv(jet::kTestAllocationVariable, QByteArray::number(qint64{6} << 30));
+    const auto [result, box] = OpenFailing(path);
+    EXPECT_TRUE(result.contains(Q("ADO访问出错:Jet "))) << result.toStdString();
+    EXPECT_TRUE(box.contains(Q("数据库 '") + path + Q("' 已经损坏,不能读取。"))) << box.toStdString();
 }
 
 // Bytes changed at random in the database's pages: the file opens, or fails with a message; the

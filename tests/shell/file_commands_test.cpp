@@ -2,10 +2,12 @@
 // with their dialogs, questions, messages, the recorded last timetable and the window title.
 
 #include <QFileInfo>
+#include <cerrno>
 
 #include "shell/command_table.h"
 #include "shell/file_title.h"
 #include "shell/shell_settings.h"
+#include "storage/file_error_text.h"
 #include "tests/shell/shell_harness.h"
 
 namespace quorvan::shelltest {
@@ -111,6 +113,9 @@ TEST_F(FileCommandsTest, SaveWithNothingOpenIsSaveAs) {
     EXPECT_EQ(frame.windowTitle(), Q("Quorvan系统 v1.6.0--saved"));
 }
 
+// A file that cannot be written is reported with the write-failure text naming it (the same words for
+// ".ruz" and ".qv", never the library's English text); a save the writer refuses gets the command's
+// text. Nothing changes either way.
 TEST_F(FileCommandsTest, FailedSavesShowTheirTextsAndChangeNothing) {
     QDir(dir_.path()).mkdir(Q("sub"));
     const QString file = WriteTimetable("sub/a.ruz");
@@ -119,16 +124,41 @@ TEST_F(FileCommandsTest, FailedSavesShowTheirTextsAndChangeNothing) {
     ASSERT_TRUE(QDir(Path("sub")).removeRecursively());
 
     frame.RunCommand(kIdSaveRuz);
-    EXPECT_EQ(prompt_.Texts(), std::vector<QString>{Q("保存失败!")});
+    EXPECT_EQ(prompt_.Texts(), std::vector<QString>{WriteFailedText(file, ENOENT)});
+    EXPECT_EQ(prompt_.Texts()[0], Q("写入文件:") + file + Q("失败,\r\n错误代码：2,2,2"));
     EXPECT_TRUE(Doc().IsModified());
 
-    prompt_.Clear();
-    ShellSettings::SetLastCourseFilePath(QString());
-    files_.Queue(Path("nowhere/b.ruz"));
-    frame.RunCommand(kIdSaveAsRuz);
-    EXPECT_EQ(prompt_.Texts(), std::vector<QString>{Q("课程表保存失败!")});
-    EXPECT_EQ(Doc().Path(), file);
-    EXPECT_EQ(ShellSettings::LastCourseFilePath(), file);  // the document's path after a failure
+    ASSERT_TRUE(QFile(Path("plain")).open(QIODevice::WriteOnly));  // a file where a folder should be
+    // A merged-class course of one class: the XML form refuses it, the container form does not.
+    jghebanke lone;
+    lone.course.id = Q("HB99");
+    lone.banji = {jgHebankeB{Q("HB99"), Doc().current.tables.BanjiInfo.GetAt(0).id}};
+    struct Case {
+        const char* target;
+        QString shown;
+    } cases[] = {
+        {"nowhere/b.ruz", WriteFailedText(Path("nowhere/b.ruz"), ENOENT)},
+        {"nowhere/b.qv", WriteFailedText(Path("nowhere/b.qv"), ENOENT)},
+        {"plain/b.qv", WriteFailedText(Path("plain/b.qv"), ENOTDIR)},
+        {"refused.qv", Q("课程表保存失败!")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        prompt_.Clear();
+        ShellSettings::SetLastCourseFilePath(QString());
+        if (QString::fromLatin1(c.target) == Q("refused.qv"))
+            AddHebankeCourse(Doc().MutableCurrent().tables.Hebanke, lone);
+        files_.Queue(Path(c.target));
+        frame.RunCommand(kIdSaveAsRuz);
+        ASSERT_EQ(prompt_.Calls().size(), 1u);
+        EXPECT_EQ(prompt_.Calls()[0].text, c.shown);
+        EXPECT_EQ(prompt_.Calls()[0].caption, QString());  // the application's name
+        EXPECT_FALSE(c.shown.contains(Q("No such"))) << c.shown.toStdString();
+        EXPECT_EQ(Doc().Path(), file);
+        EXPECT_TRUE(Doc().IsModified());
+        EXPECT_EQ(ShellSettings::LastCourseFilePath(), file);  // the document's path after a failure
+        EXPECT_FALSE(QFileInfo::exists(Path(c.target)));
+    }
 }
 
 TEST_F(FileCommandsTest, CancelledDialogsDoNothing) {

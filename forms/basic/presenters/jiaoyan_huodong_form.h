@@ -17,7 +17,7 @@ class JiaoyanHuodongFormPresenter : public BasicFormPresenter {
     QList<FormColumn> Columns() const override;
     bool SortsByColumn() const override { return false; }
     bool RefillsListOn(int hint) const override {
-        return hint >= kHintHuodongAdded && hint <= kHintHuodongDeleted + 1;
+        return hint >= kHintHuodongAdded && hint <= kHintHuodongModified;
     }
     // Groups (19 to 21), weekdays (35 to 37) and period counts (28 to 31).
     bool RefillsBoxesOn(int hint) const override;

@@ -208,6 +208,10 @@ int main(int argc, char** argv) {
     // A damaged file may make the library allocate without end: the address space is bounded too.
     const rlimit memory{kAddressSpaceBytes, kAddressSpaceBytes};
     setrlimit(RLIMIT_AS, &memory);
+    if (const char* probe = std::getenv(quorvan::jet::kTestAllocationVariable)) {
+        // g_malloc ends the program when the allocation is refused, as it does inside the library.
+        g_free(g_malloc(static_cast<gsize>(std::strtoull(probe, nullptr, 10))));
+    }
 
     MdbHandle* mdb = mdb_open(argv[1], MDB_NOFLAGS);
     if (mdb == nullptr) return kNotDatabase;
