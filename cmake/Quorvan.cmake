@@ -5,6 +5,28 @@ option(QUORVAN_UNITY "Compile libraries and programs in unity batches" ON)
 set(CMAKE_UNITY_BUILD ${QUORVAN_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 
+# RelWithDebInfo keeps line tables only (-g1): backtraces, profiles and stepping by line work, while the
+# optimised libraries compile about a quarter faster and link far faster than with full -g (variables and
+# types). A Debug build keeps full debug information; -DQUORVAN_RELWITHDEBINFO_G=-g restores it here.
+set(QUORVAN_RELWITHDEBINFO_G "-g1" CACHE STRING "Debug information level of a RelWithDebInfo build")
+foreach(lang C CXX)
+  if(DEFINED CMAKE_${lang}_FLAGS_RELWITHDEBINFO)
+    string(REGEX REPLACE "(^| )-g[0-9]?( |$)" "\\1${QUORVAN_RELWITHDEBINFO_G}\\2" CMAKE_${lang}_FLAGS_RELWITHDEBINFO
+                         "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
+  endif()
+endforeach()
+
+# The LLVM linker links the test programs and executables a few times faster than the default one; it is
+# used when the compiler can call it (the "lld" package), else the default linker.
+option(QUORVAN_LLD "Link with lld when the compiler can call it" ON)
+if(QUORVAN_LLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld QUORVAN_HAVE_LLD)
+  if(QUORVAN_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
 # Test programs are built for compiling speed: no optimisation and no debug information unless the whole
 # build is a debug build. The libraries they test keep the build type's flags, so what the tests check
 # and what the benchmarks measure is the same code the programs run.

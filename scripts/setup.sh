@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n
   libbz2-dev libpugixml-dev libxlsxwriter-dev libzip-dev libfreexl-dev mdbtools mdbtools-dev
   libsodium-dev libsqlite3-dev unicode-data fonts-noto-cjk
-  libgtest-dev libgmock-dev libbenchmark-dev ccache
+  libgtest-dev libgmock-dev libbenchmark-dev ccache lld
   xvfb xauth poppler-utils imagemagick
 )
 
