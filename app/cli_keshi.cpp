@@ -68,7 +68,7 @@ struct KeshiArgs {
     bool haveFrom = false, haveTo = false;
 };
 
-bool Parse(const QStringList& args, KeshiArgs& a) {
+bool ParseKeshiArgs(const QStringList& args, KeshiArgs& a) {
     bool weeksOrWubie = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& o = args[i];
@@ -188,7 +188,7 @@ int KeshiCommand(QStringList args) {
     KeshiArgs a;
     // The parameters as the forms read them; the options then change them.
     ReadKeshiTongjiCanshu(KeshiTongjiCanshuPath(), a.canshu.keshi);
-    if (!Parse(args, a)) return KeshiUsage();
+    if (!ParseKeshiArgs(args, a)) return KeshiUsage();
     StderrPrompt prompt(false);
     CCourseDoc doc;
     MdbTimetableReader jet(&prompt);

@@ -23,23 +23,24 @@ using quorvan::CourseCheck;
 using quorvan::jgCourseAll;
 using quorvan::Timeslice;
 
-void Print(FILE* out, const QString& text) { std::fprintf(out, "%s\n", text.toUtf8().constData()); }
+void PrintRulesLine(FILE* out, const QString& text) { std::fprintf(out, "%s\n", text.toUtf8().constData()); }
 
-int Fail(const QString& message) {
-    Print(stderr, message);
+int FailRules(const QString& message) {
+    PrintRulesLine(stderr, message);
     return 1;
 }
 
 int CellsUsage() {
-    Print(stderr, QStringLiteral("用法: quorvan-cli cells 文件 --class 班级|--teacher 教师|--room 教室"));
+    PrintRulesLine(stderr,
+                   QStringLiteral("用法: quorvan-cli cells 文件 --class 班级|--teacher 教师|--room 教室"));
     return 2;
 }
 
 int RulesUsage() {
-    Print(stderr,
-          QStringLiteral("用法: quorvan-cli move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节"
-                         " [--apply 目标文件] [--switches 开关,...] |"
-                         " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...]"));
+    PrintRulesLine(
+        stderr, QStringLiteral("用法: quorvan-cli move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节"
+                               " [--apply 目标文件] [--switches 开关,...] |"
+                               " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...]"));
     return 2;
 }
 
@@ -177,25 +178,25 @@ int MoveCommand(QStringList args) {
         return RulesUsage();
     if (options.contains(QStringLiteral("--apply"))) {
         const QString refused = quorvan::CheckSaveTarget(options.value(QStringLiteral("--apply")));
-        if (!refused.isEmpty()) return Fail(refused);
+        if (!refused.isEmpty()) return FailRules(refused);
     }
     Session session;
-    if (const QString message = session.Open(file, options); !message.isEmpty()) return Fail(message);
+    if (const QString message = session.Open(file, options); !message.isEmpty()) return FailRules(message);
     Timeslice from;
     Timeslice to;
     for (const auto& [name, ts] :
          {std::pair{QStringLiteral("--from"), &from}, std::pair{QStringLiteral("--to"), &to}}) {
         if (!session.Cell(options.value(name), *ts))
-            return Fail(QStringLiteral("课程表中没有这个课节: %1").arg(options.value(name)));
+            return FailRules(QStringLiteral("课程表中没有这个课节: %1").arg(options.value(name)));
     }
     const jgCourseAll source = session.At(from);
     const jgCourseAll target = session.At(to);
     const QString answer = session.Check(source, target);
-    Print(stdout, answer);
+    PrintRulesLine(stdout, answer);
     if (answer != QLatin1String("OK")) return 1;
     if (!options.contains(QStringLiteral("--apply"))) return 0;
     const QString result = session.Apply(source, target, options.value(QStringLiteral("--apply")));
-    return result.isEmpty() ? 0 : Fail(result);
+    return result.isEmpty() ? 0 : FailRules(result);
 }
 
 int MarksCommand(QStringList args) {
@@ -207,13 +208,15 @@ int MarksCommand(QStringList args) {
         !options.contains(QStringLiteral("--cell")))
         return RulesUsage();
     Session session;
-    if (const QString message = session.Open(file, options); !message.isEmpty()) return Fail(message);
+    if (const QString message = session.Open(file, options); !message.isEmpty()) return FailRules(message);
     Timeslice cell;
     if (!session.Cell(options.value(QStringLiteral("--cell")), cell))
-        return Fail(QStringLiteral("课程表中没有这个课节: %1").arg(options.value(QStringLiteral("--cell"))));
+        return FailRules(
+            QStringLiteral("课程表中没有这个课节: %1").arg(options.value(QStringLiteral("--cell"))));
     const jgCourseAll source = session.At(cell);
     for (const Timeslice& ts : session.Cells())
-        Print(stdout, QStringLiteral("%1 %2").arg(ts.Code()).arg(session.Check(source, session.At(ts))));
+        PrintRulesLine(stdout,
+                       QStringLiteral("%1 %2").arg(ts.Code()).arg(session.Check(source, session.At(ts))));
     return 0;
 }
 
@@ -227,44 +230,46 @@ int CellsCommand(QStringList args) {
     CCourseDoc doc;
     quorvan::MdbTimetableReader jet(&prompt);
     if (const QString result = quorvan::OpenCourseFile(doc, file, &prompt, &jet); !result.isEmpty())
-        return Fail(result);
+        return FailRules(result);
     const quorvan::DocTables& tables = doc.current.tables;
     quorvan::CellRecorder cells;
     quorvan::UnplacedRecorder list;
     if (options.contains(QStringLiteral("--class"))) {
         const QString id = options.value(QStringLiteral("--class"));
-        if (tables.BanjiInfo.FindById(id) < 0) return Fail(QStringLiteral("找不到班级: %1").arg(id));
+        if (tables.BanjiInfo.FindById(id) < 0) return FailRules(QStringLiteral("找不到班级: %1").arg(id));
         quorvan::FillBanjiTimetable(&cells, &list, nullptr, id, &doc, 1);
     } else if (options.contains(QStringLiteral("--teacher"))) {
         const QString id = options.value(QStringLiteral("--teacher"));
-        if (tables.TeacherInfo.FindById(id) < 0) return Fail(QStringLiteral("找不到教师: %1").arg(id));
+        if (tables.TeacherInfo.FindById(id) < 0) return FailRules(QStringLiteral("找不到教师: %1").arg(id));
         quorvan::FillTeacherTimetable(&cells, &list, id, &doc);
     } else {
         const QString id = options.value(QStringLiteral("--room"));
-        if (tables.JiaoshiBanjiInfo.FindById(id) < 0) return Fail(QStringLiteral("找不到教室: %1").arg(id));
+        if (tables.JiaoshiBanjiInfo.FindById(id) < 0)
+            return FailRules(QStringLiteral("找不到教室: %1").arg(id));
         quorvan::FillRoomTimetable(&cells, id, &doc);
     }
     for (const Timeslice& ts : doc.current.SchoolInfo.timeslice_info.Items()) {
         const quorvan::CellRecorder::Cell cell = cells.At(ts);
         const quorvan::CourseCellContent& c = cell.content;
-        Print(stdout,
-              QStringLiteral(
-                  "{\"ts\":%1,\"kind\":%2,\"t\":%3,\"u\":%4,\"corner\":%5,\"color\":%6,\"lesson\":%7}")
-                  .arg(ts.Code())
-                  .arg(cell.kind)
-                  .arg(JsonTexts(c.block1.text0, c.block1.text1, c.block1.text2),
-                       JsonTexts(c.block2.text0, c.block2.text1, c.block2.text2), Json(c.label.text))
-                  .arg(c.label.tag)
-                  .arg(Json(cell.lesson.id)));
+        PrintRulesLine(
+            stdout, QStringLiteral(
+                        "{\"ts\":%1,\"kind\":%2,\"t\":%3,\"u\":%4,\"corner\":%5,\"color\":%6,\"lesson\":%7}")
+                        .arg(ts.Code())
+                        .arg(cell.kind)
+                        .arg(JsonTexts(c.block1.text0, c.block1.text1, c.block1.text2),
+                             JsonTexts(c.block2.text0, c.block2.text1, c.block2.text2), Json(c.label.text))
+                        .arg(c.label.tag)
+                        .arg(Json(cell.lesson.id)));
     }
     for (int i = 0; i < list.entries.size(); ++i) {
         const quorvan::UnplacedRecorder::Entry& e = list.entries[i];
-        Print(stdout, QStringLiteral("{\"entry\":%1,\"count\":%2,\"layout\":%3,\"t\":%4,\"u\":%5}")
-                          .arg(i)
-                          .arg(e.count)
-                          .arg(e.layout)
-                          .arg(JsonTexts(e.text.block1.text0, e.text.block1.text1, e.text.block1.text2),
-                               JsonTexts(e.text.block2.text0, e.text.block2.text1, e.text.block2.text2)));
+        PrintRulesLine(stdout,
+                       QStringLiteral("{\"entry\":%1,\"count\":%2,\"layout\":%3,\"t\":%4,\"u\":%5}")
+                           .arg(i)
+                           .arg(e.count)
+                           .arg(e.layout)
+                           .arg(JsonTexts(e.text.block1.text0, e.text.block1.text1, e.text.block1.text2),
+                                JsonTexts(e.text.block2.text0, e.text.block2.text1, e.text.block2.text2)));
     }
     return 0;
 }

@@ -66,7 +66,7 @@ struct SheetArgs {
 
 // Pulls "--kind X", "--yes", "--across", "--short-names" and "--no-teacher-rows" out wherever they stand;
 // false on an unknown option.
-bool Parse(const QStringList& args, SheetArgs& out) {
+bool ParseSheetArgs(const QStringList& args, SheetArgs& out) {
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--kind") && i + 1 < args.size()) {
             out.kind = args[++i];
@@ -357,7 +357,7 @@ int ExportHtmlPages(CCourseDoc& doc, const SheetArgs& a) {
 
 int ExportCommand(QStringList args) {
     SheetArgs a;
-    if (!Parse(args, a) || a.files.size() != 2) return SheetUsage();
+    if (!ParseSheetArgs(args, a) || a.files.size() != 2) return SheetUsage();
     const bool html = a.kind == QLatin1String("html");
     const bool timetables = a.kind == QLatin1String("files") || a.kind == QLatin1String("selected");
     const ExportKind* kind = FindKind(ExportKinds(), a.kind);
@@ -395,7 +395,7 @@ int ExportCommand(QStringList args) {
 
 int ImportCommand(QStringList args) {
     SheetArgs a;
-    if (!Parse(args, a) || a.files.size() != 3) return SheetUsage();
+    if (!ParseSheetArgs(args, a) || a.files.size() != 3) return SheetUsage();
     const ImportKind* kind = FindKind(ImportKinds(), a.kind);
     if (!kind || (a.across && kind->options != KindOptions::kAcross)) return SheetUsage();
     StderrPrompt prompt(a.yes);

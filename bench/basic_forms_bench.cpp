@@ -16,7 +16,7 @@
 namespace quorvan {
 namespace {
 
-CCourseDoc& LargeSchool() {
+CCourseDoc& BasicFormsSchool() {
     return bench::OnceSchool([](CCourseDoc& d) {
         LoadHanziKu(QStringLiteral(QUORVAN_SOURCE_DIR "/resources/HanziKu.dat"));
         FillSampleSchool(d, SampleSize::kLarge, 20240901);
@@ -25,7 +25,7 @@ CCourseDoc& LargeSchool() {
 
 void BM_ClassFormList(benchmark::State& state) {
     ScriptedPrompt prompt;
-    ClassFormPresenter form(LargeSchool(), prompt);
+    ClassFormPresenter form(BasicFormsSchool(), prompt);
     for (auto _ : state) {
         form.Refill();
         benchmark::DoNotOptimize(form.Rows().size());
@@ -36,7 +36,7 @@ BENCHMARK(BM_ClassFormList)->Unit(benchmark::kMillisecond);
 
 void BM_ClassFormListSortedByName(benchmark::State& state) {
     ScriptedPrompt prompt;
-    ClassFormPresenter form(LargeSchool(), prompt);
+    ClassFormPresenter form(BasicFormsSchool(), prompt);
     for (auto _ : state) {
         form.Refill();
         form.SortBy(1);
@@ -47,7 +47,7 @@ BENCHMARK(BM_ClassFormListSortedByName)->Unit(benchmark::kMillisecond);
 
 void BM_RoomFormList(benchmark::State& state) {
     ScriptedPrompt prompt;
-    RoomFormPresenter form(LargeSchool(), prompt);
+    RoomFormPresenter form(BasicFormsSchool(), prompt);
     for (auto _ : state) {
         form.Refill();
         benchmark::DoNotOptimize(form.Rows().size());

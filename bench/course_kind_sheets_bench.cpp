@@ -13,7 +13,7 @@ namespace quorvan {
 namespace {
 
 constexpr int kCourses = 1000;
-constexpr int kClasses = 100;
+constexpr int kSheetClasses = 100;
 
 // 100 classes with 20 periods each of two subjects, 40 teachers, and a vertical sheet of 1,000
 // combined courses of one class and two member courses each, read back as an import reads it.
@@ -25,7 +25,7 @@ struct CourseSheetSchool {
     CourseSheetSchool() {
         doc.AddGradeInfo(
             0, 0, jgGradeInfo{0, QStringLiteral("001"), QStringLiteral("高一"), QStringLiteral("高一")});
-        for (int b = 0; b < kClasses; ++b) {
+        for (int b = 0; b < kSheetClasses; ++b) {
             const QString id = QStringLiteral("001%1").arg(b, 3, 10, QLatin1Char('0'));
             doc.AddBanjiInfo(1, 0,
                              jgBanjiInfo{id, QStringLiteral("班%1").arg(b), QString(), QString(), 40,
@@ -52,7 +52,7 @@ struct CourseSheetSchool {
             const int row = 2 + 2 * i;
             model.SetText(row, 1, QString::number(i));
             model.SetNumber(row, 2, 1);
-            model.SetText(row, 3, QStringLiteral("班%1").arg(i % kClasses));
+            model.SetText(row, 3, QStringLiteral("班%1").arg(i % kSheetClasses));
             model.SetText(row, 4, QStringLiteral("语文"));
             model.SetText(row, 5, QStringLiteral("教师%1").arg(i % 20));
             model.SetText(row + 1, 4, QStringLiteral("数学"));
@@ -74,13 +74,13 @@ struct CourseSheetSchool {
     }
 };
 
-CourseSheetSchool& School() {
+CourseSheetSchool& CourseKindSchool() {
     static CourseSheetSchool school;
     return school;
 }
 
 void BM_ImportThousandCombinedCourses(benchmark::State& state) {
-    CourseSheetSchool& school = School();
+    CourseSheetSchool& school = CourseKindSchool();
     for (auto _ : state) {
         const QString result = ImportZuheke(school.doc, school.sheet, false);
         if (!result.isEmpty() || school.doc.current.tables.zuheke.Ids().size() != kCourses) {
@@ -95,7 +95,7 @@ void BM_ImportThousandCombinedCourses(benchmark::State& state) {
 BENCHMARK(BM_ImportThousandCombinedCourses)->Unit(benchmark::kMillisecond);
 
 void BM_ExportThousandCombinedCourses(benchmark::State& state) {
-    CourseSheetSchool& school = School();
+    CourseSheetSchool& school = CourseKindSchool();
     school.RemoveCourses();
     ImportZuheke(school.doc, school.sheet, false);
     for (auto _ : state) benchmark::DoNotOptimize(ExportZuhekeSheet(school.doc, false));

@@ -13,7 +13,7 @@
 namespace quorvan {
 namespace {
 
-constexpr int kClasses = 80;
+constexpr int kSetClasses = 80;
 constexpr int kTeachers = 200;
 constexpr int kSubjects = 13;
 constexpr int kDays = 6;
@@ -35,19 +35,19 @@ std::vector<Timeslice> Cells() {
     return cells;
 }
 
-struct School {
+struct CourseSetSchool {
     CourseAllSet set;
     std::vector<jgCourseAll> extra;  // lessons not in the set, for insertion and removal
     std::vector<Timeslice> cells;
 };
 
-const School& TheSchool() {
-    static const School school = [] {
-        School s;
+const CourseSetSchool& TheSchool() {
+    static const CourseSetSchool school = [] {
+        CourseSetSchool s;
         s.cells = Cells();
         std::mt19937 rng(20240601);
         std::vector<jgCourseAll> lessons;
-        for (int c = 0; c < kClasses; ++c) {
+        for (int c = 0; c < kSetClasses; ++c) {
             std::vector<Timeslice> cells = s.cells;
             std::shuffle(cells.begin(), cells.end(), rng);
             const int count = c < 60 ? 44 : 43;  // 60 * 44 + 20 * 43 = 3,500
@@ -103,11 +103,11 @@ struct Query {
 
 const std::vector<Query>& Queries() {
     static const std::vector<Query> queries = [] {
-        const School& s = TheSchool();
+        const CourseSetSchool& s = TheSchool();
         std::mt19937 rng(7);
         std::vector<Query> q;
         for (int i = 0; i < 1024; ++i) {
-            q.push_back({ClassId(static_cast<int>(rng() % kClasses)),
+            q.push_back({ClassId(static_cast<int>(rng() % kSetClasses)),
                          TeacherId(static_cast<int>(rng() % kTeachers)),
                          SubjectId(static_cast<int>(rng() % kSubjects)), s.cells[rng() % s.cells.size()]});
         }

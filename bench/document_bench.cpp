@@ -15,7 +15,7 @@
 namespace quorvan {
 namespace {
 
-constexpr uint32_t kSeed = 20240901;
+constexpr uint32_t kDocumentSeed = 20240901;
 
 // The sample school holds no lessons: place each class's teaching hours on its cells in turn, as the
 // lesson kind that gives the periods out (an assignment, a merged-class, alternate-week or combined
@@ -59,9 +59,9 @@ void PlaceLessons(DocData& data) {
 }
 
 // The large sample school with its lessons, all of it the baseline as after loading a file.
-const CCourseDoc& LargeSchool() {
+const CCourseDoc& LargeTimetableSchool() {
     return bench::OnceSchool([](CCourseDoc& d) {
-        FillSampleSchool(d, SampleSize::kLarge, kSeed);
+        FillSampleSchool(d, SampleSize::kLarge, kDocumentSeed);
         PlaceLessons(d.MutableCurrent());
         d.CopyWorkingToReference();
         d.MutableSaved().CourseAll = d.MutableCurrent().CourseAll;
@@ -69,7 +69,7 @@ const CCourseDoc& LargeSchool() {
 }
 
 void BM_CopyFromLargeTimetable(benchmark::State& state) {
-    const CCourseDoc& source = LargeSchool();
+    const CCourseDoc& source = LargeTimetableSchool();
     CCourseDoc target;
     for (auto _ : state) {
         target.CopyFrom(source);
@@ -99,7 +99,7 @@ jgGradeInfo GrowFirstGrade(CCourseDoc& doc, int classes) {
 void BM_DeleteGradeOfClasses(benchmark::State& state) {
     const int classes = static_cast<int>(state.range(0));
     CCourseDoc prepared;
-    prepared.CopyFrom(LargeSchool());
+    prepared.CopyFrom(LargeTimetableSchool());
     const jgGradeInfo grade = GrowFirstGrade(prepared, classes);
     const int before = prepared.current.CourseAll.Count();
     int deletedLessons = 0;

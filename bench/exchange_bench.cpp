@@ -51,14 +51,14 @@ struct LaidOutSchool {
     }
 };
 
-LaidOutSchool& School() {
+LaidOutSchool& ExchangeSchool() {
     static LaidOutSchool school;
     return school;
 }
 
 // One marking pass: the selected lesson against every cell of the school.
 void MarkTimetable(benchmark::State& state, bool byTeacher) {
-    LaidOutSchool& s = School();
+    LaidOutSchool& s = ExchangeSchool();
     const QList<Timeslice>& cells = s.doc.current.SchoolInfo.timeslice_info.Items();
     const jgCourseAll selected = s.At(byTeacher, s.doc.current.CourseAll.GetAtInBanjiOrder(0).ts);
     for (auto _ : state) {

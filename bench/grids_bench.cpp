@@ -28,7 +28,7 @@ struct Scheduled {
         teacher = doc.current.CourseAll.GetAtInTeacherOrder(0).teacher;
     }
 };
-Scheduled& School() {
+Scheduled& GridsSchool() {
     static Scheduled school;
     return school;
 }
@@ -40,9 +40,9 @@ struct ShownGrid {
     ShownGrid() {
         grid.resize(900, 700);
         grid.show();
-        grid.Build(School().doc.current.SchoolInfo);
+        grid.Build(GridsSchool().doc.current.SchoolInfo);
         grid.EnableGrid(1);
-        FillBanjiTimetable(&grid, nullptr, nullptr, School().banji, &School().doc, 1);
+        FillBanjiTimetable(&grid, nullptr, nullptr, GridsSchool().banji, &GridsSchool().doc, 1);
     }
     void Paint(QImage& image) {
         QPainter painter(&image);
@@ -51,7 +51,7 @@ struct ShownGrid {
 };
 
 void BM_FillClassCellsHeadless(benchmark::State& state) {
-    Scheduled& s = School();
+    Scheduled& s = GridsSchool();
     for (auto _ : state) {
         CellRecorder cells;
         UnplacedRecorder list;
@@ -62,7 +62,7 @@ void BM_FillClassCellsHeadless(benchmark::State& state) {
 BENCHMARK(BM_FillClassCellsHeadless)->Unit(benchmark::kMillisecond);
 
 void BM_FillTeacherCellsHeadless(benchmark::State& state) {
-    Scheduled& s = School();
+    Scheduled& s = GridsSchool();
     for (auto _ : state) {
         CellRecorder cells;
         UnplacedRecorder list;
@@ -81,7 +81,7 @@ BENCHMARK(BM_RepaintClassGrid)->Unit(benchmark::kMillisecond);
 
 void BM_MarkEveryCellAndRepaint(benchmark::State& state) {
     ShownGrid shown;
-    Scheduled& s = School();
+    Scheduled& s = GridsSchool();
     CourseCheck check;
     check.document = &s.doc;
     QImage image(shown.grid.size(), QImage::Format_RGB32);

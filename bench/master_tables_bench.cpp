@@ -39,18 +39,19 @@ struct MasterSchool {
     }
 };
 
-MasterSchool& School() {
+MasterSchool& MasterTablesSchool() {
     static MasterSchool school;
     return school;
 }
 
 void BM_ClassMasterAcross(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(ClassMasterAcross(School().doc, {}));
+    for (auto _ : state) benchmark::DoNotOptimize(ClassMasterAcross(MasterTablesSchool().doc, {}));
 }
 BENCHMARK(BM_ClassMasterAcross)->Unit(benchmark::kMillisecond);
 
 void BM_TeacherMaster(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(TeacherMaster(School().doc, {}, School().teachers));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TeacherMaster(MasterTablesSchool().doc, {}, MasterTablesSchool().teachers));
 }
 BENCHMARK(BM_TeacherMaster)->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,7 @@
 namespace quorvan {
 namespace {
 
-constexpr uint32_t kSeed = 20240901;
+constexpr uint32_t kRulesSeed = 20240901;
 
 // Each teacher assignment's periods go to the first cells where the class and the teacher are free,
 // with a free room of the kind the subject needs: a dense timetable without clashes.
@@ -59,7 +59,7 @@ void FillTimetable(CCourseDoc& doc) {
 
 CCourseDoc& LargeTimetable() {
     return bench::OnceSchool([](CCourseDoc& d) {
-        FillSampleSchool(d, SampleSize::kLarge, kSeed);
+        FillSampleSchool(d, SampleSize::kLarge, kRulesSeed);
         FillTimetable(d);
         d.CopyWorkingToReference();
         d.MutableSaved().CourseAll = d.MutableCurrent().CourseAll;
@@ -95,7 +95,7 @@ void BM_MarkMoveTargets(benchmark::State& state) {
     const jgCourseAll selected = SelectedLesson(doc, banji);
     const QList<Timeslice>& cells = doc.current.tables.TimesliceInfo.Items();
     CourseCheck check(&doc);
-    check.SeedRandom(kSeed);
+    check.SeedRandom(kRulesSeed);
     int allowed = 0;
     for (auto _ : state) {
         allowed = 0;

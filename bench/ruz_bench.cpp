@@ -20,7 +20,7 @@
 namespace quorvan {
 namespace {
 
-constexpr uint32_t kSeed = 20240901;
+constexpr uint32_t kRuzSeed = 20240901;
 
 // One ordinary lesson per period of every teacher assignment, spread over the school's cells in turn.
 void AddAssignmentLessons(CCourseDoc& doc) {
@@ -51,7 +51,7 @@ struct LargeFile {
     LargeFile() {
         qputenv("QUORVAN_HOME", QFile::encodeName(dir.path()));
         CCourseDoc doc;
-        FillSampleSchool(doc, SampleSize::kLarge, kSeed);
+        FillSampleSchool(doc, SampleSize::kLarge, kRuzSeed);
         AddAssignmentLessons(doc);
         path = dir.filePath(QStringLiteral("large.ruz"));
         WriteRuzFile(doc, path);
@@ -111,7 +111,7 @@ BENCHMARK(BM_ReadLargeRuzFromMemory)
 // placing each lesson as it is read would move half of every order for each one.
 QByteArray ManyLessonsFile() {
     CCourseDoc doc;
-    FillSampleSchool(doc, SampleSize::kSmall, kSeed);
+    FillSampleSchool(doc, SampleSize::kSmall, kRuzSeed);
     const QList<jgTeacherXuanke>& assignments = doc.current.tables.TeacherXuanke.ByBanji();
     const QList<Timeslice>& cells = doc.current.tables.TimesliceInfo.Items();
     std::vector<jgCourseAll> lessons;
@@ -127,7 +127,7 @@ QByteArray ManyLessonsFile() {
         lesson.ts = cells[(i * 7) % cells.size()];
         lessons.push_back(lesson);
     }
-    std::shuffle(lessons.begin(), lessons.end(), std::mt19937(kSeed));
+    std::shuffle(lessons.begin(), lessons.end(), std::mt19937(kRuzSeed));
     doc.MutableCurrent().CourseAll.Assign(lessons);
     return BuildRuzFile(doc, nullptr);
 }
@@ -159,9 +159,9 @@ void FillAtOnce(Table& table, QList<R> records) {
 
 QByteArray ManyRecordsFile() {
     CCourseDoc doc;
-    FillSampleSchool(doc, SampleSize::kSmall, kSeed);
+    FillSampleSchool(doc, SampleSize::kSmall, kRuzSeed);
     DocTables& t = doc.MutableCurrent().tables;
-    std::mt19937 rng(kSeed);
+    std::mt19937 rng(kRuzSeed);
     const QString chars = QStringLiteral("张章王汪李黎赵周吴陈");
     auto name = [&] {
         QString text;

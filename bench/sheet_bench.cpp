@@ -14,7 +14,7 @@
 namespace quorvan {
 namespace {
 
-constexpr int kClasses = 2000;
+constexpr int kSheetBenchClasses = 2000;
 constexpr int kGrades = 10;
 
 QString Q(const char* text) { return QString::fromUtf8(text); }
@@ -65,7 +65,7 @@ struct ImportSetting {
     ImportSetting() {
         qputenv("QUORVAN_HOME", home.path().toUtf8());
         file = home.filePath(Q("classes.xlsx"));
-        ClassSheet(kClasses).SaveXlsx(file);
+        ClassSheet(kSheetBenchClasses).SaveXlsx(file);
         for (int g = 0; g < kGrades; ++g) {
             const QString id = QString::number(g).rightJustified(3, u'0');
             school.AddGradeInfo(0, 0, jgGradeInfo{0, id, GradeName(g), GradeName(g)});
@@ -87,7 +87,7 @@ void BM_ClassImportFromXlsx(benchmark::State& state) {
         doc.AddObserver([&stale](int hint, const void*) { stale += hint == 7 || hint == 9 || hint == 11; });
         state.ResumeTiming();
         const int result = ImportBanjiFromExcel(doc, setting.file, prompt, opener);
-        if (result != 1 || doc.current.tables.BanjiInfo.Count() != kClasses)
+        if (result != 1 || doc.current.tables.BanjiInfo.Count() != kSheetBenchClasses)
             state.SkipWithError("import failed");
         benchmark::DoNotOptimize(stale);
     }
@@ -98,7 +98,7 @@ void BM_ClassExportToXlsx(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(Q("export.xlsx"));
     for (auto _ : state) {
-        const QString error = ClassSheet(kClasses).SaveXlsx(path);
+        const QString error = ClassSheet(kSheetBenchClasses).SaveXlsx(path);
         if (!error.isEmpty()) state.SkipWithError("save failed");
     }
 }

@@ -46,13 +46,13 @@ struct StatisticsSchool {
     }
 };
 
-StatisticsSchool& School() {
+StatisticsSchool& StatisticsBenchSchool() {
     static StatisticsSchool* school = new StatisticsSchool;
     return *school;
 }
 
 void BM_KeshiPeriodCount(benchmark::State& state) {
-    StatisticsSchool& s = School();
+    StatisticsSchool& s = StatisticsBenchSchool();
     KeshiTongjiCalc calc;
     calc.SetDocument(&s.doc);
     calc.SetCanshu(s.canshu.keshi);
@@ -64,7 +64,7 @@ void BM_KeshiPeriodCount(benchmark::State& state) {
 BENCHMARK(BM_KeshiPeriodCount)->Unit(benchmark::kMillisecond);
 
 void BM_KeshiAllowanceCount(benchmark::State& state) {
-    StatisticsSchool& s = School();
+    StatisticsSchool& s = StatisticsBenchSchool();
     KeshiTongjiCalc calc;
     calc.SetDocument(&s.doc);
     calc.SetCanshu(s.canshu.keshi);
@@ -77,7 +77,7 @@ BENCHMARK(BM_KeshiAllowanceCount)->Unit(benchmark::kMillisecond);
 
 template <void (*Driver)(const CCourseDoc&, const jgTongjiFeiyongCanshu&, TeacherInfoTable, KeshifeiDataSet&)>
 void BM_FeeDriver(benchmark::State& state) {
-    StatisticsSchool& s = School();
+    StatisticsSchool& s = StatisticsBenchSchool();
     for (auto _ : state) {
         KeshifeiDataSet set;
         Driver(s.doc, s.canshu, s.doc.current.tables.TeacherInfo, set);
