@@ -23,7 +23,7 @@ const QString kHtmlBr = QStringLiteral("<br>");
 int HtmlWidth(const Rect& r) { return r.right - r.left; }
 int HtmlHeight(const Rect& r) { return r.bottom - r.top; }
 
-// One "%d" piece of a style.
+// One "%d" part of a style, filled in.
 QString HtmlPx(const char* format, int value) { return QString::asprintf(format, value); }
 
 QString HtmlRgb(int32_t colour) {

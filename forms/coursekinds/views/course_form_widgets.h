@@ -1,5 +1,5 @@
 #pragma once
-// What the special-course windows (and the assignment windows) share: controls named by their ids,
+// What the course-kind windows (and the assignment windows) share: controls named by their ids,
 // report lists with their columns, rows and pick items shown, the help lines, the filter boxes and the
 // selected keys, command buttons, the period and head-count boxes, the head-count dialog and its edit.
 
