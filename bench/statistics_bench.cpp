@@ -51,11 +51,17 @@ StatisticsSchool& StatisticsBenchSchool() {
     return *school;
 }
 
-void BM_KeshiPeriodCount(benchmark::State& state) {
-    StatisticsSchool& s = StatisticsBenchSchool();
+// A period counter over the benchmark school with its counting settings.
+KeshiTongjiCalc BenchKeshiCalc(StatisticsSchool& s) {
     KeshiTongjiCalc calc;
     calc.SetDocument(&s.doc);
     calc.SetCanshu(s.canshu.keshi);
+    return calc;
+}
+
+void BM_KeshiPeriodCount(benchmark::State& state) {
+    StatisticsSchool& s = StatisticsBenchSchool();
+    KeshiTongjiCalc calc = BenchKeshiCalc(s);
     for (auto _ : state) {
         calc.CountTeacherPeriods(s.doc.current.tables.TeacherInfo);
         benchmark::DoNotOptimize(calc.Periods().size());
@@ -65,9 +71,7 @@ BENCHMARK(BM_KeshiPeriodCount)->Unit(benchmark::kMillisecond);
 
 void BM_KeshiAllowanceCount(benchmark::State& state) {
     StatisticsSchool& s = StatisticsBenchSchool();
-    KeshiTongjiCalc calc;
-    calc.SetDocument(&s.doc);
-    calc.SetCanshu(s.canshu.keshi);
+    KeshiTongjiCalc calc = BenchKeshiCalc(s);
     for (auto _ : state) {
         calc.CountTeacherJintie(s.doc.current.tables.TeacherInfo);
         benchmark::DoNotOptimize(calc.Jintie().size());
