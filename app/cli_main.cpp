@@ -1,239 +1,41 @@
-// quorvan-cli: the headless program. Each command is a few calls into the libraries.
+// quorvan-cli: the headless program. It loads Qt Core only and starts in a few milliseconds; the page
+// commands run in quorvan-cli-pages, the program beside it, which takes over this process.
+
+#include <unistd.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QGuiApplication>
+#include <cerrno>
 #include <cstdio>
-#include <memory>
-#include <string_view>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
-#include "app/cli_adjust.h"
-#include "app/cli_exams.h"
-#include "app/cli_grid_click.h"
-#include "app/cli_keshi.h"
-#include "app/cli_notice.h"
-#include "app/cli_print.h"
-#include "app/cli_rules.h"
-#include "app/cli_schedule.h"
-#include "app/cli_sheets.h"
-#include "controls/zov_fonts.h"
-#include "document/course_doc.h"
-#include "model/hanzi_table.h"
-#include "platform/paths.h"
-#include "platform/stderr_prompt.h"
-#include "storage/file_bytes.h"
-#include "storage/file_road.h"
-#include "storage/jet/mdb_timetable_reader.h"
-#include "storage/timetable_dump.h"
-#include "tools/sample_school/sample_school.h"
+#include "app/cli_commands.h"
 
 namespace {
 
-using quorvan::CCourseDoc;
+constexpr char kPagesProgram[] = "quorvan-cli-pages";
 
-void Print(FILE* out, const QString& text) { std::fprintf(out, "%s\n", text.toUtf8().constData()); }
-
-int Usage() {
-    Print(
-        stderr,
-        QStringLiteral(
-            "用法: quorvan-cli --version | pinyin-info | info 文件 | dump 文件 |"
-            " convert [--yes] 源文件 目标文件 |"
-            " sample --size small|medium|large [--constraints] [--seed N] 目标文件 |"
-            " schedule 源文件 目标文件 [--classes all|班级编号,...] [--speed 0..3] [--seed N]"
-            " [--runs K] [--save best|last] [--no-raise] |"
-            " move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节 [--apply 目标文件]"
-            " [--switches 开关,...] |"
-            " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...] |"
-            " cells 文件 --class 班级|--teacher 教师|--room 教室 |"
-            " soundness 文件 |"
-            " copy 输入文件 输出文件 --classes all|班级,... (--day 原:目标 | --cell 原:目标) [--repeat "
-            "次数] |"
-            " export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao|daike "
-            "目标.xlsx |"
-            " grid-click 源文件 目标文件 --form subject|teacher|head-teacher|class|venue"
-            " [--subjects 科目,...] [--members 编号,...] --cell 课节 [--state 0..4] |"
-            " import 文件 --kind subjects|subjects-modify|teachers|teachers-modify|grades|classes|"
-            "classes-modify|rooms-modify|allowances|daike 表格 目标文件"
-            " [--yes] |"
-            " invigilate 源文件 目标文件 [--seed N] [--rule classes|grades|subject] [--no-grade-subject]"
-            " [--no-subject] [--slow] |"
-            " print 文件 --what class|teacher|room (--id 编号[,编号...] | --all) --pdf 目标.pdf [--sheet "
-            "N] |"
-            " keshi 文件 --from YYYY-MM-DD --to YYYY-MM-DD [--teachers 教师编号,...] [--heban 方式,系数]"
-            " [--zuhe 方式,系数] [--no-fangjia] [--no-daike] [--jintie | --fee chaokeshi|banzhuren|rentoufei"
-            " [--weeks 周数] [--wubie 0,2,1,3]] [--xlsx 目标.xlsx] |"
-
-            " notice 文件 [--print-date YYYY-MM-DD] [--pdf 目标.pdf]"));
-    return 2;
-}
-
-// The pinyin table every name order needs; false (after the message) when it cannot be loaded.
-bool LoadHanzi() {
-    QString error;
-    if (quorvan::LoadHanziKu(quorvan::ReadOnlyDataFilePath(QStringLiteral("HanziKu.dat")), &error))
-        return true;
-    if (!error.isEmpty()) Print(stderr, QString::fromUtf16(quorvan::kHanziKuErrorCaption) + u' ' + error);
-    Print(stderr, QStringLiteral("初始化汉字库失败!"));
-    return false;
-}
-
-// A command's failure: the system's message on standard error, exit status 1.
-int Fail(const QString& message) {
-    Print(stderr, message);
+// Replaces this process with quorvan-cli-pages from this program's own folder (never from PATH or from
+// anything a user passes), with the same arguments, so that its output and exit status are the
+// command's. Returns only when it cannot be started: then the message and exit status 1.
+int RunPagesProgram(char** argv) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::string program = (self.parent_path() / kPagesProgram).string();
+    if (!error) ::execv(program.c_str(), argv);
+    const bool missing = error ? error == std::errc::no_such_file_or_directory : errno == ENOENT;
+    const QString name = error ? QString::fromLatin1(kPagesProgram) : QString::fromStdString(program);
+    const QString message = missing ? QStringLiteral("找不到程序文件: %1").arg(name)
+                                    : QStringLiteral("无法运行程序: %1").arg(name);
+    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
     return 1;
 }
 
-int PinyinInfo() {
-    const QString sample = QStringLiteral("初一3班");
-    Print(stdout, QStringLiteral("汉字库: %1 个汉字, %2 → %3 (%4)")
-                      .arg(quorvan::HanziRowCount())
-                      .arg(sample, quorvan::StringToPinyin(sample), quorvan::StringToInitials(sample)));
-    return 0;
-}
-
-int Info(const QString& path) {
-    CCourseDoc doc;
-    quorvan::StderrPrompt prompt;
-    quorvan::MdbTimetableReader jet(&prompt);
-    const QString result = quorvan::OpenCourseFile(doc, path, &prompt, &jet);
-    if (!result.isEmpty()) return Fail(result);
-    const QByteArray head = quorvan::ReadFileBytes(path, 15, 15).bytes;
-    Print(stdout, QStringLiteral("文件类型: %1").arg(quorvan::TimetableFileKind(head)));
-    for (int32_t code : quorvan::DumpTableCodes()) {
-        Print(stdout, QStringLiteral("%1 %2")
-                          .arg(quorvan::RuzTableKey(code), -28)
-                          .arg(quorvan::TableRecordCount(doc.current, code), 6));
-    }
-    return 0;
-}
-
-int Dump(const QString& path) {
-    CCourseDoc doc;
-    quorvan::StderrPrompt prompt;
-    quorvan::MdbTimetableReader jet(&prompt);
-    const QString result = quorvan::OpenCourseFile(doc, path, &prompt, &jet);
-    if (!result.isEmpty()) return Fail(result);
-    const QByteArray json = quorvan::DumpTimetableJson(doc.current);
-    std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
-    return 0;
-}
-
-int Convert(const QString& in, const QString& out, bool yes) {
-    // A target no save would write is refused before the input is read.
-    if (const QString refused = quorvan::CheckSaveTarget(out); !refused.isEmpty()) return Fail(refused);
-    CCourseDoc doc;
-    quorvan::StderrPrompt prompt(yes);
-    quorvan::MdbTimetableReader jet(&prompt);
-    QString result = quorvan::OpenCourseFile(doc, in, &prompt, &jet);
-    if (result.isEmpty()) result = quorvan::SaveCourseFileAs(doc, out, prompt);
-    return result.isEmpty() ? 0 : Fail(result);
-}
-
-int Sample(const QStringList& args) {
-    quorvan::SampleSize size = quorvan::SampleSize::kSmall;
-    bool haveSize = false;
-    uint32_t seed = 1;
-    bool constraints = false;
-    QString out;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == QLatin1String("--constraints")) {
-            constraints = true;
-        } else if (arg == QLatin1String("--size") && i + 1 < args.size()) {
-            if (!quorvan::ParseSampleSize(args[++i], size)) return Usage();
-            haveSize = true;
-        } else if (arg == QLatin1String("--seed") && i + 1 < args.size()) {
-            bool ok = false;
-            seed = args[++i].toUInt(&ok);
-            if (!ok) return Usage();
-        } else if (out.isEmpty() && !arg.startsWith(QLatin1String("--"))) {
-            out = arg;
-        } else {
-            return Usage();
-        }
-    }
-    if (!haveSize || out.isEmpty()) return Usage();
-    if (const QString refused = quorvan::CheckSaveTarget(out); !refused.isEmpty()) return Fail(refused);
-    CCourseDoc doc;
-    quorvan::FillSampleSchool(doc, size, seed, constraints);
-    quorvan::StderrPrompt prompt;
-    const QString result = quorvan::SaveCourseFileAs(doc, out, prompt);
-    return result.isEmpty() ? 0 : Fail(result);
-}
-
-int RunCommand(QStringList args);
-
 }  // namespace
 
-// Every command's output must reach its standard output: a full disk or a closed pipe is a failure.
 int main(int argc, char** argv) {
-    // Printing measures and draws text, which needs the fonts of a GUI application (offscreen when no
-    // platform is named): the timetables, the substitution notices, and the timetable exports, which lay
-    // their timetables out as printing does.
-    bool printing =
-        argc > 1 && (std::string_view(argv[1]) == "print" || std::string_view(argv[1]) == "notice");
-    for (int i = 2; argc > 1 && std::string_view(argv[1]) == "export" && i + 1 < argc; ++i) {
-        const std::string_view kind = argv[i + 1];
-        if (std::string_view(argv[i]) == "--kind" &&
-            (kind == "files" || kind == "selected" || kind == "html"))
-            printing = true;
-    }
-    if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QGuiApplication>(argc, argv)
-                                                     : std::make_unique<QCoreApplication>(argc, argv);
-    if (printing) quorvan::InstallFontSubstitutions();
-    const int status = RunCommand(app->arguments().mid(1));
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Print(stderr, QStringLiteral("写入标准输出失败"));
-        return 1;
-    }
-    return status;
+    if (argc > 1 && IsCliPagesCommand(argv[1])) return RunPagesProgram(argv);
+    const QCoreApplication app(argc, argv);
+    return RunCliProcess(app, nullptr);
 }
-
-namespace {
-
-int RunCommand(QStringList args) {
-    const QString command = args.value(0);
-    if (args.size() == 1 && command == QLatin1String("--version")) {
-        Print(stdout, QStringLiteral("quorvan-cli " QUORVAN_VERSION));
-        return 0;
-    }
-    const bool known = command == QLatin1String("pinyin-info") || command == QLatin1String("info") ||
-                       command == QLatin1String("dump") || command == QLatin1String("convert") ||
-                       command == QLatin1String("sample") || command == QLatin1String("schedule") ||
-                       command == QLatin1String("move") || command == QLatin1String("marks") ||
-                       command == QLatin1String("cells") || command == QLatin1String("export") ||
-                       command == QLatin1String("import") || command == QLatin1String("soundness") ||
-                       command == QLatin1String("copy") || command == QLatin1String("invigilate") ||
-                       command == QLatin1String("grid-click") || command == QLatin1String("print") ||
-                       command == QLatin1String("keshi") || command == QLatin1String("notice");
-    if (!known) return Usage();
-    // Every command works on named data, which the pinyin table orders.
-    if (!LoadHanzi()) return 1;
-    args.removeFirst();
-    if (command == QLatin1String("pinyin-info") && args.isEmpty()) return PinyinInfo();
-    if (command == QLatin1String("info") && args.size() == 1) return Info(args[0]);
-    if (command == QLatin1String("dump") && args.size() == 1) return Dump(args[0]);
-    if (command == QLatin1String("convert")) {
-        const bool yes = args.removeAll(QStringLiteral("--yes")) > 0;
-        if (args.size() == 2) return Convert(args[0], args[1], yes);
-    }
-    if (command == QLatin1String("sample")) return Sample(args);
-    if (command == QLatin1String("schedule")) return ScheduleCommand(args);
-    if (command == QLatin1String("move")) return MoveCommand(args);
-    if (command == QLatin1String("marks")) return MarksCommand(args);
-    if (command == QLatin1String("cells")) return CellsCommand(args);
-    if (command == QLatin1String("soundness")) return SoundnessCommand(args);
-    if (command == QLatin1String("copy")) return CopyCommand(args);
-    if (command == QLatin1String("grid-click")) return GridClickCommand(args);
-    if (command == QLatin1String("export")) return ExportCommand(args);
-    if (command == QLatin1String("import")) return ImportCommand(args);
-    if (command == QLatin1String("invigilate")) return InvigilateCommand(args);
-    if (command == QLatin1String("print")) return PrintCommand(args);
-    if (command == QLatin1String("keshi")) return KeshiCommand(args);
-    if (command == QLatin1String("notice")) return NoticeCommand(args);
-    return Usage();
-}
-
-}  // namespace

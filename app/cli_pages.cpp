@@ -2,7 +2,7 @@
 
 #include "document/course_doc.h"
 #include "platform/paths.h"
-#include "print/text_measurer.h"
+#include "print/layout/text_measurer.h"
 
 using namespace quorvan;
 

@@ -12,7 +12,7 @@
 #include "document/course_doc.h"
 #include "platform/stderr_prompt.h"
 #include "print/layout/sheet_printing.h"
-#include "print/text_measurer.h"
+#include "print/layout/text_measurer.h"
 #include "storage/file_road.h"
 #include "storage/jet/mdb_timetable_reader.h"
 

@@ -11,7 +11,7 @@
 #include "controls/zov_fonts.h"
 #include "export/html_export.h"
 #include "print/layout/print_course_doc.h"
-#include "print/text_measurer.h"
+#include "print/layout/text_measurer.h"
 #include "storage/markup_writer.h"
 #include "tests/grids/scheduled_sample.h"
 

@@ -15,7 +15,7 @@
 #include "export/timetable_files.h"
 #include "print/layout/print_course_doc.h"
 #include "print/layout/sheet_printing.h"
-#include "print/text_measurer.h"
+#include "print/layout/text_measurer.h"
 #include "tests/grids/scheduled_sample.h"
 
 namespace quorvan {

@@ -1,6 +1,5 @@
 #include "controls/ole_picture.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -8,7 +7,6 @@
 
 #include "controls/dib_image.h"
 #include "controls/theme_paint.h"
-#include "platform/regular_file.h"
 
 namespace quorvan {
 
@@ -30,17 +28,9 @@ QRect OlePictureTarget(const QRect& target, const QSize& natural) {
                                          std::min(natural.height(), target.height())));
 }
 
-bool OlePicture::LoadFile(const QString& path) {
-    Clear();
-    QByteArray bytes;
-    if (ReadRegularFile(path, std::numeric_limits<int>::max(), bytes) != 0 || bytes.isEmpty()) return false;
-    bytes_ = bytes;
-    return true;
-}
-
-bool OlePicture::Draw(QPainter& painter, const QRect& rect, double sx, double sy) const {
-    if (bytes_.isEmpty()) return false;
-    const QImage image = QImage::fromData(bytes_);
+bool DrawOlePicture(const OlePicture& picture, QPainter& painter, const QRect& rect, double sx, double sy) {
+    if (picture.IsEmpty()) return false;
+    const QImage image = QImage::fromData(picture.Bytes());
     if (image.isNull()) return false;
     const QPaintDevice* device = painter.device();
     const int dpiX = device ? device->logicalDpiX() : kScreenDpi;
@@ -50,17 +40,6 @@ bool OlePicture::Draw(QPainter& painter, const QRect& rect, double sx, double sy
     if (target.width() <= 0 || target.height() <= 0) return false;
     painter.drawImage(target, image);
     return true;
-}
-
-void OlePicture::CopyFrom(const OlePicture& other) {
-    if (this == &other) return;
-    bytes_ = other.bytes_;
-    extra = other.extra;
-}
-
-void OlePicture::Clear() {
-    bytes_.clear();
-    extra = 0;
 }
 
 }  // namespace quorvan

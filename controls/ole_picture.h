@@ -1,36 +1,20 @@
 #pragma once
-// The raw bytes of a picture file, kept as they are and decoded when drawn (the print parameters keep one
-// for a picture printed on timetables). Drawn at its natural size, squeezed on an axis where that size
+// Drawing the picture the print parameters keep: at its natural size, squeezed on an axis where that size
 // exceeds the rectangle; a smaller picture sits at the rectangle's top-left.
 
-#include <QByteArray>
 #include <QRect>
 #include <QSize>
-#include <QString>
+
+#include "model/ole_picture.h"
 
 class QPainter;
 
 namespace quorvan {
 
-class OlePicture {
-  public:
-    // Holds the whole file; false, leaving the picture empty, for a missing, unreadable or empty file.
-    bool LoadFile(const QString& path);
-    // Renders the picture; false when nothing is held or the bytes are no picture.
-    bool Draw(QPainter& painter, const QRect& rect, double sx = 1.0, double sy = 1.0) const;
-    void CopyFrom(const OlePicture& other);
-    void Clear();
-
-    int ByteCount() const { return static_cast<int>(bytes_.size()); }
-    bool IsEmpty() const { return bytes_.isEmpty(); }
-    const QByteArray& Bytes() const { return bytes_; }
-
-    // The extra integer the picture carries through copies.
-    int extra = 0;
-
-  private:
-    QByteArray bytes_;
-};
+// Renders the picture into the rectangle scaled by sx, sy; false when nothing is held or the bytes are no
+// picture.
+bool DrawOlePicture(const OlePicture& picture, QPainter& painter, const QRect& rect, double sx = 1.0,
+                    double sy = 1.0);
 
 // The natural size in device pixels of a picture of pixelSize (taken at 96 dots per inch) on a device of
 // the given resolution: MulDiv(HIMETRIC extent, dpi, 2540) per axis.

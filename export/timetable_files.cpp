@@ -8,7 +8,7 @@
 #include "document/course_doc.h"
 #include "platform/file_names.h"
 #include "print/layout/print_course_doc.h"
-#include "print/text_measurer.h"
+#include "print/layout/text_measurer.h"
 
 namespace quorvan {
 

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "controls/ole_picture.h"
+#include "model/ole_picture.h"
 #include "model/cell_layout.h"
 
 namespace quorvan {

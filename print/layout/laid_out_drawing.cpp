@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "controls/layout/qt_font.h"
+#include "controls/ole_picture.h"
 #include "document/course_doc.h"
 #include "print/layout/laid_out_timetable.h"
 #include "print/layout/print_texts.h"
@@ -272,10 +273,10 @@ void DrawYuansu(QPainter& painter, const print_course_yuansu& e, double sx, doub
     painter.save();
     SheetPainter sp(painter, sx, sy);
     const jgPrintCanshu& c = e.canshu;
-    e.canshu.logo.Draw(painter,
-                       QRect(e.logo_rct.left, e.logo_rct.top, e.logo_rct.right - e.logo_rct.left,
-                             e.logo_rct.bottom - e.logo_rct.top),
-                       sx, sy);
+    DrawOlePicture(e.canshu.logo, painter,
+                   QRect(e.logo_rct.left, e.logo_rct.top, e.logo_rct.right - e.logo_rct.left,
+                         e.logo_rct.bottom - e.logo_rct.top),
+                   sx, sy);
     DrawBand(sp, e, c.renjiaoxueke != 0, c.zongjieshu != 0);
     sp.SetPen(std::max(1, Scaled(c.line_width, sx)));
     DrawCorner(sp, e.head, Scaled(5, sy), 5, Scaled(5, sy));

@@ -7,7 +7,7 @@
 #include "model/code_texts.h"
 #include "print/layout/laid_out_timetable.h"
 #include "print/layout/print_texts.h"
-#include "print/text_measurer.h"
+#include "print/layout/text_measurer.h"
 
 namespace quorvan {
 

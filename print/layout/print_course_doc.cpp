@@ -6,7 +6,7 @@
 
 #include "document/course_doc.h"
 #include "print/layout/laid_out_drawing.h"
-#include "print/text_measurer.h"
+#include "print/layout/text_measurer.h"
 
 namespace quorvan {
 

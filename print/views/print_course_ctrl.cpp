@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "print/layout/print_course_doc.h"
-#include "print/text_measurer.h"
+#include "print/layout/text_measurer.h"
 
 namespace quorvan {
 

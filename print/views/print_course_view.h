@@ -10,7 +10,7 @@
 #include "controls/zov_form_view.h"
 #include "print/layout/print_course_doc.h"
 #include "print/layout/print_workbench_core.h"
-#include "print/text_measurer.h"
+#include "print/layout/text_measurer.h"
 
 class QCheckBox;
 class QComboBox;

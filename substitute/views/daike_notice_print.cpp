@@ -9,7 +9,7 @@
 
 #include "controls/layout/page_printer.h"
 #include "platform/prompt.h"
-#include "print/text_measurer.h"
+#include "print/layout/text_measurer.h"
 
 namespace quorvan {
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -143,6 +144,62 @@ TEST(CliCommandsTest, FifosFailToOpenAndUnwrittenOutputFails) {
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), QStringLiteral("写入标准输出失败\n"));
+}
+
+// The page commands run in quorvan-cli-pages beside the program: through quorvan-cli they give the same
+// output, messages and exit status as that program itself. Without it they fail with a message.
+TEST(CliCommandsTest, PageCommandsRunInTheSiblingProgram) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString file = dir.filePath(QStringLiteral("s.ruz"));
+    ASSERT_EQ(
+        RunCli(home, {QStringLiteral("sample"), QStringLiteral("--size"), QStringLiteral("small"), file})
+            .exitCode,
+        0);
+    const QString pages =
+        QFileInfo(QStringLiteral(QUORVAN_CLI)).absolutePath() + QStringLiteral("/quorvan-cli-pages");
+    const QList<QStringList> commands = {
+        {QStringLiteral("notice"), file, QStringLiteral("--print-date"), QStringLiteral("2024-03-01")},
+        {QStringLiteral("print"), file, QStringLiteral("--what"), QStringLiteral("class")},
+        {QStringLiteral("print"), file, QStringLiteral("--what"), QStringLiteral("class"),
+         QStringLiteral("--id"), QStringLiteral("nobody"), QStringLiteral("--pdf"),
+         dir.filePath(QStringLiteral("t.pdf"))},
+        {QStringLiteral("export"), file, QStringLiteral("--kind"), QStringLiteral("nothing"),
+         dir.filePath(QStringLiteral("t.xlsx"))},
+        {QStringLiteral("export"), dir.filePath(QStringLiteral("none.ruz")), QStringLiteral("--kind"),
+         QStringLiteral("subjects"), dir.filePath(QStringLiteral("t.xlsx"))},
+    };
+    for (const QStringList& args : commands) {
+        const CliRun run = RunCli(home, args);
+        QProcess direct;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUORVAN_HOME"), home);
+        direct.setProcessEnvironment(env);
+        direct.start(pages, args);
+        ASSERT_TRUE(direct.waitForFinished(60000));
+        EXPECT_EQ(run.exitCode, direct.exitCode()) << args.join(u' ').toStdString();
+        EXPECT_EQ(run.outBytes, direct.readAllStandardOutput()) << args.join(u' ').toStdString();
+        EXPECT_EQ(run.err, QString::fromUtf8(direct.readAllStandardError())) << args.join(u' ').toStdString();
+    }
+
+    // A copy of quorvan-cli alone in a folder: its own commands work, the page commands cannot start.
+    const QString lone = dir.filePath(QStringLiteral("bin/quorvan-cli"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("bin"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVAN_CLI), lone));
+    QProcess version;
+    version.start(lone, {QStringLiteral("--version")});
+    ASSERT_TRUE(version.waitForFinished(60000));
+    EXPECT_EQ(version.exitCode(), 0);
+    EXPECT_TRUE(version.readAllStandardOutput().startsWith("quorvan-cli "));
+    QProcess print;
+    print.start(lone, commands[1]);
+    ASSERT_TRUE(print.waitForFinished(60000));
+    EXPECT_EQ(print.exitCode(), 1);
+    EXPECT_TRUE(print.readAllStandardOutput().isEmpty());
+    EXPECT_EQ(QString::fromUtf8(print.readAllStandardError()),
+              QStringLiteral("找不到程序文件: %1\n")
+                  .arg(QFileInfo(lone).absolutePath() + QStringLiteral("/quorvan-cli-pages")));
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST_F(Pictures, OlePictureKeepsNaturalSizeOrSqueezesIntoTheRectangle) {
     target.fill(Qt::white);
     {
         QPainter painter(&target);
-        EXPECT_TRUE(picture.Draw(painter, QRect(5, 5, 30, 30)));
+        EXPECT_TRUE(DrawOlePicture(picture, painter, QRect(5, 5, 30, 30)));
     }
     EXPECT_EQ(PixelAt(target, 6, 6), Rgb(255, 0, 0));
     EXPECT_EQ(PixelAt(target, 20, 20), Rgb(255, 255, 255));  // smaller than the rectangle: the rest untouched
@@ -146,7 +146,7 @@ TEST_F(Pictures, OlePictureKeepsNaturalSizeOrSqueezesIntoTheRectangle) {
     EXPECT_EQ(picture.ByteCount(), 0);
     QImage none(4, 4, QImage::Format_RGB32);
     QPainter painter(&none);
-    EXPECT_FALSE(picture.Draw(painter, none.rect()));
+    EXPECT_FALSE(DrawOlePicture(picture, painter, none.rect()));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "export/timetable_files.h"
 #include "print/layout/print_course_doc.h"
-#include "print/text_measurer.h"
+#include "print/layout/text_measurer.h"
 #include "print_layout/print_fixture.h"
 #include "storage/markup_writer.h"
 #include "tests/forms/store_test_util.h"

@@ -9,7 +9,7 @@
 #include "platform/scripted_prompt.h"
 #include "print/layout/print_course_doc.h"
 #include "print/layout/print_settings.h"
-#include "print/text_measurer.h"
+#include "print/layout/text_measurer.h"
 #include "print_layout/print_fixture.h"
 
 namespace quorvan {

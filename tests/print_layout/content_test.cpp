@@ -3,7 +3,7 @@
 #include "print/layout/laid_out_timetable.h"
 #include "print/layout/print_course_doc.h"
 #include "print/layout/timetable_content.h"
-#include "print/text_measurer.h"
+#include "print/layout/text_measurer.h"
 #include "print_layout/print_fixture.h"
 
 namespace quorvan {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "print/layout/laid_out_timetable.h"
-#include "print/text_measurer.h"
+#include "print/layout/text_measurer.h"
 #include "print_layout/print_fixture.h"
 #include "test_text.h"
 

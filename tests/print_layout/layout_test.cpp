@@ -2,7 +2,7 @@
 
 #include "print/layout/laid_out_timetable.h"
 #include "print/layout/print_settings.h"
-#include "print/text_measurer.h"
+#include "print/layout/text_measurer.h"
 #include "print_layout/print_fixture.h"
 #include "qt_test_application.h"
 

@@ -12,7 +12,7 @@
 #include "print/layout/print_course_doc.h"
 #include "print/layout/sheet_printing.h"
 #include "print/layout/teacher_hours.h"
-#include "print/text_measurer.h"
+#include "print/layout/text_measurer.h"
 #include "print_layout/print_fixture.h"
 #include "quorvan_test_paths.h"
 

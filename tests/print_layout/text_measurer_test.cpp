@@ -1,14 +1,13 @@
-#include "print/text_measurer.h"
+#include "print/layout/text_measurer.h"
 
 #include <gtest/gtest.h>
 
-#include "qt_test_application.h"
 #include "test_text.h"
 
 namespace quorvan {
 namespace {
 
-[[maybe_unused]] ::testing::Environment* const kApp = AddQtTestApplication("print_tests");
+// The program's Qt application (fonts) comes from layout_test.cpp.
 
 LogFont FontOfHeight(int height, const char16_t* face = u"宋体") {
     LogFont font;

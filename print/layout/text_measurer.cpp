@@ -1,4 +1,4 @@
-#include "print/text_measurer.h"
+#include "print/layout/text_measurer.h"
 
 #include <QFontMetricsF>
 #include <cmath>

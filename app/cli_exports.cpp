@@ -1,0 +1,207 @@
+// quorvan-cli export: the form's own export run on the opened timetable, its messages through the command
+// line's prompt (on standard error); the timetables of the print workbench into workbooks or web pages.
+
+#include <functional>
+#include <optional>
+
+#include "app/cli_pages.h"
+#include "app/cli_sheet_args.h"
+#include "app/cli_sheets.h"
+#include "document/course_doc.h"
+#include "exams/presenters/kaochang_teacher_form.h"
+#include "export/html_export.h"
+#include "export/master_tables.h"
+#include "export/timetable_files.h"
+#include "forms/assignment/presenters/assignment_exchange.h"
+#include "forms/assignment/presenters/assignment_lists.h"
+#include "forms/assignment/presenters/banzhuren_form.h"
+#include "forms/assignment/presenters/grade_xuanke_form.h"
+#include "forms/basic/presenters/class_form.h"
+#include "forms/basic/presenters/grade_form.h"
+#include "forms/basic/presenters/jintie_form.h"
+#include "forms/basic/presenters/room_form.h"
+#include "forms/basic/presenters/school_form.h"
+#include "forms/basic/presenters/subject_form.h"
+#include "forms/basic/presenters/teacher_form.h"
+#include "forms/coursekinds/presenters/course_exchange.h"
+#include "model/appearance_settings.h"
+#include "platform/paths.h"
+#include "platform/stderr_prompt.h"
+#include "print/layout/text_measurer.h"
+#include "sheet/sheet_reader.h"
+#include "storage/file_road.h"
+#include "storage/jet/mdb_timetable_reader.h"
+#include "substitute/presenters/daike_sheets.h"
+
+namespace {
+
+using namespace quorvan;
+
+std::optional<TimetableOwner> OwnerOf(const QString& what) {
+    if (what == QLatin1String("class")) return TimetableOwner::kClass;
+    if (what == QLatin1String("teacher")) return TimetableOwner::kTeacher;
+    if (what == QLatin1String("room")) return TimetableOwner::kRoom;
+    return std::nullopt;
+}
+
+struct ExportKind {
+    const char* name;
+    KindOptions options;
+    std::function<SheetModel(SheetRun&)> build;
+};
+
+// A kind's own options given where it takes none make the arguments bad.
+bool OptionsFit(const SheetArgs& a, KindOptions options) {
+    if (a.across && options != KindOptions::kAcross) return false;
+    return !((a.shortNames || a.noTeacherRows) && options != KindOptions::kMaster);
+}
+
+ExportKind CourseKindExport(const char* name, CourseKindSheet kind) {
+    return {name, KindOptions::kAcross,
+            [kind](SheetRun& r) { return CourseExchange(r.doc, r.prompt, kind).ExportSheet(r.a.across); }};
+}
+
+MasterTableOptions MasterOptions(const SheetArgs& a) { return {a.shortNames, !a.noTeacherRows}; }
+
+const std::vector<ExportKind>& ExportKinds() {
+    using K = KindOptions;
+    static const std::vector<ExportKind> kinds = {
+        CourseKindExport("danshuangke", CourseKindSheet::kDanshuangke),
+        CourseKindExport("zuheke", CourseKindSheet::kZuheke),
+        CourseKindExport("hebanke", CourseKindSheet::kHebanke),
+        {"master-across", K::kMaster,
+         [](SheetRun& r) { return ClassMasterAcross(r.doc, MasterOptions(r.a)); }},
+        {"master-down", K::kMaster, [](SheetRun& r) { return ClassMasterDown(r.doc, MasterOptions(r.a)); }},
+        {"affairs-log", K::kMaster, [](SheetRun& r) { return SchoolAffairsLog(r.doc, MasterOptions(r.a)); }},
+        {"teacher-master", K::kMaster,
+         [](SheetRun& r) {
+             // Every teacher, as the workbench lists them all.
+             QStringList teachers;
+             for (const jgTeacherInfo& t : r.doc.current.tables.TeacherInfo.ById()) teachers << t.id;
+             return TeacherMaster(r.doc, MasterOptions(r.a), teachers);
+         }},
+        {"weekdays", K::kNone,
+         [](SheetRun& r) {
+             SchoolFormPresenter school(r.doc, r.prompt);
+             school.InitialUpdate();
+             return school.ExportWeekdays();
+         }},
+        {"subjects", K::kNone,
+         [](SheetRun& r) { return SubjectFormPresenter(r.doc, r.prompt).ExportSheet(); }},
+        {"teachers", K::kNone,
+         [](SheetRun& r) { return TeacherFormPresenter(r.doc, r.prompt).ExportSheet(); }},
+        {"grades", K::kNone, [](SheetRun& r) { return GradeFormPresenter(r.doc, r.prompt).ExportSheet(); }},
+        {"classes", K::kNone, [](SheetRun& r) { return ClassFormPresenter(r.doc, r.prompt).ExportSheet(); }},
+        {"rooms", K::kNone, [](SheetRun& r) { return RoomFormPresenter(r.doc, r.prompt).ExportSheet(); }},
+        {"allowances", K::kNone,
+         [](SheetRun& r) { return JintieFormPresenter(r.doc, r.prompt).ExportSheet(); }},
+        {"hours", K::kNone, [](SheetRun& r) { return GradeXuankeForm(r.doc, r.prompt).ExportSheet(false); }},
+        {"hours2", K::kNone, [](SheetRun& r) { return GradeXuankeForm(r.doc, r.prompt).ExportSheet(true); }},
+        {"assignments", K::kNone, [](SheetRun& r) { return ExportXuankeGrid(r.doc, false); }},
+        {"assignments-num", K::kNone, [](SheetRun& r) { return ExportXuankeGrid(r.doc, true); }},
+        {"assignments-rows", K::kNone, [](SheetRun& r) { return ExportXuankeRows(r.doc); }},
+        {"assignments-teachers", K::kNone, [](SheetRun& r) { return ExportTeacherXuanke(r.doc); }},
+        {"workload", K::kNone, [](SheetRun& r) { return ExportGongzuoliang(r.doc); }},
+        {"unassigned", K::kNone,
+         [](SheetRun& r) {
+             UnassignedList list(r.doc, r.prompt);
+             list.Fill(true);
+             return list.ExportSheet();
+         }},
+        {"headteachers", K::kNone, [](SheetRun& r) { return BanzhurenForm(r.doc, r.prompt).ExportSheet(); }},
+        {"daike", K::kNone,
+         [](SheetRun& r) {
+             // Every record listed.
+             return BuildDaikeSheet(static_cast<DaikeLayout>(r.a.layout), r.doc, r.doc.current.tables.Daike,
+                                    r.a.tongji);
+         }},
+        {"jiankao", K::kNone,
+         [](SheetRun& r) {
+             const KaochangTeacherForm form(r.doc);
+             r.refused = form.ExportRefusal();
+             return r.refused.isEmpty() ? form.ExportSheet() : SheetModel();
+         }},
+    };
+    return kinds;
+}
+
+// The timetables of the print workbench: every one into its own file under the folder, or the given ids
+// one below the other in one workbook, laid out with the saved print settings.
+int ExportTimetables(const CCourseDoc& doc, const SheetArgs& a, std::optional<TimetableOwner> owner) {
+    const PrintSettings settings = LoadPrintSettings(doc, DataFilePath(QStringLiteral("course.ini")));
+    const FontTextMeasurer measurer;
+    const double pointsPerPixel = PointsPerPixel(int(FontTextMeasurer::kModelDpi));
+    const CPrintCourseDoc preview = PreviewTimetable(doc, settings, measurer);
+    if (a.kind == QLatin1String("files")) {
+        const TimetableFilesResult result =
+            ExportTimetableFiles(doc, preview, AllTimetableLists(doc), a.files[1], measurer, pointsPerPixel);
+        for (const QString& failure : result.failures) WriteSheetLine(stderr, failure);
+        return result.failures.isEmpty() ? 0 : 1;
+    }
+    const SheetModel sheet = SelectedTimetablesSheet(doc, preview, *owner, a.ids, measurer, pointsPerPixel);
+    const QString error = sheet.SaveXlsx(a.files[1]);
+    if (!error.isEmpty()) {
+        WriteSheetLine(stderr, SheetErrorText(a.files[1], error));
+        return 1;
+    }
+    return 0;
+}
+
+// The web pages of the workbench: the given timetables put on its sheets, the pages of sheet N and the
+// contents page written into the folder.
+int ExportHtmlPages(CCourseDoc& doc, const SheetArgs& a) {
+    PrintSettings settings;
+    print_course_doc pages;
+    const FontTextMeasurer measurer;
+    QString refused = FillCliPages(doc, a.what, a.ids, pages, settings, measurer);
+    if (refused.isEmpty() && !a.ids.isEmpty()) refused = MissingCliSheet(pages, a.sheet);
+    if (!refused.isEmpty()) {
+        WriteSheetLine(stderr, refused);
+        return 1;
+    }
+    LoadThemeSettings();
+    const HtmlExportResult result =
+        ExportHtml(pages, doc, a.sheet, a.files[1], HtmlColours::From(GlobalThemeSettings()));
+    for (const QString& failure : result.failures) WriteSheetLine(stderr, failure);
+    return result.failures.isEmpty() ? 0 : 1;
+}
+
+}  // namespace
+
+int ExportCommand(QStringList args) {
+    SheetArgs a;
+    if (!ParseSheetArgs(args, a) || a.files.size() != 2) return SheetUsage();
+    const bool html = a.kind == QLatin1String("html");
+    const bool timetables = a.kind == QLatin1String("files") || a.kind == QLatin1String("selected");
+    const ExportKind* kind = FindKind(ExportKinds(), a.kind);
+    if (!timetables && !html && !kind) return SheetUsage();
+    if (!OptionsFit(a, kind ? kind->options : KindOptions::kNone)) return SheetUsage();
+    const std::optional<TimetableOwner> owner = OwnerOf(a.what);
+    const bool named = !a.what.isEmpty() || !a.ids.isEmpty();
+    if (named && a.kind != QLatin1String("selected") && !html) return SheetUsage();
+    if ((a.kind == QLatin1String("selected") || (html && named)) && (!owner || a.ids.isEmpty()))
+        return SheetUsage();
+    if (a.sheet != 1 && !html) return SheetUsage();
+    StderrPrompt prompt(a.yes);
+    CCourseDoc doc;
+    MdbTimetableReader jet(&prompt);
+    const QString opened = OpenCourseFile(doc, a.files[0], &prompt, &jet);
+    if (!opened.isEmpty()) {
+        WriteSheetLine(stderr, opened);
+        return 1;
+    }
+    if (html) return ExportHtmlPages(doc, a);
+    if (timetables) return ExportTimetables(doc, a, owner);
+    SheetRun run{doc, prompt, a, {}};
+    const SheetModel sheet = kind->build(run);
+    if (!run.refused.isEmpty()) {
+        WriteSheetLine(stderr, run.refused);
+        return 1;
+    }
+    const QString error = sheet.SaveXlsx(a.files[1]);
+    if (!error.isEmpty()) {
+        WriteSheetLine(stderr, SheetErrorText(a.files[1], error));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,137 @@
+// quorvan-cli import: the form's own import run on the opened timetable, its messages through the command
+// line's prompt (on standard error), the timetable saved whether or not the import succeeded.
+
+#include <functional>
+
+#include "app/cli_sheet_args.h"
+#include "app/cli_sheets.h"
+#include "controls/opener.h"
+#include "document/course_doc.h"
+#include "exchange/imports/banji_import.h"
+#include "exchange/imports/grade_xuanke_import.h"
+#include "exchange/imports/subject_import.h"
+#include "exchange/imports/teacher_import.h"
+#include "exchange/imports/teacher_xuanke_import.h"
+#include "forms/assignment/presenters/assignment_exchange.h"
+#include "forms/assignment/presenters/banzhuren_form.h"
+#include "forms/assignment/presenters/grade_xuanke_form.h"
+#include "forms/basic/presenters/class_form.h"
+#include "forms/basic/presenters/grade_form.h"
+#include "forms/basic/presenters/jintie_form.h"
+#include "forms/basic/presenters/room_form.h"
+#include "forms/basic/presenters/subject_form.h"
+#include "forms/basic/presenters/teacher_form.h"
+#include "forms/coursekinds/presenters/course_exchange.h"
+#include "platform/stderr_prompt.h"
+#include "storage/file_road.h"
+#include "storage/jet/mdb_timetable_reader.h"
+#include "substitute/presenters/daike_sheets.h"
+
+namespace {
+
+using namespace quorvan;
+
+// An import kind's run: true when it failed.
+struct ImportKind {
+    const char* name;
+    KindOptions options;
+    std::function<bool(SheetRun&)> run;
+};
+
+ImportKind CourseKindImport(const char* name, CourseKindSheet kind) {
+    return {name, KindOptions::kAcross, [kind](SheetRun& r) {
+                NullOpener opener;
+                return !CourseExchange(r.doc, r.prompt, kind).Import(r.a.files[1], r.a.across, opener);
+            }};
+}
+
+// The imports that add records tell how many, as their forms do; an import adding nothing failed.
+ImportKind CountedImport(const char* name, int (*import)(CCourseDoc&, const QString&, Prompt&, Opener&),
+                         const char* tally) {
+    return {name, KindOptions::kNone, [import, tally](SheetRun& r) {
+                NullOpener opener;
+                const int added = import(r.doc, r.a.files[1], r.prompt, opener);
+                r.prompt.Message(QString::fromUtf8(tally).arg(added), QString());
+                return added == 0;
+            }};
+}
+
+const std::vector<ImportKind>& ImportKinds() {
+    using K = KindOptions;
+    static const std::vector<ImportKind> kinds = {
+        CourseKindImport("danshuangke", CourseKindSheet::kDanshuangke),
+        CourseKindImport("zuheke", CourseKindSheet::kZuheke),
+        CourseKindImport("hebanke", CourseKindSheet::kHebanke),
+        CountedImport("subjects", ImportSubjectFromExcel, "功导入成功:%1个科目."),
+        {"subjects-modify", K::kNone,
+         [](SheetRun& r) { return SubjectFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0; }},
+        CountedImport("teachers", ImportTeacherFromExcel, "共导入:%1位教师"),
+        {"teachers-modify", K::kNone,
+         [](SheetRun& r) { return TeacherFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0; }},
+        {"grades", K::kNone,
+         [](SheetRun& r) { return GradeFormPresenter(r.doc, r.prompt).Import(r.a.files[1]) < 0; }},
+        {"classes", K::kNone,
+         [](SheetRun& r) {
+             NullOpener opener;
+             return ImportBanjiFromExcel(r.doc, r.a.files[1], r.prompt, opener) == 0;
+         }},
+        {"classes-modify", K::kNone,
+         [](SheetRun& r) { return ClassFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0; }},
+        {"rooms-modify", K::kNone,
+         [](SheetRun& r) { return RoomFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0; }},
+        {"allowances", K::kNone,
+         [](SheetRun& r) { return JintieFormPresenter(r.doc, r.prompt).Import(r.a.files[1]) < 0; }},
+        CountedImport("hours", ImportGradeXuankeFromExcel, "共导入成功:%1门课"),
+        {"hours2", K::kNone,
+         [](SheetRun& r) { return GradeXuankeForm(r.doc, r.prompt).ImportTriples(r.a.files[1], false) < 0; }},
+        {"hours2-modify", K::kNone,
+         [](SheetRun& r) { return GradeXuankeForm(r.doc, r.prompt).ImportTriples(r.a.files[1], true) < 0; }},
+        {"assignments", K::kNone,
+         [](SheetRun& r) {
+             NullOpener opener;
+             int added = 0;
+             int held = 0;
+             const bool failed =
+                 !ImportTeacherXuankeFromExcel(r.doc, r.a.files[1], r.prompt, opener, added, held);
+             r.prompt.Message(QStringLiteral("导入成功:%1门选课,%2门选课已有。").arg(added).arg(held),
+                              QString());
+             return failed;
+         }},
+        {"assignments-num", K::kNone,
+         [](SheetRun& r) { return ImportXuankeWithNum(r.doc, r.prompt, r.a.files[1]) < 0; }},
+        {"assignments-rows", K::kNone,
+         [](SheetRun& r) { return ImportXuankeRows(r.doc, r.prompt, r.a.files[1]) < 0; }},
+        {"headteachers", K::kNone,
+         [](SheetRun& r) { return BanzhurenForm(r.doc, r.prompt).Import(r.a.files[1], false) < 0; }},
+        {"headteachers-modify", K::kNone,
+         [](SheetRun& r) { return BanzhurenForm(r.doc, r.prompt).Import(r.a.files[1], true) < 0; }},
+        {"daike", K::kNone,
+         [](SheetRun& r) { return ImportDaikeSheet(r.doc, r.prompt, r.a.files[1]).added < 0; }},
+    };
+    return kinds;
+}
+
+}  // namespace
+
+int ImportCommand(QStringList args) {
+    SheetArgs a;
+    if (!ParseSheetArgs(args, a) || a.files.size() != 3) return SheetUsage();
+    const ImportKind* kind = FindKind(ImportKinds(), a.kind);
+    if (!kind || (a.across && kind->options != KindOptions::kAcross)) return SheetUsage();
+    StderrPrompt prompt(a.yes);
+    CCourseDoc doc;
+    MdbTimetableReader jet(&prompt);
+    const QString opened = OpenCourseFile(doc, a.files[0], &prompt, &jet);
+    if (!opened.isEmpty()) {
+        WriteSheetLine(stderr, opened);
+        return 1;
+    }
+    SheetRun run{doc, prompt, a, {}};
+    const bool failed = kind->run(run);
+    const QString saved = SaveCourseFileAs(doc, a.files[2], prompt);
+    if (!saved.isEmpty()) {
+        WriteSheetLine(stderr, saved);
+        return 1;
+    }
+    return failed ? 1 : 0;
+}
