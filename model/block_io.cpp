@@ -1,6 +1,7 @@
 #include "model/block_io.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 namespace quorvan {
@@ -28,32 +29,30 @@ void EndMarkWatch::Note(const QString& text) {
     first_ = text;
 }
 
+char* BlockWriter::Grow(qsizetype n) {
+    if (bytes_.size() - size_ < n) bytes_.resize(std::max(2 * bytes_.size(), size_ + n + 64));
+    char* at = bytes_.data() + size_;
+    size_ += n;
+    return at;
+}
+
 void BlockWriter::Text(const QString& text) {
     if (t_endMarkWatch != nullptr) t_endMarkWatch->Note(text);
     const TextMarks m = TextMarks::Standard();
-    for (char16_t u : m.start) Int16(u);
-    for (QChar c : text) Int16(c.unicode());
-    for (char16_t u : m.end) Int16(u);
+    char* at = Grow(2 * (text.size() + 4));
+    qToLittleEndian<quint16>(m.start, 2, at);
+    qToLittleEndian<quint16>(text.utf16(), text.size(), at + 4);
+    qToLittleEndian<quint16>(m.end, 2, at + 4 + 2 * text.size());
 }
 
-void BlockWriter::Int16(uint16_t v) {
-    char b[2];
-    qToLittleEndian<quint16>(v, b);
-    bytes_.append(b, 2);
-}
+void BlockWriter::Int16(uint16_t v) { qToLittleEndian<quint16>(v, Grow(2)); }
 
-void BlockWriter::Int32(int32_t v) {
-    char b[4];
-    qToLittleEndian<qint32>(v, b);
-    bytes_.append(b, 4);
-}
+void BlockWriter::Int32(int32_t v) { qToLittleEndian<qint32>(v, Grow(4)); }
 
 void BlockWriter::Double(double v) {
     quint64 bits;
     std::memcpy(&bits, &v, 8);
-    char b[8];
-    qToLittleEndian<quint64>(bits, b);
-    bytes_.append(b, 8);
+    qToLittleEndian<quint64>(bits, Grow(8));
 }
 
 void BlockWriter::Ts(const Timeslice& ts) {
@@ -65,16 +64,6 @@ void BlockWriter::Ts(const Timeslice& ts) {
 void BlockWriter::Date(const OleDate& d) {
     Double(d.value);
     Int32(d.status);
-}
-
-bool BlockReader::Take(void* out, qsizetype n) {
-    if (size_ - pos_ < n) {
-        pos_ = size_;
-        return false;
-    }
-    std::memcpy(out, data_ + pos_, static_cast<size_t>(n));
-    pos_ += n;
-    return true;
 }
 
 bool BlockReader::Unit(char16_t& u) {
@@ -89,28 +78,21 @@ bool BlockReader::Text(QString& out) {
     char16_t a, b;
     if (!Unit(a) || !Unit(b) || a != marks_.start[0] || b != marks_.start[1]) return false;
     // The text ends where the first end unit is directly followed by the second; a lone first end unit
-    // belongs to the text.
-    const char* begin = data_ + pos_;
+    // belongs to the text. Without an end mark the text runs to the block's last whole unit.
+    const char* const begin = data_ + pos_;
+    const qsizetype left = (size_ - pos_) / 2;
     qsizetype units = 0;
-    for (;;) {
-        char16_t u;
-        if (!Unit(u)) {
-            out = QString::fromUtf16(reinterpret_cast<const char16_t*>(begin), units);
-            return false;
-        }
-        if (u == marks_.end[0] && size_ - pos_ >= 2) {
-            char16_t next = qFromLittleEndian<quint16>(data_ + pos_);
-            if (next == marks_.end[1]) {
-                pos_ += 2;
-                break;
-            }
-        }
+    while (units < left &&
+           !(qFromLittleEndian<quint16>(begin + 2 * units) == marks_.end[0] && units + 1 < left &&
+             qFromLittleEndian<quint16>(begin + 2 * units + 2) == marks_.end[1]))
         ++units;
-    }
     out.resize(units);
-    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
-    const uchar* src = reinterpret_cast<const uchar*>(begin);
-    for (qsizetype i = 0; i < units; ++i) dst[i] = static_cast<char16_t>(src[2 * i] | (src[2 * i + 1] << 8));
+    qFromLittleEndian<quint16>(begin, units, out.data());
+    if (units == left) {
+        pos_ = size_;
+        return false;
+    }
+    pos_ += 2 * (units + 2);
     return true;
 }
 

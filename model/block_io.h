@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <cstring>
 
 #include "model/timeslice.h"
 #include "platform/ole_date.h"
@@ -27,9 +28,10 @@ struct TextMarks {
 
 constexpr int kTextMarkSize = 4;
 
+// Appends to a buffer it grows by doubling: a record's numbers and texts go straight into place.
 class BlockWriter {
   public:
-    explicit BlockWriter(qsizetype reserve = 0) { bytes_.reserve(reserve); }
+    explicit BlockWriter(qsizetype reserve = 0) { bytes_.resize(reserve); }
 
     void Text(const QString& text);
     void Int32(int32_t v);
@@ -38,11 +40,20 @@ class BlockWriter {
     void Date(const OleDate& d);
     void Int16(uint16_t v);
 
-    qsizetype Size() const { return bytes_.size(); }
-    QByteArray Take() { return std::move(bytes_); }
+    qsizetype Size() const { return size_; }
+    // The block written; the writer is empty afterwards.
+    QByteArray Take() {
+        bytes_.resize(size_);
+        size_ = 0;
+        return std::move(bytes_);
+    }
 
   private:
-    QByteArray bytes_;
+    // Room for n more bytes at the end: where they go.
+    char* Grow(qsizetype n);
+
+    QByteArray bytes_;  // the first size_ bytes are written, the rest is room
+    qsizetype size_ = 0;
 };
 
 // While one lives, every text that a BlockWriter writes on the same thread is checked for the end
@@ -90,7 +101,15 @@ class BlockReader {
     bool AtEnd() const { return pos_ >= size_; }
 
   private:
-    bool Take(void* out, qsizetype n);
+    bool Take(void* out, qsizetype n) {
+        if (size_ - pos_ < n) {
+            pos_ = size_;
+            return false;
+        }
+        std::memcpy(out, data_ + pos_, static_cast<size_t>(n));
+        pos_ += n;
+        return true;
+    }
     bool Unit(char16_t& u);
 
     const char* data_;

@@ -62,22 +62,33 @@ bool LoadHanziKu(const QString& path, QString* error) {
     const qsizetype fit = std::min(capacity, (bytes.size() - kRowsOffset) / kMinRowBytes);
     t.hanzi.reserve(fit);
     t.start.reserve(fit + 1);
-    t.syllables.reserve(static_cast<size_t>((bytes.size() - kRowsOffset) / 2));
+    // The syllables are written in place into room for every unit of the file, then cut to what they hold.
+    t.syllables.resize(static_cast<size_t>((bytes.size() - kRowsOffset) / 2));
+    char16_t* const syllables = t.syllables.data();
+    size_t used = 0;
 
     const char* p = bytes.constData() + kRowsOffset;
     const char* const end = bytes.constData() + bytes.size();
+    bool loaded = true;
     while (p < end) {
         // More rows than the header counts: the file is not what it claims to be.
-        if (t.Count() >= capacity) return false;
+        if (t.Count() >= capacity) {
+            loaded = false;
+            break;
+        }
         if (end - p < 2) {  // half a unit left: the row is cut off
             if (error) *error = QString::fromUtf16(kHanziKuSyntaxError);
-            return false;
+            loaded = false;
+            break;
         }
         const char16_t c = UnitAt(p);
         p += 2;
-        if (c == 0) return false;
+        if (c == 0) {
+            loaded = false;
+            break;
+        }
 
-        const size_t first = t.syllables.size();
+        const size_t first = used;
         bool closed = false;
         while (end - p >= 2) {
             const char16_t u = UnitAt(p);
@@ -86,18 +97,20 @@ bool LoadHanziKu(const QString& path, QString* error) {
                 closed = true;
                 break;
             }
-            if (IsAsciiLetter(u)) t.syllables.push_back(u);
+            if (IsAsciiLetter(u)) syllables[used++] = u;
         }
         if (!closed) {
-            t.syllables.resize(first);
+            used = first;
             if (error) *error = QString::fromUtf16(kHanziKuSyntaxError);
-            return false;
+            loaded = false;
+            break;
         }
         t.hanzi.push_back(c);
-        t.start.push_back(t.syllables.size());
-        t.longest = std::max<qsizetype>(t.longest, t.syllables.size() - first);
+        t.start.push_back(used);
+        t.longest = std::max<qsizetype>(t.longest, static_cast<qsizetype>(used - first));
     }
-    return true;
+    t.syllables.resize(used);
+    return loaded;
 }
 
 int HanziRowCount() { return g_table.Count(); }
