@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 namespace quorvan {
 namespace {
 
@@ -55,6 +58,49 @@ TEST(BlockText, LoneFirstEndUnitBelongsToTheText) {
     EXPECT_EQ(out, text);
 }
 
+// A long block of records, with texts holding lone end units, grows the writer's buffer many times: its
+// bytes are the marks, the units and the numbers one after another, and it reads back record by record.
+TEST(BlockText, ManyRecordsWriteByteForByteAndReadBackInOrder) {
+    auto little = [](QByteArray& bytes, quint64 v, int n) {
+        for (int k = 0; k < n; ++k) bytes.append(char((v >> (8 * k)) & 0xFF));
+    };
+    BlockWriter w;
+    QByteArray expected;
+    QList<QString> texts;
+    for (int i = 0; i < 1500; ++i) {
+        QString text;
+        for (int k = 0; k < i % 23; ++k) text.append(QChar(k % 7 == 3 ? 0x009C : 0x4E00 + i + k));
+        texts.append(text);
+        w.Text(text);
+        w.Int32(-i);
+        w.Double(i / 4.0);
+        for (char16_t u : {char16_t(0x00F6), char16_t(0x009E)}) little(expected, u, 2);
+        for (QChar c : text) little(expected, c.unicode(), 2);
+        for (char16_t u : {char16_t(0x009C), char16_t(0x00E4)}) little(expected, u, 2);
+        little(expected, quint32(-i), 4);
+        const double d = i / 4.0;
+        quint64 bits;
+        std::memcpy(&bits, &d, 8);
+        little(expected, bits, 8);
+    }
+    EXPECT_EQ(w.Size(), expected.size());
+    const QByteArray bytes = w.Take();
+    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(w.Size(), 0);
+
+    BlockReader r(bytes);
+    for (int i = 0; i < 1500; ++i) {
+        QString text;
+        int32_t n = 0;
+        double d = 0;
+        ASSERT_TRUE(r.Text(text) && r.Int32(n) && r.Double(d)) << i;
+        EXPECT_EQ(text, texts[i]);
+        EXPECT_EQ(n, -i);
+        EXPECT_EQ(d, i / 4.0);
+    }
+    EXPECT_TRUE(r.AtEnd());
+}
+
 TEST(BlockText, Failures) {
     struct Case {
         const char* name;
@@ -69,7 +115,14 @@ TEST(BlockText, Failures) {
         BlockReader r(c.bytes);
         QString out;
         EXPECT_FALSE(r.Text(out)) << c.name;
+        EXPECT_TRUE(r.AtEnd() || c.name == std::string("wrong start mark")) << c.name;
     }
+    // Without its end mark the text holds the whole units up to the block's end.
+    const QByteArray cutBytes = Hex("f6009e006100620063");
+    BlockReader cut(cutBytes);
+    QString out;
+    EXPECT_FALSE(cut.Text(out));
+    EXPECT_EQ(out, QStringLiteral("ab"));
 }
 
 TEST(BlockText, LegacyMarksReadTheOldestFiles) {
