@@ -202,4 +202,19 @@ TEST(CliCommandsTest, PageCommandsRunInTheSiblingProgram) {
                   .arg(QFileInfo(lone).absolutePath() + QStringLiteral("/quorvan-cli-pages")));
 }
 
+// quorvan-cli loads no graphics library: the dynamic loader's list of what it would load names none.
+TEST(CliCommandsTest, ProgramLoadsNoGraphicsLibrary) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(QUORVAN_CLI), {QStringLiteral("--version")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString loaded = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(loaded.contains(QStringLiteral("libQt6Core"))) << loaded.toStdString();
+    for (const char* library :
+         {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport", "libX11", "libfontconfig"})
+        EXPECT_FALSE(loaded.contains(QLatin1String(library))) << library;
+}
+
 }  // namespace
