@@ -33,10 +33,13 @@ void CoursePaike::TryPlaceWithChecks(const jgCourseAll& lesson, jgTeacherXuanke&
 }
 
 void CoursePaike::FillPassList(int subjectKind, TeacherXuankeTable& passList) const {
-    passList.Reset();
+    QList<jgTeacherXuanke> open;
     xuanke_left.ForEachOpen([&](const jgTeacherXuanke& xuanke) {
-        if (SubjectKind(xuanke.subject) == subjectKind) passList.Insert(xuanke);
+        if (SubjectKind(xuanke.subject) == subjectKind) open.append(xuanke);
     });
+    // The orders inserting them one by one would give, each sorted once.
+    passList.Reset();
+    passList.Assign(open);
 }
 
 void CoursePaike::ReadXuankePassFacts(const XuankePassList& passList, XuankePassFacts& facts) const {
