@@ -264,15 +264,15 @@ int32_t CourseAllSet::KeyTexts::Intern(const QString& text) {
 
 CourseAllSet::OrderKeys CourseAllSet::Keyed() const { return OrderKeys{*this}; }
 
-void CourseAllSet::KeyCells::Add(int32_t key, int32_t code, int by) {
+void CourseAllSet::KeyCells::Add(int32_t key, int32_t cell, int by) {
     const size_t k = static_cast<size_t>(key);
     if (k >= counts_.size()) counts_.resize(k + 1);
     std::vector<int32_t>& cells = counts_[k];
-    if (cells.empty()) cells.assign(static_cast<size_t>(kCodes), 0);
-    cells[static_cast<size_t>(code)] += by;
+    if (cells.empty()) cells.assign(static_cast<size_t>(kCells), 0);
+    cells[static_cast<size_t>(cell)] += by;
 }
 
-void CourseAllSet::SubjectCells::Add(int32_t subject, int32_t code, int32_t type, int32_t ds, int by) {
+void CourseAllSet::SubjectCells::Add(int32_t subject, int32_t cell, int32_t type, int32_t ds, int by) {
     int at = -1;
     switch (type) {
         case LessonKind::kOrdinary:
@@ -292,14 +292,14 @@ void CourseAllSet::SubjectCells::Add(int32_t subject, int32_t code, int32_t type
     const size_t k = static_cast<size_t>(subject);
     if (k >= counts_.size()) counts_.resize(k + 1);
     auto& cells = counts_[k];
-    if (cells.empty()) cells.resize(static_cast<size_t>(KeyCells::kCodes));
-    cells[static_cast<size_t>(code)][static_cast<size_t>(at)] += by;
+    if (cells.empty()) cells.resize(static_cast<size_t>(KeyCells::kCells));
+    cells[static_cast<size_t>(cell)][static_cast<size_t>(at)] += by;
 }
 
-int CourseAllSet::SubjectCells::Count(int32_t subject, int32_t code) const {
+int CourseAllSet::SubjectCells::Count(int32_t subject, int32_t cell) const {
     const size_t k = static_cast<size_t>(subject);
     if (subject < 0 || k >= counts_.size() || counts_[k].empty()) return 0;
-    const std::array<int32_t, 4>& c = counts_[k][static_cast<size_t>(code)];
+    const std::array<int32_t, 4>& c = counts_[k][static_cast<size_t>(cell)];
     // Combined lessons in one cell give one marker, whatever their week side.
     return c[0] + std::max(c[1], c[2]) + (c[3] > 0 ? 1 : 0);
 }
@@ -322,11 +322,12 @@ void CourseAllSet::TallyCells(int32_t slot, int by) {
     const int day = L(slot).ts.day;
     if (day >= 0 && day < PairDays::kDays && code >= DayFirstCode(day) && code <= DayLastCode(day))
         pairDays_.Add(k, day, by);
-    if (!KeyCells::Counted(code)) return;
-    banjiCells_.Add(k.banji, code, by);
-    teacherCells_.Add(k.teacher, code, by);
-    roomCells_.Add(k.room, code, by);
-    subjectCells_.Add(k.subject, code, L(slot).type, L(slot).ds, by);
+    const int32_t cell = KeyCells::CellOf(code);
+    if (cell < 0) return;
+    banjiCells_.Add(k.banji, cell, by);
+    teacherCells_.Add(k.teacher, cell, by);
+    roomCells_.Add(k.room, cell, by);
+    subjectCells_.Add(k.subject, cell, L(slot).type, L(slot).ds, by);
 }
 
 // ---- Changing the set ----
@@ -560,18 +561,18 @@ int CourseAllSet::LocateInJiaoshiBanjiOrder(const jgCourseAll& lesson) const {
 }
 
 bool CourseAllSet::HasBanjiAt(const QString& banji, Timeslice ts) const {
-    const int32_t code = ts.Code();
-    if (KeyCells::Counted(code)) return banjiCells_.Has(texts_.Find(banji), code);
+    const int32_t cell = KeyCells::CellOf(ts.Code());
+    if (cell >= 0) return banjiCells_.Has(texts_.Find(banji), cell);
     return !Keyed().CellRun(banji_, &SlotKeys::banji, banji, ts).Empty();
 }
 bool CourseAllSet::HasTeacherAt(const QString& teacher, Timeslice ts) const {
-    const int32_t code = ts.Code();
-    if (KeyCells::Counted(code)) return teacherCells_.Has(texts_.Find(teacher), code);
+    const int32_t cell = KeyCells::CellOf(ts.Code());
+    if (cell >= 0) return teacherCells_.Has(texts_.Find(teacher), cell);
     return !Keyed().CellRun(teacher_, &SlotKeys::teacher, teacher, ts).Empty();
 }
 bool CourseAllSet::HasJiaoshiBanjiAt(const QString& room, Timeslice ts) const {
-    const int32_t code = ts.Code();
-    if (KeyCells::Counted(code)) return roomCells_.Has(texts_.Find(room), code);
+    const int32_t cell = KeyCells::CellOf(ts.Code());
+    if (cell >= 0) return roomCells_.Has(texts_.Find(room), cell);
     return !Keyed().CellRun(room_, &SlotKeys::room, room, ts).Empty();
 }
 
@@ -663,8 +664,8 @@ double CourseAllSet::CountJiaoshiBanjiTimeslices(const QString& room) const {
 int CourseAllSet::CountSubjectAt(const QString& subject, Timeslice ts) const {
     // Every lesson visited stands in the query's cell, so combined lessons give one marker at most and
     // are not counted by week side.
-    const int32_t code = ts.Code();
-    if (KeyCells::Counted(code)) return subjectCells_.Count(texts_.Find(subject), code);
+    const int32_t counted = KeyCells::CellOf(ts.Code());
+    if (counted >= 0) return subjectCells_.Count(texts_.Find(subject), counted);
     SubjectTally t;
     const Range cell = Keyed().CellRun(subject_, &SlotKeys::subject, subject, ts);
     for (int i = cell.lo; i < cell.hi; ++i) {

@@ -195,36 +195,40 @@ class CourseAllSet {
         int32_t code = 0;
     };
 
-    // How many lessons of each key stand at each cell code below kCodes: the presence queries of the
-    // placement checks read it instead of searching the orders. Cells of other codes are not counted;
-    // their queries search.
+    // How many lessons of each key stand at each counted cell: days 0 to 7, parts of day 0 to 3,
+    // periods 0 to 9. The presence queries of the placement checks read it instead of searching the
+    // orders; the queries of other cells search.
     class KeyCells {
       public:
-        static constexpr int32_t kCodes = 800;
-        static bool Counted(int32_t code) { return code >= 0 && code < kCodes; }
+        static constexpr int32_t kCells = 8 * 40;
+        // The counted cell of a code, -1 for a code not counted.
+        static int32_t CellOf(int32_t code) {
+            return code >= 0 && code < 800 && code % 100 < 40 ? code / 100 * 40 + code % 100 : -1;
+        }
         void Clear() { counts_.clear(); }
-        void Add(int32_t key, int32_t code, int by);
-        bool Has(int32_t key, int32_t code) const {
+        void Add(int32_t key, int32_t cell, int by);
+        bool Has(int32_t key, int32_t cell) const {
             const size_t k = static_cast<size_t>(key);
             return key >= 0 && k < counts_.size() && !counts_[k].empty() &&
-                   counts_[k][static_cast<size_t>(code)] != 0;
+                   counts_[k][static_cast<size_t>(cell)] != 0;
         }
 
       private:
-        std::vector<std::vector<int32_t>> counts_;  // by key, then code; empty for a key never counted
+        std::vector<std::vector<int32_t>>
+            counts_;  // by key, then counted cell; empty for a key never counted
     };
 
-    // The weighed subject count of every subject and counted cell (CountSubjectAt): per cell, the
+    // The weighed subject count of every subject at each counted cell (CountSubjectAt): per cell, the
     // ordinary, merged and self-study lessons, the single-week and double-week alternate-week lessons
     // and the combined lessons.
     class SubjectCells {
       public:
         void Clear() { counts_.clear(); }
-        void Add(int32_t subject, int32_t code, int32_t type, int32_t ds, int by);
-        int Count(int32_t subject, int32_t code) const;
+        void Add(int32_t subject, int32_t cell, int32_t type, int32_t ds, int by);
+        int Count(int32_t subject, int32_t cell) const;
 
       private:
-        std::vector<std::vector<std::array<int32_t, 4>>> counts_;  // by key, then code
+        std::vector<std::vector<std::array<int32_t, 4>>> counts_;  // by key, then counted cell
     };
 
     // Which days a class has lessons of a subject, per (class key, subject key): the lessons of days
