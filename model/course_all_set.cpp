@@ -11,37 +11,9 @@ namespace quorvan {
 namespace {
 
 using Lessons = std::vector<jgCourseAll>;
-using Field = QString jgCourseAll::*;
 
 inline int Cmp(const QString& a, const QString& b) { return CompareOrdinal(a, b); }
 inline int Cmp(int32_t a, int32_t b) { return (a > b) - (a < b); }
-
-// The full keys of the four keyed orders; each is a strict order, and ties keep insertion order.
-int CompareBanjiOrder(const jgCourseAll& a, const jgCourseAll& b) {
-    if (int c = Cmp(a.banji, b.banji)) return c;
-    if (int c = Cmp(a.ts.Code(), b.ts.Code())) return c;
-    if (int c = Cmp(a.subject, b.subject)) return c;
-    return Cmp(a.teacher, b.teacher);
-}
-
-int CompareTeacherOrder(const jgCourseAll& a, const jgCourseAll& b) {
-    if (int c = Cmp(a.teacher, b.teacher)) return c;
-    if (int c = Cmp(a.ts.Code(), b.ts.Code())) return c;
-    if (int c = Cmp(a.subject, b.subject)) return c;
-    return Cmp(a.banji, b.banji);
-}
-
-int CompareSubjectOrder(const jgCourseAll& a, const jgCourseAll& b) {
-    if (int c = Cmp(a.subject, b.subject)) return c;
-    if (int c = Cmp(a.ts.Code(), b.ts.Code())) return c;
-    if (int c = Cmp(a.banji, b.banji)) return c;
-    return Cmp(a.teacher, b.teacher);
-}
-
-int CompareRoomOrder(const jgCourseAll& a, const jgCourseAll& b) {
-    if (int c = Cmp(a.JiaoshiBanji, b.JiaoshiBanji)) return c;
-    return Cmp(a.ts.Code(), b.ts.Code());
-}
 
 // Half-open range [lo, hi) of order indexes.
 struct Range {
@@ -86,34 +58,88 @@ Range EqualRange(int lo, int hi, Cmp3 cmp) {
     return {lo, lo};
 }
 
-// A key's run in an order whose first key is `field`.
-Range KeyRun(const Lessons& ls, const QList<int32_t>& order, Field field, const QString& key) {
-    return EqualRange(0, static_cast<int>(order.size()),
-                      [&](int i) { return Cmp(ls[static_cast<size_t>(order[i])].*field, key); });
-}
+}  // namespace
 
-// The part of a key's run whose cells have codes in [codeLo, codeHi]; the run is sorted by code.
-Range CodeRun(const Lessons& ls, const QList<int32_t>& order, Range run, int32_t codeLo, int32_t codeHi) {
-    auto code = [&](int i) { return ls[static_cast<size_t>(order[i])].ts.Code(); };
-    auto first = [&](int lo, int hi, auto below) {
-        while (lo < hi) {
-            const int m = lo + (hi - lo) / 2;
-            if (below(code(m)))
-                lo = m + 1;
-            else
-                hi = m;
+// The comparisons and searches of the orders over the slots' keys.
+struct CourseAllSet::OrderKeys {
+    const CourseAllSet& set;
+
+    int R(int32_t key) const { return set.texts_.Rank(key); }
+    const SlotKeys& K(int32_t slot) const { return set.K(slot); }
+
+    // The full keys of the four keyed orders, the texts compared by rank (their ordinal order); each
+    // is a strict order, and ties keep insertion order.
+    int Banji(const SlotKeys& a, const SlotKeys& b) const {
+        if (int c = Cmp(R(a.banji), R(b.banji))) return c;
+        if (int c = Cmp(a.code, b.code)) return c;
+        if (int c = Cmp(R(a.subject), R(b.subject))) return c;
+        return Cmp(R(a.teacher), R(b.teacher));
+    }
+    int Teacher(const SlotKeys& a, const SlotKeys& b) const {
+        if (int c = Cmp(R(a.teacher), R(b.teacher))) return c;
+        if (int c = Cmp(a.code, b.code)) return c;
+        if (int c = Cmp(R(a.subject), R(b.subject))) return c;
+        return Cmp(R(a.banji), R(b.banji));
+    }
+    int Subject(const SlotKeys& a, const SlotKeys& b) const {
+        if (int c = Cmp(R(a.subject), R(b.subject))) return c;
+        if (int c = Cmp(a.code, b.code)) return c;
+        if (int c = Cmp(R(a.banji), R(b.banji))) return c;
+        return Cmp(R(a.teacher), R(b.teacher));
+    }
+    int Room(const SlotKeys& a, const SlotKeys& b) const {
+        if (int c = Cmp(R(a.room), R(b.room))) return c;
+        return Cmp(a.code, b.code);
+    }
+
+    // A key's run in an order whose first key is `field`; empty for a text no lesson has.
+    Range KeyRun(const Order& order, KeyField field, int32_t key) const {
+        if (key < 0) return {};
+        const int rank = R(key);
+        return EqualRange(0, static_cast<int>(order.size()),
+                          [&](int i) { return Cmp(R(K(order[i]).*field), rank); });
+    }
+    Range KeyRun(const Order& order, KeyField field, const QString& text) const {
+        return KeyRun(order, field, set.texts_.Find(text));
+    }
+
+    // The part of a key's run whose cells have codes in [codeLo, codeHi]; the run is sorted by code.
+    Range CodeRun(const Order& order, Range run, int32_t codeLo, int32_t codeHi) const {
+        auto code = [&](int i) { return K(order[i]).code; };
+        auto first = [&](int lo, int hi, auto below) {
+            while (lo < hi) {
+                const int m = lo + (hi - lo) / 2;
+                if (below(code(m)))
+                    lo = m + 1;
+                else
+                    hi = m;
+            }
+            return lo;
+        };
+        const int lo = first(run.lo, run.hi, [&](int32_t c) { return c < codeLo; });
+        const int hi = first(lo, run.hi, [&](int32_t c) { return c <= codeHi; });
+        return {lo, hi};
+    }
+
+    Range CellRun(const Order& order, KeyField field, int32_t key, Timeslice ts) const {
+        const int32_t code = ts.Code();
+        return CodeRun(order, KeyRun(order, field, key), code, code);
+    }
+    Range CellRun(const Order& order, KeyField field, const QString& text, Timeslice ts) const {
+        return CellRun(order, field, set.texts_.Find(text), ts);
+    }
+
+    // The first element of the lesson's key and cell that carries the lesson's id.
+    int Locate(const Order& order, KeyField field, const QString& text, const jgCourseAll& lesson) const {
+        const Range cell = CellRun(order, field, text, lesson.ts);
+        for (int i = cell.lo; i < cell.hi; ++i) {
+            if (set.L(order[i]).id == lesson.id) return i;
         }
-        return lo;
-    };
-    const int lo = first(run.lo, run.hi, [&](int32_t c) { return c < codeLo; });
-    const int hi = first(lo, run.hi, [&](int32_t c) { return c <= codeHi; });
-    return {lo, hi};
-}
+        return -1;
+    }
+};
 
-Range CellRun(const Lessons& ls, const QList<int32_t>& order, Field field, const QString& key, Timeslice ts) {
-    const int32_t code = ts.Code();
-    return CodeRun(ls, order, KeyRun(ls, order, field, key), code, code);
-}
+namespace {
 
 // Cell codes of one day and of one part of day on a day (periods and parts of day stay within 0 to 9).
 int32_t DayFirstCode(int day) { return day * 100; }
@@ -195,25 +221,122 @@ void AddWithQueryMarker(SubjectTally& t, const jgCourseAll& l) {
 
 }  // namespace
 
+// ---- Keys ----
+
+void CourseAllSet::KeyTexts::Clear() {
+    table_.clear();
+    texts_.clear();
+    hashes_.clear();
+    rank_.clear();
+    byRank_.clear();
+}
+
+void CourseAllSet::KeyTexts::Place(int32_t key) {
+    const size_t mask = table_.size() - 1;
+    size_t i = hashes_[static_cast<size_t>(key)] & mask;
+    while (table_[i] >= 0) i = (i + 1) & mask;
+    table_[i] = key;
+}
+
+int32_t CourseAllSet::KeyTexts::Intern(const QString& text) {
+    const int32_t found = Find(text);
+    if (found >= 0) return found;
+    const int32_t key = static_cast<int32_t>(texts_.size());
+    texts_.push_back(text);
+    hashes_.push_back(HashOf(text));
+    rank_.push_back(0);
+    // At most half full.
+    if (texts_.size() * 2 > table_.size()) {
+        table_.assign(std::max<size_t>(16, table_.size() * 2), -1);
+        for (int32_t k = 0; k <= key; ++k) Place(k);
+    } else {
+        Place(key);
+    }
+    const auto at = std::partition_point(byRank_.begin(), byRank_.end(), [&](int32_t k) {
+        return Cmp(texts_[static_cast<size_t>(k)], text) < 0;
+    });
+    const size_t from = static_cast<size_t>(at - byRank_.begin());
+    byRank_.insert(at, key);
+    for (size_t r = from; r < byRank_.size(); ++r)
+        rank_[static_cast<size_t>(byRank_[r])] = static_cast<int32_t>(r);
+    return key;
+}
+
+CourseAllSet::OrderKeys CourseAllSet::Keyed() const { return OrderKeys{*this}; }
+
+void CourseAllSet::KeyCells::Add(int32_t key, int32_t cell, int by) {
+    const size_t k = static_cast<size_t>(key);
+    if (k >= counts_.size()) counts_.resize(k + 1);
+    std::vector<int32_t>& cells = counts_[k];
+    if (cells.empty()) cells.assign(static_cast<size_t>(kCells), 0);
+    cells[static_cast<size_t>(cell)] += by;
+}
+
+void CourseAllSet::SubjectCells::Add(int32_t subject, int32_t cell, int32_t type, int32_t ds, int by) {
+    int at = -1;
+    switch (type) {
+        case LessonKind::kOrdinary:
+        case LessonKind::kMerged:
+        case LessonKind::kSelfStudy:
+            at = 0;
+            break;
+        case LessonKind::kAlternate:
+            at = ds == 1 ? 1 : 2;
+            break;
+        case LessonKind::kCombined:
+            at = 3;
+            break;
+        default:
+            return;
+    }
+    const size_t k = static_cast<size_t>(subject);
+    if (k >= counts_.size()) counts_.resize(k + 1);
+    auto& cells = counts_[k];
+    if (cells.empty()) cells.resize(static_cast<size_t>(KeyCells::kCells));
+    cells[static_cast<size_t>(cell)][static_cast<size_t>(at)] += by;
+}
+
+int CourseAllSet::SubjectCells::Count(int32_t subject, int32_t cell) const {
+    const size_t k = static_cast<size_t>(subject);
+    if (subject < 0 || k >= counts_.size() || counts_[k].empty()) return 0;
+    const std::array<int32_t, 4>& c = counts_[k][static_cast<size_t>(cell)];
+    // Combined lessons in one cell give one marker, whatever their week side.
+    return c[0] + std::max(c[1], c[2]) + (c[3] > 0 ? 1 : 0);
+}
+
+void CourseAllSet::PairDays::Add(const SlotKeys& k, int32_t day, int by) {
+    auto it = days_.find(Pair(k.banji, k.subject));
+    if (it == days_.end()) it = days_.insert(Pair(k.banji, k.subject), {});
+    (*it)[static_cast<size_t>(day)] += by;
+}
+
+bool CourseAllSet::PairDays::Has(int32_t banji, int32_t subject, int day) const {
+    if (banji < 0 || subject < 0) return false;
+    const auto it = days_.constFind(Pair(banji, subject));
+    return it != days_.cend() && (*it)[static_cast<size_t>(day)] != 0;
+}
+
+void CourseAllSet::TallyCells(int32_t slot, int by) {
+    const SlotKeys& k = K(slot);
+    const int32_t code = k.code;
+    const int day = L(slot).ts.day;
+    if (day >= 0 && day < PairDays::kDays && code >= DayFirstCode(day) && code <= DayLastCode(day))
+        pairDays_.Add(k, day, by);
+    const int32_t cell = KeyCells::CellOf(code);
+    if (cell < 0) return;
+    banjiCells_.Add(k.banji, cell, by);
+    teacherCells_.Add(k.teacher, cell, by);
+    roomCells_.Add(k.room, cell, by);
+    subjectCells_.Add(k.subject, cell, L(slot).type, L(slot).ds, by);
+}
+
 // ---- Changing the set ----
-
-void CourseAllSet::KeyCells::Add(const QString& key, int32_t code, int by) {
-    std::vector<int32_t>& cells = counts_[key];
-    if (cells.empty()) cells.assign(static_cast<size_t>(kCodes), 0);
-    cells[static_cast<size_t>(code)] += by;
-}
-
-void CourseAllSet::TallyCells(const jgCourseAll& lesson, int by) {
-    const int32_t code = lesson.ts.Code();
-    if (!KeyCells::Counted(code)) return;
-    banjiCells_.Add(lesson.banji, code, by);
-    teacherCells_.Add(lesson.teacher, code, by);
-    roomCells_.Add(lesson.JiaoshiBanji, code, by);
-}
 
 void CourseAllSet::RemoveAll() {
     lessons_.clear();
+    keys_.clear();
     free_.clear();
+    texts_.Clear();
     banji_.clear();
     teacher_.clear();
     subject_.clear();
@@ -222,64 +345,84 @@ void CourseAllSet::RemoveAll() {
     banjiCells_.Clear();
     teacherCells_.Clear();
     roomCells_.Clear();
+    subjectCells_.Clear();
+    pairDays_.Clear();
 }
 
 void CourseAllSet::Reset(int growStep) {
     RemoveAll();
     if (growStep <= 0) return;
     lessons_.reserve(static_cast<size_t>(growStep));
+    keys_.reserve(static_cast<size_t>(growStep));
     for (Order* o : {&banji_, &teacher_, &subject_, &id_, &room_}) o->reserve(growStep);
 }
 
+CourseAllSet::SlotKeys CourseAllSet::KeysOf(const jgCourseAll& lesson) {
+    SlotKeys k;
+    k.banji = texts_.Intern(lesson.banji);
+    k.teacher = texts_.Intern(lesson.teacher);
+    k.subject = texts_.Intern(lesson.subject);
+    k.room = texts_.Intern(lesson.JiaoshiBanji);
+    k.code = lesson.ts.Code();
+    return k;
+}
+
 int32_t CourseAllSet::Store(const jgCourseAll& lesson) {
+    const SlotKeys keys = KeysOf(lesson);
     if (!free_.empty()) {
         const int32_t slot = free_.back();
         free_.pop_back();
         lessons_[static_cast<size_t>(slot)] = lesson;
+        keys_[static_cast<size_t>(slot)] = keys;
         return slot;
     }
     lessons_.push_back(lesson);
+    keys_.push_back(keys);
     return static_cast<int32_t>(lessons_.size() - 1);
 }
 
 void CourseAllSet::Insert(const jgCourseAll& lesson) {
     const int32_t slot = Store(lesson);
     const jgCourseAll& l = L(slot);
-    TallyCells(l, 1);
+    const SlotKeys& k = K(slot);
+    const OrderKeys o = Keyed();
+    TallyCells(slot, 1);
     // `id_` holds the id order backwards: going before equal ids there puts the new lesson after them
     // in the descending order.
     InsertSorted(
         id_, slot, [&](int32_t e) { return Cmp(L(e).id, l.id); }, Tie::kBeforeEqual);
     InsertSorted(
-        room_, slot, [&](int32_t e) { return CompareRoomOrder(L(e), l); }, Tie::kBeforeEqual);
+        room_, slot, [&](int32_t e) { return o.Room(K(e), k); }, Tie::kBeforeEqual);
     InsertSorted(
-        banji_, slot, [&](int32_t e) { return CompareBanjiOrder(L(e), l); }, Tie::kBeforeEqual);
+        banji_, slot, [&](int32_t e) { return o.Banji(K(e), k); }, Tie::kBeforeEqual);
     InsertSorted(
-        teacher_, slot, [&](int32_t e) { return CompareTeacherOrder(L(e), l); }, Tie::kBeforeEqual);
+        teacher_, slot, [&](int32_t e) { return o.Teacher(K(e), k); }, Tie::kBeforeEqual);
     InsertSorted(
-        subject_, slot, [&](int32_t e) { return CompareSubjectOrder(L(e), l); }, Tie::kBeforeEqual);
+        subject_, slot, [&](int32_t e) { return o.Subject(K(e), k); }, Tie::kBeforeEqual);
 }
 
 void CourseAllSet::Assign(std::vector<jgCourseAll> lessons) {
     RemoveAll();
     lessons_ = std::move(lessons);
+    keys_.reserve(lessons_.size());
+    for (const jgCourseAll& l : lessons_) keys_.push_back(KeysOf(l));
     const int32_t n = static_cast<int32_t>(lessons_.size());
+    const OrderKeys o = Keyed();
     // Insert puts a lesson before its equals in every order: equal keys stand newest first, which a
     // stable sort of the slots taken newest first gives.
     Order newestFirst(n);
     for (int32_t i = 0; i < n; ++i) newestFirst[i] = n - 1 - i;
     auto sorted = [&](auto compare) {
         Order order = newestFirst;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int32_t a, int32_t b) { return compare(L(a), L(b)) < 0; });
+        std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return compare(a, b) < 0; });
         return order;
     };
-    id_ = sorted([](const jgCourseAll& a, const jgCourseAll& b) { return Cmp(a.id, b.id); });
-    room_ = sorted(CompareRoomOrder);
-    banji_ = sorted(CompareBanjiOrder);
-    teacher_ = sorted(CompareTeacherOrder);
-    subject_ = sorted(CompareSubjectOrder);
-    for (const jgCourseAll& l : lessons_) TallyCells(l, 1);
+    id_ = sorted([&](int32_t a, int32_t b) { return Cmp(L(a).id, L(b).id); });
+    room_ = sorted([&](int32_t a, int32_t b) { return o.Room(K(a), K(b)); });
+    banji_ = sorted([&](int32_t a, int32_t b) { return o.Banji(K(a), K(b)); });
+    teacher_ = sorted([&](int32_t a, int32_t b) { return o.Teacher(K(a), K(b)); });
+    subject_ = sorted([&](int32_t a, int32_t b) { return o.Subject(K(a), K(b)); });
+    for (int32_t slot = 0; slot < n; ++slot) TallyCells(slot, 1);
 }
 
 int CourseAllSet::FindIdSlotIndex(const QString& id) const {
@@ -295,19 +438,21 @@ bool CourseAllSet::RemoveById(const jgCourseAll& lesson) {
     const int32_t slot = id_[at];
     id_.removeAt(at);
     // The same stored lesson leaves every order, even when another lesson shares its id and its cell.
-    const jgCourseAll& l = L(slot);
+    const SlotKeys& k = K(slot);
+    const OrderKeys o = Keyed();
     auto drop = [&](Order& order, auto compare) {
         qsizetype i = InsertPos(
-            order, [&](int32_t e) { return compare(L(e), l); }, Tie::kBeforeEqual);
+            order, [&](int32_t e) { return compare(K(e), k); }, Tie::kBeforeEqual);
         while (i < order.size() && order[i] != slot) ++i;
         if (i < order.size()) order.removeAt(i);
     };
-    drop(banji_, CompareBanjiOrder);
-    drop(teacher_, CompareTeacherOrder);
-    drop(subject_, CompareSubjectOrder);
-    drop(room_, CompareRoomOrder);
-    TallyCells(l, -1);
+    drop(banji_, [&](const SlotKeys& a, const SlotKeys& b) { return o.Banji(a, b); });
+    drop(teacher_, [&](const SlotKeys& a, const SlotKeys& b) { return o.Teacher(a, b); });
+    drop(subject_, [&](const SlotKeys& a, const SlotKeys& b) { return o.Subject(a, b); });
+    drop(room_, [&](const SlotKeys& a, const SlotKeys& b) { return o.Room(a, b); });
+    TallyCells(slot, -1);
     lessons_[static_cast<size_t>(slot)] = jgCourseAll();
+    keys_[static_cast<size_t>(slot)] = SlotKeys();
     free_.push_back(slot);
     return true;
 }
@@ -360,110 +505,104 @@ int CourseAllSet::FindById(const QString& id) const {
 }
 
 int CourseAllSet::FindFirstBanji(const QString& banji) const {
-    return KeyRun(lessons_, banji_, &jgCourseAll::banji, banji).First();
+    return Keyed().KeyRun(banji_, &SlotKeys::banji, banji).First();
 }
 int CourseAllSet::FindLastBanji(const QString& banji) const {
-    return KeyRun(lessons_, banji_, &jgCourseAll::banji, banji).Last();
+    return Keyed().KeyRun(banji_, &SlotKeys::banji, banji).Last();
 }
 int CourseAllSet::FindFirstBanjiAt(const QString& banji, Timeslice ts) const {
-    return CellRun(lessons_, banji_, &jgCourseAll::banji, banji, ts).First();
+    return Keyed().CellRun(banji_, &SlotKeys::banji, banji, ts).First();
 }
 int CourseAllSet::FindLastBanjiAt(const QString& banji, Timeslice ts) const {
-    return CellRun(lessons_, banji_, &jgCourseAll::banji, banji, ts).Last();
+    return Keyed().CellRun(banji_, &SlotKeys::banji, banji, ts).Last();
 }
 int CourseAllSet::FindFirstTeacher(const QString& teacher) const {
-    return KeyRun(lessons_, teacher_, &jgCourseAll::teacher, teacher).First();
+    return Keyed().KeyRun(teacher_, &SlotKeys::teacher, teacher).First();
 }
 int CourseAllSet::FindLastTeacher(const QString& teacher) const {
-    return KeyRun(lessons_, teacher_, &jgCourseAll::teacher, teacher).Last();
+    return Keyed().KeyRun(teacher_, &SlotKeys::teacher, teacher).Last();
 }
 int CourseAllSet::FindFirstTeacherAt(const QString& teacher, Timeslice ts) const {
-    return CellRun(lessons_, teacher_, &jgCourseAll::teacher, teacher, ts).First();
+    return Keyed().CellRun(teacher_, &SlotKeys::teacher, teacher, ts).First();
 }
 int CourseAllSet::FindLastTeacherAt(const QString& teacher, Timeslice ts) const {
-    return CellRun(lessons_, teacher_, &jgCourseAll::teacher, teacher, ts).Last();
+    return Keyed().CellRun(teacher_, &SlotKeys::teacher, teacher, ts).Last();
 }
 int CourseAllSet::FindFirstSubjectAt(const QString& subject, Timeslice ts) const {
-    return CellRun(lessons_, subject_, &jgCourseAll::subject, subject, ts).First();
+    return Keyed().CellRun(subject_, &SlotKeys::subject, subject, ts).First();
 }
 int CourseAllSet::FindLastSubjectAt(const QString& subject, Timeslice ts) const {
-    return CellRun(lessons_, subject_, &jgCourseAll::subject, subject, ts).Last();
+    return Keyed().CellRun(subject_, &SlotKeys::subject, subject, ts).Last();
 }
 int CourseAllSet::FindFirstJiaoshiBanji(const QString& room) const {
-    return KeyRun(lessons_, room_, &jgCourseAll::JiaoshiBanji, room).First();
+    return Keyed().KeyRun(room_, &SlotKeys::room, room).First();
 }
 int CourseAllSet::FindLastJiaoshiBanji(const QString& room) const {
-    return KeyRun(lessons_, room_, &jgCourseAll::JiaoshiBanji, room).Last();
+    return Keyed().KeyRun(room_, &SlotKeys::room, room).Last();
 }
 int CourseAllSet::FindFirstJiaoshiBanjiAt(const QString& room, Timeslice ts) const {
-    return CellRun(lessons_, room_, &jgCourseAll::JiaoshiBanji, room, ts).First();
+    return Keyed().CellRun(room_, &SlotKeys::room, room, ts).First();
 }
 int CourseAllSet::FindLastJiaoshiBanjiAt(const QString& room, Timeslice ts) const {
-    return CellRun(lessons_, room_, &jgCourseAll::JiaoshiBanji, room, ts).Last();
+    return Keyed().CellRun(room_, &SlotKeys::room, room, ts).Last();
 }
-
-namespace {
-// The first element of the lesson's key and cell that carries the lesson's id.
-int LocateIn(const Lessons& ls, const QList<int32_t>& order, Field field, const jgCourseAll& lesson) {
-    const Range cell = CellRun(ls, order, field, lesson.*field, lesson.ts);
-    for (int i = cell.lo; i < cell.hi; ++i) {
-        if (ls[static_cast<size_t>(order[i])].id == lesson.id) return i;
-    }
-    return -1;
-}
-}  // namespace
 
 int CourseAllSet::LocateInBanjiOrder(const jgCourseAll& lesson) const {
-    return LocateIn(lessons_, banji_, &jgCourseAll::banji, lesson);
+    return Keyed().Locate(banji_, &SlotKeys::banji, lesson.banji, lesson);
 }
 int CourseAllSet::LocateInTeacherOrder(const jgCourseAll& lesson) const {
-    return LocateIn(lessons_, teacher_, &jgCourseAll::teacher, lesson);
+    return Keyed().Locate(teacher_, &SlotKeys::teacher, lesson.teacher, lesson);
 }
 int CourseAllSet::LocateInSubjectOrder(const jgCourseAll& lesson) const {
-    return LocateIn(lessons_, subject_, &jgCourseAll::subject, lesson);
+    return Keyed().Locate(subject_, &SlotKeys::subject, lesson.subject, lesson);
 }
 int CourseAllSet::LocateInJiaoshiBanjiOrder(const jgCourseAll& lesson) const {
-    return LocateIn(lessons_, room_, &jgCourseAll::JiaoshiBanji, lesson);
+    return Keyed().Locate(room_, &SlotKeys::room, lesson.JiaoshiBanji, lesson);
 }
 
 bool CourseAllSet::HasBanjiAt(const QString& banji, Timeslice ts) const {
-    const int32_t code = ts.Code();
-    if (KeyCells::Counted(code)) return banjiCells_.Has(banji, code);
-    return !CellRun(lessons_, banji_, &jgCourseAll::banji, banji, ts).Empty();
+    const int32_t cell = KeyCells::CellOf(ts.Code());
+    if (cell >= 0) return banjiCells_.Has(texts_.Find(banji), cell);
+    return !Keyed().CellRun(banji_, &SlotKeys::banji, banji, ts).Empty();
 }
 bool CourseAllSet::HasTeacherAt(const QString& teacher, Timeslice ts) const {
-    const int32_t code = ts.Code();
-    if (KeyCells::Counted(code)) return teacherCells_.Has(teacher, code);
-    return !CellRun(lessons_, teacher_, &jgCourseAll::teacher, teacher, ts).Empty();
+    const int32_t cell = KeyCells::CellOf(ts.Code());
+    if (cell >= 0) return teacherCells_.Has(texts_.Find(teacher), cell);
+    return !Keyed().CellRun(teacher_, &SlotKeys::teacher, teacher, ts).Empty();
 }
 bool CourseAllSet::HasJiaoshiBanjiAt(const QString& room, Timeslice ts) const {
-    const int32_t code = ts.Code();
-    if (KeyCells::Counted(code)) return roomCells_.Has(room, code);
-    return !CellRun(lessons_, room_, &jgCourseAll::JiaoshiBanji, room, ts).Empty();
+    const int32_t cell = KeyCells::CellOf(ts.Code());
+    if (cell >= 0) return roomCells_.Has(texts_.Find(room), cell);
+    return !Keyed().CellRun(room_, &SlotKeys::room, room, ts).Empty();
 }
 
 bool CourseAllSet::HasBanjiSubjectAt(const QString& banji, const QString& subject, Timeslice ts) const {
-    const Range cell = CellRun(lessons_, banji_, &jgCourseAll::banji, banji, ts);
+    const int32_t subjectKey = texts_.Find(subject);
+    if (subjectKey < 0) return false;
+    const Range cell = Keyed().CellRun(banji_, &SlotKeys::banji, banji, ts);
     for (int i = cell.lo; i < cell.hi; ++i) {
-        if (L(banji_[i]).subject == subject) return true;
+        if (K(banji_[i]).subject == subjectKey) return true;
     }
     return false;
 }
 
 bool CourseAllSet::HasBanjiSubjectOnDay(const QString& banji, const QString& subject, int day) const {
-    const Range run = CodeRun(lessons_, banji_, KeyRun(lessons_, banji_, &jgCourseAll::banji, banji),
-                              DayFirstCode(day), DayLastCode(day));
+    if (day >= 0 && day < PairDays::kDays)
+        return pairDays_.Has(texts_.Find(banji), texts_.Find(subject), day);
+    const int32_t subjectKey = texts_.Find(subject);
+    const Range run = Keyed().CodeRun(banji_, Keyed().KeyRun(banji_, &SlotKeys::banji, banji),
+                                      DayFirstCode(day), DayLastCode(day));
     for (int i = run.lo; i < run.hi; ++i) {
-        const jgCourseAll& l = L(banji_[i]);
-        if (l.ts.day == day && l.subject == subject) return true;
+        if (L(banji_[i]).ts.day == day && K(banji_[i]).subject == subjectKey) return true;
     }
     return false;
 }
 
 bool CourseAllSet::TeacherHasSubject(const QString& teacher, const QString& subject) const {
-    const Range run = KeyRun(lessons_, teacher_, &jgCourseAll::teacher, teacher);
+    const int32_t subjectKey = texts_.Find(subject);
+    const Range run = Keyed().KeyRun(teacher_, &SlotKeys::teacher, teacher);
     for (int i = run.lo; i < run.hi; ++i) {
-        if (L(teacher_[i]).subject == subject) return true;
+        if (K(teacher_[i]).subject == subjectKey) return true;
     }
     return false;
 }
@@ -471,10 +610,10 @@ bool CourseAllSet::TeacherHasSubject(const QString& teacher, const QString& subj
 void CourseAllSet::CollectBanjiSubject(const QString& banji, const QString& subject,
                                        TimesliceSet& target) const {
     target.Clear();
-    const Range run = KeyRun(lessons_, banji_, &jgCourseAll::banji, banji);
+    const int32_t subjectKey = texts_.Find(subject);
+    const Range run = Keyed().KeyRun(banji_, &SlotKeys::banji, banji);
     for (int i = run.lo; i < run.hi; ++i) {
-        const jgCourseAll& l = L(banji_[i]);
-        if (l.subject == subject) target.Insert(l.ts);
+        if (K(banji_[i]).subject == subjectKey) target.Insert(L(banji_[i]).ts);
     }
 }
 
@@ -509,25 +648,26 @@ bool CountsForBanjiOrRoom(int32_t type) {
 }  // namespace
 
 double CourseAllSet::CountTeacherTimeslices(const QString& teacher) const {
-    return CountCells(lessons_, teacher_, KeyRun(lessons_, teacher_, &jgCourseAll::teacher, teacher),
+    return CountCells(lessons_, teacher_, Keyed().KeyRun(teacher_, &SlotKeys::teacher, teacher),
                       CountsForTeacher);
 }
 
 double CourseAllSet::CountBanjiTimeslices(const QString& banji) const {
-    return CountCells(lessons_, banji_, KeyRun(lessons_, banji_, &jgCourseAll::banji, banji),
+    return CountCells(lessons_, banji_, Keyed().KeyRun(banji_, &SlotKeys::banji, banji),
                       CountsForBanjiOrRoom);
 }
 
 double CourseAllSet::CountJiaoshiBanjiTimeslices(const QString& room) const {
-    return CountCells(lessons_, room_, KeyRun(lessons_, room_, &jgCourseAll::JiaoshiBanji, room),
-                      CountsForBanjiOrRoom);
+    return CountCells(lessons_, room_, Keyed().KeyRun(room_, &SlotKeys::room, room), CountsForBanjiOrRoom);
 }
 
 int CourseAllSet::CountSubjectAt(const QString& subject, Timeslice ts) const {
     // Every lesson visited stands in the query's cell, so combined lessons give one marker at most and
     // are not counted by week side.
+    const int32_t counted = KeyCells::CellOf(ts.Code());
+    if (counted >= 0) return subjectCells_.Count(texts_.Find(subject), counted);
     SubjectTally t;
-    const Range cell = CellRun(lessons_, subject_, &jgCourseAll::subject, subject, ts);
+    const Range cell = Keyed().CellRun(subject_, &SlotKeys::subject, subject, ts);
     for (int i = cell.lo; i < cell.hi; ++i) {
         const jgCourseAll& l = L(subject_[i]);
         switch (l.type) {
@@ -586,27 +726,29 @@ struct DayTally {
 }  // namespace
 
 int CourseAllSet::CountBanjiSubjectOnDay(const QString& banji, const QString& subject, int day) const {
+    const int32_t subjectKey = texts_.Find(subject);
     DayTally tally;
-    const Range run = CodeRun(lessons_, banji_, KeyRun(lessons_, banji_, &jgCourseAll::banji, banji),
-                              DayFirstCode(day), DayLastCode(day));
+    const Range run = Keyed().CodeRun(banji_, Keyed().KeyRun(banji_, &SlotKeys::banji, banji),
+                                      DayFirstCode(day), DayLastCode(day));
     for (int i = run.lo; i < run.hi; ++i) {
         const jgCourseAll& l = L(banji_[i]);
-        if (l.ts.day == day && l.subject == subject) tally.Add(l);
+        if (l.ts.day == day && K(banji_[i]).subject == subjectKey) tally.Add(l);
     }
     return tally.t.Result();
 }
 
 void CourseAllSet::CountBanjiSubjectDays(const QString& banji, const QString& subject,
                                          BanjiSubjectDays& out) const {
+    const int32_t subjectKey = texts_.Find(subject);
     // The class's lessons in code order: each day's and each part of day's lessons arrive in the order
     // the one-day and one-part queries visit them.
     DayTally days[BanjiSubjectDays::kDays];
     SubjectTally parts[BanjiSubjectDays::kDays][BanjiSubjectDays::kParts];
-    const Range run = KeyRun(lessons_, banji_, &jgCourseAll::banji, banji);
+    const Range run = Keyed().KeyRun(banji_, &SlotKeys::banji, banji);
     for (int i = run.lo; i < run.hi; ++i) {
         const jgCourseAll& l = L(banji_[i]);
         const int day = l.ts.day;
-        if (day < 0 || day >= BanjiSubjectDays::kDays || l.subject != subject) continue;
+        if (day < 0 || day >= BanjiSubjectDays::kDays || K(banji_[i]).subject != subjectKey) continue;
         const int32_t code = l.ts.Code();
         if (code < DayFirstCode(day) || code > DayLastCode(day)) continue;
         days[day].Add(l);
@@ -624,33 +766,37 @@ void CourseAllSet::CountBanjiSubjectDays(const QString& banji, const QString& su
 
 int CourseAllSet::CountBanjiSubjectOnDayWubie(const QString& banji, const QString& subject,
                                               Timeslice ts) const {
+    const int32_t subjectKey = texts_.Find(subject);
     SubjectTally t;
     const int32_t first = ts.day * 100 + ts.part * 10;
     const Range run =
-        CodeRun(lessons_, banji_, KeyRun(lessons_, banji_, &jgCourseAll::banji, banji), first, first + 9);
+        Keyed().CodeRun(banji_, Keyed().KeyRun(banji_, &SlotKeys::banji, banji), first, first + 9);
     for (int i = run.lo; i < run.hi; ++i) {
         const jgCourseAll& l = L(banji_[i]);
-        if (l.ts.day == ts.day && l.ts.part == ts.part && l.subject == subject) AddWithQueryMarker(t, l);
+        if (l.ts.day == ts.day && l.ts.part == ts.part && K(banji_[i]).subject == subjectKey)
+            AddWithQueryMarker(t, l);
     }
     return t.Result();
 }
 
 int CourseAllSet::CountBanjiSubjectInWubie(const QString& banji, const QString& subject, Timeslice ts) const {
+    const int32_t subjectKey = texts_.Find(subject);
     SubjectTally t;
-    const Range run = KeyRun(lessons_, banji_, &jgCourseAll::banji, banji);
+    const Range run = Keyed().KeyRun(banji_, &SlotKeys::banji, banji);
     for (int i = run.lo; i < run.hi; ++i) {
         const jgCourseAll& l = L(banji_[i]);
-        if (l.ts.part == ts.part && l.subject == subject) AddWithQueryMarker(t, l);
+        if (l.ts.part == ts.part && K(banji_[i]).subject == subjectKey) AddWithQueryMarker(t, l);
     }
     return t.Result();
 }
 
 int CourseAllSet::CountBanjiSubjectInKejie(const QString& banji, const QString& subject, Timeslice ts) const {
+    const int32_t subjectKey = texts_.Find(subject);
     SubjectTally t;
-    const Range run = KeyRun(lessons_, banji_, &jgCourseAll::banji, banji);
+    const Range run = Keyed().KeyRun(banji_, &SlotKeys::banji, banji);
     for (int i = run.lo; i < run.hi; ++i) {
         const jgCourseAll& l = L(banji_[i]);
-        if (l.ts.part == ts.part && l.ts.period == ts.period && l.subject == subject)
+        if (l.ts.part == ts.part && l.ts.period == ts.period && K(banji_[i]).subject == subjectKey)
             AddWithQueryMarker(t, l);
     }
     return t.Result();
@@ -659,8 +805,8 @@ int CourseAllSet::CountBanjiSubjectInKejie(const QString& banji, const QString& 
 int CourseAllSet::CountTeacherOnDay(const QString& teacher, Timeslice ts, bool withMorningReading,
                                     bool withEvening) const {
     TeacherTally t;
-    const Range run = CodeRun(lessons_, teacher_, KeyRun(lessons_, teacher_, &jgCourseAll::teacher, teacher),
-                              DayFirstCode(ts.day), DayLastCode(ts.day));
+    const Range run = Keyed().CodeRun(teacher_, Keyed().KeyRun(teacher_, &SlotKeys::teacher, teacher),
+                                      DayFirstCode(ts.day), DayLastCode(ts.day));
     for (int i = run.lo; i < run.hi; ++i) {
         const jgCourseAll& l = L(teacher_[i]);
         if (l.ts.day != ts.day) continue;
@@ -674,8 +820,8 @@ int CourseAllSet::CountTeacherOnDay(const QString& teacher, Timeslice ts, bool w
 int CourseAllSet::CountTeacherOnDayWubie(const QString& teacher, Timeslice ts) const {
     TeacherTally t;
     const int32_t first = ts.day * 100 + ts.part * 10;
-    const Range run = CodeRun(lessons_, teacher_, KeyRun(lessons_, teacher_, &jgCourseAll::teacher, teacher),
-                              first, first + 9);
+    const Range run =
+        Keyed().CodeRun(teacher_, Keyed().KeyRun(teacher_, &SlotKeys::teacher, teacher), first, first + 9);
     for (int i = run.lo; i < run.hi; ++i) {
         const jgCourseAll& l = L(teacher_[i]);
         if (l.ts.day == ts.day && l.ts.part == ts.part) t.Add(l);
@@ -685,7 +831,7 @@ int CourseAllSet::CountTeacherOnDayWubie(const QString& teacher, Timeslice ts) c
 
 int CourseAllSet::CountTeacherInKejie(const QString& teacher, Timeslice ts) const {
     TeacherTally t;
-    const Range run = KeyRun(lessons_, teacher_, &jgCourseAll::teacher, teacher);
+    const Range run = Keyed().KeyRun(teacher_, &SlotKeys::teacher, teacher);
     for (int i = run.lo; i < run.hi; ++i) {
         const jgCourseAll& l = L(teacher_[i]);
         if (l.ts.part == ts.part && l.ts.period == ts.period) t.Add(l);
@@ -695,7 +841,7 @@ int CourseAllSet::CountTeacherInKejie(const QString& teacher, Timeslice ts) cons
 
 int CourseAllSet::CountTeacherInWubie(const QString& teacher, Timeslice ts) const {
     TeacherTally t;
-    const Range run = KeyRun(lessons_, teacher_, &jgCourseAll::teacher, teacher);
+    const Range run = Keyed().KeyRun(teacher_, &SlotKeys::teacher, teacher);
     for (int i = run.lo; i < run.hi; ++i) {
         const jgCourseAll& l = L(teacher_[i]);
         if (l.ts.part == ts.part) t.Add(l);

@@ -137,26 +137,128 @@ class CourseAllSet {
   private:
     using Order = QList<int32_t>;  // slots of `lessons_`, sorted by the order's key
 
-    // How many lessons of each class, teacher or room stand at each cell code below kCodes: the
-    // presence queries of the placement checks read it instead of searching the orders. Cells of
-    // other codes are not counted; their queries search.
+    // The class, teacher, subject and room texts of the stored lessons as small integer keys, each with
+    // its rank in the ordinal order of the texts: the orders compare ranks, and a query looks its text
+    // up once. Keys stay until the set is emptied; a new text shifts the ranks above it.
+    class KeyTexts {
+      public:
+        void Clear();
+        // The text's key, -1 when no stored lesson ever had it.
+        int32_t Find(const QString& text) const {
+            if (table_.empty()) return -1;
+            const uint32_t hash = HashOf(text);
+            const size_t mask = table_.size() - 1;
+            for (size_t i = hash & mask;; i = (i + 1) & mask) {
+                const int32_t key = table_[i];
+                if (key < 0) return -1;
+                const size_t k = static_cast<size_t>(key);
+                if (hashes_[k] == hash && Same(texts_[k], text)) return key;
+            }
+        }
+        int32_t Intern(const QString& text);
+        int32_t Rank(int32_t key) const { return rank_[static_cast<size_t>(key)]; }
+        int32_t Count() const { return static_cast<int32_t>(rank_.size()); }
+
+      private:
+        // FNV-1a over the UTF-16 code units: the texts are short names.
+        static uint32_t HashOf(const QString& text) {
+            uint32_t h = 2166136261u;
+            const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+            for (qsizetype i = 0, n = text.size(); i < n; ++i) h = (h ^ p[i]) * 16777619u;
+            return h;
+        }
+        static bool Same(const QString& a, const QString& b) {
+            const qsizetype n = a.size();
+            if (n != b.size()) return false;
+            const QChar* p = a.constData();
+            const QChar* q = b.constData();
+            for (qsizetype i = 0; i < n; ++i) {
+                if (p[i] != q[i]) return false;
+            }
+            return true;
+        }
+        void Place(int32_t key);
+
+        std::vector<int32_t> table_;    // open addressing, a power of two long, -1 where empty
+        std::vector<QString> texts_;    // by key
+        std::vector<uint32_t> hashes_;  // by key
+        std::vector<int32_t> rank_;     // by key
+        std::vector<int32_t> byRank_;   // keys in ordinal order of their texts
+    };
+
+    // The keys and the cell code of the lesson in a slot: what the orders compare.
+    struct SlotKeys {
+        int32_t banji = -1;
+        int32_t teacher = -1;
+        int32_t subject = -1;
+        int32_t room = -1;
+        int32_t code = 0;
+    };
+
+    // How many lessons of each key stand at each counted cell: days 0 to 7, parts of day 0 to 3,
+    // periods 0 to 9. The presence queries of the placement checks read it instead of searching the
+    // orders; the queries of other cells search.
     class KeyCells {
       public:
-        static constexpr int32_t kCodes = 800;
-        static bool Counted(int32_t code) { return code >= 0 && code < kCodes; }
+        static constexpr int32_t kCells = 8 * 40;
+        // The counted cell of a code, -1 for a code not counted.
+        static int32_t CellOf(int32_t code) {
+            return code >= 0 && code < 800 && code % 100 < 40 ? code / 100 * 40 + code % 100 : -1;
+        }
         void Clear() { counts_.clear(); }
-        void Add(const QString& key, int32_t code, int by);
-        bool Has(const QString& key, int32_t code) const {
-            const auto it = counts_.constFind(key);
-            return it != counts_.cend() && (*it)[static_cast<size_t>(code)] != 0;
+        void Add(int32_t key, int32_t cell, int by);
+        bool Has(int32_t key, int32_t cell) const {
+            const size_t k = static_cast<size_t>(key);
+            return key >= 0 && k < counts_.size() && !counts_[k].empty() &&
+                   counts_[k][static_cast<size_t>(cell)] != 0;
         }
 
       private:
-        QHash<QString, std::vector<int32_t>> counts_;
+        std::vector<std::vector<int32_t>>
+            counts_;  // by key, then counted cell; empty for a key never counted
     };
-    void TallyCells(const jgCourseAll& lesson, int by);
+
+    // The weighed subject count of every subject at each counted cell (CountSubjectAt): per cell, the
+    // ordinary, merged and self-study lessons, the single-week and double-week alternate-week lessons
+    // and the combined lessons.
+    class SubjectCells {
+      public:
+        void Clear() { counts_.clear(); }
+        void Add(int32_t subject, int32_t cell, int32_t type, int32_t ds, int by);
+        int Count(int32_t subject, int32_t cell) const;
+
+      private:
+        std::vector<std::vector<std::array<int32_t, 4>>> counts_;  // by key, then counted cell
+    };
+
+    // Which days a class has lessons of a subject, per (class key, subject key): the lessons of days
+    // 0 to kDays - 1 whose code lies within their day.
+    class PairDays {
+      public:
+        static constexpr int kDays = 8;
+        void Clear() { days_.clear(); }
+        void Add(const SlotKeys& k, int32_t day, int by);
+        bool Has(int32_t banji, int32_t subject, int day) const;
+
+      private:
+        static quint64 Pair(int32_t banji, int32_t subject) {
+            return (static_cast<quint64>(static_cast<uint32_t>(banji)) << 32) |
+                   static_cast<uint32_t>(subject);
+        }
+        QHash<quint64, std::array<int32_t, kDays>> days_;
+    };
+
+    // The comparisons and searches of the orders (defined with them).
+    struct OrderKeys;
+    using KeyField = int32_t SlotKeys::*;
+    OrderKeys Keyed() const;
+    // Interns the lesson's texts.
+    SlotKeys KeysOf(const jgCourseAll& lesson);
+    // Counts the lesson in a slot into the per-cell and per-day tables (`by` 1) or out of them (-1).
+    void TallyCells(int32_t slot, int by);
 
     const jgCourseAll& L(int32_t slot) const { return lessons_[static_cast<size_t>(slot)]; }
+    const SlotKeys& K(int32_t slot) const { return keys_[static_cast<size_t>(slot)]; }
     jgCourseAll At(const Order& order, int index) const;
     int32_t Store(const jgCourseAll& lesson);
     // Index in `id_` (ascending storage) of the lesson FindById finds, -1 when absent.
@@ -164,7 +266,9 @@ class CourseAllSet {
 
     // The lessons, each in one slot; a removed lesson's slot is emptied and reused.
     std::vector<jgCourseAll> lessons_;
+    std::vector<SlotKeys> keys_;  // by slot
     std::vector<int32_t> free_;
+    KeyTexts texts_;
     Order banji_;
     Order teacher_;
     Order subject_;
@@ -173,6 +277,8 @@ class CourseAllSet {
     KeyCells banjiCells_;
     KeyCells teacherCells_;
     KeyCells roomCells_;
+    SubjectCells subjectCells_;
+    PairDays pairDays_;
 };
 
 }  // namespace quorvan

@@ -375,8 +375,31 @@ class CoursePaike {
     bool TeacherFreeAt(const QString& teacher, Timeslice ts, const TeacherRulesInUse& use) const;
     bool XuankeFits(jgCourseAll& lesson, RoomChoice room);
     void PlaceOrdinaryLesson(const jgCourseAll& lesson, jgTeacherXuanke& xuanke);
-    void ScoreXuanke(const XuankePassList& passList, int parts, bool countMinusNum,
-                     QList<TEACHERXUANKE_DOUBLE>& scored, bool& stopped);
+    // What the scoring of an ordinary pass reads of each assignment and what stays as it is through
+    // the pass: the rules in use, the room kind of the class-subject plan with the class's head count,
+    // and small numbers of its class, teacher, subject and room kind among the pass's assignments,
+    // which index the per-cell answers of one scoring.
+    struct XuankeEntryFacts {
+        BanjiRulesInUse classUse;
+        TeacherRulesInUse teacherUse;
+        SubjectRulesInUse subjectUse;
+        QString kind;
+        int headCount = 0;
+        int classSlot = 0;
+        int teacherSlot = 0;
+        int subjectSlot = 0;
+        int kindSlot = -1;  // -1 without a room kind
+    };
+    struct XuankePassFacts {
+        std::vector<XuankeEntryFacts> entries;  // by pass-list index
+        int classes = 0;
+        int teachers = 0;
+        int subjects = 0;
+        int kinds = 0;
+    };
+    void ReadXuankePassFacts(const XuankePassList& passList, XuankePassFacts& facts) const;
+    void ScoreXuanke(const XuankePassList& passList, const XuankePassFacts& facts, int parts,
+                     bool countMinusNum, QList<TEACHERXUANKE_DOUBLE>& scored, bool& stopped);
     void FillPassList(int subjectKind, TeacherXuankeTable& passList) const;
     template <class Handle>
     void XuankeSweeps(const TeacherXuankeTable& assignments, int parts, bool countMinusNum, Handle handle);

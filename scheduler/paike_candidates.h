@@ -6,29 +6,37 @@
 #include <QHash>
 #include <QList>
 #include <algorithm>
+#include <vector>
 
 #include "scheduler/course_paike.h"
 #include "scheduler/paike_types.h"
 
 namespace quorvan {
 
-// Yes/no answers of a test per key (a class or a teacher) and school cell, asked once each while the
-// document stays as it is: -1 not asked yet, 0 no, 1 yes.
+// Yes/no answers of a test per key (a class or a teacher, numbered from 0) and school cell, asked once
+// each while the document stays as it is: -1 not asked yet, 0 no, 1 yes.
 class CellAnswers {
   public:
-    explicit CellAnswers(qsizetype cells) : cells_(cells) {}
-    // The answers of the key, one per cell; valid until the next call. `fresh`, when given, tells
+    CellAnswers(qsizetype cells, int keys)
+        : cells_(static_cast<size_t>(cells)),
+          rows_(static_cast<size_t>(keys)),
+          made_(static_cast<size_t>(keys)) {}
+    // The answers of the key, one per cell; valid while the object lives. `fresh`, when given, tells
     // whether the key was new (all its answers unasked).
-    int8_t* Of(const QString& key, bool* fresh = nullptr) {
-        auto it = answers_.find(key);
-        if (fresh) *fresh = it == answers_.end();
-        if (it == answers_.end()) it = answers_.insert(key, QList<int8_t>(cells_, int8_t(-1)));
-        return it->data();
+    int8_t* Of(int key, bool* fresh = nullptr) {
+        const size_t k = static_cast<size_t>(key);
+        if (fresh) *fresh = !made_[k];
+        if (!made_[k]) {
+            made_[k] = true;
+            rows_[k].assign(cells_, int8_t(-1));
+        }
+        return rows_[k].data();
     }
 
   private:
-    qsizetype cells_;
-    QHash<QString, QList<int8_t>> answers_;
+    size_t cells_;
+    std::vector<std::vector<int8_t>> rows_;
+    std::vector<bool> made_;
 };
 
 // Three groups of candidates: 0 preferred, 1 neutral, 2 avoid.

@@ -33,14 +33,47 @@ void CoursePaike::TryPlaceWithChecks(const jgCourseAll& lesson, jgTeacherXuanke&
 }
 
 void CoursePaike::FillPassList(int subjectKind, TeacherXuankeTable& passList) const {
-    passList.Reset();
+    QList<jgTeacherXuanke> open;
     xuanke_left.ForEachOpen([&](const jgTeacherXuanke& xuanke) {
-        if (SubjectKind(xuanke.subject) == subjectKind) passList.Insert(xuanke);
+        if (SubjectKind(xuanke.subject) == subjectKind) open.append(xuanke);
     });
+    // The orders inserting them one by one would give, each sorted once.
+    passList.Reset();
+    passList.Assign(open);
 }
 
-void CoursePaike::ScoreXuanke(const XuankePassList& passList, int parts, bool countMinusNum,
-                              QList<TEACHERXUANKE_DOUBLE>& scored, bool& stopped) {
+void CoursePaike::ReadXuankePassFacts(const XuankePassList& passList, XuankePassFacts& facts) const {
+    QHash<QString, int> classSlots, teacherSlots, subjectSlots, kindSlots;
+    auto slot = [](QHash<QString, int>& slots, const QString& text) {
+        auto it = slots.constFind(text);
+        if (it == slots.cend()) it = slots.insert(text, static_cast<int>(slots.size()));
+        return *it;
+    };
+    facts.entries.assign(static_cast<size_t>(passList.Size()), XuankeEntryFacts());
+    for (qsizetype at = 0; at < passList.Size(); ++at) {
+        const jgTeacherXuanke& xuanke = passList.At(at);
+        XuankeEntryFacts& f = facts.entries[static_cast<size_t>(at)];
+        f.classUse = BanjiRulesOf(xuanke.banji);
+        f.teacherUse = TeacherRulesOf(xuanke.teacher);
+        f.subjectUse = SubjectRulesOf(xuanke.banji, xuanke.subject);
+        f.kind = PlanRoomKind(xuanke.banji, xuanke.subject);
+        if (!f.kind.isEmpty()) {
+            const int c = Cur().tables.BanjiInfo.FindById(xuanke.banji);
+            f.headCount = c < 0 ? 0 : Cur().tables.BanjiInfo.ById()[c].num;
+            f.kindSlot = slot(kindSlots, f.kind);
+        }
+        f.classSlot = slot(classSlots, xuanke.banji);
+        f.teacherSlot = slot(teacherSlots, xuanke.teacher);
+        f.subjectSlot = slot(subjectSlots, xuanke.subject);
+    }
+    facts.classes = static_cast<int>(classSlots.size());
+    facts.teachers = static_cast<int>(teacherSlots.size());
+    facts.subjects = static_cast<int>(subjectSlots.size());
+    facts.kinds = static_cast<int>(kindSlots.size());
+}
+
+void CoursePaike::ScoreXuanke(const XuankePassList& passList, const XuankePassFacts& facts, int parts,
+                              bool countMinusNum, QList<TEACHERXUANKE_DOUBLE>& scored, bool& stopped) {
     scored.clear();
     stopped = false;
     // The document does not change while the list is scored: the class and teacher answers at each
@@ -58,12 +91,12 @@ void CoursePaike::ScoreXuanke(const XuankePassList& passList, int parts, bool co
             if (at >= 0) answers[at] = 0;
         }
     };
-    CellAnswers classes(cells.size()), teachers(cells.size());
+    CellAnswers classes(cells.size(), facts.classes), teachers(cells.size(), facts.teachers);
     // The school-wide limit of a subject per cell, shared by every class of the subject.
-    CellAnswers quanxiaoAnswers(cells.size());
+    CellAnswers quanxiaoAnswers(cells.size(), facts.subjects);
     CourseAllSet::BanjiSubjectDays pairDays;
     // The largest free and open room of a kind per cell (-1: none); a class fits when it is that large.
-    QHash<QString, QList<int>> roomCapacity;
+    std::vector<std::vector<int>> roomCapacity(static_cast<size_t>(facts.kinds));
     const JiaoshiBanjiTable& roomTable = Cur().tables.JiaoshiBanjiInfo;
     auto largestFreeRoom = [&](const QString& kind, Timeslice ts) {
         int largest = -1;
@@ -78,32 +111,31 @@ void CoursePaike::ScoreXuanke(const XuankePassList& passList, int parts, bool co
     for (qsizetype at = 0; at < passList.Size(); ++at) {
         if (!passList.IsOpen(at)) continue;
         const jgTeacherXuanke& xuanke = passList.At(at);
+        const XuankeEntryFacts& f = facts.entries[static_cast<size_t>(at)];
         const QString& banji = xuanke.banji;
         const QString& teacher = xuanke.teacher;
         bool fresh = false;
-        int8_t* classFree = classes.Of(banji, &fresh);
+        int8_t* classFree = classes.Of(f.classSlot, &fresh);
         if (fresh) markBusy(classFree, lessons.FindFirstBanji(banji), lessons.FindLastBanji(banji), false);
-        int8_t* teacherFree = teachers.Of(teacher, &fresh);
+        int8_t* teacherFree = teachers.Of(f.teacherSlot, &fresh);
         if (fresh)
             markBusy(teacherFree, lessons.FindFirstTeacher(teacher), lessons.FindLastTeacher(teacher), true);
-        const BanjiRulesInUse& classUse = BanjiRulesOf(banji);
-        const TeacherRulesInUse& teacherUse = TeacherRulesOf(teacher);
-        const SubjectRulesInUse& subjectUse = SubjectRulesOf(banji, xuanke.subject);
+        const BanjiRulesInUse& classUse = f.classUse;
+        const TeacherRulesInUse& teacherUse = f.teacherUse;
+        const SubjectRulesInUse& subjectUse = f.subjectUse;
         SubjectCounts counts;
         if (subjectUse.dayNum && SubjectLimitsAt(subjectUse)) {
             lessons.CountBanjiSubjectDays(banji, xuanke.subject, pairDays);
             counts.days = &pairDays;
         }
-        if (subjectUse.quanxiao) counts.quanxiaoOk = quanxiaoAnswers.Of(xuanke.subject);
-        const QString kind = PlanRoomKind(banji, xuanke.subject);
+        if (subjectUse.quanxiao) counts.quanxiaoOk = quanxiaoAnswers.Of(f.subjectSlot);
+        const QString& kind = f.kind;
         int* largestRoom = nullptr;
-        int headCount = 0;
-        if (!kind.isEmpty()) {
-            const int at = Cur().tables.BanjiInfo.FindById(banji);
-            headCount = at < 0 ? 0 : Cur().tables.BanjiInfo.ById()[at].num;
-            auto it = roomCapacity.find(kind);
-            if (it == roomCapacity.end()) it = roomCapacity.insert(kind, QList<int>(cells.size(), INT_MIN));
-            largestRoom = it->data();
+        const int headCount = f.headCount;
+        if (f.kindSlot >= 0) {
+            std::vector<int>& capacity = roomCapacity[static_cast<size_t>(f.kindSlot)];
+            if (capacity.empty()) capacity.assign(static_cast<size_t>(cells.size()), INT_MIN);
+            largestRoom = capacity.data();
         }
         int lastDay = 0;
         int8_t dayOk = -1;
@@ -151,10 +183,12 @@ void CoursePaike::XuankeSweeps(const TeacherXuankeTable& assignments, int parts,
                                Handle handle) {
     XuankePassList passList;
     passList.Fill(assignments.ByTeacher());
+    XuankePassFacts facts;
+    ReadXuankePassFacts(passList, facts);
     QList<TEACHERXUANKE_DOUBLE> scored;
     while (passList.Count() > 0) {
         bool stopped = false;
-        ScoreXuanke(passList, parts, countMinusNum, scored, stopped);
+        ScoreXuanke(passList, facts, parts, countMinusNum, scored, stopped);
         if (stopped) return;
         const int batch = BatchSize(passList.Count());
         for (qsizetype i = scored.size() - 1, taken = 0; i >= 0 && taken < batch; --i, ++taken) {

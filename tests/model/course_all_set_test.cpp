@@ -247,9 +247,21 @@ std::vector<jgCourseAll> RandomLessons(std::mt19937& rng, int n) {
     return out;
 }
 
-TEST(CourseAllSetModel, OrdersFindersAndCountsAgreeWithTheLiteralModel) {
-    std::mt19937 rng(20240601);
-    const std::vector<jgCourseAll> lessons = RandomLessons(rng, 301);
+// The texts and cells the queries are asked about.
+struct ModelQueries {
+    std::vector<QString> classes, teachers, subjects, rooms;
+    std::vector<Timeslice> cells;
+    int lastDay = 4;
+};
+
+// Inserts the lessons into a set and the literal model, removes a third, moves a third, and compares
+// every order and query.
+void ExpectAgreesWithLiteralModel(const std::vector<jgCourseAll>& lessons, const ModelQueries& q) {
+    const std::vector<QString>& classes = q.classes;
+    const std::vector<QString>& teachers = q.teachers;
+    const std::vector<QString>& subjects = q.subjects;
+    const std::vector<QString>& rooms = q.rooms;
+    const std::vector<Timeslice>& cells = q.cells;
     CourseAllSet set;
     ModelSet model;
     for (const jgCourseAll& l : lessons) {
@@ -273,15 +285,6 @@ TEST(CourseAllSetModel, OrdersFindersAndCountsAgreeWithTheLiteralModel) {
     }
     ExpectSameOrders(set, model, "after removals and updates");
 
-    const QString classes[] = {S("00101"), S("00102"), S("00201"), S("a"), S("B"), S("none")};
-    const QString teachers[] = {S(""), S("0001"), S("0002"), S("0003"), S("0010"), S("none")};
-    const QString subjects[] = {S("001"), S("002"), S("003"), S("010"), S("none")};
-    const QString rooms[] = {S(""), S("00101"), S("00102"), S("none")};
-    std::vector<Timeslice> cells;
-    for (int day = 0; day <= 4; ++day)
-        for (int part = 0; part <= 3; ++part)
-            for (int period = 1; period <= 4; ++period) cells.emplace_back(day, period, part);
-
     using Pred = std::function<bool(const jgCourseAll&)>;
     for (const QString& b : classes) {
         const Pred ofClass = [&](const jgCourseAll& l) { return l.banji == b; };
@@ -295,7 +298,7 @@ TEST(CourseAllSetModel, OrdersFindersAndCountsAgreeWithTheLiteralModel) {
             for (const jgCourseAll& l : model.banji)
                 if (l.banji == b && l.subject == s) want.Insert(l.ts);
             EXPECT_EQ(got, want);
-            for (int day = 0; day <= 4; ++day) {
+            for (int day = 0; day <= q.lastDay; ++day) {
                 const Pred onDay = [&](const jgCourseAll& l) {
                     return l.banji == b && l.subject == s && l.ts.day == day;
                 };
@@ -411,6 +414,51 @@ TEST(CourseAllSetModel, OrdersFindersAndCountsAgreeWithTheLiteralModel) {
         EXPECT_EQ(set.LocateInJiaoshiBanjiOrder(l),
                   ModelSet::Locate(model.room, &jgCourseAll::JiaoshiBanji, l));
     }
+}
+
+TEST(CourseAllSetModel, OrdersFindersAndCountsAgreeWithTheLiteralModel) {
+    std::mt19937 rng(20240601);
+    ModelQueries q;
+    q.classes = {S("00101"), S("00102"), S("00201"), S("a"), S("B"), S("none")};
+    q.teachers = {S(""), S("0001"), S("0002"), S("0003"), S("0010"), S("none")};
+    q.subjects = {S("001"), S("002"), S("003"), S("010"), S("none")};
+    q.rooms = {S(""), S("00101"), S("00102"), S("none")};
+    for (int day = 0; day <= 4; ++day)
+        for (int part = 0; part <= 3; ++part)
+            for (int period = 1; period <= 4; ++period) q.cells.emplace_back(day, period, part);
+    ExpectAgreesWithLiteralModel(RandomLessons(rng, 301), q);
+}
+
+// Texts arriving in no particular ordinal order (each new one may rank before those already held),
+// and cells beyond the counted ones (days 8 and above, parts of day 4 and above), which the queries
+// answer by searching.
+TEST(CourseAllSetModel, UnorderedTextsAndUncountedCellsAgreeWithTheLiteralModel) {
+    std::mt19937 rng(20261216);
+    auto pick = [&](int k) { return static_cast<int>(rng() % static_cast<unsigned>(k)); };
+    ModelQueries q;
+    q.classes = {S("初一2班"), S("z"), S("初一1班"), S("A"), S(""), S("无")};
+    q.teachers = {S("王"), S(""), S("李老师"), S("b"), S("李"), S("无")};
+    q.subjects = {S("语文"), S("数学"), S("a"), S("英语"), S("无")};
+    q.rooms = {S("室2"), S(""), S("室1"), S("无")};
+    for (Timeslice ts : {Timeslice(1, 2, 1), Timeslice(7, 9, 3), Timeslice(8, 1, 1), Timeslice(9, 3, 2),
+                         Timeslice(2, 1, 4), Timeslice(3, 2, 7), Timeslice(0, 9, 0), Timeslice(12, 9, 9)})
+        q.cells.push_back(ts);
+    q.lastDay = 12;
+    std::vector<jgCourseAll> lessons;
+    for (int i = 0; i < 211; ++i) {
+        const Timeslice ts = q.cells[static_cast<size_t>(pick(static_cast<int>(q.cells.size())))];
+        jgCourseAll l;
+        l.banji = q.classes[static_cast<size_t>(pick(5))];
+        l.subject = q.subjects[static_cast<size_t>(pick(4))];
+        l.teacher = q.teachers[static_cast<size_t>(pick(5))];
+        l.JiaoshiBanji = q.rooms[static_cast<size_t>(pick(3))];
+        l.type = pick(7);
+        l.ds = pick(3);
+        l.ts = ts;
+        l.id = QString::number(10000 + i * 10 % 211).rightJustified(5, u'0');
+        lessons.push_back(l);
+    }
+    ExpectAgreesWithLiteralModel(lessons, q);
 }
 
 // ---------------------------------------------------------------------------------------------------
