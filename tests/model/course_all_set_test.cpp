@@ -928,3 +928,42 @@ TEST(CourseAllSet, AssignGivesTheOrdersOfInsertingOneByOne) {
 
 }  // namespace
 }  // namespace quorvan
+
+namespace quorvan {
+namespace {
+
+// Adding a batch merges it into each order; the orders, the ties with lessons already held and within
+// the batch, repeated ids, reused slots and the per-cell counts must be those of inserting one by one.
+TEST(CourseAllSet, InsertManyGivesTheOrdersOfInsertingOneByOne) {
+    std::mt19937 rng(20261217);
+    std::vector<jgCourseAll> lessons = RandomLessons(rng, 300);
+    for (size_t i = 0; i < lessons.size(); ++i) {
+        if (i % 4 == 0) lessons[i].id = lessons[i / 3].id;
+        lessons[i].other_id = QString::number(i);
+    }
+    const std::vector<jgCourseAll> held(lessons.begin(), lessons.begin() + 120);
+    std::vector<jgCourseAll> batch(lessons.begin() + 120, lessons.end());
+    batch.push_back(Lesson("00000", "新班", "新科", "新师", 101));  // texts the set has not seen
+
+    CourseAllSet one = SetOf(held);
+    CourseAllSet many = SetOf(held);
+    for (int i = 0; i < 10; ++i) {  // freed slots are reused by both
+        one.RemoveById(held[static_cast<size_t>(i * 7)]);
+        many.RemoveById(held[static_cast<size_t>(i * 7)]);
+    }
+    for (const jgCourseAll& l : batch) one.Insert(l);
+    many.InsertMany(batch);
+    many.InsertMany({});
+    ASSERT_EQ(many.Count(), one.Count());
+    for (Order o : {Order::kBanji, Order::kTeacher, Order::kSubject, Order::kId, Order::kRoom})
+        EXPECT_EQ(Lessons(many, o), Lessons(one, o)) << static_cast<int>(o);
+    for (const jgCourseAll& l : lessons) {
+        EXPECT_EQ(many.CountSubjectAt(l.subject, l.ts), one.CountSubjectAt(l.subject, l.ts));
+        EXPECT_EQ(many.HasTeacherAt(l.teacher, l.ts), one.HasTeacherAt(l.teacher, l.ts));
+        EXPECT_EQ(many.HasBanjiSubjectOnDay(l.banji, l.subject, l.ts.day),
+                  one.HasBanjiSubjectOnDay(l.banji, l.subject, l.ts.day));
+    }
+}
+
+}  // namespace
+}  // namespace quorvan
