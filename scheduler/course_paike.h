@@ -17,6 +17,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -499,9 +500,27 @@ class CoursePaike {
     EngineRandom random_;
     bool idsExhausted_ = false;
     XuankeRulesMemo xuankeMemo_;
-    mutable QHash<QString, BanjiRulesInUse> banjiRulesMemo_;
-    mutable QHash<QString, TeacherRulesInUse> teacherRulesMemo_;
-    mutable QHash<QString, QHash<QString, SubjectRulesInUse>> subjectRulesMemo_;
+    // The class, teacher and subject texts the rule look-ups met, numbered densely as met: the rules in
+    // use are kept by number, read once per run.
+    class RuleTexts {
+      public:
+        int32_t Number(const QString& text);
+        void Clear();
+
+      private:
+        void Grow();
+
+        std::vector<int32_t> table_;  // open addressing, a power of two long, -1 where empty
+        std::vector<QString> texts_;  // by number
+        std::vector<uint32_t> hashes_;
+    };
+    mutable RuleTexts ruleTexts_;
+    mutable std::vector<int32_t> banjiRulesAt_;  // by text number: index in banjiRules_, -1 unread
+    mutable std::vector<int32_t> teacherRulesAt_;
+    mutable std::vector<std::vector<int32_t>> subjectRulesAt_;  // by class number, then subject number
+    mutable std::deque<BanjiRulesInUse> banjiRules_;  // a deque: the references handed out stay valid
+    mutable std::deque<TeacherRulesInUse> teacherRules_;
+    mutable std::deque<SubjectRulesInUse> subjectRules_;
     mutable std::vector<SubjectLimits> subjectLimits_;
     mutable std::vector<TeacherLimits> teacherLimits_;
     mutable std::vector<int16_t> cellOfCode_;  // school cell index by cell code; built when first asked
