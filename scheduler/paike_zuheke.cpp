@@ -19,17 +19,29 @@ int CoursePaike::ZuhekeFits(const jgzuheke& course, Timeslice ts, QList<jgCourse
         if (!member.jiaoshi.isEmpty()) {
             const int first = FindRoomOfKindFirst(roomTable, member.jiaoshi);
             const int last = FindRoomOfKindLast(roomTable, member.jiaoshi);
-            QList<STRING_INT> order;
-            for (int i = first; i >= 0 && i <= last; ++i)
-                order.append({roomTable.ByKind()[i].id, draw ? NextRandom() : 0});
-            if (draw) SortByKeyDescending(order);
-            for (const STRING_INT& candidate : order) {
-                const QString& id = candidate.id;
-                if (id.isEmpty() || placed.HasJiaoshiBanjiAt(id, ts) || !check.IsChangdiSlotOpen(id, ts) ||
-                    chosen.contains(id) || roomTable.GetById(id).num < member.renshu)
-                    continue;
-                room = id;
-                break;
+            auto usable = [&](const QString& id) {
+                return !id.isEmpty() && !placed.HasJiaoshiBanjiAt(id, ts) &&
+                       check.IsChangdiSlotOpen(id, ts) && !chosen.contains(id) &&
+                       roomTable.GetById(id).num >= member.renshu;
+            };
+            if (draw) {
+                QList<STRING_INT> order;
+                for (int i = first; i >= 0 && i <= last; ++i)
+                    order.append({roomTable.ByKind()[i].id, NextRandom()});
+                SortByKeyDescending(order);
+                for (const STRING_INT& candidate : order) {
+                    if (!usable(candidate.id)) continue;
+                    room = candidate.id;
+                    break;
+                }
+            } else {
+                // Undrawn, the rooms are tried in the kind's order: no list is needed.
+                for (int i = first; i >= 0 && i <= last; ++i) {
+                    const QString& id = roomTable.ByKind()[i].id;
+                    if (!usable(id)) continue;
+                    room = id;
+                    break;
+                }
             }
             if (room.isEmpty()) return 0;
             chosen.append(room);
