@@ -462,7 +462,11 @@ class CoursePaike {
     void PlaceDanshuangkePass(Band band, int adjoin);
 
     // Combined courses. `draw` chooses rooms in random order; without it in the kind order (scoring).
-    int ZuhekeFits(const jgzuheke& course, Timeslice ts, QList<jgCourseAll>* lessons, Band band, bool draw);
+    // `planned`, when given, holds ZuhekePlanned(course): the grade plan's answers read once.
+    int ZuhekeFits(const jgzuheke& course, Timeslice ts, QList<jgCourseAll>* lessons, Band band, bool draw,
+                   const std::vector<char>* planned = nullptr);
+    // Whether the grade plan holds each class with each member's subject, by member then class.
+    std::vector<char> ZuhekePlanned(const jgzuheke& course) const;
     void BuildZuhekeList(const jgzuheke& course, int parts, QList<TIMESLICE_INT>& list);
     // Counts n placed cells of the course: the run's placed count, the work table and the course.
     void LowerZuheke(jgzuheke& course, int n);
