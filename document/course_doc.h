@@ -425,6 +425,11 @@ class CCourseDoc {
     // AddCourse of each lesson in order (notify 0, allocate 1), then 121 once on notify. False when a
     // lesson could not be placed.
     bool AddCourses(const QList<jgCourseAll>& lessons, int notify, QString* message = nullptr);
+    // Places, keeping their ids, the lessons of `lessons` (id order) whose ids the added-lessons set
+    // lacks, as AddCourse (notify 0, allocate 0) of each in turn would, with the lesson sets sorted
+    // once; then 121 once on notify. Returns how many were placed. `lessons` may be a set of this
+    // document.
+    int AddCoursesKeepingIds(const CourseAllSet& lessons, int notify);
     // Puts back a lesson a trial move took away, without a hint: as AddCourse (notify 0, allocate 0);
     // a lesson without an id, which AddCourse skips, goes back all the same. The added-lessons set
     // holds it again exactly when `was_added`.

@@ -3,8 +3,10 @@
 // kind together, the class / teacher / room locks and the copy of a group to other cells.
 
 #include <QList>
+#include <QSet>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "document/course_doc.h"
 #include "document/view_hints.h"
@@ -104,6 +106,29 @@ bool CCourseDoc::AddCourse(int notify, int allocate, jgCourseAll lesson, QString
     if (saved_.CourseAll.FindById(lesson.id) < 0) added_courses_.Insert(lesson);
     Announce(notify, kHintCoursesAdded);
     return true;
+}
+
+int CCourseDoc::AddCoursesKeepingIds(const CourseAllSet& lessons, int notify) {
+    std::vector<jgCourseAll> placed;
+    std::vector<jgCourseAll> added;
+    QSet<QString> addedIds;  // the ids the added-lessons set gains here
+    for (int i = 0; i < lessons.Count(); ++i) {
+        jgCourseAll lesson = lessons.GetAtInIdOrder(i);
+        if (lesson.id.isEmpty() || added_courses_.FindById(lesson.id) >= 0 || addedIds.contains(lesson.id))
+            continue;
+        if (saved_.CourseAll.FindById(lesson.id) < 0) {
+            addedIds.insert(lesson.id);
+            added.push_back(lesson);
+        }
+        placed.push_back(std::move(lesson));
+    }
+    if (!placed.empty()) {
+        current_.CourseAll.InsertMany(placed);
+        added_courses_.InsertMany(added);
+        SetModifiedFlag();
+    }
+    Announce(notify, kHintCoursesAdded);
+    return static_cast<int>(placed.size());
 }
 
 void CCourseDoc::PutBackCourse(const jgCourseAll& lesson, bool was_added) {

@@ -407,22 +407,45 @@ void CourseAllSet::Assign(std::vector<jgCourseAll> lessons) {
     keys_.reserve(lessons_.size());
     for (const jgCourseAll& l : lessons_) keys_.push_back(KeysOf(l));
     const int32_t n = static_cast<int32_t>(lessons_.size());
-    const OrderKeys o = Keyed();
-    // Insert puts a lesson before its equals in every order: equal keys stand newest first, which a
-    // stable sort of the slots taken newest first gives.
+    for (int32_t slot = 0; slot < n; ++slot) TallyCells(slot, 1);
     Order newestFirst(n);
     for (int32_t i = 0; i < n; ++i) newestFirst[i] = n - 1 - i;
-    auto sorted = [&](auto compare) {
-        Order order = newestFirst;
-        std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return compare(a, b) < 0; });
-        return order;
+    MergeIntoOrders(newestFirst);
+}
+
+void CourseAllSet::InsertMany(const std::vector<jgCourseAll>& lessons) {
+    const qsizetype n = static_cast<qsizetype>(lessons.size());
+    if (n == 0) return;
+    Order newestFirst(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const int32_t slot = Store(lessons[static_cast<size_t>(i)]);
+        TallyCells(slot, 1);
+        newestFirst[n - 1 - i] = slot;
+    }
+    MergeIntoOrders(newestFirst);
+}
+
+void CourseAllSet::MergeIntoOrders(const Order& newestFirst) {
+    const OrderKeys o = Keyed();
+    // Insert puts a lesson before its equals in every order: equal keys stand newest first, which a
+    // stable sort of the new slots taken newest first gives, merged in before the equal keys held.
+    auto merge = [&](Order& order, auto compare) {
+        Order added = newestFirst;
+        auto less = [&](int32_t a, int32_t b) { return compare(a, b) < 0; };
+        std::stable_sort(added.begin(), added.end(), less);
+        if (order.isEmpty()) {
+            order = std::move(added);
+            return;
+        }
+        Order merged(order.size() + added.size());
+        std::merge(added.cbegin(), added.cend(), order.cbegin(), order.cend(), merged.begin(), less);
+        order = std::move(merged);
     };
-    id_ = sorted([&](int32_t a, int32_t b) { return Cmp(L(a).id, L(b).id); });
-    room_ = sorted([&](int32_t a, int32_t b) { return o.Room(K(a), K(b)); });
-    banji_ = sorted([&](int32_t a, int32_t b) { return o.Banji(K(a), K(b)); });
-    teacher_ = sorted([&](int32_t a, int32_t b) { return o.Teacher(K(a), K(b)); });
-    subject_ = sorted([&](int32_t a, int32_t b) { return o.Subject(K(a), K(b)); });
-    for (int32_t slot = 0; slot < n; ++slot) TallyCells(slot, 1);
+    merge(id_, [&](int32_t a, int32_t b) { return Cmp(L(a).id, L(b).id); });
+    merge(room_, [&](int32_t a, int32_t b) { return o.Room(K(a), K(b)); });
+    merge(banji_, [&](int32_t a, int32_t b) { return o.Banji(K(a), K(b)); });
+    merge(teacher_, [&](int32_t a, int32_t b) { return o.Teacher(K(a), K(b)); });
+    merge(subject_, [&](int32_t a, int32_t b) { return o.Subject(K(a), K(b)); });
 }
 
 int CourseAllSet::FindIdSlotIndex(const QString& id) const {

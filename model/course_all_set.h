@@ -43,6 +43,9 @@ class CourseAllSet {
     // Replaces the lessons by these, in the orders inserting them one by one would give, with each order
     // sorted once: linear-logarithmic however many lessons a file holds.
     void Assign(std::vector<jgCourseAll> lessons);
+    // Adds copies of the lessons, in the orders inserting them one by one in turn would give, with
+    // each order merged once with the new lessons sorted: linear in the lessons held.
+    void InsertMany(const std::vector<jgCourseAll>& lessons);
     // Removes the stored lesson with the lesson's id (the one FindById finds) from every order.
     bool RemoveById(const jgCourseAll& lesson);
     // Replaces the stored lesson with the lesson's id by the given lesson, re-sorted.
@@ -261,6 +264,8 @@ class CourseAllSet {
     const SlotKeys& K(int32_t slot) const { return keys_[static_cast<size_t>(slot)]; }
     jgCourseAll At(const Order& order, int index) const;
     int32_t Store(const jgCourseAll& lesson);
+    // Sorts the stored, counted slots (newest first) into every order, before the equal keys there.
+    void MergeIntoOrders(const Order& newestFirst);
     // Index in `id_` (ascending storage) of the lesson FindById finds, -1 when absent.
     int FindIdSlotIndex(const QString& id) const;
 

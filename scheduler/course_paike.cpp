@@ -143,33 +143,15 @@ void CoursePaike::ResetBestResult() {
     best_courses.RemoveAll();
 }
 
-namespace {
-
-// Adds every lesson of `lessons` (id order) whose id the target's added lessons lack, keeping its id.
-int CopyLessonsInto(CCourseDoc& target, const CourseAllSet& lessons) {
-    int added = 0;
-    for (int i = 0; i < lessons.Count(); ++i) {
-        const jgCourseAll lesson = lessons.GetAtInIdOrder(i);
-        if (target.added_courses.FindById(lesson.id) >= 0) continue;
-        if (target.AddCourse(0, 0, lesson)) ++added;
-    }
-    target.UpdateAllViews(kHintCoursesAdded);
-    return added;
-}
-
-}  // namespace
-
 int CoursePaike::SaveThisResult(CCourseDoc& target) {
-    const CourseAllSet lessons = doc->added_courses;
-    const int added = CopyLessonsInto(target, lessons);
+    const int added = target.AddCoursesKeepingIds(doc->added_courses, 1);
     LoadFromDocument(target);
     ResetBestResult();
     return added;
 }
 
 int CoursePaike::SaveBestResult(CCourseDoc& target) {
-    const CourseAllSet lessons = best_courses;
-    const int added = CopyLessonsInto(target, lessons);
+    const int added = target.AddCoursesKeepingIds(best_courses, 1);
     LoadFromDocument(target);
     ResetBestResult();
     return added;

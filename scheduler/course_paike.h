@@ -17,6 +17,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -461,7 +462,11 @@ class CoursePaike {
     void PlaceDanshuangkePass(Band band, int adjoin);
 
     // Combined courses. `draw` chooses rooms in random order; without it in the kind order (scoring).
-    int ZuhekeFits(const jgzuheke& course, Timeslice ts, QList<jgCourseAll>* lessons, Band band, bool draw);
+    // `planned`, when given, holds ZuhekePlanned(course): the grade plan's answers read once.
+    int ZuhekeFits(const jgzuheke& course, Timeslice ts, QList<jgCourseAll>* lessons, Band band, bool draw,
+                   const std::vector<char>* planned = nullptr);
+    // Whether the grade plan holds each class with each member's subject, by member then class.
+    std::vector<char> ZuhekePlanned(const jgzuheke& course) const;
     void BuildZuhekeList(const jgzuheke& course, int parts, QList<TIMESLICE_INT>& list);
     // Counts n placed cells of the course: the run's placed count, the work table and the course.
     void LowerZuheke(jgzuheke& course, int n);
@@ -499,9 +504,27 @@ class CoursePaike {
     EngineRandom random_;
     bool idsExhausted_ = false;
     XuankeRulesMemo xuankeMemo_;
-    mutable QHash<QString, BanjiRulesInUse> banjiRulesMemo_;
-    mutable QHash<QString, TeacherRulesInUse> teacherRulesMemo_;
-    mutable QHash<QString, QHash<QString, SubjectRulesInUse>> subjectRulesMemo_;
+    // The class, teacher and subject texts the rule look-ups met, numbered densely as met: the rules in
+    // use are kept by number, read once per run.
+    class RuleTexts {
+      public:
+        int32_t Number(const QString& text);
+        void Clear();
+
+      private:
+        void Grow();
+
+        std::vector<int32_t> table_;  // open addressing, a power of two long, -1 where empty
+        std::vector<QString> texts_;  // by number
+        std::vector<uint32_t> hashes_;
+    };
+    mutable RuleTexts ruleTexts_;
+    mutable std::vector<int32_t> banjiRulesAt_;  // by text number: index in banjiRules_, -1 unread
+    mutable std::vector<int32_t> teacherRulesAt_;
+    mutable std::vector<std::vector<int32_t>> subjectRulesAt_;  // by class number, then subject number
+    mutable std::deque<BanjiRulesInUse> banjiRules_;  // a deque: the references handed out stay valid
+    mutable std::deque<TeacherRulesInUse> teacherRules_;
+    mutable std::deque<SubjectRulesInUse> subjectRules_;
     mutable std::vector<SubjectLimits> subjectLimits_;
     mutable std::vector<TeacherLimits> teacherLimits_;
     mutable std::vector<int16_t> cellOfCode_;  // school cell index by cell code; built when first asked

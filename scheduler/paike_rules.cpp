@@ -70,20 +70,80 @@ TeacherRulesInUse CoursePaike::TeacherRulesFor(const QString& teacher) const {
     return use;
 }
 
+namespace {
+
+// FNV-1a over the UTF-16 code units: the texts are short names.
+uint32_t RuleTextHash(const QString& text) {
+    uint32_t h = 2166136261u;
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) h = (h ^ p[i]) * 16777619u;
+    return h;
+}
+
+// The slot of `number` in a by-number table, the table grown with -1 (unread) as needed.
+int32_t& RuleSlot(std::vector<int32_t>& at, int32_t number) {
+    const size_t n = static_cast<size_t>(number);
+    if (n >= at.size()) at.resize(n + 1, -1);
+    return at[n];
+}
+
+}  // namespace
+
+int32_t CoursePaike::RuleTexts::Number(const QString& text) {
+    if (table_.empty()) table_.assign(64, -1);
+    const uint32_t hash = RuleTextHash(text);
+    const size_t mask = table_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const int32_t n = table_[i];
+        if (n < 0) {
+            const int32_t number = static_cast<int32_t>(texts_.size());
+            texts_.push_back(text);
+            hashes_.push_back(hash);
+            table_[i] = number;
+            if (texts_.size() * 2 > table_.size()) Grow();
+            return number;
+        }
+        const size_t k = static_cast<size_t>(n);
+        if (hashes_[k] == hash && texts_[k] == text) return n;
+    }
+}
+
+void CoursePaike::RuleTexts::Grow() {
+    table_.assign(table_.size() * 2, -1);
+    const size_t mask = table_.size() - 1;
+    for (size_t k = 0; k < texts_.size(); ++k) {
+        size_t i = hashes_[k] & mask;
+        while (table_[i] >= 0) i = (i + 1) & mask;
+        table_[i] = static_cast<int32_t>(k);
+    }
+}
+
+void CoursePaike::RuleTexts::Clear() {
+    table_.clear();
+    texts_.clear();
+    hashes_.clear();
+}
+
 const BanjiRulesInUse& CoursePaike::BanjiRulesOf(const QString& banji) const {
-    auto it = banjiRulesMemo_.constFind(banji);
-    if (it == banjiRulesMemo_.constEnd()) it = banjiRulesMemo_.insert(banji, BanjiRulesFor(banji));
-    return *it;
+    const int32_t number = ruleTexts_.Number(banji);
+    int32_t at = RuleSlot(banjiRulesAt_, number);
+    if (at < 0) {
+        banjiRules_.push_back(BanjiRulesFor(banji));
+        at = RuleSlot(banjiRulesAt_, number) = static_cast<int32_t>(banjiRules_.size()) - 1;
+    }
+    return banjiRules_[static_cast<size_t>(at)];
 }
 
 const TeacherRulesInUse& CoursePaike::TeacherRulesOf(const QString& teacher) const {
-    auto it = teacherRulesMemo_.constFind(teacher);
-    if (it == teacherRulesMemo_.constEnd()) {
+    const int32_t number = ruleTexts_.Number(teacher);
+    int32_t at = RuleSlot(teacherRulesAt_, number);
+    if (at < 0) {
         TeacherRulesInUse use = TeacherRulesFor(teacher);
         use.limits = ReadTeacherLimits(teacher, use);
-        it = teacherRulesMemo_.insert(teacher, use);
+        teacherRules_.push_back(use);
+        at = RuleSlot(teacherRulesAt_, number) = static_cast<int32_t>(teacherRules_.size()) - 1;
     }
-    return *it;
+    return teacherRules_[static_cast<size_t>(at)];
 }
 
 int CoursePaike::ReadTeacherLimits(const QString& teacher, const TeacherRulesInUse& use) const {
@@ -130,14 +190,17 @@ int CoursePaike::ReadTeacherLimits(const QString& teacher, const TeacherRulesInU
 }
 
 const SubjectRulesInUse& CoursePaike::SubjectRulesOf(const QString& banji, const QString& subject) const {
-    QHash<QString, SubjectRulesInUse>& ofClass = subjectRulesMemo_[banji];
-    auto it = ofClass.constFind(subject);
-    if (it == ofClass.constEnd()) {
+    const size_t ofClass = static_cast<size_t>(ruleTexts_.Number(banji));
+    const int32_t ofSubject = ruleTexts_.Number(subject);
+    if (ofClass >= subjectRulesAt_.size()) subjectRulesAt_.resize(ofClass + 1);
+    int32_t at = RuleSlot(subjectRulesAt_[ofClass], ofSubject);
+    if (at < 0) {
         SubjectRulesInUse use = SubjectRulesFor(banji, subject);
         use.limits = ReadSubjectLimits(banji, subject, use);
-        it = ofClass.insert(subject, use);
+        subjectRules_.push_back(use);
+        at = RuleSlot(subjectRulesAt_[ofClass], ofSubject) = static_cast<int32_t>(subjectRules_.size()) - 1;
     }
-    return *it;
+    return subjectRules_[static_cast<size_t>(at)];
 }
 
 int CoursePaike::SchoolCellIndex(const Timeslice& ts) const {
@@ -207,9 +270,13 @@ int CoursePaike::SubjectTag(const QString& banji, const QString& subject, const 
 
 void CoursePaike::ForgetRulesInUse() {
     xuankeMemo_.valid = false;
-    banjiRulesMemo_.clear();
-    teacherRulesMemo_.clear();
-    subjectRulesMemo_.clear();
+    ruleTexts_.Clear();
+    banjiRulesAt_.clear();
+    teacherRulesAt_.clear();
+    subjectRulesAt_.clear();
+    banjiRules_.clear();
+    teacherRules_.clear();
+    subjectRules_.clear();
     subjectLimits_.clear();
     teacherLimits_.clear();
     cellOfCode_.clear();

@@ -7,29 +7,53 @@
 
 namespace quorvan {
 
+std::vector<char> CoursePaike::ZuhekePlanned(const jgzuheke& course) const {
+    const GradeXuankeTable& plan = Cur().tables.GradeXuanke;
+    std::vector<char> planned;
+    planned.reserve(static_cast<size_t>(course.kecheng.size() * course.banji.size()));
+    for (const jgzuheke_kecheng& member : course.kecheng) {
+        for (const jgzuheke_banji& banji : course.banji)
+            planned.push_back(FindGradeXuanke(plan, banji.banji, member.subject) >= 0 ? 1 : 0);
+    }
+    return planned;
+}
+
 int CoursePaike::ZuhekeFits(const jgzuheke& course, Timeslice ts, QList<jgCourseAll>* lessons, Band band,
-                            bool draw) {
+                            bool draw, const std::vector<char>* planned) {
     if (lessons) lessons->clear();
     const DocTables& tables = Cur().tables;
     const CourseAllSet& placed = Cur().CourseAll;
     const JiaoshiBanjiTable& roomTable = tables.JiaoshiBanjiInfo;
     QList<QString> chosen;  // the rooms of the earlier members at this cell
+    size_t pair = 0;        // member and class, as ZuhekePlanned lists them
     for (const jgzuheke_kecheng& member : course.kecheng) {
         QString room;
         if (!member.jiaoshi.isEmpty()) {
             const int first = FindRoomOfKindFirst(roomTable, member.jiaoshi);
             const int last = FindRoomOfKindLast(roomTable, member.jiaoshi);
-            QList<STRING_INT> order;
-            for (int i = first; i >= 0 && i <= last; ++i)
-                order.append({roomTable.ByKind()[i].id, draw ? NextRandom() : 0});
-            if (draw) SortByKeyDescending(order);
-            for (const STRING_INT& candidate : order) {
-                const QString& id = candidate.id;
-                if (id.isEmpty() || placed.HasJiaoshiBanjiAt(id, ts) || !check.IsChangdiSlotOpen(id, ts) ||
-                    chosen.contains(id) || roomTable.GetById(id).num < member.renshu)
-                    continue;
-                room = id;
-                break;
+            auto usable = [&](const QString& id) {
+                return !id.isEmpty() && !placed.HasJiaoshiBanjiAt(id, ts) &&
+                       check.IsChangdiSlotOpen(id, ts) && !chosen.contains(id) &&
+                       roomTable.GetById(id).num >= member.renshu;
+            };
+            if (draw) {
+                QList<STRING_INT> order;
+                for (int i = first; i >= 0 && i <= last; ++i)
+                    order.append({roomTable.ByKind()[i].id, NextRandom()});
+                SortByKeyDescending(order);
+                for (const STRING_INT& candidate : order) {
+                    if (!usable(candidate.id)) continue;
+                    room = candidate.id;
+                    break;
+                }
+            } else {
+                // Undrawn, the rooms are tried in the kind's order: no list is needed.
+                for (int i = first; i >= 0 && i <= last; ++i) {
+                    const QString& id = roomTable.ByKind()[i].id;
+                    if (!usable(id)) continue;
+                    room = id;
+                    break;
+                }
             }
             if (room.isEmpty()) return 0;
             chosen.append(room);
@@ -42,7 +66,10 @@ int CoursePaike::ZuhekeFits(const jgzuheke& course, Timeslice ts, QList<jgCourse
         if (band != Band::kDaytime && !check.SubjectQuanxiaoOk(member.subject, ts, 0)) return 0;
         for (const jgzuheke_banji& banji : course.banji) {
             if (placed.HasBanjiAt(banji.banji, ts) || !BanjiRulesOk(banji.banji, ts)) return 0;
-            if (FindGradeXuanke(tables.GradeXuanke, banji.banji, member.subject) < 0) continue;
+            const bool inPlan = planned
+                                    ? (*planned)[pair++] != 0
+                                    : FindGradeXuanke(tables.GradeXuanke, banji.banji, member.subject) >= 0;
+            if (!inPlan) continue;
             if (!SubjectRulesOk(banji.banji, member.subject, ts, true, band == Band::kDaytime)) return 0;
             if (!lessons) continue;
             jgCourseAll lesson;
@@ -241,9 +268,10 @@ void CoursePaike::PlaceZuhekePass(Band band) {
         scored.clear();
         for (const jgzuheke_id& id : queue.Ids()) {
             const jgzuheke course = GetCombinedCourse(queue, id.id);
+            const std::vector<char> planned = ZuhekePlanned(course);
             int count = 0;
             for (const Timeslice& ts : SchoolCells()) {
-                if (InParts(parts, ts)) count += ZuhekeFits(course, ts, nullptr, band, false);
+                if (InParts(parts, ts)) count += ZuhekeFits(course, ts, nullptr, band, false, &planned);
             }
             scored.append({course, course.num > 0 ? static_cast<double>(count) / course.num : count});
             if (Stopped()) return;

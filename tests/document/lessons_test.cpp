@@ -5,6 +5,8 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "document/course_doc.h"
@@ -113,6 +115,59 @@ TEST(AddCourse, WithoutIdNeedsAllocation) {
     EXPECT_EQ(Ids(doc.current.CourseAll), L({"00002", "00001", "00000"}));
     EXPECT_EQ(Stored(doc, "00001").banji, Q("00101"));
     EXPECT_EQ(rec.Hints(), Hints{121});
+}
+
+// The scheduler's copy of its results: the lessons whose ids the added-lessons set lacks are placed
+// with their ids as one AddCourse each would place them, ties and repeated ids included.
+TEST(AddCourse, BatchKeepingIdsMatchesOneByOne) {
+    CourseAllSet source;
+    const char* ids[] = {"00009", "00008", "00007", "00007", "00005", "00004", "00004", "00003", ""};
+    for (int i = 0; i < 9; ++i) {
+        jgCourseAll l = Ordinary(ids[i], i % 2 ? "00101" : "00102", i % 3 ? kLessonsMon1 : kLessonsMon2);
+        l.other_id = QString::number(i);  // tells equal-keyed lessons apart
+        source.Insert(l);
+    }
+    auto prepared = [] {
+        auto doc = std::make_unique<CCourseDoc>();
+        doc->MutableSaved().CourseAll.Insert(Ordinary("00004"));  // in the baseline: not an added lesson
+        doc->MutableCurrent().CourseAll.Insert(Ordinary("00002"));
+        EXPECT_TRUE(doc->AddCourse(0, 0, Ordinary("00008", "00102", kLessonsMon2)));  // skipped below
+        EXPECT_TRUE(doc->AddCourse(0, 0, Ordinary("00001", "00101")));
+        doc->SetModifiedFlag(false);
+        return doc;
+    };
+    auto one = prepared();
+    int oneCount = 0;
+    for (int i = 0; i < source.Count(); ++i) {
+        const jgCourseAll l = source.GetAtInIdOrder(i);
+        if (one->added_courses.FindById(l.id) < 0 && one->AddCourse(0, 0, l)) ++oneCount;
+    }
+    auto batch = prepared();
+    HintRecorder rec(*batch);
+    EXPECT_EQ(batch->AddCoursesKeepingIds(source, 1), oneCount);
+    // Neither "00008", held, nor the second "00007", nor the lesson without id; "00004", in the
+    // baseline, twice.
+    EXPECT_EQ(oneCount, 6);
+    EXPECT_EQ(rec.Hints(), Hints{121});
+    EXPECT_TRUE(batch->IsModified());
+    for (auto [a, b] : {std::pair{&one->current.CourseAll, &batch->current.CourseAll},
+                        std::pair{&one->added_courses, &batch->added_courses}}) {
+        ASSERT_EQ(a->Count(), b->Count());
+        for (int i = 0; i < a->Count(); ++i) {
+            EXPECT_EQ(a->GetAtInIdOrder(i), b->GetAtInIdOrder(i)) << i;
+            EXPECT_EQ(a->GetAtInBanjiOrder(i), b->GetAtInBanjiOrder(i)) << i;
+            EXPECT_EQ(a->GetAtInTeacherOrder(i), b->GetAtInTeacherOrder(i)) << i;
+            EXPECT_EQ(a->GetAtInSubjectOrder(i), b->GetAtInSubjectOrder(i)) << i;
+            EXPECT_EQ(a->GetAtInJiaoshiBanjiOrder(i), b->GetAtInJiaoshiBanjiOrder(i)) << i;
+        }
+    }
+
+    // Nothing to place: nothing changes, the hint still goes out.
+    auto empty = prepared();
+    HintRecorder none(*empty);
+    EXPECT_EQ(empty->AddCoursesKeepingIds(CourseAllSet(), 1), 0);
+    EXPECT_FALSE(empty->IsModified());
+    EXPECT_EQ(none.Hints(), Hints{121});
 }
 
 TEST(LockRule, StoredLockDecidesUnlessForced) {

@@ -907,23 +907,62 @@ TEST(CourseAllSetBlock, DamagedAndEmptyBlocks) {
 namespace quorvan {
 namespace {
 
+// Random lessons of which every `every`-th takes the id of the one at its index divided by `back`
+// (repeated ids keep their places too), each with its index as other_id, which tells equal-keyed
+// lessons apart.
+std::vector<jgCourseAll> LessonsWithRepeatedIds(std::mt19937& rng, int n, size_t every, size_t back) {
+    std::vector<jgCourseAll> lessons = RandomLessons(rng, n);
+    for (size_t i = 0; i < lessons.size(); ++i) {
+        if (i % every == 0) lessons[i].id = lessons[i / back].id;
+        lessons[i].other_id = QString::number(i);
+    }
+    return lessons;
+}
+
+void ExpectSameOrders(const CourseAllSet& a, const CourseAllSet& b) {
+    ASSERT_EQ(a.Count(), b.Count());
+    for (Order o : {Order::kBanji, Order::kTeacher, Order::kSubject, Order::kId, Order::kRoom})
+        EXPECT_EQ(Lessons(a, o), Lessons(b, o)) << static_cast<int>(o);
+}
+
 // Filling the set at once sorts each order once; the orders, ties and repeated ids included, must be
 // those of inserting the lessons one by one.
 TEST(CourseAllSet, AssignGivesTheOrdersOfInsertingOneByOne) {
     std::mt19937 rng(20261216);
-    std::vector<jgCourseAll> lessons = RandomLessons(rng, 400);
-    for (size_t i = 0; i < lessons.size(); ++i) {
-        if (i % 3 == 0) lessons[i].id = lessons[i / 2].id;  // repeated ids keep their places too
-        lessons[i].other_id = QString::number(i);           // tells equal-keyed lessons apart
-    }
+    const std::vector<jgCourseAll> lessons = LessonsWithRepeatedIds(rng, 400, 3, 2);
     const CourseAllSet inserted = SetOf(lessons);
     CourseAllSet assigned;
     assigned.Insert(Lesson("99999", "x", "y", "z", 111));  // replaced, not kept
     assigned.Assign(lessons);
-    ASSERT_EQ(assigned.Count(), inserted.Count());
-    for (Order o : {Order::kBanji, Order::kTeacher, Order::kSubject, Order::kId, Order::kRoom})
-        EXPECT_EQ(Lessons(assigned, o), Lessons(inserted, o)) << static_cast<int>(o);
+    ExpectSameOrders(assigned, inserted);
     EXPECT_EQ(assigned.FindById(lessons[3].id), inserted.FindById(lessons[3].id));
+}
+
+// Adding a batch merges it into each order; the orders, the ties with lessons already held and within
+// the batch, repeated ids, reused slots and the per-cell counts must be those of inserting one by one.
+TEST(CourseAllSet, InsertManyGivesTheOrdersOfInsertingOneByOne) {
+    std::mt19937 rng(20261217);
+    const std::vector<jgCourseAll> lessons = LessonsWithRepeatedIds(rng, 300, 4, 3);
+    const std::vector<jgCourseAll> held(lessons.begin(), lessons.begin() + 120);
+    std::vector<jgCourseAll> batch(lessons.begin() + 120, lessons.end());
+    batch.push_back(Lesson("00000", "新班", "新科", "新师", 101));  // texts the set has not seen
+
+    CourseAllSet one = SetOf(held);
+    CourseAllSet many = SetOf(held);
+    for (int i = 0; i < 10; ++i) {  // freed slots are reused by both
+        one.RemoveById(held[static_cast<size_t>(i * 7)]);
+        many.RemoveById(held[static_cast<size_t>(i * 7)]);
+    }
+    for (const jgCourseAll& l : batch) one.Insert(l);
+    many.InsertMany(batch);
+    many.InsertMany({});
+    ExpectSameOrders(many, one);
+    for (const jgCourseAll& l : lessons) {
+        EXPECT_EQ(many.CountSubjectAt(l.subject, l.ts), one.CountSubjectAt(l.subject, l.ts));
+        EXPECT_EQ(many.HasTeacherAt(l.teacher, l.ts), one.HasTeacherAt(l.teacher, l.ts));
+        EXPECT_EQ(many.HasBanjiSubjectOnDay(l.banji, l.subject, l.ts.day),
+                  one.HasBanjiSubjectOnDay(l.banji, l.subject, l.ts.day));
+    }
 }
 
 }  // namespace
