@@ -205,9 +205,8 @@ bool Loader::LoadConstraintsAndTerm() {
            ReadSortedOnce<jgTeacherResKejieHuchi>("TeacherResKejieHuchi", kTeacherHuchiCols,
                                                   &DocTables::TeacherResKejieHuchi) &&
            // The document's set keeps each cell once.
-           ReadInto<TimesliceRow>("Banzhuren_guding_timeslice", kTimesliceCols,
-                                  &DocTables::Banzhuren_guding_timeslice,
-                                  [](TimesliceSet& t, const TimesliceRow& r) { t.Insert(r.ts); }) &&
+           ReadAtOnce<TimesliceRow>("Banzhuren_guding_timeslice", kTimesliceCols,
+                                    &DocTables::Banzhuren_guding_timeslice, &AssignCells) &&
            LoadLessons() &&  //
            ReadInto<jgDaike>("Daike", kDaikeCols, &DocTables::Daike, kAdd) &&
            ReadInto<jgFangjia>("Fangjia", kFangjiaCols, &DocTables::Fangjia,
