@@ -420,6 +420,58 @@ const std::vector<CraftedTable>& CraftedTables() {
              });
          },
          [](const CCourseDoc& doc) { return doc.current.tables.banji_res_huchi.Count(); }},
+        {"daily schedule", 40, [](CCourseDoc&) {},
+         [](const CCourseDoc&, BlockWriter& w) {
+             QList<jgZuoxiShijian> items;
+             for (int i = 0; i < kManyRecords; ++i) {
+                 jgZuoxiShijian item;
+                 item.wubie = 1 + i % 3;
+                 item.xuhao = i;
+                 item.xiangmu = QStringLiteral("早操");
+                 items.append(item);
+             }
+             return WriteShuffled(items, w, [](BlockWriter& w, const jgZuoxiShijian& r) { r.Write(w); });
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.ZuoxiShijian.Count(); }},
+        {"invigilations", 45, [](CCourseDoc&) {},
+         [](const CCourseDoc&, BlockWriter& w) {
+             QList<jgKaochang_Teacher> invigilations;
+             for (int i = 0; i < kManyRecords; ++i) {
+                 jgKaochang_Teacher r;
+                 r.changci = Numbered(u'C', i % 100);
+                 r.kaochang = Numbered(u'K', i % 1000);
+                 r.xiangmu = Numbered(u'X', i % 300);
+                 r.teacher = Numbered(u'T', i);
+                 invigilations.append(r);
+             }
+             return WriteShuffled(invigilations, w,
+                                  [](BlockWriter& w, const jgKaochang_Teacher& r) { r.Write(w); });
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.Kaochang_Teacher.Count(); }},
+        {"exam items", 50, [](CCourseDoc&) {},
+         [](const CCourseDoc&, BlockWriter& w) {
+             QList<jgXiangmuInfo> items;
+             for (int i = 0; i < kManyRecords; ++i) {
+                 jgXiangmuInfo r;
+                 r.id = Numbered(u'X', i);
+                 r.name = Numbered(u'N', (i * 7919) % kManyRecords);
+                 r.changci = Numbered(u'C', i % 100);
+                 items.append(r);
+             }
+             return WriteShuffled(items, w, [](BlockWriter& w, const jgXiangmuInfo& r) { r.Write(w); });
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.XiangmuInfo.Count(); }},
+        {"activity times of groups", 53, [](CCourseDoc&) {},
+         [](const CCourseDoc&, BlockWriter& w) {
+             QList<jgjiaoyan_huodong_ts> slots;
+             for (int i = 0; i < kManyRecords; ++i)
+                 slots.append(
+                     jgjiaoyan_huodong_ts{Timeslice(1, i % 10 + 1, 1), Numbered(u'G', i / 10), QString()});
+             return WriteShuffled(slots, w, [](BlockWriter& w, const jgjiaoyan_huodong_ts& r) {
+                 JiaoyanHuodongTable::WriteRecord(w, r);
+             });
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.jiaoyan_huodong_ts.Count(); }},
     };
     return tables;
 }

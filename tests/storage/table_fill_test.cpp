@@ -92,6 +92,29 @@ QString TeacherKepaiText(const jgTeacherResKepai& r) {
 QString CellText(const Timeslice& ts) {
     return QString::number(ts.day) + u'|' + QString::number(ts.period) + u'|' + QString::number(ts.part);
 }
+QString ExamItemText(const jgXiangmuInfo& r) {
+    return r.id + u'|' + r.name + u'|' + r.changci + u'|' + r.subject;
+}
+QString ExamRoomText(const jgKaochangInfo& r) {
+    return r.id + u'|' + r.name + u'|' + QString::number(r.renshu);
+}
+QString ItemRoomText(const jgXiangmu_Kaochang& r) {
+    return r.xiangmu + u'|' + r.changci + u'|' + r.kaochang + u'|' + QString::number(r.teacher_num);
+}
+QString ItemTeacherText(const jgXiangmu_Teacher& r) { return r.xiangmu + u'|' + r.teacher; }
+QString RoomClassText(const jgKaochang_Banji& r) {
+    return r.kaochang + u'|' + r.banji + u'|' + QString::number(r.renshu);
+}
+QString InvigilationText(const jgKaochang_Teacher& r) {
+    return r.changci + u'|' + r.kaochang + u'|' + r.xiangmu + u'|' + r.teacher;
+}
+QString ScheduleText(const jgZuoxiShijian& r) {
+    return QString::number(r.wubie) + u'|' + QString::number(r.xuhao) + u'|' + r.xiangmu + u'|' +
+           QString::number(r.dt_start.value);
+}
+QString ActivityText(const jgjiaoyan_huodong_ts& r) {
+    return r.jiaoyanzu + u'|' + QString::number(r.ts.Code()) + u'|' + r.title;
+}
 QString KepaiText(const jgbanji_res_kepai& r) { return r.owner + u'|' + CellText(r.ts); }
 QString SpacingText(const jgsubject_res_jiange_daynum& r) {
     return r.banji + u'|' + r.subject + u'|' + QString::number(r.daynum);
@@ -258,6 +281,67 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
         jgrentoufei_fanwei r;
         r.id = d.Id();
         r.min_renshu = d.Marker().toInt();
+        return r;
+    });
+
+    const QList<jgXiangmuInfo> examItems = Draw<jgXiangmuInfo>(kRecords, [](RecordDraw& d) {
+        jgXiangmuInfo r;
+        r.id = d.Id();
+        r.name = d.Name();
+        r.changci = d.Id();
+        r.subject = d.Marker();
+        return r;
+    });
+    const QList<jgKaochangInfo> examRooms = Draw<jgKaochangInfo>(kRecords, [](RecordDraw& d) {
+        jgKaochangInfo r;
+        r.id = d.Id();
+        r.name = d.Name();
+        r.renshu = d.Marker().toInt();
+        return r;
+    });
+    const QList<jgXiangmu_Kaochang> itemRooms = Draw<jgXiangmu_Kaochang>(kRecords, [](RecordDraw& d) {
+        jgXiangmu_Kaochang r;
+        r.xiangmu = d.Id();
+        r.changci = d.Id();
+        r.kaochang = d.Id();
+        r.teacher_num = d.Marker().toInt();
+        return r;
+    });
+    const QList<jgXiangmu_Teacher> itemTeachers = Draw<jgXiangmu_Teacher>(kRecords, [](RecordDraw& d) {
+        jgXiangmu_Teacher r;
+        r.xiangmu = d.Id();
+        r.teacher = d.Id() + d.Marker();
+        return r;
+    });
+    const QList<jgKaochang_Banji> roomClasses = Draw<jgKaochang_Banji>(kRecords, [](RecordDraw& d) {
+        jgKaochang_Banji r;
+        r.kaochang = d.Id();
+        r.banji = d.Id();
+        r.renshu = d.Marker().toInt();
+        return r;
+    });
+    const QList<jgKaochang_Teacher> invigilations = Draw<jgKaochang_Teacher>(kRecords, [](RecordDraw& d) {
+        jgKaochang_Teacher r;
+        r.changci = d.Id();
+        r.kaochang = d.Id();
+        r.xiangmu = d.Id();
+        r.teacher = d.Id();
+        return r;
+    });
+    // Parts of day compare unsigned: -1 goes last.
+    const QList<jgZuoxiShijian> scheduleItems = Draw<jgZuoxiShijian>(kRecords, [](RecordDraw& d) {
+        jgZuoxiShijian r;
+        r.wubie = d.Small() - 1;
+        r.xuhao = d.Small();
+        r.xiangmu = d.Name();
+        r.dt_start = OleDate{static_cast<double>(d.Marker().toInt()), OleDate::kValid};
+        return r;
+    });
+    const QList<jgjiaoyan_huodong_ts> activitySlots = Draw<jgjiaoyan_huodong_ts>(kRecords, [](RecordDraw& d) {
+        jgjiaoyan_huodong_ts r;
+        r.jiaoyanzu = d.Id();
+        r.ts = Timeslice(1, d.Small(), 1);
+        r.title = d.Marker();
         return r;
     });
 
@@ -436,6 +520,96 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                  [](const SubjectResJiangeDaynumTable& t) {
                      return Orders{ListOf(t.Items(), &SpacingText)};
                  });
+         }},
+        {"exam items",
+         [&](bool atOnce) {
+             return FillWith<XiangmuInfoTable>(
+                 examItems, atOnce, [](XiangmuInfoTable& t, const jgXiangmuInfo& r) { AddXiangmuInfo(t, r); },
+                 [](XiangmuInfoTable& t, const QList<jgXiangmuInfo>& all) { AssignXiangmuInfo(t, all); },
+                 [](const XiangmuInfoTable& t) {
+                     return Orders{ListOf(t.ItemsById(), &ExamItemText),
+                                   ListOf(t.ItemsByName(), &ExamItemText),
+                                   ListOf(t.ItemsBySession(), &ExamItemText)};
+                 });
+         }},
+        {"exam rooms",
+         [&](bool atOnce) {
+             return FillWith<KaochangInfoTable>(
+                 examRooms, atOnce,
+                 [](KaochangInfoTable& t, const jgKaochangInfo& r) { AddKaochangInfo(t, r); },
+                 [](KaochangInfoTable& t, const QList<jgKaochangInfo>& all) { AssignKaochangInfo(t, all); },
+                 [](const KaochangInfoTable& t) {
+                     return Orders{ListOf(t.ItemsById(), &ExamRoomText),
+                                   ListOf(t.ItemsByName(), &ExamRoomText)};
+                 });
+         }},
+        {"rooms of exam items",
+         [&](bool atOnce) {
+             return FillWith<XiangmuKaochangTable>(
+                 itemRooms, atOnce,
+                 [](XiangmuKaochangTable& t, const jgXiangmu_Kaochang& r) { AddXiangmuKaochang(t, r); },
+                 [](XiangmuKaochangTable& t, const QList<jgXiangmu_Kaochang>& all) {
+                     AssignXiangmuKaochang(t, all);
+                 },
+                 [](const XiangmuKaochangTable& t) {
+                     return Orders{ListOf(t.ItemsByItem(), &ItemRoomText),
+                                   ListOf(t.ItemsByRoom(), &ItemRoomText),
+                                   ListOf(t.ItemsBySession(), &ItemRoomText)};
+                 });
+         }},
+        {"teachers of exam items",
+         [&](bool atOnce) {
+             return FillWith<XiangmuTeacherTable>(
+                 itemTeachers, atOnce,
+                 [](XiangmuTeacherTable& t, const jgXiangmu_Teacher& r) { AddXiangmuTeacher(t, r); },
+                 [](XiangmuTeacherTable& t, const QList<jgXiangmu_Teacher>& all) {
+                     AssignXiangmuTeacher(t, all);
+                 },
+                 [](const XiangmuTeacherTable& t) {
+                     return Orders{ListOf(t.ItemsByItem(), &ItemTeacherText),
+                                   ListOf(t.ItemsByTeacher(), &ItemTeacherText)};
+                 });
+         }},
+        {"classes of exam rooms",
+         [&](bool atOnce) {
+             return FillWith<KaochangBanjiTable>(
+                 roomClasses, atOnce,
+                 [](KaochangBanjiTable& t, const jgKaochang_Banji& r) { AddKaochangBanji(t, r); },
+                 [](KaochangBanjiTable& t, const QList<jgKaochang_Banji>& all) {
+                     AssignKaochangBanji(t, all);
+                 },
+                 [](const KaochangBanjiTable& t) {
+                     return Orders{ListOf(t.ItemsByRoom(), &RoomClassText),
+                                   ListOf(t.ItemsByClass(), &RoomClassText)};
+                 });
+         }},
+        {"invigilations",
+         [&](bool atOnce) {
+             return FillWith<KaochangTeacherTable>(
+                 invigilations, atOnce,
+                 [](KaochangTeacherTable& t, const jgKaochang_Teacher& r) { AddKaochangTeacher(t, r); },
+                 [](KaochangTeacherTable& t, const QList<jgKaochang_Teacher>& all) {
+                     AssignKaochangTeacher(t, all);
+                 },
+                 [](const KaochangTeacherTable& t) {
+                     return Orders{ListOf(t.ItemsBySession(), &InvigilationText),
+                                   ListOf(t.ItemsByRoom(), &InvigilationText),
+                                   ListOf(t.ItemsByTeacher(), &InvigilationText),
+                                   ListOf(t.ItemsByItem(), &InvigilationText)};
+                 });
+         }},
+        {"daily schedule (before equal keys)",
+         [&](bool atOnce) {
+             return Fill<ZuoxiShijianTable>(
+                 scheduleItems, atOnce,
+                 [](ZuoxiShijianTable& t, const jgZuoxiShijian& r) { t.InsertSorted(r); },
+                 [](const ZuoxiShijianTable& t) { return Orders{ListOf(t.Items(), &ScheduleText)}; });
+         }},
+        {"activity times of groups (a repeated slot refused)",
+         [&](bool atOnce) {
+             return Fill<JiaoyanHuodongTable>(
+                 activitySlots, atOnce, insertAt,
+                 [](const JiaoyanHuodongTable& t) { return Orders{ListOf(t.Items(), &ActivityText)}; });
          }},
         {"timeslices (a repeated code refused)",
          [&](bool atOnce) {
