@@ -11,6 +11,7 @@
 
 #include "document/course_doc.h"
 #include "storage/ruz_file.h"
+#include "storage/xml_timetable_file.h"
 #include "test_text.h"
 #include "tests/storage/ruz_test_util.h"
 
@@ -761,6 +762,49 @@ TEST(TableFillTest, RuzReaderKeepsTheFirstRecordOfARepeatedKey) {
               ListOf(expectedFixed.Items(), &FixedLessonText));
     EXPECT_GT(read.Banzhuren.Count(), 2);
     EXPECT_EQ(read.quanxiao_gudingke.Count(), 4 - schoolCells.size());
+}
+
+// The XML reader takes each table's records at once as well: of records sharing the key the table is
+// tested for, the first in the file stays, the others are dropped, and the rest stand as adding them
+// one by one puts them.
+TEST(TableFillTest, XmlReaderKeepsTheFirstRecordOfARepeatedKey) {
+    CCourseDoc school;
+    xmltest::FillSmallSchool(school);
+    DocTables& t = school.MutableCurrent().tables;
+    // Tables that hold repeated keys, written in their order: availability marks of one class and
+    // subject at a cell with other tags, and schedule items of one part of day and position with
+    // other names.
+    for (int i = 0; i < 12; ++i) {
+        t.SubjectResKepai.Insert(jgSubjectResKepai{Timeslice(1, 1 + i % 3, 1), 1 + i, Q("10101"), Q("01")});
+        jgZuoxiShijian item;
+        item.wubie = 1 + i % 2;
+        item.xuhao = i % 3;
+        item.xiangmu = QString::number(11 - i);
+        item.dt_start = OleDate{static_cast<double>(i), OleDate::kValid};
+        t.ZuoxiShijian.InsertSorted(item);
+    }
+    QString text;
+    ASSERT_EQ(BuildXmlText(school, text), QString());
+    CCourseDoc back;
+    ASSERT_EQ(ParseXmlText(back, text), QString());
+
+    SubjectResKepaiTable expectedMarks;
+    for (const jgSubjectResKepai& r : school.current.tables.SubjectResKepai.Items()) {
+        if (!expectedMarks.Contains(r)) expectedMarks.Insert(r);
+    }
+    ZuoxiShijianTable expectedItems;
+    for (const jgZuoxiShijian& r : school.current.tables.ZuoxiShijian.Items()) {
+        if (FindZuoxiShijian(expectedItems, r) < 0) expectedItems.InsertSorted(r);
+    }
+    const auto markText = +[](const jgSubjectResKepai& r) {
+        return r.grade + u'|' + r.subject + u'|' + CellText(r.Timeslice) + u'|' + QString::number(r.tag);
+    };
+    EXPECT_EQ(ListOf(back.current.tables.SubjectResKepai.Items(), markText),
+              ListOf(expectedMarks.Items(), markText));
+    EXPECT_EQ(ListOf(back.current.tables.ZuoxiShijian.Items(), &ScheduleText),
+              ListOf(expectedItems.Items(), &ScheduleText));
+    EXPECT_LT(back.current.tables.ZuoxiShijian.Count(), 12);
+    EXPECT_LT(back.current.tables.SubjectResKepai.Count(), school.current.tables.SubjectResKepai.Count());
 }
 
 }  // namespace
