@@ -255,10 +255,11 @@ void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
         });
     saved.Kaochang_Teacher = cur.Kaochang_Teacher;
 
-    ReadTable(tables, "TeacherJiankaoCishu", kInvigilationCountFields, [&](const jgTeacherJiankaoCishu& r) {
-        if (!hasTeacher(r.teacher)) return;
-        if (!cur.Teacher_JiankaoCishu.Contains(r.teacher)) cur.Teacher_JiankaoCishu.Insert(r);
-    });
+    ReadFirstOfEachKey(
+        tables, "TeacherJiankaoCishu", kInvigilationCountFields,
+        [&](const jgTeacherJiankaoCishu& r) { return hasTeacher(r.teacher); },
+        [](const jgTeacherJiankaoCishu& r) { return std::tie(r.teacher); },
+        [&](QList<jgTeacherJiankaoCishu> counts) { cur.Teacher_JiankaoCishu.Assign(std::move(counts)); });
     saved.Teacher_JiankaoCishu = cur.Teacher_JiankaoCishu;
 }
 

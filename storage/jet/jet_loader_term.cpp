@@ -231,8 +231,8 @@ bool Loader::LoadConstraintsAndTerm() {
            ReadAtOnce<jgKaochang_Teacher>(
                "Kaochang_Teacher", kInvigilationCols, &DocTables::Kaochang_Teacher,
                [](auto& t, QList<jgKaochang_Teacher> rows) { AssignKaochangTeacher(t, rows); }) &&
-           ReadInto<jgTeacherJiankaoCishu>("Teacher_JiankaoCishu", kInvigilationCountCols,
-                                           &DocTables::Teacher_JiankaoCishu, kInsert);
+           ReadSortedOnce<jgTeacherJiankaoCishu>("Teacher_JiankaoCishu", kInvigilationCountCols,
+                                                 &DocTables::Teacher_JiankaoCishu);
 }
 
 // The lessons live beside the tables: the baseline's lessons become the current ones.

@@ -116,6 +116,9 @@ QString ScheduleText(const jgZuoxiShijian& r) {
 QString ActivityText(const jgjiaoyan_huodong_ts& r) {
     return r.jiaoyanzu + u'|' + QString::number(r.ts.Code()) + u'|' + r.title;
 }
+QString InvigilationCountText(const jgTeacherJiankaoCishu& r) {
+    return r.teacher + u'|' + QString::number(r.zuiduo_num);
+}
 QString KepaiText(const jgbanji_res_kepai& r) { return r.owner + u'|' + CellText(r.ts); }
 QString SpacingText(const jgsubject_res_jiange_daynum& r) {
     return r.banji + u'|' + r.subject + u'|' + QString::number(r.daynum);
@@ -293,6 +296,13 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
         r.subject = d.Marker();
         return r;
     });
+    const QList<jgTeacherJiankaoCishu> invigilationCounts =
+        Draw<jgTeacherJiankaoCishu>(kRecords, [](RecordDraw& d) {
+            jgTeacherJiankaoCishu r;
+            r.teacher = d.Id();
+            r.zuiduo_num = d.Marker().toInt();
+            return r;
+        });
     const QList<jgKaochangInfo> examRooms = Draw<jgKaochangInfo>(kRecords, [](RecordDraw& d) {
         jgKaochangInfo r;
         r.id = d.Id();
@@ -611,6 +621,13 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
              return Fill<JiaoyanHuodongTable>(
                  activitySlots, atOnce, insertAt,
                  [](const JiaoyanHuodongTable& t) { return Orders{ListOf(t.Items(), &ActivityText)}; });
+         }},
+        {"invigilation counts (after equal teachers)",
+         [&](bool atOnce) {
+             return Fill<TeacherJiankaoCishuTable>(
+                 invigilationCounts, atOnce, insertAt, [](const TeacherJiankaoCishuTable& t) {
+                     return Orders{ListOf(t.Items(), &InvigilationCountText)};
+                 });
          }},
         {"timeslices (a repeated code refused)",
          [&](bool atOnce) {
