@@ -6,12 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <vector>
 
 #include "document/course_doc.h"
 #include "forms/assignment/grade_xuanke_table.h"
+#include "model/block_io.h"
 #include "platform/scripted_prompt.h"
 #include "storage/file_road.h"
 #include "storage/ruz_file.h"
@@ -235,6 +238,273 @@ BENCHMARK(BM_ReadManyRecordsRuzFromMemory)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// Crafted files of one table each: the small school with the block of table `code` replaced by one
+// holding 100,000 records stored in shuffled order, so that placing each record as it is read would
+// move half of those read before it. `prepare` adds what the records refer to (days, classes,
+// teachers) to the school before it is written; `write` writes the records and gives their count;
+// `held` counts what the table holds after the read, which must be every record.
+struct CraftedTable {
+    const char* name;
+    int32_t code;
+    std::function<void(CCourseDoc&)> prepare;
+    std::function<int32_t(const CCourseDoc&, BlockWriter&)> write;
+    std::function<int(const CCourseDoc&)> held;
+};
+
+// The file with the block of table `code` replaced by `block` of `count` records, put at its end.
+QByteArray WithBlock(QByteArray file, int32_t code, const QByteArray& block, int32_t count) {
+    const int32_t entries = qFromLittleEndian<qint32>(file.constData() + kRuzEntryCountOffset);
+    for (int i = 0; i < entries; ++i) {
+        if (RuzEntryAt(file, i).code != code) continue;
+        const qsizetype at = kRuzDirectoryOffset + qsizetype{i} * kRuzEntrySize;
+        const qint64 first = file.size();
+        file.append(block);
+        qToLittleEndian<qint64>(first, file.data() + at + 8);
+        qToLittleEndian<qint64>(file.size() - 1, file.data() + at + 16);
+        qToLittleEndian<qint32>(count, file.data() + at + 24);
+        qToLittleEndian<qint64>(block.size(), file.data() + at + 32);
+    }
+    return file;
+}
+
+// Days numbered after the school's own, `count` of them, with no open cells.
+void AddDays(CCourseDoc& doc, int count) {
+    DocTables& t = doc.MutableCurrent().tables;
+    QList<jgXingqiInfo> days = t.XingqiInfo.ByTian();
+    for (int i = 0; i < count; ++i) {
+        jgXingqiInfo day;
+        day.tian = 100 + i;
+        day.xuhao = day.tian;
+        day.quancheng = day.Jiancheng = QString::number(day.tian);
+        days.append(day);
+    }
+    t.XingqiInfo.Assign(days);
+}
+
+// Every cell of the days numbered from 100 on.
+QList<Timeslice> CellsOfAddedDays(const CCourseDoc& doc, int count) {
+    const jgSchoolInfo& school = doc.current.SchoolInfo;
+    QList<Timeslice> cells;
+    for (int day = 100; cells.size() < count; ++day) {
+        for (int part = 0; part < 4; ++part) {
+            for (int period = 1; period <= school.GetPeriodCount(part) && cells.size() < count; ++period)
+                cells.append(Timeslice(day, period, part));
+        }
+    }
+    return cells;
+}
+
+int DaysFor(const CCourseDoc& doc, int cells) {
+    const jgSchoolInfo& school = doc.current.SchoolInfo;
+    int perDay = 0;
+    for (int part = 0; part < 4; ++part) perDay += school.GetPeriodCount(part);
+    return cells / perDay + 1;
+}
+
+QString Numbered(char16_t prefix, int i) {
+    return QChar(prefix) + QString::number(i).rightJustified(6, u'0');
+}
+
+// Classes and teachers enough for `pairs` head-teacher pairs.
+constexpr int kPairSide = 320;
+
+void AddClassesAndTeachers(CCourseDoc& doc) {
+    DocTables& t = doc.MutableCurrent().tables;
+    QList<jgBanjiInfo> classes = t.BanjiInfo.ById();
+    QList<jgTeacherInfo> teachers = t.TeacherInfo.ById();
+    for (int i = 0; i < kPairSide; ++i) {
+        jgBanjiInfo banji;
+        banji.grade = t.GradeInfo.GetAt(0).id;
+        banji.id = banji.grade + Numbered(u'C', i);
+        banji.quancheng = banji.Jiancheng = banji.id;
+        classes.append(banji);
+        jgTeacherInfo teacher;
+        teacher.id = Numbered(u'T', i);
+        teacher.quancheng = teacher.Jiancheng = teacher.id;
+        teacher.jiaoyanzu = t.JiaoyanzuInfo.GetAt(0).id;
+        teachers.append(teacher);
+    }
+    t.BanjiInfo.Assign(classes);
+    t.TeacherInfo.Assign(teachers);
+}
+
+// The records written in a shuffled order: Qt's lists grow at both ends, so only insertions in the
+// middle show the cost of placing each record as it is read.
+template <class R, class Write>
+int32_t WriteShuffled(QList<R> records, BlockWriter& w, Write write) {
+    std::shuffle(records.begin(), records.end(), std::mt19937(kRuzSeed));
+    for (const R& r : records) write(w, r);
+    return static_cast<int32_t>(records.size());
+}
+
+const std::vector<CraftedTable>& CraftedTables() {
+    static const std::vector<CraftedTable> tables = {
+        {"timeslices", 8, [](CCourseDoc& doc) { AddDays(doc, DaysFor(doc, kManyRecords)); },
+         [](const CCourseDoc& doc, BlockWriter& w) {
+             return WriteShuffled(CellsOfAddedDays(doc, kManyRecords), w,
+                                  [](BlockWriter& w, const Timeslice& ts) { w.Ts(ts); });
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.TimesliceInfo.Count(); }},
+        {"period times", 12, [](CCourseDoc&) {},
+         [](const CCourseDoc&, BlockWriter& w) {
+             QList<jgkejie_info> periods;
+             for (int i = 0; i < kManyRecords; ++i) {
+                 jgkejie_info period;
+                 period.wubie = i / (kManyRecords / 4);
+                 period.kejie = i % (kManyRecords / 4) + 1;
+                 period.title = QString::number(period.kejie);
+                 periods.append(period);
+             }
+             return WriteShuffled(periods, w, [](BlockWriter& w, const jgkejie_info& r) { r.Write(w); });
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.kejie_info.Count(); }},
+        {"fee ranges", 15, [](CCourseDoc&) {},
+         [](const CCourseDoc&, BlockWriter& w) {
+             QList<jgrentoufei_fanwei> ranges;
+             for (int i = 0; i < kManyRecords; ++i) {
+                 jgrentoufei_fanwei range;
+                 range.id = Numbered(u'R', i);
+                 range.max_renshu = i;
+                 ranges.append(range);
+             }
+             return WriteShuffled(ranges, w, [](BlockWriter& w, const jgrentoufei_fanwei& r) { r.Write(w); });
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.rentoufei_fanwei.Count(); }},
+        {"head teachers", 23, &AddClassesAndTeachers,
+         [](const CCourseDoc& doc, BlockWriter& w) {
+             const QString grade = doc.current.tables.GradeInfo.GetAt(0).id;
+             QList<jgBanzhuren> heads;
+             for (int i = 0; i < kManyRecords; ++i) {
+                 jgBanzhuren head;
+                 head.banji = grade + Numbered(u'C', i / kPairSide);
+                 head.teacher = Numbered(u'T', i % kPairSide);
+                 head.jieshu = 1.0;
+                 heads.append(head);
+             }
+             return WriteShuffled(heads, w, [](BlockWriter& w, const jgBanzhuren& r) {
+                 w.Text(r.banji);
+                 w.Text(r.teacher);
+                 w.Text(r.banzhuren_type);
+                 w.Double(r.jieshu);
+             });
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.Banzhuren.Count(); }},
+        {"school-wide fixed lessons", 54, [](CCourseDoc& doc) { AddDays(doc, DaysFor(doc, kManyRecords)); },
+         [](const CCourseDoc& doc, BlockWriter& w) {
+             QList<jgquanxiao_gudingke> lessons;
+             for (const Timeslice& ts : CellsOfAddedDays(doc, kManyRecords)) {
+                 jgquanxiao_gudingke fixed;
+                 fixed.ts = ts;
+                 fixed.biaoti = QStringLiteral("升旗");
+                 lessons.append(fixed);
+             }
+             return WriteShuffled(lessons, w,
+                                  [](BlockWriter& w, const jgquanxiao_gudingke& r) { r.Write(w); });
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.quanxiao_gudingke.Count(); }},
+        {"class-pair exclusions", 58, [](CCourseDoc&) {},
+         [](const CCourseDoc&, BlockWriter& w) {
+             QList<jgbanji_res_huchi> pairs;
+             for (int i = 0; i < kManyRecords; ++i) {
+                 jgbanji_res_huchi pair;
+                 pair.banji1 = Numbered(u'A', i / 1000);
+                 pair.banji2 = Numbered(u'B', i % 1000 / 10);
+                 pair.ts = Timeslice(1, i % 10 + 1, 1);
+                 pairs.append(pair);
+             }
+             return WriteShuffled(pairs, w, [](BlockWriter& w, const jgbanji_res_huchi& r) {
+                 w.Text(r.banji1);
+                 w.Text(r.banji2);
+                 w.Ts(r.ts);
+             });
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.banji_res_huchi.Count(); }},
+        {"daily schedule", 40, [](CCourseDoc&) {},
+         [](const CCourseDoc&, BlockWriter& w) {
+             QList<jgZuoxiShijian> items;
+             for (int i = 0; i < kManyRecords; ++i) {
+                 jgZuoxiShijian item;
+                 item.wubie = 1 + i % 3;
+                 item.xuhao = i;
+                 item.xiangmu = QStringLiteral("早操");
+                 items.append(item);
+             }
+             return WriteShuffled(items, w, [](BlockWriter& w, const jgZuoxiShijian& r) { r.Write(w); });
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.ZuoxiShijian.Count(); }},
+        {"invigilations", 45, [](CCourseDoc&) {},
+         [](const CCourseDoc&, BlockWriter& w) {
+             QList<jgKaochang_Teacher> invigilations;
+             for (int i = 0; i < kManyRecords; ++i) {
+                 jgKaochang_Teacher r;
+                 r.changci = Numbered(u'C', i % 100);
+                 r.kaochang = Numbered(u'K', i % 1000);
+                 r.xiangmu = Numbered(u'X', i % 300);
+                 r.teacher = Numbered(u'T', i);
+                 invigilations.append(r);
+             }
+             return WriteShuffled(invigilations, w,
+                                  [](BlockWriter& w, const jgKaochang_Teacher& r) { r.Write(w); });
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.Kaochang_Teacher.Count(); }},
+        {"exam items", 50, [](CCourseDoc&) {},
+         [](const CCourseDoc&, BlockWriter& w) {
+             QList<jgXiangmuInfo> items;
+             for (int i = 0; i < kManyRecords; ++i) {
+                 jgXiangmuInfo r;
+                 r.id = Numbered(u'X', i);
+                 r.name = Numbered(u'N', (i * 7919) % kManyRecords);
+                 r.changci = Numbered(u'C', i % 100);
+                 items.append(r);
+             }
+             return WriteShuffled(items, w, [](BlockWriter& w, const jgXiangmuInfo& r) { r.Write(w); });
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.XiangmuInfo.Count(); }},
+        {"activity times of groups", 53, [](CCourseDoc&) {},
+         [](const CCourseDoc&, BlockWriter& w) {
+             QList<jgjiaoyan_huodong_ts> slots;
+             for (int i = 0; i < kManyRecords; ++i)
+                 slots.append(
+                     jgjiaoyan_huodong_ts{Timeslice(1, i % 10 + 1, 1), Numbered(u'G', i / 10), QString()});
+             return WriteShuffled(slots, w, [](BlockWriter& w, const jgjiaoyan_huodong_ts& r) {
+                 JiaoyanHuodongTable::WriteRecord(w, r);
+             });
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.jiaoyan_huodong_ts.Count(); }},
+    };
+    return tables;
+}
+
+QByteArray CraftedTableFile(const CraftedTable& table) {
+    CCourseDoc doc;
+    FillSampleSchool(doc, SampleSize::kSmall, kRuzSeed);
+    table.prepare(doc);
+    BlockWriter w;
+    const int32_t count = table.write(doc, w);
+    return WithBlock(BuildRuzFile(doc, nullptr), table.code, w.Take(), count);
+}
+
+void BM_ReadCraftedTableRuzFromMemory(benchmark::State& state, const CraftedTable* table) {
+    const QByteArray bytes = CraftedTableFile(*table);
+    for (auto _ : state) {
+        CCourseDoc doc;
+        if (!ReadRuzFileV15(doc, bytes).isEmpty()) state.SkipWithError("read failed");
+        if (table->held(doc) < kManyRecords) state.SkipWithError("records lost");
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+const bool kCraftedTablesRegistered = [] {
+    for (const CraftedTable& table : CraftedTables()) {
+        benchmark::RegisterBenchmark((std::string("BM_ReadCraftedTableRuzFromMemory/") + table.name).c_str(),
+                                     &BM_ReadCraftedTableRuzFromMemory, &table)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true);
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace quorvan

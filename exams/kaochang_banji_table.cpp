@@ -15,6 +15,11 @@ void jgKaochang_Banji::Write(BlockWriter& w) const {
     w.Int32(renshu);
 }
 
+void AssignKaochangBanji(KaochangBanjiTable& t, const QList<jgKaochang_Banji>& records) {
+    t.byClass_.AssignRecords(records, Tie::kBeforeEqual);
+    t.byRoom_.AssignRecords(records, Tie::kBeforeEqual);
+}
+
 void AddKaochangBanji(KaochangBanjiTable& t, const jgKaochang_Banji& record) {
     t.byClass_.InsertRecord(record, Tie::kBeforeEqual);
     t.byRoom_.InsertRecord(record, Tie::kBeforeEqual);
@@ -67,9 +72,9 @@ int WriteKaochangBanjiStream(const KaochangBanjiTable& t, QByteArray& out, int& 
 }
 
 bool ReadKaochangBanjiStream(const BlockSource& block, KaochangBanjiTable& t) {
-    return ReadBlock<jgKaochang_Banji>(
-        block, [&t](int32_t count) { t.Clear(count); },
-        [&t](const jgKaochang_Banji& record) { AddKaochangBanji(t, record); });
+    return ReadBlockSortedOnce<jgKaochang_Banji>(
+        block, jgKaochang_Banji::kMinBlockBytes, &jgKaochang_Banji::Read,
+        [&t](const QList<jgKaochang_Banji>& records) { AssignKaochangBanji(t, records); });
 }
 
 }  // namespace quorvan

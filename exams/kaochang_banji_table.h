@@ -53,6 +53,8 @@ class KaochangBanjiTable {
 
     // Inserts into the by-class, then the by-room order.
     friend void AddKaochangBanji(KaochangBanjiTable& t, const jgKaochang_Banji& record);
+    // Replaces the records by these, as adding them one by one in order would, each order sorted once.
+    friend void AssignKaochangBanji(KaochangBanjiTable& t, const QList<jgKaochang_Banji>& records);
     // Finds the record's room and class in both orders and removes it from each order where found;
     // false, with no change, when neither holds it.
     friend bool RemoveKaochangBanji(KaochangBanjiTable& t, const jgKaochang_Banji& record);

@@ -15,6 +15,11 @@ void jgKaochangInfo::Write(BlockWriter& w) const {
     w.Int32(renshu);
 }
 
+void AssignKaochangInfo(KaochangInfoTable& t, const QList<jgKaochangInfo>& records) {
+    t.byId_.AssignRecords(records, Tie::kAfterEqual);
+    t.byName_.AssignRecords(records, Tie::kAfterEqual);
+}
+
 bool AddKaochangInfo(KaochangInfoTable& t, const jgKaochangInfo& room) {
     t.byId_.InsertRecord(room, Tie::kAfterEqual);
     t.byName_.InsertRecord(room, Tie::kAfterEqual);
@@ -57,9 +62,9 @@ int WriteKaochangInfoStream(const KaochangInfoTable& t, QByteArray& out, int& co
 }
 
 bool ReadKaochangInfoStream(const BlockSource& block, KaochangInfoTable& t) {
-    return ReadBlock<jgKaochangInfo>(
-        block, [&t](int32_t count) { t.Clear(count); },
-        [&t](const jgKaochangInfo& room) { AddKaochangInfo(t, room); });
+    return ReadBlockSortedOnce<jgKaochangInfo>(
+        block, jgKaochangInfo::kMinBlockBytes, &jgKaochangInfo::Read,
+        [&t](const QList<jgKaochangInfo>& records) { AssignKaochangInfo(t, records); });
 }
 
 }  // namespace quorvan

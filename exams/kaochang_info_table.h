@@ -52,6 +52,8 @@ class KaochangInfoTable {
 
     // Inserts into both orders; true.
     friend bool AddKaochangInfo(KaochangInfoTable& t, const jgKaochangInfo& room);
+    // Replaces the records by these, as adding them one by one in order would, each order sorted once.
+    friend void AssignKaochangInfo(KaochangInfoTable& t, const QList<jgKaochangInfo>& records);
     // Removes the room with that id from both orders; false, with no change, when absent.
     friend bool RemoveKaochangInfo(KaochangInfoTable& t, const QString& id);
     // Removes the room with the room's id and adds the room (its new name and head count); a room

@@ -16,6 +16,13 @@ void jgKaochang_Teacher::Write(BlockWriter& w) const {
     w.Text(teacher);
 }
 
+void AssignKaochangTeacher(KaochangTeacherTable& t, const QList<jgKaochang_Teacher>& records) {
+    t.bySession_.AssignRecords(records, Tie::kBeforeEqual);
+    t.byRoom_.AssignRecords(records, Tie::kBeforeEqual);
+    t.byItem_.AssignRecords(records, Tie::kBeforeEqual);
+    t.byTeacher_.AssignRecords(records, Tie::kBeforeEqual);
+}
+
 void AddKaochangTeacher(KaochangTeacherTable& t, const jgKaochang_Teacher& record) {
     t.bySession_.InsertRecord(record, Tie::kBeforeEqual);
     t.byRoom_.InsertRecord(record, Tie::kBeforeEqual);
@@ -96,9 +103,9 @@ int WriteKaochangTeacherStream(const KaochangTeacherTable& t, QByteArray& out, i
 }
 
 bool ReadKaochangTeacherStream(const BlockSource& block, KaochangTeacherTable& t) {
-    return ReadBlock<jgKaochang_Teacher>(
-        block, [&t](int32_t count) { t.Clear(count); },
-        [&t](const jgKaochang_Teacher& record) { AddKaochangTeacher(t, record); });
+    return ReadBlockSortedOnce<jgKaochang_Teacher>(
+        block, jgKaochang_Teacher::kMinBlockBytes, &jgKaochang_Teacher::Read,
+        [&t](const QList<jgKaochang_Teacher>& records) { AssignKaochangTeacher(t, records); });
 }
 
 }  // namespace quorvan

@@ -19,6 +19,12 @@ void jgXiangmuInfo::Write(BlockWriter& w) const {
     w.Date(edt);
 }
 
+void AssignXiangmuInfo(XiangmuInfoTable& t, const QList<jgXiangmuInfo>& records) {
+    t.byId_.AssignRecords(records, Tie::kAfterEqual);
+    t.byName_.AssignRecords(records, Tie::kAfterEqual);
+    t.bySession_.AssignRecords(records, Tie::kBeforeEqual);
+}
+
 bool AddXiangmuInfo(XiangmuInfoTable& t, const jgXiangmuInfo& item) {
     t.byId_.InsertRecord(item, Tie::kAfterEqual);
     t.byName_.InsertRecord(item, Tie::kAfterEqual);
@@ -70,9 +76,9 @@ int WriteXiangmuInfoStream(const XiangmuInfoTable& t, QByteArray& out, int& coun
 }
 
 bool ReadXiangmuInfoStream(const BlockSource& block, XiangmuInfoTable& t) {
-    return ReadBlock<jgXiangmuInfo>(
-        block, [&t](int32_t count) { EmptyXiangmuInfoTable(t, count); },
-        [&t](const jgXiangmuInfo& item) { AddXiangmuInfo(t, item); });
+    return ReadBlockSortedOnce<jgXiangmuInfo>(
+        block, jgXiangmuInfo::kMinBlockBytes, &jgXiangmuInfo::Read,
+        [&t](const QList<jgXiangmuInfo>& records) { AssignXiangmuInfo(t, records); });
 }
 
 }  // namespace quorvan

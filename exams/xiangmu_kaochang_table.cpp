@@ -16,6 +16,12 @@ void jgXiangmu_Kaochang::Write(BlockWriter& w) const {
     w.Int32(teacher_num);
 }
 
+void AssignXiangmuKaochang(XiangmuKaochangTable& t, const QList<jgXiangmu_Kaochang>& records) {
+    t.byRoom_.AssignRecords(records, Tie::kBeforeEqual);
+    t.byItem_.AssignRecords(records, Tie::kBeforeEqual);
+    t.bySession_.AssignRecords(records, Tie::kBeforeEqual);
+}
+
 void AddXiangmuKaochang(XiangmuKaochangTable& t, const jgXiangmu_Kaochang& record) {
     t.byRoom_.InsertRecord(record, Tie::kBeforeEqual);
     t.byItem_.InsertRecord(record, Tie::kBeforeEqual);
@@ -77,9 +83,9 @@ int WriteXiangmuKaochangStream(const XiangmuKaochangTable& t, QByteArray& out, i
 }
 
 bool ReadXiangmuKaochangStream(const BlockSource& block, XiangmuKaochangTable& t) {
-    return ReadBlock<jgXiangmu_Kaochang>(
-        block, [&t](int32_t count) { t.Clear(count); },
-        [&t](const jgXiangmu_Kaochang& record) { AddXiangmuKaochang(t, record); });
+    return ReadBlockSortedOnce<jgXiangmu_Kaochang>(
+        block, jgXiangmu_Kaochang::kMinBlockBytes, &jgXiangmu_Kaochang::Read,
+        [&t](const QList<jgXiangmu_Kaochang>& records) { AssignXiangmuKaochang(t, records); });
 }
 
 }  // namespace quorvan

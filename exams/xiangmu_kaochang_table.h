@@ -60,6 +60,8 @@ class XiangmuKaochangTable {
 
     // Inserts into the by-room, the by-item and the by-session order.
     friend void AddXiangmuKaochang(XiangmuKaochangTable& t, const jgXiangmu_Kaochang& record);
+    // Replaces the records by these, as adding them one by one in order would, each order sorted once.
+    friend void AssignXiangmuKaochang(XiangmuKaochangTable& t, const QList<jgXiangmu_Kaochang>& records);
     // Removes the record with the given record's session and room from the three orders and copies
     // the removed record into `record` (so the caller learns its item and invigilator count); false,
     // with `record` and the table unchanged, when there is none.

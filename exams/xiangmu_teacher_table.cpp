@@ -14,6 +14,11 @@ void jgXiangmu_Teacher::Write(BlockWriter& w) const {
     w.Text(teacher);
 }
 
+void AssignXiangmuTeacher(XiangmuTeacherTable& t, const QList<jgXiangmu_Teacher>& records) {
+    t.byTeacher_.AssignRecords(records, Tie::kBeforeEqual);
+    t.byItem_.AssignRecords(records, Tie::kBeforeEqual);
+}
+
 void AddXiangmuTeacher(XiangmuTeacherTable& t, const jgXiangmu_Teacher& record) {
     t.byTeacher_.InsertRecord(record, Tie::kBeforeEqual);
     t.byItem_.InsertRecord(record, Tie::kBeforeEqual);
@@ -65,9 +70,9 @@ int WriteXiangmuTeacherStream(const XiangmuTeacherTable& t, QByteArray& out, int
 }
 
 bool ReadXiangmuTeacherStream(const BlockSource& block, XiangmuTeacherTable& t) {
-    return ReadBlock<jgXiangmu_Teacher>(
-        block, [&t](int32_t count) { t.Clear(count); },
-        [&t](const jgXiangmu_Teacher& record) { AddXiangmuTeacher(t, record); });
+    return ReadBlockSortedOnce<jgXiangmu_Teacher>(
+        block, jgXiangmu_Teacher::kMinBlockBytes, &jgXiangmu_Teacher::Read,
+        [&t](const QList<jgXiangmu_Teacher>& records) { AssignXiangmuTeacher(t, records); });
 }
 
 }  // namespace quorvan

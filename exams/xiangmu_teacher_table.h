@@ -51,6 +51,8 @@ class XiangmuTeacherTable {
 
     // Inserts into the by-teacher, then the by-item order.
     friend void AddXiangmuTeacher(XiangmuTeacherTable& t, const jgXiangmu_Teacher& record);
+    // Replaces the records by these, as adding them one by one in order would, each order sorted once.
+    friend void AssignXiangmuTeacher(XiangmuTeacherTable& t, const QList<jgXiangmu_Teacher>& records);
     // Finds the pair in both orders and removes it from each order where found; false, with no change,
     // when neither holds it.
     friend bool RemoveXiangmuTeacher(XiangmuTeacherTable& t, const jgXiangmu_Teacher& record);

@@ -25,14 +25,18 @@ bool BanjiHuchiSet::Add(const jgbanji_res_huchi& entry) {
     return true;
 }
 
+void BanjiHuchiSet::Assign(QList<jgbanji_res_huchi> entries) {
+    orders_.AssignFirstOfEachKey(std::move(entries), Tie::kBeforeEqual);
+}
+
 int BanjiHuchiSet::WriteStream(QByteArray& out, int& count) const {
     return WriteBlockWith(Items(), WriteEntry, out, count);
 }
 
 bool BanjiHuchiSet::ReadStream(const BlockSource& block) {
-    return ReadBlockWith<jgbanji_res_huchi>(
-        block, kMinEntryBytes, ReadEntry, [this](int32_t count) { Clear(count); },
-        [this](jgbanji_res_huchi&& entry) { Add(entry); });
+    return ReadBlockSortedOnce<jgbanji_res_huchi>(
+        block, kMinEntryBytes, ReadEntry,
+        [this](QList<jgbanji_res_huchi> entries) { Assign(std::move(entries)); });
 }
 
 }  // namespace quorvan

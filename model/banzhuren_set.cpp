@@ -85,6 +85,24 @@ void BanzhurenSet::Add(const jgBanzhuren& record) {
     InsertSorted(byBanji_, record, kByBanji.PairCmp(record.banji, record.teacher), Tie::kBeforeEqual);
 }
 
+void BanzhurenSet::Assign(QList<jgBanzhuren> records) {
+    byTeacher_ = records;
+    SortAsInserted(
+        byTeacher_,
+        [](const jgBanzhuren& a, const jgBanzhuren& b) {
+            const int c = CompareOrdinal(a.teacher, b.teacher);
+            return c != 0 ? c : CompareOrdinal(a.banji, b.banji);
+        },
+        Tie::kBeforeEqual);
+    SortAsInserted(records, &ComparePairs, Tie::kBeforeEqual);
+    byBanji_ = std::move(records);
+}
+
+int BanzhurenSet::ComparePairs(const jgBanzhuren& a, const jgBanzhuren& b) {
+    const int c = CompareOrdinal(a.banji, b.banji);
+    return c != 0 ? c : CompareOrdinal(a.teacher, b.teacher);
+}
+
 bool BanzhurenSet::Remove(const jgBanzhuren& record) {
     const int atBanji = FindByBanji(record.banji, record.teacher);
     if (atBanji < 0) return false;
@@ -136,9 +154,9 @@ int BanzhurenSet::WriteStream(QByteArray& out, int& count) const {
 }
 
 bool BanzhurenSet::ReadStream(const BlockSource& block) {
-    return ReadBlockWith<jgBanzhuren>(
-        block, kMinBanzhurenBytes, ReadBanzhuren, [this](int n) { Clear(n); },
-        [this](jgBanzhuren r) { Add(r); });
+    return ReadBlockSortedOnce<jgBanzhuren>(
+        block, kMinBanzhurenBytes, ReadBanzhuren,
+        [this](QList<jgBanzhuren> records) { Assign(std::move(records)); });
 }
 
 }  // namespace quorvan

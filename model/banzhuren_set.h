@@ -24,6 +24,11 @@ class BanzhurenSet {
     int Count() const { return static_cast<int>(byBanji_.size()); }
 
     void Add(const jgBanzhuren& record);
+    // Replaces the records by these, as adding them one by one in order would, with each order sorted
+    // once: linear-logarithmic however many records a file holds.
+    void Assign(QList<jgBanzhuren> records);
+    // Three-way comparison of two records' (class, teacher) pairs, the key that identifies a record.
+    static int ComparePairs(const jgBanzhuren& a, const jgBanzhuren& b);
     // Removes the record of the same class and teacher from both orders; false, with no change, when
     // there is none.
     bool Remove(const jgBanzhuren& record);

@@ -26,18 +26,25 @@ int ProbeHalf(const QList<jgkejie_info>& items, int32_t wubie) {
     return ProbeSearch(items, [wubie](const jgkejie_info& k) { return Sign(k.wubie, wubie); });
 }
 
+// The table's order: part of day, then period.
+int ComparePeriodTimes(const jgkejie_info& a, const jgkejie_info& b) {
+    const int byPart = Sign(a.wubie, b.wubie);
+    return byPart != 0 ? byPart : Sign(a.kejie, b.kejie);
+}
+
 }  // namespace
 
 void FreeKejieInfoTable(KejieInfoTable& table) { table.items_.clear(); }
 
 void InsertKejieInfo(KejieInfoTable& table, const jgkejie_info& record) {
     InsertSorted(
-        table.items_, record,
-        [&](const jgkejie_info& k) {
-            const int byPart = Sign(k.wubie, record.wubie);
-            return byPart != 0 ? byPart : Sign(k.kejie, record.kejie);
-        },
+        table.items_, record, [&](const jgkejie_info& k) { return ComparePeriodTimes(k, record); },
         Tie::kBeforeEqual);
+}
+
+void AssignKejieInfo(KejieInfoTable& table, QList<jgkejie_info> records) {
+    SortAsInserted(records, &ComparePeriodTimes, Tie::kBeforeEqual);
+    table.items_ = std::move(records);
 }
 
 int FindKejieInfo(const KejieInfoTable& table, int32_t wubie, int32_t kejie) {
@@ -110,13 +117,9 @@ int WriteKejieInfoStream(const KejieInfoTable& table, QByteArray& out, int& coun
 }
 
 bool ReadKejieInfoStream(KejieInfoTable& table, const BlockSource& block) {
-    return ReadBlock<jgkejie_info>(
-        block,
-        [&](int32_t count) {
-            table.items_.clear();
-            table.items_.reserve(count);
-        },
-        [&](jgkejie_info&& record) { InsertKejieInfo(table, record); });
+    return ReadBlockSortedOnce<jgkejie_info>(
+        block, jgkejie_info::kMinBlockBytes, &jgkejie_info::Read,
+        [&](QList<jgkejie_info> records) { AssignKejieInfo(table, std::move(records)); });
 }
 
 }  // namespace quorvan

@@ -45,6 +45,7 @@ class KejieInfoTable {
   private:
     friend void FreeKejieInfoTable(KejieInfoTable& table);
     friend void InsertKejieInfo(KejieInfoTable& table, const jgkejie_info& record);
+    friend void AssignKejieInfo(KejieInfoTable& table, QList<jgkejie_info> records);
     friend bool RemoveKejieInfo(const jgkejie_info& record, KejieInfoTable& table);
     friend bool ReadKejieInfoStream(KejieInfoTable& table, const BlockSource& block);
 
@@ -55,6 +56,8 @@ class KejieInfoTable {
 void FreeKejieInfoTable(KejieInfoTable& table);
 // Inserts the record before the first one whose (wubie, kejie) is not less than its own.
 void InsertKejieInfo(KejieInfoTable& table, const jgkejie_info& record);
+// Replaces the records by these, as inserting them one by one in order would, sorted once.
+void AssignKejieInfo(KejieInfoTable& table, QList<jgkejie_info> records);
 // Index of the record with this key, -1 when there is none.
 int FindKejieInfo(const KejieInfoTable& table, int32_t wubie, int32_t kejie);
 int FindKejieInfoOf(const KejieInfoTable& table, const jgkejie_info& record);

@@ -38,6 +38,12 @@ class KepaiList {
     int Add(const QString& owner, const Timeslice& ts) {
         return list_.InsertRecord(jgbanji_res_kepai{ts, owner}, Tie::kBeforeEqual);
     }
+    // Replaces the pairs by these, as adding them one by one in order would, sorted once; with
+    // `dropRepeated` a pair held before is dropped, as adding only pairs not contained would.
+    void Assign(QList<jgbanji_res_kepai> pairs, bool dropRepeated) {
+        if (dropRepeated) KeepFirstOfEachKey(pairs, &Keyed::CompareRecords);
+        list_.AssignRecords(std::move(pairs), Tie::kBeforeEqual);
+    }
     // Removes one matching pair; false, with no change, when there is none.
     bool Remove(const QString& owner, const Timeslice& ts) {
         return list_.RemoveAt(list_.FindKey(owner, ts.Code()));
@@ -61,7 +67,8 @@ class KepaiList {
     bool ReadStream(const BlockSource& block) { return list_.ReadStream(block); }
 
   private:
-    KeyedList<jgbanji_res_kepai, KepaiOrder, KepaiCodec> list_;
+    using Keyed = KeyedList<jgbanji_res_kepai, KepaiOrder, KepaiCodec>;
+    Keyed list_;
 };
 
 }  // namespace quorvan

@@ -150,8 +150,11 @@ class RecordTable : public KeyedList<R, Order, Codec> {
     bool Contains(const R& record) const { return FindRecord(record) >= 0; }
     // Replaces the records by these, as inserting them one by one with Insert would (a record whose
     // lookup key an earlier one holds is refused when the table refuses present keys), sorted once.
-    void Assign(QList<R> records) {
-        if (Order::kRefusePresent) {
+    void Assign(QList<R> records) { Assign(std::move(records), Order::kRefusePresent); }
+    // The same, refusing a record whose lookup key an earlier one holds when `refusePresent`: what
+    // inserting each record only when the table does not contain it gives.
+    void Assign(QList<R> records, bool refusePresent) {
+        if (refusePresent) {
             // A record is refused when one taken before it has a key its lookup finds.
             std::set<R, KeyLess> held;
             QList<R> taken;
@@ -219,6 +222,12 @@ class MultiOrderList {
     // Replaces the records of every array by these, as InsertAll of each in turn would, sorted once.
     void AssignAll(const QList<R>& records, Tie tie) {
         std::apply([&](auto&... list) { (list.AssignRecords(records, tie), ...); }, lists_);
+    }
+    // The same, a record whose whole key in the first order an earlier one holds dropped: what adding
+    // only the records not held gives.
+    void AssignFirstOfEachKey(QList<R> records, Tie tie) {
+        KeepFirstOfEachKey(records, &std::tuple_element_t<0, decltype(lists_)>::CompareRecords);
+        AssignAll(records, tie);
     }
     // Index in array I of a record with the whole key of `record` in that order, or -1.
     template <std::size_t I>

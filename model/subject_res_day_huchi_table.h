@@ -33,6 +33,14 @@ class SubjectResDayHuchiTable {
     void Insert(const jgSubjectResDayHuchi& record) { orders_.InsertAll(record, Tie::kBeforeEqual); }
     // Replaces the records by these as inserting them in order would, each order sorted once.
     void Assign(const QList<jgSubjectResDayHuchi>& records) { orders_.AssignAll(records, Tie::kBeforeEqual); }
+    // The same, a record whose triple an earlier one holds dropped when `dropRepeated`, as inserting
+    // only the records not contained would.
+    void Assign(QList<jgSubjectResDayHuchi> records, bool dropRepeated) {
+        if (dropRepeated)
+            orders_.AssignFirstOfEachKey(std::move(records), Tie::kBeforeEqual);
+        else
+            orders_.AssignAll(records, Tie::kBeforeEqual);
+    }
     // Removes the record's triple from the three orders; false, with no change, when it is not held.
     bool Remove(const jgSubjectResDayHuchi& record) { return orders_.RemoveAll(record); }
     void Clear(int growStep = 0) { orders_.Clear(growStep); }

@@ -1,6 +1,7 @@
 #include "model/timeslice.h"
 
 #include "model/block_io.h"
+#include "model/sorted_list.h"
 
 namespace quorvan {
 
@@ -12,8 +13,10 @@ int TimesliceSet::Find(const Timeslice& ts) const {
         const int mid = (low + high) / 2;
         const int32_t c = items_[mid].Code();
         if (c == code) return mid;
-        if (code < c) high = mid - 1;
-        else low = mid + 1;
+        if (code < c)
+            high = mid - 1;
+        else
+            low = mid + 1;
     }
     return -1;
 }
@@ -24,6 +27,13 @@ void TimesliceSet::Insert(const Timeslice& ts) {
     qsizetype i = 0;
     while (i < items_.size() && items_[i].Code() <= code) ++i;
     items_.insert(i, ts);
+}
+
+void TimesliceSet::Assign(QList<Timeslice> cells) {
+    const auto byCode = [](const Timeslice& a, const Timeslice& b) { return Sign(a.Code(), b.Code()); };
+    KeepFirstOfEachKey(cells, byCode);
+    SortAsInserted(cells, byCode, Tie::kAfterEqual);
+    items_ = std::move(cells);
 }
 
 bool TimesliceSet::Remove(const Timeslice& ts) {
@@ -55,9 +65,12 @@ int TimesliceSet::WriteStream(QByteArray& out, int& count) const {
 bool TimesliceSet::ReadStream(const BlockSource& block) {
     BlockReader reader(QByteArrayView{});
     switch (FrameBlock(block, kRecordBytes, reader)) {
-        case BlockFrame::kSkip: return true;
-        case BlockFrame::kFail: return false;
-        case BlockFrame::kRead: break;
+        case BlockFrame::kSkip:
+            return true;
+        case BlockFrame::kFail:
+            return false;
+        case BlockFrame::kRead:
+            break;
     }
     items_.clear();
     items_.reserve(block.count);

@@ -2,8 +2,8 @@
 // One cell of the weekly timetable (day, period, part of day) and the sorted, duplicate-free set of
 // cells. Cells are ordered and identified by their code: day*100 + part*10 + period.
 
-#include <QList>
 #include <QByteArray>
+#include <QList>
 #include <cstdint>
 
 namespace quorvan {
@@ -32,15 +32,20 @@ struct Timeslice {
     constexpr bool IsEmpty() const { return Code() == 0; }
 
     friend constexpr bool operator==(const Timeslice& a, const Timeslice& b) { return a.Code() == b.Code(); }
-    friend constexpr auto operator<=>(const Timeslice& a, const Timeslice& b) { return a.Code() <=> b.Code(); }
+    friend constexpr auto operator<=>(const Timeslice& a, const Timeslice& b) {
+        return a.Code() <=> b.Code();
+    }
 };
 
-// Ascending by code, no two elements with the same code; only Insert adds elements.
+// Ascending by code, no two elements with the same code; only Insert and Assign add elements.
 class TimesliceSet {
-public:
+  public:
     static constexpr int kRecordBytes = 12;
 
     void Insert(const Timeslice& ts);
+    // Replaces the cells by these, as inserting them one by one in order would (a repeated code is
+    // dropped), sorted once: linear-logarithmic however many cells a file holds.
+    void Assign(QList<Timeslice> cells);
     bool Contains(const Timeslice& ts) const { return Find(ts) >= 0; }
     int Find(const Timeslice& ts) const;
     bool Remove(const Timeslice& ts);  // false (and no change) when the code is absent
@@ -60,7 +65,7 @@ public:
 
     friend bool operator==(const TimesliceSet& a, const TimesliceSet& b) { return a.items_ == b.items_; }
 
-private:
+  private:
     QList<Timeslice> items_;
 };
 

@@ -30,6 +30,14 @@ void AddRentoufeiFanwei(RentoufeiFanweiTable& t, const jgrentoufei_fanwei& recor
     InsertSorted(t.items_, record, IdCmp(record.id), Tie::kAfterEqual);
 }
 
+void AssignRentoufeiFanwei(RentoufeiFanweiTable& t, QList<jgrentoufei_fanwei> records) {
+    SortAsInserted(
+        records,
+        [](const jgrentoufei_fanwei& a, const jgrentoufei_fanwei& b) { return CompareOrdinal(a.id, b.id); },
+        Tie::kAfterEqual);
+    t.items_ = std::move(records);
+}
+
 int FindRentoufeiFanweiById(const RentoufeiFanweiTable& t, const QString& id) {
     return ProbeSearch(t.items_, IdCmp(id));
 }
@@ -67,13 +75,9 @@ int WriteRentoufeiFanweiStream(const RentoufeiFanweiTable& t, QByteArray& out, i
 }
 
 bool ReadRentoufeiFanweiStream(const BlockSource& block, RentoufeiFanweiTable& t) {
-    return ReadBlock<jgrentoufei_fanwei>(
-        block,
-        [&t](int32_t count) {
-            t.items_.clear();
-            t.items_.reserve(count);
-        },
-        [&t](const jgrentoufei_fanwei& record) { AddRentoufeiFanwei(t, record); });
+    return ReadBlockSortedOnce<jgrentoufei_fanwei>(
+        block, jgrentoufei_fanwei::kMinBlockBytes, &jgrentoufei_fanwei::Read,
+        [&t](QList<jgrentoufei_fanwei> records) { AssignRentoufeiFanwei(t, std::move(records)); });
 }
 
 }  // namespace quorvan

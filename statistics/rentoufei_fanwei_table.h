@@ -42,6 +42,8 @@ class RentoufeiFanweiTable {
 
     // Inserts before the first range whose id is greater.
     friend void AddRentoufeiFanwei(RentoufeiFanweiTable& t, const jgrentoufei_fanwei& record);
+    // Replaces the ranges by these, as adding them one by one in order would, sorted once.
+    friend void AssignRentoufeiFanwei(RentoufeiFanweiTable& t, QList<jgrentoufei_fanwei> records);
     // Index of a range with that id (binary search), or -1.
     friend int FindRentoufeiFanweiById(const RentoufeiFanweiTable& t, const QString& id);
     friend jgrentoufei_fanwei GetRentoufeiFanweiAt(const RentoufeiFanweiTable& t, int index);

@@ -261,11 +261,11 @@ bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, 
             return read;
         }
         case 8:
-            return EachRecord<Timeslice>(
+            // The set keeps the first cell of a code itself.
+            return EachRecordSortedOnce<Timeslice>(
                 src, TimesliceSet::kRecordBytes, &ReadTimeslice, [&] { t.TimesliceInfo.Clear(); },
-                [&](const Timeslice& ts) {
-                    if (refs.DayAndPeriod(ts) && ts.Code() != 0) t.TimesliceInfo.Insert(ts);
-                });
+                [&](const Timeslice& ts) { return refs.DayAndPeriod(ts) && ts.Code() != 0; },
+                [&](QList<Timeslice> cells) { t.TimesliceInfo.Assign(std::move(cells)); });
         case 9:
             return EachRecordSortedOnce<jgbanzhuren_type>(
                 src, BanzhurenTypeSet::kMinBlockBytes, &BanzhurenTypeSet::ReadRecord,
@@ -291,10 +291,10 @@ bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, 
                 },
                 [&](QList<jgJiaoshiInfo> kinds) { t.JiaoshiInfo.Assign(std::move(kinds)); });
         case 12:
-            return EachRecord<jgkejie_info>(
+            return EachRecordSortedOnce<jgkejie_info>(
                 src, jgkejie_info::kMinBlockBytes, &jgkejie_info::Read,
-                [&] { FreeKejieInfoTable(t.kejie_info); },
-                [&](const jgkejie_info& r) { InsertKejieInfo(t.kejie_info, r); });
+                [&] { FreeKejieInfoTable(t.kejie_info); }, [](const jgkejie_info&) { return true; },
+                [&](QList<jgkejie_info> periods) { AssignKejieInfo(t.kejie_info, std::move(periods)); });
         case 13:
             return EachRecordSortedOnce<jgjintie_info>(
                 src, kJintieMinBlockBytes, &ReadJintieRecord, [&] { t.jintie_info.Clear(); },
@@ -381,11 +381,13 @@ bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, 
                     if (ZuhekeFits(refs, course)) AddZuhekeCourse(t.zuheke, course);
                 });
         case 23:
-            return EachRecord<jgBanzhuren>(
+            return EachRecordSortedOnce<jgBanzhuren>(
                 src, BanzhurenSet::kMinBlockBytes, &BanzhurenSet::ReadRecord, [&] { t.Banzhuren.Clear(); },
-                [&](const jgBanzhuren& r) {
-                    if (refs.Class(r.banji) && refs.Teacher(r.teacher) && !t.Banzhuren.Contains(r))
-                        t.Banzhuren.Add(r);
+                [&](const jgBanzhuren& r) { return refs.Class(r.banji) && refs.Teacher(r.teacher); },
+                // The first record of a class and teacher is kept.
+                [&](QList<jgBanzhuren> heads) {
+                    KeepFirstOfEachKey(heads, &BanzhurenSet::ComparePairs);
+                    t.Banzhuren.Assign(std::move(heads));
                 });
         case 24:
             return EachRecord<jgteacher_res_liangpai>(
@@ -428,15 +430,14 @@ bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, 
                     t.TeacherResKejieHuchi.Assign(std::move(pairs));
                 });
         case 54:
-            return EachRecord<jgquanxiao_gudingke>(
+            return EachRecordSortedOnce<jgquanxiao_gudingke>(
                 src, jgquanxiao_gudingke::kMinBlockBytes, &jgquanxiao_gudingke::Read,
                 [&] { t.quanxiao_gudingke.Reset(); },
-                [&](const jgquanxiao_gudingke& r) {
-                    if (refs.DayAndPeriod(r.ts) && !t.TimesliceInfo.Contains(r.ts) &&
-                        !t.quanxiao_gudingke.Has(r.ts)) {
-                        InsertQuanxiaoGudingke(t.quanxiao_gudingke, r);
-                    }
-                });
+                [&, codes = std::set<int32_t>()](const jgquanxiao_gudingke& r) mutable {
+                    return refs.DayAndPeriod(r.ts) && !t.TimesliceInfo.Contains(r.ts) &&
+                           codes.insert(r.ts.Code()).second;
+                },
+                [&](QList<jgquanxiao_gudingke> fixed) { t.quanxiao_gudingke.Assign(std::move(fixed)); });
         case 39: {
             const bool withLast = version == RuzVersion::k15;
             // Collected, then sorted once: a file of many lessons opens in linear-logarithmic time.

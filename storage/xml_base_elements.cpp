@@ -372,12 +372,14 @@ class BaseReader {
     }
 
     void ReadWeekdays() {
+        QList<jgXingqiInfo> days;
         ForEachRecord(tables_.Find("XingqiInfo"), [&](pugi::xml_node node) {
             jgXingqiInfo day;
             ReadFields<jgXingqiInfo>(node, day, kXingqiFields);
             if (day.tian < 1) day.tian = 1;
-            cur_.XingqiInfo.Insert(day);  // refuses a day number it holds
+            days.append(day);
         });
+        cur_.XingqiInfo.Assign(days);  // drops a repeated day number
         saved_.XingqiInfo = cur_.XingqiInfo;
         doc_.MutableCurrent().SchoolInfo.xingqi_info = cur_.XingqiInfo;
         doc_.MutableSaved().SchoolInfo.xingqi_info = cur_.XingqiInfo;
@@ -385,6 +387,7 @@ class BaseReader {
 
     void ReadTimeslices() {
         const jgSchoolInfo& school = doc_.current.SchoolInfo;
+        QList<Timeslice> cells;
         ForEachRecord(tables_.Find("TimesliceInfo"), [&](pugi::xml_node node) {
             bool found = false;
             Timeslice ts(0, 0, 0);
@@ -393,37 +396,41 @@ class BaseReader {
                 ts = ReadTs(field);
                 found = true;
             }
-            if (!found || ts.part < 0 || ts.part > 3 || cur_.TimesliceInfo.Contains(ts)) return;
+            if (!found || ts.part < 0 || ts.part > 3) return;
             if (ts.period > school.GetPeriodCount(ts.part) || !cur_.XingqiInfo.Contains(ts.day)) return;
-            cur_.TimesliceInfo.Insert(ts);
+            cells.append(ts);
         });
+        cur_.TimesliceInfo.Assign(std::move(cells));  // keeps the first cell of a code
         saved_.TimesliceInfo = cur_.TimesliceInfo;
         doc_.MutableCurrent().SchoolInfo.timeslice_info = cur_.TimesliceInfo;
         doc_.MutableSaved().SchoolInfo.timeslice_info = cur_.TimesliceInfo;
     }
 
     void ReadPeriodTimes() {
+        QList<jgkejie_info> periods;
         ForEachRecord(tables_.Find("kejie_info"), [&](pugi::xml_node node) {
             jgkejie_info period;
             ReadFields<jgkejie_info>(node, period, kKejieFields);
             if (period.kejie < 1) period.kejie = 1;
             if (period.wubie < 0 || period.wubie > 3) return;
-            if (FindKejieInfo(cur_.kejie_info, period.wubie, period.kejie) >= 0) return;
-            InsertKejieInfo(cur_.kejie_info, period);
+            periods.append(period);
         });
+        // The first record of a part of day and period is kept.
+        KeepFirstOfEachKey(periods, [](const jgkejie_info& a, const jgkejie_info& b) {
+            return a.wubie != b.wubie ? Sign(a.wubie, b.wubie) : Sign(a.kejie, b.kejie);
+        });
+        AssignKejieInfo(cur_.kejie_info, std::move(periods));
         CopyKejieInfoTable(saved_.kejie_info, cur_.kejie_info);
         CopyKejieInfoTable(doc_.MutableCurrent().SchoolInfo.kejie_info, cur_.kejie_info);
         CopyKejieInfoTable(doc_.MutableSaved().SchoolInfo.kejie_info, cur_.kejie_info);
     }
 
     void ReadFeeRanges() {
-        ForEachRecord(tables_.Find("rentoufei_fanwei"), [&](pugi::xml_node node) {
-            jgrentoufei_fanwei range;
-            ReadFields<jgrentoufei_fanwei>(node, range, kFeeRangeFields);
-            if (FindRentoufeiFanweiById(cur_.rentoufei_fanwei, range.id) < 0) {
-                AddRentoufeiFanwei(cur_.rentoufei_fanwei, range);
-            }
-        });
+        ReadKeyed<jgrentoufei_fanwei>(
+            "rentoufei_fanwei", kFeeRangeFields, [](const jgrentoufei_fanwei&) { return true; },
+            [&](QList<jgrentoufei_fanwei> ranges) {
+                AssignRentoufeiFanwei(cur_.rentoufei_fanwei, std::move(ranges));
+            });
         saved_.rentoufei_fanwei = cur_.rentoufei_fanwei;
     }
 
@@ -607,13 +614,16 @@ class BaseReader {
     }
 
     void ReadHeadTeachers() {
+        QList<jgBanzhuren> heads;
         ForEachRecord(tables_.Find("Banzhuren"), [&](pugi::xml_node node) {
             jgBanzhuren r;
             ReadFields<jgBanzhuren>(node, r, kHeadTeacherFields);
             if (cur_.banzhuren_type.FindById(r.banzhuren_type) < 0) r.banzhuren_type.clear();
-            if (!HasClass(r.banji) || !HasTeacher(r.teacher) || cur_.Banzhuren.Contains(r)) return;
-            cur_.Banzhuren.Add(r);
+            if (HasClass(r.banji) && HasTeacher(r.teacher)) heads.append(r);
         });
+        // The first record of a class and teacher is kept.
+        KeepFirstOfEachKey(heads, &BanzhurenSet::ComparePairs);
+        cur_.Banzhuren.Assign(std::move(heads));
         saved_.Banzhuren = cur_.Banzhuren;
     }
 

@@ -133,6 +133,23 @@ void WriteConstraintElements(const DocData& data, MarkupNode* root) {
     }
 }
 
+namespace {
+
+// The records of a table element that `accept` takes, handed to the table at once, which sorts them
+// once: a record is dropped when one taken before it holds the key its lookup finds, as testing the
+// table for it before each insertion drops it.
+template <class Table, class R, std::size_t N, class Accept>
+void ReadTableAtOnce(const TableIndex& tables, const char* name, const Field<R> (&fields)[N], Table& table,
+                     Accept accept) {
+    QList<R> records;
+    ReadTable(tables, name, fields, [&](const R& r) {
+        if (accept(r)) records.append(r);
+    });
+    table.Assign(std::move(records), true);
+}
+
+}  // namespace
+
 void ReadConstraintElements(CCourseDoc& doc, const TableIndex& tables) {
     DocTables& cur = doc.MutableCurrent().tables;
     DocTables& saved = doc.MutableSaved().tables;
@@ -141,48 +158,41 @@ void ReadConstraintElements(CCourseDoc& doc, const TableIndex& tables) {
     auto hasTeacher = [&](const QString& id) { return cur.TeacherInfo.FindById(id) >= 0; };
     auto hasDay = [&](int32_t day) { return cur.XingqiInfo.FindByTian(day) >= 0; };
 
-    ReadTable(tables, "SubjectResKepai", kSubjectKepaiFields, [&](const jgSubjectResKepai& r) {
-        if (!hasClass(r.grade) || !hasSubject(r.subject) || r.tag == 0) return;
-        if (!cur.SubjectResKepai.Contains(r)) cur.SubjectResKepai.Insert(r);
-    });
+    ReadTableAtOnce(
+        tables, "SubjectResKepai", kSubjectKepaiFields, cur.SubjectResKepai,
+        [&](const jgSubjectResKepai& r) { return hasClass(r.grade) && hasSubject(r.subject) && r.tag != 0; });
     saved.SubjectResKepai = cur.SubjectResKepai;
 
-    ReadTable(tables, "subject_res_jiange_daynum", kSpacingFields, [&](const jgsubject_res_jiange_daynum& r) {
-        if (!hasClass(r.banji) || !hasSubject(r.subject) || r.daynum < 1) return;
-        if (!cur.subject_res_jiange_daynum.Contains(r)) cur.subject_res_jiange_daynum.Insert(r);
-    });
+    ReadTableAtOnce(tables, "subject_res_jiange_daynum", kSpacingFields, cur.subject_res_jiange_daynum,
+                    [&](const jgsubject_res_jiange_daynum& r) {
+                        return hasClass(r.banji) && hasSubject(r.subject) && r.daynum >= 1;
+                    });
     saved.subject_res_jiange_daynum = cur.subject_res_jiange_daynum;
 
-    ReadTable(tables, "SubjectResDayNum", kSubjectDayNumFields, [&](const jgSubjectResDayNum& r) {
-        if (!hasClass(r.grade) || !hasSubject(r.subject) || !hasDay(r.Xingqi)) return;
-        if (!cur.SubjectResDayNum.Contains(r)) cur.SubjectResDayNum.Insert(r);
-    });
+    ReadTableAtOnce(tables, "SubjectResDayNum", kSubjectDayNumFields, cur.SubjectResDayNum,
+                    [&](const jgSubjectResDayNum& r) {
+                        return hasClass(r.grade) && hasSubject(r.subject) && hasDay(r.Xingqi);
+                    });
     saved.SubjectResDayNum = cur.SubjectResDayNum;
 
-    ReadTable(tables, "SubjectResWeekKejieNum", kSubjectWeekKejieFields,
-              [&](const jgSubjectResWeekKejieNum& r) {
-                  if (!hasClass(r.grade) || !hasSubject(r.subject)) return;
-                  if (!cur.SubjectResWeekKejieNum.Contains(r)) cur.SubjectResWeekKejieNum.Insert(r);
-              });
+    ReadTableAtOnce(
+        tables, "SubjectResWeekKejieNum", kSubjectWeekKejieFields, cur.SubjectResWeekKejieNum,
+        [&](const jgSubjectResWeekKejieNum& r) { return hasClass(r.grade) && hasSubject(r.subject); });
     saved.SubjectResWeekKejieNum = cur.SubjectResWeekKejieNum;
 
-    ReadTable(tables, "SubjectResWeekWubieNum", kSubjectWeekWubieFields,
-              [&](const jgSubjectResWeekWubieNum& r) {
-                  if (!hasClass(r.grade) || !hasSubject(r.subject)) return;
-                  if (!cur.SubjectResWeekWubieNum.Contains(r)) cur.SubjectResWeekWubieNum.Insert(r);
-              });
+    ReadTableAtOnce(
+        tables, "SubjectResWeekWubieNum", kSubjectWeekWubieFields, cur.SubjectResWeekWubieNum,
+        [&](const jgSubjectResWeekWubieNum& r) { return hasClass(r.grade) && hasSubject(r.subject); });
     saved.SubjectResWeekWubieNum = cur.SubjectResWeekWubieNum;
 
-    ReadTable(tables, "SubjectLiantang", kLiantangFields, [&](const jgSubjectLiantang& r) {
-        if (!hasClass(r.Grade) || !hasSubject(r.Subject)) return;
-        if (!cur.SubjectLiantang.Contains(r)) cur.SubjectLiantang.Insert(r);
-    });
+    ReadTableAtOnce(tables, "SubjectLiantang", kLiantangFields, cur.SubjectLiantang,
+                    [&](const jgSubjectLiantang& r) { return hasClass(r.Grade) && hasSubject(r.Subject); });
     saved.SubjectLiantang = cur.SubjectLiantang;
 
-    ReadTable(tables, "SubjectResDayHuchi", kDayHuchiFields, [&](const jgSubjectResDayHuchi& r) {
-        if (!hasClass(r.Grade) || !hasSubject(r.Subject1) || !hasSubject(r.Subject2)) return;
-        if (!cur.SubjectResDayHuchi.Contains(r)) cur.SubjectResDayHuchi.Insert(r);
-    });
+    ReadTableAtOnce(tables, "SubjectResDayHuchi", kDayHuchiFields, cur.SubjectResDayHuchi,
+                    [&](const jgSubjectResDayHuchi& r) {
+                        return hasClass(r.Grade) && hasSubject(r.Subject1) && hasSubject(r.Subject2);
+                    });
     saved.SubjectResDayHuchi = cur.SubjectResDayHuchi;
 
     ReadTable(tables, "ZhengkeZaodu", kZhengkeZaoduFields, [&](const jgZhengkeZaodu& r) {
@@ -191,66 +201,52 @@ void ReadConstraintElements(CCourseDoc& doc, const TableIndex& tables) {
     });
     saved.ZhengkeZaodu = cur.ZhengkeZaodu;
 
-    ReadTable(tables, "SubjectResQuanxiao", kQuanxiaoFields, [&](const jgSubjectResQuanxiao& r) {
-        if (!hasSubject(r.Subject)) return;
-        if (!cur.SubjectResQuanxiao.Contains(r)) cur.SubjectResQuanxiao.Insert(r);
-    });
+    ReadTableAtOnce(tables, "SubjectResQuanxiao", kQuanxiaoFields, cur.SubjectResQuanxiao,
+                    [&](const jgSubjectResQuanxiao& r) { return hasSubject(r.Subject); });
     saved.SubjectResQuanxiao = cur.SubjectResQuanxiao;
 
-    ReadTable(tables, "banji_res_kepai", kBanjiKepaiFields, [&](const jgbanji_res_kepai& r) {
-        if (!hasClass(r.owner)) return;
-        if (!cur.banji_res_kepai.Contains(r.owner, r.ts.day, r.ts.period, r.ts.part)) {
-            cur.banji_res_kepai.Add(r.owner, r.ts);
-        }
-    });
+    ReadTableAtOnce(tables, "banji_res_kepai", kBanjiKepaiFields, cur.banji_res_kepai,
+                    [&](const jgbanji_res_kepai& r) { return hasClass(r.owner); });
     saved.banji_res_kepai = cur.banji_res_kepai;
 
     // Unlike the subjects' marks, a teacher's mark of state 0 is taken.
-    ReadTable(tables, "TeacherResKepai", kTeacherKepaiFields, [&](const jgTeacherResKepai& r) {
-        if (!hasTeacher(r.teacher)) return;
-        if (!cur.TeacherResKepai.Contains(r)) cur.TeacherResKepai.Insert(r);
-    });
+    ReadTableAtOnce(tables, "TeacherResKepai", kTeacherKepaiFields, cur.TeacherResKepai,
+                    [&](const jgTeacherResKepai& r) { return hasTeacher(r.teacher); });
     saved.TeacherResKepai = cur.TeacherResKepai;
 
-    ReadTable(tables, "TeacherResDayNum", kTeacherDayNumFields, [&](const jgTeacherResDayNum& r) {
-        if (!hasTeacher(r.teacher) || !hasDay(r.Xingqi)) return;
-        if (!cur.TeacherResDayNum.Contains(r)) cur.TeacherResDayNum.Insert(r);
-    });
+    ReadTableAtOnce(tables, "TeacherResDayNum", kTeacherDayNumFields, cur.TeacherResDayNum,
+                    [&](const jgTeacherResDayNum& r) { return hasTeacher(r.teacher) && hasDay(r.Xingqi); });
     saved.TeacherResDayNum = cur.TeacherResDayNum;
 
-    ReadTable(tables, "TeacherResWeekKejieNum", kTeacherWeekKejieFields,
-              [&](const jgTeacherResWeekKejieNum& r) {
-                  if (!hasTeacher(r.teacher)) return;
-                  if (!cur.TeacherResWeekKejieNum.Contains(r)) cur.TeacherResWeekKejieNum.Insert(r);
-              });
+    ReadTableAtOnce(tables, "TeacherResWeekKejieNum", kTeacherWeekKejieFields, cur.TeacherResWeekKejieNum,
+                    [&](const jgTeacherResWeekKejieNum& r) { return hasTeacher(r.teacher); });
     saved.TeacherResWeekKejieNum = cur.TeacherResWeekKejieNum;
 
-    ReadTable(tables, "TeacherResWeekWubieNum", kTeacherWeekWubieFields,
-              [&](const jgTeacherResWeekWubieNum& r) {
-                  if (!hasTeacher(r.teacher)) return;
-                  if (!cur.TeacherResWeekWubieNum.Contains(r)) cur.TeacherResWeekWubieNum.Insert(r);
-              });
+    ReadTableAtOnce(tables, "TeacherResWeekWubieNum", kTeacherWeekWubieFields, cur.TeacherResWeekWubieNum,
+                    [&](const jgTeacherResWeekWubieNum& r) { return hasTeacher(r.teacher); });
     saved.TeacherResWeekWubieNum = cur.TeacherResWeekWubieNum;
 
-    ReadTable(tables, "teacher_res_liangpai", kLiangpaiFields, [&](const jgteacher_res_liangpai& r) {
-        if (!hasTeacher(r.teacher)) return;
-        if (!FindTeacherLiangpaiOf(cur.teacher_res_liangpai, r)) cur.teacher_res_liangpai.Insert(r);
-    });
+    ReadTableAtOnce(tables, "teacher_res_liangpai", kLiangpaiFields, cur.teacher_res_liangpai,
+                    [&](const jgteacher_res_liangpai& r) { return hasTeacher(r.teacher); });
     saved.teacher_res_liangpai = cur.teacher_res_liangpai;
 
+    // The table refuses a pair it holds at the same period itself.
+    QList<jgTeacherResKejieHuchi> pairs;
     ReadTable(tables, "TeacherResKejieHuchi", kKejieHuchiFields, [&](const jgTeacherResKejieHuchi& r) {
-        if (!hasTeacher(r.Teacher1) || !hasTeacher(r.Teacher2)) return;
-        cur.TeacherResKejieHuchi.Insert(r);  // refuses a pair it holds at the same period
+        if (hasTeacher(r.Teacher1) && hasTeacher(r.Teacher2)) pairs.append(r);
     });
+    cur.TeacherResKejieHuchi.Assign(std::move(pairs));
     saved.TeacherResKejieHuchi = cur.TeacherResKejieHuchi;
 
+    QList<Timeslice> fixedCells;
     ForEachRecord(tables.Find("Banzhuren_guding_timeslice"), [&](pugi::xml_node node) {
         Timeslice ts(0, 0, 0);
         for (pugi::xml_node field = node.first_child(); field; field = field.next_sibling()) {
             if (NameIs(field, "ts")) ts = ReadTs(field);
         }
-        if (cur.TimesliceInfo.Contains(ts)) cur.Banzhuren_guding_timeslice.Insert(ts);  // once per code
+        if (cur.TimesliceInfo.Contains(ts)) fixedCells.append(ts);
     });
+    cur.Banzhuren_guding_timeslice.Assign(std::move(fixedCells));  // once per code
     saved.Banzhuren_guding_timeslice = cur.Banzhuren_guding_timeslice;
 }
 

@@ -2,6 +2,7 @@
 // timetable file.
 
 #include <QSet>
+#include <tuple>
 #include <vector>
 
 #include "document/course_doc.h"
@@ -125,6 +126,28 @@ void WriteLessonElements(const DocData& data, MarkupNode* root) {
     WriteTable(root, "Kaochang_Teacher", t.Kaochang_Teacher.ItemsBySession(), kInvigilationFields);
 }
 
+namespace {
+
+// The records of a table element that `accept` takes, of those with equal `key(record)` the first kept
+// (as testing the table for the key before each addition keeps it), handed at once to `assign`, which
+// sorts each order once.
+template <class R, std::size_t N, class Accept, class Key, class Assign>
+void ReadFirstOfEachKey(const TableIndex& tables, const char* name, const Field<R> (&fields)[N],
+                        Accept accept, Key key, Assign assign) {
+    QList<R> records;
+    ReadTable(tables, name, fields, [&](const R& r) {
+        if (accept(r)) records.append(r);
+    });
+    KeepFirstOfEachKey(records, [&](const R& a, const R& b) {
+        const auto ka = key(a);
+        const auto kb = key(b);
+        return ka < kb ? -1 : (kb < ka ? 1 : 0);
+    });
+    assign(std::move(records));
+}
+
+}  // namespace
+
 void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
     DocTables& cur = doc.MutableCurrent().tables;
     DocTables& saved = doc.MutableSaved().tables;
@@ -159,9 +182,11 @@ void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
     });
     saved.Daike = cur.Daike;
 
-    ReadTable(tables, "ZuoxiShijian", kScheduleFields, [&](const jgZuoxiShijian& r) {
-        if (FindZuoxiShijian(cur.ZuoxiShijian, r) < 0) InsertZuoxiShijianSorted(cur.ZuoxiShijian, r);
-    });
+    // One item per part of day and position.
+    ReadFirstOfEachKey(
+        tables, "ZuoxiShijian", kScheduleFields, [](const jgZuoxiShijian&) { return true; },
+        [](const jgZuoxiShijian& r) { return std::tuple(r.wubie, r.xuhao); },
+        [&](QList<jgZuoxiShijian> items) { cur.ZuoxiShijian.Assign(std::move(items)); });
     CopyZuoxiShijianTable(saved.ZuoxiShijian, cur.ZuoxiShijian);
 
     ReadTable(tables, "Fangjia", kHolidayFields, [&](const jgFangjia& r) {
@@ -176,55 +201,65 @@ void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
     saved.ChangciInfo = cur.ChangciInfo;
 
     // The item's key is tested before its references.
-    ReadTable(tables, "XiangmuInfo", kItemFields, [&](const jgXiangmuInfo& r) {
-        if (hasItem(r.id)) return;
-        if ((!r.subject.isEmpty() && !hasSubject(r.subject)) || !hasSession(r.changci)) return;
-        AddXiangmuInfo(cur.XiangmuInfo, r);
-    });
+    ReadFirstOfEachKey(
+        tables, "XiangmuInfo", kItemFields,
+        [&](const jgXiangmuInfo& r) {
+            return (r.subject.isEmpty() || hasSubject(r.subject)) && hasSession(r.changci);
+        },
+        [](const jgXiangmuInfo& r) { return std::tie(r.id); },
+        [&](QList<jgXiangmuInfo> items) { AssignXiangmuInfo(cur.XiangmuInfo, items); });
     saved.XiangmuInfo = cur.XiangmuInfo;
 
-    ReadTable(tables, "KaochangInfo", kExamRoomFields, [&](const jgKaochangInfo& r) {
-        if (!hasExamRoom(r.id)) AddKaochangInfo(cur.KaochangInfo, r);
-    });
+    ReadFirstOfEachKey(
+        tables, "KaochangInfo", kExamRoomFields, [](const jgKaochangInfo&) { return true; },
+        [](const jgKaochangInfo& r) { return std::tie(r.id); },
+        [&](QList<jgKaochangInfo> rooms) { AssignKaochangInfo(cur.KaochangInfo, rooms); });
     saved.KaochangInfo = cur.KaochangInfo;
 
     // A room serves one item per session.
-    ReadTable(tables, "Xiangmu_Kaochang", kItemRoomFields, [&](const jgXiangmu_Kaochang& r) {
-        if (!hasItem(r.xiangmu) || !hasSession(r.changci) || !hasExamRoom(r.kaochang) || r.teacher_num < 1)
-            return;
-        if (!FindXiangmuKaochang(r, cur.Xiangmu_Kaochang)) AddXiangmuKaochang(cur.Xiangmu_Kaochang, r);
-    });
+    ReadFirstOfEachKey(
+        tables, "Xiangmu_Kaochang", kItemRoomFields,
+        [&](const jgXiangmu_Kaochang& r) {
+            return hasItem(r.xiangmu) && hasSession(r.changci) && hasExamRoom(r.kaochang) &&
+                   r.teacher_num >= 1;
+        },
+        [](const jgXiangmu_Kaochang& r) { return std::tie(r.changci, r.kaochang); },
+        [&](QList<jgXiangmu_Kaochang> rooms) { AssignXiangmuKaochang(cur.Xiangmu_Kaochang, rooms); });
     saved.Xiangmu_Kaochang = cur.Xiangmu_Kaochang;
 
-    ReadTable(tables, "Xiangmu_Teacher", kItemTeacherFields, [&](const jgXiangmu_Teacher& r) {
-        if (!hasItem(r.xiangmu) || !hasTeacher(r.teacher)) return;
-        if (FindXiangmuTeacher(cur.Xiangmu_Teacher, r.xiangmu, r.teacher) < 0) {
-            AddXiangmuTeacher(cur.Xiangmu_Teacher, r);
-        }
-    });
+    ReadFirstOfEachKey(
+        tables, "Xiangmu_Teacher", kItemTeacherFields,
+        [&](const jgXiangmu_Teacher& r) { return hasItem(r.xiangmu) && hasTeacher(r.teacher); },
+        [](const jgXiangmu_Teacher& r) { return std::tie(r.xiangmu, r.teacher); },
+        [&](QList<jgXiangmu_Teacher> teachers) { AssignXiangmuTeacher(cur.Xiangmu_Teacher, teachers); });
     saved.Xiangmu_Teacher = cur.Xiangmu_Teacher;
 
-    ReadTable(tables, "Kaochang_Banji", kRoomClassFields, [&](const jgKaochang_Banji& r) {
-        if (!hasExamRoom(r.kaochang) || !hasClass(r.banji)) return;
-        if (FindKaochangBanji(cur.Kaochang_Banji, r.kaochang, r.banji) < 0)
-            AddKaochangBanji(cur.Kaochang_Banji, r);
-    });
+    ReadFirstOfEachKey(
+        tables, "Kaochang_Banji", kRoomClassFields,
+        [&](const jgKaochang_Banji& r) { return hasExamRoom(r.kaochang) && hasClass(r.banji); },
+        [](const jgKaochang_Banji& r) { return std::tie(r.kaochang, r.banji); },
+        [&](QList<jgKaochang_Banji> classes) { AssignKaochangBanji(cur.Kaochang_Banji, classes); });
     saved.Kaochang_Banji = cur.Kaochang_Banji;
 
     // The invigilations are read before the counts, which close the file.
-    ReadTable(tables, "Kaochang_Teacher", kInvigilationFields, [&](const jgKaochang_Teacher& r) {
-        if (!hasExamRoom(r.kaochang) || !hasTeacher(r.teacher) || !hasSession(r.changci) ||
-            !hasItem(r.xiangmu)) {
-            return;
-        }
-        if (!ContainsKaochangTeacher(r, cur.Kaochang_Teacher)) AddKaochangTeacher(cur.Kaochang_Teacher, r);
-    });
+    // A teacher invigilates once per session.
+    ReadFirstOfEachKey(
+        tables, "Kaochang_Teacher", kInvigilationFields,
+        [&](const jgKaochang_Teacher& r) {
+            return hasExamRoom(r.kaochang) && hasTeacher(r.teacher) && hasSession(r.changci) &&
+                   hasItem(r.xiangmu);
+        },
+        [](const jgKaochang_Teacher& r) { return std::tie(r.changci, r.teacher); },
+        [&](QList<jgKaochang_Teacher> invigilations) {
+            AssignKaochangTeacher(cur.Kaochang_Teacher, invigilations);
+        });
     saved.Kaochang_Teacher = cur.Kaochang_Teacher;
 
-    ReadTable(tables, "TeacherJiankaoCishu", kInvigilationCountFields, [&](const jgTeacherJiankaoCishu& r) {
-        if (!hasTeacher(r.teacher)) return;
-        if (!cur.Teacher_JiankaoCishu.Contains(r.teacher)) cur.Teacher_JiankaoCishu.Insert(r);
-    });
+    ReadFirstOfEachKey(
+        tables, "TeacherJiankaoCishu", kInvigilationCountFields,
+        [&](const jgTeacherJiankaoCishu& r) { return hasTeacher(r.teacher); },
+        [](const jgTeacherJiankaoCishu& r) { return std::tie(r.teacher); },
+        [&](QList<jgTeacherJiankaoCishu> counts) { cur.Teacher_JiankaoCishu.Assign(std::move(counts)); });
     saved.Teacher_JiankaoCishu = cur.Teacher_JiankaoCishu;
 }
 

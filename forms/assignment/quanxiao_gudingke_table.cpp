@@ -35,6 +35,16 @@ void QuanxiaoGudingkeTable::Insert(const jgquanxiao_gudingke& entry) {
         Tie::kBeforeEqual);
 }
 
+void QuanxiaoGudingkeTable::Assign(QList<jgquanxiao_gudingke> entries) {
+    SortAsInserted(
+        entries,
+        [](const jgquanxiao_gudingke& a, const jgquanxiao_gudingke& b) {
+            return Sign(a.ts.Code(), b.ts.Code());
+        },
+        Tie::kBeforeEqual);
+    items_ = std::move(entries);
+}
+
 int QuanxiaoGudingkeTable::Find(const Timeslice& ts) const {
     const int32_t code = ts.Code();
     return ProbeSearch(items_, [code](const jgquanxiao_gudingke& r) { return Sign(r.ts.Code(), code); });

@@ -5,6 +5,16 @@
 
 namespace quorvan {
 
+namespace {
+
+// The table's order: group, then timeslice code.
+int CompareActivitySlots(const jgjiaoyan_huodong_ts& a, const jgjiaoyan_huodong_ts& b) {
+    const int c = CompareOrdinal(a.jiaoyanzu, b.jiaoyanzu);
+    return c != 0 ? c : Sign(a.ts.Code(), b.ts.Code());
+}
+
+}  // namespace
+
 void JiaoyanHuodongTable::WriteRecord(BlockWriter& w, const jgjiaoyan_huodong_ts& slot) {
     w.Text(slot.title);
     w.Text(slot.jiaoyanzu);
@@ -22,15 +32,16 @@ void JiaoyanHuodongTable::Reset(int growStep) {
 
 bool JiaoyanHuodongTable::Insert(const jgjiaoyan_huodong_ts& slot) {
     if (Find(slot.jiaoyanzu, slot.ts) >= 0) return false;
-    const int32_t code = slot.ts.Code();
     InsertSorted(
-        items_, slot,
-        [&](const jgjiaoyan_huodong_ts& r) {
-            const int c = CompareOrdinal(r.jiaoyanzu, slot.jiaoyanzu);
-            return c != 0 ? c : Sign(r.ts.Code(), code);
-        },
+        items_, slot, [&](const jgjiaoyan_huodong_ts& r) { return CompareActivitySlots(r, slot); },
         Tie::kBeforeEqual);
     return true;
+}
+
+void JiaoyanHuodongTable::Assign(QList<jgjiaoyan_huodong_ts> slots) {
+    KeepFirstOfEachKey(slots, &CompareActivitySlots);
+    SortAsInserted(slots, &CompareActivitySlots, Tie::kBeforeEqual);
+    items_ = std::move(slots);
 }
 
 int JiaoyanHuodongTable::Find(const QString& groupId, const Timeslice& ts) const {
@@ -70,9 +81,9 @@ int JiaoyanHuodongTable::WriteStream(QByteArray& out, int& count) const {
 }
 
 bool JiaoyanHuodongTable::ReadStream(const BlockSource& block) {
-    return ReadBlockWith<jgjiaoyan_huodong_ts>(
-        block, kMinBlockBytes, &ReadRecord, [this](int count) { Reset(count); },
-        [this](jgjiaoyan_huodong_ts&& slot) { Insert(slot); });
+    return ReadBlockSortedOnce<jgjiaoyan_huodong_ts>(
+        block, kMinBlockBytes, &ReadRecord,
+        [this](QList<jgjiaoyan_huodong_ts> slots) { Assign(std::move(slots)); });
 }
 
 }  // namespace quorvan

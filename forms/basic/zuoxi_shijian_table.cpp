@@ -14,6 +14,13 @@ auto WubieCmp(int32_t wubie) {
     };
 }
 
+// The table's order: part of day, position, name.
+int CompareScheduleItems(const jgZuoxiShijian& a, const jgZuoxiShijian& b) {
+    if (const int c = WubieCmp(b.wubie)(a); c != 0) return c;
+    if (const int c = Sign(a.xuhao, b.xuhao); c != 0) return c;
+    return CompareOrdinal(a.xiangmu, b.xiangmu);
+}
+
 }  // namespace
 
 void jgZuoxiShijian::Write(BlockWriter& w) const {
@@ -35,15 +42,14 @@ void ZuoxiShijianTable::Reset(int growStep) {
 }
 
 void ZuoxiShijianTable::InsertSorted(const jgZuoxiShijian& item) {
-    const auto wubie = WubieCmp(item.wubie);
     quorvan::InsertSorted(
-        items_, item,
-        [&](const jgZuoxiShijian& r) {
-            if (const int c = wubie(r); c != 0) return c;
-            if (const int c = Sign(r.xuhao, item.xuhao); c != 0) return c;
-            return CompareOrdinal(r.xiangmu, item.xiangmu);
-        },
+        items_, item, [&](const jgZuoxiShijian& r) { return CompareScheduleItems(r, item); },
         Tie::kBeforeEqual);
+}
+
+void ZuoxiShijianTable::Assign(QList<jgZuoxiShijian> items) {
+    SortAsInserted(items, &CompareScheduleItems, Tie::kBeforeEqual);
+    items_ = std::move(items);
 }
 
 int ZuoxiShijianTable::Find(const jgZuoxiShijian& item) const {
@@ -82,8 +88,9 @@ int ZuoxiShijianTable::WriteStream(QByteArray& out, int& count) const {
 }
 
 bool ZuoxiShijianTable::ReadStream(const BlockSource& block) {
-    return ReadBlock<jgZuoxiShijian>(
-        block, [this](int count) { Reset(count); }, [this](jgZuoxiShijian&& item) { InsertSorted(item); });
+    return ReadBlockSortedOnce<jgZuoxiShijian>(
+        block, jgZuoxiShijian::kMinBlockBytes, &jgZuoxiShijian::Read,
+        [this](QList<jgZuoxiShijian> items) { Assign(std::move(items)); });
 }
 
 }  // namespace quorvan

@@ -172,18 +172,16 @@ bool Loader::LoadSchoolAndBaseData() {
     if (!ReadSortedOnce<jgXingqiInfo>("XingqiInfo", kXingqiCols, &DocTables::XingqiInfo)) return false;
     doc_.MutableSaved().SchoolInfo.xingqi_info = current_.XingqiInfo;
 
-    if (!ReadTable<jgkejie_info>("kejie_info", kKejieCols,
-                                 [&](const jgkejie_info& p) { InsertKejieInfo(saved_.kejie_info, p); })) {
+    if (!ReadAtOnce<jgkejie_info>(
+            "kejie_info", kKejieCols, &DocTables::kejie_info,
+            [](KejieInfoTable& t, QList<jgkejie_info> rows) { AssignKejieInfo(t, std::move(rows)); })) {
         return false;
     }
-    CopyKejieInfoTable(current_.kejie_info, saved_.kejie_info);
     CopyKejieInfoTable(doc_.MutableSaved().SchoolInfo.kejie_info, saved_.kejie_info);
 
-    if (!ReadTable<TimesliceRow>("TimesliceInfo", kTimesliceCols,
-                                 [&](const TimesliceRow& r) { saved_.TimesliceInfo.Insert(r.ts); })) {
+    if (!ReadAtOnce<TimesliceRow>("TimesliceInfo", kTimesliceCols, &DocTables::TimesliceInfo, &AssignCells)) {
         return false;
     }
-    CopyToCurrent(&DocTables::TimesliceInfo);
     doc_.MutableSaved().SchoolInfo.timeslice_info = current_.TimesliceInfo;
     doc_.MutableCurrent().SchoolInfo = doc_.MutableSaved().SchoolInfo;
 
@@ -203,9 +201,10 @@ bool Loader::LoadSchoolAndBaseData() {
            ReadSortedOnce<jgbanzhuren_type>("QingjiaXingzhi", kCoefficientCols, &DocTables::QingjiaXingzhi) &&
            ReadSortedOnce<jgbanzhuren_type>("zhicheng_info", kCoefficientCols, &DocTables::zhicheng_info) &&
            ReadSortedOnce<jgbanzhuren_type>("banzhuren_type", kCoefficientCols, &DocTables::banzhuren_type) &&
-           ReadInto<jgrentoufei_fanwei>(
-               "rentoufei_fanwei", kFeeRangeCols, &DocTables::rentoufei_fanwei,
-               [](RentoufeiFanweiTable& t, const jgrentoufei_fanwei& r) { AddRentoufeiFanwei(t, r); });
+           ReadAtOnce<jgrentoufei_fanwei>("rentoufei_fanwei", kFeeRangeCols, &DocTables::rentoufei_fanwei,
+                                          [](RentoufeiFanweiTable& t, QList<jgrentoufei_fanwei> rows) {
+                                              AssignRentoufeiFanwei(t, std::move(rows));
+                                          });
 }
 
 }  // namespace jet_load

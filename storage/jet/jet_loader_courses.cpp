@@ -115,7 +115,7 @@ bool Loader::LoadCourses() {
     }
     CopyToCurrent(&DocTables::DanshuangKe);
 
-    return ReadInto<jgBanzhuren>("Banzhuren", kHeadTeacherCols, &DocTables::Banzhuren, kAdd);
+    return ReadSortedOnce<jgBanzhuren>("Banzhuren", kHeadTeacherCols, &DocTables::Banzhuren);
 }
 
 // Each row of zuheke_id starts a course, whose members and classes are the rows of zuheke_kecheng and

@@ -48,6 +48,13 @@ struct TimesliceRow {
     Timeslice ts;
 };
 inline const Col<TimesliceRow> kTimesliceCols[] = {{"ts", &TimesliceRow::ts}};
+// The rows' cells into a cell set, as inserting them one by one would (the first cell of a code kept).
+inline void AssignCells(TimesliceSet& set, QList<TimesliceRow> rows) {
+    QList<Timeslice> cells;
+    cells.reserve(rows.size());
+    for (const TimesliceRow& row : rows) cells.append(row.ts);
+    set.Assign(std::move(cells));
+}
 
 // One row of a table, read by column name. A column the table does not have is the load's failure:
 // the first such column is kept as the row's error and its value reads as null.
@@ -157,12 +164,19 @@ class Loader {
     // to the current data.
     template <class R, class T, class Amend>
     bool ReadSortedOnce(const char* table, std::span<const Col<R>> cols, T DocTables::*member, Amend amend) {
-        QList<R> rows;
-        const bool read = ReadTable<R>(table, cols, [&](R r) {
-            amend(r);
-            rows.append(std::move(r));
+        return ReadAtOnce<R>(table, cols, member, [&](T& target, QList<R> rows) {
+            for (R& r : rows) amend(r);
+            target.Assign(std::move(rows));
         });
-        (saved_.*member).Assign(std::move(rows));
+    }
+    // A table read whole and handed at once to `assign(baselineMember, rows)`, which fills the member
+    // as inserting the rows one by one would, sorting once (after a failed row, with the rows read
+    // before it); then copied whole to the current data.
+    template <class R, class T, class Assign>
+    bool ReadAtOnce(const char* table, std::span<const Col<R>> cols, T DocTables::*member, Assign assign) {
+        QList<R> rows;
+        const bool read = ReadTable<R>(table, cols, [&](R r) { rows.append(std::move(r)); });
+        assign(saved_.*member, std::move(rows));
         if (read) CopyToCurrent(member);
         return read;
     }

@@ -205,37 +205,34 @@ bool Loader::LoadConstraintsAndTerm() {
            ReadSortedOnce<jgTeacherResKejieHuchi>("TeacherResKejieHuchi", kTeacherHuchiCols,
                                                   &DocTables::TeacherResKejieHuchi) &&
            // The document's set keeps each cell once.
-           ReadInto<TimesliceRow>("Banzhuren_guding_timeslice", kTimesliceCols,
-                                  &DocTables::Banzhuren_guding_timeslice,
-                                  [](TimesliceSet& t, const TimesliceRow& r) { t.Insert(r.ts); }) &&
+           ReadAtOnce<TimesliceRow>("Banzhuren_guding_timeslice", kTimesliceCols,
+                                    &DocTables::Banzhuren_guding_timeslice, &AssignCells) &&
            LoadLessons() &&  //
            ReadInto<jgDaike>("Daike", kDaikeCols, &DocTables::Daike, kAdd) &&
            ReadInto<jgFangjia>("Fangjia", kFangjiaCols, &DocTables::Fangjia,
                                [](FangjiaTable& t, const jgFangjia& r) { AddFangjia(t, r); }) &&
-           ReadInto<jgZuoxiShijian>(
-               "ZuoxiShijian", kZuoxiCols, &DocTables::ZuoxiShijian,
-               [](ZuoxiShijianTable& t, const jgZuoxiShijian& r) { InsertZuoxiShijianSorted(t, r); }) &&
+           ReadSortedOnce<jgZuoxiShijian>("ZuoxiShijian", kZuoxiCols, &DocTables::ZuoxiShijian) &&
            ReadInto<jgChangciInfo>("ChangciInfo", kSessionCols, &DocTables::ChangciInfo, kAdd) &&
-           ReadInto<jgXiangmuInfo>(
+           ReadAtOnce<jgXiangmuInfo>(
                "XiangmuInfo", kItemCols, &DocTables::XiangmuInfo,
-               [](XiangmuInfoTable& t, const jgXiangmuInfo& r) { AddXiangmuInfo(t, r); }) &&
-           ReadInto<jgKaochangInfo>(
+               [](auto& t, QList<jgXiangmuInfo> rows) { AssignXiangmuInfo(t, rows); }) &&
+           ReadAtOnce<jgKaochangInfo>(
                "KaochangInfo", kExamRoomCols, &DocTables::KaochangInfo,
-               [](KaochangInfoTable& t, const jgKaochangInfo& r) { AddKaochangInfo(t, r); }) &&
-           ReadInto<jgXiangmu_Kaochang>(
+               [](auto& t, QList<jgKaochangInfo> rows) { AssignKaochangInfo(t, rows); }) &&
+           ReadAtOnce<jgXiangmu_Kaochang>(
                "Xiangmu_Kaochang", kItemRoomCols, &DocTables::Xiangmu_Kaochang,
-               [](XiangmuKaochangTable& t, const jgXiangmu_Kaochang& r) { AddXiangmuKaochang(t, r); }) &&
-           ReadInto<jgXiangmu_Teacher>(
+               [](auto& t, QList<jgXiangmu_Kaochang> rows) { AssignXiangmuKaochang(t, rows); }) &&
+           ReadAtOnce<jgXiangmu_Teacher>(
                "Xiangmu_Teacher", kItemTeacherCols, &DocTables::Xiangmu_Teacher,
-               [](XiangmuTeacherTable& t, const jgXiangmu_Teacher& r) { AddXiangmuTeacher(t, r); }) &&
-           ReadInto<jgKaochang_Banji>(
+               [](auto& t, QList<jgXiangmu_Teacher> rows) { AssignXiangmuTeacher(t, rows); }) &&
+           ReadAtOnce<jgKaochang_Banji>(
                "Kaochang_Banji", kRoomClassCols, &DocTables::Kaochang_Banji,
-               [](KaochangBanjiTable& t, const jgKaochang_Banji& r) { AddKaochangBanji(t, r); }) &&
-           ReadInto<jgKaochang_Teacher>(
+               [](auto& t, QList<jgKaochang_Banji> rows) { AssignKaochangBanji(t, rows); }) &&
+           ReadAtOnce<jgKaochang_Teacher>(
                "Kaochang_Teacher", kInvigilationCols, &DocTables::Kaochang_Teacher,
-               [](KaochangTeacherTable& t, const jgKaochang_Teacher& r) { AddKaochangTeacher(t, r); }) &&
-           ReadInto<jgTeacherJiankaoCishu>("Teacher_JiankaoCishu", kInvigilationCountCols,
-                                           &DocTables::Teacher_JiankaoCishu, kInsert);
+               [](auto& t, QList<jgKaochang_Teacher> rows) { AssignKaochangTeacher(t, rows); }) &&
+           ReadSortedOnce<jgTeacherJiankaoCishu>("Teacher_JiankaoCishu", kInvigilationCountCols,
+                                                 &DocTables::Teacher_JiankaoCishu);
 }
 
 // The lessons live beside the tables: the baseline's lessons become the current ones.

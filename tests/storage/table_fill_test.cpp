@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "document/course_doc.h"
+#include "storage/ruz_file.h"
+#include "storage/xml_timetable_file.h"
 #include "test_text.h"
+#include "tests/storage/ruz_test_util.h"
 
 namespace quorvan {
 namespace {
@@ -87,18 +90,68 @@ QString TeacherKepaiText(const jgTeacherResKepai& r) {
     return r.teacher + u'|' + QString::number(r.Timeslice.Code()) + u'|' + QString::number(r.tag);
 }
 
-// Fills a table of type T from `records`, one by one with `insert` or at once with Assign (over a
-// table that already holds a record, which Assign replaces), and returns its orders.
-template <class T, class R, class Insert, class Dump>
-Orders Fill(const QList<R>& records, bool atOnce, Insert insert, Dump dump) {
+QString CellText(const Timeslice& ts) {
+    return QString::number(ts.day) + u'|' + QString::number(ts.period) + u'|' + QString::number(ts.part);
+}
+QString ExamItemText(const jgXiangmuInfo& r) {
+    return r.id + u'|' + r.name + u'|' + r.changci + u'|' + r.subject;
+}
+QString ExamRoomText(const jgKaochangInfo& r) {
+    return r.id + u'|' + r.name + u'|' + QString::number(r.renshu);
+}
+QString ItemRoomText(const jgXiangmu_Kaochang& r) {
+    return r.xiangmu + u'|' + r.changci + u'|' + r.kaochang + u'|' + QString::number(r.teacher_num);
+}
+QString ItemTeacherText(const jgXiangmu_Teacher& r) { return r.xiangmu + u'|' + r.teacher; }
+QString RoomClassText(const jgKaochang_Banji& r) {
+    return r.kaochang + u'|' + r.banji + u'|' + QString::number(r.renshu);
+}
+QString InvigilationText(const jgKaochang_Teacher& r) {
+    return r.changci + u'|' + r.kaochang + u'|' + r.xiangmu + u'|' + r.teacher;
+}
+QString ScheduleText(const jgZuoxiShijian& r) {
+    return QString::number(r.wubie) + u'|' + QString::number(r.xuhao) + u'|' + r.xiangmu + u'|' +
+           QString::number(r.dt_start.value);
+}
+QString ActivityText(const jgjiaoyan_huodong_ts& r) {
+    return r.jiaoyanzu + u'|' + QString::number(r.ts.Code()) + u'|' + r.title;
+}
+QString InvigilationCountText(const jgTeacherJiankaoCishu& r) {
+    return r.teacher + u'|' + QString::number(r.zuiduo_num);
+}
+QString KepaiText(const jgbanji_res_kepai& r) { return r.owner + u'|' + CellText(r.ts); }
+QString SpacingText(const jgsubject_res_jiange_daynum& r) {
+    return r.banji + u'|' + r.subject + u'|' + QString::number(r.daynum);
+}
+QString PeriodTimeText(const jgkejie_info& r) {
+    return QString::number(r.wubie) + u'|' + QString::number(r.kejie) + u'|' + r.title;
+}
+QString HeadTeacherText(const jgBanzhuren& r) { return r.banji + u'|' + r.teacher + u'|' + r.banzhuren_type; }
+QString FixedLessonText(const jgquanxiao_gudingke& r) { return CellText(r.ts) + u'|' + r.biaoti; }
+QString ClassPairText(const jgbanji_res_huchi& r) {
+    return r.banji1 + u'|' + r.banji2 + u'|' + CellText(r.ts);
+}
+QString FeeRangeText(const jgrentoufei_fanwei& r) { return r.id + u'|' + QString::number(r.min_renshu); }
+
+// Fills a table of type T from `records`, one by one with `insert` or at once with `assign` (over a
+// table that already holds a record, which `assign` replaces), and returns its orders.
+template <class T, class R, class Insert, class Assign, class Dump>
+Orders FillWith(const QList<R>& records, bool atOnce, Insert insert, Assign assign, Dump dump) {
     T table;
     if (atOnce) {
         insert(table, records.last());
-        table.Assign(records);
+        assign(table, records);
     } else {
         for (const R& r : records) insert(table, r);
     }
     return dump(table);
+}
+
+// The same with the table's own Assign.
+template <class T, class R, class Insert, class Dump>
+Orders Fill(const QList<R>& records, bool atOnce, Insert insert, Dump dump) {
+    return FillWith<T>(
+        records, atOnce, insert, [](T& table, const QList<R>& all) { table.Assign(all); }, dump);
 }
 
 TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
@@ -184,6 +237,123 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
         c.Timeslice = Timeslice(1, d.Small(), 1);
         c.tag = d.Marker().toInt();
         return c;
+    });
+
+    const QList<jgbanji_res_kepai> kepaiPairs = Draw<jgbanji_res_kepai>(kRecords, [](RecordDraw& d) {
+        return jgbanji_res_kepai{Timeslice(1, d.Small(), d.Small() % 2), d.Id()};
+    });
+    const QList<jgsubject_res_jiange_daynum> spacings =
+        Draw<jgsubject_res_jiange_daynum>(kRecords, [](RecordDraw& d) {
+            jgsubject_res_jiange_daynum r;
+            r.banji = d.Id();
+            r.subject = d.Id();
+            r.daynum = d.Small();
+            return r;
+        });
+    // Cells whose codes repeat: (1, 12, 0) and (1, 2, 1) are both code 112.
+    const QList<Timeslice> cellList = Draw<Timeslice>(kRecords, [](RecordDraw& d) {
+        return Timeslice(d.Small() + 1, d.Small() + 10 * (d.Small() % 2), d.Small() % 2);
+    });
+    const QList<jgkejie_info> periodTimes = Draw<jgkejie_info>(kRecords, [](RecordDraw& d) {
+        jgkejie_info p;
+        p.wubie = d.Small();
+        p.kejie = d.Small();
+        p.title = d.Marker();
+        return p;
+    });
+    const QList<jgBanzhuren> heads = Draw<jgBanzhuren>(kRecords, [](RecordDraw& d) {
+        jgBanzhuren h;
+        h.banji = d.Id();
+        h.teacher = d.Id();
+        h.banzhuren_type = d.Marker();
+        return h;
+    });
+    const QList<jgquanxiao_gudingke> fixedLessons = Draw<jgquanxiao_gudingke>(kRecords, [](RecordDraw& d) {
+        jgquanxiao_gudingke f;
+        f.ts = Timeslice(d.Small(), d.Small(), 1);
+        f.biaoti = d.Marker();
+        return f;
+    });
+    const QList<jgbanji_res_huchi> classPairs = Draw<jgbanji_res_huchi>(kRecords, [](RecordDraw& d) {
+        jgbanji_res_huchi p;
+        p.banji1 = d.Id();
+        p.banji2 = d.Id();
+        p.ts = Timeslice(1, d.Small(), 1);
+        return p;
+    });
+    const QList<jgrentoufei_fanwei> feeRanges = Draw<jgrentoufei_fanwei>(kRecords, [](RecordDraw& d) {
+        jgrentoufei_fanwei r;
+        r.id = d.Id();
+        r.min_renshu = d.Marker().toInt();
+        return r;
+    });
+
+    const QList<jgXiangmuInfo> examItems = Draw<jgXiangmuInfo>(kRecords, [](RecordDraw& d) {
+        jgXiangmuInfo r;
+        r.id = d.Id();
+        r.name = d.Name();
+        r.changci = d.Id();
+        r.subject = d.Marker();
+        return r;
+    });
+    const QList<jgTeacherJiankaoCishu> invigilationCounts =
+        Draw<jgTeacherJiankaoCishu>(kRecords, [](RecordDraw& d) {
+            jgTeacherJiankaoCishu r;
+            r.teacher = d.Id();
+            r.zuiduo_num = d.Marker().toInt();
+            return r;
+        });
+    const QList<jgKaochangInfo> examRooms = Draw<jgKaochangInfo>(kRecords, [](RecordDraw& d) {
+        jgKaochangInfo r;
+        r.id = d.Id();
+        r.name = d.Name();
+        r.renshu = d.Marker().toInt();
+        return r;
+    });
+    const QList<jgXiangmu_Kaochang> itemRooms = Draw<jgXiangmu_Kaochang>(kRecords, [](RecordDraw& d) {
+        jgXiangmu_Kaochang r;
+        r.xiangmu = d.Id();
+        r.changci = d.Id();
+        r.kaochang = d.Id();
+        r.teacher_num = d.Marker().toInt();
+        return r;
+    });
+    const QList<jgXiangmu_Teacher> itemTeachers = Draw<jgXiangmu_Teacher>(kRecords, [](RecordDraw& d) {
+        jgXiangmu_Teacher r;
+        r.xiangmu = d.Id();
+        r.teacher = d.Id() + d.Marker();
+        return r;
+    });
+    const QList<jgKaochang_Banji> roomClasses = Draw<jgKaochang_Banji>(kRecords, [](RecordDraw& d) {
+        jgKaochang_Banji r;
+        r.kaochang = d.Id();
+        r.banji = d.Id();
+        r.renshu = d.Marker().toInt();
+        return r;
+    });
+    const QList<jgKaochang_Teacher> invigilations = Draw<jgKaochang_Teacher>(kRecords, [](RecordDraw& d) {
+        jgKaochang_Teacher r;
+        r.changci = d.Id();
+        r.kaochang = d.Id();
+        r.xiangmu = d.Id();
+        r.teacher = d.Id();
+        return r;
+    });
+    // Parts of day compare unsigned: -1 goes last.
+    const QList<jgZuoxiShijian> scheduleItems = Draw<jgZuoxiShijian>(kRecords, [](RecordDraw& d) {
+        jgZuoxiShijian r;
+        r.wubie = d.Small() - 1;
+        r.xuhao = d.Small();
+        r.xiangmu = d.Name();
+        r.dt_start = OleDate{static_cast<double>(d.Marker().toInt()), OleDate::kValid};
+        return r;
+    });
+    const QList<jgjiaoyan_huodong_ts> activitySlots = Draw<jgjiaoyan_huodong_ts>(kRecords, [](RecordDraw& d) {
+        jgjiaoyan_huodong_ts r;
+        r.jiaoyanzu = d.Id();
+        r.ts = Timeslice(1, d.Small(), 1);
+        r.title = d.Marker();
+        return r;
     });
 
     const auto namedOrders = [](const auto& t, auto text) {
@@ -311,6 +481,199 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                  return Orders{ListOf(t.Items(), &TeacherKepaiText)};
              });
          }},
+        {"class availability (a held pair dropped when asked)",
+         [&](bool atOnce) {
+             return FillWith<KepaiList>(
+                 kepaiPairs, atOnce,
+                 [](KepaiList& t, const jgbanji_res_kepai& r) {
+                     if (!t.Contains(r.owner, r.ts.day, r.ts.period, r.ts.part)) t.Add(r.owner, r.ts);
+                 },
+                 [](KepaiList& t, const QList<jgbanji_res_kepai>& all) { t.Assign(all, true); },
+                 [](const KepaiList& t) { return Orders{ListOf(t.Items(), &KepaiText)}; });
+         }},
+        {"daily subject exclusions (a held triple dropped when asked)",
+         [&](bool atOnce) {
+             return FillWith<SubjectResDayHuchiTable>(
+                 dayPairs, atOnce,
+                 [](SubjectResDayHuchiTable& t, const jgSubjectResDayHuchi& r) {
+                     if (!t.Contains(r)) t.Insert(r);
+                 },
+                 [](SubjectResDayHuchiTable& t, const QList<jgSubjectResDayHuchi>& all) {
+                     t.Assign(all, true);
+                 },
+                 [](const SubjectResDayHuchiTable& t) {
+                     return Orders{
+                         ListOf(t.Items(), &DayHuchiText),
+                         OrderOf(
+                             t.Count(), [&](int i) { return t.GetAtInSecondOrder(i); }, &DayHuchiText)};
+                 });
+         }},
+        {"daily subject counts (a held key dropped when asked)",
+         [&](bool atOnce) {
+             return FillWith<SubjectResDayNumTable>(
+                 dayCounts, atOnce,
+                 [](SubjectResDayNumTable& t, const jgSubjectResDayNum& r) {
+                     if (!t.Contains(r)) t.Insert(r);
+                 },
+                 [](SubjectResDayNumTable& t, const QList<jgSubjectResDayNum>& all) { t.Assign(all, true); },
+                 [](const SubjectResDayNumTable& t) { return Orders{ListOf(t.Items(), &DayNumText)}; });
+         }},
+        {"spacing in days (looked up by class and subject, a held one dropped when asked)",
+         [&](bool atOnce) {
+             return FillWith<SubjectResJiangeDaynumTable>(
+                 spacings, atOnce,
+                 [](SubjectResJiangeDaynumTable& t, const jgsubject_res_jiange_daynum& r) {
+                     if (!t.Contains(r)) t.Insert(r);
+                 },
+                 [](SubjectResJiangeDaynumTable& t, const QList<jgsubject_res_jiange_daynum>& all) {
+                     t.Assign(all, true);
+                 },
+                 [](const SubjectResJiangeDaynumTable& t) {
+                     return Orders{ListOf(t.Items(), &SpacingText)};
+                 });
+         }},
+        {"exam items",
+         [&](bool atOnce) {
+             return FillWith<XiangmuInfoTable>(
+                 examItems, atOnce, [](XiangmuInfoTable& t, const jgXiangmuInfo& r) { AddXiangmuInfo(t, r); },
+                 [](XiangmuInfoTable& t, const QList<jgXiangmuInfo>& all) { AssignXiangmuInfo(t, all); },
+                 [](const XiangmuInfoTable& t) {
+                     return Orders{ListOf(t.ItemsById(), &ExamItemText),
+                                   ListOf(t.ItemsByName(), &ExamItemText),
+                                   ListOf(t.ItemsBySession(), &ExamItemText)};
+                 });
+         }},
+        {"exam rooms",
+         [&](bool atOnce) {
+             return FillWith<KaochangInfoTable>(
+                 examRooms, atOnce,
+                 [](KaochangInfoTable& t, const jgKaochangInfo& r) { AddKaochangInfo(t, r); },
+                 [](KaochangInfoTable& t, const QList<jgKaochangInfo>& all) { AssignKaochangInfo(t, all); },
+                 [](const KaochangInfoTable& t) {
+                     return Orders{ListOf(t.ItemsById(), &ExamRoomText),
+                                   ListOf(t.ItemsByName(), &ExamRoomText)};
+                 });
+         }},
+        {"rooms of exam items",
+         [&](bool atOnce) {
+             return FillWith<XiangmuKaochangTable>(
+                 itemRooms, atOnce,
+                 [](XiangmuKaochangTable& t, const jgXiangmu_Kaochang& r) { AddXiangmuKaochang(t, r); },
+                 [](XiangmuKaochangTable& t, const QList<jgXiangmu_Kaochang>& all) {
+                     AssignXiangmuKaochang(t, all);
+                 },
+                 [](const XiangmuKaochangTable& t) {
+                     return Orders{ListOf(t.ItemsByItem(), &ItemRoomText),
+                                   ListOf(t.ItemsByRoom(), &ItemRoomText),
+                                   ListOf(t.ItemsBySession(), &ItemRoomText)};
+                 });
+         }},
+        {"teachers of exam items",
+         [&](bool atOnce) {
+             return FillWith<XiangmuTeacherTable>(
+                 itemTeachers, atOnce,
+                 [](XiangmuTeacherTable& t, const jgXiangmu_Teacher& r) { AddXiangmuTeacher(t, r); },
+                 [](XiangmuTeacherTable& t, const QList<jgXiangmu_Teacher>& all) {
+                     AssignXiangmuTeacher(t, all);
+                 },
+                 [](const XiangmuTeacherTable& t) {
+                     return Orders{ListOf(t.ItemsByItem(), &ItemTeacherText),
+                                   ListOf(t.ItemsByTeacher(), &ItemTeacherText)};
+                 });
+         }},
+        {"classes of exam rooms",
+         [&](bool atOnce) {
+             return FillWith<KaochangBanjiTable>(
+                 roomClasses, atOnce,
+                 [](KaochangBanjiTable& t, const jgKaochang_Banji& r) { AddKaochangBanji(t, r); },
+                 [](KaochangBanjiTable& t, const QList<jgKaochang_Banji>& all) {
+                     AssignKaochangBanji(t, all);
+                 },
+                 [](const KaochangBanjiTable& t) {
+                     return Orders{ListOf(t.ItemsByRoom(), &RoomClassText),
+                                   ListOf(t.ItemsByClass(), &RoomClassText)};
+                 });
+         }},
+        {"invigilations",
+         [&](bool atOnce) {
+             return FillWith<KaochangTeacherTable>(
+                 invigilations, atOnce,
+                 [](KaochangTeacherTable& t, const jgKaochang_Teacher& r) { AddKaochangTeacher(t, r); },
+                 [](KaochangTeacherTable& t, const QList<jgKaochang_Teacher>& all) {
+                     AssignKaochangTeacher(t, all);
+                 },
+                 [](const KaochangTeacherTable& t) {
+                     return Orders{ListOf(t.ItemsBySession(), &InvigilationText),
+                                   ListOf(t.ItemsByRoom(), &InvigilationText),
+                                   ListOf(t.ItemsByTeacher(), &InvigilationText),
+                                   ListOf(t.ItemsByItem(), &InvigilationText)};
+                 });
+         }},
+        {"daily schedule (before equal keys)",
+         [&](bool atOnce) {
+             return Fill<ZuoxiShijianTable>(
+                 scheduleItems, atOnce,
+                 [](ZuoxiShijianTable& t, const jgZuoxiShijian& r) { t.InsertSorted(r); },
+                 [](const ZuoxiShijianTable& t) { return Orders{ListOf(t.Items(), &ScheduleText)}; });
+         }},
+        {"activity times of groups (a repeated slot refused)",
+         [&](bool atOnce) {
+             return Fill<JiaoyanHuodongTable>(
+                 activitySlots, atOnce, insertAt,
+                 [](const JiaoyanHuodongTable& t) { return Orders{ListOf(t.Items(), &ActivityText)}; });
+         }},
+        {"invigilation counts (after equal teachers)",
+         [&](bool atOnce) {
+             return Fill<TeacherJiankaoCishuTable>(
+                 invigilationCounts, atOnce, insertAt, [](const TeacherJiankaoCishuTable& t) {
+                     return Orders{ListOf(t.Items(), &InvigilationCountText)};
+                 });
+         }},
+        {"timeslices (a repeated code refused)",
+         [&](bool atOnce) {
+             return Fill<TimesliceSet>(cellList, atOnce, insertAt, [](const TimesliceSet& t) {
+                 return Orders{ListOf(t.Items(), &CellText)};
+             });
+         }},
+        {"period times (before equal keys)",
+         [&](bool atOnce) {
+             return FillWith<KejieInfoTable>(
+                 periodTimes, atOnce, [](KejieInfoTable& t, const jgkejie_info& r) { InsertKejieInfo(t, r); },
+                 [](KejieInfoTable& t, const QList<jgkejie_info>& all) { AssignKejieInfo(t, all); },
+                 [](const KejieInfoTable& t) { return Orders{ListOf(t.Items(), &PeriodTimeText)}; });
+         }},
+        {"head teachers (repeated pairs kept)",
+         [&](bool atOnce) {
+             return Fill<BanzhurenSet>(heads, atOnce, addTo, [](const BanzhurenSet& t) {
+                 return Orders{ListOf(t.ByBanji(), &HeadTeacherText),
+                               ListOf(t.ByTeacher(), &HeadTeacherText)};
+             });
+         }},
+        {"school-wide fixed lessons (repeated cells kept)",
+         [&](bool atOnce) {
+             return Fill<QuanxiaoGudingkeTable>(
+                 fixedLessons, atOnce, insertAt,
+                 [](const QuanxiaoGudingkeTable& t) { return Orders{ListOf(t.Items(), &FixedLessonText)}; });
+         }},
+        {"class-pair exclusions (a repeated triple refused)",
+         [&](bool atOnce) {
+             return Fill<BanjiHuchiSet>(classPairs, atOnce, addTo, [](const BanjiHuchiSet& t) {
+                 return Orders{
+                     ListOf(t.Items(), &ClassPairText),
+                     OrderOf(
+                         t.Count(), [&](int i) { return t.GetAtInSecondOrder(i); }, &ClassPairText)};
+             });
+         }},
+        {"fee ranges (after equal ids)",
+         [&](bool atOnce) {
+             return FillWith<RentoufeiFanweiTable>(
+                 feeRanges, atOnce,
+                 [](RentoufeiFanweiTable& t, const jgrentoufei_fanwei& r) { AddRentoufeiFanwei(t, r); },
+                 [](RentoufeiFanweiTable& t, const QList<jgrentoufei_fanwei>& all) {
+                     AssignRentoufeiFanwei(t, all);
+                 },
+                 [](const RentoufeiFanweiTable& t) { return Orders{ListOf(t.Items(), &FeeRangeText)}; });
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
@@ -319,6 +682,146 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
         EXPECT_GT(oneByOne.front().size(), 1);
         EXPECT_EQ(c.fill(true), oneByOne);
     }
+}
+
+// The file with the block of table `code` replaced by `block` of `count` records, put at its end.
+QByteArray WithBlock(QByteArray file, int32_t code, const QByteArray& block, int32_t count) {
+    const int index = ruztest::EntryIndexOf(file, code);
+    const qint64 first = file.size();
+    file.append(block);
+    ruztest::SetEntryField64(file, index, 8, first);
+    ruztest::SetEntryField64(file, index, 16, file.size() - 1);
+    ruztest::SetEntryField32(file, index, 24, count);
+    ruztest::SetEntryField64(file, index, 32, block.size());
+    return file;
+}
+
+// The .ruz reader takes the records of a block at once, testing each as the records before it were
+// taken: of a repeated cell, class and teacher pair or fixed-lesson cell the first in the block stays,
+// records that fail their tests are dropped, and the rest stand as adding them one by one puts them.
+TEST(TableFillTest, RuzReaderKeepsTheFirstRecordOfARepeatedKey) {
+    CCourseDoc school;
+    ruztest::FillRichSchool(school);
+    const DocTables& t = school.current.tables;
+    const QList<Timeslice> schoolCells = t.TimesliceInfo.Items();
+    ASSERT_GE(schoolCells.size(), 2);
+    std::mt19937 rng(20261216);
+
+    // The school's cells twice over, shuffled, with a cell on a day that is no weekday.
+    QList<Timeslice> cells = schoolCells + schoolCells;
+    cells.append(Timeslice(3, 1, 1));
+    std::shuffle(cells.begin(), cells.end(), rng);
+    BlockWriter cellBlock;
+    for (const Timeslice& ts : cells) cellBlock.Ts(ts);
+
+    // Every class with every teacher, each pair twice with another kind, and a teacher that is none.
+    QList<jgBanzhuren> heads;
+    for (int round = 0; round < 2; ++round) {
+        for (const jgBanzhuren& existing : t.Banzhuren.ByBanji()) {
+            heads.append(jgBanzhuren{1.0, existing.banji, Q("T77"), Q("B1")});
+        }
+        for (const jgBanjiInfo& banji : t.BanjiInfo.ById()) {
+            for (const jgTeacherInfo& teacher : t.TeacherInfo.ById()) {
+                heads.append(jgBanzhuren{1.0 + round, banji.id, teacher.id, QString::number(heads.size())});
+            }
+        }
+    }
+    std::shuffle(heads.begin(), heads.end(), rng);
+    BlockWriter headBlock;
+    for (const jgBanzhuren& h : heads) {
+        headBlock.Text(h.banji);
+        headBlock.Text(h.teacher);
+        headBlock.Text(h.banzhuren_type);
+        headBlock.Double(h.jieshu);
+    }
+
+    // Fixed lessons on every period of day 1, twice with other titles: those at school cells fail.
+    QList<jgquanxiao_gudingke> fixed;
+    for (int round = 0; round < 2; ++round) {
+        for (int period = 1; period <= 4; ++period) {
+            jgquanxiao_gudingke f;
+            f.ts = Timeslice(1, period, 1);
+            f.biaoti = QString::number(fixed.size());
+            fixed.append(f);
+        }
+    }
+    std::shuffle(fixed.begin(), fixed.end(), rng);
+    BlockWriter fixedBlock;
+    for (const jgquanxiao_gudingke& f : fixed) f.Write(fixedBlock);
+
+    QByteArray file = BuildRuzFile(school, nullptr);
+    file = WithBlock(file, 8, cellBlock.Take(), static_cast<int32_t>(cells.size()));
+    file = WithBlock(file, 23, headBlock.Take(), static_cast<int32_t>(heads.size()));
+    file = WithBlock(file, 54, fixedBlock.Take(), static_cast<int32_t>(fixed.size()));
+    CCourseDoc back;
+    ASSERT_EQ(ReadRuzFileV15(back, file), QString());
+    const DocTables& read = back.current.tables;
+
+    // One by one, with each record's test.
+    TimesliceSet expectedCells;
+    for (const Timeslice& ts : cells) {
+        if (ts.day == 1) expectedCells.Insert(ts);
+    }
+    BanzhurenSet expectedHeads;
+    for (const jgBanzhuren& h : heads) {
+        if (h.teacher != Q("T77") && !expectedHeads.Contains(h)) expectedHeads.Add(h);
+    }
+    QuanxiaoGudingkeTable expectedFixed;
+    for (const jgquanxiao_gudingke& f : fixed) {
+        if (!expectedCells.Contains(f.ts) && !expectedFixed.Has(f.ts)) expectedFixed.Insert(f);
+    }
+    EXPECT_EQ(read.TimesliceInfo, expectedCells);
+    EXPECT_EQ(ListOf(read.Banzhuren.ByBanji(), &HeadTeacherText),
+              ListOf(expectedHeads.ByBanji(), &HeadTeacherText));
+    EXPECT_EQ(ListOf(read.Banzhuren.ByTeacher(), &HeadTeacherText),
+              ListOf(expectedHeads.ByTeacher(), &HeadTeacherText));
+    EXPECT_EQ(ListOf(read.quanxiao_gudingke.Items(), &FixedLessonText),
+              ListOf(expectedFixed.Items(), &FixedLessonText));
+    EXPECT_GT(read.Banzhuren.Count(), 2);
+    EXPECT_EQ(read.quanxiao_gudingke.Count(), 4 - schoolCells.size());
+}
+
+// The XML reader takes each table's records at once as well: of records sharing the key the table is
+// tested for, the first in the file stays, the others are dropped, and the rest stand as adding them
+// one by one puts them.
+TEST(TableFillTest, XmlReaderKeepsTheFirstRecordOfARepeatedKey) {
+    CCourseDoc school;
+    xmltest::FillSmallSchool(school);
+    DocTables& t = school.MutableCurrent().tables;
+    // Tables that hold repeated keys, written in their order: availability marks of one class and
+    // subject at a cell with other tags, and schedule items of one part of day and position with
+    // other names.
+    for (int i = 0; i < 12; ++i) {
+        t.SubjectResKepai.Insert(jgSubjectResKepai{Timeslice(1, 1 + i % 3, 1), 1 + i, Q("10101"), Q("01")});
+        jgZuoxiShijian item;
+        item.wubie = 1 + i % 2;
+        item.xuhao = i % 3;
+        item.xiangmu = QString::number(11 - i);
+        item.dt_start = OleDate{static_cast<double>(i), OleDate::kValid};
+        t.ZuoxiShijian.InsertSorted(item);
+    }
+    QString text;
+    ASSERT_EQ(BuildXmlText(school, text), QString());
+    CCourseDoc back;
+    ASSERT_EQ(ParseXmlText(back, text), QString());
+
+    SubjectResKepaiTable expectedMarks;
+    for (const jgSubjectResKepai& r : school.current.tables.SubjectResKepai.Items()) {
+        if (!expectedMarks.Contains(r)) expectedMarks.Insert(r);
+    }
+    ZuoxiShijianTable expectedItems;
+    for (const jgZuoxiShijian& r : school.current.tables.ZuoxiShijian.Items()) {
+        if (FindZuoxiShijian(expectedItems, r) < 0) expectedItems.InsertSorted(r);
+    }
+    const auto markText = +[](const jgSubjectResKepai& r) {
+        return r.grade + u'|' + r.subject + u'|' + CellText(r.Timeslice) + u'|' + QString::number(r.tag);
+    };
+    EXPECT_EQ(ListOf(back.current.tables.SubjectResKepai.Items(), markText),
+              ListOf(expectedMarks.Items(), markText));
+    EXPECT_EQ(ListOf(back.current.tables.ZuoxiShijian.Items(), &ScheduleText),
+              ListOf(expectedItems.Items(), &ScheduleText));
+    EXPECT_LT(back.current.tables.ZuoxiShijian.Count(), 12);
+    EXPECT_LT(back.current.tables.SubjectResKepai.Count(), school.current.tables.SubjectResKepai.Count());
 }
 
 }  // namespace
