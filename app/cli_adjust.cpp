@@ -4,10 +4,10 @@
 
 #include "adjust/core/course_copy.h"
 #include "adjust/core/soundness.h"
+#include "app/cli_run.h"
 #include "document/course_doc.h"
 #include "platform/stderr_prompt.h"
 #include "storage/file_road.h"
-#include "storage/jet/mdb_timetable_reader.h"
 
 namespace {
 
@@ -37,8 +37,7 @@ int SoundnessCommand(QStringList args) {
     }
     quorvan::StderrPrompt prompt;
     quorvan::CCourseDoc doc;
-    quorvan::MdbTimetableReader jet(&prompt);
-    if (const QString result = quorvan::OpenCourseFile(doc, args[0], &prompt, &jet); !result.isEmpty()) {
+    if (const QString result = OpenCliFile(doc, args[0], prompt); !result.isEmpty()) {
         PrintLine(stderr, result);
         return 1;
     }
@@ -91,8 +90,7 @@ int CopyCommand(QStringList args) {
 
     quorvan::StderrPrompt prompt;
     quorvan::CCourseDoc doc;
-    quorvan::MdbTimetableReader jet(&prompt);
-    if (const QString result = quorvan::OpenCourseFile(doc, files[0], &prompt, &jet); !result.isEmpty()) {
+    if (const QString result = OpenCliFile(doc, files[0], prompt); !result.isEmpty()) {
         PrintLine(stderr, result);
         return 1;
     }

@@ -13,6 +13,7 @@
 #include "app/cli_grid_click.h"
 #include "app/cli_keshi.h"
 #include "app/cli_rules.h"
+#include "app/cli_run.h"
 #include "app/cli_schedule.h"
 #include "app/cli_sheets.h"
 #include "document/course_doc.h"
@@ -21,7 +22,6 @@
 #include "platform/stderr_prompt.h"
 #include "storage/file_bytes.h"
 #include "storage/file_road.h"
-#include "storage/jet/mdb_timetable_reader.h"
 #include "storage/timetable_dump.h"
 #include "tools/sample_school/sample_school.h"
 
@@ -93,8 +93,7 @@ int PinyinInfo() {
 int Info(const QString& path) {
     CCourseDoc doc;
     quorvan::StderrPrompt prompt;
-    quorvan::MdbTimetableReader jet(&prompt);
-    const QString result = quorvan::OpenCourseFile(doc, path, &prompt, &jet);
+    const QString result = OpenCliFile(doc, path, prompt);
     if (!result.isEmpty()) return Fail(result);
     const QByteArray head = quorvan::ReadFileBytes(path, 15, 15).bytes;
     Print(stdout, QStringLiteral("文件类型: %1").arg(quorvan::TimetableFileKind(head)));
@@ -109,8 +108,7 @@ int Info(const QString& path) {
 int Dump(const QString& path) {
     CCourseDoc doc;
     quorvan::StderrPrompt prompt;
-    quorvan::MdbTimetableReader jet(&prompt);
-    const QString result = quorvan::OpenCourseFile(doc, path, &prompt, &jet);
+    const QString result = OpenCliFile(doc, path, prompt);
     if (!result.isEmpty()) return Fail(result);
     const QByteArray json = quorvan::DumpTimetableJson(doc.current);
     std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
@@ -122,8 +120,7 @@ int Convert(const QString& in, const QString& out, bool yes) {
     if (const QString refused = quorvan::CheckSaveTarget(out); !refused.isEmpty()) return Fail(refused);
     CCourseDoc doc;
     quorvan::StderrPrompt prompt(yes);
-    quorvan::MdbTimetableReader jet(&prompt);
-    QString result = quorvan::OpenCourseFile(doc, in, &prompt, &jet);
+    QString result = OpenCliFile(doc, in, prompt);
     if (result.isEmpty()) result = quorvan::SaveCourseFileAs(doc, out, prompt);
     return result.isEmpty() ? 0 : Fail(result);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/cli_pages.h"
+#include "app/cli_run.h"
 #include "app/cli_sheet_args.h"
 #include "app/cli_sheets.h"
 #include "document/course_doc.h"
@@ -30,7 +31,6 @@
 #include "print/layout/text_measurer.h"
 #include "sheet/sheet_reader.h"
 #include "storage/file_road.h"
-#include "storage/jet/mdb_timetable_reader.h"
 #include "substitute/presenters/daike_sheets.h"
 
 namespace {
@@ -184,8 +184,7 @@ int ExportCommand(QStringList args) {
     if (a.sheet != 1 && !html) return SheetUsage();
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
-    MdbTimetableReader jet(&prompt);
-    const QString opened = OpenCourseFile(doc, a.files[0], &prompt, &jet);
+    const QString opened = OpenCliFile(doc, a.files[0], prompt);
     if (!opened.isEmpty()) {
         WriteSheetLine(stderr, opened);
         return 1;

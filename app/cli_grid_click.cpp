@@ -7,11 +7,11 @@
 #include <QMap>
 #include <cstdio>
 
+#include "app/cli_run.h"
 #include "document/course_doc.h"
 #include "forms/constraints/presenters/grid_click.h"
 #include "platform/stderr_prompt.h"
 #include "storage/file_road.h"
-#include "storage/jet/mdb_timetable_reader.h"
 
 namespace {
 
@@ -73,8 +73,7 @@ int GridClickCommand(QStringList args) {
 
     quorvan::StderrPrompt prompt;
     quorvan::CCourseDoc doc;
-    quorvan::MdbTimetableReader jet(&prompt);
-    if (const QString result = quorvan::OpenCourseFile(doc, files[0], &prompt, &jet); !result.isEmpty())
+    if (const QString result = OpenCliFile(doc, files[0], prompt); !result.isEmpty())
         return GridClickFail(result);
     QList<int> hints;
     if (const QString message = quorvan::RunGridClick(doc, request, hints); !message.isEmpty())

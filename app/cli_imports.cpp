@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "app/cli_run.h"
 #include "app/cli_sheet_args.h"
 #include "app/cli_sheets.h"
 #include "controls/opener.h"
@@ -24,7 +25,6 @@
 #include "forms/coursekinds/presenters/course_exchange.h"
 #include "platform/stderr_prompt.h"
 #include "storage/file_road.h"
-#include "storage/jet/mdb_timetable_reader.h"
 #include "substitute/presenters/daike_sheets.h"
 
 namespace {
@@ -120,8 +120,7 @@ int ImportCommand(QStringList args) {
     if (!kind || (a.across && kind->options != KindOptions::kAcross)) return SheetUsage();
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
-    MdbTimetableReader jet(&prompt);
-    const QString opened = OpenCourseFile(doc, a.files[0], &prompt, &jet);
+    const QString opened = OpenCliFile(doc, a.files[0], prompt);
     if (!opened.isEmpty()) {
         WriteSheetLine(stderr, opened);
         return 1;

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <cstdio>
 
+#include "app/cli_run.h"
 #include "document/course_doc.h"
 #include "platform/stderr_prompt.h"
 #include "sheet/sheet_model.h"
@@ -18,7 +19,6 @@
 #include "statistics/core/keshi_tongji_sheets.h"
 #include "statistics/core/tongji_feiyong_doc.h"
 #include "storage/file_road.h"
-#include "storage/jet/mdb_timetable_reader.h"
 
 namespace {
 
@@ -191,8 +191,7 @@ int KeshiCommand(QStringList args) {
     if (!ParseKeshiArgs(args, a)) return KeshiUsage();
     StderrPrompt prompt(false);
     CCourseDoc doc;
-    MdbTimetableReader jet(&prompt);
-    const QString opened = OpenCourseFile(doc, a.file, &prompt, &jet);
+    const QString opened = OpenCliFile(doc, a.file, prompt);
     if (!opened.isEmpty()) {
         WriteLine(stderr, opened.toUtf8());
         return 1;

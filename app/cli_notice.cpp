@@ -6,10 +6,10 @@
 #include <QDate>
 #include <cstdio>
 
+#include "app/cli_run.h"
 #include "document/course_doc.h"
 #include "platform/stderr_prompt.h"
 #include "storage/file_road.h"
-#include "storage/jet/mdb_timetable_reader.h"
 #include "substitute/presenters/daike_canshu.h"
 #include "substitute/presenters/daike_notice.h"
 #include "substitute/views/daike_notice_print.h"
@@ -50,8 +50,7 @@ int NoticeCommand(QStringList args) {
     if (file.isEmpty()) return NoticeUsage();
     StderrPrompt prompt;
     CCourseDoc doc;
-    MdbTimetableReader jet(&prompt);
-    const QString opened = OpenCourseFile(doc, file, &prompt, &jet);
+    const QString opened = OpenCliFile(doc, file, prompt);
     if (!opened.isEmpty()) {
         NoticeWrite(stderr, opened + u'\n');
         return 1;

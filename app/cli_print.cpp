@@ -8,13 +8,13 @@
 #include <cstdio>
 
 #include "app/cli_pages.h"
+#include "app/cli_run.h"
 #include "controls/layout/page_printer.h"
 #include "document/course_doc.h"
 #include "platform/stderr_prompt.h"
 #include "print/layout/sheet_printing.h"
 #include "print/layout/text_measurer.h"
 #include "storage/file_road.h"
-#include "storage/jet/mdb_timetable_reader.h"
 
 namespace {
 
@@ -74,8 +74,7 @@ int PrintCommand(QStringList args) {
     if (!ParsePrintArgs(args, a)) return PrintUsage();
     StderrPrompt prompt;
     CCourseDoc doc;
-    MdbTimetableReader jet(&prompt);
-    const QString opened = OpenCourseFile(doc, a.file, &prompt, &jet);
+    const QString opened = OpenCliFile(doc, a.file, prompt);
     if (!opened.isEmpty()) {
         Say(stderr, opened);
         return 1;

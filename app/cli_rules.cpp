@@ -9,12 +9,12 @@
 #include <QMap>
 #include <cstdio>
 
+#include "app/cli_run.h"
 #include "document/course_doc.h"
 #include "grids/core/cell_texts.h"
 #include "platform/stderr_prompt.h"
 #include "rules/course_check.h"
 #include "storage/file_road.h"
-#include "storage/jet/mdb_timetable_reader.h"
 
 namespace {
 
@@ -87,8 +87,7 @@ class Session {
   public:
     // The message of what went wrong, empty when the session is ready.
     QString Open(const QString& file, const QMap<QString, QString>& options) {
-        quorvan::MdbTimetableReader jet(&prompt_);
-        const QString result = quorvan::OpenCourseFile(doc_, file, &prompt_, &jet);
+        const QString result = OpenCliFile(doc_, file, prompt_);
         if (!result.isEmpty()) return result;
         check_.document = &doc_;
         byTeacher_ = options.contains(QStringLiteral("--teacher"));
@@ -228,9 +227,7 @@ int CellsCommand(QStringList args) {
     if (!ParseArgs(args, known, file, options) || options.size() != 1) return CellsUsage();
     quorvan::StderrPrompt prompt;
     CCourseDoc doc;
-    quorvan::MdbTimetableReader jet(&prompt);
-    if (const QString result = quorvan::OpenCourseFile(doc, file, &prompt, &jet); !result.isEmpty())
-        return FailRules(result);
+    if (const QString result = OpenCliFile(doc, file, prompt); !result.isEmpty()) return FailRules(result);
     const quorvan::DocTables& tables = doc.current.tables;
     quorvan::CellRecorder cells;
     quorvan::UnplacedRecorder list;

@@ -32,11 +32,15 @@ int CliFail(const QString& message) {
     return 1;
 }
 
+QString OpenCliFile(quorvan::CCourseDoc& doc, const QString& path, quorvan::Prompt& prompt) {
+    quorvan::MdbTimetableReader jet(&prompt);
+    return quorvan::OpenCourseFile(doc, path, &prompt, &jet);
+}
+
 QString OpenForRun(quorvan::CCourseDoc& doc, const QString& in, const QString& out, quorvan::Prompt& prompt) {
     // The result must have somewhere to go before the run is worth making.
     if (QString refused = quorvan::CheckSaveTarget(out); !refused.isEmpty()) return refused;
-    quorvan::MdbTimetableReader jet(&prompt);
-    if (QString opened = quorvan::OpenCourseFile(doc, in, &prompt, &jet); !opened.isEmpty()) return opened;
+    if (QString opened = OpenCliFile(doc, in, prompt); !opened.isEmpty()) return opened;
     if (quorvan::SaveTargetOf(out).xml) return quorvan::ConfirmXmlLosses(doc, prompt);
     return QString();
 }

@@ -18,6 +18,10 @@ void WriteCliText(std::FILE* out, const QString& text);
 // The command's failure: the message and a line break on standard error, exit status 1.
 int CliFail(const QString& message);
 
+// Reads a timetable file of any kind into `doc` (a Jet timetable through its reader program, asking
+// through `prompt`); the failure text, empty when it was read.
+QString OpenCliFile(quorvan::CCourseDoc& doc, const QString& path, quorvan::Prompt& prompt);
+
 // Reads `in` for a run whose result is written to `out`: the target is checked before the file is read,
 // and the XML form's question is asked now (the run changes none of the data it is about). Empty when
 // the run may go ahead; the message to show otherwise.
