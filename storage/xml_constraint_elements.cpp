@@ -195,10 +195,9 @@ void ReadConstraintElements(CCourseDoc& doc, const TableIndex& tables) {
                     });
     saved.SubjectResDayHuchi = cur.SubjectResDayHuchi;
 
-    ReadTable(tables, "ZhengkeZaodu", kZhengkeZaoduFields, [&](const jgZhengkeZaodu& r) {
-        if (!hasSubject(r.zhengke) || !hasSubject(r.zaodu)) return;
-        if (!HasZhengkeZaodu(cur.ZhengkeZaodu, r)) InsertZhengkeZaodu(cur.ZhengkeZaodu, r);
-    });
+    // A main course's first link is kept.
+    ReadTableAtOnce(tables, "ZhengkeZaodu", kZhengkeZaoduFields, cur.ZhengkeZaodu,
+                    [&](const jgZhengkeZaodu& r) { return hasSubject(r.zhengke) && hasSubject(r.zaodu); });
     saved.ZhengkeZaodu = cur.ZhengkeZaodu;
 
     ReadTableAtOnce(tables, "SubjectResQuanxiao", kQuanxiaoFields, cur.SubjectResQuanxiao,

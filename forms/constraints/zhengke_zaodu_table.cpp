@@ -13,6 +13,13 @@ auto Descending(QString jgZhengkeZaodu::*field, const QString& key) {
     return [field, key](const jgZhengkeZaodu& e) { return CompareOrdinal(key, e.*field); };
 }
 
+// The array order by a field: the greater text first.
+auto DescendingPair(QString jgZhengkeZaodu::*field) {
+    return [field](const jgZhengkeZaodu& a, const jgZhengkeZaodu& b) {
+        return CompareOrdinal(b.*field, a.*field);
+    };
+}
+
 jgZhengkeZaodu At(const QList<jgZhengkeZaodu>& list, int index) {
     return index >= 0 && index < list.size() ? list[index] : jgZhengkeZaodu{};
 }
@@ -23,16 +30,19 @@ bool jgZhengkeZaodu::Read(BlockReader& r, jgZhengkeZaodu& out) {
     return r.Text(out.zhengke) && r.Text(out.zaodu);
 }
 
-void ResetPairTable(ZhengkeZaoduTable& t, int /*n*/) {
-    t.byZhengke_.clear();
-    t.byZaodu_.clear();
-}
-
 int InsertZhengkeZaodu(ZhengkeZaoduTable& t, const QString& zhengke, const QString& zaodu) {
     const jgZhengkeZaodu link{zhengke, zaodu};
     InsertSorted(t.byZhengke_, link, Descending(&jgZhengkeZaodu::zhengke, zhengke), Tie::kBeforeEqual);
     return static_cast<int>(
         InsertSorted(t.byZaodu_, link, Descending(&jgZhengkeZaodu::zaodu, zaodu), Tie::kBeforeEqual));
+}
+
+void ZhengkeZaoduTable::Assign(QList<jgZhengkeZaodu> links, bool refusePresent) {
+    if (refusePresent) KeepFirstOfEachKey(links, DescendingPair(&jgZhengkeZaodu::zhengke));
+    byZaodu_ = links;
+    SortAsInserted(byZaodu_, DescendingPair(&jgZhengkeZaodu::zaodu), Tie::kBeforeEqual);
+    SortAsInserted(links, DescendingPair(&jgZhengkeZaodu::zhengke), Tie::kBeforeEqual);
+    byZhengke_ = std::move(links);
 }
 
 bool RemoveZhengkeZaodu(ZhengkeZaoduTable& t, const jgZhengkeZaodu& link) {
@@ -63,9 +73,9 @@ int WriteZhengkeZaoduStream(const ZhengkeZaoduTable& t, QByteArray& out, int& co
 }
 
 bool ReadZhengkeZaoduStream(const BlockSource& block, ZhengkeZaoduTable& t) {
-    return ReadBlock<jgZhengkeZaodu>(
-        block, [&](int n) { ResetPairTable(t, n); },
-        [&](const jgZhengkeZaodu& link) { InsertZhengkeZaodu(t, link); });
+    return ReadBlockSortedOnce<jgZhengkeZaodu>(
+        block, jgZhengkeZaodu::kMinBlockBytes, &jgZhengkeZaodu::Read,
+        [&](QList<jgZhengkeZaodu> links) { t.Assign(std::move(links), false); });
 }
 
 int FindZhengkeZaoduByZhengke(const ZhengkeZaoduTable& t, const QString& zhengke) {

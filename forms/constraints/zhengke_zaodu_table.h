@@ -36,20 +36,22 @@ class ZhengkeZaoduTable {
     const QList<jgZhengkeZaodu>& ByZhengke() const { return byZhengke_; }
     const QList<jgZhengkeZaodu>& ByZaodu() const { return byZaodu_; }
 
-    // Empties both arrays; `n` links are expected next (the arrays grow on their own).
-    friend void ResetPairTable(ZhengkeZaoduTable& t, int n);
     // Inserts the link into both arrays, before the first link whose key is not greater; returns its
     // position among the links by morning-reading course. No duplicate check.
     friend int InsertZhengkeZaodu(ZhengkeZaoduTable& t, const QString& zhengke, const QString& zaodu);
+    // Replaces the links by these, as inserting them one by one would, each array sorted once; a link
+    // whose main course an earlier one holds is dropped when `refusePresent` (what testing the table
+    // for it before each insertion drops).
+    void Assign(QList<jgZhengkeZaodu> links, bool refusePresent);
     // Removes the stored link of the link's main course from both arrays; false (no change) when the
     // main course has no link.
     friend bool RemoveZhengkeZaodu(ZhengkeZaoduTable& t, const jgZhengkeZaodu& link);
 
     // Block 38: per link by main course the texts `zhengke` and `zaodu`. Returns the bytes written.
     friend int WriteZhengkeZaoduStream(const ZhengkeZaoduTable& t, QByteArray& out, int& count);
-    // Empties the table and inserts every link of the block, unchecked. True for a skipped block
-    // (inverted range, negative count); false when the block lies outside the file, cannot hold its
-    // count or is cut short (the links read before stay).
+    // Empties the table and takes every link of the block, unchecked, as inserting them would. True for a
+    // skipped block (inverted range, negative count); false when the block lies outside the file, cannot hold
+    // its count or is cut short (the links read before stay).
     friend bool ReadZhengkeZaoduStream(const BlockSource& block, ZhengkeZaoduTable& t);
 
   private:

@@ -190,9 +190,10 @@ bool Loader::LoadConstraintsAndTerm() {
            ReadExpandedInto<jgSubjectResDayHuchi>("SubjectResDayHuchi", kDayHuchiCols,
                                                   &jgSubjectResDayHuchi::Grade,
                                                   &DocTables::SubjectResDayHuchi) &&
-           ReadInto<jgZhengkeZaodu>(
-               "ZhengkeZaodu", kZhengkeZaoduCols, &DocTables::ZhengkeZaodu,
-               [](ZhengkeZaoduTable& t, const jgZhengkeZaodu& link) { InsertZhengkeZaodu(t, link); }) &&
+           ReadAtOnce<jgZhengkeZaodu>("ZhengkeZaodu", kZhengkeZaoduCols, &DocTables::ZhengkeZaodu,
+                                      [](ZhengkeZaoduTable& t, QList<jgZhengkeZaodu> links) {
+                                          t.Assign(std::move(links), false);
+                                      }) &&
            ReadSortedOnce<jgTeacherResKepai>("TeacherResKepai", kTeacherKepaiCols,
                                              &DocTables::TeacherResKepai) &&
            ReadSortedOnce<jgTeacherResDayNum>("TeacherResDayNum", kTeacherDayNumCols,

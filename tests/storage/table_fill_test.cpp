@@ -132,6 +132,7 @@ QString ClassPairText(const jgbanji_res_huchi& r) {
     return r.banji1 + u'|' + r.banji2 + u'|' + CellText(r.ts);
 }
 QString FeeRangeText(const jgrentoufei_fanwei& r) { return r.id + u'|' + QString::number(r.min_renshu); }
+QString LinkText(const jgZhengkeZaodu& r) { return r.zhengke + u'|' + r.zaodu; }
 
 // Fills a table of type T from `records`, one by one with `insert` or at once with `assign` (over a
 // table that already holds a record, which `assign` replaces), and returns its orders.
@@ -287,6 +288,10 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
         r.min_renshu = d.Marker().toInt();
         return r;
     });
+    // Main courses of 24 ids, morning-reading courses of 6: both arrays hold equal keys.
+    const QList<jgZhengkeZaodu> links = Draw<jgZhengkeZaodu>(kRecords, [](RecordDraw& d) {
+        return jgZhengkeZaodu{d.Id() + QString::number(d.Small()), d.Id()};
+    });
 
     const QList<jgXiangmuInfo> examItems = Draw<jgXiangmuInfo>(kRecords, [](RecordDraw& d) {
         jgXiangmuInfo r;
@@ -362,6 +367,9 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                           t.Count(), [&](int i) { return t.GetByNameAt(i); }, text),
                       OrderOf(
                           t.Count(), [&](int i) { return t.GetByPinyinAt(i); }, text)};
+    };
+    const auto linkOrders = [](const ZhengkeZaoduTable& t) {
+        return Orders{ListOf(t.ByZhengke(), &LinkText), ListOf(t.ByZaodu(), &LinkText)};
     };
     const auto insertAt = [](auto& t, const auto& r) { t.Insert(r); };
     const auto addTo = [](auto& t, const auto& r) { t.Add(r); };
@@ -673,6 +681,24 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                      AssignRentoufeiFanwei(t, all);
                  },
                  [](const RentoufeiFanweiTable& t) { return Orders{ListOf(t.Items(), &FeeRangeText)}; });
+         }},
+        {"main-course links (repeated links kept)",
+         [&](bool atOnce) {
+             return FillWith<ZhengkeZaoduTable>(
+                 links, atOnce,
+                 [](ZhengkeZaoduTable& t, const jgZhengkeZaodu& r) { InsertZhengkeZaodu(t, r); },
+                 [](ZhengkeZaoduTable& t, const QList<jgZhengkeZaodu>& all) { t.Assign(all, false); },
+                 linkOrders);
+         }},
+        {"main-course links (a held main course dropped when asked)",
+         [&](bool atOnce) {
+             return FillWith<ZhengkeZaoduTable>(
+                 links, atOnce,
+                 [](ZhengkeZaoduTable& t, const jgZhengkeZaodu& r) {
+                     if (!HasZhengkeZaodu(t, r)) InsertZhengkeZaodu(t, r);
+                 },
+                 [](ZhengkeZaoduTable& t, const QList<jgZhengkeZaodu>& all) { t.Assign(all, true); },
+                 linkOrders);
          }},
     };
     for (const Case& c : cases) {
