@@ -86,6 +86,8 @@ TEST_F(JetLoaderTest, InsertRoutinesDecideAboutRepeatedKeys) {
     Set("JiaoyanzuInfo", 0, "type", CellValue());
     Set("jintie_info", 1, "ID", T(" 05 "));
     Set("jintie_info", 1, "xishu", N(2.4));
+    AppendLike("ZhengkeZaodu", 0, {{"zaodu", T("005")}});
+    AppendLike("ZhengkeZaodu", 0, {{"zhengke", T("002")}});
     ASSERT_TRUE(Load());
     const DocTables& t = doc_.current.tables;
     EXPECT_EQ(t.XingqiInfo.Count(), 5);
@@ -98,6 +100,14 @@ TEST_F(JetLoaderTest, InsertRoutinesDecideAboutRepeatedKeys) {
     EXPECT_EQ(t.JiaoyanzuInfo.GetById(Q("001")).type, 0);
     // The allowance kind's id is trimmed; its coefficient is read as an integer.
     EXPECT_EQ(t.jintie_info.GetById(Q("05")).xishu, 2.0);
+    // A main course's links are all kept; both orders descend, the newest of equal keys first.
+    const auto linkTexts = [](const QList<jgZhengkeZaodu>& links) {
+        QStringList texts;
+        for (const jgZhengkeZaodu& link : links) texts << link.zhengke + u'|' + link.zaodu;
+        return texts;
+    };
+    EXPECT_EQ(linkTexts(t.ZhengkeZaodu.ByZhengke()), QStringList({Q("002|004"), Q("001|005"), Q("001|004")}));
+    EXPECT_EQ(linkTexts(t.ZhengkeZaodu.ByZaodu()), QStringList({Q("001|005"), Q("002|004"), Q("001|004")}));
 }
 
 TEST_F(JetLoaderTest, GradeRowsExpandToTheClassesOfTheGrade) {
