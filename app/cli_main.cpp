@@ -1,6 +1,7 @@
 // quorvan-cli: the headless program. It loads Qt Core only and starts in a few milliseconds; the page
 // commands run in quorvan-cli-pages, the program beside it, which takes over this process.
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -36,6 +37,10 @@ int RunPagesProgram(char** argv) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && IsCliPagesCommand(argv[1])) return RunPagesProgram(argv);
+    // A scheduling run frees and reallocates large blocks many times; kept in the heap instead of being
+    // handed back to the system, they are not faulted in again at every reuse.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     const QCoreApplication app(argc, argv);
     return RunCliProcess(app, nullptr);
 }
