@@ -2,11 +2,14 @@
 // commands run in quorvan-cli-pages, the program beside it, which takes over this process.
 
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -33,14 +36,33 @@ int RunPagesProgram(char** argv) {
     return 1;
 }
 
+// The heap a scheduling run works in. A run touches tens of megabytes of fresh memory; each small page
+// of it costs a fault of several microseconds on a virtual machine, about a third of a medium run. So
+// every thread allocates from the one main heap, which is grown once by this much at start and marked
+// for transparent huge pages: then a fault brings in 2 MB at once. The reserve is address space only:
+// what is never touched takes no memory. Where the kernel has no huge pages the advice is refused or
+// ignored and the heap works as before.
+constexpr size_t kHeapReserve = 96u * 1024 * 1024;
+constexpr uintptr_t kHugePage = 2u * 1024 * 1024;
+
+void PrepareHeap() {
+    // Large freed blocks stay in the heap, so a run does not fault them in again at each reuse.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_ARENA_MAX, 1);
+    void* block = std::malloc(kHeapReserve);
+    if (!block) return;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + kHeapReserve) & ~(kHugePage - 1);
+    std::free(block);
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && IsCliPagesCommand(argv[1])) return RunPagesProgram(argv);
-    // A scheduling run frees and reallocates large blocks many times; kept in the heap instead of being
-    // handed back to the system, they are not faulted in again at every reuse.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    PrepareHeap();
     const QCoreApplication app(argc, argv);
     return RunCliProcess(app, nullptr);
 }
