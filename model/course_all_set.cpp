@@ -224,37 +224,17 @@ void AddWithQueryMarker(SubjectTally& t, const jgCourseAll& l) {
 // ---- Keys ----
 
 void CourseAllSet::KeyTexts::Clear() {
-    table_.clear();
-    texts_.clear();
-    hashes_.clear();
+    numbers_.Clear();
     rank_.clear();
     byRank_.clear();
 }
 
-void CourseAllSet::KeyTexts::Place(int32_t key) {
-    const size_t mask = table_.size() - 1;
-    size_t i = hashes_[static_cast<size_t>(key)] & mask;
-    while (table_[i] >= 0) i = (i + 1) & mask;
-    table_[i] = key;
-}
-
 int32_t CourseAllSet::KeyTexts::Intern(const QString& text) {
-    const int32_t found = Find(text);
-    if (found >= 0) return found;
-    const int32_t key = static_cast<int32_t>(texts_.size());
-    texts_.push_back(text);
-    hashes_.push_back(HashOf(text));
+    const int32_t key = numbers_.Add(text);
+    if (key < Count()) return key;
     rank_.push_back(0);
-    // At most half full.
-    if (texts_.size() * 2 > table_.size()) {
-        table_.assign(std::max<size_t>(16, table_.size() * 2), -1);
-        for (int32_t k = 0; k <= key; ++k) Place(k);
-    } else {
-        Place(key);
-    }
-    const auto at = std::partition_point(byRank_.begin(), byRank_.end(), [&](int32_t k) {
-        return Cmp(texts_[static_cast<size_t>(k)], text) < 0;
-    });
+    const auto at = std::partition_point(byRank_.begin(), byRank_.end(),
+                                         [&](int32_t k) { return Cmp(numbers_.Text(k), text) < 0; });
     const size_t from = static_cast<size_t>(at - byRank_.begin());
     byRank_.insert(at, key);
     for (size_t r = from; r < byRank_.size(); ++r)

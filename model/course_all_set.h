@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/course_all.h"
+#include "model/text_numbers.h"
 #include "model/timeslice.h"
 
 namespace quorvan {
@@ -147,46 +148,15 @@ class CourseAllSet {
       public:
         void Clear();
         // The text's key, -1 when no stored lesson ever had it.
-        int32_t Find(const QString& text) const {
-            if (table_.empty()) return -1;
-            const uint32_t hash = HashOf(text);
-            const size_t mask = table_.size() - 1;
-            for (size_t i = hash & mask;; i = (i + 1) & mask) {
-                const int32_t key = table_[i];
-                if (key < 0) return -1;
-                const size_t k = static_cast<size_t>(key);
-                if (hashes_[k] == hash && Same(texts_[k], text)) return key;
-            }
-        }
+        int32_t Find(const QString& text) const { return numbers_.Find(text); }
         int32_t Intern(const QString& text);
         int32_t Rank(int32_t key) const { return rank_[static_cast<size_t>(key)]; }
         int32_t Count() const { return static_cast<int32_t>(rank_.size()); }
 
       private:
-        // FNV-1a over the UTF-16 code units: the texts are short names.
-        static uint32_t HashOf(const QString& text) {
-            uint32_t h = 2166136261u;
-            const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
-            for (qsizetype i = 0, n = text.size(); i < n; ++i) h = (h ^ p[i]) * 16777619u;
-            return h;
-        }
-        static bool Same(const QString& a, const QString& b) {
-            const qsizetype n = a.size();
-            if (n != b.size()) return false;
-            const QChar* p = a.constData();
-            const QChar* q = b.constData();
-            for (qsizetype i = 0; i < n; ++i) {
-                if (p[i] != q[i]) return false;
-            }
-            return true;
-        }
-        void Place(int32_t key);
-
-        std::vector<int32_t> table_;    // open addressing, a power of two long, -1 where empty
-        std::vector<QString> texts_;    // by key
-        std::vector<uint32_t> hashes_;  // by key
-        std::vector<int32_t> rank_;     // by key
-        std::vector<int32_t> byRank_;   // keys in ordinal order of their texts
+        TextNumbers numbers_;          // the keys
+        std::vector<int32_t> rank_;    // by key
+        std::vector<int32_t> byRank_;  // keys in ordinal order of their texts
     };
 
     // The keys and the cell code of the lesson in a slot: what the orders compare.

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "document/course_doc.h"
+#include "model/text_numbers.h"
 #include "platform/engine_random.h"
 #include "platform/run_state.h"
 #include "rules/course_check.h"
@@ -506,19 +507,7 @@ class CoursePaike {
     XuankeRulesMemo xuankeMemo_;
     // The class, teacher and subject texts the rule look-ups met, numbered densely as met: the rules in
     // use are kept by number, read once per run.
-    class RuleTexts {
-      public:
-        int32_t Number(const QString& text);
-        void Clear();
-
-      private:
-        void Grow();
-
-        std::vector<int32_t> table_;  // open addressing, a power of two long, -1 where empty
-        std::vector<QString> texts_;  // by number
-        std::vector<uint32_t> hashes_;
-    };
-    mutable RuleTexts ruleTexts_;
+    mutable TextNumbers ruleTexts_;
     mutable std::vector<int32_t> banjiRulesAt_;  // by text number: index in banjiRules_, -1 unread
     mutable std::vector<int32_t> teacherRulesAt_;
     mutable std::vector<std::vector<int32_t>> subjectRulesAt_;  // by class number, then subject number

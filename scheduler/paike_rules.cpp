@@ -72,14 +72,6 @@ TeacherRulesInUse CoursePaike::TeacherRulesFor(const QString& teacher) const {
 
 namespace {
 
-// FNV-1a over the UTF-16 code units: the texts are short names.
-uint32_t RuleTextHash(const QString& text) {
-    uint32_t h = 2166136261u;
-    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
-    for (qsizetype i = 0, n = text.size(); i < n; ++i) h = (h ^ p[i]) * 16777619u;
-    return h;
-}
-
 // The slot of `number` in a by-number table, the table grown with -1 (unread) as needed.
 int32_t& RuleSlot(std::vector<int32_t>& at, int32_t number) {
     const size_t n = static_cast<size_t>(number);
@@ -89,43 +81,8 @@ int32_t& RuleSlot(std::vector<int32_t>& at, int32_t number) {
 
 }  // namespace
 
-int32_t CoursePaike::RuleTexts::Number(const QString& text) {
-    if (table_.empty()) table_.assign(64, -1);
-    const uint32_t hash = RuleTextHash(text);
-    const size_t mask = table_.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const int32_t n = table_[i];
-        if (n < 0) {
-            const int32_t number = static_cast<int32_t>(texts_.size());
-            texts_.push_back(text);
-            hashes_.push_back(hash);
-            table_[i] = number;
-            if (texts_.size() * 2 > table_.size()) Grow();
-            return number;
-        }
-        const size_t k = static_cast<size_t>(n);
-        if (hashes_[k] == hash && texts_[k] == text) return n;
-    }
-}
-
-void CoursePaike::RuleTexts::Grow() {
-    table_.assign(table_.size() * 2, -1);
-    const size_t mask = table_.size() - 1;
-    for (size_t k = 0; k < texts_.size(); ++k) {
-        size_t i = hashes_[k] & mask;
-        while (table_[i] >= 0) i = (i + 1) & mask;
-        table_[i] = static_cast<int32_t>(k);
-    }
-}
-
-void CoursePaike::RuleTexts::Clear() {
-    table_.clear();
-    texts_.clear();
-    hashes_.clear();
-}
-
 const BanjiRulesInUse& CoursePaike::BanjiRulesOf(const QString& banji) const {
-    const int32_t number = ruleTexts_.Number(banji);
+    const int32_t number = ruleTexts_.Add(banji);
     int32_t at = RuleSlot(banjiRulesAt_, number);
     if (at < 0) {
         banjiRules_.push_back(BanjiRulesFor(banji));
@@ -135,7 +92,7 @@ const BanjiRulesInUse& CoursePaike::BanjiRulesOf(const QString& banji) const {
 }
 
 const TeacherRulesInUse& CoursePaike::TeacherRulesOf(const QString& teacher) const {
-    const int32_t number = ruleTexts_.Number(teacher);
+    const int32_t number = ruleTexts_.Add(teacher);
     int32_t at = RuleSlot(teacherRulesAt_, number);
     if (at < 0) {
         TeacherRulesInUse use = TeacherRulesFor(teacher);
@@ -190,8 +147,8 @@ int CoursePaike::ReadTeacherLimits(const QString& teacher, const TeacherRulesInU
 }
 
 const SubjectRulesInUse& CoursePaike::SubjectRulesOf(const QString& banji, const QString& subject) const {
-    const size_t ofClass = static_cast<size_t>(ruleTexts_.Number(banji));
-    const int32_t ofSubject = ruleTexts_.Number(subject);
+    const size_t ofClass = static_cast<size_t>(ruleTexts_.Add(banji));
+    const int32_t ofSubject = ruleTexts_.Add(subject);
     if (ofClass >= subjectRulesAt_.size()) subjectRulesAt_.resize(ofClass + 1);
     int32_t at = RuleSlot(subjectRulesAt_[ofClass], ofSubject);
     if (at < 0) {

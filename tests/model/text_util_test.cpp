@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/text_numbers.h"
+
 namespace quorvan {
 namespace {
 
@@ -30,6 +32,27 @@ TEST(CompareOrdinal, OrdersAsQtsCaseSensitiveComparison) {
     }
     // Code units, not code points: the surrogate pair sorts before U+FF61.
     EXPECT_LT(CompareOrdinal(surrogatePair, QString(QChar(0xFF61))), 0);
+}
+
+// Texts get dense numbers in the order first added, kept as the table grows; an equal text in another
+// string finds the same number, and a text never added finds none.
+TEST(TextNumbers, NumbersTextsInOrderFirstAdded) {
+    TextNumbers numbers;
+    EXPECT_EQ(numbers.Find(QStringLiteral("a")), -1);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(numbers.Add(QString::number(i * 7)), i);
+    EXPECT_EQ(numbers.Add(QString()), 100);
+    EXPECT_EQ(numbers.Add(QStringLiteral("")), 100);
+    for (int i = 0; i < 100; ++i) {
+        const QString copy = QString::number(i * 7);  // another string, same units
+        EXPECT_EQ(numbers.Find(copy), i);
+        EXPECT_EQ(numbers.Add(copy), i);
+        EXPECT_EQ(numbers.Text(i), copy);
+    }
+    EXPECT_EQ(numbers.Find(QStringLiteral("1")), -1);
+    EXPECT_EQ(numbers.Count(), 101);
+    numbers.Clear();
+    EXPECT_EQ(numbers.Find(QStringLiteral("0")), -1);
+    EXPECT_EQ(numbers.Add(QStringLiteral("初一")), 0);
 }
 
 }  // namespace
