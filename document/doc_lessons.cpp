@@ -87,10 +87,18 @@ bool IsGroupKind(int32_t type) {
     return type == LessonKind::kMerged || type == LessonKind::kAlternate || type == LessonKind::kCombined;
 }
 
-// The candidate id text of a number: zero-padded to five digits, wider from 100000 on.
+// The candidate id text of a number from 0 up: zero-padded to five digits, wider from 100000 on.
 QString CourseIdText(int64_t n) {
-    const QString digits = QString::number(n);
-    return digits.size() >= 5 ? digits : QString(5 - digits.size(), u'0') + digits;
+    constexpr int kWidth = 24;
+    char16_t digits[kWidth];
+    int at = kWidth;
+    uint64_t rest = static_cast<uint64_t>(n);
+    do {
+        digits[--at] = static_cast<char16_t>(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    while (at > kWidth - 5) digits[--at] = u'0';
+    return QString(reinterpret_cast<const QChar*>(digits + at), kWidth - at);
 }
 
 }  // namespace
@@ -177,18 +185,19 @@ QString CCourseDoc::NewCourseId(QString* message) const {
     const int64_t start = current_.CourseAll.Count() == 0
                               ? 0
                               : static_cast<int64_t>(TextToInt(current_.CourseAll.GetAtInIdOrder(0).id)) + 1;
+    QString id;
     auto isFree = [&](int64_t n) {
-        const QString id = CourseIdText(n);
+        id = CourseIdText(n);
         return current_.CourseAll.FindById(id) < 0 && saved_.CourseAll.FindById(id) < 0;
     };
     if (start >= 0 && start <= kMax) {
         // Upward to the top of the range, then round from 0 to just below the start. Each probe that
         // fails meets a distinct held id, so the search ends within a few more probes than lessons.
         for (int64_t n = start; n <= kMax; ++n) {
-            if (isFree(n)) return CourseIdText(n);
+            if (isFree(n)) return id;
         }
         for (int64_t n = 0; n < start; ++n) {
-            if (isFree(n)) return CourseIdText(n);
+            if (isFree(n)) return id;
         }
     }
     if (message) *message = CourseIdExhaustedText();
