@@ -1,6 +1,7 @@
 #include "model/course_all_set.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "model/block_io.h"
 #include "model/sorted_list.h"
@@ -56,6 +57,30 @@ Range EqualRange(int lo, int hi, Cmp3 cmp) {
         }
     }
     return {lo, lo};
+}
+
+// Inserting into or removing from an order moves the shorter side of it: the elements before the
+// place move one towards the front (the list keeps room before its first element, as prepending
+// leaves it), or the elements after it one towards the back, as a plain insert or remove does.
+void OrderInsertAt(QList<int32_t>& order, qsizetype at, int32_t slot) {
+    if (at * 2 >= order.size()) {
+        order.insert(at, slot);
+        return;
+    }
+    order.prepend(slot);
+    int32_t* d = order.data();
+    std::memmove(d, d + 1, static_cast<size_t>(at) * sizeof(int32_t));
+    d[at] = slot;
+}
+
+void OrderRemoveAt(QList<int32_t>& order, qsizetype at) {
+    if (at * 2 >= order.size()) {
+        order.removeAt(at);
+        return;
+    }
+    int32_t* d = order.data();
+    std::memmove(d + 1, d, static_cast<size_t>(at) * sizeof(int32_t));
+    order.removeFirst();
 }
 
 }  // namespace
@@ -369,16 +394,14 @@ void CourseAllSet::Insert(const jgCourseAll& lesson) {
     TallyCells(slot, 1);
     // `id_` holds the id order backwards: going before equal ids there puts the new lesson after them
     // in the descending order.
-    InsertSorted(
-        id_, slot, [&](int32_t e) { return Cmp(L(e).id, l.id); }, Tie::kBeforeEqual);
-    InsertSorted(
-        room_, slot, [&](int32_t e) { return o.Room(K(e), k); }, Tie::kBeforeEqual);
-    InsertSorted(
-        banji_, slot, [&](int32_t e) { return o.Banji(K(e), k); }, Tie::kBeforeEqual);
-    InsertSorted(
-        teacher_, slot, [&](int32_t e) { return o.Teacher(K(e), k); }, Tie::kBeforeEqual);
-    InsertSorted(
-        subject_, slot, [&](int32_t e) { return o.Subject(K(e), k); }, Tie::kBeforeEqual);
+    auto insert = [&](Order& order, auto compare) {
+        OrderInsertAt(order, InsertPos(order, compare, Tie::kBeforeEqual), slot);
+    };
+    insert(id_, [&](int32_t e) { return Cmp(L(e).id, l.id); });
+    insert(room_, [&](int32_t e) { return o.Room(K(e), k); });
+    insert(banji_, [&](int32_t e) { return o.Banji(K(e), k); });
+    insert(teacher_, [&](int32_t e) { return o.Teacher(K(e), k); });
+    insert(subject_, [&](int32_t e) { return o.Subject(K(e), k); });
 }
 
 void CourseAllSet::Assign(std::vector<jgCourseAll> lessons) {
@@ -439,7 +462,7 @@ bool CourseAllSet::RemoveById(const jgCourseAll& lesson) {
     const int at = FindIdSlotIndex(lesson.id);
     if (at < 0) return false;
     const int32_t slot = id_[at];
-    id_.removeAt(at);
+    OrderRemoveAt(id_, at);
     // The same stored lesson leaves every order, even when another lesson shares its id and its cell.
     const SlotKeys& k = K(slot);
     const OrderKeys o = Keyed();
@@ -447,7 +470,7 @@ bool CourseAllSet::RemoveById(const jgCourseAll& lesson) {
         qsizetype i = InsertPos(
             order, [&](int32_t e) { return compare(K(e), k); }, Tie::kBeforeEqual);
         while (i < order.size() && order[i] != slot) ++i;
-        if (i < order.size()) order.removeAt(i);
+        if (i < order.size()) OrderRemoveAt(order, i);
     };
     drop(banji_, [&](const SlotKeys& a, const SlotKeys& b) { return o.Banji(a, b); });
     drop(teacher_, [&](const SlotKeys& a, const SlotKeys& b) { return o.Teacher(a, b); });

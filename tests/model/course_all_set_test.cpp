@@ -600,6 +600,12 @@ TEST(CourseAllSet, AssignmentCopiesAndSelfAssignmentKeeps) {
     EXPECT_EQ(copy.Count(), 1);
     copy.Insert(Lesson("00009", "a", "s", "t", 111));
     EXPECT_EQ(Ids(copy, Order::kBanji), S("00009 00002"));
+    // Changes near the front of a copy's orders leave the original's orders as they were.
+    CourseAllSet front = set;
+    front.Insert(Lesson("00008", "a", "s", "t", 111));
+    EXPECT_EQ(Ids(front, Order::kBanji), S("00008 00001 00002"));
+    EXPECT_EQ(Ids(set, Order::kBanji), S("00001 00002"));
+    EXPECT_EQ(Ids(set, Order::kId), S("00002 00001"));
     copy.RemoveAll();
     EXPECT_EQ(copy.Count(), 0);
     EXPECT_EQ(copy.FindFirstBanji(S("a")), -1);
