@@ -592,8 +592,11 @@ bool CourseAllSet::HasBanjiAt(const QString& banji, Timeslice ts) const {
     return !Keyed().CellRun(banji_, &SlotKeys::banji, banji, ts).Empty();
 }
 bool CourseAllSet::HasTeacherAt(const QString& teacher, Timeslice ts) const {
+    return HasTeacherKeyAt(texts_.Find(teacher), ts);
+}
+bool CourseAllSet::HasTeacherKeyAt(int32_t teacher, Timeslice ts) const {
     const int32_t cell = KeyCells::CellOf(ts.Code());
-    if (cell >= 0) return teacherCells_.Has(texts_.Find(teacher), cell);
+    if (cell >= 0) return teacherCells_.Has(teacher, cell);
     return !Keyed().CellRun(teacher_, &SlotKeys::teacher, teacher, ts).Empty();
 }
 bool CourseAllSet::HasJiaoshiBanjiAt(const QString& room, Timeslice ts) const {
@@ -613,13 +616,14 @@ bool CourseAllSet::HasBanjiSubjectAt(const QString& banji, const QString& subjec
 }
 
 bool CourseAllSet::HasBanjiSubjectOnDay(const QString& banji, const QString& subject, int day) const {
-    if (day >= 0 && day < PairDays::kDays)
-        return pairDays_.Has(texts_.Find(banji), texts_.Find(subject), day);
-    const int32_t subjectKey = texts_.Find(subject);
+    return HasBanjiSubjectKeysOnDay(texts_.Find(banji), texts_.Find(subject), day);
+}
+bool CourseAllSet::HasBanjiSubjectKeysOnDay(int32_t banji, int32_t subject, int day) const {
+    if (day >= 0 && day < PairDays::kDays) return pairDays_.Has(banji, subject, day);
     const Range run = Keyed().CodeRun(banji_, Keyed().KeyRun(banji_, &SlotKeys::banji, banji),
                                       DayFirstCode(day), DayLastCode(day));
     for (int i = run.lo; i < run.hi; ++i) {
-        if (L(banji_[i]).ts.day == day && K(banji_[i]).subject == subjectKey) return true;
+        if (L(banji_[i]).ts.day == day && K(banji_[i]).subject == subject) return true;
     }
     return false;
 }

@@ -87,6 +87,13 @@ class CourseAllSet {
     int LocateInSubjectOrder(const jgCourseAll& lesson) const;
     int LocateInJiaoshiBanjiOrder(const jgCourseAll& lesson) const;
 
+    // The key of a class, teacher, subject or room text for the keyed queries below, -1 for a text no
+    // stored lesson has had: a check that asks about one text many times looks it up once. A key
+    // holds until the set next changes.
+    int32_t KeyOf(const QString& text) const { return texts_.Find(text); }
+    bool HasTeacherKeyAt(int32_t teacher, Timeslice ts) const;
+    bool HasBanjiSubjectKeysOnDay(int32_t banji, int32_t subject, int day) const;
+
     bool HasBanjiAt(const QString& banji, Timeslice ts) const;
     bool HasTeacherAt(const QString& teacher, Timeslice ts) const;
     bool HasJiaoshiBanjiAt(const QString& room, Timeslice ts) const;

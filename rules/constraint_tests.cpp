@@ -31,29 +31,26 @@ int BusyInWeek(First first, Last last, At at, int ds) {
 }
 
 // The pair exclusions: the records naming `id` as first member, then those naming it as second
-// member, at the period position of `ts` (any day); a partner with a lesson there refuses.
-template <class Table, class GetFirst, class GetSecond, class Busy>
+// member, at the period position of `ts` (any day); a partner with a lesson there refuses. The records
+// are read in place where the table lends them (`getFirst`, `getSecond`), through their members
+// `first`, `second` and `when`.
+template <class Table, class Record, class GetFirst, class GetSecond, class Busy>
 int PairExclusionOk(const Table& table, const QString& id, Timeslice ts, int firstFrom, int secondFrom,
-                    GetFirst getFirst, GetSecond getSecond, Busy busy) {
+                    GetFirst getFirst, GetSecond getSecond, QString Record::*first, QString Record::*second,
+                    Timeslice Record::*when, Busy busy) {
     auto samePosition = [&ts](const Timeslice& r) { return r.part == ts.part && r.period == ts.period; };
     for (int i = firstFrom; i >= 0 && i < table.Count(); ++i) {
-        const auto record = getFirst(i);
-        if (record.first != id) break;
-        if (samePosition(record.ts) && busy(record.second)) return 0;
+        decltype(auto) record = getFirst(i);
+        if (record.*first != id) break;
+        if (samePosition(record.*when) && busy(record.*second)) return 0;
     }
     for (int i = secondFrom; i >= 0 && i < table.Count(); ++i) {
-        const auto record = getSecond(i);
-        if (record.second != id) break;
-        if (samePosition(record.ts) && busy(record.first)) return 0;
+        decltype(auto) record = getSecond(i);
+        if (record.*second != id) break;
+        if (samePosition(record.*when) && busy(record.*first)) return 0;
     }
     return 1;
 }
-
-struct PairView {
-    QString first;
-    QString second;
-    Timeslice ts;
-};
 
 }  // namespace
 
@@ -183,9 +180,10 @@ int CourseCheck::TeacherLianpaiRunOk(const QString& teacher, Timeslice ignored, 
     const DocData& data = Data();
     const int periods = data.SchoolInfo.GetPeriodCount(ts.part);
     const int32_t skip = ignored.Code();
+    const int32_t key = data.CourseAll.KeyOf(teacher);
     auto taught = [&](int period) {
         const Timeslice cell = Cell(ts, period);
-        return cell.Code() != skip && data.CourseAll.HasTeacherAt(teacher, cell);
+        return cell.Code() != skip && data.CourseAll.HasTeacherKeyAt(key, cell);
     };
     int run = 1;
     for (int p = ts.period + 1; p <= periods && taught(p); ++p) ++run;
@@ -195,20 +193,21 @@ int CourseCheck::TeacherLianpaiRunOk(const QString& teacher, Timeslice ignored, 
 
 int CourseCheck::TeacherHuchiOk(const QString& teacher, Timeslice ts) const {
     const TeacherResKejieHuchiTable& table = Data().tables.TeacherResKejieHuchi;
-    auto view = [](const jgTeacherResKejieHuchi& r) { return PairView{r.Teacher1, r.Teacher2, r.Timeslice}; };
     return PairExclusionOk(
         table, teacher, ts, table.FindFirstByTeacher1(teacher), table.FindFirstByTeacher2(teacher),
-        [&](int i) { return view(table.GetAt(i)); },
-        [&](int i) { return view(table.GetAtInTeacher2Order(i)); },
+        [&](int i) -> const jgTeacherResKejieHuchi& { return table.Items()[i]; },
+        [&](int i) { return table.GetAtInTeacher2Order(i); }, &jgTeacherResKejieHuchi::Teacher1,
+        &jgTeacherResKejieHuchi::Teacher2, &jgTeacherResKejieHuchi::Timeslice,
         [&](const QString& other) { return IsTeacherBusy(other, ts) != 0; });
 }
 
 int CourseCheck::BanjiHuchiOk(const QString& banji, Timeslice ts) const {
     const BanjiHuchiSet& table = Data().tables.banji_res_huchi;
-    auto view = [](const jgbanji_res_huchi& r) { return PairView{r.banji1, r.banji2, r.ts}; };
     return PairExclusionOk(
         table, banji, ts, table.FindFirstByBanji1(banji), table.FindFirstByBanji2(banji),
-        [&](int i) { return view(table.GetAt(i)); }, [&](int i) { return view(table.GetAtInSecondOrder(i)); },
+        [&](int i) -> const jgbanji_res_huchi& { return table.Items()[i]; },
+        [&](int i) { return table.GetAtInSecondOrder(i); }, &jgbanji_res_huchi::banji1,
+        &jgbanji_res_huchi::banji2, &jgbanji_res_huchi::ts,
         [&](const QString& other) { return IsBanjiBusy(other, ts) != 0; });
 }
 
@@ -267,8 +266,9 @@ int CourseCheck::SubjectWeekWubieCountOk(const QString& banji, const QString& su
 int CourseCheck::SubjectDayHuchiOk(const QString& banji, const QString& subject, Timeslice ts) const {
     const DocData& data = Data();
     const SubjectResDayHuchiTable& table = data.tables.SubjectResDayHuchi;
+    const int32_t banjiKey = data.CourseAll.KeyOf(banji);
     auto taughtThatDay = [&](const QString& other) {
-        return data.CourseAll.HasBanjiSubjectOnDay(banji, other, ts.day);
+        return data.CourseAll.HasBanjiSubjectKeysOnDay(banjiKey, data.CourseAll.KeyOf(other), ts.day);
     };
     for (int i = table.FindFirstInSecondOrder(banji, subject); i >= 0 && i < table.Count(); ++i) {
         const jgSubjectResDayHuchi r = table.GetAtInSecondOrder(i);
@@ -312,8 +312,10 @@ int CourseCheck::SubjectJiangeWalk(const QString& banji, const QString& subject,
     const QList<jgXingqiInfo>& days = data.SchoolInfo.xingqi_info.ByTian();
     const int firstDay = days.isEmpty() ? 0 : days.first().tian;
     const int lastDay = days.isEmpty() ? 0 : days.last().tian;
+    const int32_t banjiKey = data.CourseAll.KeyOf(banji);
+    const int32_t subjectKey = data.CourseAll.KeyOf(subject);
     auto taught = [&](int d) {
-        return d != skipDay && data.CourseAll.HasBanjiSubjectOnDay(banji, subject, d);
+        return d != skipDay && data.CourseAll.HasBanjiSubjectKeysOnDay(banjiKey, subjectKey, d);
     };
     for (int d = day + 1; d <= day + spacing && d <= lastDay; ++d) {
         if (taught(d)) return 0;
@@ -336,7 +338,8 @@ int CourseCheck::TeacherHasNeighbourLesson(const QString& teacher, Timeslice ts)
     const DocData& data = Data();
     const int periods = data.SchoolInfo.GetPeriodCount(ts.part);
     if (periods <= 1) return 0;
-    auto taught = [&](int period) { return data.CourseAll.HasTeacherAt(teacher, Cell(ts, period)); };
+    const int32_t key = data.CourseAll.KeyOf(teacher);
+    auto taught = [&](int period) { return data.CourseAll.HasTeacherKeyAt(key, Cell(ts, period)); };
     if (ts.period >= periods) return taught(ts.period - 1) ? 1 : 0;
     if (ts.period == 1) return taught(2) ? 1 : 0;
     return taught(ts.period + 1) || taught(ts.period - 1) ? 1 : 0;

@@ -153,6 +153,9 @@ TEST_F(ConstraintTest, PairExclusionsIgnoreTheRecordsDay) {
     EXPECT_EQ(c.TeacherHuchiOk(Q("T01"), Mor(4, 2)), 1);
     Put(f.doc, {Ordinary("00003", "00103", "S01", "T02", Mor(3, 2))});
     EXPECT_EQ(c.TeacherHuchiOk(Q("T01"), Mor(3, 2)), 0);
+    EXPECT_EQ(c.BanjiHuchiOk(Q("00102"), Mor(1, 1)), 1);
+    Put(f.doc, {Ordinary("00004", "00101", "S01", "T03", Mor(1, 1))});
+    EXPECT_EQ(c.BanjiHuchiOk(Q("00102"), Mor(1, 1)), 0);
 }
 
 TEST_F(ConstraintTest, DailySubjectExclusionAndSpacingInDays) {
