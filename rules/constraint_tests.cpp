@@ -30,26 +30,31 @@ int BusyInWeek(First first, Last last, At at, int ds) {
     return 0;
 }
 
-// The pair exclusions: the records naming `id` as first member, then those naming it as second
-// member, at the period position of `ts` (any day); a partner with a lesson there refuses. The records
-// are read in place where the table lends them (`getFirst`, `getSecond`), through their members
-// `first`, `second` and `when`.
-template <class Table, class Record, class GetFirst, class GetSecond, class Busy>
-int PairExclusionOk(const Table& table, const QString& id, Timeslice ts, int firstFrom, int secondFrom,
-                    GetFirst getFirst, GetSecond getSecond, QString Record::*first, QString Record::*second,
-                    Timeslice Record::*when, Busy busy) {
-    auto samePosition = [&ts](const Timeslice& r) { return r.part == ts.part && r.period == ts.period; };
+// The pair exclusions naming `id`: the records naming it as first member, then those naming it as
+// second member, each visited as (the other member, the record's cell) until `visit` returns true.
+// The records are read in place where the table lends them (`getFirst`, `getSecond`), through their
+// members `first`, `second` and `when`. True when `visit` stopped the walk.
+template <class Table, class Record, class GetFirst, class GetSecond, class Visit>
+bool WalkPairExclusions(const Table& table, const QString& id, int firstFrom, int secondFrom,
+                        GetFirst getFirst, GetSecond getSecond, QString Record::*first,
+                        QString Record::*second, Timeslice Record::*when, Visit visit) {
     for (int i = firstFrom; i >= 0 && i < table.Count(); ++i) {
         decltype(auto) record = getFirst(i);
         if (record.*first != id) break;
-        if (samePosition(record.*when) && busy(record.*second)) return 0;
+        if (visit(record.*second, record.*when)) return true;
     }
     for (int i = secondFrom; i >= 0 && i < table.Count(); ++i) {
         decltype(auto) record = getSecond(i);
         if (record.*second != id) break;
-        if (samePosition(record.*when) && busy(record.*first)) return 0;
+        if (visit(record.*first, record.*when)) return true;
     }
-    return 1;
+    return false;
+}
+
+// A partner excluded at the period position of `ts` (any day) that has a lesson there refuses.
+template <class Busy>
+bool RefusedByPartner(const QString& partner, Timeslice when, Timeslice ts, Busy busy) {
+    return when.part == ts.part && when.period == ts.period && busy(partner);
 }
 
 }  // namespace
@@ -191,24 +196,81 @@ int CourseCheck::TeacherLianpaiRunOk(const QString& teacher, Timeslice ignored, 
     return most >= run ? 1 : 0;
 }
 
-int CourseCheck::TeacherHuchiOk(const QString& teacher, Timeslice ts) const {
-    const TeacherResKejieHuchiTable& table = Data().tables.TeacherResKejieHuchi;
-    return PairExclusionOk(
-        table, teacher, ts, table.FindFirstByTeacher1(teacher), table.FindFirstByTeacher2(teacher),
+namespace {
+
+template <class Visit>
+bool WalkTeacherExclusions(const TeacherResKejieHuchiTable& table, const QString& teacher, Visit visit) {
+    return WalkPairExclusions(
+        table, teacher, table.FindFirstByTeacher1(teacher), table.FindFirstByTeacher2(teacher),
         [&](int i) -> const jgTeacherResKejieHuchi& { return table.Items()[i]; },
         [&](int i) { return table.GetAtInTeacher2Order(i); }, &jgTeacherResKejieHuchi::Teacher1,
-        &jgTeacherResKejieHuchi::Teacher2, &jgTeacherResKejieHuchi::Timeslice,
-        [&](const QString& other) { return IsTeacherBusy(other, ts) != 0; });
+        &jgTeacherResKejieHuchi::Teacher2, &jgTeacherResKejieHuchi::Timeslice, visit);
+}
+
+template <class Visit>
+bool WalkBanjiExclusions(const BanjiHuchiSet& table, const QString& banji, Visit visit) {
+    return WalkPairExclusions(
+        table, banji, table.FindFirstByBanji1(banji), table.FindFirstByBanji2(banji),
+        [&](int i) -> const jgbanji_res_huchi& { return table.Items()[i]; },
+        [&](int i) { return table.GetAtInSecondOrder(i); }, &jgbanji_res_huchi::banji1,
+        &jgbanji_res_huchi::banji2, &jgbanji_res_huchi::ts, visit);
+}
+
+}  // namespace
+
+int CourseCheck::TeacherHuchiOk(const QString& teacher, Timeslice ts) const {
+    auto busy = [&](const QString& other) { return IsTeacherBusy(other, ts) != 0; };
+    return WalkTeacherExclusions(Data().tables.TeacherResKejieHuchi, teacher,
+                                 [&](const QString& partner, Timeslice when) {
+                                     return RefusedByPartner(partner, when, ts, busy);
+                                 })
+               ? 0
+               : 1;
 }
 
 int CourseCheck::BanjiHuchiOk(const QString& banji, Timeslice ts) const {
-    const BanjiHuchiSet& table = Data().tables.banji_res_huchi;
-    return PairExclusionOk(
-        table, banji, ts, table.FindFirstByBanji1(banji), table.FindFirstByBanji2(banji),
-        [&](int i) -> const jgbanji_res_huchi& { return table.Items()[i]; },
-        [&](int i) { return table.GetAtInSecondOrder(i); }, &jgbanji_res_huchi::banji1,
-        &jgbanji_res_huchi::banji2, &jgbanji_res_huchi::ts,
-        [&](const QString& other) { return IsBanjiBusy(other, ts) != 0; });
+    auto busy = [&](const QString& other) { return IsBanjiBusy(other, ts) != 0; };
+    return WalkBanjiExclusions(Data().tables.banji_res_huchi, banji,
+                               [&](const QString& partner, Timeslice when) {
+                                   return RefusedByPartner(partner, when, ts, busy);
+                               })
+               ? 0
+               : 1;
+}
+
+CourseCheck::ExclusionPartners CourseCheck::TeacherHuchiPartners(const QString& teacher) const {
+    ExclusionPartners partners;
+    WalkTeacherExclusions(Data().tables.TeacherResKejieHuchi, teacher,
+                          [&](const QString& partner, Timeslice when) {
+                              partners.push_back({partner, when});
+                              return false;
+                          });
+    return partners;
+}
+
+CourseCheck::ExclusionPartners CourseCheck::BanjiHuchiPartners(const QString& banji) const {
+    ExclusionPartners partners;
+    WalkBanjiExclusions(Data().tables.banji_res_huchi, banji, [&](const QString& partner, Timeslice when) {
+        partners.push_back({partner, when});
+        return false;
+    });
+    return partners;
+}
+
+int CourseCheck::TeacherPartnersFree(const ExclusionPartners& partners, Timeslice ts) const {
+    auto busy = [&](const QString& other) { return IsTeacherBusy(other, ts) != 0; };
+    for (const ExclusionPartner& p : partners) {
+        if (RefusedByPartner(p.partner, p.ts, ts, busy)) return 0;
+    }
+    return 1;
+}
+
+int CourseCheck::BanjiPartnersFree(const ExclusionPartners& partners, Timeslice ts) const {
+    auto busy = [&](const QString& other) { return IsBanjiBusy(other, ts) != 0; };
+    for (const ExclusionPartner& p : partners) {
+        if (RefusedByPartner(p.partner, p.ts, ts, busy)) return 0;
+    }
+    return 1;
 }
 
 int CourseCheck::SubjectWubieDayNumOk(const QString& banji, const QString& subject, Timeslice ts) const {

@@ -149,6 +149,18 @@ class CourseCheck {
     int TeacherLianpaiOkExcept(const QString& teacher, Timeslice ignored, Timeslice ts) const;
     int TeacherHuchiOk(const QString& teacher, Timeslice ts) const;
     int BanjiHuchiOk(const QString& banji, Timeslice ts) const;
+    // The pair exclusions of a class (a teacher) read once: the other member and the cell of each
+    // record naming it, first those naming it first. The partners' answer at a cell is the one
+    // BanjiHuchiOk (TeacherHuchiOk) gives while the exclusion records stay as read.
+    struct ExclusionPartner {
+        QString partner;
+        Timeslice ts;
+    };
+    using ExclusionPartners = std::vector<ExclusionPartner>;
+    ExclusionPartners BanjiHuchiPartners(const QString& banji) const;
+    ExclusionPartners TeacherHuchiPartners(const QString& teacher) const;
+    int BanjiPartnersFree(const ExclusionPartners& partners, Timeslice ts) const;
+    int TeacherPartnersFree(const ExclusionPartners& partners, Timeslice ts) const;
     int SubjectWubieDayNumOk(const QString& banji, const QString& subject, Timeslice ts) const;
     int SubjectDayNumOk(const QString& banji, const QString& subject, int day) const;
     int SubjectWeekKejieNumOk(const QString& banji, const QString& subject, Timeslice ts) const;

@@ -112,11 +112,13 @@ struct TeacherRulesInUse {
     bool weekKejie = true;
     bool weekWubie = true;
     bool huchi = true;
-    int limits = -1;  // the teacher's record limits read for the run (CoursePaike::TeacherLimitsAt)
+    int limits = -1;    // the teacher's record limits read for the run (CoursePaike::TeacherLimitsAt)
+    int partners = -1;  // the teacher's exclusion partners read for the run, -1 when not read
 };
 struct BanjiRulesInUse {
     bool slot = true;
     bool huchi = true;
+    int partners = -1;  // the class's exclusion partners read for the run, -1 when not read
 };
 
 // One scored combined course of the combined-course passes.
@@ -326,6 +328,13 @@ class CoursePaike {
         return use.limits < 0 ? nullptr : &teacherLimits_[static_cast<size_t>(use.limits)];
     }
     int ReadTeacherLimits(const QString& teacher, const TeacherRulesInUse& use) const;
+    // Reads a class's or teacher's exclusion partners for the run when its exclusions are in use: their
+    // index in exclusionPartners_, -1 when not in use.
+    template <class Read>
+    int ReadExclusionPartners(bool inUse, Read read) const;
+    // The class (teacher) pair exclusions at a cell, from the partners read for the run where read.
+    bool BanjiPartnersOk(const QString& banji, Timeslice ts, const BanjiRulesInUse& use) const;
+    bool TeacherPartnersOk(const QString& teacher, Timeslice ts, const TeacherRulesInUse& use) const;
     int ReadSubjectLimits(const QString& banji, const QString& subject, const SubjectRulesInUse& use) const;
     // The class and subject's mark at the cell, as SubjectResKepai's GetTag answers it.
     int SubjectTag(const QString& banji, const QString& subject, const Timeslice& ts,
@@ -516,6 +525,8 @@ class CoursePaike {
     mutable std::deque<SubjectRulesInUse> subjectRules_;
     mutable std::vector<SubjectLimits> subjectLimits_;
     mutable std::vector<TeacherLimits> teacherLimits_;
+    mutable std::vector<CourseCheck::ExclusionPartners> exclusionPartners_;  // classes' and teachers'
+
     mutable std::vector<int16_t> cellOfCode_;  // school cell index by cell code; built when first asked
 };
 

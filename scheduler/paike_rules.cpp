@@ -81,11 +81,31 @@ int32_t& RuleSlot(std::vector<int32_t>& at, int32_t number) {
 
 }  // namespace
 
+template <class Read>
+int CoursePaike::ReadExclusionPartners(bool inUse, Read read) const {
+    if (!inUse) return -1;
+    exclusionPartners_.push_back(read());
+    return static_cast<int>(exclusionPartners_.size()) - 1;
+}
+
+bool CoursePaike::BanjiPartnersOk(const QString& banji, Timeslice ts, const BanjiRulesInUse& use) const {
+    if (use.partners < 0) return check.BanjiHuchiOk(banji, ts);
+    return check.BanjiPartnersFree(exclusionPartners_[static_cast<size_t>(use.partners)], ts);
+}
+
+bool CoursePaike::TeacherPartnersOk(const QString& teacher, Timeslice ts,
+                                    const TeacherRulesInUse& use) const {
+    if (use.partners < 0) return check.TeacherHuchiOk(teacher, ts);
+    return check.TeacherPartnersFree(exclusionPartners_[static_cast<size_t>(use.partners)], ts);
+}
+
 const BanjiRulesInUse& CoursePaike::BanjiRulesOf(const QString& banji) const {
     const int32_t number = ruleTexts_.Add(banji);
     int32_t at = RuleSlot(banjiRulesAt_, number);
     if (at < 0) {
-        banjiRules_.push_back(BanjiRulesFor(banji));
+        BanjiRulesInUse use = BanjiRulesFor(banji);
+        use.partners = ReadExclusionPartners(use.huchi, [&] { return check.BanjiHuchiPartners(banji); });
+        banjiRules_.push_back(use);
         at = RuleSlot(banjiRulesAt_, number) = static_cast<int32_t>(banjiRules_.size()) - 1;
     }
     return banjiRules_[static_cast<size_t>(at)];
@@ -97,6 +117,7 @@ const TeacherRulesInUse& CoursePaike::TeacherRulesOf(const QString& teacher) con
     if (at < 0) {
         TeacherRulesInUse use = TeacherRulesFor(teacher);
         use.limits = ReadTeacherLimits(teacher, use);
+        use.partners = ReadExclusionPartners(use.huchi, [&] { return check.TeacherHuchiPartners(teacher); });
         teacherRules_.push_back(use);
         at = RuleSlot(teacherRulesAt_, number) = static_cast<int32_t>(teacherRules_.size()) - 1;
     }
@@ -236,11 +257,12 @@ void CoursePaike::ForgetRulesInUse() {
     subjectRules_.clear();
     subjectLimits_.clear();
     teacherLimits_.clear();
+    exclusionPartners_.clear();
     cellOfCode_.clear();
 }
 
 bool CoursePaike::BanjiRulesOk(const QString& banji, Timeslice ts, const BanjiRulesInUse& use) const {
-    return (!use.slot || check.IsBanjiSlotOpen(banji, ts)) && (!use.huchi || check.BanjiHuchiOk(banji, ts));
+    return (!use.slot || check.IsBanjiSlotOpen(banji, ts)) && (!use.huchi || BanjiPartnersOk(banji, ts, use));
 }
 
 bool CoursePaike::TeacherRulesOk(const QString& teacher, Timeslice ts, const TeacherRulesInUse& use) const {
@@ -260,7 +282,7 @@ bool CoursePaike::TeacherRulesOk(const QString& teacher, Timeslice ts, const Tea
                                                         limits->dayNum[day]))) &&
                (!use.weekKejie || check.TeacherWeekKejieCountOk(teacher, ts, limits->kejieNum[at])) &&
                (!use.weekWubie || check.TeacherWeekWubieCountOk(teacher, ts, limits->wubieNum[part])) &&
-               (!use.huchi || check.TeacherHuchiOk(teacher, ts));
+               (!use.huchi || TeacherPartnersOk(teacher, ts, use));
     }
     return (!use.slot || check.IsTeacherSlotOpen(teacher, ts)) &&
            (!use.lianpai || check.TeacherLianpaiOk(teacher, ts)) &&
@@ -268,7 +290,7 @@ bool CoursePaike::TeacherRulesOk(const QString& teacher, Timeslice ts, const Tea
                             check.TeacherDayNumOk(teacher, ts, limit_with_zaodu, limit_with_wanzixi))) &&
            (!use.weekKejie || check.TeacherWeekKejieNumOk(teacher, ts)) &&
            (!use.weekWubie || check.TeacherWeekWubieNumOk(teacher, ts)) &&
-           (!use.huchi || check.TeacherHuchiOk(teacher, ts));
+           (!use.huchi || TeacherPartnersOk(teacher, ts, use));
 }
 
 SubjectRulesInUse CoursePaike::SubjectRulesFor(const QString& banji, const QString& subject) const {

@@ -144,18 +144,31 @@ TEST_F(ConstraintTest, PairExclusionsIgnoreTheRecordsDay) {
     t.TeacherResKejieHuchi.Insert(jgTeacherResKejieHuchi{Mor(5, 2), Q("T01"), Q("T02")});
     Put(f.doc, {Ordinary("00001", "00102", "S01", "T02", Mor(2, 1)),
                 Ordinary("00002", "00101", "S01", "T01", Mor(4, 2))});
-    EXPECT_EQ(c.BanjiHuchiOk(Q("00101"), Mor(2, 1)), 0);
-    EXPECT_EQ(c.BanjiHuchiOk(Q("00101"), Mor(1, 1)), 1);  // the partner is free that day
-    EXPECT_EQ(c.BanjiHuchiOk(Q("00101"), Mor(2, 2)), 1);  // another period
-    EXPECT_EQ(c.BanjiHuchiOk(Q("00103"), Mor(2, 1)), 1);
+    // Each answer, and the same answer from the partners read beforehand.
+    auto banji = [&](const char* id, Timeslice ts) {
+        const int direct = c.BanjiHuchiOk(Q(id), ts);
+        EXPECT_EQ(c.BanjiPartnersFree(c.BanjiHuchiPartners(Q(id)), ts), direct) << id;
+        return direct;
+    };
+    auto teacher = [&](const char* id, Timeslice ts) {
+        const int direct = c.TeacherHuchiOk(Q(id), ts);
+        EXPECT_EQ(c.TeacherPartnersFree(c.TeacherHuchiPartners(Q(id)), ts), direct) << id;
+        return direct;
+    };
+    EXPECT_EQ(banji("00101", Mor(2, 1)), 0);
+    EXPECT_EQ(banji("00101", Mor(1, 1)), 1);  // the partner is free that day
+    EXPECT_EQ(banji("00101", Mor(2, 2)), 1);  // another period
+    EXPECT_EQ(banji("00103", Mor(2, 1)), 1);
     // Found from either member of the pair.
-    EXPECT_EQ(c.TeacherHuchiOk(Q("T02"), Mor(4, 2)), 0);
-    EXPECT_EQ(c.TeacherHuchiOk(Q("T01"), Mor(4, 2)), 1);
+    EXPECT_EQ(teacher("T02", Mor(4, 2)), 0);
+    EXPECT_EQ(teacher("T01", Mor(4, 2)), 1);
     Put(f.doc, {Ordinary("00003", "00103", "S01", "T02", Mor(3, 2))});
-    EXPECT_EQ(c.TeacherHuchiOk(Q("T01"), Mor(3, 2)), 0);
-    EXPECT_EQ(c.BanjiHuchiOk(Q("00102"), Mor(1, 1)), 1);
+    EXPECT_EQ(teacher("T01", Mor(3, 2)), 0);
+    EXPECT_EQ(banji("00102", Mor(1, 1)), 1);
     Put(f.doc, {Ordinary("00004", "00101", "S01", "T03", Mor(1, 1))});
-    EXPECT_EQ(c.BanjiHuchiOk(Q("00102"), Mor(1, 1)), 0);
+    EXPECT_EQ(banji("00102", Mor(1, 1)), 0);
+    EXPECT_EQ(c.BanjiHuchiPartners(Q("00102")).size(), 1u);
+    EXPECT_TRUE(c.TeacherHuchiPartners(Q("T09")).empty());
 }
 
 TEST_F(ConstraintTest, DailySubjectExclusionAndSpacingInDays) {
