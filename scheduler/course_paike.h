@@ -119,6 +119,7 @@ struct BanjiRulesInUse {
     bool slot = true;
     bool huchi = true;
     int partners = -1;  // the class's exclusion partners read for the run, -1 when not read
+    int open = -1;      // the class's open cells read for the run (CoursePaike::banjiOpen_), -1 when not read
 };
 
 // One scored combined course of the combined-course passes.
@@ -526,6 +527,7 @@ class CoursePaike {
     mutable std::vector<SubjectLimits> subjectLimits_;
     mutable std::vector<TeacherLimits> teacherLimits_;
     mutable std::vector<CourseCheck::ExclusionPartners> exclusionPartners_;  // classes' and teachers'
+    mutable std::vector<std::vector<int8_t>> banjiOpen_;  // per class read, per school cell: 1 when open
 
     mutable std::vector<int16_t> cellOfCode_;  // school cell index by cell code; built when first asked
 };

@@ -105,6 +105,14 @@ const BanjiRulesInUse& CoursePaike::BanjiRulesOf(const QString& banji) const {
     if (at < 0) {
         BanjiRulesInUse use = BanjiRulesFor(banji);
         use.partners = ReadExclusionPartners(use.huchi, [&] { return check.BanjiHuchiPartners(banji); });
+        if (use.slot) {
+            const QList<Timeslice>& cells = SchoolCells();
+            std::vector<int8_t> open(static_cast<size_t>(cells.size()));
+            for (qsizetype i = 0; i < cells.size(); ++i)
+                open[static_cast<size_t>(i)] = check.IsBanjiSlotOpen(banji, cells[i]) ? 1 : 0;
+            banjiOpen_.push_back(std::move(open));
+            use.open = static_cast<int>(banjiOpen_.size()) - 1;
+        }
         banjiRules_.push_back(use);
         at = RuleSlot(banjiRulesAt_, number) = static_cast<int32_t>(banjiRules_.size()) - 1;
     }
@@ -258,11 +266,16 @@ void CoursePaike::ForgetRulesInUse() {
     subjectLimits_.clear();
     teacherLimits_.clear();
     exclusionPartners_.clear();
+    banjiOpen_.clear();
     cellOfCode_.clear();
 }
 
 bool CoursePaike::BanjiRulesOk(const QString& banji, Timeslice ts, const BanjiRulesInUse& use) const {
-    return (!use.slot || check.IsBanjiSlotOpen(banji, ts)) && (!use.huchi || BanjiPartnersOk(banji, ts, use));
+    const int cell = use.slot && use.open >= 0 ? SchoolCellIndex(ts) : -1;
+    const bool open =
+        !use.slot || (cell >= 0 ? banjiOpen_[static_cast<size_t>(use.open)][static_cast<size_t>(cell)] != 0
+                                : check.IsBanjiSlotOpen(banji, ts) != 0);
+    return open && (!use.huchi || BanjiPartnersOk(banji, ts, use));
 }
 
 bool CoursePaike::TeacherRulesOk(const QString& teacher, Timeslice ts, const TeacherRulesInUse& use) const {
