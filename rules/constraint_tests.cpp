@@ -218,59 +218,69 @@ bool WalkBanjiExclusions(const BanjiHuchiSet& table, const QString& banji, Visit
 
 }  // namespace
 
-int CourseCheck::TeacherHuchiOk(const QString& teacher, Timeslice ts) const {
-    auto busy = [&](const QString& other) { return IsTeacherBusy(other, ts) != 0; };
-    return WalkTeacherExclusions(Data().tables.TeacherResKejieHuchi, teacher,
-                                 [&](const QString& partner, Timeslice when) {
-                                     return RefusedByPartner(partner, when, ts, busy);
-                                 })
+namespace {
+
+// The answer at `ts` of the exclusions `walk` visits: 0 when a partner refuses.
+template <class Walk, class Busy>
+int ExclusionsOkAt(Walk walk, Timeslice ts, Busy busy) {
+    return walk([&](const QString& partner, Timeslice when) {
+        return RefusedByPartner(partner, when, ts, busy);
+    })
                ? 0
                : 1;
 }
 
-int CourseCheck::BanjiHuchiOk(const QString& banji, Timeslice ts) const {
-    auto busy = [&](const QString& other) { return IsBanjiBusy(other, ts) != 0; };
-    return WalkBanjiExclusions(Data().tables.banji_res_huchi, banji,
-                               [&](const QString& partner, Timeslice when) {
-                                   return RefusedByPartner(partner, when, ts, busy);
-                               })
-               ? 0
-               : 1;
-}
-
-CourseCheck::ExclusionPartners CourseCheck::TeacherHuchiPartners(const QString& teacher) const {
-    ExclusionPartners partners;
-    WalkTeacherExclusions(Data().tables.TeacherResKejieHuchi, teacher,
-                          [&](const QString& partner, Timeslice when) {
-                              partners.push_back({partner, when});
-                              return false;
-                          });
-    return partners;
-}
-
-CourseCheck::ExclusionPartners CourseCheck::BanjiHuchiPartners(const QString& banji) const {
-    ExclusionPartners partners;
-    WalkBanjiExclusions(Data().tables.banji_res_huchi, banji, [&](const QString& partner, Timeslice when) {
+template <class Walk>
+CourseCheck::ExclusionPartners CollectPartners(Walk walk) {
+    CourseCheck::ExclusionPartners partners;
+    walk([&](const QString& partner, Timeslice when) {
         partners.push_back({partner, when});
         return false;
     });
     return partners;
 }
 
+template <class Busy>
+int PartnersFreeAt(const CourseCheck::ExclusionPartners& partners, Timeslice ts, Busy busy) {
+    auto walk = [&](auto visit) {
+        for (const CourseCheck::ExclusionPartner& p : partners) {
+            if (visit(p.partner, p.ts)) return true;
+        }
+        return false;
+    };
+    return ExclusionsOkAt(walk, ts, busy);
+}
+
+}  // namespace
+
+int CourseCheck::TeacherHuchiOk(const QString& teacher, Timeslice ts) const {
+    const TeacherResKejieHuchiTable& table = Data().tables.TeacherResKejieHuchi;
+    return ExclusionsOkAt([&](auto visit) { return WalkTeacherExclusions(table, teacher, visit); }, ts,
+                          [&](const QString& other) { return IsTeacherBusy(other, ts) != 0; });
+}
+
+int CourseCheck::BanjiHuchiOk(const QString& banji, Timeslice ts) const {
+    const BanjiHuchiSet& table = Data().tables.banji_res_huchi;
+    return ExclusionsOkAt([&](auto visit) { return WalkBanjiExclusions(table, banji, visit); }, ts,
+                          [&](const QString& other) { return IsBanjiBusy(other, ts) != 0; });
+}
+
+CourseCheck::ExclusionPartners CourseCheck::TeacherHuchiPartners(const QString& teacher) const {
+    const TeacherResKejieHuchiTable& table = Data().tables.TeacherResKejieHuchi;
+    return CollectPartners([&](auto visit) { return WalkTeacherExclusions(table, teacher, visit); });
+}
+
+CourseCheck::ExclusionPartners CourseCheck::BanjiHuchiPartners(const QString& banji) const {
+    const BanjiHuchiSet& table = Data().tables.banji_res_huchi;
+    return CollectPartners([&](auto visit) { return WalkBanjiExclusions(table, banji, visit); });
+}
+
 int CourseCheck::TeacherPartnersFree(const ExclusionPartners& partners, Timeslice ts) const {
-    auto busy = [&](const QString& other) { return IsTeacherBusy(other, ts) != 0; };
-    for (const ExclusionPartner& p : partners) {
-        if (RefusedByPartner(p.partner, p.ts, ts, busy)) return 0;
-    }
-    return 1;
+    return PartnersFreeAt(partners, ts, [&](const QString& other) { return IsTeacherBusy(other, ts) != 0; });
 }
 
 int CourseCheck::BanjiPartnersFree(const ExclusionPartners& partners, Timeslice ts) const {
-    auto busy = [&](const QString& other) { return IsBanjiBusy(other, ts) != 0; };
-    for (const ExclusionPartner& p : partners) {
-        if (RefusedByPartner(p.partner, p.ts, ts, busy)) return 0;
-    }
-    return 1;
+    return PartnersFreeAt(partners, ts, [&](const QString& other) { return IsBanjiBusy(other, ts) != 0; });
 }
 
 int CourseCheck::SubjectWubieDayNumOk(const QString& banji, const QString& subject, Timeslice ts) const {
