@@ -19,20 +19,12 @@
 #include "quorvan_test_paths.h"
 #include "test_text.h"
 
-
 namespace quorvan {
 namespace {
 
 // Every table keeps its pinyin orders by the shipped table; other suites of this program load their own.
 void LoadShippedPinyin() {
     ASSERT_TRUE(LoadHanziKu(QStringLiteral(QUORVAN_SOURCE_DIR "/resources/HanziKu.dat")));
-}
-
-// A real's bits, so that a round trip is checked bit for bit.
-QString Bits(double v) {
-    quint64 b;
-    std::memcpy(&b, &v, 8);
-    return QString::number(b, 16);
 }
 
 QString Dump(const jgBanjiInfo& r) {
