@@ -170,13 +170,13 @@ struct BanzhurenTraits {
 };
 
 template <class Traits>
-class RecordTableBlock : public testing::Test {
+class RecordTableBlock : public ::testing::Test {
   protected:
     void SetUp() override { LoadShippedPinyin(); }
 };
 
 using AllTables =
-    testing::Types<BanjiTraits, SubjectTraits, TeacherTraits, BanzhurenTypeTraits, BanzhurenTraits>;
+    ::testing::Types<BanjiTraits, SubjectTraits, TeacherTraits, BanzhurenTypeTraits, BanzhurenTraits>;
 TYPED_TEST_SUITE(RecordTableBlock, AllTables);
 
 TYPED_TEST(RecordTableBlock, RoundTripKeepsEveryOrderAndTheBytes) {
@@ -249,7 +249,7 @@ TYPED_TEST(RecordTableBlock, DamagedBlockFailsWithoutCrashing) {
     EXPECT_EQ(TypeParam::Orders(table), orders);
 }
 
-class BanjiInfoSetTest : public testing::Test {
+class BanjiInfoSetTest : public ::testing::Test {
   protected:
     void SetUp() override { LoadShippedPinyin(); }
 
