@@ -126,32 +126,25 @@ int Convert(const QString& in, const QString& out, bool yes) {
 }
 
 int Sample(const QStringList& args) {
-    quorvan::SampleSize size = quorvan::SampleSize::kSmall;
-    bool haveSize = false;
-    uint32_t seed = 1;
+    quorvan::SampleChoice choice;
     bool constraints = false;
     QString out;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == QLatin1String("--constraints")) {
             constraints = true;
-        } else if (arg == QLatin1String("--size") && i + 1 < args.size()) {
-            if (!quorvan::ParseSampleSize(args[++i], size)) return Usage();
-            haveSize = true;
-        } else if (arg == QLatin1String("--seed") && i + 1 < args.size()) {
-            bool ok = false;
-            seed = args[++i].toUInt(&ok);
-            if (!ok) return Usage();
-        } else if (out.isEmpty() && !arg.startsWith(QLatin1String("--"))) {
-            out = arg;
-        } else {
-            return Usage();
+            continue;
         }
+        const quorvan::SampleOption taken = quorvan::TakeSampleOption(args, i, choice);
+        if (taken == quorvan::SampleOption::kBadValue) return Usage();
+        if (taken == quorvan::SampleOption::kTaken) continue;
+        if (!out.isEmpty() || arg.startsWith(QLatin1String("--"))) return Usage();
+        out = arg;
     }
-    if (!haveSize || out.isEmpty()) return Usage();
+    if (!choice.haveSize || out.isEmpty()) return Usage();
     if (const QString refused = quorvan::CheckSaveTarget(out); !refused.isEmpty()) return Fail(refused);
     CCourseDoc doc;
-    quorvan::FillSampleSchool(doc, size, seed, constraints);
+    quorvan::FillSampleSchool(doc, choice.size, choice.seed, constraints);
     quorvan::StderrPrompt prompt;
     const QString result = quorvan::SaveCourseFileAs(doc, out, prompt);
     return result.isEmpty() ? 0 : Fail(result);

@@ -65,63 +65,69 @@ MasterTableOptions MasterOptions(const SheetArgs& a) { return {a.shortNames, !a.
 
 const std::vector<ExportKind>& ExportKinds() {
     using K = KindOptions;
-    static const std::vector<ExportKind> kinds = {
-        CourseKindExport("danshuangke", CourseKindSheet::kDanshuangke),
-        CourseKindExport("zuheke", CourseKindSheet::kZuheke),
-        CourseKindExport("hebanke", CourseKindSheet::kHebanke),
-        {"master-across", K::kMaster,
-         [](SheetRun& r) { return ClassMasterAcross(r.doc, MasterOptions(r.a)); }},
-        {"master-down", K::kMaster, [](SheetRun& r) { return ClassMasterDown(r.doc, MasterOptions(r.a)); }},
-        {"affairs-log", K::kMaster, [](SheetRun& r) { return SchoolAffairsLog(r.doc, MasterOptions(r.a)); }},
-        {"teacher-master", K::kMaster,
-         [](SheetRun& r) {
-             // Every teacher, as the workbench lists them all.
-             QStringList teachers;
-             for (const jgTeacherInfo& t : r.doc.current.tables.TeacherInfo.ById()) teachers << t.id;
-             return TeacherMaster(r.doc, MasterOptions(r.a), teachers);
-         }},
-        {"weekdays", K::kNone,
-         [](SheetRun& r) {
-             SchoolFormPresenter school(r.doc, r.prompt);
-             school.InitialUpdate();
-             return school.ExportWeekdays();
-         }},
-        {"subjects", K::kNone,
-         [](SheetRun& r) { return SubjectFormPresenter(r.doc, r.prompt).ExportSheet(); }},
-        {"teachers", K::kNone,
-         [](SheetRun& r) { return TeacherFormPresenter(r.doc, r.prompt).ExportSheet(); }},
-        {"grades", K::kNone, [](SheetRun& r) { return GradeFormPresenter(r.doc, r.prompt).ExportSheet(); }},
-        {"classes", K::kNone, [](SheetRun& r) { return ClassFormPresenter(r.doc, r.prompt).ExportSheet(); }},
-        {"rooms", K::kNone, [](SheetRun& r) { return RoomFormPresenter(r.doc, r.prompt).ExportSheet(); }},
-        {"allowances", K::kNone,
-         [](SheetRun& r) { return JintieFormPresenter(r.doc, r.prompt).ExportSheet(); }},
-        {"hours", K::kNone, [](SheetRun& r) { return GradeXuankeForm(r.doc, r.prompt).ExportSheet(false); }},
-        {"hours2", K::kNone, [](SheetRun& r) { return GradeXuankeForm(r.doc, r.prompt).ExportSheet(true); }},
-        {"assignments", K::kNone, [](SheetRun& r) { return ExportXuankeGrid(r.doc, false); }},
-        {"assignments-num", K::kNone, [](SheetRun& r) { return ExportXuankeGrid(r.doc, true); }},
-        {"assignments-rows", K::kNone, [](SheetRun& r) { return ExportXuankeRows(r.doc); }},
-        {"assignments-teachers", K::kNone, [](SheetRun& r) { return ExportTeacherXuanke(r.doc); }},
-        {"workload", K::kNone, [](SheetRun& r) { return ExportGongzuoliang(r.doc); }},
-        {"unassigned", K::kNone,
-         [](SheetRun& r) {
-             UnassignedList list(r.doc, r.prompt);
-             list.Fill(true);
-             return list.ExportSheet();
-         }},
-        {"headteachers", K::kNone, [](SheetRun& r) { return BanzhurenForm(r.doc, r.prompt).ExportSheet(); }},
-        {"daike", K::kNone,
-         [](SheetRun& r) {
-             // Every record listed.
-             return BuildDaikeSheet(static_cast<DaikeLayout>(r.a.layout), r.doc, r.doc.current.tables.Daike,
-                                    r.a.tongji);
-         }},
-        {"jiankao", K::kNone,
-         [](SheetRun& r) {
-             const KaochangTeacherForm form(r.doc);
-             r.refused = form.ExportRefusal();
-             return r.refused.isEmpty() ? form.ExportSheet() : SheetModel();
-         }},
-    };
+    static const std::vector<ExportKind> kinds = KindsAfterCourseKinds<ExportKind>(
+        CourseKindExport,
+        {
+            {"master-across", K::kMaster,
+             [](SheetRun& r) { return ClassMasterAcross(r.doc, MasterOptions(r.a)); }},
+            {"master-down", K::kMaster,
+             [](SheetRun& r) { return ClassMasterDown(r.doc, MasterOptions(r.a)); }},
+            {"affairs-log", K::kMaster,
+             [](SheetRun& r) { return SchoolAffairsLog(r.doc, MasterOptions(r.a)); }},
+            {"teacher-master", K::kMaster,
+             [](SheetRun& r) {
+                 // Every teacher, as the workbench lists them all.
+                 QStringList teachers;
+                 for (const jgTeacherInfo& t : r.doc.current.tables.TeacherInfo.ById()) teachers << t.id;
+                 return TeacherMaster(r.doc, MasterOptions(r.a), teachers);
+             }},
+            {"weekdays", K::kNone,
+             [](SheetRun& r) {
+                 SchoolFormPresenter school(r.doc, r.prompt);
+                 school.InitialUpdate();
+                 return school.ExportWeekdays();
+             }},
+            {"subjects", K::kNone,
+             [](SheetRun& r) { return SubjectFormPresenter(r.doc, r.prompt).ExportSheet(); }},
+            {"teachers", K::kNone,
+             [](SheetRun& r) { return TeacherFormPresenter(r.doc, r.prompt).ExportSheet(); }},
+            {"grades", K::kNone,
+             [](SheetRun& r) { return GradeFormPresenter(r.doc, r.prompt).ExportSheet(); }},
+            {"classes", K::kNone,
+             [](SheetRun& r) { return ClassFormPresenter(r.doc, r.prompt).ExportSheet(); }},
+            {"rooms", K::kNone, [](SheetRun& r) { return RoomFormPresenter(r.doc, r.prompt).ExportSheet(); }},
+            {"allowances", K::kNone,
+             [](SheetRun& r) { return JintieFormPresenter(r.doc, r.prompt).ExportSheet(); }},
+            {"hours", K::kNone,
+             [](SheetRun& r) { return GradeXuankeForm(r.doc, r.prompt).ExportSheet(false); }},
+            {"hours2", K::kNone,
+             [](SheetRun& r) { return GradeXuankeForm(r.doc, r.prompt).ExportSheet(true); }},
+            {"assignments", K::kNone, [](SheetRun& r) { return ExportXuankeGrid(r.doc, false); }},
+            {"assignments-num", K::kNone, [](SheetRun& r) { return ExportXuankeGrid(r.doc, true); }},
+            {"assignments-rows", K::kNone, [](SheetRun& r) { return ExportXuankeRows(r.doc); }},
+            {"assignments-teachers", K::kNone, [](SheetRun& r) { return ExportTeacherXuanke(r.doc); }},
+            {"workload", K::kNone, [](SheetRun& r) { return ExportGongzuoliang(r.doc); }},
+            {"unassigned", K::kNone,
+             [](SheetRun& r) {
+                 UnassignedList list(r.doc, r.prompt);
+                 list.Fill(true);
+                 return list.ExportSheet();
+             }},
+            {"headteachers", K::kNone,
+             [](SheetRun& r) { return BanzhurenForm(r.doc, r.prompt).ExportSheet(); }},
+            {"daike", K::kNone,
+             [](SheetRun& r) {
+                 // Every record listed.
+                 return BuildDaikeSheet(static_cast<DaikeLayout>(r.a.layout), r.doc,
+                                        r.doc.current.tables.Daike, r.a.tongji);
+             }},
+            {"jiankao", K::kNone,
+             [](SheetRun& r) {
+                 const KaochangTeacherForm form(r.doc);
+                 r.refused = form.ExportRefusal();
+                 return r.refused.isEmpty() ? form.ExportSheet() : SheetModel();
+             }},
+        });
     return kinds;
 }
 

@@ -58,56 +58,63 @@ ImportKind CountedImport(const char* name, int (*import)(CCourseDoc&, const QStr
 
 const std::vector<ImportKind>& ImportKinds() {
     using K = KindOptions;
-    static const std::vector<ImportKind> kinds = {
-        CourseKindImport("danshuangke", CourseKindSheet::kDanshuangke),
-        CourseKindImport("zuheke", CourseKindSheet::kZuheke),
-        CourseKindImport("hebanke", CourseKindSheet::kHebanke),
-        CountedImport("subjects", ImportSubjectFromExcel, "功导入成功:%1个科目."),
-        {"subjects-modify", K::kNone,
-         [](SheetRun& r) { return SubjectFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0; }},
-        CountedImport("teachers", ImportTeacherFromExcel, "共导入:%1位教师"),
-        {"teachers-modify", K::kNone,
-         [](SheetRun& r) { return TeacherFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0; }},
-        {"grades", K::kNone,
-         [](SheetRun& r) { return GradeFormPresenter(r.doc, r.prompt).Import(r.a.files[1]) < 0; }},
-        {"classes", K::kNone,
-         [](SheetRun& r) {
-             NullOpener opener;
-             return ImportBanjiFromExcel(r.doc, r.a.files[1], r.prompt, opener) == 0;
-         }},
-        {"classes-modify", K::kNone,
-         [](SheetRun& r) { return ClassFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0; }},
-        {"rooms-modify", K::kNone,
-         [](SheetRun& r) { return RoomFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0; }},
-        {"allowances", K::kNone,
-         [](SheetRun& r) { return JintieFormPresenter(r.doc, r.prompt).Import(r.a.files[1]) < 0; }},
-        CountedImport("hours", ImportGradeXuankeFromExcel, "共导入成功:%1门课"),
-        {"hours2", K::kNone,
-         [](SheetRun& r) { return GradeXuankeForm(r.doc, r.prompt).ImportTriples(r.a.files[1], false) < 0; }},
-        {"hours2-modify", K::kNone,
-         [](SheetRun& r) { return GradeXuankeForm(r.doc, r.prompt).ImportTriples(r.a.files[1], true) < 0; }},
-        {"assignments", K::kNone,
-         [](SheetRun& r) {
-             NullOpener opener;
-             int added = 0;
-             int held = 0;
-             const bool failed =
-                 !ImportTeacherXuankeFromExcel(r.doc, r.a.files[1], r.prompt, opener, added, held);
-             r.prompt.Message(QStringLiteral("导入成功:%1门选课,%2门选课已有。").arg(added).arg(held),
-                              QString());
-             return failed;
-         }},
-        {"assignments-num", K::kNone,
-         [](SheetRun& r) { return ImportXuankeWithNum(r.doc, r.prompt, r.a.files[1]) < 0; }},
-        {"assignments-rows", K::kNone,
-         [](SheetRun& r) { return ImportXuankeRows(r.doc, r.prompt, r.a.files[1]) < 0; }},
-        {"headteachers", K::kNone,
-         [](SheetRun& r) { return BanzhurenForm(r.doc, r.prompt).Import(r.a.files[1], false) < 0; }},
-        {"headteachers-modify", K::kNone,
-         [](SheetRun& r) { return BanzhurenForm(r.doc, r.prompt).Import(r.a.files[1], true) < 0; }},
-        {"daike", K::kNone,
-         [](SheetRun& r) { return ImportDaikeSheet(r.doc, r.prompt, r.a.files[1]).added < 0; }},
-    };
+    static const std::vector<ImportKind> kinds = KindsAfterCourseKinds<ImportKind>(
+        CourseKindImport,
+        {
+            CountedImport("subjects", ImportSubjectFromExcel, "功导入成功:%1个科目."),
+            {"subjects-modify", K::kNone,
+             [](SheetRun& r) {
+                 return SubjectFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0;
+             }},
+            CountedImport("teachers", ImportTeacherFromExcel, "共导入:%1位教师"),
+            {"teachers-modify", K::kNone,
+             [](SheetRun& r) {
+                 return TeacherFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0;
+             }},
+            {"grades", K::kNone,
+             [](SheetRun& r) { return GradeFormPresenter(r.doc, r.prompt).Import(r.a.files[1]) < 0; }},
+            {"classes", K::kNone,
+             [](SheetRun& r) {
+                 NullOpener opener;
+                 return ImportBanjiFromExcel(r.doc, r.a.files[1], r.prompt, opener) == 0;
+             }},
+            {"classes-modify", K::kNone,
+             [](SheetRun& r) { return ClassFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0; }},
+            {"rooms-modify", K::kNone,
+             [](SheetRun& r) { return RoomFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0; }},
+            {"allowances", K::kNone,
+             [](SheetRun& r) { return JintieFormPresenter(r.doc, r.prompt).Import(r.a.files[1]) < 0; }},
+            CountedImport("hours", ImportGradeXuankeFromExcel, "共导入成功:%1门课"),
+            {"hours2", K::kNone,
+             [](SheetRun& r) {
+                 return GradeXuankeForm(r.doc, r.prompt).ImportTriples(r.a.files[1], false) < 0;
+             }},
+            {"hours2-modify", K::kNone,
+             [](SheetRun& r) {
+                 return GradeXuankeForm(r.doc, r.prompt).ImportTriples(r.a.files[1], true) < 0;
+             }},
+            {"assignments", K::kNone,
+             [](SheetRun& r) {
+                 NullOpener opener;
+                 int added = 0;
+                 int held = 0;
+                 const bool failed =
+                     !ImportTeacherXuankeFromExcel(r.doc, r.a.files[1], r.prompt, opener, added, held);
+                 r.prompt.Message(QStringLiteral("导入成功:%1门选课,%2门选课已有。").arg(added).arg(held),
+                                  QString());
+                 return failed;
+             }},
+            {"assignments-num", K::kNone,
+             [](SheetRun& r) { return ImportXuankeWithNum(r.doc, r.prompt, r.a.files[1]) < 0; }},
+            {"assignments-rows", K::kNone,
+             [](SheetRun& r) { return ImportXuankeRows(r.doc, r.prompt, r.a.files[1]) < 0; }},
+            {"headteachers", K::kNone,
+             [](SheetRun& r) { return BanzhurenForm(r.doc, r.prompt).Import(r.a.files[1], false) < 0; }},
+            {"headteachers-modify", K::kNone,
+             [](SheetRun& r) { return BanzhurenForm(r.doc, r.prompt).Import(r.a.files[1], true) < 0; }},
+            {"daike", K::kNone,
+             [](SheetRun& r) { return ImportDaikeSheet(r.doc, r.prompt, r.a.files[1]).added < 0; }},
+        });
     return kinds;
 }
 

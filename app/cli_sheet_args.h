@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <cstdio>
+#include <initializer_list>
 #include <vector>
 
+#include "forms/coursekinds/presenters/course_exchange.h"
 #include "substitute/presenters/daike_canshu.h"
 
 namespace quorvan {
@@ -54,4 +56,14 @@ const Kind* FindKind(const std::vector<Kind>& kinds, const QString& name) {
     for (const Kind& kind : kinds)
         if (name == QLatin1String(kind.name)) return &kind;
     return nullptr;
+}
+
+// A kinds table: the three course-kind sheets first, each made by `courseKind(name, sheet)`, then `rest`.
+template <typename Kind, typename MakeCourseKind>
+std::vector<Kind> KindsAfterCourseKinds(MakeCourseKind courseKind, std::initializer_list<Kind> rest) {
+    std::vector<Kind> kinds = {courseKind("danshuangke", quorvan::CourseKindSheet::kDanshuangke),
+                               courseKind("zuheke", quorvan::CourseKindSheet::kZuheke),
+                               courseKind("hebanke", quorvan::CourseKindSheet::kHebanke)};
+    kinds.insert(kinds.end(), rest);
+    return kinds;
 }

@@ -23,6 +23,8 @@ constexpr int32_t kAlternate =
     3;  // 单双周: single or double weeks only, side in `ds`, course in `DanshuangID`
 constexpr int32_t kSelfStudy = 4;  // 自习
 constexpr int32_t kCombined = 5;   // 组合: course in `other_id`
+// A lesson that stands alone in its cell for its class: an ordinary or a self-study lesson.
+constexpr bool IsSingle(int type) { return type == kOrdinary || type == kSelfStudy; }
 }  // namespace LessonKind
 
 // The text of a lesson kind; empty for 0 and for any value outside 1 to 5.

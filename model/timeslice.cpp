@@ -63,23 +63,13 @@ int TimesliceSet::WriteStream(QByteArray& out, int& count) const {
 }
 
 bool TimesliceSet::ReadStream(const BlockSource& block) {
-    BlockReader reader(QByteArrayView{});
-    switch (FrameBlock(block, kRecordBytes, reader)) {
-        case BlockFrame::kSkip:
-            return true;
-        case BlockFrame::kFail:
-            return false;
-        case BlockFrame::kRead:
-            break;
-    }
-    items_.clear();
-    items_.reserve(block.count);
-    for (int32_t i = 0; i < block.count; ++i) {
-        Timeslice ts;
-        if (!reader.Ts(ts)) return false;
-        items_.append(ts);
-    }
-    return true;
+    return ReadBlockWith<Timeslice>(
+        block, kRecordBytes, [](BlockReader& reader, Timeslice& ts) { return reader.Ts(ts); },
+        [this](int32_t count) {
+            items_.clear();
+            items_.reserve(count);
+        },
+        [this](const Timeslice& ts) { items_.append(ts); });
 }
 
 }  // namespace quorvan

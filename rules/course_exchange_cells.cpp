@@ -61,8 +61,6 @@ constexpr SwapRoute kSwapRoutes[6][6] = {
      {&C::CheckSwapZuheke, false}},
 };
 
-bool IsSingleKind(int type) { return type == LessonKind::kOrdinary || type == LessonKind::kSelfStudy; }
-
 bool IsGroupKind(int type) {
     return type == LessonKind::kMerged || type == LessonKind::kAlternate || type == LessonKind::kCombined;
 }
@@ -104,7 +102,7 @@ void CourseCheck::SwapInClassTimetable(int notify, jgCourseAll source, jgCourseA
         // The group lesson G and the other cell O, whichever was the source.
         const jgCourseAll& group = IsGroupKind(source.type) ? source : target;
         const jgCourseAll& other = IsGroupKind(source.type) ? target : source;
-        if (other.type != LessonKind::kNone && !IsSingleKind(other.type)) return;
+        if (other.type != LessonKind::kNone && !LessonKind::IsSingle(other.type)) return;
         const Timeslice p = group.ts;
         const Timeslice q = other.ts;
         const CourseAllSet& lessons = document->current.CourseAll;
@@ -112,7 +110,7 @@ void CourseCheck::SwapInClassTimetable(int notify, jgCourseAll source, jgCourseA
             const int back = lessons.FindFirstBanjiAt(banji, q);
             if (back >= 0) {
                 const jgCourseAll lesson = lessons.GetAtInBanjiOrder(back);
-                if (IsSingleKind(lesson.type)) MoveOut(lesson, p, moved);
+                if (LessonKind::IsSingle(lesson.type)) MoveOut(lesson, p, moved);
             }
             // The course's lessons of the class; a merged-class course has one per class. Each is
             // taken out by itself, so that exactly the lessons added back are removed.
@@ -121,8 +119,8 @@ void CourseCheck::SwapInClassTimetable(int notify, jgCourseAll source, jgCourseA
             for (const jgCourseAll& lesson : going) MoveOut(lesson, q, moved);
         }
     } else {
-        if (IsSingleKind(source.type)) MoveOut(source, target.ts, moved);
-        if (IsSingleKind(target.type)) MoveOut(target, source.ts, moved);
+        if (LessonKind::IsSingle(source.type)) MoveOut(source, target.ts, moved);
+        if (LessonKind::IsSingle(target.type)) MoveOut(target, source.ts, moved);
     }
     PutBackMoved(notify, moved);
 }

@@ -56,8 +56,6 @@ QString OtherLessonKindText(int u_kind, int v_kind) {
     return QString();
 }
 
-bool IsSingleKind(int type) { return type == LessonKind::kOrdinary || type == LessonKind::kSelfStudy; }
-
 }  // namespace
 
 QString CourseCheck::CheckTeacherAdjust(jgCourseAll source, jgCourseAll target) {
@@ -204,14 +202,14 @@ void CourseCheck::SwapInTeacherTimetable(int notify, jgCourseAll source, jgCours
         const jgCourseAll& lesson = ordinary_source ? source : target;
         const Timeslice q = (ordinary_source ? target : source).ts;
         const jgCourseAll back = BanjiLessonAt(lesson.banji, q);
-        if (IsSingleKind(back.type)) MoveOut(back, lesson.ts, moved);
+        if (LessonKind::IsSingle(back.type)) MoveOut(back, lesson.ts, moved);
         MoveOut(lesson, q, moved);
     } else if (ordinary_source) {
         if (source.banji != target.banji) {
             const jgCourseAll u = BanjiLessonAt(source.banji, target.ts);
             const jgCourseAll v = BanjiLessonAt(target.banji, source.ts);
-            if (IsSingleKind(u.type)) MoveOut(u, source.ts, moved);
-            if (IsSingleKind(v.type)) MoveOut(v, target.ts, moved);
+            if (LessonKind::IsSingle(u.type)) MoveOut(u, source.ts, moved);
+            if (LessonKind::IsSingle(v.type)) MoveOut(v, target.ts, moved);
         }
         MoveOut(target, source.ts, moved);
         MoveOut(source, target.ts, moved);

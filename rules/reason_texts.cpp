@@ -147,17 +147,12 @@ QString ShortDescription(int code, bool describeFirst, const Described& d) {
     }
 }
 
-const DocData& EmptyData() {
-    static const DocData data;
-    return data;
-}
-
 }  // namespace
 
 QString CourseCheck::FailureReasonText(int describe_first, int code, jgCourseAll first,
                                        jgCourseAll second) const {
     if (code < 0 || code > kReasonChangdiSlot) return QString();
-    const DocData& data = document ? document->current : EmptyData();
+    const DocData& data = Data();
     const bool describeFirst = describe_first != 0;
     const Described d{describeFirst ? first : second, describeFirst ? second : first, data};
     return LongDescription(code, describeFirst, d) + U(kReasonLines[code].lines);
@@ -166,7 +161,7 @@ QString CourseCheck::FailureReasonText(int describe_first, int code, jgCourseAll
 QString CourseCheck::FailureReasonTextShort(int describe_first, int code, jgCourseAll first,
                                             jgCourseAll second) const {
     if (code < 0 || code > kReasonBanjiHuchi) return QString();
-    const DocData& data = document ? document->current : EmptyData();
+    const DocData& data = Data();
     const bool describeFirst = describe_first != 0;
     const Described d{describeFirst ? first : second, describeFirst ? second : first, data};
     const ReasonLine& line = kReasonLines[code];

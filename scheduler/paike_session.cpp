@@ -1,12 +1,9 @@
 #include "scheduler/paike_session.h"
 
+#include "document/view_hints.h"
 #include "platform/prompt.h"
 
 namespace quorvan {
-
-namespace {
-constexpr int kHintCoursesDeleted = 122;
-}  // namespace
 
 PaikeSession::PaikeSession(CCourseDoc& doc, Prompt& prompt) : doc_(doc), prompt_(prompt) {
     engine_.LoadFromDocument(doc_);

@@ -20,22 +20,8 @@ namespace {
 template <class R, class Read, class Clear, class Take>
 bool EachRecord(const BlockSource& src, int minBytes, Read read, Clear clear, Take take) {
     if (src.last < src.start) return true;
-    BlockReader reader(QByteArrayView{});
-    switch (FrameBlock(src, minBytes, reader)) {
-        case BlockFrame::kSkip:
-            return true;
-        case BlockFrame::kFail:
-            return false;
-        case BlockFrame::kRead:
-            break;
-    }
-    clear();
-    for (int32_t i = 0; i < src.count; ++i) {
-        R record;
-        if (!read(reader, record)) return false;
-        take(record);
-    }
-    return true;
+    return ReadBlockWith<R>(
+        src, minBytes, read, [&](int32_t) { clear(); }, take);
 }
 
 // EachRecord for a sorted table: the records `accept(record)` takes (it may amend them) are collected

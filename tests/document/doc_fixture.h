@@ -4,8 +4,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "document/course_doc.h"
 #include "test_text.h"
@@ -105,6 +107,13 @@ inline jgzuheke Zuheke(const char* id, std::initializer_list<const char*> classe
         z.kecheng.append(k);
     }
     return z;
+}
+
+// UTF-8 literals as a list of texts.
+inline QStringList L(const std::vector<const char*>& texts) {
+    QStringList list;
+    for (const char* t : texts) list.append(QString::fromUtf8(t));
+    return list;
 }
 
 // The classes 00101, 00102 and 00201 in the current class table; nothing else.

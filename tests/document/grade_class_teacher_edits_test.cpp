@@ -70,8 +70,8 @@ jghebanke Hebanke(const char* id, const char* teacher, const char* subject,
     return h;
 }
 
-jgdanshuangke Danshuangke(const char* id, std::vector<const char*> classes, const char* teacher1,
-                          const char* teacher2) {
+jgdanshuangke TwoTeacherDanshuangke(const char* id, std::vector<const char*> classes, const char* teacher1,
+                                    const char* teacher2) {
     jgdanshuangke d;
     d.id = Q(id);
     d.num = 1;
@@ -134,7 +134,7 @@ void FillClassRecords(CCourseDoc& doc) {
         merged.hebanid = Q("H01");
         lessons.Insert(merged);
     }
-    AddDanshuangkeCourse(t.DanshuangKe, Danshuangke("D01", {"00101", "00102"}, "T02", "T03"));
+    AddDanshuangkeCourse(t.DanshuangKe, TwoTeacherDanshuangke("D01", {"00101", "00102"}, "T02", "T03"));
     for (const char* id : {"00006", "00007"}) {
         jgCourseAll alternate =
             ClassLesson(id, id[4] == '6' ? "00101" : "00102", "S4", "T02", LessonKind::kAlternate, kMon2);
@@ -178,7 +178,7 @@ void FillTeacherRecords(CCourseDoc& doc) {
     lessons.Insert(merged);
 
     // T01 teaches both weeks of D01: the course goes once.
-    AddDanshuangkeCourse(t.DanshuangKe, Danshuangke("D01", {"00101"}, "T01", "T01"));
+    AddDanshuangkeCourse(t.DanshuangKe, TwoTeacherDanshuangke("D01", {"00101"}, "T01", "T01"));
     jgCourseAll alternate = ClassLesson("00005", "00101", "S4", "T01", LessonKind::kAlternate, kMon2);
     alternate.DanshuangID = Q("D01");
     lessons.Insert(alternate);

@@ -22,11 +22,7 @@ using fixture::Q;
 using Hints = std::vector<int>;
 using Texts = std::vector<const char*>;
 
-QStringList L(Texts texts) {
-    QStringList list;
-    for (const char* t : texts) list.append(QString::fromUtf8(t));
-    return list;
-}
+using fixture::L;
 
 const Timeslice kLessonsMon1(1, 1, 1);
 const Timeslice kLessonsMon2(1, 2, 1);

@@ -18,11 +18,7 @@ using fixture::Q;
 using Hints = std::vector<int>;
 using Texts = std::vector<const char*>;
 
-QStringList L(Texts texts) {
-    QStringList list;
-    for (const char* t : texts) list.append(QString::fromUtf8(t));
-    return list;
-}
+using fixture::L;
 
 jgChangciInfo Session(const char* id) {
     jgChangciInfo s;
@@ -39,7 +35,7 @@ jgXiangmuInfo Item(const char* id, const char* session) {
     return x;
 }
 
-jgKaochangInfo Room(const char* id, const char* name = "") {
+jgKaochangInfo ExamRoom(const char* id, const char* name = "") {
     jgKaochangInfo k;
     k.id = Q(id);
     k.name = Q(name);
@@ -68,7 +64,7 @@ class Exams : public ::testing::Test {
         doc.AddXiangmuInfo(0, Item("x1", "c1"));
         doc.AddXiangmuInfo(0, Item("x2", "c1"));
         doc.AddXiangmuInfo(0, Item("x3", "c2"));
-        for (const char* k : {"k1", "k2"}) doc.AddKaochangInfo(Room(k), 0);
+        for (const char* k : {"k1", "k2"}) doc.AddKaochangInfo(ExamRoom(k), 0);
         doc.AddXiangmuKaochang(ItemRoom("x1", "c1", "k1"), 0);
         doc.AddXiangmuKaochang(ItemRoom("x2", "c1", "k2"), 0);
         doc.AddXiangmuKaochang(ItemRoom("x3", "c2", "k1"), 0);
@@ -145,7 +141,7 @@ TEST_F(Exams, DeletingAnItemLeavesRoomsClassesAndSession) {
 
 TEST_F(Exams, DeletingARoomLeavesItemsAndSessions) {
     HintRecorder rec(doc);
-    EXPECT_TRUE(doc.DeleteKaochangInfo(Room("k1"), 1));
+    EXPECT_TRUE(doc.DeleteKaochangInfo(ExamRoom("k1"), 1));
     EXPECT_EQ(ItemRooms(), L({"x2k2"}));
     EXPECT_EQ(RoomClasses(), L({"k200102"}));
     EXPECT_EQ(Invigilators(), L({"x2t2"}));
@@ -159,7 +155,7 @@ TEST_F(Exams, AbsentRecordsDeleteNothingAndStaySilent) {
     const std::vector<std::function<bool()>> deletes = {
         [&] { return doc.DeleteChangciInfo(1, Session("c9")); },
         [&] { return doc.DeleteXiangmuInfo(1, Item("x9", "c1")); },
-        [&] { return doc.DeleteKaochangInfo(Room("k9"), 1); },
+        [&] { return doc.DeleteKaochangInfo(ExamRoom("k9"), 1); },
         [&] { return doc.DeleteXiangmuKaochang(ItemRoom("x1", "c1", "k9"), 1); },
         [&] {
             return doc.DeleteXiangmuTeacher(jgXiangmu_Teacher{Q("x1"), Q("t9")}, 1);
@@ -185,8 +181,8 @@ TEST_F(Exams, AbsentRecordsDeleteNothingAndStaySilent) {
 
 TEST_F(Exams, SavedRoomsAreTheBaseline) {
     doc.CopyWorkingToReference();
-    doc.AddKaochangInfo(Room("k3"), 0);
-    doc.DeleteKaochangInfo(Room("k1"), 0);
+    doc.AddKaochangInfo(ExamRoom("k3"), 0);
+    doc.DeleteKaochangInfo(ExamRoom("k1"), 0);
     const KaochangInfoTable saved = doc.GetSavedKaochangInfo();
     EXPECT_LT(FindKaochangInfoById(saved, Q("k3")), 0);
     EXPECT_GE(FindKaochangInfoById(saved, Q("k1")), 0);
@@ -199,8 +195,8 @@ TEST_F(Exams, SavedRoomsAreTheBaseline) {
 
 TEST_F(Exams, ModifiedRoomIsReplacedOrAdded) {
     HintRecorder rec(doc);
-    doc.ModifyKaochangInfo(Room("k1", "一号"), 1);
-    doc.ModifyKaochangInfo(Room("k7", "七号"), 0);
+    doc.ModifyKaochangInfo(ExamRoom("k1", "一号"), 1);
+    doc.ModifyKaochangInfo(ExamRoom("k7", "七号"), 0);
     EXPECT_EQ(GetKaochangInfoById(doc.current.tables.KaochangInfo, Q("k1")).name, Q("一号"));
     EXPECT_EQ(doc.current.tables.KaochangInfo.Count(), 3);
     EXPECT_EQ(rec.Hints(), Hints{208});
@@ -224,7 +220,7 @@ TEST(TermEdits, EachOperationAnnouncesItsHintOnNotify) {
         {[&](CCourseDoc& d, int n) { d.ModifyZuoxiShijian(zuoxi, n); }, 151},
         {[](CCourseDoc& d, int n) { d.AddChangciInfo(n, Session("c1")); }, 200},
         {[](CCourseDoc& d, int n) { d.AddXiangmuInfo(n, Item("x1", "c1")); }, 203},
-        {[](CCourseDoc& d, int n) { d.AddKaochangInfo(Room("k1"), n); }, 206},
+        {[](CCourseDoc& d, int n) { d.AddKaochangInfo(ExamRoom("k1"), n); }, 206},
         {[](CCourseDoc& d, int n) { d.AddXiangmuKaochang(ItemRoom("x1", "c1", "k1"), n); }, 209},
         {[](CCourseDoc& d, int n) {
              d.AddXiangmuTeacher(jgXiangmu_Teacher{Q("x1"), Q("t1")}, n);

@@ -16,8 +16,8 @@ namespace {
 using namespace fixture;
 
 const Timeslice kXuankeMon1(1, 1, 1);
-const Timeslice kMon2(1, 2, 1);
-const Timeslice kTue1(2, 1, 1);
+const Timeslice kXuankeMon2(1, 2, 1);
+const Timeslice kXuankeTue1(2, 1, 1);
 const Timeslice kTue2(2, 2, 1);
 
 bool HasLesson(const CCourseDoc& doc, const char* id) { return doc.current.CourseAll.FindById(Q(id)) >= 0; }
@@ -48,11 +48,11 @@ class XuankeEdits : public ::testing::Test {
         for (const jgCourseAll& lesson : {
                  Lesson("00001", "00101", "001", "T1", LessonKind::kOrdinary, kXuankeMon1, "",
                         1),  // assigned, locked
-                 Lesson("00002", "00101", "002", "T1", LessonKind::kOrdinary, kMon2),
-                 Lesson("00003", "00101", "001", "T2", LessonKind::kMerged, kTue1, "H1"),
-                 Lesson("00004", "00102", "001", "T2", LessonKind::kMerged, kTue1, "H1"),
+                 Lesson("00002", "00101", "002", "T1", LessonKind::kOrdinary, kXuankeMon2),
+                 Lesson("00003", "00101", "001", "T2", LessonKind::kMerged, kXuankeTue1, "H1"),
+                 Lesson("00004", "00102", "001", "T2", LessonKind::kMerged, kXuankeTue1, "H1"),
                  Lesson("00005", "00101", "002", "T2", LessonKind::kMerged, kTue2, "H2"),
-                 Lesson("00006", "00201", "001", "T4", LessonKind::kCombined, kMon2, "Z1"),
+                 Lesson("00006", "00201", "001", "T4", LessonKind::kCombined, kXuankeMon2, "Z1"),
                  Lesson("00007", "00101", "002", "T3", LessonKind::kCombined, Timeslice(3, 1, 1), "Z2"),
                  Lesson("00008", "00101", "001", "T5", LessonKind::kAlternate, Timeslice(3, 2, 1), "D1"),
                  Lesson("00009", "00102", "001", "T5", LessonKind::kAlternate, Timeslice(3, 2, 1), "D1"),
@@ -62,7 +62,7 @@ class XuankeEdits : public ::testing::Test {
             doc.MutableCurrent().CourseAll.Insert(lesson);
 
         t.SubjectResKepai.Insert(jgSubjectResKepai{kXuankeMon1, 4, Q("00101"), Q("001")});
-        t.SubjectResKepai.Insert(jgSubjectResKepai{kMon2, 4, Q("00101"), Q("001")});
+        t.SubjectResKepai.Insert(jgSubjectResKepai{kXuankeMon2, 4, Q("00101"), Q("001")});
         t.SubjectResKepai.Insert(jgSubjectResKepai{kXuankeMon1, 4, Q("00101"), Q("002")});
         t.SubjectResDayNum.Insert(jgSubjectResDayNum{1, 0, 0, 0, 2, Q("00101"), Q("001")});
         t.SubjectResWeekKejieNum.Insert(

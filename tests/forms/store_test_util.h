@@ -26,12 +26,7 @@ inline void LoadShippedPinyin() {
     ASSERT_TRUE(LoadHanziKu(QStringLiteral(QUORVAN_SOURCE_DIR "/resources/HanziKu.dat")));
 }
 
-// A real's bits, so that a round trip is checked bit for bit.
-inline QString Bits(double v) {
-    quint64 b;
-    std::memcpy(&b, &v, 8);
-    return QString::number(b, 16);
-}
+using ::quorvan::Bits;
 
 // `bytes` is the block of `filled`, holding `count` records (at least one). `read(table, source)` reads
 // a block into a table; `write(table, count)` gives a table's block. Damaged blocks are refused,

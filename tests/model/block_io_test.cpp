@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "test_text.h"
+
 namespace quorvan {
 namespace {
-
-QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
 
 TEST(BlockText, EmptyTextIsTheTwoMarksAlone) {
     BlockWriter w;

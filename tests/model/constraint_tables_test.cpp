@@ -21,11 +21,6 @@ namespace {
 
 QString N(int v) { return QString::number(v); }
 
-QString Bits(double v) {
-    quint64 b;
-    std::memcpy(&b, &v, 8);
-    return QString::number(b, 16);
-}
 QString Dump(const OleDate& d) { return Bits(d.value) + u'/' + N(d.status); }
 
 QString Dump(const jgSubjectLiantang& r) {

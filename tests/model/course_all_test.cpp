@@ -31,7 +31,7 @@ TEST(LessonRecord, KindTexts) {
     for (const Case& c : cases) EXPECT_EQ(LessonKindText(c.type), QString::fromUtf16(c.text)) << c.type;
 }
 
-jgCourseAll Sample() {
+jgCourseAll SampleLesson() {
     jgCourseAll l;
     l.id = QStringLiteral("00001");
     l.banji = QStringLiteral("001");
@@ -43,7 +43,7 @@ jgCourseAll Sample() {
 
 TEST(LessonBlock, CurrentLayoutByteForByte) {
     BlockWriter w;
-    Sample().Write(w);
+    SampleLesson().Write(w);
     const QByteArray empty = "f6009e009c00e400";
     const QByteArray expected = QByteArray::fromHex(
         "f6009e00"
@@ -66,7 +66,7 @@ TEST(LessonBlock, CurrentLayoutByteForByte) {
 
 TEST(LessonBlock, CopyFlagSurvivesTheCurrentLayoutOnly) {
     BlockWriter w;
-    const jgCourseAll in = Sample();
+    const jgCourseAll in = SampleLesson();
     in.Write(w);
     const QByteArray bytes = w.Take();
     ASSERT_EQ(bytes.size(), jgCourseAll::kMinBlockBytes + 2 * (5 + 3));

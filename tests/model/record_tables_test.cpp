@@ -19,20 +19,12 @@
 #include "quorvan_test_paths.h"
 #include "test_text.h"
 
-
 namespace quorvan {
 namespace {
 
 // Every table keeps its pinyin orders by the shipped table; other suites of this program load their own.
 void LoadShippedPinyin() {
     ASSERT_TRUE(LoadHanziKu(QStringLiteral(QUORVAN_SOURCE_DIR "/resources/HanziKu.dat")));
-}
-
-// A real's bits, so that a round trip is checked bit for bit.
-QString Bits(double v) {
-    quint64 b;
-    std::memcpy(&b, &v, 8);
-    return QString::number(b, 16);
 }
 
 QString Dump(const jgBanjiInfo& r) {
@@ -178,13 +170,13 @@ struct BanzhurenTraits {
 };
 
 template <class Traits>
-class RecordTableBlock : public testing::Test {
+class RecordTableBlock : public ::testing::Test {
   protected:
     void SetUp() override { LoadShippedPinyin(); }
 };
 
 using AllTables =
-    testing::Types<BanjiTraits, SubjectTraits, TeacherTraits, BanzhurenTypeTraits, BanzhurenTraits>;
+    ::testing::Types<BanjiTraits, SubjectTraits, TeacherTraits, BanzhurenTypeTraits, BanzhurenTraits>;
 TYPED_TEST_SUITE(RecordTableBlock, AllTables);
 
 TYPED_TEST(RecordTableBlock, RoundTripKeepsEveryOrderAndTheBytes) {
@@ -257,7 +249,7 @@ TYPED_TEST(RecordTableBlock, DamagedBlockFailsWithoutCrashing) {
     EXPECT_EQ(TypeParam::Orders(table), orders);
 }
 
-class BanjiInfoSetTest : public testing::Test {
+class BanjiInfoSetTest : public ::testing::Test {
   protected:
     void SetUp() override { LoadShippedPinyin(); }
 

@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "model/block_io.h"
+#include "test_text.h"
 
 namespace quorvan {
 namespace {
-
-QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
 
 jgXingqiInfo Day(int32_t tian, const QString& name, int32_t xuhao = 0) {
     jgXingqiInfo d;

@@ -16,9 +16,6 @@
 namespace quorvan::shelltest {
 namespace {
 
-constexpr int kSubjectForm = 32771;  // "科目信息"
-constexpr int kGradeForm = 32774;    // "年级信息"
-
 // A form that counts its initial updates, shows how many classes the document holds and, as every form
 // does, watches the document's hints until it goes.
 class CountingForm : public QLabel {

@@ -22,14 +22,18 @@
 #include "shell/main_frame.h"
 #include "shell/shell_settings.h"
 #include "storage/file_road.h"
-#include "tools/sample_school/sample_school.h"
 #include "test_text.h"
+#include "tools/sample_school/sample_school.h"
 
 // Texts in failure messages as text.
 
 namespace quorvan::shelltest {
 
 using ::quorvan::Q;
+
+// Ribbon command ids of two basic-information forms the shell tests open.
+constexpr int kSubjectForm = 32771;  // "科目信息"
+constexpr int kGradeForm = 32774;    // "年级信息"
 
 // Answers file dialogs with the queued paths (an empty path, or none left, cancels) and records the
 // requests.

@@ -24,9 +24,7 @@
 namespace quorvan::shelltest {
 namespace {
 
-constexpr int kSubjectForm = 32771;  // "科目信息"
-constexpr int kGradeForm = 32774;    // "年级信息"
-constexpr int kClassForm = 32777;    // "班级信息": its view refuses to close
+constexpr int kClassForm = 32777;  // "班级信息": its view refuses to close
 
 class StubbornForm : public QLabel {
   protected:

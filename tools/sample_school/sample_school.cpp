@@ -1289,6 +1289,22 @@ bool ParseSampleSize(const QString& text, SampleSize& size) {
     return true;
 }
 
+SampleOption TakeSampleOption(const QStringList& args, int& i, SampleChoice& choice) {
+    const QString& arg = args[i];
+    if (i + 1 >= args.size()) return SampleOption::kNotOurs;
+    if (arg == QLatin1String("--size")) {
+        if (!ParseSampleSize(args[++i], choice.size)) return SampleOption::kBadValue;
+        choice.haveSize = true;
+        return SampleOption::kTaken;
+    }
+    if (arg == QLatin1String("--seed")) {
+        bool ok = false;
+        choice.seed = args[++i].toUInt(&ok);
+        return ok ? SampleOption::kTaken : SampleOption::kBadValue;
+    }
+    return SampleOption::kNotOurs;
+}
+
 QString SampleSizeName(SampleSize size) {
     switch (size) {
         case SampleSize::kSmall:

@@ -7,6 +7,7 @@
 // unscheduled: the samples hold no lessons.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "document/course_doc.h"
@@ -22,6 +23,19 @@ enum class SampleSize {
 // "small", "medium" or "large"; false, leaving `size` alone, for any other text.
 bool ParseSampleSize(const QString& text, SampleSize& size);
 QString SampleSizeName(SampleSize size);
+
+// The size and seed a sample command names ("--size NAME", "--seed N"; seed 1 unless given).
+struct SampleChoice {
+    SampleSize size = SampleSize::kSmall;
+    bool haveSize = false;
+    uint32_t seed = 1;
+};
+
+enum class SampleOption { kTaken, kBadValue, kNotOurs };
+
+// Reads the option at `args[i]` into `choice` when it is "--size" or "--seed" with a value after it,
+// moving `i` onto that value; a value that is no size or no whole number is kBadValue.
+SampleOption TakeSampleOption(const QStringList& args, int& i, SampleChoice& choice);
 
 // Clears the document, fills its current data with the sample school of that size drawn from the seed,
 // then takes the baseline (the lessons' baseline included) and leaves the modified flag clear. With

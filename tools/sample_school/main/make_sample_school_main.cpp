@@ -24,23 +24,11 @@ int Usage() {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    quorvan::SampleSize size = quorvan::SampleSize::kSmall;
-    bool haveSize = false;
-    uint32_t seed = 1;
+    quorvan::SampleChoice choice;
     for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == QLatin1String("--size") && i + 1 < args.size()) {
-            if (!quorvan::ParseSampleSize(args[++i], size)) return Usage();
-            haveSize = true;
-        } else if (arg == QLatin1String("--seed") && i + 1 < args.size()) {
-            bool ok = false;
-            seed = args[++i].toUInt(&ok);
-            if (!ok) return Usage();
-        } else {
-            return Usage();
-        }
+        if (quorvan::TakeSampleOption(args, i, choice) != quorvan::SampleOption::kTaken) return Usage();
     }
-    if (!haveSize) return Usage();
+    if (!choice.haveSize) return Usage();
 
     // The pinyin orders of the name-keyed tables need the hanzi table; without it they fall back to
     // code-unit order, which changes no record.
@@ -49,10 +37,10 @@ int main(int argc, char** argv) {
     }
 
     quorvan::CCourseDoc doc;
-    quorvan::FillSampleSchool(doc, size, seed);
+    quorvan::FillSampleSchool(doc, choice.size, choice.seed);
     Print(stdout, QStringLiteral("%1 (%2, seed %3)")
-                      .arg(doc.current.SchoolInfo.SchoolName, quorvan::SampleSizeName(size))
-                      .arg(seed));
+                      .arg(doc.current.SchoolInfo.SchoolName, quorvan::SampleSizeName(choice.size))
+                      .arg(choice.seed));
     for (const quorvan::TableBlock& block : quorvan::EncodeTables(doc.current)) {
         Print(stdout, QStringLiteral("%1 %2").arg(block.name, -28).arg(block.count, 6));
     }
