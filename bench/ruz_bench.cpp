@@ -472,6 +472,48 @@ const std::vector<CraftedTable>& CraftedTables() {
              });
          },
          [](const CCourseDoc& doc) { return doc.current.tables.jiaoyan_huodong_ts.Count(); }},
+        {"substitutions", 42, [](CCourseDoc&) {},
+         [](const CCourseDoc&, BlockWriter& w) {
+             QList<jgDaike> records;
+             for (int i = 0; i < kManyRecords; ++i) {
+                 jgDaike r;
+                 r.qteacher = Numbered(u'Q', i % 50);
+                 r.dteacher = Numbered(u'D', i % 70);
+                 r.riqi = OleDate{45000.0 + i / 20 % 2000, OleDate::kValid};
+                 r.ts = Timeslice(1, i % 8 + 1, 1);
+                 records.append(r);
+             }
+             return WriteShuffled(records, w, &DaikeSet::WriteRecord);
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.Daike.Count(); }},
+        {"holidays", 41, [](CCourseDoc&) {},
+         [](const CCourseDoc&, BlockWriter& w) {
+             QList<jgFangjia> records;
+             for (int i = 0; i < kManyRecords; ++i) {
+                 jgFangjia r;
+                 r.banji = Numbered(u'C', i % 40);
+                 r.riqi = OleDate{45000.0 + i / 40 % 2500, OleDate::kValid};
+                 r.ts = Timeslice(1, i % 8 + 1, 1);
+                 records.append(r);
+             }
+             return WriteShuffled(records, w, [](BlockWriter& w, const jgFangjia& r) { r.Write(w); });
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.Fangjia.Count(); }},
+        {"exam sessions", 43, [](CCourseDoc&) {},
+         [](const CCourseDoc&, BlockWriter& w) {
+             QList<jgChangciInfo> sessions;
+             for (int i = 0; i < kManyRecords; ++i) {
+                 jgChangciInfo r;
+                 r.id = Numbered(u'C', i);
+                 r.name = Numbered(u'N', (i * 7919) % kManyRecords);
+                 r.riqi = OleDate{45000.0 + i % 3000, OleDate::kValid};
+                 r.sdt = OleDate{r.riqi.value + (i / 3000 % 8) / 24.0, OleDate::kValid};
+                 r.edt = r.sdt;
+                 sessions.append(r);
+             }
+             return WriteShuffled(sessions, w, &ChangciCodec::Write);
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.ChangciInfo.Count(); }},
     };
     return tables;
 }
