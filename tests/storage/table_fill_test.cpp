@@ -979,7 +979,9 @@ TEST(TableFillTest, DatedTablesKeepTheOrderOfComparingDatesForWholeSeconds) {
             return r.dteacher == d.dteacher && r.riqi == d.riqi;
         };
         EXPECT_TRUE(sameDay(first));
-        if (first > 0) EXPECT_FALSE(sameDay(first - 1));
+        if (first > 0) {
+            EXPECT_FALSE(sameDay(first - 1));
+        }
         EXPECT_EQ(substitutionsAtOnce.GetAtByQingjia(substitutionsAtOnce.FindQingjia(d)).ts.Code(),
                   d.ts.Code());
         EXPECT_TRUE(substitutionsAtOnce.DaikeTeacherIsBusy(d.dteacher, d.riqi, d.ts));
