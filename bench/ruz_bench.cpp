@@ -18,6 +18,7 @@
 #include "platform/scripted_prompt.h"
 #include "storage/file_road.h"
 #include "storage/ruz_file.h"
+#include "storage/xml_timetable_file.h"
 #include "tools/sample_school/sample_school.h"
 
 namespace quorvan {
@@ -472,6 +473,54 @@ const std::vector<CraftedTable>& CraftedTables() {
              });
          },
          [](const CCourseDoc& doc) { return doc.current.tables.jiaoyan_huodong_ts.Count(); }},
+        {"substitutions", 42, [](CCourseDoc&) {},
+         [](const CCourseDoc& doc, BlockWriter& w) {
+             QList<jgDaike> records;
+             for (int i = 0; i < kManyRecords; ++i) {
+                 jgDaike r;
+                 r.qteacher = Numbered(u'Q', i % 50);
+                 r.dteacher = Numbered(u'D', i % 70);
+                 r.riqi = OleDate{45000.0 + i / 20, OleDate::kValid};
+                 r.ts = Timeslice(1, i % 8 + 1, 1);
+                 r.xingzhi = doc.current.tables.QingjiaXingzhi.ById().value(0).id;
+                 records.append(r);
+             }
+             return WriteShuffled(records, w, &DaikeSet::WriteRecord);
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.Daike.Count(); }},
+        // One holiday per class, cell and day.
+        {"holidays", 41, [](CCourseDoc&) {},
+         [](const CCourseDoc& doc, BlockWriter& w) {
+             const DocTables& t = doc.current.tables;
+             const QList<Timeslice>& cells = t.TimesliceInfo.Items();
+             const int classes = t.BanjiInfo.Count();
+             const int perDay = classes * static_cast<int>(cells.size());
+             QList<jgFangjia> records;
+             for (int i = 0; i < kManyRecords; ++i) {
+                 jgFangjia r;
+                 r.banji = t.BanjiInfo.ById()[i % classes].id;
+                 r.riqi = OleDate{45000.0 + i / perDay, OleDate::kValid};
+                 r.ts = cells[i / classes % cells.size()];
+                 records.append(r);
+             }
+             return WriteShuffled(records, w, [](BlockWriter& w, const jgFangjia& r) { r.Write(w); });
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.Fangjia.Count(); }},
+        {"exam sessions", 43, [](CCourseDoc&) {},
+         [](const CCourseDoc&, BlockWriter& w) {
+             QList<jgChangciInfo> sessions;
+             for (int i = 0; i < kManyRecords; ++i) {
+                 jgChangciInfo r;
+                 r.id = Numbered(u'C', i);
+                 r.name = Numbered(u'N', (i * 7919) % kManyRecords);
+                 r.riqi = OleDate{45000.0 + i % 3000, OleDate::kValid};
+                 r.sdt = OleDate{r.riqi.value + (i / 3000 % 8) / 24.0, OleDate::kValid};
+                 r.edt = r.sdt;
+                 sessions.append(r);
+             }
+             return WriteShuffled(sessions, w, &ChangciCodec::Write);
+         },
+         [](const CCourseDoc& doc) { return doc.current.tables.ChangciInfo.Count(); }},
     };
     return tables;
 }
@@ -499,6 +548,34 @@ const bool kCraftedTablesRegistered = [] {
     for (const CraftedTable& table : CraftedTables()) {
         benchmark::RegisterBenchmark((std::string("BM_ReadCraftedTableRuzFromMemory/") + table.name).c_str(),
                                      &BM_ReadCraftedTableRuzFromMemory, &table)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true);
+    }
+    return true;
+}();
+
+// The crafted files of substitutions, holidays and exam sessions as XML timetables (the substitutions
+// by substitute teacher, the holidays in the shuffled order of the block, the sessions by id), read
+// from memory.
+void BM_ReadCraftedTableXmlFromMemory(benchmark::State& state, const CraftedTable* table) {
+    CCourseDoc school;
+    if (!ReadRuzFileV15(school, CraftedTableFile(*table)).isEmpty()) state.SkipWithError("read failed");
+    QString text;
+    if (!BuildXmlText(school, text).isEmpty()) state.SkipWithError("write failed");
+    for (auto _ : state) {
+        CCourseDoc doc;
+        if (!ParseXmlText(doc, text).isEmpty()) state.SkipWithError("read failed");
+        if (table->held(doc) < kManyRecords) state.SkipWithError("records lost");
+    }
+    state.counters["chars"] = static_cast<double>(text.size());
+}
+
+const bool kCraftedXmlTablesRegistered = [] {
+    for (const CraftedTable& table : CraftedTables()) {
+        if (table.code < 41 || table.code > 43) continue;
+        benchmark::RegisterBenchmark((std::string("BM_ReadCraftedTableXmlFromMemory/") + table.name).c_str(),
+                                     &BM_ReadCraftedTableXmlFromMemory, &table)
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(3)
             ->ReportAggregatesOnly(true);

@@ -1,23 +1,34 @@
 #include "model/changci_info_set.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "model/block_io.h"
+#include "model/date_order.h"
 #include "model/sorted_list.h"
 
 namespace quorvan {
 namespace {
 
-// Sign of the probed date minus the searched one, 0 when they compare equal.
-int CompareDate(const OleDate& probe, const OleDate& key) {
-    if (probe == key) return 0;
-    return key < probe ? 1 : -1;
+// Sign of a's start time minus b's, compared by value; a start without a number after the others.
+int CompareStart(const OleDate& a, const OleDate& b) {
+    const bool aNumber = !std::isnan(a.value);
+    const bool bNumber = !std::isnan(b.value);
+    if (aNumber != bNumber) return aNumber ? -1 : 1;
+    return aNumber ? Sign(a.value, b.value) : 0;
 }
 
-auto DateCmp(const OleDate& key) {
-    return [&key](const jgChangciInfo& s) { return CompareDate(s.riqi, key); };
+// The by-date order: the date's place (model/date_order.h), then, for a placed date, the start time.
+int CompareSessionDates(const jgChangciInfo& a, const jgChangciInfo& b) {
+    const DatePlace pa = PlaceByValue(a.riqi);
+    if (const int c = pa.Compare(PlaceByValue(b.riqi))) return c;
+    return pa.placed ? CompareStart(a.sdt, b.sdt) : 0;
 }
+
+bool SessionDatePlaced(const jgChangciInfo& s) { return PlaceByValue(s.riqi).placed; }
 
 // Index of the first session with the id from `first` to `last`, or anywhere when the run holds none:
-// a session whose date equals nothing (an invalid date) stands in no run of its date.
+// a session whose date is not valid stands in no run of its date.
 int IndexOfId(const QList<jgChangciInfo>& list, int first, int last, const QString& id) {
     if (first >= 0) {
         for (int i = first; i <= last; ++i) {
@@ -56,15 +67,15 @@ void ChangciInfoSet::Reset(int growStep) {
 bool ChangciInfoSet::Add(const jgChangciInfo& session) {
     byId_.InsertRecord(session, Tie::kAfterEqual);
     byName_.InsertRecord(session, Tie::kAfterEqual);
-    // Dates are not a strict order (equal within half a second, an invalid date equal to nothing), so
-    // the place is found by a scan: past every earlier date, then past the sessions of the same date
-    // that start earlier.
-    qsizetype at = 0;
-    const qsizetype n = byDate_.size();
-    while (at < n && !(byDate_[at].riqi == session.riqi || session.riqi < byDate_[at].riqi)) ++at;
-    while (at < n && byDate_[at].riqi == session.riqi && byDate_[at].sdt < session.sdt) ++at;
-    byDate_.insert(at, session);
+    byDate_.insert(InsertPosByDate(byDate_, session, &CompareSessionDates, &SessionDatePlaced), session);
     return true;
+}
+
+void ChangciInfoSet::Assign(QList<jgChangciInfo> sessions) {
+    byId_.AssignRecords(sessions, Tie::kAfterEqual);
+    byName_.AssignRecords(sessions, Tie::kAfterEqual);
+    SortAsInsertedByDate(sessions, &CompareSessionDates, &SessionDatePlaced);
+    byDate_ = std::move(sessions);
 }
 
 bool ChangciInfoSet::Remove(const QString& id) {
@@ -80,11 +91,25 @@ bool ChangciInfoSet::Remove(const QString& id) {
 }
 
 int ChangciInfoSet::LowerBoundByDate(const jgChangciInfo& session) const {
-    return LowerBoundOf(byDate_, DateCmp(session.riqi));
+    const DatePlace place = PlaceByValue(session.riqi);
+    if (!place.placed) return -1;
+    const auto at = std::partition_point(byDate_.begin(), byDate_.end(), [&](const jgChangciInfo& s) {
+        return PlaceByValue(s.riqi).Compare(place) < 0;
+    });
+    return at != byDate_.end() && PlaceByValue(at->riqi).Compare(place) == 0
+               ? static_cast<int>(at - byDate_.begin())
+               : -1;
 }
 
 int ChangciInfoSet::UpperBoundByDate(const jgChangciInfo& session) const {
-    return UpperBoundOf(byDate_, DateCmp(session.riqi));
+    const DatePlace place = PlaceByValue(session.riqi);
+    if (!place.placed) return -1;
+    const auto end = std::partition_point(byDate_.begin(), byDate_.end(), [&](const jgChangciInfo& s) {
+        return PlaceByValue(s.riqi).Compare(place) <= 0;
+    });
+    return end != byDate_.begin() && PlaceByValue((end - 1)->riqi).Compare(place) == 0
+               ? static_cast<int>(end - byDate_.begin()) - 1
+               : -1;
 }
 
 jgChangciInfo ChangciInfoSet::GetByDateAt(int index) const {
@@ -92,9 +117,9 @@ jgChangciInfo ChangciInfoSet::GetByDateAt(int index) const {
 }
 
 bool ChangciInfoSet::ReadStream(const BlockSource& block) {
-    return ReadBlockWith<jgChangciInfo>(
-        block, ChangciCodec::MinBytes(), ChangciCodec::Read, [this](int32_t count) { Reset(count); },
-        [this](jgChangciInfo&& session) { Add(session); });
+    return ReadBlockSortedOnce<jgChangciInfo>(
+        block, ChangciCodec::MinBytes(), ChangciCodec::Read,
+        [this](QList<jgChangciInfo> sessions) { Assign(std::move(sessions)); });
 }
 
 }  // namespace quorvan

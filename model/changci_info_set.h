@@ -1,8 +1,9 @@
 #pragma once
 // The examination sessions, held in three orders: by id, by name, and by date then start time. Dates
-// compare as OLE dates do: equal when less than half a second apart with the same status, an invalid
-// date equal to nothing. Ids are not checked for duplicates; a new session goes after equal ids and
-// names, and before sessions of an equal date with a later or equal start.
+// stand by the strict rule of model/date_order.h: a valid date by its whole second, then by the start
+// time's value; sessions whose date is not valid after all others, in the order they came. Ids are not
+// checked for duplicates; a new session goes after equal ids and names, and before sessions of an
+// equal date and start.
 
 #include <QByteArray>
 #include <QList>
@@ -44,13 +45,16 @@ class ChangciInfoSet {
 
     // Inserts into the three orders without looking for an existing id; always true.
     bool Add(const jgChangciInfo& session);
+    // Replaces the sessions by these, each order as adding them one by one gives, sorted once.
+    void Assign(QList<jgChangciInfo> sessions);
     // False, with no change, when no session has the id.
     bool Remove(const QString& id);
 
     int FindById(const QString& id) const { return byId_.FindKey(id); }
     int LowerBoundByName(const QString& name) const { return byName_.FirstOfKey(name); }
     int UpperBoundByName(const QString& name) const { return byName_.LastOfKey(name); }
-    // First / last index in the by-date order of the sessions whose date equals the session's date.
+    // First / last index in the by-date order of the sessions of the session's date (the same whole
+    // second), -1 when there is none or the date is not valid.
     int LowerBoundByDate(const jgChangciInfo& session) const;
     int UpperBoundByDate(const jgChangciInfo& session) const;
 
@@ -61,7 +65,7 @@ class ChangciInfoSet {
 
     // Per session of the by-id order, the id, name and remark, then the date, start and end.
     int WriteStream(QByteArray& out, int& count) const { return byId_.WriteStream(out, count); }
-    // Empties the three orders and adds every session of the block.
+    // Empties the three orders and adds every session of the block, each order sorted once.
     bool ReadStream(const BlockSource& block);
 
   private:

@@ -1,29 +1,31 @@
 #include "statistics/fangjia_table.h"
 
-#include <cmath>
-
 #include "model/block_io.h"
+#include "model/date_order.h"
 #include "model/sorted_list.h"
 #include "model/text_util.h"
 
 namespace quorvan {
 namespace {
 
-// An OLE date as a position on the time line: before 1899-12-30 the fraction counts forward from
-// midnight, so -1.25 (1899-12-29 06:00) lies at -0.75.
-double CalendarPosition(double value) {
-    if (value >= 0.0) return value;
-    const double whole = std::trunc(value);
-    return whole + (whole - value);
-}
-
-bool Earlier(const OleDate& a, const OleDate& b) {
-    return a.IsValid() && b.IsValid() && CalendarPosition(a.value) < CalendarPosition(b.value);
-}
-
 auto ClassCmp(const QString& banji) {
     return [&banji](const jgFangjia& r) { return CompareOrdinal(r.banji, banji); };
 }
+
+// Sign of the class, date and (for a placed date, or with `anyCode` for any) timeslice code of a minus
+// those of b. Dates stand by their calendar position (model/date_order.h).
+int CompareHolidays(const jgFangjia& a, const jgFangjia& b, bool anyCode) {
+    if (const int c = CompareOrdinal(a.banji, b.banji)) return c;
+    const DatePlace pa = PlaceOnCalendar(a.riqi);
+    if (const int c = pa.Compare(PlaceOnCalendar(b.riqi))) return c;
+    return pa.placed || anyCode ? Sign(a.ts.Code(), b.ts.Code()) : 0;
+}
+
+int CompareHolidayPlaces(const jgFangjia& a, const jgFangjia& b) { return CompareHolidays(a, b, false); }
+int CompareHolidayLookups(const jgFangjia& a, const jgFangjia& b) { return CompareHolidays(a, b, true); }
+
+// A new holiday goes after the stored ones of an equal key.
+bool HolidayNewestFirst(const jgFangjia&) { return false; }
 
 }  // namespace
 
@@ -40,92 +42,30 @@ void jgFangjia::Write(BlockWriter& w) const {
 }
 
 void AddFangjia(FangjiaTable& t, const jgFangjia& record) {
-    QList<jgFangjia>& items = t.items_;
-    const int n = t.Count();
-    const int code = record.ts.Code();
-    // Binary search on the class alone, remembering the last probe.
-    int low = 0;
-    int high = n - 1;
-    int m = 0;
-    int c = 1;
-    while (low <= high) {
-        m = (low + high) / 2;
-        c = CompareOrdinal(items[m].banji, record.banji);
-        if (c == 0) break;
-        if (c < 0)
-            low = m + 1;
-        else
-            high = m - 1;
+    t.items_.insert(InsertPosByDate(t.items_, record, &CompareHolidayPlaces, &HolidayNewestFirst), record);
+}
+
+void AssignFangjia(FangjiaTable& t, QList<jgFangjia> records, bool refusePresent) {
+    if (refusePresent) {
+        KeepFirstOfEachFoundKey(records, &CompareHolidayLookups,
+                                [](const jgFangjia& r) { return FindableDate(r.riqi, &PlaceOnCalendar); });
     }
-    if (n == 0) {
-        items.insert(0, record);
-        return;
-    }
-    if (c != 0) {
-        items.insert(c < 0 ? m + 1 : m, record);
-        return;
-    }
-    const auto sameClass = [&](int i) { return items[i].banji == record.banji; };
-    const auto sameDate = [&](int i) { return items[i].riqi == record.riqi; };
-    int i = m;
-    if (Earlier(record.riqi, items[m].riqi)) {
-        // The record at m is later: back over the later dates, then over the equal date's greater codes.
-        while (i >= 0 && sameClass(i) && Earlier(record.riqi, items[i].riqi)) --i;
-        while (i >= 0 && sameClass(i) && sameDate(i) && items[i].ts.Code() > code) --i;
-        items.insert(i + 1, record);
-    } else if (sameDate(m)) {
-        const int atM = items[m].ts.Code();
-        if (code < atM) {
-            while (i >= 0 && sameClass(i) && sameDate(i) && items[i].ts.Code() > code) --i;
-            items.insert(i + 1, record);
-        } else if (code > atM) {
-            while (i < n && sameClass(i) && sameDate(i) && items[i].ts.Code() < code) ++i;
-            items.insert(i, record);
-        } else {
-            items.insert(m, record);
-        }
-    } else {
-        // The record at m is earlier (or the dates do not compare): forward over the earlier dates,
-        // then over the equal date's smaller codes.
-        while (i < n && sameClass(i) && Earlier(items[i].riqi, record.riqi)) ++i;
-        while (i < n && sameClass(i) && sameDate(i) && items[i].ts.Code() < code) ++i;
-        items.insert(i, record);
-    }
+    SortAsInsertedByDate(records, &CompareHolidayPlaces, &HolidayNewestFirst);
+    t.items_ = std::move(records);
 }
 
 int FindFangjia(const FangjiaTable& t, const jgFangjia& key) {
     const QList<jgFangjia>& items = t.items_;
-    const int n = t.Count();
-    const int m = ProbeSearch(items, ClassCmp(key.banji));
-    if (m < 0) return -1;
+    // The run of records standing where the key stands: for a date that is not valid, every such record
+    // of the class.
+    const qsizetype first =
+        std::partition_point(items.begin(), items.end(),
+                             [&](const jgFangjia& r) { return CompareHolidayPlaces(r, key) < 0; }) -
+        items.begin();
     const int code = key.ts.Code();
-    const auto sameClass = [&](int i) { return i >= 0 && i < n && items[i].banji == key.banji; };
-    const auto sameDate = [&](int i) { return items[i].riqi == key.riqi; };
-
-    int i = m;
-    if (!sameDate(m)) {
-        int step = 0;
-        if (Earlier(items[m].riqi, key.riqi))
-            step = 1;
-        else if (Earlier(key.riqi, items[m].riqi))
-            step = -1;
-        if (step == 0) {
-            // Dates that do not compare (a null or invalid one): they have no place in the order, so
-            // the whole run of the class is searched.
-            for (int k = LowerBoundOf(items, ClassCmp(key.banji)); sameClass(k); ++k) {
-                if (sameDate(k) && items[k].ts.Code() == code) return k;
-            }
-            return -1;
-        }
-        for (i = m + step; sameClass(i) && !sameDate(i); i += step) {
-        }
-        if (!sameClass(i)) return -1;
-    }
-    const int atI = items[i].ts.Code();
-    if (atI == code) return i;
-    const int step = code > atI ? 1 : -1;
-    for (int k = i + step; sameClass(k) && sameDate(k); k += step) {
-        if (items[k].ts.Code() == code) return k;
+    for (qsizetype i = first; i < items.size() && CompareHolidayPlaces(items[i], key) == 0; ++i) {
+        if (items[i].ts.Code() == code && SameDatePlace(items[i].riqi, key.riqi, &PlaceOnCalendar))
+            return static_cast<int>(i);
     }
     return -1;
 }

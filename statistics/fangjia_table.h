@@ -1,10 +1,11 @@
 #pragma once
 // The holidays of one timetable: one class has no lesson in one period of one calendar date. One
 // array sorted by class, then date, then timeslice code; the holiday form writes dates at 00:00 of
-// their day, so lookups must use dates at midnight. Two dates are equal when they have the same status
-// and, if valid, lie less than half a second apart (null equals null, invalid equals nothing); one is
-// earlier only when both are valid, compared as positions on the calendar. Duplicates of a key are
-// kept; callers check with FindFangjia first.
+// their day, so lookups must use dates at midnight. Dates stand by the strict rule of
+// model/date_order.h, by calendar position: valid dates by their whole second, the dates that are not
+// valid after them in the order they came. A lookup finds a record of a valid date at the same whole
+// second, or of a null date for a null one; an invalid date finds nothing. Duplicates of a key are
+// kept, the newest after the others; callers check with FindFangjia first.
 //
 // The table is a value: construction, copy and Clear stand for its init, copy and free operations.
 // Absent keys and bad indexes never fail: finders give -1, getters a default record, removals false.
@@ -41,9 +42,12 @@ class FangjiaTable {
     const QList<jgFangjia>& Items() const { return items_; }
     void Clear() { items_.clear(); }
 
-    // Inserts a copy at its sorted place; among records of an identical key the place is not defined.
+    // Inserts a copy at its sorted place, after the records of an equal key.
     friend void AddFangjia(FangjiaTable& t, const jgFangjia& record);
-    // Index of a record with the key's class, date and timeslice code, or -1.
+    // Replaces the records by these, in the order adding them one by one gives, sorted once. With
+    // `refusePresent`, a record that FindFangjia would find among those before it is dropped.
+    friend void AssignFangjia(FangjiaTable& t, QList<jgFangjia> records, bool refusePresent);
+    // Index of a record with the key's class, date and timeslice code, or -1; of duplicates, the first.
     friend int FindFangjia(const FangjiaTable& t, const jgFangjia& key);
     // First / last index of the class's records, or -1.
     friend int FindFangjiaClassFirst(const FangjiaTable& t, const QString& banji);

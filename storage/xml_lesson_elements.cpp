@@ -176,10 +176,13 @@ void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
     doc.MutableCurrent().CourseAll.Assign(std::move(lessons));
     doc.MutableSaved().CourseAll = doc.MutableCurrent().CourseAll;
 
+    // A substitution that one of the same absent teacher, date and period read before it holds is
+    // dropped.
+    QList<jgDaike> substitutions;
     ReadTable(tables, "Daike", kDaikeFields, [&](const jgDaike& r) {
-        if (cur.QingjiaXingzhi.FindById(r.xingzhi) < 0) return;
-        if (!cur.Daike.Contains(r)) cur.Daike.Add(r);
+        if (cur.QingjiaXingzhi.FindById(r.xingzhi) >= 0) substitutions.append(r);
     });
+    cur.Daike.Assign(std::move(substitutions), true);
     saved.Daike = cur.Daike;
 
     // One item per part of day and position.
@@ -189,15 +192,18 @@ void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
         [&](QList<jgZuoxiShijian> items) { cur.ZuoxiShijian.Assign(std::move(items)); });
     CopyZuoxiShijianTable(saved.ZuoxiShijian, cur.ZuoxiShijian);
 
+    // Likewise a holiday of a class, date and period read before.
+    QList<jgFangjia> holidays;
     ReadTable(tables, "Fangjia", kHolidayFields, [&](const jgFangjia& r) {
-        if (!hasClass(r.banji) || !cur.TimesliceInfo.Contains(r.ts)) return;
-        if (FindFangjia(cur.Fangjia, r) < 0) AddFangjia(cur.Fangjia, r);
+        if (hasClass(r.banji) && cur.TimesliceInfo.Contains(r.ts)) holidays.append(r);
     });
+    AssignFangjia(cur.Fangjia, std::move(holidays), true);
     saved.Fangjia = cur.Fangjia;
 
-    ReadTable(tables, "ChangciInfo", kSessionFields, [&](const jgChangciInfo& r) {
-        if (!hasSession(r.id)) cur.ChangciInfo.Add(r);
-    });
+    ReadFirstOfEachKey(
+        tables, "ChangciInfo", kSessionFields, [](const jgChangciInfo&) { return true; },
+        [](const jgChangciInfo& r) { return std::tie(r.id); },
+        [&](QList<jgChangciInfo> sessions) { cur.ChangciInfo.Assign(std::move(sessions)); });
     saved.ChangciInfo = cur.ChangciInfo;
 
     // The item's key is tested before its references.

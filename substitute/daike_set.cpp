@@ -1,6 +1,7 @@
 #include "substitute/daike_set.h"
 
 #include "model/block_io.h"
+#include "model/date_order.h"
 #include "model/sorted_list.h"
 #include "model/text_util.h"
 
@@ -8,8 +9,6 @@ namespace quorvan {
 namespace {
 
 using NameField = QString jgDaike::*;
-
-bool Earlier(const OleDate& a, const OleDate& b) { return a.IsValid() && b.IsValid() && a.value < b.value; }
 
 // The same record in every field, the date compared exactly: both orders hold copies of one record.
 bool SameRecord(const jgDaike& a, const jgDaike& b) {
@@ -23,39 +22,64 @@ auto NameCmp(NameField field, const QString& name) {
     return [field, &name](const jgDaike& r) { return CompareOrdinal(r.*field, name); };
 }
 
-// Before the first record whose name is greater, or whose name is equal and whose date is later than
-// the new (unequal) date, or whose name and date are equal and whose timeslice code is not less.
+// Sign of the name, date and (for a placed date) timeslice code of a minus those of b, in the order of
+// `field`; `withCode` false compares the name and date alone.
+int CompareInOrder(NameField field, const jgDaike& a, const jgDaike& b, bool withCode = true) {
+    if (const int c = CompareOrdinal(a.*field, b.*field)) return c;
+    const DatePlace pa = PlaceByValue(a.riqi);
+    if (const int c = pa.Compare(PlaceByValue(b.riqi))) return c;
+    return withCode && pa.placed ? Sign(a.ts.Code(), b.ts.Code()) : 0;
+}
+
+template <NameField field>
+int CompareRecords(const jgDaike& a, const jgDaike& b) {
+    return CompareInOrder(field, a, b);
+}
+
+// Sign of the key a lookup by absent teacher, date and timeslice finds, of two records it can find.
+int CompareLookup(const jgDaike& a, const jgDaike& b) {
+    if (const int c = CompareOrdinal(a.qteacher, b.qteacher)) return c;
+    if (const int c = PlaceByValue(a.riqi).Compare(PlaceByValue(b.riqi))) return c;
+    return Sign(a.ts.Code(), b.ts.Code());
+}
+
+bool DatePlaced(const jgDaike& r) { return PlaceByValue(r.riqi).placed; }
+
 qsizetype InsertInOrder(QList<jgDaike>& list, const jgDaike& record, NameField field) {
-    const int code = record.ts.Code();
-    // The names are sorted: every record before the name's run has a smaller name.
-    qsizetype at = InsertPos(list, NameCmp(field, record.*field), Tie::kBeforeEqual);
-    for (; at < list.size(); ++at) {
-        const jgDaike& r = list[at];
-        const int c = CompareOrdinal(r.*field, record.*field);
-        if (c > 0) break;
-        if (c < 0) continue;
-        if (!(r.riqi == record.riqi)) {
-            if (Earlier(record.riqi, r.riqi)) break;
-        } else if (r.ts.Code() >= code) {
-            break;
-        }
-    }
+    const qsizetype at = InsertPosByDate(
+        list, record, [field](const jgDaike& a, const jgDaike& b) { return CompareInOrder(field, a, b); },
+        &DatePlaced);
     list.insert(at, record);
     return at;
 }
 
-// A record of that name, date and timeslice: from where the binary search meets the name, forward and
-// then backward through the name's run.
+// The index range [first, end) of the records of `name` whose date stands where `riqi` stands (with the
+// timeslice code of `ts` unless it is null): for a date that is not valid, every such record of the
+// name.
+struct Run {
+    qsizetype first;
+    qsizetype end;
+};
+Run RunOf(const QList<jgDaike>& list, NameField field, const QString& name, const OleDate& riqi,
+          const Timeslice* ts) {
+    jgDaike key;
+    key.*field = name;
+    key.riqi = riqi;
+    const bool withCode = ts != nullptr;
+    if (withCode) key.ts = *ts;
+    const auto below = [&](const jgDaike& r) { return CompareInOrder(field, r, key, withCode) < 0; };
+    const auto upTo = [&](const jgDaike& r) { return CompareInOrder(field, r, key, withCode) <= 0; };
+    return {std::partition_point(list.begin(), list.end(), below) - list.begin(),
+            std::partition_point(list.begin(), list.end(), upTo) - list.begin()};
+}
+
+// A record of that name, date and timeslice, or -1: the first of its run.
 int FindInOrder(const QList<jgDaike>& list, NameField field, const QString& name, const OleDate& riqi,
                 const Timeslice& ts) {
-    const int m = ProbeSearch(list, NameCmp(field, name));
-    if (m < 0) return -1;
-    const auto matches = [&](int i) { return list[i].riqi == riqi && list[i].ts.Code() == ts.Code(); };
-    for (int i = m; i < list.size() && list[i].*field == name; ++i) {
-        if (matches(i)) return i;
-    }
-    for (int i = m - 1; i >= 0 && list[i].*field == name; --i) {
-        if (matches(i)) return i;
+    const Run run = RunOf(list, field, name, riqi, &ts);
+    for (qsizetype i = run.first; i < run.end; ++i) {
+        if (SameDatePlace(list[i].riqi, riqi, &PlaceByValue) && list[i].ts.Code() == ts.Code())
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -107,20 +131,21 @@ int DaikeSet::Add(const jgDaike& record) {
 
 bool DaikeSet::Remove(const jgDaike& record) {
     const int i = FindQingjia(record);
-    int j = FindDaike(record);
+    const int j = FindDaike(record);
     if (i < 0 || j < 0) return false;
     // Of several records alike in teacher, date and timeslice, take from the second order the very
     // record taken from the first, so that both orders keep holding the same records.
     const jgDaike stored = byQingjia_[i];
-    for (int k = j; k < Count() && byDaike_[k].dteacher == stored.dteacher && byDaike_[k].riqi == stored.riqi;
-         ++k) {
+    const Run run = RunOf(byDaike_, &jgDaike::dteacher, stored.dteacher, stored.riqi, &stored.ts);
+    qsizetype at = j;
+    for (qsizetype k = j; k < run.end; ++k) {
         if (SameRecord(byDaike_[k], stored)) {
-            j = k;
+            at = k;
             break;
         }
     }
     byQingjia_.removeAt(i);
-    byDaike_.removeAt(j);
+    byDaike_.removeAt(at);
     return true;
 }
 
@@ -136,10 +161,12 @@ int DaikeSet::FindDaike(const jgDaike& record) const {
     const int i = FindQingjia(record);
     if (i < 0) return -1;
     const jgDaike& stored = byQingjia_[i];
-    for (int j = LowerBoundByDaikeDate(stored.dteacher, stored.riqi);
-         j >= 0 && j < Count() && byDaike_[j].dteacher == stored.dteacher && byDaike_[j].riqi == stored.riqi;
-         ++j) {
-        if (byDaike_[j].qteacher == record.qteacher && byDaike_[j].ts.Code() == record.ts.Code()) return j;
+    const Run run = RunOf(byDaike_, &jgDaike::dteacher, stored.dteacher, stored.riqi, &stored.ts);
+    for (qsizetype j = run.first; j < run.end; ++j) {
+        const jgDaike& r = byDaike_[j];
+        if (r.qteacher == record.qteacher && r.ts.Code() == record.ts.Code() &&
+            SameDatePlace(r.riqi, stored.riqi, &PlaceByValue))
+            return static_cast<int>(j);
     }
     return -1;
 }
@@ -161,18 +188,11 @@ int DaikeSet::UpperBoundByDaike(const QString& dteacher) const {
 }
 
 int DaikeSet::LowerBoundByDaikeDate(const QString& dteacher, const OleDate& riqi) const {
-    int i = ProbeSearch(byDaike_, NameCmp(&jgDaike::dteacher, dteacher));
-    if (i < 0) return -1;
-    if (!(byDaike_[i].riqi == riqi)) {
-        // Towards the wanted date within the teacher's run, to the first record of an equal date.
-        const int step = Earlier(riqi, byDaike_[i].riqi) ? -1 : 1;
-        do {
-            i += step;
-            if (i < 0 || i >= Count() || byDaike_[i].dteacher != dteacher) return -1;
-        } while (!(byDaike_[i].riqi == riqi));
+    const Run run = RunOf(byDaike_, &jgDaike::dteacher, dteacher, riqi, nullptr);
+    for (qsizetype i = run.first; i < run.end; ++i) {
+        if (SameDatePlace(byDaike_[i].riqi, riqi, &PlaceByValue)) return static_cast<int>(i);
     }
-    while (i > 0 && byDaike_[i - 1].dteacher == dteacher && byDaike_[i - 1].riqi == riqi) --i;
-    return i;
+    return -1;
 }
 
 jgDaike DaikeSet::GetAtByQingjia(int index) const {
@@ -220,10 +240,20 @@ int DaikeSet::WriteStream(QByteArray& out, int& count) const {
     return WriteBlockWith(byQingjia_, &DaikeSet::WriteRecord, out, count);
 }
 
+void DaikeSet::Assign(QList<jgDaike> records, bool refusePresent) {
+    if (refusePresent) {
+        KeepFirstOfEachFoundKey(records, &CompareLookup,
+                                [](const jgDaike& r) { return FindableDate(r.riqi, &PlaceByValue); });
+    }
+    byDaike_ = records;
+    SortAsInsertedByDate(byDaike_, &CompareRecords<&jgDaike::dteacher>, &DatePlaced);
+    SortAsInsertedByDate(records, &CompareRecords<&jgDaike::qteacher>, &DatePlaced);
+    byQingjia_ = std::move(records);
+}
+
 bool DaikeSet::ReadStream(const BlockSource& block) {
-    return ReadBlockWith<jgDaike>(
-        block, kMinRecordBytes, &DaikeSet::ReadRecord, [this](int32_t count) { RemoveAll(count); },
-        [this](const jgDaike& record) { Add(record); });
+    return ReadBlockSortedOnce<jgDaike>(block, kMinRecordBytes, &DaikeSet::ReadRecord,
+                                        [this](QList<jgDaike> records) { Assign(std::move(records)); });
 }
 
 }  // namespace quorvan

@@ -5,10 +5,11 @@
 // covered are both found by binary search on the name. A record is identified by its absent teacher,
 // date and timeslice. Duplicates are kept; callers check first (Contains, DaikeTeacherIsBusy).
 //
-// Dates: two dates are equal when they have the same status and, if valid, lie less than half a
-// second apart (null equals null, invalid equals nothing); one is earlier only when both are valid.
-// Names compare ordinally, exactly as stored. Absent records and bad indexes never fail: finders give
-// -1, getters a default record, a removal that finds nothing changes nothing.
+// Dates: a lookup finds a record of a valid date at the same whole second (dates rounded to whole
+// seconds), or of a null date for a null one; an invalid date finds nothing. Both orders place a date by
+// the same strict rule (model/date_order.h): valid dates by their whole second, the dates that are not
+// valid after them. Names compare ordinally, exactly as stored. Absent records and bad indexes never
+// fail: finders give -1, getters a default record, a removal that finds nothing changes nothing.
 
 #include <QByteArray>
 #include <QList>
@@ -52,8 +53,12 @@ class DaikeSet {
     void RemoveAll(int expected = 0);
 
     // Inserts a copy into both orders, before stored records of an equal key; a record whose date is
-    // not valid goes after every record of its name. Returns its position in the substitute order.
+    // not valid goes after every record of its name, also after the earlier ones of a date not valid.
+    // Returns its position in the substitute order.
     int Add(const jgDaike& record);
+    // Replaces the records by these, both orders as adding them one by one gives, each order sorted
+    // once. With `refusePresent`, a record that Contains would find among those before it is dropped.
+    void Assign(QList<jgDaike> records, bool refusePresent = false);
     // Removes the stored record with the record's absent teacher, date and timeslice from both orders
     // (its other fields do not matter); false, with no change, unless it is found in both.
     bool Remove(const jgDaike& record);
@@ -62,7 +67,7 @@ class DaikeSet {
     bool DaikeTeacherIsBusy(const QString& dteacher, const OleDate& riqi, const Timeslice& ts) const;
 
     // Index in the absent-teacher order of a record of that teacher, date and timeslice, or -1; of
-    // duplicates, any one.
+    // duplicates, the first.
     int FindQingjiaIndex(const QString& qteacher, const OleDate& riqi, const Timeslice& ts) const;
     int FindQingjia(const jgDaike& record) const {
         return FindQingjiaIndex(record.qteacher, record.riqi, record.ts);
@@ -75,7 +80,8 @@ class DaikeSet {
     int UpperBoundByQingjia(const QString& qteacher) const;
     int LowerBoundByDaike(const QString& dteacher) const;
     int UpperBoundByDaike(const QString& dteacher) const;
-    // First index in the substitute-teacher order of the teacher's records on an equal date, or -1.
+    // First index in the substitute-teacher order of the teacher's records that a lookup of the date
+    // finds, or -1.
     int LowerBoundByDaikeDate(const QString& dteacher, const OleDate& riqi) const;
 
     // Copies; a default record outside the order.
@@ -94,8 +100,8 @@ class DaikeSet {
     // `subject`, `qteacher`, `dteacher`, `yuanyin`, `xingzhi`, `beizhu`, then 36 bytes: `riqi` (value
     // and status), `ts`, `banjiNum`, `zhouci`, `course_type`. Returns the bytes written.
     int WriteStream(QByteArray& out, int& count) const;
-    // Empties the set and adds every record of the block. True for a skipped block (inverted range,
-    // negative count); false when the block lies outside the file, cannot hold its count or is cut
+    // Empties the set and adds every record of the block, sorted once. True for a skipped block (inverted
+    // range, negative count); false when the block lies outside the file, cannot hold its count or is cut
     // short (the records read before stay).
     bool ReadStream(const BlockSource& block);
 

@@ -39,10 +39,6 @@ struct Col {
     Conv conv = Conv::kPlain;
 };
 
-// The two insert routines most tables have: a member Insert, or a member Add.
-inline constexpr auto kInsert = [](auto& table, const auto& record) { table.Insert(record); };
-inline constexpr auto kAdd = [](auto& table, const auto& record) { table.Add(record); };
-
 // A table of one timeslice code per row.
 struct TimesliceRow {
     Timeslice ts;
@@ -148,15 +144,6 @@ class Loader {
             take(record);
         }
         return true;
-    }
-
-    // A table read whole into its baseline member with `insert(table, record)`, then copied whole to the
-    // current data.
-    template <class R, class T, class Insert>
-    bool ReadInto(const char* table, std::span<const Col<R>> cols, T DocTables::*member, Insert insert) {
-        const bool read = ReadTable<R>(table, cols, [&](const R& r) { insert(saved_.*member, r); });
-        if (read) CopyToCurrent(member);
-        return read;
     }
 
     // A table read whole, each row amended by `amend`, and handed at once to its baseline member's Assign,

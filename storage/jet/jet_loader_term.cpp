@@ -209,11 +209,12 @@ bool Loader::LoadConstraintsAndTerm() {
            ReadAtOnce<TimesliceRow>("Banzhuren_guding_timeslice", kTimesliceCols,
                                     &DocTables::Banzhuren_guding_timeslice, &AssignCells) &&
            LoadLessons() &&  //
-           ReadInto<jgDaike>("Daike", kDaikeCols, &DocTables::Daike, kAdd) &&
-           ReadInto<jgFangjia>("Fangjia", kFangjiaCols, &DocTables::Fangjia,
-                               [](FangjiaTable& t, const jgFangjia& r) { AddFangjia(t, r); }) &&
+           ReadSortedOnce<jgDaike>("Daike", kDaikeCols, &DocTables::Daike) &&
+           ReadAtOnce<jgFangjia>(
+               "Fangjia", kFangjiaCols, &DocTables::Fangjia,
+               [](FangjiaTable& t, QList<jgFangjia> rows) { AssignFangjia(t, std::move(rows), false); }) &&
            ReadSortedOnce<jgZuoxiShijian>("ZuoxiShijian", kZuoxiCols, &DocTables::ZuoxiShijian) &&
-           ReadInto<jgChangciInfo>("ChangciInfo", kSessionCols, &DocTables::ChangciInfo, kAdd) &&
+           ReadSortedOnce<jgChangciInfo>("ChangciInfo", kSessionCols, &DocTables::ChangciInfo) &&
            ReadAtOnce<jgXiangmuInfo>(
                "XiangmuInfo", kItemCols, &DocTables::XiangmuInfo,
                [](auto& t, QList<jgXiangmuInfo> rows) { AssignXiangmuInfo(t, rows); }) &&

@@ -110,6 +110,74 @@ TEST_F(JetLoaderTest, InsertRoutinesDecideAboutRepeatedKeys) {
     EXPECT_EQ(linkTexts(t.ZhengkeZaodu.ByZaodu()), QStringList({Q("001|005"), Q("002|004"), Q("001|004")}));
 }
 
+// Substitutions, holidays and sessions are filled at once: every row stays (repeated keys too), each
+// order as adding the rows one by one in table order gives, dates that are not valid after the others.
+TEST_F(JetLoaderTest, DatedTablesHoldEveryRowInTheOrderOfAddingThem) {
+    ASSERT_TRUE(Load());
+    DaikeSet substitutions = doc_.current.tables.Daike;
+    FangjiaTable holidays = doc_.current.tables.Fangjia;
+    ChangciInfoSet sessions = doc_.current.tables.ChangciInfo;
+    ASSERT_EQ(substitutions.Count(), 1);
+    ASSERT_EQ(sessions.Count(), 1);
+    ASSERT_EQ(holidays.Count(), 2);
+    const OleDate dates[] = {OleDate{45545.0, OleDate::kValid}, OleDate::Null(),
+                             OleDate{45545.0 + 8.0 / 24, OleDate::kValid}, OleDate::Invalid(),
+                             OleDate{45544.0, OleDate::kValid}};
+    for (int i = 0; i < 10; ++i) {
+        const OleDate date = dates[i % 5];
+        const CellValue dateCell = CellValue::FromDate(date);
+        const QString marker = QString::number(i);
+        const Timeslice ts = Timeslice::FromCode(i % 2 ? 201 : 222);
+        AppendLike("Daike", 0, {{"riqi", dateCell}, {"ts", N(ts.Code())}, {"beizhu", T(qPrintable(marker))}});
+        jgDaike substitution = substitutions.ByQingjia()[0];
+        substitution.riqi = date;
+        substitution.ts = ts;
+        substitution.beizhu = marker;
+        substitutions.Add(substitution);
+        AppendLike("Fangjia", 0,
+                   {{"riqi", dateCell}, {"ts", N(ts.Code())}, {"yuanyin", T(qPrintable(marker))}});
+        jgFangjia holiday = holidays.Items()[0];
+        holiday.riqi = date;
+        holiday.ts = ts;
+        holiday.yuanyin = marker;
+        AddFangjia(holidays, holiday);
+        AppendLike("ChangciInfo", 0, {{"riqi", dateCell}, {"name", T(qPrintable(marker))}});
+        jgChangciInfo session = sessions.ById()[0];
+        session.riqi = date;
+        session.name = marker;
+        sessions.Add(session);
+    }
+    ASSERT_TRUE(Load());
+    const DocTables& t = doc_.current.tables;
+    const auto substitutionTexts = [](const QList<jgDaike>& list) {
+        QStringList texts;
+        for (const jgDaike& r : list) {
+            texts << QString::number(r.riqi.value) + u'/' + QString::number(r.riqi.status) + u'/' +
+                         QString::number(r.ts.Code()) + u'/' + r.beizhu;
+        }
+        return texts;
+    };
+    EXPECT_EQ(substitutionTexts(t.Daike.ByQingjia()), substitutionTexts(substitutions.ByQingjia()));
+    EXPECT_EQ(substitutionTexts(t.Daike.ByDaike()), substitutionTexts(substitutions.ByDaike()));
+    QStringList holidayTexts;
+    QStringList expectedHolidayTexts;
+    for (const jgFangjia& r : t.Fangjia.Items())
+        holidayTexts << r.yuanyin + u'/' + QString::number(r.ts.Code());
+    for (const jgFangjia& r : holidays.Items())
+        expectedHolidayTexts << r.yuanyin + u'/' + QString::number(r.ts.Code());
+    EXPECT_EQ(holidayTexts, expectedHolidayTexts);
+    QStringList sessionTexts;
+    QStringList expectedSessionTexts;
+    for (const jgChangciInfo& r : t.ChangciInfo.ByDate()) sessionTexts << r.name;
+    for (const jgChangciInfo& r : sessions.ByDate()) expectedSessionTexts << r.name;
+    EXPECT_EQ(sessionTexts, expectedSessionTexts);
+    EXPECT_EQ(t.Daike.Count(), 11);
+    EXPECT_EQ(t.Fangjia.Count(), 12);
+    EXPECT_EQ(t.ChangciInfo.Count(), 11);
+    // The null and invalid dates stand last.
+    EXPECT_FALSE(t.ChangciInfo.ByDate().last().riqi.IsValid());
+}
+
 TEST_F(JetLoaderTest, GradeRowsExpandToTheClassesOfTheGrade) {
     AppendLike("GradeXuanke", 0, {{"grade", T("009")}});
     AppendLike("SubjectResWeekKejieNum", 0, {{"num", N(7)}});

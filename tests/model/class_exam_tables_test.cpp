@@ -167,6 +167,26 @@ TEST(ChangciInfoSet, DatesWithinHalfASecondAreOneDate) {
     }
 }
 
+// Dates stand by their whole second: 0.4 s after a whole second stands with it, 0.6 s with the next
+// one; dates that are not valid stand after all others in the order they came, whatever their value.
+TEST(ChangciInfoSet, DatesStandByTheirWholeSecondAndDatesNotValidLast) {
+    const double day = OleDate::FromDate(2024, 6, 3).value;
+    const auto at = [day](double seconds) { return OleDate{day + seconds / 86400.0, OleDate::kValid}; };
+    ChangciInfoSet t;
+    t.Add(Session("1", "", OleDate::Null(), at(0)));
+    t.Add(Session("2", "", at(1.4), at(0)));
+    t.Add(Session("3", "", OleDate{-5.0, OleDate::kInvalid}, at(0)));
+    t.Add(Session("4", "", at(0.6), at(1)));
+    t.Add(Session("5", "", at(0.4), at(0)));
+    t.Add(Session("6", "", at(0), at(0)));
+    EXPECT_EQ(Ids(t.ByDate()), (QStringList{S("6"), S("5"), S("2"), S("4"), S("1"), S("3")}));
+    EXPECT_EQ(t.LowerBoundByDate(Session("k", "", at(0.3), at(0))), 0);
+    EXPECT_EQ(t.UpperBoundByDate(Session("k", "", at(0.3), at(0))), 1);
+    EXPECT_EQ(t.LowerBoundByDate(Session("k", "", at(1), at(0))), 2);
+    EXPECT_EQ(t.UpperBoundByDate(Session("k", "", at(1), at(0))), 3);
+    EXPECT_EQ(t.LowerBoundByDate(Session("k", "", OleDate::Null(), at(0))), -1);
+}
+
 TEST(ChangciInfoSet, SessionsWithoutAValidDateAreFoundByIdAndNameAndRemovedFromEveryOrder) {
     ChangciInfoSet t;
     t.Add(Session("001", "正常", OleDate::FromDate(2024, 6, 3), OleDate::FromDate(2024, 6, 3, 8)));

@@ -133,18 +133,31 @@ TEST(FangjiaTable, DatesBeforeTheEpochCompareAsCalendarPositions) {
     EXPECT_EQ(Reasons(t), L("six noon"));
 }
 
-TEST(FangjiaTable, EqualKeysStayBesideEachOther) {
+TEST(FangjiaTable, EqualKeysStayBesideEachOtherInTheOrderTheyCame) {
     FangjiaTable t;
     AddFangjia(t, Holiday("001", May(2), {1, 1, 1}, "a"));
     AddFangjia(t, Holiday("001", May(3), {1, 1, 1}, "z"));
     AddFangjia(t, Holiday("001", May(2), {1, 1, 1}, "b"));
     ASSERT_EQ(t.Count(), 3);
-    EXPECT_EQ(t.Items()[2].yuanyin, QStringLiteral("z"));
+    EXPECT_EQ(Reasons(t), L("a b z"));
     const int at = FindFangjia(t, Holiday("001", May(2), {1, 1, 1}));
-    EXPECT_TRUE(at == 0 || at == 1);
+    EXPECT_EQ(at, 0);
     EXPECT_TRUE(RemoveFangjiaAt(t, at));
     EXPECT_EQ(t.Count(), 2);
     EXPECT_GE(FindFangjia(t, Holiday("001", May(2), {1, 1, 1})), 0);
+}
+
+TEST(FangjiaTable, DatesNotValidStandLastInTheirClassInTheOrderTheyCame) {
+    FangjiaTable t;
+    AddFangjia(t, Holiday("001", OleDate::Invalid(), {1, 3, 1}, "invalid"));
+    AddFangjia(t, Holiday("001", May(4), {1, 3, 1}, "may4"));
+    AddFangjia(t, Holiday("002", OleDate::Null(), {1, 1, 1}, "other"));
+    AddFangjia(t, Holiday("001", OleDate::Null(), {1, 1, 1}, "null"));
+    AddFangjia(t, Holiday("001", May(2), {1, 3, 1}, "may2"));
+    EXPECT_EQ(Reasons(t), L("may2 may4 invalid null other"));
+    EXPECT_EQ(GetFangjiaAt(t, FindFangjia(t, Holiday("001", OleDate::Null(), {1, 1, 1}))).yuanyin,
+              QStringLiteral("null"));
+    EXPECT_EQ(FindFangjia(t, Holiday("001", OleDate::Null(), {1, 3, 1})), -1);
 }
 
 FangjiaTable SampleTable() {

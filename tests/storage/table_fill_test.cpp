@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -35,6 +38,32 @@ class RecordDraw {
     std::mt19937 rng_{20261216};
     int next_ = 0;
 };
+
+// Dates that tie and that do not: whole days and seconds, less than a second apart, not valid.
+OleDate DrawDate(RecordDraw& d) {
+    constexpr double kSecond = 1.0 / 86400.0;
+    const double day = 45000.0 + d.Small() % 2;
+    switch (d.Small() * 4 + d.Small()) {
+        case 0:
+            return OleDate::Invalid();
+        case 1:
+            return OleDate::Null();
+        case 2:
+            return OleDate{std::nan(""), OleDate::kValid};
+        case 3:
+            return OleDate{day + 0.4 * kSecond, OleDate::kValid};
+        case 4:
+            return OleDate{day + 0.6 * kSecond, OleDate::kValid};
+        case 5:
+            return OleDate{day + kSecond, OleDate::kValid};
+        default:
+            return OleDate{day, OleDate::kValid};
+    }
+}
+
+QString DateText(const OleDate& date) {
+    return QString::number(date.value, 'g', 17) + u'/' + QString::number(date.status);
+}
 
 template <class R>
 QList<R> Draw(int n, std::function<R(RecordDraw&)> make) {
@@ -133,6 +162,16 @@ QString ClassPairText(const jgbanji_res_huchi& r) {
 }
 QString FeeRangeText(const jgrentoufei_fanwei& r) { return r.id + u'|' + QString::number(r.min_renshu); }
 QString LinkText(const jgZhengkeZaodu& r) { return r.zhengke + u'|' + r.zaodu; }
+QString SubstitutionText(const jgDaike& r) {
+    return r.qteacher + u'|' + r.dteacher + u'|' + DateText(r.riqi) + u'|' + QString::number(r.ts.Code()) +
+           u'|' + r.banji;
+}
+QString HolidayText(const jgFangjia& r) {
+    return r.banji + u'|' + DateText(r.riqi) + u'|' + QString::number(r.ts.Code()) + u'|' + r.yuanyin;
+}
+QString SessionText(const jgChangciInfo& r) {
+    return r.id + u'|' + r.name + u'|' + DateText(r.riqi) + u'|' + DateText(r.sdt) + u'|' + r.beizhu;
+}
 
 // Fills a table of type T from `records`, one by one with `insert` or at once with `assign` (over a
 // table that already holds a record, which `assign` replaces), and returns its orders.
@@ -360,6 +399,38 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
         r.title = d.Marker();
         return r;
     });
+
+    // Dated tables: repeated teachers, classes and ids, tied, close and invalid dates.
+    const QList<jgDaike> substitutions = Draw<jgDaike>(kRecords, [](RecordDraw& d) {
+        jgDaike r;
+        r.qteacher = d.Id();
+        r.dteacher = d.Id();
+        r.riqi = DrawDate(d);
+        r.ts = Timeslice(1, d.Small(), 1);
+        r.banji = d.Marker();
+        return r;
+    });
+    const QList<jgFangjia> holidays = Draw<jgFangjia>(kRecords, [](RecordDraw& d) {
+        jgFangjia r;
+        r.banji = d.Id();
+        r.riqi = DrawDate(d);
+        r.ts = Timeslice(1, d.Small(), 1);
+        r.yuanyin = d.Marker();
+        return r;
+    });
+    const QList<jgChangciInfo> sessions = Draw<jgChangciInfo>(kRecords, [](RecordDraw& d) {
+        jgChangciInfo r;
+        r.id = d.Id();
+        r.name = d.Name();
+        r.riqi = DrawDate(d);
+        r.sdt = d.Small() == 0 ? DrawDate(d) : OleDate{0.25 * d.Small(), OleDate::kValid};
+        r.beizhu = d.Marker();
+        return r;
+    });
+    const auto substitutionOrders = [](const DaikeSet& t) {
+        return Orders{ListOf(t.ByQingjia(), &SubstitutionText), ListOf(t.ByDaike(), &SubstitutionText)};
+    };
+    const auto holidayOrder = [](const FangjiaTable& t) { return Orders{ListOf(t.Items(), &HolidayText)}; };
 
     const auto namedOrders = [](const auto& t, auto text) {
         return Orders{ListOf(t.ById(), text),
@@ -700,6 +771,41 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                  [](ZhengkeZaoduTable& t, const QList<jgZhengkeZaodu>& all) { t.Assign(all, true); },
                  linkOrders);
          }},
+        {"substitutions (repeated records kept)",
+         [&](bool atOnce) { return Fill<DaikeSet>(substitutions, atOnce, addTo, substitutionOrders); }},
+        {"substitutions (a found record dropped when asked)",
+         [&](bool atOnce) {
+             return FillWith<DaikeSet>(
+                 substitutions, atOnce,
+                 [](DaikeSet& t, const jgDaike& r) {
+                     if (!t.Contains(r)) t.Add(r);
+                 },
+                 [](DaikeSet& t, const QList<jgDaike>& all) { t.Assign(all, true); }, substitutionOrders);
+         }},
+        {"holidays (repeated records kept)",
+         [&](bool atOnce) {
+             return FillWith<FangjiaTable>(
+                 holidays, atOnce, [](FangjiaTable& t, const jgFangjia& r) { AddFangjia(t, r); },
+                 [](FangjiaTable& t, const QList<jgFangjia>& all) { AssignFangjia(t, all, false); },
+                 holidayOrder);
+         }},
+        {"holidays (a found record dropped when asked)",
+         [&](bool atOnce) {
+             return FillWith<FangjiaTable>(
+                 holidays, atOnce,
+                 [](FangjiaTable& t, const jgFangjia& r) {
+                     if (FindFangjia(t, r) < 0) AddFangjia(t, r);
+                 },
+                 [](FangjiaTable& t, const QList<jgFangjia>& all) { AssignFangjia(t, all, true); },
+                 holidayOrder);
+         }},
+        {"exam sessions (repeated ids kept)",
+         [&](bool atOnce) {
+             return Fill<ChangciInfoSet>(sessions, atOnce, addTo, [](const ChangciInfoSet& t) {
+                 return Orders{ListOf(t.ById(), &SessionText), ListOf(t.ByName(), &SessionText),
+                               ListOf(t.ByDate(), &SessionText)};
+             });
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
@@ -708,6 +814,215 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
         EXPECT_GT(oneByOne.front().size(), 1);
         EXPECT_EQ(c.fill(true), oneByOne);
     }
+}
+
+// How the dated tables placed a record before they had a strict order: walks over dates compared with
+// the half-second tolerance. Kept as the reference the strict order must reproduce.
+namespace tolerant_walk {
+
+bool Earlier(const OleDate& a, const OleDate& b) { return a.IsValid() && b.IsValid() && a.value < b.value; }
+
+void InsertSubstitution(QList<jgDaike>& list, const jgDaike& record, QString jgDaike::*field) {
+    const int code = record.ts.Code();
+    qsizetype at = InsertPos(
+        list, [&](const jgDaike& r) { return CompareOrdinal(r.*field, record.*field); }, Tie::kBeforeEqual);
+    for (; at < list.size(); ++at) {
+        const jgDaike& r = list[at];
+        const int c = CompareOrdinal(r.*field, record.*field);
+        if (c > 0) break;
+        if (c < 0) continue;
+        if (!(r.riqi == record.riqi)) {
+            if (Earlier(record.riqi, r.riqi)) break;
+        } else if (r.ts.Code() >= code) {
+            break;
+        }
+    }
+    list.insert(at, record);
+}
+
+void InsertSession(QList<jgChangciInfo>& byDate, const jgChangciInfo& session) {
+    qsizetype at = 0;
+    const qsizetype n = byDate.size();
+    while (at < n && !(byDate[at].riqi == session.riqi || session.riqi < byDate[at].riqi)) ++at;
+    while (at < n && byDate[at].riqi == session.riqi && byDate[at].sdt < session.sdt) ++at;
+    byDate.insert(at, session);
+}
+
+double CalendarPosition(double value) {
+    if (value >= 0.0) return value;
+    const double whole = std::trunc(value);
+    return whole + (whole - value);
+}
+
+bool EarlierOnCalendar(const OleDate& a, const OleDate& b) {
+    return a.IsValid() && b.IsValid() && CalendarPosition(a.value) < CalendarPosition(b.value);
+}
+
+void AddHoliday(QList<jgFangjia>& items, const jgFangjia& record) {
+    const int n = static_cast<int>(items.size());
+    const int code = record.ts.Code();
+    int low = 0;
+    int high = n - 1;
+    int m = 0;
+    int c = 1;
+    while (low <= high) {
+        m = (low + high) / 2;
+        c = CompareOrdinal(items[m].banji, record.banji);
+        if (c == 0) break;
+        if (c < 0)
+            low = m + 1;
+        else
+            high = m - 1;
+    }
+    if (n == 0) {
+        items.insert(0, record);
+        return;
+    }
+    if (c != 0) {
+        items.insert(c < 0 ? m + 1 : m, record);
+        return;
+    }
+    const auto sameClass = [&](int i) { return items[i].banji == record.banji; };
+    const auto sameDate = [&](int i) { return items[i].riqi == record.riqi; };
+    int i = m;
+    if (EarlierOnCalendar(record.riqi, items[m].riqi)) {
+        while (i >= 0 && sameClass(i) && EarlierOnCalendar(record.riqi, items[i].riqi)) --i;
+        while (i >= 0 && sameClass(i) && sameDate(i) && items[i].ts.Code() > code) --i;
+        items.insert(i + 1, record);
+    } else if (sameDate(m)) {
+        const int atM = items[m].ts.Code();
+        if (code < atM) {
+            while (i >= 0 && sameClass(i) && sameDate(i) && items[i].ts.Code() > code) --i;
+            items.insert(i + 1, record);
+        } else if (code > atM) {
+            while (i < n && sameClass(i) && sameDate(i) && items[i].ts.Code() < code) ++i;
+            items.insert(i, record);
+        } else {
+            items.insert(m, record);
+        }
+    } else {
+        while (i < n && sameClass(i) && EarlierOnCalendar(items[i].riqi, record.riqi)) ++i;
+        while (i < n && sameClass(i) && sameDate(i) && items[i].ts.Code() < code) ++i;
+        items.insert(i, record);
+    }
+}
+
+}  // namespace tolerant_walk
+
+// Valid dates that are equal or at least a second apart, as files and forms write them: whole days,
+// and times of day in whole seconds, a second apart among them.
+OleDate WholeSecondDate(std::mt19937& rng) {
+    static const int kSeconds[] = {0, 0, 0, 1, 2, 8 * 3600, 8 * 3600 + 1, 14 * 3600};
+    const int64_t day = 45000 + static_cast<int64_t>(rng() % 4);
+    const int64_t second = kSeconds[rng() % std::size(kSeconds)];
+    return OleDate{static_cast<double>(day * 86400 + second) / 86400.0, OleDate::kValid};
+}
+
+// With valid dates equal or a second apart, the strict order is the order the tolerant walks gave:
+// inserted one by one and filled at once alike; and the lookups by date find the runs that comparing
+// dates finds.
+TEST(TableFillTest, DatedTablesKeepTheOrderOfComparingDatesForWholeSeconds) {
+    constexpr int kRecords = 600;
+    std::mt19937 rng(20261217);
+    const auto pick = [&](int n) { return static_cast<int>(rng() % n); };
+    const auto name = [&] { return QString::number(pick(4)); };
+
+    QList<jgDaike> substitutions;
+    QList<jgChangciInfo> sessions;
+    QList<jgFangjia> holidays;
+    for (int i = 0; i < kRecords; ++i) {
+        jgDaike d;
+        d.qteacher = name();
+        d.dteacher = name();
+        d.riqi = WholeSecondDate(rng);
+        d.ts = Timeslice(1 + pick(2), 1 + pick(3), 1);
+        d.banji = QString::number(i);
+        substitutions.append(d);
+        jgChangciInfo s;
+        s.id = QString::number(i);
+        s.name = name();
+        s.riqi = WholeSecondDate(rng);
+        s.sdt = WholeSecondDate(rng);
+        sessions.append(s);
+        // The walk left the place among holidays of one class, date and period to its binary search:
+        // the holidays differ in one of them, as the form and the XML reader keep them.
+        jgFangjia h;
+        h.banji = name();
+        h.riqi = WholeSecondDate(rng);
+        h.ts = Timeslice(1 + pick(2), 1 + pick(3), 1);
+        h.yuanyin = QString::number(i);
+        const bool held = std::any_of(holidays.begin(), holidays.end(), [&](const jgFangjia& o) {
+            return o.banji == h.banji && o.riqi == h.riqi && o.ts.Code() == h.ts.Code();
+        });
+        if (!held) holidays.append(h);
+    }
+
+    QList<jgDaike> walkedByQingjia;
+    QList<jgDaike> walkedByDaike;
+    DaikeSet substitutionsOneByOne;
+    for (const jgDaike& d : substitutions) {
+        tolerant_walk::InsertSubstitution(walkedByQingjia, d, &jgDaike::qteacher);
+        tolerant_walk::InsertSubstitution(walkedByDaike, d, &jgDaike::dteacher);
+        substitutionsOneByOne.Add(d);
+    }
+    DaikeSet substitutionsAtOnce;
+    substitutionsAtOnce.Assign(substitutions);
+    for (const DaikeSet* t : {&substitutionsOneByOne, &substitutionsAtOnce}) {
+        EXPECT_EQ(ListOf(t->ByQingjia(), &SubstitutionText), ListOf(walkedByQingjia, &SubstitutionText));
+        EXPECT_EQ(ListOf(t->ByDaike(), &SubstitutionText), ListOf(walkedByDaike, &SubstitutionText));
+    }
+    for (const jgDaike& d : substitutions) {
+        const int first = substitutionsAtOnce.LowerBoundByDaikeDate(d.dteacher, d.riqi);
+        ASSERT_GE(first, 0);
+        const auto sameDay = [&](int i) {
+            const jgDaike& r = substitutionsAtOnce.ByDaike()[i];
+            return r.dteacher == d.dteacher && r.riqi == d.riqi;
+        };
+        EXPECT_TRUE(sameDay(first));
+        if (first > 0) {
+            EXPECT_FALSE(sameDay(first - 1));
+        }
+        EXPECT_EQ(substitutionsAtOnce.GetAtByQingjia(substitutionsAtOnce.FindQingjia(d)).ts.Code(),
+                  d.ts.Code());
+        EXPECT_TRUE(substitutionsAtOnce.DaikeTeacherIsBusy(d.dteacher, d.riqi, d.ts));
+    }
+
+    QList<jgChangciInfo> walkedByDate;
+    ChangciInfoSet sessionsOneByOne;
+    for (const jgChangciInfo& s : sessions) {
+        tolerant_walk::InsertSession(walkedByDate, s);
+        sessionsOneByOne.Add(s);
+    }
+    ChangciInfoSet sessionsAtOnce;
+    sessionsAtOnce.Assign(sessions);
+    EXPECT_EQ(ListOf(sessionsOneByOne.ByDate(), &SessionText), ListOf(walkedByDate, &SessionText));
+    EXPECT_EQ(ListOf(sessionsAtOnce.ByDate(), &SessionText), ListOf(walkedByDate, &SessionText));
+    for (const jgChangciInfo& s : sessions) {
+        int first = -1;
+        int last = -1;
+        for (int i = 0; i < walkedByDate.size(); ++i) {
+            if (!(walkedByDate[i].riqi == s.riqi)) continue;
+            if (first < 0) first = i;
+            last = i;
+        }
+        EXPECT_EQ(sessionsAtOnce.LowerBoundByDate(s), first);
+        EXPECT_EQ(sessionsAtOnce.UpperBoundByDate(s), last);
+    }
+
+    QList<jgFangjia> walkedHolidays;
+    FangjiaTable holidaysOneByOne;
+    for (const jgFangjia& h : holidays) {
+        tolerant_walk::AddHoliday(walkedHolidays, h);
+        AddFangjia(holidaysOneByOne, h);
+    }
+    FangjiaTable holidaysAtOnce;
+    AssignFangjia(holidaysAtOnce, holidays, true);
+    EXPECT_EQ(ListOf(holidaysOneByOne.Items(), &HolidayText), ListOf(walkedHolidays, &HolidayText));
+    EXPECT_EQ(ListOf(holidaysAtOnce.Items(), &HolidayText), ListOf(walkedHolidays, &HolidayText));
+    for (const jgFangjia& h : holidays) {
+        EXPECT_EQ(GetFangjiaAt(holidaysAtOnce, FindFangjia(holidaysAtOnce, h)).yuanyin, h.yuanyin);
+    }
+    EXPECT_GT(holidays.size(), kRecords / 4);
 }
 
 // The file with the block of table `code` replaced by `block` of `count` records, put at its end.
@@ -825,6 +1140,21 @@ TEST(TableFillTest, XmlReaderKeepsTheFirstRecordOfARepeatedKey) {
         item.xiangmu = QString::number(11 - i);
         item.dt_start = OleDate{static_cast<double>(i), OleDate::kValid};
         t.ZuoxiShijian.InsertSorted(item);
+        // Substitutions of one absent teacher, date and period, holidays of one class, date and period,
+        // sessions of one id; some at 08:00.
+        const OleDate date{45540.0 + i % 3 + (i % 5 == 4 ? 8.0 / 24 : 0.0), OleDate::kValid};
+        jgDaike d;
+        d.qteacher = i % 2 ? Q("T01") : Q("T02");
+        d.dteacher = Q("T02");
+        d.riqi = date;
+        d.ts = Timeslice(1, 1 + i % 2, 1);
+        d.xingzhi = Q("01");
+        d.yuanyin = QString::number(i);
+        t.Daike.Add(d);
+        AddFangjia(t.Fangjia,
+                   jgFangjia{date, Timeslice(1, 1 + i / 6, 1), QString::number(i), Q("10101"), {}});
+        t.ChangciInfo.Add(
+            jgChangciInfo{date, date, date, Q("0") + QString::number(i % 4), QString::number(i), {}});
     }
     QString text;
     ASSERT_EQ(BuildXmlText(school, text), QString());
@@ -839,6 +1169,31 @@ TEST(TableFillTest, XmlReaderKeepsTheFirstRecordOfARepeatedKey) {
     for (const jgZuoxiShijian& r : school.current.tables.ZuoxiShijian.Items()) {
         if (FindZuoxiShijian(expectedItems, r) < 0) expectedItems.InsertSorted(r);
     }
+    DaikeSet expectedSubstitutions;
+    for (const jgDaike& r : school.current.tables.Daike.ByDaike()) {
+        if (!expectedSubstitutions.Contains(r)) expectedSubstitutions.Add(r);
+    }
+    FangjiaTable expectedHolidays;
+    for (const jgFangjia& r : school.current.tables.Fangjia.Items()) {
+        if (FindFangjia(expectedHolidays, r) < 0) AddFangjia(expectedHolidays, r);
+    }
+    ChangciInfoSet expectedSessions;
+    for (const jgChangciInfo& r : school.current.tables.ChangciInfo.ById()) {
+        if (expectedSessions.FindById(r.id) < 0) expectedSessions.Add(r);
+    }
+    const DocTables& read = back.current.tables;
+    const auto reasonText = +[](const jgDaike& r) { return SubstitutionText(r) + u'|' + r.yuanyin; };
+    EXPECT_EQ(ListOf(read.Daike.ByQingjia(), reasonText),
+              ListOf(expectedSubstitutions.ByQingjia(), reasonText));
+    EXPECT_EQ(ListOf(read.Daike.ByDaike(), reasonText), ListOf(expectedSubstitutions.ByDaike(), reasonText));
+    EXPECT_EQ(ListOf(read.Fangjia.Items(), &HolidayText), ListOf(expectedHolidays.Items(), &HolidayText));
+    EXPECT_EQ(ListOf(read.ChangciInfo.ByDate(), &SessionText),
+              ListOf(expectedSessions.ByDate(), &SessionText));
+    EXPECT_EQ(ListOf(read.ChangciInfo.ByName(), &SessionText),
+              ListOf(expectedSessions.ByName(), &SessionText));
+    EXPECT_LT(read.Daike.Count(), school.current.tables.Daike.Count());
+    EXPECT_LT(read.Fangjia.Count(), school.current.tables.Fangjia.Count());
+    EXPECT_EQ(read.ChangciInfo.Count(), 4);
     const auto markText = +[](const jgSubjectResKepai& r) {
         return r.grade + u'|' + r.subject + u'|' + CellText(r.Timeslice) + u'|' + QString::number(r.tag);
     };

@@ -20,7 +20,6 @@ constexpr double kSecond = 1.0 / 86400.0;
 OleDate May2() { return OleDate::FromDate(2024, 5, 2); }
 OleDate May3() { return OleDate::FromDate(2024, 5, 3); }
 
-
 jgDaike Daike(const char* q, const char* d, OleDate riqi, Timeslice ts, const char* banji = "b") {
     jgDaike r;
     r.qteacher = S(q);
@@ -111,20 +110,27 @@ TEST(DaikeSet, OrdersByNameThenDateThenTimesliceCode) {
     EXPECT_EQ(set.LowerBoundByDaikeDate(S("x"), OleDate::FromDate(2024, 5, 9)), -1);
 }
 
-TEST(DaikeSet, EqualKeysGoBeforeStoredOnesAndInvalidDatesAfterTheirName) {
+TEST(DaikeSet, EqualKeysGoBeforeStoredOnesAndDatesNotValidAfterTheirName) {
     DaikeSet set;
     set.Add(Daike("a", "x", May2(), {1, 1, 1}, "old"));
     set.Add(Daike("a", "x", OleDate::Invalid(), {1, 1, 1}, "invalid"));
     set.Add(Daike("a", "x", May3(), {1, 1, 1}, "later"));
     set.Add(Daike("a", "x", May2(), {1, 1, 1}, "new"));
-    // The invalid date went after the records of its name; the later date added after it stays behind it.
-    EXPECT_EQ(Keys(set.ByQingjia()), (QStringList{S("a/x/2/111/new"), S("a/x/2/111/old"),
-                                                  S("a/x/-1/111/invalid"), S("a/x/3/111/later")}));
+    set.Add(Daike("a", "x", OleDate::Null(), {1, 1, 0}, "null"));
+    // Dates that are not valid stay after every valid date of their name, in the order they came.
+    EXPECT_EQ(Keys(set.ByQingjia()),
+              (QStringList{S("a/x/2/111/new"), S("a/x/2/111/old"), S("a/x/3/111/later"),
+                           S("a/x/-1/111/invalid"), S("a/x/-2/101/null")}));
     EXPECT_EQ(Keys(set.ByDaike()), Keys(set.ByQingjia()));
     // An invalid date equals nothing: that record can be neither found nor removed.
     EXPECT_FALSE(set.Contains(Daike("a", "x", OleDate::Invalid(), {1, 1, 1})));
     EXPECT_FALSE(set.Remove(Daike("a", "x", OleDate::Invalid(), {1, 1, 1})));
-    EXPECT_EQ(set.Count(), 4);
+    EXPECT_EQ(set.Count(), 5);
+    // A null date finds a null date.
+    EXPECT_TRUE(set.Contains(Daike("a", "?", OleDate::Null(), {1, 1, 0})));
+    EXPECT_EQ(set.GetAtByDaike(set.LowerBoundByDaikeDate(S("x"), OleDate::Null())).banji, S("null"));
+    EXPECT_TRUE(set.Remove(Daike("a", "x", OleDate::Null(), {1, 1, 0})));
+    ExpectOrdersAgree(set);
 }
 
 TEST(DaikeSet, DatesWithinHalfASecondAreTheSameDate) {
