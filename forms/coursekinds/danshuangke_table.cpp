@@ -1,5 +1,7 @@
 #include "forms/coursekinds/danshuangke_table.h"
 
+#include <QSet>
+
 #include "forms/coursekinds/course_id_search.h"
 #include "model/block_io.h"
 #include "model/run_walk.h"
@@ -10,43 +12,52 @@ namespace quorvan {
 
 namespace {
 
+// Three-way comparisons of two elements, a minus b, in each array's order, and of an element with a
+// sought key, element minus key.
+int CompareIds(const jgDanshuangke_id& a, const jgDanshuangke_id& b) { return CompareOrdinal(a.id, b.id); }
 
-// Three-way comparisons of an element with a sought key, element minus key, in each array's order.
+int CompareClassesById(const jgDanshuangKeB& a, const jgDanshuangKeB& b) {
+    if (int c = CompareOrdinal(a.id, b.id)) return c;
+    return CompareOrdinal(a.banji, b.banji);
+}
+
+int CompareClassesByClass(const jgDanshuangKeB& a, const jgDanshuangKeB& b) {
+    if (int c = CompareOrdinal(a.banji, b.banji)) return c;
+    return CompareOrdinal(a.id, b.id);
+}
+
+int CompareEntriesById(const jgDanshuangKeT& a, const jgDanshuangKeT& b) {
+    if (int c = CompareOrdinal(a.id, b.id)) return c;
+    if (int c = CompareOrdinal(a.subject, b.subject)) return c;
+    return CompareOrdinal(a.teacher, b.teacher);
+}
+
+int CompareEntriesByTeacher(const jgDanshuangKeT& a, const jgDanshuangKeT& b) {
+    if (int c = CompareOrdinal(a.teacher, b.teacher)) return c;
+    if (int c = CompareOrdinal(a.subject, b.subject)) return c;
+    return CompareOrdinal(a.id, b.id);
+}
+
 auto IdCmp(const jgDanshuangke_id& key) {
-    return [key](const jgDanshuangke_id& e) { return CompareOrdinal(e.id, key.id); };
+    return [key](const jgDanshuangke_id& e) { return CompareIds(e, key); };
 }
 
 auto ClassByIdCmp(const jgDanshuangKeB& key) {
-    return [key](const jgDanshuangKeB& e) {
-        if (int c = CompareOrdinal(e.id, key.id)) return c;
-        return CompareOrdinal(e.banji, key.banji);
-    };
+    return [key](const jgDanshuangKeB& e) { return CompareClassesById(e, key); };
 }
 
 auto ClassByClassCmp(const jgDanshuangKeB& key) {
-    return [key](const jgDanshuangKeB& e) {
-        if (int c = CompareOrdinal(e.banji, key.banji)) return c;
-        return CompareOrdinal(e.id, key.id);
-    };
+    return [key](const jgDanshuangKeB& e) { return CompareClassesByClass(e, key); };
 }
 
 auto EntryByIdCmp(const jgDanshuangKeT& key) {
-    return [key](const jgDanshuangKeT& e) {
-        if (int c = CompareOrdinal(e.id, key.id)) return c;
-        if (int c = CompareOrdinal(e.subject, key.subject)) return c;
-        return CompareOrdinal(e.teacher, key.teacher);
-    };
+    return [key](const jgDanshuangKeT& e) { return CompareEntriesById(e, key); };
 }
 
 auto EntryByTeacherCmp(const jgDanshuangKeT& key) {
-    return [key](const jgDanshuangKeT& e) {
-        if (int c = CompareOrdinal(e.teacher, key.teacher)) return c;
-        if (int c = CompareOrdinal(e.subject, key.subject)) return c;
-        return CompareOrdinal(e.id, key.id);
-    };
+    return [key](const jgDanshuangKeT& e) { return CompareEntriesByTeacher(e, key); };
 }
 
-// The first-key comparisons the range finders use.
 // Writes the course with the id record `record`, its classes `classes[cf..cl]` and its entries
 // `entries[ef..el]` (empty runs when the first index is -1).
 void WriteCourse(BlockWriter& w, const jgDanshuangke_id& record, const QList<jgDanshuangKeB>& classes, int cf,
@@ -90,6 +101,38 @@ void InsertDanshuangkeClass(DanshuangkeTable& t, const jgDanshuangKeB& pair) {
 void InsertDanshuangkeEntry(DanshuangkeTable& t, const jgDanshuangKeT& entry) {
     InsertSorted(t.entriesById_, entry, EntryByIdCmp(entry), Tie::kBeforeEqual);
     InsertSorted(t.entriesByTeacher_, entry, EntryByTeacherCmp(entry), Tie::kBeforeEqual);
+}
+
+void AssignDanshuangkeTable(DanshuangkeTable& t, const QList<jgDanshuangke_id>& ids,
+                            const QList<jgDanshuangKeB>& classes, const QList<jgDanshuangKeT>& entries) {
+    t.ids_ = ids;
+    SortAsInserted(t.ids_, &CompareIds, Tie::kBeforeEqual);
+    t.classesById_ = classes;
+    SortAsInserted(t.classesById_, &CompareClassesById, Tie::kBeforeEqual);
+    t.classesByClass_ = classes;
+    SortAsInserted(t.classesByClass_, &CompareClassesByClass, Tie::kBeforeEqual);
+    t.entriesById_ = entries;
+    SortAsInserted(t.entriesById_, &CompareEntriesById, Tie::kBeforeEqual);
+    t.entriesByTeacher_ = entries;
+    SortAsInserted(t.entriesByTeacher_, &CompareEntriesByTeacher, Tie::kBeforeEqual);
+}
+
+void AssignDanshuangkeCourses(DanshuangkeTable& t, const QList<jgdanshuangke>& courses) {
+    QSet<QString> held;
+    QList<jgDanshuangke_id> ids;
+    QList<jgDanshuangKeB> classes;
+    QList<jgDanshuangKeT> entries;
+    for (const jgdanshuangke& course : courses) {
+        if (course.id.isEmpty() || held.contains(course.id)) continue;
+        held.insert(course.id);
+        ids.append(jgDanshuangke_id{course.num, course.id});
+        for (const jgDanshuangKeB& b : course.banji) classes.append(jgDanshuangKeB{course.id, b.banji});
+        for (jgDanshuangKeT e : course.kecheng) {
+            e.id = course.id;
+            entries.append(e);
+        }
+    }
+    AssignDanshuangkeTable(t, ids, classes, entries);
 }
 
 int AddDanshuangkeCourse(DanshuangkeTable& t, const jgdanshuangke& course) {
@@ -198,18 +241,27 @@ int WriteDanshuangkeStream(const DanshuangkeTable& t, QByteArray& out, int& coun
 }
 
 bool ReadDanshuangkeStream(const BlockSource& block, DanshuangkeTable& t) {
-    return ReadBlockWith<jgdanshuangke>(
+    return ReadBlockSortedOnce<jgdanshuangke>(
         block, DanshuangkeRecordMinBytes(DanshuangkeBlockForm::kOldest),
         [](BlockReader& r, jgdanshuangke& c) {
             return ReadDanshuangkeRecord(r, DanshuangkeBlockForm::kOldest, c);
         },
-        [&](int n) { ResetDanshuangkeTable(t, n); },
-        [&](jgdanshuangke c) {
+        [&](const QList<jgdanshuangke>& courses) {
             // A course id met again adds its class and entries to the course already read; the id
             // record stays single so that every course id names one course.
-            for (const jgDanshuangKeB& b : c.banji) InsertDanshuangkeClass(t, b);
-            if (FindCombinedCourse(t.ids_, c.id) < 0) InsertDanshuangkeId(t, jgDanshuangke_id{c.num, c.id});
-            for (const jgDanshuangKeT& e : c.kecheng) InsertDanshuangkeEntry(t, e);
+            QSet<QString> held;
+            QList<jgDanshuangke_id> ids;
+            QList<jgDanshuangKeB> classes;
+            QList<jgDanshuangKeT> entries;
+            for (const jgdanshuangke& c : courses) {
+                classes.append(c.banji);
+                if (!held.contains(c.id)) {
+                    held.insert(c.id);
+                    ids.append(jgDanshuangke_id{c.num, c.id});
+                }
+                entries.append(c.kecheng);
+            }
+            AssignDanshuangkeTable(t, ids, classes, entries);
         });
 }
 

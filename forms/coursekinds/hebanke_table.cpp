@@ -10,36 +10,44 @@ namespace quorvan {
 
 namespace {
 
+// Three-way comparisons of two elements, a minus b, in each array's order, and of an element with a
+// sought key, element minus key.
+int CompareByTeacher(const jgHebankeT& a, const jgHebankeT& b) {
+    if (int c = CompareOrdinal(a.teacher, b.teacher)) return c;
+    if (int c = CompareOrdinal(a.subject, b.subject)) return c;
+    return CompareOrdinal(a.id, b.id);
+}
 
-// Three-way comparisons of an element with a sought key, element minus key, in each array's order.
+int CompareById(const jgHebankeT& a, const jgHebankeT& b) {
+    if (int c = CompareOrdinal(a.id, b.id)) return c;
+    if (int c = CompareOrdinal(a.subject, b.subject)) return c;
+    return CompareOrdinal(a.teacher, b.teacher);
+}
+
+int ComparePairsByClass(const jgHebankeB& a, const jgHebankeB& b) {
+    if (int c = CompareOrdinal(a.banji, b.banji)) return c;
+    return CompareOrdinal(a.id, b.id);
+}
+
+int ComparePairsById(const jgHebankeB& a, const jgHebankeB& b) {
+    if (int c = CompareOrdinal(a.id, b.id)) return c;
+    return CompareOrdinal(a.banji, b.banji);
+}
+
 auto ByTeacherCmp(const jgHebankeT& key) {
-    return [key](const jgHebankeT& e) {
-        if (int c = CompareOrdinal(e.teacher, key.teacher)) return c;
-        if (int c = CompareOrdinal(e.subject, key.subject)) return c;
-        return CompareOrdinal(e.id, key.id);
-    };
+    return [key](const jgHebankeT& e) { return CompareByTeacher(e, key); };
 }
 
 auto ByIdCmp(const jgHebankeT& key) {
-    return [key](const jgHebankeT& e) {
-        if (int c = CompareOrdinal(e.id, key.id)) return c;
-        if (int c = CompareOrdinal(e.subject, key.subject)) return c;
-        return CompareOrdinal(e.teacher, key.teacher);
-    };
+    return [key](const jgHebankeT& e) { return CompareById(e, key); };
 }
 
 auto PairByClassCmp(const jgHebankeB& key) {
-    return [key](const jgHebankeB& e) {
-        if (int c = CompareOrdinal(e.banji, key.banji)) return c;
-        return CompareOrdinal(e.id, key.id);
-    };
+    return [key](const jgHebankeB& e) { return ComparePairsByClass(e, key); };
 }
 
 auto PairByIdCmp(const jgHebankeB& key) {
-    return [key](const jgHebankeB& e) {
-        if (int c = CompareOrdinal(e.id, key.id)) return c;
-        return CompareOrdinal(e.banji, key.banji);
-    };
+    return [key](const jgHebankeB& e) { return ComparePairsById(e, key); };
 }
 
 }  // namespace
@@ -65,6 +73,28 @@ void InsertHebankeClass(HebankeTable& t, const QString& id, const QString& banji
 void AddHebankeCourse(HebankeTable& t, const jghebanke& course) {
     InsertHebankeCourseRecord(t, course.course);
     for (const jgHebankeB& b : course.banji) InsertHebankeClass(t, course.course.id, b.banji);
+}
+
+void AssignHebankeTable(HebankeTable& t, const QList<jgHebankeT>& records, const QList<jgHebankeB>& pairs) {
+    t.byTeacher_ = records;
+    SortAsInserted(t.byTeacher_, &CompareByTeacher, Tie::kBeforeEqual);
+    t.byId_ = records;
+    SortAsInserted(t.byId_, &CompareById, Tie::kBeforeEqual);
+    t.pairsByClass_ = pairs;
+    SortAsInserted(t.pairsByClass_, &ComparePairsByClass, Tie::kBeforeEqual);
+    t.pairsById_ = pairs;
+    SortAsInserted(t.pairsById_, &ComparePairsById, Tie::kBeforeEqual);
+}
+
+void AssignHebankeCourses(HebankeTable& t, const QList<jghebanke>& courses) {
+    QList<jgHebankeT> records;
+    QList<jgHebankeB> pairs;
+    records.reserve(courses.size());
+    for (const jghebanke& course : courses) {
+        records.append(course.course);
+        for (const jgHebankeB& b : course.banji) pairs.append(jgHebankeB{course.course.id, b.banji});
+    }
+    AssignHebankeTable(t, records, pairs);
 }
 
 bool RemoveHebankeCourse(HebankeTable& t, const QString& id) {
@@ -119,12 +149,9 @@ int WriteHebankeStream(const HebankeTable& t, QByteArray& out, int& count) {
 }
 
 bool ReadHebankeStream(const BlockSource& block, HebankeTable& t) {
-    return ReadBlockWith<jghebanke>(
-        block, kHebankeRecordMinBytes, &ReadHebankeRecord, [&](int n) { ResetHebankeTable(t, n); },
-        [&](const jghebanke& c) {
-            InsertHebankeCourseRecord(t, c.course);
-            for (const jgHebankeB& b : c.banji) InsertHebankeClass(t, c.course.id, b.banji);
-        });
+    return ReadBlockSortedOnce<jghebanke>(
+        block, kHebankeRecordMinBytes, &ReadHebankeRecord,
+        [&](const QList<jghebanke>& courses) { AssignHebankeCourses(t, courses); });
 }
 
 int FindHebankeIndex(const HebankeTable& t, const QString& id) {

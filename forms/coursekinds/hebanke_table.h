@@ -47,6 +47,10 @@ class HebankeTable {
     // The course record, then a pair (course id, class) for each class of the list, in list order.
     // A present id is not refused.
     friend void AddHebankeCourse(HebankeTable& t, const jghebanke& course);
+    // The table filled at once with what inserting each record and then each pair in turn gives (each
+    // order sorted once): the readers' fill of a whole table.
+    friend void AssignHebankeTable(HebankeTable& t, const QList<jgHebankeT>& records,
+                                   const QList<jgHebankeB>& pairs);
     // Removes the course from both course arrays and its pairs from both pair arrays; false (no
     // change) when the id is absent.
     friend bool RemoveHebankeCourse(HebankeTable& t, const QString& id);
@@ -68,6 +72,9 @@ class HebankeTable {
     QList<jgHebankeB> pairsByClass_;
     QList<jgHebankeB> pairsById_;
 };
+
+// The table filled at once with what adding each course in turn to an empty table gives.
+void AssignHebankeCourses(HebankeTable& t, const QList<jghebanke>& courses);
 
 // Position of the course id in courses by id, or -1.
 int FindHebankeIndex(const HebankeTable& t, const QString& id);

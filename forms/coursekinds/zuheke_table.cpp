@@ -1,5 +1,7 @@
 #include "forms/coursekinds/zuheke_table.h"
 
+#include <QSet>
+
 #include "forms/coursekinds/course_id_search.h"
 #include "model/block_io.h"
 #include "model/sorted_list.h"
@@ -9,13 +11,21 @@ namespace quorvan {
 
 namespace {
 
-
 // Three-way comparisons of an element with a sought key, element minus key, in each array's order.
 template <class T>
 auto PairCmp(QString T::*first, QString T::*second, const T& key) {
     return [first, second, key](const T& e) {
         if (int c = CompareOrdinal(e.*first, key.*first)) return c;
         return CompareOrdinal(e.*second, key.*second);
+    };
+}
+
+// The two-element form of PairCmp: a minus b.
+template <class T>
+auto ComparePairs(QString T::*first, QString T::*second) {
+    return [first, second](const T& a, const T& b) {
+        if (int c = CompareOrdinal(a.*first, b.*first)) return c;
+        return CompareOrdinal(a.*second, b.*second);
     };
 }
 
@@ -75,6 +85,42 @@ bool AddZuhekeCourse(ZuhekeTable& t, const jgzuheke& course) {
     return true;
 }
 
+void AssignZuhekeCourses(ZuhekeTable& t, const QList<jgzuheke>& courses) {
+    QSet<QString> held;
+    QList<jgzuheke_id> ids;
+    QList<jgzuheke_banji> classes;
+    QList<jgzuheke_kecheng> members;
+    for (const jgzuheke& course : courses) {
+        if (held.contains(course.id)) continue;
+        held.insert(course.id);
+        ids.append(jgzuheke_id{course.num, course.id});
+        for (const jgzuheke_banji& b : course.banji) classes.append(jgzuheke_banji{b.banji, course.id});
+        for (jgzuheke_kecheng m : course.kecheng) {
+            m.id = course.id;
+            members.append(m);
+        }
+    }
+    t.ids_ = ids;
+    SortAsInserted(
+        t.ids_, [](const jgzuheke_id& a, const jgzuheke_id& b) { return CompareOrdinal(a.id, b.id); },
+        Tie::kBeforeEqual);
+    t.classesById_ = classes;
+    SortAsInserted(t.classesById_, ComparePairs(&jgzuheke_banji::id, &jgzuheke_banji::banji),
+                   Tie::kBeforeEqual);
+    t.classesByClass_ = classes;
+    SortAsInserted(t.classesByClass_, ComparePairs(&jgzuheke_banji::banji, &jgzuheke_banji::id),
+                   Tie::kBeforeEqual);
+    t.byId_ = members;
+    SortAsInserted(t.byId_, ComparePairs(&jgzuheke_kecheng::id, &jgzuheke_kecheng::subject),
+                   Tie::kBeforeEqual);
+    t.byTeacher_ = members;
+    SortAsInserted(t.byTeacher_, ComparePairs(&jgzuheke_kecheng::teacher, &jgzuheke_kecheng::subject),
+                   Tie::kBeforeEqual);
+    t.bySubject_ = std::move(members);
+    SortAsInserted(t.bySubject_, ComparePairs(&jgzuheke_kecheng::subject, &jgzuheke_kecheng::id),
+                   Tie::kBeforeEqual);
+}
+
 bool RemoveZuhekeCourse(ZuhekeTable& t, const QString& id) {
     const int k = FindCombinedCourse(t.ids_, id);
     if (k < 0) return false;
@@ -130,9 +176,9 @@ int WriteZuhekeStream(const ZuhekeTable& t, QByteArray& out, int& count) {
 }
 
 bool ReadZuhekeStream(const BlockSource& block, ZuhekeTable& t) {
-    return ReadBlockWith<jgzuheke>(
-        block, kZuhekeRecordMinBytes, &ReadZuhekeRecord, [&](int n) { ResetZuhekeTable(t, n); },
-        [&](const jgzuheke& c) { AddZuhekeCourse(t, c); });
+    return ReadBlockSortedOnce<jgzuheke>(
+        block, kZuhekeRecordMinBytes, &ReadZuhekeRecord,
+        [&](const QList<jgzuheke>& courses) { AssignZuhekeCourses(t, courses); });
 }
 
 bool ZuhekeHasSubject(const ZuhekeTable& t, const QString& id, const QString& subject) {

@@ -41,6 +41,9 @@ class ZuhekeTable {
     // Adds the id record, the classes and the members (each carrying the course's id); nothing when
     // the id is present. Duplicates inside the course are stored as they come.
     friend bool AddZuhekeCourse(ZuhekeTable& t, const jgzuheke& course);
+    // The table filled at once with what adding each course in turn to an empty table gives (each
+    // order sorted once): the first course of an id stays. The readers' fill of a whole table.
+    friend void AssignZuhekeCourses(ZuhekeTable& t, const QList<jgzuheke>& courses);
     // Removes the id record and every class and member of the id; false (no change) when absent.
     friend bool RemoveZuhekeCourse(ZuhekeTable& t, const QString& id);
     // When the course has periods and its id is present: removes the stored course and adds this one.
