@@ -526,20 +526,7 @@ const std::vector<CraftedTable>& CraftedTables() {
                  courses.append(c);
              }
              return WriteShuffled(courses, w, [](BlockWriter& w, const jgdanshuangke& c) {
-                 w.Text(c.id);
-                 w.Int32(c.num);
-                 w.Int32(static_cast<int32_t>(c.banji.size()));
-                 for (const jgDanshuangKeB& b : c.banji) w.Text(b.banji);
-                 w.Int32(static_cast<int32_t>(c.kecheng.size()));
-                 for (const jgDanshuangKeT& e : c.kecheng) {
-                     w.Text(e.teacher);
-                     w.Text(e.subject);
-                     w.Text(e.jintie);
-                     w.Text(e.jiaoshi);
-                     w.Int32(e.ds);
-                     w.Int32(e.renshu);
-                     w.Int32(e.reserved);
-                 }
+                 WriteDanshuangkeRecord(w, DanshuangkeBlockForm::kCurrent, c);
              });
          },
          [](const CCourseDoc& doc) { return static_cast<int>(doc.current.tables.DanshuangKe.Ids().size()); }},
@@ -558,17 +545,7 @@ const std::vector<CraftedTable>& CraftedTables() {
                             jgHebankeB{c.course.id, CourseClass(doc, i + 1)}};
                  courses.append(c);
              }
-             return WriteShuffled(courses, w, [](BlockWriter& w, const jghebanke& c) {
-                 w.Text(c.course.id);
-                 w.Text(c.course.teacher);
-                 w.Text(c.course.subject);
-                 w.Text(c.course.jiaoshi);
-                 w.Text(c.course.jintie);
-                 w.Int32(c.course.num);
-                 w.Int32(c.course.banjishu);
-                 w.Int32(static_cast<int32_t>(c.banji.size()));
-                 for (const jgHebankeB& b : c.banji) w.Text(b.banji);
-             });
+             return WriteShuffled(courses, w, &WriteHebankeRecord);
          },
          [](const CCourseDoc& doc) {
              return static_cast<int>(doc.current.tables.Hebanke.CoursesById().size());
@@ -591,20 +568,7 @@ const std::vector<CraftedTable>& CraftedTables() {
                  }
                  courses.append(c);
              }
-             return WriteShuffled(courses, w, [](BlockWriter& w, const jgzuheke& c) {
-                 w.Text(c.id);
-                 w.Int32(c.num);
-                 w.Int32(static_cast<int32_t>(c.banji.size()));
-                 for (const jgzuheke_banji& b : c.banji) w.Text(b.banji);
-                 w.Int32(static_cast<int32_t>(c.kecheng.size()));
-                 for (const jgzuheke_kecheng& m : c.kecheng) {
-                     w.Text(m.teacher);
-                     w.Text(m.subject);
-                     w.Text(m.jiaoshi);
-                     w.Text(m.jintie);
-                     w.Int32(m.renshu);
-                 }
-             });
+             return WriteShuffled(courses, w, &WriteZuhekeRecord);
          },
          [](const CCourseDoc& doc) { return static_cast<int>(doc.current.tables.zuheke.Ids().size()); }},
     };

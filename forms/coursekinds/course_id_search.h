@@ -23,6 +23,12 @@ auto ByField(QString T::*field, const QString& key) {
     return [field, key](const T& e) { return CompareOrdinal(e.*field, key); };
 }
 
+// The elements first..last of a run the range finders gave (none when first is -1).
+template <class T>
+QList<T> RunOf(const QList<T>& list, int first, int last) {
+    return first < 0 ? QList<T>() : list.mid(first, last - first + 1);
+}
+
 // The element at `index`, or a default record outside the array.
 template <class T>
 T At(const QList<T>& list, int index) {

@@ -58,27 +58,6 @@ auto EntryByTeacherCmp(const jgDanshuangKeT& key) {
     return [key](const jgDanshuangKeT& e) { return CompareEntriesByTeacher(e, key); };
 }
 
-// Writes the course with the id record `record`, its classes `classes[cf..cl]` and its entries
-// `entries[ef..el]` (empty runs when the first index is -1).
-void WriteCourse(BlockWriter& w, const jgDanshuangke_id& record, const QList<jgDanshuangKeB>& classes, int cf,
-                 int cl, const QList<jgDanshuangKeT>& entries, int ef, int el) {
-    w.Text(record.id);
-    w.Int32(record.num);
-    w.Int32(cf < 0 ? 0 : cl - cf + 1);
-    for (int i = cf; cf >= 0 && i <= cl; ++i) w.Text(classes[i].banji);
-    w.Int32(ef < 0 ? 0 : el - ef + 1);
-    for (int i = ef; ef >= 0 && i <= el; ++i) {
-        const jgDanshuangKeT& e = entries[i];
-        w.Text(e.teacher);
-        w.Text(e.subject);
-        w.Text(e.jintie);
-        w.Text(e.jiaoshi);
-        w.Int32(e.ds);
-        w.Int32(e.renshu);
-        w.Int32(e.reserved);
-    }
-}
-
 }  // namespace
 
 void ResetDanshuangkeTable(DanshuangkeTable& t, int /*n*/) {
@@ -231,9 +210,14 @@ int GetDanshuangkeEntryNum(const DanshuangkeTable& t, const QString& id, const Q
 int WriteDanshuangkeStream(const DanshuangkeTable& t, QByteArray& out, int& count) {
     BlockWriter w;
     for (const jgDanshuangke_id& record : t.ids_) {
-        WriteCourse(w, record, t.classesById_, FindDanshuangkeClassByIdFirst(t, record.id),
-                    FindDanshuangkeClassByIdLast(t, record.id), t.entriesById_,
-                    FindDanshuangkeEntryFirst(t, record.id), FindDanshuangkeEntryLast(t, record.id));
+        jgdanshuangke course;
+        course.num = record.num;
+        course.id = record.id;
+        course.banji = RunOf(t.classesById_, FindDanshuangkeClassByIdFirst(t, record.id),
+                             FindDanshuangkeClassByIdLast(t, record.id));
+        course.kecheng = RunOf(t.entriesById_, FindDanshuangkeEntryFirst(t, record.id),
+                               FindDanshuangkeEntryLast(t, record.id));
+        WriteDanshuangkeRecord(w, DanshuangkeBlockForm::kCurrent, course);
     }
     count = static_cast<int>(t.ids_.size());
     out = w.Take();
@@ -333,6 +317,30 @@ int FindDanshuangkeEntryLast(const DanshuangkeTable& t, const QString& id) {
 
 jgDanshuangKeT GetDanshuangkeEntryAt(const DanshuangkeTable& t, int index) {
     return At(t.EntriesById(), index);
+}
+
+void WriteDanshuangkeRecord(BlockWriter& w, DanshuangkeBlockForm form, const jgdanshuangke& course) {
+    w.Text(course.id);
+    if (form == DanshuangkeBlockForm::kOldest) {
+        w.Text(course.banji.isEmpty() ? QString() : course.banji.first().banji);
+        w.Int32(course.num);
+    } else {
+        w.Int32(course.num);
+        w.Int32(static_cast<int32_t>(course.banji.size()));
+        for (const jgDanshuangKeB& b : course.banji) w.Text(b.banji);
+    }
+    w.Int32(static_cast<int32_t>(course.kecheng.size()));
+    for (const jgDanshuangKeT& e : course.kecheng) {
+        w.Text(e.teacher);
+        w.Text(e.subject);
+        w.Text(e.jintie);
+        if (form != DanshuangkeBlockForm::kOldest) w.Text(e.jiaoshi);
+        w.Int32(e.ds);
+        if (form == DanshuangkeBlockForm::kCurrent) {
+            w.Int32(e.renshu);
+            w.Int32(e.reserved);
+        }
+    }
 }
 
 int DanshuangkeRecordMinBytes(DanshuangkeBlockForm form) {

@@ -133,6 +133,9 @@ jgDanshuangKeT GetDanshuangkeEntryAt(const DanshuangkeTable& t, int index);
 // readers that test every course against the other tables. False when the block ends inside the
 // course or a class or entry count is negative.
 bool ReadDanshuangkeRecord(BlockReader& r, DanshuangkeBlockForm form, jgdanshuangke& course);
+// The course as a block of the layout lays it out, the inverse of ReadDanshuangkeRecord (the oldest
+// layout holds the first class only).
+void WriteDanshuangkeRecord(BlockWriter& w, DanshuangkeBlockForm form, const jgdanshuangke& course);
 // The smallest number of bytes a course takes in a block of the given layout.
 int DanshuangkeRecordMinBytes(DanshuangkeBlockForm form);
 

@@ -131,17 +131,8 @@ int ReduceHebankePeriods(HebankeTable& t, int n, const QString& id) {
 int WriteHebankeStream(const HebankeTable& t, QByteArray& out, int& count) {
     BlockWriter w;
     for (const jgHebankeT& c : t.byId_) {
-        w.Text(c.id);
-        w.Text(c.teacher);
-        w.Text(c.subject);
-        w.Text(c.jiaoshi);
-        w.Text(c.jintie);
-        w.Int32(c.num);
-        w.Int32(c.banjishu);
-        const int first = FindHebankeClassesFirst(t, c.id);
-        const int last = FindHebankeClassesLast(t, c.id);
-        w.Int32(first < 0 ? 0 : last - first + 1);
-        for (int p = first; first >= 0 && p <= last; ++p) w.Text(t.pairsById_[p].banji);
+        WriteHebankeRecord(w, jghebanke{c, RunOf(t.pairsById_, FindHebankeClassesFirst(t, c.id),
+                                                 FindHebankeClassesLast(t, c.id))});
     }
     count = static_cast<int>(t.byId_.size());
     out = w.Take();
@@ -236,6 +227,19 @@ int SumHebankePeriods(const HebankeTable& t, const QString& banji, const QString
         if (k >= 0 && t.CoursesById()[k].subject == subject) sum += t.CoursesById()[k].num;
     }
     return sum;
+}
+
+void WriteHebankeRecord(BlockWriter& w, const jghebanke& course) {
+    const jgHebankeT& c = course.course;
+    w.Text(c.id);
+    w.Text(c.teacher);
+    w.Text(c.subject);
+    w.Text(c.jiaoshi);
+    w.Text(c.jintie);
+    w.Int32(c.num);
+    w.Int32(c.banjishu);
+    w.Int32(static_cast<int32_t>(course.banji.size()));
+    for (const jgHebankeB& b : course.banji) w.Text(b.banji);
 }
 
 bool ReadHebankeRecord(BlockReader& r, jghebanke& course) {

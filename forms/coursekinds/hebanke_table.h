@@ -19,6 +19,7 @@
 namespace quorvan {
 
 class BlockReader;
+class BlockWriter;
 struct BlockSource;
 
 // One whole merged-class course: its record and one pair per class, each with the course's id.
@@ -110,6 +111,8 @@ int SumHebankePeriods(const HebankeTable& t, const QString& banji, const QString
 // that test every course against the other tables. False when the block ends inside the course or
 // its class count is negative.
 bool ReadHebankeRecord(BlockReader& r, jghebanke& course);
+// The course as block 21 lays it out, the inverse of ReadHebankeRecord.
+void WriteHebankeRecord(BlockWriter& w, const jghebanke& course);
 // The smallest number of bytes a course takes in block 21: five empty texts and three integers.
 constexpr int kHebankeRecordMinBytes = 5 * 8 + 12;
 

@@ -152,23 +152,14 @@ int ReduceZuhekePeriods(ZuhekeTable& t, const jgzuheke& course, int n) {
 int WriteZuhekeStream(const ZuhekeTable& t, QByteArray& out, int& count) {
     BlockWriter w;
     for (const jgzuheke_id& record : t.ids_) {
-        w.Text(record.id);
-        w.Int32(record.num);
-        const int cf = FindZuhekeClassesFirst(t, record.id);
-        const int cl = FindZuhekeClassesLast(t, record.id);
-        w.Int32(cf < 0 ? 0 : cl - cf + 1);
-        for (int i = cf; cf >= 0 && i <= cl; ++i) w.Text(t.classesById_[i].banji);
-        const int mf = FindZuhekeKechengFirst(t, record.id);
-        const int ml = FindZuhekeKechengLast(t, record.id);
-        w.Int32(mf < 0 ? 0 : ml - mf + 1);
-        for (int i = mf; mf >= 0 && i <= ml; ++i) {
-            const jgzuheke_kecheng& m = t.byId_[i];
-            w.Text(m.teacher);
-            w.Text(m.subject);
-            w.Text(m.jiaoshi);
-            w.Text(m.jintie);
-            w.Int32(m.renshu);
-        }
+        jgzuheke course;
+        course.num = record.num;
+        course.id = record.id;
+        course.banji =
+            RunOf(t.classesById_, FindZuhekeClassesFirst(t, record.id), FindZuhekeClassesLast(t, record.id));
+        course.kecheng =
+            RunOf(t.byId_, FindZuhekeKechengFirst(t, record.id), FindZuhekeKechengLast(t, record.id));
+        WriteZuhekeRecord(w, course);
     }
     count = static_cast<int>(t.ids_.size());
     out = w.Take();
@@ -294,6 +285,21 @@ void CollectZuhekeOfTeacher(const ZuhekeTable& source, const QString& teacher, Z
     CollectCourses(
         source, [](const ZuhekeTable& t) -> const QList<jgzuheke_kecheng>& { return t.MembersByTeacher(); },
         &jgzuheke_kecheng::teacher, teacher, target);
+}
+
+void WriteZuhekeRecord(BlockWriter& w, const jgzuheke& course) {
+    w.Text(course.id);
+    w.Int32(course.num);
+    w.Int32(static_cast<int32_t>(course.banji.size()));
+    for (const jgzuheke_banji& b : course.banji) w.Text(b.banji);
+    w.Int32(static_cast<int32_t>(course.kecheng.size()));
+    for (const jgzuheke_kecheng& m : course.kecheng) {
+        w.Text(m.teacher);
+        w.Text(m.subject);
+        w.Text(m.jiaoshi);
+        w.Text(m.jintie);
+        w.Int32(m.renshu);
+    }
 }
 
 bool ReadZuhekeRecord(BlockReader& r, jgzuheke& course) {

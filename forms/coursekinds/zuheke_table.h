@@ -22,6 +22,7 @@
 namespace quorvan {
 
 class BlockReader;
+class BlockWriter;
 struct BlockSource;
 
 class ZuhekeTable {
@@ -112,6 +113,8 @@ void CollectZuhekeOfTeacher(const ZuhekeTable& source, const QString& teacher, Z
 // readers that test every course against the other tables. False when the block ends inside the
 // course or a class or member count is negative.
 bool ReadZuhekeRecord(BlockReader& r, jgzuheke& course);
+// The course as block 22 lays it out, the inverse of ReadZuhekeRecord.
+void WriteZuhekeRecord(BlockWriter& w, const jgzuheke& course);
 // The smallest number of bytes a course takes in block 22: its id and three integers.
 constexpr int kZuhekeRecordMinBytes = 8 + 12;
 

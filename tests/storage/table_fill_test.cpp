@@ -1033,61 +1033,11 @@ QList<jgzuheke> DrawCombinedCourses(CourseDraw& d, int n) {
     return courses;
 }
 
-// The courses as a block of their code; the alternate-week courses in the layout of block 57 or 20.
-QByteArray AlternateBlock(const QList<jgdanshuangke>& courses, bool older) {
+// The courses as a block of their kind.
+template <class Course, class Write>
+QByteArray BlockOf(const QList<Course>& courses, Write write) {
     BlockWriter w;
-    for (const jgdanshuangke& c : courses) {
-        w.Text(c.id);
-        w.Int32(c.num);
-        w.Int32(static_cast<int32_t>(c.banji.size()));
-        for (const jgDanshuangKeB& b : c.banji) w.Text(b.banji);
-        w.Int32(static_cast<int32_t>(c.kecheng.size()));
-        for (const jgDanshuangKeT& e : c.kecheng) {
-            w.Text(e.teacher);
-            w.Text(e.subject);
-            w.Text(e.jintie);
-            w.Text(e.jiaoshi);
-            w.Int32(e.ds);
-            if (older) continue;
-            w.Int32(e.renshu);
-            w.Int32(e.reserved);
-        }
-    }
-    return w.Take();
-}
-
-QByteArray MergedBlock(const QList<jghebanke>& courses) {
-    BlockWriter w;
-    for (const jghebanke& c : courses) {
-        w.Text(c.course.id);
-        w.Text(c.course.teacher);
-        w.Text(c.course.subject);
-        w.Text(c.course.jiaoshi);
-        w.Text(c.course.jintie);
-        w.Int32(c.course.num);
-        w.Int32(c.course.banjishu);
-        w.Int32(static_cast<int32_t>(c.banji.size()));
-        for (const jgHebankeB& b : c.banji) w.Text(b.banji);
-    }
-    return w.Take();
-}
-
-QByteArray CombinedBlock(const QList<jgzuheke>& courses) {
-    BlockWriter w;
-    for (const jgzuheke& c : courses) {
-        w.Text(c.id);
-        w.Int32(c.num);
-        w.Int32(static_cast<int32_t>(c.banji.size()));
-        for (const jgzuheke_banji& b : c.banji) w.Text(b.banji);
-        w.Int32(static_cast<int32_t>(c.kecheng.size()));
-        for (const jgzuheke_kecheng& m : c.kecheng) {
-            w.Text(m.teacher);
-            w.Text(m.subject);
-            w.Text(m.jiaoshi);
-            w.Text(m.jintie);
-            w.Int32(m.renshu);
-        }
-    }
+    for (const Course& c : courses) write(w, c);
     return w.Take();
 }
 
@@ -1120,9 +1070,15 @@ TEST(TableFillTest, RuzReaderTestsEachCourseAgainstThePeriodsOfThoseBeforeIt) {
 
         QByteArray file = BuildRuzFile(school, nullptr);
         if (older) ruztest::SetEntryField32(file, ruztest::EntryIndexOf(file, 57), 0, 20);
-        file = WithBlock(file, older ? 20 : 57, AlternateBlock(alternate, older), 40);
-        file = WithBlock(file, 21, MergedBlock(merged), 40);
-        file = WithBlock(file, 22, CombinedBlock(combined), 40);
+        const DanshuangkeBlockForm form =
+            older ? DanshuangkeBlockForm::kOlder : DanshuangkeBlockForm::kCurrent;
+        file = WithBlock(
+            file, older ? 20 : 57,
+            BlockOf(alternate,
+                    [&](BlockWriter& w, const jgdanshuangke& c) { WriteDanshuangkeRecord(w, form, c); }),
+            40);
+        file = WithBlock(file, 21, BlockOf(merged, &WriteHebankeRecord), 40);
+        file = WithBlock(file, 22, BlockOf(combined, &WriteZuhekeRecord), 40);
         CCourseDoc back;
         ASSERT_EQ(ReadRuzFileV15(back, file), QString());
 
