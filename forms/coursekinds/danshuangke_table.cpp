@@ -12,50 +12,21 @@ namespace quorvan {
 
 namespace {
 
-// Three-way comparisons of two elements, a minus b, in each array's order, and of an element with a
-// sought key, element minus key.
-int CompareIds(const jgDanshuangke_id& a, const jgDanshuangke_id& b) { return CompareOrdinal(a.id, b.id); }
-
+// Three-way comparisons of two elements, a minus b, in each array's order.
+int CompareIds(const jgDanshuangke_id& a, const jgDanshuangke_id& b) {
+    return CompareFields(a, b, &jgDanshuangke_id::id);
+}
 int CompareClassesById(const jgDanshuangKeB& a, const jgDanshuangKeB& b) {
-    if (int c = CompareOrdinal(a.id, b.id)) return c;
-    return CompareOrdinal(a.banji, b.banji);
+    return CompareFields(a, b, &jgDanshuangKeB::id, &jgDanshuangKeB::banji);
 }
-
 int CompareClassesByClass(const jgDanshuangKeB& a, const jgDanshuangKeB& b) {
-    if (int c = CompareOrdinal(a.banji, b.banji)) return c;
-    return CompareOrdinal(a.id, b.id);
+    return CompareFields(a, b, &jgDanshuangKeB::banji, &jgDanshuangKeB::id);
 }
-
 int CompareEntriesById(const jgDanshuangKeT& a, const jgDanshuangKeT& b) {
-    if (int c = CompareOrdinal(a.id, b.id)) return c;
-    if (int c = CompareOrdinal(a.subject, b.subject)) return c;
-    return CompareOrdinal(a.teacher, b.teacher);
+    return CompareFields(a, b, &jgDanshuangKeT::id, &jgDanshuangKeT::subject, &jgDanshuangKeT::teacher);
 }
-
 int CompareEntriesByTeacher(const jgDanshuangKeT& a, const jgDanshuangKeT& b) {
-    if (int c = CompareOrdinal(a.teacher, b.teacher)) return c;
-    if (int c = CompareOrdinal(a.subject, b.subject)) return c;
-    return CompareOrdinal(a.id, b.id);
-}
-
-auto IdCmp(const jgDanshuangke_id& key) {
-    return [key](const jgDanshuangke_id& e) { return CompareIds(e, key); };
-}
-
-auto ClassByIdCmp(const jgDanshuangKeB& key) {
-    return [key](const jgDanshuangKeB& e) { return CompareClassesById(e, key); };
-}
-
-auto ClassByClassCmp(const jgDanshuangKeB& key) {
-    return [key](const jgDanshuangKeB& e) { return CompareClassesByClass(e, key); };
-}
-
-auto EntryByIdCmp(const jgDanshuangKeT& key) {
-    return [key](const jgDanshuangKeT& e) { return CompareEntriesById(e, key); };
-}
-
-auto EntryByTeacherCmp(const jgDanshuangKeT& key) {
-    return [key](const jgDanshuangKeT& e) { return CompareEntriesByTeacher(e, key); };
+    return CompareFields(a, b, &jgDanshuangKeT::teacher, &jgDanshuangKeT::subject, &jgDanshuangKeT::id);
 }
 
 }  // namespace
@@ -69,17 +40,17 @@ void ResetDanshuangkeTable(DanshuangkeTable& t, int /*n*/) {
 }
 
 void InsertDanshuangkeId(DanshuangkeTable& t, const jgDanshuangke_id& record) {
-    InsertSorted(t.ids_, record, IdCmp(record), Tie::kBeforeEqual);
+    InsertSorted(t.ids_, record, Against(&CompareIds, record), Tie::kBeforeEqual);
 }
 
 void InsertDanshuangkeClass(DanshuangkeTable& t, const jgDanshuangKeB& pair) {
-    InsertSorted(t.classesById_, pair, ClassByIdCmp(pair), Tie::kBeforeEqual);
-    InsertSorted(t.classesByClass_, pair, ClassByClassCmp(pair), Tie::kBeforeEqual);
+    InsertSorted(t.classesById_, pair, Against(&CompareClassesById, pair), Tie::kBeforeEqual);
+    InsertSorted(t.classesByClass_, pair, Against(&CompareClassesByClass, pair), Tie::kBeforeEqual);
 }
 
 void InsertDanshuangkeEntry(DanshuangkeTable& t, const jgDanshuangKeT& entry) {
-    InsertSorted(t.entriesById_, entry, EntryByIdCmp(entry), Tie::kBeforeEqual);
-    InsertSorted(t.entriesByTeacher_, entry, EntryByTeacherCmp(entry), Tie::kBeforeEqual);
+    InsertSorted(t.entriesById_, entry, Against(&CompareEntriesById, entry), Tie::kBeforeEqual);
+    InsertSorted(t.entriesByTeacher_, entry, Against(&CompareEntriesByTeacher, entry), Tie::kBeforeEqual);
 }
 
 void AssignDanshuangkeTable(DanshuangkeTable& t, const QList<jgDanshuangke_id>& ids,

@@ -10,44 +10,18 @@ namespace quorvan {
 
 namespace {
 
-// Three-way comparisons of two elements, a minus b, in each array's order, and of an element with a
-// sought key, element minus key.
+// Three-way comparisons of two elements, a minus b, in each array's order.
 int CompareByTeacher(const jgHebankeT& a, const jgHebankeT& b) {
-    if (int c = CompareOrdinal(a.teacher, b.teacher)) return c;
-    if (int c = CompareOrdinal(a.subject, b.subject)) return c;
-    return CompareOrdinal(a.id, b.id);
+    return CompareFields(a, b, &jgHebankeT::teacher, &jgHebankeT::subject, &jgHebankeT::id);
 }
-
 int CompareById(const jgHebankeT& a, const jgHebankeT& b) {
-    if (int c = CompareOrdinal(a.id, b.id)) return c;
-    if (int c = CompareOrdinal(a.subject, b.subject)) return c;
-    return CompareOrdinal(a.teacher, b.teacher);
+    return CompareFields(a, b, &jgHebankeT::id, &jgHebankeT::subject, &jgHebankeT::teacher);
 }
-
 int ComparePairsByClass(const jgHebankeB& a, const jgHebankeB& b) {
-    if (int c = CompareOrdinal(a.banji, b.banji)) return c;
-    return CompareOrdinal(a.id, b.id);
+    return CompareFields(a, b, &jgHebankeB::banji, &jgHebankeB::id);
 }
-
 int ComparePairsById(const jgHebankeB& a, const jgHebankeB& b) {
-    if (int c = CompareOrdinal(a.id, b.id)) return c;
-    return CompareOrdinal(a.banji, b.banji);
-}
-
-auto ByTeacherCmp(const jgHebankeT& key) {
-    return [key](const jgHebankeT& e) { return CompareByTeacher(e, key); };
-}
-
-auto ByIdCmp(const jgHebankeT& key) {
-    return [key](const jgHebankeT& e) { return CompareById(e, key); };
-}
-
-auto PairByClassCmp(const jgHebankeB& key) {
-    return [key](const jgHebankeB& e) { return ComparePairsByClass(e, key); };
-}
-
-auto PairByIdCmp(const jgHebankeB& key) {
-    return [key](const jgHebankeB& e) { return ComparePairsById(e, key); };
+    return CompareFields(a, b, &jgHebankeB::id, &jgHebankeB::banji);
 }
 
 }  // namespace
@@ -60,14 +34,14 @@ void ResetHebankeTable(HebankeTable& t, int /*n*/) {
 }
 
 void InsertHebankeCourseRecord(HebankeTable& t, const jgHebankeT& record) {
-    InsertSorted(t.byTeacher_, record, ByTeacherCmp(record), Tie::kBeforeEqual);
-    InsertSorted(t.byId_, record, ByIdCmp(record), Tie::kBeforeEqual);
+    InsertSorted(t.byTeacher_, record, Against(&CompareByTeacher, record), Tie::kBeforeEqual);
+    InsertSorted(t.byId_, record, Against(&CompareById, record), Tie::kBeforeEqual);
 }
 
 void InsertHebankeClass(HebankeTable& t, const QString& id, const QString& banji) {
     const jgHebankeB pair{id, banji};
-    InsertSorted(t.pairsByClass_, pair, PairByClassCmp(pair), Tie::kBeforeEqual);
-    InsertSorted(t.pairsById_, pair, PairByIdCmp(pair), Tie::kBeforeEqual);
+    InsertSorted(t.pairsByClass_, pair, Against(&ComparePairsByClass, pair), Tie::kBeforeEqual);
+    InsertSorted(t.pairsById_, pair, Against(&ComparePairsById, pair), Tie::kBeforeEqual);
 }
 
 void AddHebankeCourse(HebankeTable& t, const jghebanke& course) {

@@ -11,22 +11,16 @@ namespace quorvan {
 
 namespace {
 
-// Three-way comparisons of an element with a sought key, element minus key, in each array's order.
-template <class T>
-auto PairCmp(QString T::*first, QString T::*second, const T& key) {
-    return [first, second, key](const T& e) {
-        if (int c = CompareOrdinal(e.*first, key.*first)) return c;
-        return CompareOrdinal(e.*second, key.*second);
-    };
-}
-
-// The two-element form of PairCmp: a minus b.
+// Three-way comparisons of two elements by two text fields, a minus b, and of an element with a sought
+// key, element minus key, in each array's order.
 template <class T>
 auto ComparePairs(QString T::*first, QString T::*second) {
-    return [first, second](const T& a, const T& b) {
-        if (int c = CompareOrdinal(a.*first, b.*first)) return c;
-        return CompareOrdinal(a.*second, b.*second);
-    };
+    return [first, second](const T& a, const T& b) { return CompareFields(a, b, first, second); };
+}
+
+template <class T>
+auto PairCmp(QString T::*first, QString T::*second, const T& key) {
+    return Against(ComparePairs(first, second), key);
 }
 
 // Whether an element of `list` with `field` equal to `key` carries the course id: the run of the key
