@@ -38,6 +38,14 @@ auto Against(Compare compare, const T& key) {
     return [compare, key](const T& e) { return compare(e, key); };
 }
 
+// The elements in the order that inserting them one by one, each before the elements of an equal key,
+// gives: one sort.
+template <class T, class Compare>
+QList<T> InsertedOrder(QList<T> list, Compare compare) {
+    SortAsInserted(list, compare, Tie::kBeforeEqual);
+    return list;
+}
+
 // The elements first..last of a run the range finders gave (none when first is -1).
 template <class T>
 QList<T> RunOf(const QList<T>& list, int first, int last) {

@@ -55,16 +55,11 @@ void InsertDanshuangkeEntry(DanshuangkeTable& t, const jgDanshuangKeT& entry) {
 
 void AssignDanshuangkeTable(DanshuangkeTable& t, const QList<jgDanshuangke_id>& ids,
                             const QList<jgDanshuangKeB>& classes, const QList<jgDanshuangKeT>& entries) {
-    t.ids_ = ids;
-    SortAsInserted(t.ids_, &CompareIds, Tie::kBeforeEqual);
-    t.classesById_ = classes;
-    SortAsInserted(t.classesById_, &CompareClassesById, Tie::kBeforeEqual);
-    t.classesByClass_ = classes;
-    SortAsInserted(t.classesByClass_, &CompareClassesByClass, Tie::kBeforeEqual);
-    t.entriesById_ = entries;
-    SortAsInserted(t.entriesById_, &CompareEntriesById, Tie::kBeforeEqual);
-    t.entriesByTeacher_ = entries;
-    SortAsInserted(t.entriesByTeacher_, &CompareEntriesByTeacher, Tie::kBeforeEqual);
+    t.ids_ = InsertedOrder(ids, &CompareIds);
+    t.classesById_ = InsertedOrder(classes, &CompareClassesById);
+    t.classesByClass_ = InsertedOrder(classes, &CompareClassesByClass);
+    t.entriesById_ = InsertedOrder(entries, &CompareEntriesById);
+    t.entriesByTeacher_ = InsertedOrder(entries, &CompareEntriesByTeacher);
 }
 
 void AssignDanshuangkeCourses(DanshuangkeTable& t, const QList<jgdanshuangke>& courses) {

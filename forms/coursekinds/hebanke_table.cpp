@@ -50,14 +50,10 @@ void AddHebankeCourse(HebankeTable& t, const jghebanke& course) {
 }
 
 void AssignHebankeTable(HebankeTable& t, const QList<jgHebankeT>& records, const QList<jgHebankeB>& pairs) {
-    t.byTeacher_ = records;
-    SortAsInserted(t.byTeacher_, &CompareByTeacher, Tie::kBeforeEqual);
-    t.byId_ = records;
-    SortAsInserted(t.byId_, &CompareById, Tie::kBeforeEqual);
-    t.pairsByClass_ = pairs;
-    SortAsInserted(t.pairsByClass_, &ComparePairsByClass, Tie::kBeforeEqual);
-    t.pairsById_ = pairs;
-    SortAsInserted(t.pairsById_, &ComparePairsById, Tie::kBeforeEqual);
+    t.byTeacher_ = InsertedOrder(records, &CompareByTeacher);
+    t.byId_ = InsertedOrder(records, &CompareById);
+    t.pairsByClass_ = InsertedOrder(pairs, &ComparePairsByClass);
+    t.pairsById_ = InsertedOrder(pairs, &ComparePairsById);
 }
 
 void AssignHebankeCourses(HebankeTable& t, const QList<jghebanke>& courses) {

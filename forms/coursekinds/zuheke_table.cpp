@@ -94,25 +94,16 @@ void AssignZuhekeCourses(ZuhekeTable& t, const QList<jgzuheke>& courses) {
             members.append(m);
         }
     }
-    t.ids_ = ids;
-    SortAsInserted(
-        t.ids_, [](const jgzuheke_id& a, const jgzuheke_id& b) { return CompareOrdinal(a.id, b.id); },
-        Tie::kBeforeEqual);
-    t.classesById_ = classes;
-    SortAsInserted(t.classesById_, ComparePairs(&jgzuheke_banji::id, &jgzuheke_banji::banji),
-                   Tie::kBeforeEqual);
-    t.classesByClass_ = classes;
-    SortAsInserted(t.classesByClass_, ComparePairs(&jgzuheke_banji::banji, &jgzuheke_banji::id),
-                   Tie::kBeforeEqual);
-    t.byId_ = members;
-    SortAsInserted(t.byId_, ComparePairs(&jgzuheke_kecheng::id, &jgzuheke_kecheng::subject),
-                   Tie::kBeforeEqual);
-    t.byTeacher_ = members;
-    SortAsInserted(t.byTeacher_, ComparePairs(&jgzuheke_kecheng::teacher, &jgzuheke_kecheng::subject),
-                   Tie::kBeforeEqual);
-    t.bySubject_ = std::move(members);
-    SortAsInserted(t.bySubject_, ComparePairs(&jgzuheke_kecheng::subject, &jgzuheke_kecheng::id),
-                   Tie::kBeforeEqual);
+    t.ids_ = InsertedOrder(ids, [](const jgzuheke_id& a, const jgzuheke_id& b) {
+        return CompareFields(a, b, &jgzuheke_id::id);
+    });
+    t.classesById_ = InsertedOrder(classes, ComparePairs(&jgzuheke_banji::id, &jgzuheke_banji::banji));
+    t.classesByClass_ = InsertedOrder(classes, ComparePairs(&jgzuheke_banji::banji, &jgzuheke_banji::id));
+    t.byId_ = InsertedOrder(members, ComparePairs(&jgzuheke_kecheng::id, &jgzuheke_kecheng::subject));
+    t.byTeacher_ =
+        InsertedOrder(members, ComparePairs(&jgzuheke_kecheng::teacher, &jgzuheke_kecheng::subject));
+    t.bySubject_ =
+        InsertedOrder(std::move(members), ComparePairs(&jgzuheke_kecheng::subject, &jgzuheke_kecheng::id));
 }
 
 bool RemoveZuhekeCourse(ZuhekeTable& t, const QString& id) {
