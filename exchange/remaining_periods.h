@@ -5,7 +5,7 @@
 // of them. The spreadsheet imports refuse, and the timetable file readers drop, a special course whose
 // smallest number of free periods over the (class, subject) pairs it touches is below its own periods.
 //
-// Everything here only reads; a course already in the tables counts its own periods as taken.
+// Nothing here changes the tables; a course already in the tables counts its own periods as taken.
 
 #include <QHash>
 #include <QString>
@@ -57,11 +57,12 @@ int HasPeriodsForHebanke(const PeriodTables& tables, const jghebanke& course);
 // as a reader takes course after course into its own list (filling the table once at the end): each
 // test then costs the course's own classes and subjects instead of a walk of the tables. Every answer
 // is what the function of the same name above gives over the tables with the courses taken since
-// added to them; the sums are 64-bit.
+// added to them; the sums are 64-bit. The teaching-hours table must outlive the counts.
 class AssignedPeriodCounts {
   public:
     explicit AssignedPeriodCounts(const PeriodTables& tables);
 
+    // CountAssignedPeriods.
     int64_t Assigned(const QString& banji, const QString& subject) const;
     // GetRemainingPeriods.
     int64_t Remaining(const QString& banji, const QString& subject) const;
