@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <algorithm>
@@ -330,6 +331,39 @@ void AddClassesAndTeachers(CCourseDoc& doc) {
     t.TeacherInfo.Assign(teachers);
 }
 
+// Two subjects of the school that merged classes may take, each with 1,000 weekly periods in every
+// class AddClassesAndTeachers adds: room for the 625 courses of one period each that 100,000 courses
+// of two classes give every class.
+QStringList CourseSubjects(const CCourseDoc& doc) {
+    QStringList subjects;
+    for (const jgSubjectInfo& s : doc.current.tables.SubjectInfo.ById()) {
+        if (s.type != 4 && subjects.size() < 2) subjects << s.id;
+    }
+    return subjects;
+}
+
+void AddClassesWithHours(CCourseDoc& doc) {
+    AddClassesAndTeachers(doc);
+    DocTables& t = doc.MutableCurrent().tables;
+    QList<jgGradeXuanke> hours = t.GradeXuanke.ByClass();
+    const QString grade = t.GradeInfo.GetAt(0).id;
+    for (int i = 0; i < kPairSide; ++i) {
+        for (const QString& subject : CourseSubjects(doc)) {
+            jgGradeXuanke h;
+            h.grade = grade + Numbered(u'C', i);
+            h.subject = subject;
+            h.num = 1000;
+            hours.append(h);
+        }
+    }
+    t.GradeXuanke.Assign(hours);
+}
+
+// Course `i` of a crafted course block: two neighbouring added classes, one period.
+QString CourseClass(const CCourseDoc& doc, int i) {
+    return doc.current.tables.GradeInfo.GetAt(0).id + Numbered(u'C', i % kPairSide);
+}
+
 // The records written in a shuffled order: Qt's lists grow at both ends, so only insertions in the
 // middle show the cost of placing each record as it is read.
 template <class R, class Write>
@@ -521,6 +555,71 @@ const std::vector<CraftedTable>& CraftedTables() {
              return WriteShuffled(sessions, w, &ChangciCodec::Write);
          },
          [](const CCourseDoc& doc) { return doc.current.tables.ChangciInfo.Count(); }},
+        {"alternate-week courses", 57, &AddClassesWithHours,
+         [](const CCourseDoc& doc, BlockWriter& w) {
+             const QStringList subjects = CourseSubjects(doc);
+             QList<jgdanshuangke> courses;
+             for (int i = 0; i < kManyRecords; ++i) {
+                 jgdanshuangke c;
+                 c.id = Numbered(u'D', i);
+                 c.num = 1;
+                 c.banji = {jgDanshuangKeB{c.id, CourseClass(doc, i)},
+                            jgDanshuangKeB{c.id, CourseClass(doc, i + 1)}};
+                 for (int side = 1; side <= 2; ++side) {
+                     jgDanshuangKeT e;
+                     e.ds = side;
+                     e.teacher = Numbered(u'T', (i + side) % kPairSide);
+                     e.subject = subjects[side - 1];
+                     c.kecheng.append(e);
+                 }
+                 courses.append(c);
+             }
+             return WriteShuffled(courses, w, [](BlockWriter& w, const jgdanshuangke& c) {
+                 WriteDanshuangkeRecord(w, DanshuangkeBlockForm::kCurrent, c);
+             });
+         },
+         [](const CCourseDoc& doc) { return static_cast<int>(doc.current.tables.DanshuangKe.Ids().size()); }},
+        {"merged-class courses", 21, &AddClassesWithHours,
+         [](const CCourseDoc& doc, BlockWriter& w) {
+             const QStringList subjects = CourseSubjects(doc);
+             QList<jghebanke> courses;
+             for (int i = 0; i < kManyRecords; ++i) {
+                 jghebanke c;
+                 c.course.id = Numbered(u'H', i);
+                 c.course.teacher = Numbered(u'T', i % kPairSide);
+                 c.course.subject = subjects[i % 2];
+                 c.course.num = 1;
+                 c.course.banjishu = 2;
+                 c.banji = {jgHebankeB{c.course.id, CourseClass(doc, i)},
+                            jgHebankeB{c.course.id, CourseClass(doc, i + 1)}};
+                 courses.append(c);
+             }
+             return WriteShuffled(courses, w, &WriteHebankeRecord);
+         },
+         [](const CCourseDoc& doc) {
+             return static_cast<int>(doc.current.tables.Hebanke.CoursesById().size());
+         }},
+        {"combined courses", 22, &AddClassesWithHours,
+         [](const CCourseDoc& doc, BlockWriter& w) {
+             const QStringList subjects = CourseSubjects(doc);
+             QList<jgzuheke> courses;
+             for (int i = 0; i < kManyRecords; ++i) {
+                 jgzuheke c;
+                 c.id = Numbered(u'Z', i);
+                 c.num = 1;
+                 c.banji = {jgzuheke_banji{CourseClass(doc, i), c.id},
+                            jgzuheke_banji{CourseClass(doc, i + 1), c.id}};
+                 for (int m = 0; m < 2; ++m) {
+                     jgzuheke_kecheng member;
+                     member.teacher = Numbered(u'T', (i + m) % kPairSide);
+                     member.subject = subjects[m];
+                     c.kecheng.append(member);
+                 }
+                 courses.append(c);
+             }
+             return WriteShuffled(courses, w, &WriteZuhekeRecord);
+         },
+         [](const CCourseDoc& doc) { return static_cast<int>(doc.current.tables.zuheke.Ids().size()); }},
     };
     return tables;
 }

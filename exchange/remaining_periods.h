@@ -5,9 +5,12 @@
 // of them. The spreadsheet imports refuse, and the timetable file readers drop, a special course whose
 // smallest number of free periods over the (class, subject) pairs it touches is below its own periods.
 //
-// Everything here only reads; a course already in the tables counts its own periods as taken.
+// Nothing here changes the tables; a course already in the tables counts its own periods as taken.
 
+#include <QHash>
 #include <QString>
+#include <cstdint>
+#include <utility>
 
 #include "forms/coursekinds/hebanke_table.h"
 #include "model/records.h"
@@ -49,5 +52,38 @@ int HasPeriodsForZuheke(const PeriodTables& tables, const jgzuheke& course);
 // The smallest free-period count of the course's subject over all its classes, without an early stop;
 // a class without a teaching-hours record for the subject counts 0. 0 for a course without classes.
 int HasPeriodsForHebanke(const PeriodTables& tables, const jghebanke& course);
+
+// The periods given out per class and subject, counted once from the tables and then kept up to date
+// as a reader takes course after course into its own list (filling the table once at the end): each
+// test then costs the course's own classes and subjects instead of a walk of the tables. Every answer
+// is what the function of the same name above gives over the tables with the courses taken since
+// added to them; the sums are 64-bit. The teaching-hours table must outlive the counts.
+class AssignedPeriodCounts {
+  public:
+    explicit AssignedPeriodCounts(const PeriodTables& tables);
+
+    // CountAssignedPeriods.
+    int64_t Assigned(const QString& banji, const QString& subject) const;
+    // GetRemainingPeriods.
+    int64_t Remaining(const QString& banji, const QString& subject) const;
+    // The free periods a merged-class course finds in a class: 0 without a teaching-hours record.
+    int64_t RemainingOfPlan(const QString& banji, const QString& subject) const;
+
+    // A course or an assignment now given out, as its table would count it once added.
+    void TakeAssignment(const jgTeacherXuanke& assignment);
+    void TakeHebanke(const jghebanke& course);
+    void TakeDanshuangke(const jgdanshuangke& course);
+    void TakeZuheke(const jgzuheke& course);
+
+  private:
+    void Add(const QString& banji, const QString& subject, int64_t periods);
+
+    const GradeXuankeTable& hours_;
+    QHash<std::pair<QString, QString>, int64_t> assigned_;
+};
+
+int64_t HasPeriodsForDanshuangke(const AssignedPeriodCounts& counts, const jgdanshuangke& course);
+int64_t HasPeriodsForZuheke(const AssignedPeriodCounts& counts, const jgzuheke& course);
+int64_t HasPeriodsForHebanke(const AssignedPeriodCounts& counts, const jghebanke& course);
 
 }  // namespace quorvan

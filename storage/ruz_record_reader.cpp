@@ -2,7 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
-#include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -51,6 +51,7 @@ bool EachRecordSortedOnce(const BlockSource& src, int minBytes, Read read, Clear
 // The ids taken so far from a block whose table keeps the first record of an id.
 class FirstIds {
   public:
+    bool Has(const QString& id) const { return held_.contains(id); }
     // True the first time an id is offered.
     bool Take(const QString& id) {
         if (held_.contains(id)) return false;
@@ -60,6 +61,15 @@ class FirstIds {
 
   private:
     QSet<QString> held_;
+};
+
+// What the records of a teaching block taken so far hold: their periods on top of those the tables
+// give out, and their ids.
+struct TakenCourses {
+    explicit TakenCourses(const PeriodTables& tables) : periods(tables) {}
+
+    AssignedPeriodCounts periods;
+    FirstIds ids;
 };
 
 // Weekly periods of a teaching record beyond any week (7 days of 4 parts of 9 periods, twice over for
@@ -136,22 +146,22 @@ bool DanshuangEntryFits(const Refs& refs, const jgDanshuangKeT& entry) {
 }
 
 // The id is new, and the classes have the course's periods free.
-bool DanshuangSlotFree(const Refs& refs, const jgdanshuangke& course) {
-    return HasPeriodsForDanshuangke(refs.Periods(), course) >= course.num && !course.id.isEmpty() &&
-           FindCombinedCourse(refs.t.DanshuangKe, course.id) < 0;
+bool DanshuangSlotFree(const TakenCourses& taken, const jgdanshuangke& course) {
+    return HasPeriodsForDanshuangke(taken.periods, course) >= course.num && !course.id.isEmpty() &&
+           !taken.ids.Has(course.id);
 }
 
 // Block 57: every class and entry fits, at least two entries, and the course is valid.
-bool DanshuangkeFits(const Refs& refs, const jgdanshuangke& course) {
+bool DanshuangkeFits(const Refs& refs, const TakenCourses& taken, const jgdanshuangke& course) {
     return AllClassesExist(refs, course.banji) &&
            std::all_of(course.kecheng.begin(), course.kecheng.end(),
                        [&](const jgDanshuangKeT& e) { return DanshuangEntryFits(refs, e); }) &&
-           course.kecheng.size() >= 2 && course.IsValid() && DanshuangSlotFree(refs, course);
+           course.kecheng.size() >= 2 && course.IsValid() && DanshuangSlotFree(taken, course);
 }
 
 // Block 20: every class fits and exactly two entries do, one per week side, not of the same subject
 // in the same room kind. The entries that do not fit are left out of the course.
-bool OlderDanshuangkeFits(const Refs& refs, jgdanshuangke& course) {
+bool OlderDanshuangkeFits(const Refs& refs, const TakenCourses& taken, jgdanshuangke& course) {
     if (!AllClassesExist(refs, course.banji)) return false;
     QList<jgDanshuangKeT> kept;
     for (const jgDanshuangKeT& e : course.kecheng) {
@@ -160,28 +170,26 @@ bool OlderDanshuangkeFits(const Refs& refs, jgdanshuangke& course) {
     course.kecheng = kept;
     if (kept.size() != 2 || kept[0].ds == kept[1].ds) return false;
     if (kept[0].subject == kept[1].subject && kept[0].jiaoshi == kept[1].jiaoshi) return false;
-    return DanshuangSlotFree(refs, course);
+    return DanshuangSlotFree(taken, course);
 }
 
-bool HebankeFits(const Refs& refs, jghebanke& course) {
+bool HebankeFits(const Refs& refs, const TakenCourses& taken, jghebanke& course) {
     jgHebankeT& head = course.course;
     if (!refs.RoomKind(head.jiaoshi)) head.jiaoshi.clear();
     if (!refs.TeacherOrNone(head.teacher) || !refs.Subject(head.subject)) return false;
     if (refs.t.SubjectInfo.GetById(head.subject).type == 4) return false;
     return AllClassesExist(refs, course.banji) && course.banji.size() >= 2 &&
-           HasPeriodsForHebanke(refs.Periods(), course) >= head.num &&
-           FindHebankeIndex(refs.t.Hebanke, head.id) < 0;
+           HasPeriodsForHebanke(taken.periods, course) >= head.num && !taken.ids.Has(head.id);
 }
 
-bool ZuhekeFits(const Refs& refs, jgzuheke& course) {
+bool ZuhekeFits(const Refs& refs, const TakenCourses& taken, jgzuheke& course) {
     bool membersFit = true;
     for (jgzuheke_kecheng& member : course.kecheng) {
         if (!refs.RoomKind(member.jiaoshi)) member.jiaoshi.clear();
         if (!refs.TeacherOrNone(member.teacher) || !refs.Subject(member.subject)) membersFit = false;
     }
     return membersFit && AllClassesExist(refs, course.banji) && course.kecheng.size() >= 2 &&
-           HasPeriodsForZuheke(refs.Periods(), course) >= course.num &&
-           !ZuhekeIdExists(refs.t.zuheke, course);
+           HasPeriodsForZuheke(taken.periods, course) >= course.num && !taken.ids.Has(course.id);
 }
 
 bool ReadTimeslice(BlockReader& r, Timeslice& ts) { return r.Ts(ts); }
@@ -307,14 +315,16 @@ bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, 
                 },
                 [&](QList<jgGradeXuanke> hours) { t.GradeXuanke.Assign(hours); });
         case 19: {
-            // The assignments taken so far: their triples, and their periods per class and subject,
-            // which the remaining periods (counted over the emptied table) do not see yet.
+            // The assignments taken so far: their triples, and the periods given out with theirs.
             std::set<std::tuple<QString, QString, QString>> triples;
-            std::map<std::pair<QString, QString>, int64_t> assigned;
+            std::optional<AssignedPeriodCounts> periods;
             return EachRecordSortedOnce<jgTeacherXuanke>(
                 src, TeacherXuankeCodec::MinBytes(),
                 WithPlausiblePeriods(&TeacherXuankeCodec::Read, &jgTeacherXuanke::num),
-                [&] { t.TeacherXuanke.Reset(); },
+                [&] {
+                    t.TeacherXuanke.Reset();
+                    periods.emplace(refs.Periods());
+                },
                 [&](const jgTeacherXuanke& r) {
                     if (!refs.Class(r.banji) || !refs.Subject(r.subject) || !refs.Teacher(r.teacher) ||
                         !HasGradeXuanke(t.GradeXuanke, r.banji, r.subject) ||
@@ -322,50 +332,79 @@ bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, 
                         t.SubjectInfo.GetById(r.subject).type == 4) {
                         return false;
                     }
-                    int64_t& taken = assigned[{r.banji, r.subject}];
-                    if (GetRemainingPeriods(refs.Periods(), r.banji, r.subject) - taken < r.num) return false;
-                    taken += r.num;
+                    if (periods->Remaining(r.banji, r.subject) < r.num) return false;
+                    periods->TakeAssignment(r);
                     triples.insert({r.teacher, r.banji, r.subject});
                     return true;
                 },
                 [&](QList<jgTeacherXuanke> assignments) { t.TeacherXuanke.Assign(assignments); });
         }
+        // The courses of a kind are tested in the order of the file, each against the periods the tables
+        // and the courses taken before it give out, and fill their table at once.
         case 20:
         case 57: {
             const DanshuangkeBlockForm form =
                 code == 57 ? DanshuangkeBlockForm::kCurrent : DanshuangkeBlockForm::kOlder;
-            return EachRecord<jgdanshuangke>(
+            std::optional<TakenCourses> taken;
+            return EachRecordSortedOnce<jgdanshuangke>(
                 src, DanshuangkeRecordMinBytes(form),
                 [form](BlockReader& r, jgdanshuangke& course) {
                     return ReadDanshuangkeRecord(r, form, course) && PlausiblePeriods(course.num);
                 },
-                [&] { ResetDanshuangkeTable(t.DanshuangKe, 0); },
-                [&](jgdanshuangke course) {
-                    const bool fits =
-                        code == 57 ? DanshuangkeFits(refs, course) : OlderDanshuangkeFits(refs, course);
-                    if (fits) AddDanshuangkeCourse(t.DanshuangKe, course);
+                [&] {
+                    ResetDanshuangkeTable(t.DanshuangKe, 0);
+                    taken.emplace(refs.Periods());
+                },
+                [&](jgdanshuangke& course) {
+                    const bool fits = code == 57 ? DanshuangkeFits(refs, *taken, course)
+                                                 : OlderDanshuangkeFits(refs, *taken, course);
+                    if (!fits) return false;
+                    taken->ids.Take(course.id);
+                    taken->periods.TakeDanshuangke(course);
+                    return true;
+                },
+                [&](const QList<jgdanshuangke>& courses) {
+                    AssignDanshuangkeCourses(t.DanshuangKe, courses);
                 });
         }
-        case 21:
-            return EachRecord<jghebanke>(
+        case 21: {
+            std::optional<TakenCourses> taken;
+            return EachRecordSortedOnce<jghebanke>(
                 src, kHebankeRecordMinBytes,
                 [](BlockReader& r, jghebanke& course) {
                     return ReadHebankeRecord(r, course) && PlausiblePeriods(course.course.num);
                 },
-                [&] { ResetHebankeTable(t.Hebanke, 0); },
-                [&](jghebanke course) {
-                    if (HebankeFits(refs, course)) AddHebankeCourse(t.Hebanke, course);
-                });
-        case 22:
-            return EachRecord<jgzuheke>(
+                [&] {
+                    ResetHebankeTable(t.Hebanke, 0);
+                    taken.emplace(refs.Periods());
+                },
+                [&](jghebanke& course) {
+                    if (!HebankeFits(refs, *taken, course)) return false;
+                    taken->ids.Take(course.course.id);
+                    taken->periods.TakeHebanke(course);
+                    return true;
+                },
+                [&](const QList<jghebanke>& courses) { AssignHebankeCourses(t.Hebanke, courses); });
+        }
+        case 22: {
+            std::optional<TakenCourses> taken;
+            return EachRecordSortedOnce<jgzuheke>(
                 src, kZuhekeRecordMinBytes,
                 [](BlockReader& r, jgzuheke& course) {
                     return ReadZuhekeRecord(r, course) && PlausiblePeriods(course.num);
                 },
-                [&] { ResetZuhekeTable(t.zuheke, 0); },
-                [&](jgzuheke course) {
-                    if (ZuhekeFits(refs, course)) AddZuhekeCourse(t.zuheke, course);
-                });
+                [&] {
+                    ResetZuhekeTable(t.zuheke, 0);
+                    taken.emplace(refs.Periods());
+                },
+                [&](jgzuheke& course) {
+                    if (!ZuhekeFits(refs, *taken, course)) return false;
+                    taken->ids.Take(course.id);
+                    taken->periods.TakeZuheke(course);
+                    return true;
+                },
+                [&](const QList<jgzuheke>& courses) { AssignZuhekeCourses(t.zuheke, courses); });
+        }
         case 23:
             return EachRecordSortedOnce<jgBanzhuren>(
                 src, BanzhurenSet::kMinBlockBytes, &BanzhurenSet::ReadRecord, [&] { t.Banzhuren.Clear(); },

@@ -2,12 +2,12 @@
 
 #include <QSet>
 #include <algorithm>
-#include <map>
 #include <set>
 #include <tuple>
 #include <utility>
 
 #include "document/course_doc.h"
+#include "exchange/remaining_periods.h"
 #include "storage/xml_elements.h"
 
 namespace quorvan::xml {
@@ -489,27 +489,27 @@ class BaseReader {
         saved_.GradeXuanke = cur_.GradeXuanke;
     }
 
-    // Periods of the class and subject not yet given out by what was read so far.
-    int RemainingPeriods(const QString& banji, const QString& subject) const {
-        return cur_.GradeXuanke.Get(banji, subject).num - doc_.CountAssignedPeriods(banji, subject);
+    // The periods given out by what was read so far, kept up to date by the reader of a table, which
+    // fills the table after its last record.
+    AssignedPeriodCounts PeriodsGivenOut() const {
+        return AssignedPeriodCounts(
+            PeriodTables{cur_.GradeXuanke, cur_.TeacherXuanke, cur_.Hebanke, cur_.DanshuangKe, cur_.zuheke});
     }
 
     void ReadAssignments() {
-        // The assignments taken so far: their triples, and their periods per class and subject, which
-        // the remaining periods (counted over the table, filled after the last) do not see yet.
+        // The assignments taken so far: their triples, and their periods.
         QList<jgTeacherXuanke> taken;
         std::set<std::tuple<QString, QString, QString>> triples;
-        std::map<std::pair<QString, QString>, int64_t> assigned;
+        AssignedPeriodCounts periods = PeriodsGivenOut();
         ForEachRecord(tables_.Find("TeacherXuanke"), [&](pugi::xml_node node) {
             jgTeacherXuanke a;
             ReadFields<jgTeacherXuanke>(node, a, kAssignmentFields);
             CheckJintie(a.jintie);
             if (!HasClass(a.banji) || !HasSubject(a.subject) || !HasTeacher(a.teacher)) return;
             if (!cur_.GradeXuanke.Has(a.banji, a.subject)) return;
-            int64_t& given = assigned[{a.banji, a.subject}];
-            if (a.num < 1 || a.num > RemainingPeriods(a.banji, a.subject) - given) return;
+            if (a.num < 1 || a.num > periods.Remaining(a.banji, a.subject)) return;
             if (!triples.insert({a.teacher, a.banji, a.subject}).second) return;
-            given += a.num;
+            periods.TakeAssignment(a);
             taken.append(a);
         });
         cur_.TeacherXuanke.Assign(taken);
@@ -517,6 +517,8 @@ class BaseReader {
     }
 
     void ReadCombinedCourses() {
+        QList<jgzuheke> taken;
+        QSet<QString> ids;
         ForEachRecord(tables_.Find("zuheke"), [&](pugi::xml_node node) {
             jgzuheke course;
             ReadFields<jgzuheke>(node, course, kCombinedFields, [&](pugi::xml_node part) {
@@ -524,14 +526,16 @@ class BaseReader {
                 if (NameIs(part, "kecheng")) ReadCombinedMembers(part, course);
             });
             if (course.kecheng.size() < 2 || course.banji.isEmpty() || course.id.isEmpty()) return;
-            if (FindCombinedCourse(cur_.zuheke, course.id) >= 0 || course.num < 1) return;
+            if (ids.contains(course.id) || course.num < 1) return;
+            ids.insert(course.id);
             for (jgzuheke_banji& c : course.banji) c.id = course.id;
             for (jgzuheke_kecheng& m : course.kecheng) m.id = course.id;
             // The table files each member before the members of an equal key, so they are handed over
             // last first: the course then lists them in the order of the file, as it was saved.
             std::reverse(course.kecheng.begin(), course.kecheng.end());
-            AddZuhekeCourse(cur_.zuheke, course);
+            taken.append(course);
         });
+        AssignZuhekeCourses(cur_.zuheke, taken);
         saved_.zuheke = cur_.zuheke;
     }
 
@@ -557,6 +561,9 @@ class BaseReader {
     }
 
     void ReadMergedCourses() {
+        QList<jghebanke> taken;
+        QSet<QString> ids;
+        AssignedPeriodCounts periods = PeriodsGivenOut();
         ForEachRecord(tables_.Find("Hebanke"), [&](pugi::xml_node node) {
             jgHebankeT course;
             QList<QString> classes;
@@ -568,7 +575,7 @@ class BaseReader {
                     const QString banji = ReadText(c);
                     if (classes.contains(banji) || !cur_.GradeXuanke.Has(banji, course.subject)) continue;
                     if (!HasClass(banji)) continue;
-                    if (RemainingPeriods(banji, course.subject) >= course.num) classes.append(banji);
+                    if (periods.Remaining(banji, course.subject) >= course.num) classes.append(banji);
                 }
             });
             CheckJintie(course.jintie);
@@ -576,15 +583,19 @@ class BaseReader {
                 !HasRoomKindOrNone(course.jiaoshi)) {
                 return;
             }
-            if (classes.size() < 2 || FindHebankeIndex(cur_.Hebanke, course.id) >= 0 || course.num < 1)
-                return;
-            InsertHebankeCourseRecord(cur_.Hebanke, course);
-            for (const QString& banji : classes) InsertHebankeClass(cur_.Hebanke, course.id, banji);
+            if (classes.size() < 2 || ids.contains(course.id) || course.num < 1) return;
+            ids.insert(course.id);
+            jghebanke merged{course, {}};
+            for (const QString& banji : classes) merged.banji.append(jgHebankeB{course.id, banji});
+            periods.TakeHebanke(merged);
+            taken.append(merged);
         });
+        AssignHebankeCourses(cur_.Hebanke, taken);
         saved_.Hebanke = cur_.Hebanke;
     }
 
     void ReadAlternateCourses() {
+        QList<jgdanshuangke> read;
         ForEachRecord(tables_.Find("DanshuangKe"), [&](pugi::xml_node node) {
             jgdanshuangke course;
             QString banji;
@@ -593,8 +604,9 @@ class BaseReader {
                 if (NameIs(part, "child")) ReadAlternateEntry(part, banji, course);
             });
             course.banji.append(jgDanshuangKeB{course.id, banji});
-            AddDanshuangkeCourse(cur_.DanshuangKe, course);  // keeps a course of the same id
+            read.append(course);
         });
+        AssignDanshuangkeCourses(cur_.DanshuangKe, read);  // keeps the first course of an id
         saved_.DanshuangKe = cur_.DanshuangKe;
     }
 

@@ -23,6 +23,35 @@ auto ByField(QString T::*field, const QString& key) {
     return [field, key](const T& e) { return CompareOrdinal(e.*field, key); };
 }
 
+// Three-way comparison of two elements by text fields in turn, a minus b: the first field that differs
+// decides.
+template <class T, class... Fields>
+int CompareFields(const T& a, const T& b, Fields... fields) {
+    int c = 0;
+    ((c = c != 0 ? c : CompareOrdinal(a.*fields, b.*fields)), ...);
+    return c;
+}
+
+// The comparison of an element with a sought key, element minus key, from a comparison of two elements.
+template <class T, class Compare>
+auto Against(Compare compare, const T& key) {
+    return [compare, key](const T& e) { return compare(e, key); };
+}
+
+// The elements in the order that inserting them one by one, each before the elements of an equal key,
+// gives: one sort.
+template <class T, class Compare>
+QList<T> InsertedOrder(QList<T> list, Compare compare) {
+    SortAsInserted(list, compare, Tie::kBeforeEqual);
+    return list;
+}
+
+// The elements first..last of a run the range finders gave (none when first is -1).
+template <class T>
+QList<T> RunOf(const QList<T>& list, int first, int last) {
+    return first < 0 ? QList<T>() : list.mid(first, last - first + 1);
+}
+
 // The element at `index`, or a default record outside the array.
 template <class T>
 T At(const QList<T>& list, int index) {

@@ -1,5 +1,7 @@
 #include "forms/coursekinds/danshuangke_table.h"
 
+#include <QSet>
+
 #include "forms/coursekinds/course_id_search.h"
 #include "model/block_io.h"
 #include "model/run_walk.h"
@@ -10,62 +12,21 @@ namespace quorvan {
 
 namespace {
 
-
-// Three-way comparisons of an element with a sought key, element minus key, in each array's order.
-auto IdCmp(const jgDanshuangke_id& key) {
-    return [key](const jgDanshuangke_id& e) { return CompareOrdinal(e.id, key.id); };
+// Three-way comparisons of two elements, a minus b, in each array's order.
+int CompareIds(const jgDanshuangke_id& a, const jgDanshuangke_id& b) {
+    return CompareFields(a, b, &jgDanshuangke_id::id);
 }
-
-auto ClassByIdCmp(const jgDanshuangKeB& key) {
-    return [key](const jgDanshuangKeB& e) {
-        if (int c = CompareOrdinal(e.id, key.id)) return c;
-        return CompareOrdinal(e.banji, key.banji);
-    };
+int CompareClassesById(const jgDanshuangKeB& a, const jgDanshuangKeB& b) {
+    return CompareFields(a, b, &jgDanshuangKeB::id, &jgDanshuangKeB::banji);
 }
-
-auto ClassByClassCmp(const jgDanshuangKeB& key) {
-    return [key](const jgDanshuangKeB& e) {
-        if (int c = CompareOrdinal(e.banji, key.banji)) return c;
-        return CompareOrdinal(e.id, key.id);
-    };
+int CompareClassesByClass(const jgDanshuangKeB& a, const jgDanshuangKeB& b) {
+    return CompareFields(a, b, &jgDanshuangKeB::banji, &jgDanshuangKeB::id);
 }
-
-auto EntryByIdCmp(const jgDanshuangKeT& key) {
-    return [key](const jgDanshuangKeT& e) {
-        if (int c = CompareOrdinal(e.id, key.id)) return c;
-        if (int c = CompareOrdinal(e.subject, key.subject)) return c;
-        return CompareOrdinal(e.teacher, key.teacher);
-    };
+int CompareEntriesById(const jgDanshuangKeT& a, const jgDanshuangKeT& b) {
+    return CompareFields(a, b, &jgDanshuangKeT::id, &jgDanshuangKeT::subject, &jgDanshuangKeT::teacher);
 }
-
-auto EntryByTeacherCmp(const jgDanshuangKeT& key) {
-    return [key](const jgDanshuangKeT& e) {
-        if (int c = CompareOrdinal(e.teacher, key.teacher)) return c;
-        if (int c = CompareOrdinal(e.subject, key.subject)) return c;
-        return CompareOrdinal(e.id, key.id);
-    };
-}
-
-// The first-key comparisons the range finders use.
-// Writes the course with the id record `record`, its classes `classes[cf..cl]` and its entries
-// `entries[ef..el]` (empty runs when the first index is -1).
-void WriteCourse(BlockWriter& w, const jgDanshuangke_id& record, const QList<jgDanshuangKeB>& classes, int cf,
-                 int cl, const QList<jgDanshuangKeT>& entries, int ef, int el) {
-    w.Text(record.id);
-    w.Int32(record.num);
-    w.Int32(cf < 0 ? 0 : cl - cf + 1);
-    for (int i = cf; cf >= 0 && i <= cl; ++i) w.Text(classes[i].banji);
-    w.Int32(ef < 0 ? 0 : el - ef + 1);
-    for (int i = ef; ef >= 0 && i <= el; ++i) {
-        const jgDanshuangKeT& e = entries[i];
-        w.Text(e.teacher);
-        w.Text(e.subject);
-        w.Text(e.jintie);
-        w.Text(e.jiaoshi);
-        w.Int32(e.ds);
-        w.Int32(e.renshu);
-        w.Int32(e.reserved);
-    }
+int CompareEntriesByTeacher(const jgDanshuangKeT& a, const jgDanshuangKeT& b) {
+    return CompareFields(a, b, &jgDanshuangKeT::teacher, &jgDanshuangKeT::subject, &jgDanshuangKeT::id);
 }
 
 }  // namespace
@@ -79,17 +40,44 @@ void ResetDanshuangkeTable(DanshuangkeTable& t, int /*n*/) {
 }
 
 void InsertDanshuangkeId(DanshuangkeTable& t, const jgDanshuangke_id& record) {
-    InsertSorted(t.ids_, record, IdCmp(record), Tie::kBeforeEqual);
+    InsertSorted(t.ids_, record, Against(&CompareIds, record), Tie::kBeforeEqual);
 }
 
 void InsertDanshuangkeClass(DanshuangkeTable& t, const jgDanshuangKeB& pair) {
-    InsertSorted(t.classesById_, pair, ClassByIdCmp(pair), Tie::kBeforeEqual);
-    InsertSorted(t.classesByClass_, pair, ClassByClassCmp(pair), Tie::kBeforeEqual);
+    InsertSorted(t.classesById_, pair, Against(&CompareClassesById, pair), Tie::kBeforeEqual);
+    InsertSorted(t.classesByClass_, pair, Against(&CompareClassesByClass, pair), Tie::kBeforeEqual);
 }
 
 void InsertDanshuangkeEntry(DanshuangkeTable& t, const jgDanshuangKeT& entry) {
-    InsertSorted(t.entriesById_, entry, EntryByIdCmp(entry), Tie::kBeforeEqual);
-    InsertSorted(t.entriesByTeacher_, entry, EntryByTeacherCmp(entry), Tie::kBeforeEqual);
+    InsertSorted(t.entriesById_, entry, Against(&CompareEntriesById, entry), Tie::kBeforeEqual);
+    InsertSorted(t.entriesByTeacher_, entry, Against(&CompareEntriesByTeacher, entry), Tie::kBeforeEqual);
+}
+
+void AssignDanshuangkeTable(DanshuangkeTable& t, const QList<jgDanshuangke_id>& ids,
+                            const QList<jgDanshuangKeB>& classes, const QList<jgDanshuangKeT>& entries) {
+    t.ids_ = InsertedOrder(ids, &CompareIds);
+    t.classesById_ = InsertedOrder(classes, &CompareClassesById);
+    t.classesByClass_ = InsertedOrder(classes, &CompareClassesByClass);
+    t.entriesById_ = InsertedOrder(entries, &CompareEntriesById);
+    t.entriesByTeacher_ = InsertedOrder(entries, &CompareEntriesByTeacher);
+}
+
+void AssignDanshuangkeCourses(DanshuangkeTable& t, const QList<jgdanshuangke>& courses) {
+    QSet<QString> held;
+    QList<jgDanshuangke_id> ids;
+    QList<jgDanshuangKeB> classes;
+    QList<jgDanshuangKeT> entries;
+    for (const jgdanshuangke& course : courses) {
+        if (course.id.isEmpty() || held.contains(course.id)) continue;
+        held.insert(course.id);
+        ids.append(jgDanshuangke_id{course.num, course.id});
+        for (const jgDanshuangKeB& b : course.banji) classes.append(jgDanshuangKeB{course.id, b.banji});
+        for (jgDanshuangKeT e : course.kecheng) {
+            e.id = course.id;
+            entries.append(e);
+        }
+    }
+    AssignDanshuangkeTable(t, ids, classes, entries);
 }
 
 int AddDanshuangkeCourse(DanshuangkeTable& t, const jgdanshuangke& course) {
@@ -188,9 +176,14 @@ int GetDanshuangkeEntryNum(const DanshuangkeTable& t, const QString& id, const Q
 int WriteDanshuangkeStream(const DanshuangkeTable& t, QByteArray& out, int& count) {
     BlockWriter w;
     for (const jgDanshuangke_id& record : t.ids_) {
-        WriteCourse(w, record, t.classesById_, FindDanshuangkeClassByIdFirst(t, record.id),
-                    FindDanshuangkeClassByIdLast(t, record.id), t.entriesById_,
-                    FindDanshuangkeEntryFirst(t, record.id), FindDanshuangkeEntryLast(t, record.id));
+        jgdanshuangke course;
+        course.num = record.num;
+        course.id = record.id;
+        course.banji = RunOf(t.classesById_, FindDanshuangkeClassByIdFirst(t, record.id),
+                             FindDanshuangkeClassByIdLast(t, record.id));
+        course.kecheng = RunOf(t.entriesById_, FindDanshuangkeEntryFirst(t, record.id),
+                               FindDanshuangkeEntryLast(t, record.id));
+        WriteDanshuangkeRecord(w, DanshuangkeBlockForm::kCurrent, course);
     }
     count = static_cast<int>(t.ids_.size());
     out = w.Take();
@@ -198,18 +191,27 @@ int WriteDanshuangkeStream(const DanshuangkeTable& t, QByteArray& out, int& coun
 }
 
 bool ReadDanshuangkeStream(const BlockSource& block, DanshuangkeTable& t) {
-    return ReadBlockWith<jgdanshuangke>(
+    return ReadBlockSortedOnce<jgdanshuangke>(
         block, DanshuangkeRecordMinBytes(DanshuangkeBlockForm::kOldest),
         [](BlockReader& r, jgdanshuangke& c) {
             return ReadDanshuangkeRecord(r, DanshuangkeBlockForm::kOldest, c);
         },
-        [&](int n) { ResetDanshuangkeTable(t, n); },
-        [&](jgdanshuangke c) {
+        [&](const QList<jgdanshuangke>& courses) {
             // A course id met again adds its class and entries to the course already read; the id
             // record stays single so that every course id names one course.
-            for (const jgDanshuangKeB& b : c.banji) InsertDanshuangkeClass(t, b);
-            if (FindCombinedCourse(t.ids_, c.id) < 0) InsertDanshuangkeId(t, jgDanshuangke_id{c.num, c.id});
-            for (const jgDanshuangKeT& e : c.kecheng) InsertDanshuangkeEntry(t, e);
+            QSet<QString> held;
+            QList<jgDanshuangke_id> ids;
+            QList<jgDanshuangKeB> classes;
+            QList<jgDanshuangKeT> entries;
+            for (const jgdanshuangke& c : courses) {
+                classes.append(c.banji);
+                if (!held.contains(c.id)) {
+                    held.insert(c.id);
+                    ids.append(jgDanshuangke_id{c.num, c.id});
+                }
+                entries.append(c.kecheng);
+            }
+            AssignDanshuangkeTable(t, ids, classes, entries);
         });
 }
 
@@ -281,6 +283,30 @@ int FindDanshuangkeEntryLast(const DanshuangkeTable& t, const QString& id) {
 
 jgDanshuangKeT GetDanshuangkeEntryAt(const DanshuangkeTable& t, int index) {
     return At(t.EntriesById(), index);
+}
+
+void WriteDanshuangkeRecord(BlockWriter& w, DanshuangkeBlockForm form, const jgdanshuangke& course) {
+    w.Text(course.id);
+    if (form == DanshuangkeBlockForm::kOldest) {
+        w.Text(course.banji.isEmpty() ? QString() : course.banji.first().banji);
+        w.Int32(course.num);
+    } else {
+        w.Int32(course.num);
+        w.Int32(static_cast<int32_t>(course.banji.size()));
+        for (const jgDanshuangKeB& b : course.banji) w.Text(b.banji);
+    }
+    w.Int32(static_cast<int32_t>(course.kecheng.size()));
+    for (const jgDanshuangKeT& e : course.kecheng) {
+        w.Text(e.teacher);
+        w.Text(e.subject);
+        w.Text(e.jintie);
+        if (form != DanshuangkeBlockForm::kOldest) w.Text(e.jiaoshi);
+        w.Int32(e.ds);
+        if (form == DanshuangkeBlockForm::kCurrent) {
+            w.Int32(e.renshu);
+            w.Int32(e.reserved);
+        }
+    }
 }
 
 int DanshuangkeRecordMinBytes(DanshuangkeBlockForm form) {

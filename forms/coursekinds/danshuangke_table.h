@@ -50,6 +50,12 @@ class DanshuangkeTable {
     friend void InsertDanshuangkeClass(DanshuangkeTable& t, const jgDanshuangKeB& pair);
     friend void InsertDanshuangkeEntry(DanshuangkeTable& t, const jgDanshuangKeT& entry);
 
+    // The table filled at once with what inserting each id record, each class and each entry in turn
+    // gives (each order sorted once): the readers' fill of a whole table.
+    friend void AssignDanshuangkeTable(DanshuangkeTable& t, const QList<jgDanshuangke_id>& ids,
+                                       const QList<jgDanshuangKeB>& classes,
+                                       const QList<jgDanshuangKeT>& entries);
+
     // Adds the id record, the classes and the entries (each carrying the course's id) and returns the
     // index of the id. A present id changes nothing and gives its index; an empty id changes nothing
     // and gives -1. Duplicates inside the course are stored as they come.
@@ -85,6 +91,10 @@ class DanshuangkeTable {
     QList<jgDanshuangKeT> entriesById_;
     QList<jgDanshuangKeT> entriesByTeacher_;
 };
+
+// The table filled at once with what adding each course in turn to an empty table gives: the first
+// course of an id stays, a course without an id is left out.
+void AssignDanshuangkeCourses(DanshuangkeTable& t, const QList<jgdanshuangke>& courses);
 
 // Index of the course id in the course array, or -1.
 inline int FindCombinedCourse(const DanshuangkeTable& t, const QString& id) {
@@ -123,6 +133,9 @@ jgDanshuangKeT GetDanshuangkeEntryAt(const DanshuangkeTable& t, int index);
 // readers that test every course against the other tables. False when the block ends inside the
 // course or a class or entry count is negative.
 bool ReadDanshuangkeRecord(BlockReader& r, DanshuangkeBlockForm form, jgdanshuangke& course);
+// The course as a block of the layout lays it out, the inverse of ReadDanshuangkeRecord (the oldest
+// layout holds the first class only).
+void WriteDanshuangkeRecord(BlockWriter& w, DanshuangkeBlockForm form, const jgdanshuangke& course);
 // The smallest number of bytes a course takes in a block of the given layout.
 int DanshuangkeRecordMinBytes(DanshuangkeBlockForm form);
 

@@ -10,36 +10,18 @@ namespace quorvan {
 
 namespace {
 
-
-// Three-way comparisons of an element with a sought key, element minus key, in each array's order.
-auto ByTeacherCmp(const jgHebankeT& key) {
-    return [key](const jgHebankeT& e) {
-        if (int c = CompareOrdinal(e.teacher, key.teacher)) return c;
-        if (int c = CompareOrdinal(e.subject, key.subject)) return c;
-        return CompareOrdinal(e.id, key.id);
-    };
+// Three-way comparisons of two elements, a minus b, in each array's order.
+int CompareByTeacher(const jgHebankeT& a, const jgHebankeT& b) {
+    return CompareFields(a, b, &jgHebankeT::teacher, &jgHebankeT::subject, &jgHebankeT::id);
 }
-
-auto ByIdCmp(const jgHebankeT& key) {
-    return [key](const jgHebankeT& e) {
-        if (int c = CompareOrdinal(e.id, key.id)) return c;
-        if (int c = CompareOrdinal(e.subject, key.subject)) return c;
-        return CompareOrdinal(e.teacher, key.teacher);
-    };
+int CompareById(const jgHebankeT& a, const jgHebankeT& b) {
+    return CompareFields(a, b, &jgHebankeT::id, &jgHebankeT::subject, &jgHebankeT::teacher);
 }
-
-auto PairByClassCmp(const jgHebankeB& key) {
-    return [key](const jgHebankeB& e) {
-        if (int c = CompareOrdinal(e.banji, key.banji)) return c;
-        return CompareOrdinal(e.id, key.id);
-    };
+int ComparePairsByClass(const jgHebankeB& a, const jgHebankeB& b) {
+    return CompareFields(a, b, &jgHebankeB::banji, &jgHebankeB::id);
 }
-
-auto PairByIdCmp(const jgHebankeB& key) {
-    return [key](const jgHebankeB& e) {
-        if (int c = CompareOrdinal(e.id, key.id)) return c;
-        return CompareOrdinal(e.banji, key.banji);
-    };
+int ComparePairsById(const jgHebankeB& a, const jgHebankeB& b) {
+    return CompareFields(a, b, &jgHebankeB::id, &jgHebankeB::banji);
 }
 
 }  // namespace
@@ -52,19 +34,37 @@ void ResetHebankeTable(HebankeTable& t, int /*n*/) {
 }
 
 void InsertHebankeCourseRecord(HebankeTable& t, const jgHebankeT& record) {
-    InsertSorted(t.byTeacher_, record, ByTeacherCmp(record), Tie::kBeforeEqual);
-    InsertSorted(t.byId_, record, ByIdCmp(record), Tie::kBeforeEqual);
+    InsertSorted(t.byTeacher_, record, Against(&CompareByTeacher, record), Tie::kBeforeEqual);
+    InsertSorted(t.byId_, record, Against(&CompareById, record), Tie::kBeforeEqual);
 }
 
 void InsertHebankeClass(HebankeTable& t, const QString& id, const QString& banji) {
     const jgHebankeB pair{id, banji};
-    InsertSorted(t.pairsByClass_, pair, PairByClassCmp(pair), Tie::kBeforeEqual);
-    InsertSorted(t.pairsById_, pair, PairByIdCmp(pair), Tie::kBeforeEqual);
+    InsertSorted(t.pairsByClass_, pair, Against(&ComparePairsByClass, pair), Tie::kBeforeEqual);
+    InsertSorted(t.pairsById_, pair, Against(&ComparePairsById, pair), Tie::kBeforeEqual);
 }
 
 void AddHebankeCourse(HebankeTable& t, const jghebanke& course) {
     InsertHebankeCourseRecord(t, course.course);
     for (const jgHebankeB& b : course.banji) InsertHebankeClass(t, course.course.id, b.banji);
+}
+
+void AssignHebankeTable(HebankeTable& t, const QList<jgHebankeT>& records, const QList<jgHebankeB>& pairs) {
+    t.byTeacher_ = InsertedOrder(records, &CompareByTeacher);
+    t.byId_ = InsertedOrder(records, &CompareById);
+    t.pairsByClass_ = InsertedOrder(pairs, &ComparePairsByClass);
+    t.pairsById_ = InsertedOrder(pairs, &ComparePairsById);
+}
+
+void AssignHebankeCourses(HebankeTable& t, const QList<jghebanke>& courses) {
+    QList<jgHebankeT> records;
+    QList<jgHebankeB> pairs;
+    records.reserve(courses.size());
+    for (const jghebanke& course : courses) {
+        records.append(course.course);
+        for (const jgHebankeB& b : course.banji) pairs.append(jgHebankeB{course.course.id, b.banji});
+    }
+    AssignHebankeTable(t, records, pairs);
 }
 
 bool RemoveHebankeCourse(HebankeTable& t, const QString& id) {
@@ -101,17 +101,8 @@ int ReduceHebankePeriods(HebankeTable& t, int n, const QString& id) {
 int WriteHebankeStream(const HebankeTable& t, QByteArray& out, int& count) {
     BlockWriter w;
     for (const jgHebankeT& c : t.byId_) {
-        w.Text(c.id);
-        w.Text(c.teacher);
-        w.Text(c.subject);
-        w.Text(c.jiaoshi);
-        w.Text(c.jintie);
-        w.Int32(c.num);
-        w.Int32(c.banjishu);
-        const int first = FindHebankeClassesFirst(t, c.id);
-        const int last = FindHebankeClassesLast(t, c.id);
-        w.Int32(first < 0 ? 0 : last - first + 1);
-        for (int p = first; first >= 0 && p <= last; ++p) w.Text(t.pairsById_[p].banji);
+        WriteHebankeRecord(w, jghebanke{c, RunOf(t.pairsById_, FindHebankeClassesFirst(t, c.id),
+                                                 FindHebankeClassesLast(t, c.id))});
     }
     count = static_cast<int>(t.byId_.size());
     out = w.Take();
@@ -119,12 +110,9 @@ int WriteHebankeStream(const HebankeTable& t, QByteArray& out, int& count) {
 }
 
 bool ReadHebankeStream(const BlockSource& block, HebankeTable& t) {
-    return ReadBlockWith<jghebanke>(
-        block, kHebankeRecordMinBytes, &ReadHebankeRecord, [&](int n) { ResetHebankeTable(t, n); },
-        [&](const jghebanke& c) {
-            InsertHebankeCourseRecord(t, c.course);
-            for (const jgHebankeB& b : c.banji) InsertHebankeClass(t, c.course.id, b.banji);
-        });
+    return ReadBlockSortedOnce<jghebanke>(
+        block, kHebankeRecordMinBytes, &ReadHebankeRecord,
+        [&](const QList<jghebanke>& courses) { AssignHebankeCourses(t, courses); });
 }
 
 int FindHebankeIndex(const HebankeTable& t, const QString& id) {
@@ -209,6 +197,19 @@ int SumHebankePeriods(const HebankeTable& t, const QString& banji, const QString
         if (k >= 0 && t.CoursesById()[k].subject == subject) sum += t.CoursesById()[k].num;
     }
     return sum;
+}
+
+void WriteHebankeRecord(BlockWriter& w, const jghebanke& course) {
+    const jgHebankeT& c = course.course;
+    w.Text(c.id);
+    w.Text(c.teacher);
+    w.Text(c.subject);
+    w.Text(c.jiaoshi);
+    w.Text(c.jintie);
+    w.Int32(c.num);
+    w.Int32(c.banjishu);
+    w.Int32(static_cast<int32_t>(course.banji.size()));
+    for (const jgHebankeB& b : course.banji) w.Text(b.banji);
 }
 
 bool ReadHebankeRecord(BlockReader& r, jghebanke& course) {

@@ -19,6 +19,7 @@
 namespace quorvan {
 
 class BlockReader;
+class BlockWriter;
 struct BlockSource;
 
 // One whole merged-class course: its record and one pair per class, each with the course's id.
@@ -47,6 +48,10 @@ class HebankeTable {
     // The course record, then a pair (course id, class) for each class of the list, in list order.
     // A present id is not refused.
     friend void AddHebankeCourse(HebankeTable& t, const jghebanke& course);
+    // The table filled at once with what inserting each record and then each pair in turn gives (each
+    // order sorted once): the readers' fill of a whole table.
+    friend void AssignHebankeTable(HebankeTable& t, const QList<jgHebankeT>& records,
+                                   const QList<jgHebankeB>& pairs);
     // Removes the course from both course arrays and its pairs from both pair arrays; false (no
     // change) when the id is absent.
     friend bool RemoveHebankeCourse(HebankeTable& t, const QString& id);
@@ -68,6 +73,9 @@ class HebankeTable {
     QList<jgHebankeB> pairsByClass_;
     QList<jgHebankeB> pairsById_;
 };
+
+// The table filled at once with what adding each course in turn to an empty table gives.
+void AssignHebankeCourses(HebankeTable& t, const QList<jghebanke>& courses);
 
 // Position of the course id in courses by id, or -1.
 int FindHebankeIndex(const HebankeTable& t, const QString& id);
@@ -103,6 +111,8 @@ int SumHebankePeriods(const HebankeTable& t, const QString& banji, const QString
 // that test every course against the other tables. False when the block ends inside the course or
 // its class count is negative.
 bool ReadHebankeRecord(BlockReader& r, jghebanke& course);
+// The course as block 21 lays it out, the inverse of ReadHebankeRecord.
+void WriteHebankeRecord(BlockWriter& w, const jghebanke& course);
 // The smallest number of bytes a course takes in block 21: five empty texts and three integers.
 constexpr int kHebankeRecordMinBytes = 5 * 8 + 12;
 

@@ -1,5 +1,7 @@
 #include "forms/coursekinds/zuheke_table.h"
 
+#include <QSet>
+
 #include "forms/coursekinds/course_id_search.h"
 #include "model/block_io.h"
 #include "model/sorted_list.h"
@@ -9,14 +11,16 @@ namespace quorvan {
 
 namespace {
 
+// Three-way comparisons of two elements by two text fields, a minus b, and of an element with a sought
+// key, element minus key, in each array's order.
+template <class T>
+auto ComparePairs(QString T::*first, QString T::*second) {
+    return [first, second](const T& a, const T& b) { return CompareFields(a, b, first, second); };
+}
 
-// Three-way comparisons of an element with a sought key, element minus key, in each array's order.
 template <class T>
 auto PairCmp(QString T::*first, QString T::*second, const T& key) {
-    return [first, second, key](const T& e) {
-        if (int c = CompareOrdinal(e.*first, key.*first)) return c;
-        return CompareOrdinal(e.*second, key.*second);
-    };
+    return Against(ComparePairs(first, second), key);
 }
 
 // Whether an element of `list` with `field` equal to `key` carries the course id: the run of the key
@@ -75,6 +79,33 @@ bool AddZuhekeCourse(ZuhekeTable& t, const jgzuheke& course) {
     return true;
 }
 
+void AssignZuhekeCourses(ZuhekeTable& t, const QList<jgzuheke>& courses) {
+    QSet<QString> held;
+    QList<jgzuheke_id> ids;
+    QList<jgzuheke_banji> classes;
+    QList<jgzuheke_kecheng> members;
+    for (const jgzuheke& course : courses) {
+        if (held.contains(course.id)) continue;
+        held.insert(course.id);
+        ids.append(jgzuheke_id{course.num, course.id});
+        for (const jgzuheke_banji& b : course.banji) classes.append(jgzuheke_banji{b.banji, course.id});
+        for (jgzuheke_kecheng m : course.kecheng) {
+            m.id = course.id;
+            members.append(m);
+        }
+    }
+    t.ids_ = InsertedOrder(ids, [](const jgzuheke_id& a, const jgzuheke_id& b) {
+        return CompareFields(a, b, &jgzuheke_id::id);
+    });
+    t.classesById_ = InsertedOrder(classes, ComparePairs(&jgzuheke_banji::id, &jgzuheke_banji::banji));
+    t.classesByClass_ = InsertedOrder(classes, ComparePairs(&jgzuheke_banji::banji, &jgzuheke_banji::id));
+    t.byId_ = InsertedOrder(members, ComparePairs(&jgzuheke_kecheng::id, &jgzuheke_kecheng::subject));
+    t.byTeacher_ =
+        InsertedOrder(members, ComparePairs(&jgzuheke_kecheng::teacher, &jgzuheke_kecheng::subject));
+    t.bySubject_ =
+        InsertedOrder(std::move(members), ComparePairs(&jgzuheke_kecheng::subject, &jgzuheke_kecheng::id));
+}
+
 bool RemoveZuhekeCourse(ZuhekeTable& t, const QString& id) {
     const int k = FindCombinedCourse(t.ids_, id);
     if (k < 0) return false;
@@ -106,23 +137,14 @@ int ReduceZuhekePeriods(ZuhekeTable& t, const jgzuheke& course, int n) {
 int WriteZuhekeStream(const ZuhekeTable& t, QByteArray& out, int& count) {
     BlockWriter w;
     for (const jgzuheke_id& record : t.ids_) {
-        w.Text(record.id);
-        w.Int32(record.num);
-        const int cf = FindZuhekeClassesFirst(t, record.id);
-        const int cl = FindZuhekeClassesLast(t, record.id);
-        w.Int32(cf < 0 ? 0 : cl - cf + 1);
-        for (int i = cf; cf >= 0 && i <= cl; ++i) w.Text(t.classesById_[i].banji);
-        const int mf = FindZuhekeKechengFirst(t, record.id);
-        const int ml = FindZuhekeKechengLast(t, record.id);
-        w.Int32(mf < 0 ? 0 : ml - mf + 1);
-        for (int i = mf; mf >= 0 && i <= ml; ++i) {
-            const jgzuheke_kecheng& m = t.byId_[i];
-            w.Text(m.teacher);
-            w.Text(m.subject);
-            w.Text(m.jiaoshi);
-            w.Text(m.jintie);
-            w.Int32(m.renshu);
-        }
+        jgzuheke course;
+        course.num = record.num;
+        course.id = record.id;
+        course.banji =
+            RunOf(t.classesById_, FindZuhekeClassesFirst(t, record.id), FindZuhekeClassesLast(t, record.id));
+        course.kecheng =
+            RunOf(t.byId_, FindZuhekeKechengFirst(t, record.id), FindZuhekeKechengLast(t, record.id));
+        WriteZuhekeRecord(w, course);
     }
     count = static_cast<int>(t.ids_.size());
     out = w.Take();
@@ -130,9 +152,9 @@ int WriteZuhekeStream(const ZuhekeTable& t, QByteArray& out, int& count) {
 }
 
 bool ReadZuhekeStream(const BlockSource& block, ZuhekeTable& t) {
-    return ReadBlockWith<jgzuheke>(
-        block, kZuhekeRecordMinBytes, &ReadZuhekeRecord, [&](int n) { ResetZuhekeTable(t, n); },
-        [&](const jgzuheke& c) { AddZuhekeCourse(t, c); });
+    return ReadBlockSortedOnce<jgzuheke>(
+        block, kZuhekeRecordMinBytes, &ReadZuhekeRecord,
+        [&](const QList<jgzuheke>& courses) { AssignZuhekeCourses(t, courses); });
 }
 
 bool ZuhekeHasSubject(const ZuhekeTable& t, const QString& id, const QString& subject) {
@@ -248,6 +270,21 @@ void CollectZuhekeOfTeacher(const ZuhekeTable& source, const QString& teacher, Z
     CollectCourses(
         source, [](const ZuhekeTable& t) -> const QList<jgzuheke_kecheng>& { return t.MembersByTeacher(); },
         &jgzuheke_kecheng::teacher, teacher, target);
+}
+
+void WriteZuhekeRecord(BlockWriter& w, const jgzuheke& course) {
+    w.Text(course.id);
+    w.Int32(course.num);
+    w.Int32(static_cast<int32_t>(course.banji.size()));
+    for (const jgzuheke_banji& b : course.banji) w.Text(b.banji);
+    w.Int32(static_cast<int32_t>(course.kecheng.size()));
+    for (const jgzuheke_kecheng& m : course.kecheng) {
+        w.Text(m.teacher);
+        w.Text(m.subject);
+        w.Text(m.jiaoshi);
+        w.Text(m.jintie);
+        w.Int32(m.renshu);
+    }
 }
 
 bool ReadZuhekeRecord(BlockReader& r, jgzuheke& course) {

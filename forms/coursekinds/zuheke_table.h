@@ -22,6 +22,7 @@
 namespace quorvan {
 
 class BlockReader;
+class BlockWriter;
 struct BlockSource;
 
 class ZuhekeTable {
@@ -41,6 +42,9 @@ class ZuhekeTable {
     // Adds the id record, the classes and the members (each carrying the course's id); nothing when
     // the id is present. Duplicates inside the course are stored as they come.
     friend bool AddZuhekeCourse(ZuhekeTable& t, const jgzuheke& course);
+    // The table filled at once with what adding each course in turn to an empty table gives (each
+    // order sorted once): the first course of an id stays. The readers' fill of a whole table.
+    friend void AssignZuhekeCourses(ZuhekeTable& t, const QList<jgzuheke>& courses);
     // Removes the id record and every class and member of the id; false (no change) when absent.
     friend bool RemoveZuhekeCourse(ZuhekeTable& t, const QString& id);
     // When the course has periods and its id is present: removes the stored course and adds this one.
@@ -109,6 +113,8 @@ void CollectZuhekeOfTeacher(const ZuhekeTable& source, const QString& teacher, Z
 // readers that test every course against the other tables. False when the block ends inside the
 // course or a class or member count is negative.
 bool ReadZuhekeRecord(BlockReader& r, jgzuheke& course);
+// The course as block 22 lays it out, the inverse of ReadZuhekeRecord.
+void WriteZuhekeRecord(BlockWriter& w, const jgzuheke& course);
 // The smallest number of bytes a course takes in block 22: its id and three integers.
 constexpr int kZuhekeRecordMinBytes = 8 + 12;
 

@@ -94,50 +94,63 @@ bool Loader::LoadCourses() {
     }
     CopyToCurrent(&DocTables::zuheke);
 
-    // The course rows and the class rows of one kind fill one member, copied after both.
-    if (!ReadTable<jgHebankeT>("HebankeT", kMergedCols,
-                               [&](const jgHebankeT& c) { InsertHebankeCourseRecord(saved_.Hebanke, c); }) ||
-        !ReadTable<jgHebankeB>("HebankeB", kMergedClassCols, [&](const jgHebankeB& p) {
-            InsertHebankeClass(saved_.Hebanke, p.id, p.banji);
-        })) {
-        return false;
-    }
+    // The course rows and the class rows of one kind fill one member at once (after a failed row, with
+    // the rows read before it), copied after both. Every row stands, as inserting each would place it.
+    QList<jgHebankeT> merged;
+    QList<jgHebankeB> mergedClasses;
+    const bool mergedRead =
+        ReadTable<jgHebankeT>("HebankeT", kMergedCols, [&](const jgHebankeT& c) { merged.append(c); }) &&
+        ReadTable<jgHebankeB>("HebankeB", kMergedClassCols, [&](const jgHebankeB& p) {
+            mergedClasses.append(jgHebankeB{p.id, p.banji});
+        });
+    AssignHebankeTable(saved_.Hebanke, merged, mergedClasses);
+    if (!mergedRead) return false;
     CopyToCurrent(&DocTables::Hebanke);
 
-    if (!ReadTable<jgDanshuangKeT>(
-            "DanshuangkeT", kAlternateEntryCols,
-            [&](const jgDanshuangKeT& e) { InsertDanshuangkeEntry(saved_.DanshuangKe, e); }) ||
-        !ReadTable<AlternateClassRow>("DanshuangkeB", kAlternateClassCols, [&](const AlternateClassRow& r) {
-            InsertDanshuangkeClass(saved_.DanshuangKe, jgDanshuangKeB{r.id, r.banji});
-            InsertDanshuangkeId(saved_.DanshuangKe, jgDanshuangke_id{r.num, r.id});
-        })) {
-        return false;
-    }
+    // A row of DanshuangkeB gives an id record of its course besides the class.
+    QList<jgDanshuangKeT> entries;
+    QList<jgDanshuangKeB> alternateClasses;
+    QList<jgDanshuangke_id> alternateIds;
+    const bool alternateRead =
+        ReadTable<jgDanshuangKeT>("DanshuangkeT", kAlternateEntryCols,
+                                  [&](const jgDanshuangKeT& e) { entries.append(e); }) &&
+        ReadTable<AlternateClassRow>("DanshuangkeB", kAlternateClassCols, [&](const AlternateClassRow& r) {
+            alternateClasses.append(jgDanshuangKeB{r.id, r.banji});
+            alternateIds.append(jgDanshuangke_id{r.num, r.id});
+        });
+    AssignDanshuangkeTable(saved_.DanshuangKe, alternateIds, alternateClasses, entries);
+    if (!alternateRead) return false;
     CopyToCurrent(&DocTables::DanshuangKe);
 
     return ReadSortedOnce<jgBanzhuren>("Banzhuren", kHeadTeacherCols, &DocTables::Banzhuren);
 }
 
 // Each row of zuheke_id starts a course, whose members and classes are the rows of zuheke_kecheng and
-// zuheke_banji with its id; a second course of the same id adds nothing.
+// zuheke_banji with its id; a second course of the same id adds nothing. The courses fill the member at
+// once (after a failed row, with the courses read before it).
 bool Loader::LoadCombinedCourses() {
     const JetTable* courses = Query("zuheke_id");
     if (courses == nullptr) return false;
     RowsById members;
     RowsById classes;
-    for (const std::vector<CellValue>& values : courses->rows) {
-        Row row(*courses, values);
-        jgzuheke course;
-        if (!row.Fill<jgzuheke>(course, kCombinedCols)) return Fail(row.Error());
-        if (!ReadCourseRows<jgzuheke_kecheng>("zuheke_kecheng", members, course.id, kCombinedMemberCols,
-                                              course.kecheng) ||
-            !ReadCourseRows<jgzuheke_banji>("zuheke_banji", classes, course.id, kCombinedClassCols,
-                                            course.banji)) {
-            return false;
+    QList<jgzuheke> read;
+    const bool complete = [&] {
+        for (const std::vector<CellValue>& values : courses->rows) {
+            Row row(*courses, values);
+            jgzuheke course;
+            if (!row.Fill<jgzuheke>(course, kCombinedCols)) return Fail(row.Error());
+            if (!ReadCourseRows<jgzuheke_kecheng>("zuheke_kecheng", members, course.id, kCombinedMemberCols,
+                                                  course.kecheng) ||
+                !ReadCourseRows<jgzuheke_banji>("zuheke_banji", classes, course.id, kCombinedClassCols,
+                                                course.banji)) {
+                return false;
+            }
+            read.append(std::move(course));
         }
-        AddZuhekeCourse(saved_.zuheke, course);
-    }
-    return true;
+        return true;
+    }();
+    AssignZuhekeCourses(saved_.zuheke, read);
+    return complete;
 }
 
 }  // namespace quorvan::jet_load

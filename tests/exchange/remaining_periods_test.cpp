@@ -160,5 +160,51 @@ TEST_F(RemainingPeriodsTest, MergedClassTakesTheSmallestOverEveryClass) {
     EXPECT_EQ(HasPeriodsForHebanke(Tables(), Hebanke("h", 1, "yw", {S("c4"), S("c5")})), -2);
 }
 
+// The running counts of a reader answer as the tables do, whether counted from the tables at once or
+// kept up to date course by course: courses naming a class or a subject twice, every kind on one pair.
+TEST_F(RemainingPeriodsTest, RunningCountsAnswerAsTheTables) {
+    Hours("c1", "yw", 30);
+    Hours("c1", "sx", 9);
+    Hours("c2", "yw", 6);
+    Assign("a", "c1", "yw", 2);
+    Assign("b", "c2", "yw", 1);
+    const QStringList classes{S("c1"), S("c2"), S("c3")};
+    const QStringList subjects{S("yw"), S("sx"), S("yy")};
+    const auto sameAsTables = [&](const AssignedPeriodCounts& counts) {
+        for (const QString& banji : classes) {
+            for (const QString& subject : subjects) {
+                EXPECT_EQ(counts.Remaining(banji, subject), GetRemainingPeriods(Tables(), banji, subject))
+                    << banji.toStdString() << ' ' << subject.toStdString();
+            }
+        }
+    };
+    const jghebanke h1 = Hebanke("h1", 2, "yw", {S("c1"), S("c1"), S("c2")});
+    const jgdanshuangke d1 = Danshuangke("d1", 1, {S("c1"), S("c2")}, {S("yw"), S("yw"), S("sx")});
+    const jgzuheke z1 = Zuheke("z1", 3, {S("c1"), S("c3"), S("c1")}, {S("yw"), S("sx"), S("yw")});
+    AssignedPeriodCounts counts(Tables());
+    AddHebankeCourse(hebanke_, h1);
+    counts.TakeHebanke(h1);
+    AddDanshuangkeCourse(danshuangke_, d1);
+    counts.TakeDanshuangke(d1);
+    AddZuhekeCourse(zuheke_, z1);
+    counts.TakeZuheke(z1);
+    jgTeacherXuanke more;
+    more.teacher = S("c");
+    more.banji = S("c1");
+    more.subject = S("sx");
+    more.num = 4;
+    teacherXuanke_.Insert(more);
+    counts.TakeAssignment(more);
+    sameAsTables(counts);
+    sameAsTables(AssignedPeriodCounts(Tables()));
+
+    const jgdanshuangke d2 = Danshuangke("d2", 1, {S("c2"), S("c1")}, {S("yw"), S("sx")});
+    const jgzuheke z2 = Zuheke("z2", 1, {S("c1"), S("c3")}, {S("sx"), S("yy")});
+    const jghebanke h2 = Hebanke("h2", 1, "yw", {S("c3"), S("c2"), S("c1")});
+    EXPECT_EQ(HasPeriodsForDanshuangke(counts, d2), HasPeriodsForDanshuangke(Tables(), d2));
+    EXPECT_EQ(HasPeriodsForZuheke(counts, z2), HasPeriodsForZuheke(Tables(), z2));
+    EXPECT_EQ(HasPeriodsForHebanke(counts, h2), HasPeriodsForHebanke(Tables(), h2));
+}
+
 }  // namespace
 }  // namespace quorvan

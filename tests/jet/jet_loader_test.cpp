@@ -228,6 +228,25 @@ TEST_F(JetLoaderTest, AlternateWeekClassRowsEachGiveAnIdRecord) {
     EXPECT_EQ(d.EntriesById().size(), 2);
 }
 
+// Every merged-class and alternate-week row stands as inserting it in turn places it: a repeated course
+// or class too, the newest of equal keys first.
+TEST_F(JetLoaderTest, CourseRowsStandTheNewestOfEqualKeysFirst) {
+    AppendLike("HebankeT", 0, {{"num", N(7)}});
+    AppendLike("HebankeT", 0, {{"id", T("000")}, {"num", N(3)}});
+    AppendLike("HebankeB", 0, {});
+    AppendLike("DanshuangkeB", 0, {{"num", N(5)}});
+    ASSERT_TRUE(Load());
+    const auto nums = [](const auto& records) {
+        QList<int> n;
+        for (const auto& r : records) n << r.num;
+        return n;
+    };
+    const HebankeTable& merged = doc_.current.tables.Hebanke;
+    EXPECT_EQ(nums(merged.CoursesById()), QList<int>({3, 7, 1}));
+    EXPECT_EQ(merged.PairsByClass().size(), 3);
+    EXPECT_EQ(nums(doc_.current.tables.DanshuangKe.Ids()), QList<int>({5, 1}));
+}
+
 TEST_F(JetLoaderTest, TextsAreTrimmedWhereSaidAndCleanedEverywhere) {
     Set("CourseAll", 0, "jintie", T(" 002 "));
     Set("CourseAll", 0, "other_id", T("\t0001 "));

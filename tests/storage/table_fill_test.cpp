@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/course_doc.h"
+#include "exchange/remaining_periods.h"
 #include "storage/ruz_file.h"
 #include "storage/xml_timetable_file.h"
 #include "test_text.h"
@@ -1025,6 +1026,147 @@ TEST(TableFillTest, DatedTablesKeepTheOrderOfComparingDatesForWholeSeconds) {
     EXPECT_GT(holidays.size(), kRecords / 4);
 }
 
+QString MergedText(const jgHebankeT& r) {
+    return r.id + u'|' + r.teacher + u'|' + r.subject + u'|' + QString::number(r.num) + u'|' +
+           QString::number(r.banjishu);
+}
+QString MergedClassText(const jgHebankeB& r) { return r.id + u'|' + r.banji; }
+QString AlternateIdText(const jgDanshuangke_id& r) { return r.id + u'|' + QString::number(r.num); }
+QString AlternateClassText(const jgDanshuangKeB& r) { return r.id + u'|' + r.banji; }
+QString AlternateEntryText(const jgDanshuangKeT& r) {
+    return r.id + u'|' + r.teacher + u'|' + r.subject + u'|' + QString::number(r.ds) + u'|' +
+           QString::number(r.renshu);
+}
+QString CombinedIdText(const jgzuheke_id& r) { return r.id + u'|' + QString::number(r.num); }
+QString CombinedClassText(const jgzuheke_banji& r) { return r.banji + u'|' + r.id; }
+QString CombinedMemberText(const jgzuheke_kecheng& r) {
+    return r.id + u'|' + r.teacher + u'|' + r.subject + u'|' + QString::number(r.renshu);
+}
+
+Orders MergedOrders(const HebankeTable& t) {
+    return {ListOf(t.CoursesByTeacher(), &MergedText), ListOf(t.CoursesById(), &MergedText),
+            ListOf(t.PairsByClass(), &MergedClassText), ListOf(t.PairsById(), &MergedClassText)};
+}
+Orders AlternateOrders(const DanshuangkeTable& t) {
+    return {ListOf(t.Ids(), &AlternateIdText), ListOf(t.ClassesById(), &AlternateClassText),
+            ListOf(t.ClassesByClass(), &AlternateClassText), ListOf(t.EntriesById(), &AlternateEntryText),
+            ListOf(t.EntriesByTeacher(), &AlternateEntryText)};
+}
+Orders CombinedOrders(const ZuhekeTable& t) {
+    return {ListOf(t.Ids(), &CombinedIdText),
+            ListOf(t.ClassesById(), &CombinedClassText),
+            ListOf(t.ClassesByClass(), &CombinedClassText),
+            ListOf(t.MembersByTeacher(), &CombinedMemberText),
+            ListOf(t.MembersBySubject(), &CombinedMemberText),
+            ListOf(t.MembersById(), &CombinedMemberText)};
+}
+
+// The course tables filled at once hold what adding the courses one by one gives: the first course of
+// an id (every course of an id for merged classes, whose table refuses none), classes and entries named
+// twice, equal keys newest first. The database's rows fill them record by record, a class row also
+// giving an id record of its alternate-week course.
+TEST(TableFillTest, CourseKindsFilledAtOnceStandAsAddedOneByOne) {
+    constexpr int kCourses = 120;
+    // Ids of six courses (every seventh course has none), two of three classes, each class or subject
+    // possibly twice; the marker of each class, entry and member tells equal keys apart.
+    const QList<jgdanshuangke> alternate = Draw<jgdanshuangke>(kCourses, [](RecordDraw& d) {
+        jgdanshuangke c;
+        const int marker = d.Marker().toInt();
+        c.id = marker % 7 == 0 ? QString() : d.Id();
+        c.num = d.Small();
+        for (int i = 0; i < 2; ++i) c.banji.append(jgDanshuangKeB{c.id, d.Id().right(1) + u'C'});
+        for (int ds = 1; ds <= 2; ++ds) {
+            jgDanshuangKeT e;
+            e.ds = ds;
+            e.teacher = d.Name();
+            e.subject = d.Id();
+            e.renshu = marker;
+            c.kecheng.append(e);
+        }
+        return c;
+    });
+    const QList<jghebanke> merged = Draw<jghebanke>(kCourses, [](RecordDraw& d) {
+        jghebanke c;
+        c.course.id = d.Id();
+        c.course.teacher = d.Name();
+        c.course.subject = d.Id();
+        c.course.num = d.Small();
+        c.course.banjishu = d.Marker().toInt();
+        for (int i = 0; i < 2; ++i) c.banji.append(jgHebankeB{c.course.id, d.Id()});
+        return c;
+    });
+    const QList<jgzuheke> combined = Draw<jgzuheke>(kCourses, [](RecordDraw& d) {
+        jgzuheke c;
+        c.id = d.Id();
+        c.num = d.Small();
+        for (int i = 0; i < 2; ++i) c.banji.append(jgzuheke_banji{d.Id(), c.id});
+        for (int i = 0; i < 2; ++i) {
+            jgzuheke_kecheng m;
+            m.teacher = d.Name();
+            m.subject = d.Id();
+            m.renshu = d.Marker().toInt();
+            c.kecheng.append(m);
+        }
+        return c;
+    });
+    struct Case {
+        const char* table;
+        Orders oneByOne;
+        Orders atOnce;
+    };
+    const auto fill = [](auto table, const auto& courses, auto add, auto assign, auto orders) {
+        auto stale = table;
+        add(stale, courses.last());
+        for (const auto& c : courses) add(table, c);
+        assign(stale, courses);
+        return Case{"", orders(table), orders(stale)};
+    };
+    std::vector<Case> cases;
+    cases.push_back(fill(
+        DanshuangkeTable(), alternate,
+        [](DanshuangkeTable& t, const jgdanshuangke& c) { AddDanshuangkeCourse(t, c); },
+        [](DanshuangkeTable& t, const QList<jgdanshuangke>& all) { AssignDanshuangkeCourses(t, all); },
+        &AlternateOrders));
+    cases.back().table = "alternate-week courses";
+    cases.push_back(fill(
+        DanshuangkeTable(), alternate,
+        [](DanshuangkeTable& t, const jgdanshuangke& c) {
+            for (const jgDanshuangKeB& b : c.banji) {
+                InsertDanshuangkeClass(t, b);
+                InsertDanshuangkeId(t, jgDanshuangke_id{c.num, c.id});
+            }
+            for (const jgDanshuangKeT& e : c.kecheng) InsertDanshuangkeEntry(t, e);
+        },
+        [](DanshuangkeTable& t, const QList<jgdanshuangke>& courses) {
+            QList<jgDanshuangke_id> ids;
+            QList<jgDanshuangKeB> classes;
+            QList<jgDanshuangKeT> entries;
+            for (const jgdanshuangke& c : courses) {
+                for (const jgDanshuangKeB& b : c.banji) {
+                    classes.append(b);
+                    ids.append(jgDanshuangke_id{c.num, c.id});
+                }
+                entries.append(c.kecheng);
+            }
+            AssignDanshuangkeTable(t, ids, classes, entries);
+        },
+        &AlternateOrders));
+    cases.back().table = "alternate-week rows";
+    cases.push_back(fill(
+        HebankeTable(), merged, [](HebankeTable& t, const jghebanke& c) { AddHebankeCourse(t, c); },
+        [](HebankeTable& t, const QList<jghebanke>& all) { AssignHebankeCourses(t, all); }, &MergedOrders));
+    cases.back().table = "merged-class courses";
+    cases.push_back(fill(
+        ZuhekeTable(), combined, [](ZuhekeTable& t, const jgzuheke& c) { AddZuhekeCourse(t, c); },
+        [](ZuhekeTable& t, const QList<jgzuheke>& all) { AssignZuhekeCourses(t, all); }, &CombinedOrders));
+    cases.back().table = "combined courses";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        EXPECT_GT(c.oneByOne.front().size(), 1);
+        EXPECT_EQ(c.atOnce, c.oneByOne);
+    }
+}
+
 // The file with the block of table `code` replaced by `block` of `count` records, put at its end.
 QByteArray WithBlock(QByteArray file, int32_t code, const QByteArray& block, int32_t count) {
     const int index = ruztest::EntryIndexOf(file, code);
@@ -1120,6 +1262,189 @@ TEST(TableFillTest, RuzReaderKeepsTheFirstRecordOfARepeatedKey) {
               ListOf(expectedFixed.Items(), &FixedLessonText));
     EXPECT_GT(read.Banzhuren.Count(), 2);
     EXPECT_EQ(read.quanxiao_gudingke.Count(), 4 - schoolCells.size());
+}
+
+// Courses of the three kinds over the two classes of the rich school, whose periods run out: ids repeat
+// (one is empty), a course may name a class or a subject twice, take no period, or teach a subject
+// ("03") that no class has periods of.
+class CourseDraw {
+  public:
+    QString Id() {
+        const uint32_t k = Pick(40);
+        return k == 0 ? QString() : Q("K") + QString::number(k);
+    }
+    QString Class() { return Pick(2) == 0 ? Q("10101") : Q("10102"); }
+    QString Subject() {
+        static const char* const kSubjects[] = {"03", "01", "01", "02", "02", "04", "04"};
+        return Q(kSubjects[Pick(7)]);
+    }
+    QString Teacher() {
+        const uint32_t k = Pick(3);
+        return k == 0 ? QString() : Q("T0") + QString::number(k);
+    }
+    int32_t Num() { return static_cast<int32_t>(Pick(4)); }
+    int32_t Between(int32_t low, int32_t high) { return low + static_cast<int32_t>(Pick(high - low + 1)); }
+    int32_t Marker() { return next_++; }
+
+  private:
+    uint32_t Pick(uint32_t n) { return rng_() % n; }
+    std::mt19937 rng_{20261217};
+    int32_t next_ = 0;
+};
+
+QList<jgdanshuangke> DrawAlternateCourses(CourseDraw& d, int n) {
+    QList<jgdanshuangke> courses;
+    for (int i = 0; i < n; ++i) {
+        jgdanshuangke c;
+        c.id = d.Id();
+        c.num = d.Num();
+        for (int k = d.Between(1, 2); k > 0; --k) c.banji.append(jgDanshuangKeB{c.id, d.Class()});
+        for (int ds = 1; ds <= 2; ++ds) {
+            jgDanshuangKeT e;
+            e.id = c.id;
+            e.ds = ds;
+            e.teacher = d.Teacher();
+            e.subject = d.Subject();
+            e.renshu = d.Marker();
+            c.kecheng.append(e);
+        }
+        courses.append(c);
+    }
+    return courses;
+}
+
+QList<jghebanke> DrawMergedCourses(CourseDraw& d, int n) {
+    QList<jghebanke> courses;
+    for (int i = 0; i < n; ++i) {
+        jghebanke c;
+        c.course.id = d.Id();
+        c.course.teacher = d.Teacher();
+        c.course.subject = d.Subject();
+        c.course.num = d.Num();
+        c.course.banjishu = d.Marker();
+        for (int k = d.Between(2, 3); k > 0; --k) c.banji.append(jgHebankeB{c.course.id, d.Class()});
+        courses.append(c);
+    }
+    return courses;
+}
+
+QList<jgzuheke> DrawCombinedCourses(CourseDraw& d, int n) {
+    QList<jgzuheke> courses;
+    for (int i = 0; i < n; ++i) {
+        jgzuheke c;
+        c.id = d.Id();
+        c.num = d.Num();
+        for (int k = d.Between(1, 2); k > 0; --k) c.banji.append(jgzuheke_banji{d.Class(), c.id});
+        for (int k = 0; k < 2; ++k) {
+            jgzuheke_kecheng m;
+            m.id = c.id;
+            m.teacher = d.Teacher();
+            m.subject = d.Subject();
+            m.renshu = d.Marker();
+            c.kecheng.append(m);
+        }
+        courses.append(c);
+    }
+    return courses;
+}
+
+// The courses as a block of their kind.
+template <class Course, class Write>
+QByteArray BlockOf(const QList<Course>& courses, Write write) {
+    BlockWriter w;
+    for (const Course& c : courses) write(w, c);
+    return w.Take();
+}
+
+PeriodTables PeriodsOf(const DocTables& t) {
+    return PeriodTables{t.GradeXuanke, t.TeacherXuanke, t.Hebanke, t.DanshuangKe, t.zuheke};
+}
+
+// The .ruz reader tests each course of a kind in the order of the file against the periods left by the
+// teacher assignments, the courses of the kinds read before it (alternate-week, merged-class, combined,
+// as the writer orders the blocks) and the courses of its own kind taken before it: the tables must
+// hold what testing the courses one by one over the tables themselves and adding each gives.
+TEST(TableFillTest, RuzReaderTestsEachCourseAgainstThePeriodsOfThoseBeforeIt) {
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "block 20" : "block 57");
+        CCourseDoc school;
+        ruztest::FillRichSchool(school);
+        DocTables& t = school.MutableCurrent().tables;
+        t.SubjectInfo.Insert(jgSubjectInfo{0.0, 1, Q("03"), Q("英语"), Q("英")});
+        t.SubjectInfo.Insert(jgSubjectInfo{0.0, 1, Q("04"), Q("物理"), Q("物")});
+        QList<jgGradeXuanke> hours;
+        for (const char* banji : {"10101", "10102"}) {
+            for (const char* subject : {"01", "02", "04"})
+                hours.append(jgGradeXuanke{0.0, 24, Q(banji), Q(subject), Q("")});
+        }
+        t.GradeXuanke.Assign(hours);
+        CourseDraw draw;
+        const QList<jgdanshuangke> alternate = DrawAlternateCourses(draw, 40);
+        const QList<jghebanke> merged = DrawMergedCourses(draw, 40);
+        const QList<jgzuheke> combined = DrawCombinedCourses(draw, 40);
+
+        QByteArray file = BuildRuzFile(school, nullptr);
+        if (older) ruztest::SetEntryField32(file, ruztest::EntryIndexOf(file, 57), 0, 20);
+        const DanshuangkeBlockForm form =
+            older ? DanshuangkeBlockForm::kOlder : DanshuangkeBlockForm::kCurrent;
+        file = WithBlock(
+            file, older ? 20 : 57,
+            BlockOf(alternate,
+                    [&](BlockWriter& w, const jgdanshuangke& c) { WriteDanshuangkeRecord(w, form, c); }),
+            40);
+        file = WithBlock(file, 21, BlockOf(merged, &WriteHebankeRecord), 40);
+        file = WithBlock(file, 22, BlockOf(combined, &WriteZuhekeRecord), 40);
+        CCourseDoc back;
+        ASSERT_EQ(ReadRuzFileV15(back, file), QString());
+
+        // One by one, over the tables as read but for the three kinds. Every course passes the tests
+        // of its kind but those below.
+        DocTables expected = back.current.tables;
+        ResetDanshuangkeTable(expected.DanshuangKe, 0);
+        ResetHebankeTable(expected.Hebanke, 0);
+        ResetZuhekeTable(expected.zuheke, 0);
+        int shortOfPeriods[3] = {0, 0, 0};
+        for (jgdanshuangke c : alternate) {
+            if (older) {
+                for (jgDanshuangKeT& e : c.kecheng) e.renshu = 0;  // not in the older layout
+                if (c.kecheng[0].subject == c.kecheng[1].subject) continue;
+            } else if (!c.IsValid()) {
+                continue;
+            }
+            if (c.id.isEmpty() || FindCombinedCourse(expected.DanshuangKe, c.id) >= 0) continue;
+            if (HasPeriodsForDanshuangke(PeriodsOf(expected), c) >= c.num) {
+                AddDanshuangkeCourse(expected.DanshuangKe, c);
+            } else {
+                ++shortOfPeriods[0];
+            }
+        }
+        for (const jghebanke& c : merged) {
+            if (FindHebankeIndex(expected.Hebanke, c.course.id) >= 0) continue;
+            if (HasPeriodsForHebanke(PeriodsOf(expected), c) >= c.course.num) {
+                AddHebankeCourse(expected.Hebanke, c);
+            } else {
+                ++shortOfPeriods[1];
+            }
+        }
+        for (const jgzuheke& c : combined) {
+            if (FindCombinedCourse(expected.zuheke, c.id) >= 0) continue;
+            if (HasPeriodsForZuheke(PeriodsOf(expected), c) >= c.num) {
+                AddZuhekeCourse(expected.zuheke, c);
+            } else {
+                ++shortOfPeriods[2];
+            }
+        }
+
+        const DocTables& read = back.current.tables;
+        EXPECT_EQ(AlternateOrders(read.DanshuangKe), AlternateOrders(expected.DanshuangKe));
+        EXPECT_EQ(MergedOrders(read.Hebanke), MergedOrders(expected.Hebanke));
+        EXPECT_EQ(CombinedOrders(read.zuheke), CombinedOrders(expected.zuheke));
+        // Each kind keeps some courses and refuses some for want of periods.
+        EXPECT_GT(read.DanshuangKe.Ids().size(), 1);
+        EXPECT_GT(read.Hebanke.CoursesById().size(), 1);
+        EXPECT_GT(read.zuheke.Ids().size(), 1);
+        for (int refused : shortOfPeriods) EXPECT_GT(refused, 0);
+    }
 }
 
 // The XML reader takes each table's records at once as well: of records sharing the key the table is

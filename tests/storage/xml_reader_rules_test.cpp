@@ -195,6 +195,32 @@ TEST(XmlReaderRulesTest, AssignmentsAndSpecialCourses) {
     EXPECT_EQ(doc->saved.tables.Banzhuren.Count(), 1);
 }
 
+// Each class of a merged-class course is tested against the periods the combined courses and the
+// merged-class courses before it in the file have taken; of a repeated id the first course stays.
+TEST(XmlReaderRulesTest, MergedClassCoursesTakeTheirPeriodsInTurn) {
+    const auto doc = Read(
+        BASE_SCHOOL
+        "<GradeXuanke><child><banji>10101</banji><subject>01</subject><num>4</num></child>"
+        "<child><banji>10102</banji><subject>01</subject><num>4</num></child></GradeXuanke>"
+        "<zuheke><child><id>Z1</id><num>1</num><banji><child><banji>10101</banji></child></banji><kecheng>"
+        "<child><teacher>T1</teacher><subject>01</subject></child><child><teacher>T2</teacher>"
+        "<subject>02</subject></child></kecheng></child></zuheke>"
+        "<Hebanke><child><id>H1</id><teacher>T2</teacher><subject>01</subject><num>2</num><child>"
+        "<banji>10101</banji><banji>10102</banji></child></child>"
+        "<child><id>H1</id><teacher>T1</teacher><subject>01</subject><num>1</num><child>"
+        "<banji>10101</banji><banji>10102</banji></child></child>"
+        "<child><id>H2</id><teacher>T1</teacher><subject>01</subject><num>1</num><child>"
+        "<banji>10102</banji><banji>10101</banji><banji>10102</banji></child></child>"
+        "<child><id>H3</id><teacher>T1</teacher><subject>01</subject><num>1</num><child>"
+        "<banji>10101</banji><banji>10102</banji></child></child></Hebanke>");
+    // 10101: 4 - 1 (Z1) - 2 (H1) - 1 (H2) leaves nothing for H3, which keeps one class only.
+    const HebankeTable& merged = doc->current.tables.Hebanke;
+    ASSERT_EQ(merged.CoursesById().size(), 2);
+    EXPECT_EQ(merged.CoursesById()[0].teacher, Q("T2"));
+    EXPECT_EQ(merged.CoursesById()[1].id, Q("H2"));
+    EXPECT_EQ(merged.PairsById().size(), 4);
+}
+
 TEST(XmlReaderRulesTest, Constraints) {
     const auto doc = Read(
         BASE_SCHOOL
