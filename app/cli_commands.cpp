@@ -11,11 +11,9 @@
 #include "app/cli_adjust.h"
 #include "app/cli_exams.h"
 #include "app/cli_grid_click.h"
-#include "app/cli_keshi.h"
 #include "app/cli_rules.h"
 #include "app/cli_run.h"
 #include "app/cli_schedule.h"
-#include "app/cli_sheets.h"
 #include "document/course_doc.h"
 #include "model/hanzi_table.h"
 #include "platform/paths.h"
@@ -154,7 +152,7 @@ int Sample(const QStringList& args) {
 
 bool IsCliPagesCommand(const char* command) {
     const std::string_view name = command;
-    return name == "print" || name == "notice" || name == "export";
+    return name == "print" || name == "notice" || name == "export" || name == "import" || name == "keshi";
 }
 
 int RunCliCommand(QStringList args, CliPagesRunner pages) {
@@ -191,9 +189,7 @@ int RunCliCommand(QStringList args, CliPagesRunner pages) {
     if (command == QLatin1String("soundness")) return SoundnessCommand(args);
     if (command == QLatin1String("copy")) return CopyCommand(args);
     if (command == QLatin1String("grid-click")) return GridClickCommand(args);
-    if (command == QLatin1String("import")) return ImportCommand(args);
     if (command == QLatin1String("invigilate")) return InvigilateCommand(args);
-    if (command == QLatin1String("keshi")) return KeshiCommand(args);
     if (pages != nullptr && IsCliPagesCommand(command.toUtf8().constData())) return pages(command, args);
     return Usage();
 }

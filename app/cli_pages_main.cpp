@@ -1,5 +1,6 @@
-// quorvan-cli-pages: the page commands of quorvan-cli (print, notice, export), which quorvan-cli hands
-// over with its arguments unchanged. It runs every other command as quorvan-cli does.
+// quorvan-cli-pages: the page and spreadsheet commands of quorvan-cli (print, notice, export, import,
+// keshi), which quorvan-cli hands over with its arguments unchanged. It runs every other command as
+// quorvan-cli does.
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "app/cli_commands.h"
+#include "app/cli_keshi.h"
 #include "app/cli_notice.h"
 #include "app/cli_print.h"
 #include "app/cli_sheets.h"
@@ -17,6 +19,8 @@ namespace {
 int RunPagesCommand(const QString& command, const QStringList& args) {
     if (command == QLatin1String("print")) return PrintCommand(args);
     if (command == QLatin1String("notice")) return NoticeCommand(args);
+    if (command == QLatin1String("import")) return ImportCommand(args);
+    if (command == QLatin1String("keshi")) return KeshiCommand(args);
     return ExportCommand(args);
 }
 

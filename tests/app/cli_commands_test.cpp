@@ -202,7 +202,8 @@ TEST(CliCommandsTest, PageCommandsRunInTheSiblingProgram) {
                   .arg(QFileInfo(lone).absolutePath() + QStringLiteral("/quorvan-cli-pages")));
 }
 
-// quorvan-cli loads no graphics library: the dynamic loader's list of what it would load names none.
+// quorvan-cli loads no graphics or spreadsheet library: the dynamic loader's list of what it would load
+// names none.
 TEST(CliCommandsTest, ProgramLoadsNoGraphicsLibrary) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -212,8 +213,8 @@ TEST(CliCommandsTest, ProgramLoadsNoGraphicsLibrary) {
     ASSERT_TRUE(process.waitForFinished(60000));
     const QString loaded = QString::fromUtf8(process.readAllStandardOutput());
     EXPECT_TRUE(loaded.contains(QStringLiteral("libQt6Core"))) << loaded.toStdString();
-    for (const char* library :
-         {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport", "libX11", "libfontconfig"})
+    for (const char* library : {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport", "libX11", "libfontconfig",
+                                "libxlsxwriter", "libzip", "libminizip", "libcrypto"})
         EXPECT_FALSE(loaded.contains(QLatin1String(library))) << library;
 }
 
