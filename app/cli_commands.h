@@ -1,13 +1,14 @@
 #pragma once
 // The command line of quorvan-cli, shared by its two programs: quorvan-cli runs every command that needs
 // no more than Qt Core; the page commands (print, notice, export), which lay out pages and timetables
-// with fonts, run in quorvan-cli-pages beside it, which links the graphics libraries.
+// with fonts, and the spreadsheet commands (import, keshi), which read and write workbooks, run in
+// quorvan-cli-pages beside it, which links the graphics and spreadsheet libraries.
 
 #include <QStringList>
 
 class QCoreApplication;
 
-// Whether the command (the first argument) is one of the page commands.
+// Whether the command (the first argument) runs in quorvan-cli-pages.
 bool IsCliPagesCommand(const char* command);
 
 // Runs a page command: its name and the arguments after it; the exit status.
