@@ -1,9 +1,9 @@
-# Unity batches: the sources of a library or program are compiled a few at a time as one unit, so the
+# Unity batches: the sources of a library or program are compiled sixteen at a time as one unit, so the
 # standard, Qt and GoogleTest headers are parsed and their templates instantiated once per batch instead of
 # once per file. The sanitizer preset builds file by file, which keeps every file compiling on its own.
 option(QUORVAN_UNITY "Compile libraries and programs in unity batches" ON)
 set(CMAKE_UNITY_BUILD ${QUORVAN_UNITY})
-set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 
 # RelWithDebInfo keeps line tables only (-g1): backtraces, profiles and stepping by line work, while the
 # optimised libraries compile about a quarter faster and link far faster than with full -g (variables and
