@@ -190,11 +190,7 @@ int ExportCommand(QStringList args) {
     if (a.sheet != 1 && !html) return SheetUsage();
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
-    const QString opened = OpenCliFile(doc, a.files[0], prompt);
-    if (!opened.isEmpty()) {
-        WriteSheetLine(stderr, opened);
-        return 1;
-    }
+    if (!OpenSheetFile(doc, a, prompt)) return 1;
     if (html) return ExportHtmlPages(doc, a);
     if (timetables) return ExportTimetables(doc, a, owner);
     SheetRun run{doc, prompt, a, {}};

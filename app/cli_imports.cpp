@@ -127,11 +127,7 @@ int ImportCommand(QStringList args) {
     if (!kind || (a.across && kind->options != KindOptions::kAcross)) return SheetUsage();
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
-    const QString opened = OpenCliFile(doc, a.files[0], prompt);
-    if (!opened.isEmpty()) {
-        WriteSheetLine(stderr, opened);
-        return 1;
-    }
+    if (!OpenSheetFile(doc, a, prompt)) return 1;
     SheetRun run{doc, prompt, a, {}};
     const bool failed = kind->run(run);
     const QString saved = SaveCourseFileAs(doc, a.files[2], prompt);

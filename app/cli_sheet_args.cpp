@@ -1,8 +1,17 @@
 #include "app/cli_sheet_args.h"
 
+#include "app/cli_run.h"
+#include "platform/stderr_prompt.h"
+
 void WriteSheetLine(std::FILE* out, const QString& text) {
     const QByteArray bytes = (text + u'\n').toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out);
+}
+
+bool OpenSheetFile(quorvan::CCourseDoc& doc, const SheetArgs& a, quorvan::StderrPrompt& prompt) {
+    const QString opened = OpenCliFile(doc, a.files[0], prompt);
+    if (!opened.isEmpty()) WriteSheetLine(stderr, opened);
+    return opened.isEmpty();
 }
 
 bool ParseSheetArgs(const QStringList& args, SheetArgs& out) {

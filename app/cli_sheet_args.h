@@ -33,6 +33,9 @@ struct SheetArgs {
 // The text and a line break as UTF-8.
 void WriteSheetLine(std::FILE* out, const QString& text);
 
+// Opens the timetable an export or import names first; false after writing why on standard error.
+bool OpenSheetFile(quorvan::CCourseDoc& doc, const SheetArgs& a, quorvan::StderrPrompt& prompt);
+
 // Pulls "--kind X", "--yes", "--across", "--short-names", "--no-teacher-rows" and the kinds' own options
 // out wherever they stand, the rest being file names; false on an unknown option or a bad value.
 bool ParseSheetArgs(const QStringList& args, SheetArgs& out);
