@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "platform/paths.h"
+#include "shell/shell_texts.h"
 
 namespace quorvan {
 
@@ -38,7 +39,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     auto* layout = new QGridLayout(this);
     layout->addWidget(picture, 0, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(Text(QStringLiteral("Quorvan系统"), this), 0, 1);
-    layout->addWidget(Text(QStringLiteral("v1.6.0"), this), 1, 1);
+    layout->addWidget(Text(shell_text::VersionText(), this), 1, 1);
     layout->addWidget(Text(QStringLiteral("中小学课程表编排与教务管理:基本信息、选课与课业分配、约束限制、"
                                           "自动排课与人工调课、课程表打印导出、代课、课时统计与监考安排。"),
                            this),

@@ -4,6 +4,10 @@
 
 namespace quorvan {
 
+QString shell_text::VersionText() { return QStringLiteral("v" QUORVAN_VERSION); }
+
+QString shell_text::AppTitle() { return QStringLiteral("Quorvan系统 ") + VersionText(); }
+
 QString FileTitleOf(const QString& path, bool keepExtension) {
     qsizetype separator = path.lastIndexOf(u'\\');
     if (separator < 0) separator = path.lastIndexOf(u'/');

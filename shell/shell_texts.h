@@ -9,7 +9,9 @@
 namespace quorvan::shell_text {
 
 // The application title that heads the main window's title.
-inline QString AppTitle() { return QStringLiteral("Quorvan系统 v1.6.0"); }
+QString AppTitle();
+// The version as the about box shows it: "v" and the project's version.
+QString VersionText();
 // The application's name, the caption of messages raised without a caption of their own.
 inline QString AppName() { return QStringLiteral("Quorvan"); }
 inline QString Hint() { return QStringLiteral("提示"); }

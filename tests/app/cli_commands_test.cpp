@@ -191,7 +191,8 @@ TEST(CliCommandsTest, PageCommandsRunInTheSiblingProgram) {
     version.start(lone, {QStringLiteral("--version")});
     ASSERT_TRUE(version.waitForFinished(60000));
     EXPECT_EQ(version.exitCode(), 0);
-    EXPECT_TRUE(version.readAllStandardOutput().startsWith("quorvan-cli "));
+    // The one version of the project, which the window title and the about box show as "v1.6.0" too.
+    EXPECT_EQ(version.readAllStandardOutput(), QByteArray("quorvan-cli 1.6.0\n"));
     QProcess print;
     print.start(lone, commands[1]);
     ASSERT_TRUE(print.waitForFinished(60000));
