@@ -138,7 +138,9 @@ TEST(CourseCopyTest, ChecksInOrder) {
     for (const Case& c : cases) {
         const int before = f.doc.current.CourseAll.Count();
         EXPECT_EQ(CopyCoursesByRequest(f.doc, c.request).refusal, Q(c.refusal));
-        if (*c.refusal) EXPECT_EQ(f.doc.current.CourseAll.Count(), before) << c.refusal;
+        if (*c.refusal) {
+            EXPECT_EQ(f.doc.current.CourseAll.Count(), before) << c.refusal;
+        }
     }
 }
 

@@ -193,7 +193,9 @@ TEST_F(CliSheetsTest, AssignmentSheetsExportAndReadBack) {
         ASSERT_EQ(run.exitCode, 0) << c.kind << run.err.toStdString();
         SheetReader sheet;
         ASSERT_EQ(sheet.Open(out), QString()) << c.kind;
-        if (*c.text) EXPECT_EQ(sheet.Cell(c.row, c.column).Text(), S(c.text)) << c.kind;
+        if (*c.text) {
+            EXPECT_EQ(sheet.Cell(c.row, c.column).Text(), S(c.text)) << c.kind;
+        }
     }
     // The sheets read back into the same timetable: nothing new; the grid without periods counts
     // the assignments it shows as already there.

@@ -120,7 +120,9 @@ TEST_F(UserStoreTest, DamagedOrEmptiedStoresNeverReadAsHavingNoUsers) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(c.bytes);
         }
-        if (c.sql != nullptr) ASSERT_TRUE(folder_.Exec(c.sql));
+        if (c.sql != nullptr) {
+            ASSERT_TRUE(folder_.Exec(c.sql));
+        }
         UserList users;
         const UserStoreError error = folder_.MakeStore()->ReadAll(users);
         EXPECT_EQ(error.kind, UserStoreError::Kind::kConnect);
