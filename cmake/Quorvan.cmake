@@ -45,12 +45,15 @@ function(quorvan_library name)
 endfunction()
 
 # quorvan_test(NAME [DEPS libs...])
-# A GoogleTest executable of every *_test.cpp of the folder, its cases registered with CTest one by one.
+# A GoogleTest executable of every *_test.cpp of the folder, its cases registered with CTest one by one,
+# and of the folder's *_support.cpp files, which hold no test: the program's environment or application
+# object and helpers the tests share.
 # Tests run with their data folder under the build tree; a test that writes files makes its own
 # temporary folder, since cases of one executable run in parallel.
 function(quorvan_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp
+                                     ${CMAKE_CURRENT_SOURCE_DIR}/*_support.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   # Failure messages name files relative to the checkout, so the objects do not depend on where it lies.
