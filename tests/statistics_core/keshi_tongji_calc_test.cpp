@@ -13,7 +13,8 @@ using namespace statsfixture;
 
 // T01: Monday an ordinary lesson (p1), morning reading and an evening self-study; Tuesday a merged
 // lesson of the three classes. T02: Wednesday an alternate-week lesson (single weeks) of a course of
-// two classes; Thursday a combined lesson of two classes.
+// two classes; Thursday a combined lesson of two classes. T03: Friday an ordinary lesson in the morning
+// and one in the evening, both of allowance kind J1 (fees are paid by part of day).
 class KeshiCount : public ::testing::Test {
   protected:
     KeshiCount() {
@@ -29,6 +30,8 @@ class KeshiCount : public ::testing::Test {
         c.Insert(Lesson("00008", "10102", "T02", LessonKind::kAlternate, {3, 1, 1}, "D1", 1));
         c.Insert(Lesson("00009", "10101", "T02", LessonKind::kCombined, {4, 2, 2}, "Z1"));
         c.Insert(Lesson("00010", "10102", "T02", LessonKind::kCombined, {4, 2, 2}, "Z1"));
+        c.Insert(Lesson("00012", "10103", "T03", LessonKind::kOrdinary, {5, 2, 1}, "", 0, "J1"));
+        c.Insert(Lesson("00013", "10103", "T03", LessonKind::kOrdinary, {5, 1, 3}, "", 0, "J1"));
         jgdanshuangke d;
         d.id = Q("D1");
         d.num = 1;
@@ -118,6 +121,9 @@ TEST_F(KeshiCount, RangesMethodsHolidaysAndAbsences) {
         {"combined 2023 x0.3 over two classes", "T02", Day(3, 5), Day(3, 5),
          [](auto& c, auto&) { c.zuhe_fangshi = 2023, c.zuhe_xishu = 0.3; }, 1.6, 0, 0},
         {"two weeks of T02", "T02", Day(3, 2), Day(3, 15), nullptr, 3, 0, 0},
+        {"an evening lesson counts as evening, not as a day lesson", "T03", Day(3, 6), Day(3, 6), nullptr, 1, 0,
+         1},
+        {"two weeks of T03", "T03", Day(3, 2), Day(3, 15), nullptr, 2, 0, 2},
     };
     for (const Case& c : cases) {
         doc_.MutableCurrent().tables.Fangjia.Clear();
@@ -170,6 +176,13 @@ TEST_F(KeshiCount, AllowanceRowsByKindWithTheEmptyKeyFirst) {
     EXPECT_DOUBLE_EQ(rows[1].xishu, 5);
     EXPECT_EQ(rows[2].jintie, Q("J2"));
     EXPECT_DOUBLE_EQ(rows[2].zhengke_jieshu, 2);  // merged 2022 x0.5 over three classes
+    for (const auto& j : calc_.Jintie()) {
+        if (j.id != Q("T03")) continue;
+        const jgjintie_tongji_jieshu& j1 = j.rows.Rows()[1];
+        EXPECT_EQ(j1.jintie, Q("J1"));
+        EXPECT_DOUBLE_EQ(j1.zhengke_jieshu, 1);
+        EXPECT_DOUBLE_EQ(j1.wanshang_jieshu, 1);  // the evening lesson is paid as an evening one
+    }
 }
 
 }  // namespace
