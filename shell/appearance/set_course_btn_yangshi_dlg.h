@@ -25,8 +25,8 @@ class set_course_btn_yangshi_dlg : public QDialog {
     Q_OBJECT
 
   public:
-    // Without a chooser the platform's colour dialog is used. Control ids of the original layout are the
-    // widgets' object names ("id1015", ...).
+    // Without a chooser the platform's colour dialog is used. Each control's numeric id is its
+    // object name ("id1015", ...).
     explicit set_course_btn_yangshi_dlg(QWidget* parent = nullptr, ColorChooser* colors = nullptr);
     ~set_course_btn_yangshi_dlg() override;
 

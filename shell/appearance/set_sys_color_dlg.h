@@ -32,7 +32,8 @@ class CSetSYSColorDlg : public CZovDialog {
 
   public:
     // Without choosers or prompt the platform's colour dialog, a picture file dialog and message boxes
-    // are used. Control ids of the original layout are the widgets' object names ("id1015", ...).
+    // are used. Each control's numeric id (the one the tests and the colour table use) is its object name
+    // ("id1015", ...).
     explicit CSetSYSColorDlg(QWidget* parent = nullptr, ColorChooser* colors = nullptr,
                              CourseFileChooser* files = nullptr, Prompt* prompt = nullptr);
     ~CSetSYSColorDlg() override;

@@ -96,8 +96,8 @@ TEST_F(JetFixturesTest, EachFileOpensWithItsOutcome) {
     }
 }
 
-// The old schema, brought up to date in memory, loads exactly what the database upgraded on disk by
-// the original program loads.
+// The old schema, brought up to date in memory, loads exactly what its twin, the same database already
+// upgraded on disk, loads.
 TEST_F(JetFixturesTest, OldSchemaLoadsLikeItsUpgradedTwin) {
     CCourseDoc old;
     CCourseDoc twin;
