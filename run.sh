@@ -10,5 +10,9 @@ fi
 export QUORVAN_HOME=${QUORVAN_HOME:-$PWD/build/home}
 mkdir -p "$QUORVAN_HOME"
 build/bin/quorvan-cli --version
-build/bin/quorvan-cli sample --size medium "$QUORVAN_HOME/sample-medium.ruz"
-build/bin/quorvan-cli schedule "$QUORVAN_HOME/sample-medium.ruz" "$QUORVAN_HOME/sample-medium-scheduled.ruz" --seed 1
+sample="$QUORVAN_HOME/sample-medium.ruz"
+scheduled="$QUORVAN_HOME/sample-medium-scheduled.ruz"
+build/bin/quorvan-cli sample --size medium "$sample"
+echo "示例学校已保存到: $sample"
+build/bin/quorvan-cli schedule "$sample" "$scheduled" --seed 1
+echo "排课结果已保存到: $scheduled"
