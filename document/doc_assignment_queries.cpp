@@ -3,7 +3,7 @@
 
 #include "document/course_doc.h"
 #include "document/view_hints.h"
-#include "exchange/remaining_periods.h"
+#include "document/remaining_periods.h"
 
 namespace quorvan {
 namespace {

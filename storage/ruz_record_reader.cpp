@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "document/course_doc.h"
-#include "exchange/remaining_periods.h"
+#include "document/remaining_periods.h"
 #include "model/block_io.h"
 
 namespace quorvan {

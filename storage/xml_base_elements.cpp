@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "document/course_doc.h"
-#include "exchange/remaining_periods.h"
+#include "document/remaining_periods.h"
 #include "storage/xml_elements.h"
 
 namespace quorvan::xml {

@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "controls/opener.h"
-#include "exchange/remaining_periods.h"
+#include "document/remaining_periods.h"
 #include "platform/prompt.h"
 #include "sheet/sheet_model.h"
 #include "sheet/sheet_reader.h"

@@ -10,7 +10,7 @@
 #include <climits>
 #include <map>
 
-#include "exchange/remaining_periods.h"
+#include "document/remaining_periods.h"
 #include "tools/sample_school/sample_school.h"
 
 namespace quorvan {

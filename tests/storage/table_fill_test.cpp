@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "document/course_doc.h"
-#include "exchange/remaining_periods.h"
+#include "document/remaining_periods.h"
 #include "storage/ruz_file.h"
 #include "storage/xml_timetable_file.h"
 #include "test_text.h"

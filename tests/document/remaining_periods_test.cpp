@@ -1,4 +1,4 @@
-#include "exchange/remaining_periods.h"
+#include "document/remaining_periods.h"
 
 #include <gtest/gtest.h>
 
