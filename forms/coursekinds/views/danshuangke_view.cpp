@@ -128,8 +128,6 @@ CDanshuangkeView::CDanshuangkeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
     ConnectFilterBox(picks_.groups, this, [this](const QString& typed) { FillTeachers(typed); });
     connect(picks_.subjects, &QListWidget::currentRowChanged, this, [this] { FillRoomKinds(); });
     connect(picks_.classes, &QListWidget::itemSelectionChanged, this, [this] { FillClassCourses(); });
-    connect(periodSpin_, &QSpinBox::valueChanged, periods_,
-            [this](int value) { periods_->setText(QString::number(value)); });
     connect(schoolCourses_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         form_.SortSchool(column);
         ShowSchoolRows();

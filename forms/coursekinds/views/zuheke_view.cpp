@@ -109,8 +109,6 @@ ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRun
     ConnectFilterBox(picks_.kinds, this, [this](const QString& typed) { FillSubjects(typed); });
     ConnectFilterBox(picks_.groups, this, [this](const QString& typed) { FillTeachers(typed); });
     connect(picks_.subjects, &QListWidget::currentRowChanged, this, [this] { FillRoomKinds(); });
-    connect(periodSpin_, &QSpinBox::valueChanged, this,
-            [this](int value) { periods_->setText(QString::number(value)); });
     connect(courses_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         form_.SortCourses(column);
         ShowCourseRows(courses_, form_.CourseRows());
