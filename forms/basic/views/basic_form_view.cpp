@@ -6,9 +6,11 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "controls/number_spin.h"
 #include "controls/zov_button.h"
 #include "controls/zov_check_box.h"
 #include "controls/zov_list_ctrl.h"
@@ -99,6 +101,20 @@ QLineEdit* BasicFormView::AddEdit(int id, int row, int column, bool digitsOnly) 
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     }
     fields_->addWidget(edit, row, column);
+    return edit;
+}
+
+QLineEdit* BasicFormView::AddNumberEdit(int id, int spinId, int row, int column, int minimum, int maximum,
+                                        bool wrap) {
+    QLineEdit* edit = AddEdit(id, row, column, true);
+    fields_->removeWidget(edit);
+    auto* cell = new QHBoxLayout;
+    cell->setSpacing(0);
+    cell->addWidget(edit, 1);
+    QSpinBox* spin = NumberSpin(edit, this, minimum, maximum, wrap);
+    spin->setObjectName(IdName(spinId));
+    cell->addWidget(spin);
+    fields_->addLayout(cell, row, column);
     return edit;
 }
 

@@ -41,7 +41,7 @@ QString NamedFormView::ShortName() const { return shortName_->text(); }
 
 CJiaoshiInfoView::CJiaoshiInfoView(CCourseDoc& doc, QWidget* parent) : NamedEditView(doc, parent) {
     AddLabel(1004, QStringLiteral("间数"), 0, 4);
-    count_ = AddEdit(1016, 0, 5, true);
+    count_ = AddNumberEdit(1016, 1019, 0, 5, 0, 100);
     AddEditButtons();
     AddHelp(1187, QStringLiteral("教室/场地(类别):是一类场地/教室的总称,如微机室是总类别,微机室有5间,"
                                  "每一间微机室就是具体的场地(子)。"));
@@ -76,7 +76,7 @@ void CJiaoshiInfoView::OnModify() {
 CJiaoshiBanjiInfoView::CJiaoshiBanjiInfoView(CCourseDoc& doc, QWidget* parent)
     : NamedFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
     AddLabel(1006, QStringLiteral("人数"), 0, 4);
-    capacity_ = AddEdit(1004, 0, 5, true);
+    capacity_ = AddNumberEdit(1004, 1019, 0, 5, 0, 100);
     AddButton(1010, QStringLiteral("修改"), &CJiaoshiBanjiInfoView::OnModify);
     AddButton(1278, QStringLiteral("导入修改"), &CJiaoshiBanjiInfoView::OnImportModify);
     AddButton(1277, QStringLiteral("导出"), &CJiaoshiBanjiInfoView::OnExport);

@@ -110,16 +110,26 @@ QLineEdit* AddHeadCountDialogRow(QDialog* dialog, QBoxLayout* layout, const QStr
 
 }  // namespace
 
-CourseHeadCountDialog::CourseHeadCountDialog(QWidget* parent, const QString& title,
+CourseHeadCountDialog::CourseHeadCountDialog(QWidget* parent, Prompt& prompt, const QString& title,
                                              const QList<std::pair<const char*, int>>& columns,
                                              const QString& note, const QSize& size)
-    : CZovDialog(parent) {
+    : CZovDialog(parent), prompt_(prompt) {
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
     list_ = CourseReportList(this, 1010, columns);
     layout->addWidget(list_, 1);
     headCount_ = AddHeadCountDialogRow(this, layout, note, [this] { OnModify(); });
     resize(size);
+}
+
+void CourseHeadCountDialog::accept() {
+    // OK reads the head-count box: a box without a whole number keeps the dialog open.
+    int typed = 0;
+    if (!ReadIntBox(headCount_->text(), typed, prompt_)) {
+        headCount_->setFocus();
+        return;
+    }
+    CZovDialog::accept();
 }
 
 void ShowPickItems(CZovListBox* box, const QList<PickItem>& items) {

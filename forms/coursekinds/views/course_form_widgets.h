@@ -123,12 +123,15 @@ class CourseHeadCountDialog : public CZovDialog {
   public:
     CZovListCtrl* List() const { return list_; }
     virtual void OnModify() = 0;
+    // "确定": refused with "请输入一个整数。" while the head-count box holds no whole number.
+    void accept() override;
 
   protected:
-    CourseHeadCountDialog(QWidget* parent, const QString& title,
+    CourseHeadCountDialog(QWidget* parent, Prompt& prompt, const QString& title,
                           const QList<std::pair<const char*, int>>& columns, const QString& note,
                           const QSize& size);
 
+    Prompt& prompt_;
     CZovListCtrl* list_;
     QLineEdit* headCount_;
 };

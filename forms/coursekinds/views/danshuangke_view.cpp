@@ -29,7 +29,7 @@ const QList<std::pair<const char*, int>> kEntryColumns{
 
 danshuangke_xiugai_dlg::danshuangke_xiugai_dlg(const CCourseDoc& doc, Prompt& prompt,
                                                const jgdanshuangke& course, QWidget* parent)
-    : CourseHeadCountDialog(parent, QStringLiteral("修改单双周课"), kEntryColumns,
+    : CourseHeadCountDialog(parent, prompt, QStringLiteral("修改单双周课"), kEntryColumns,
                             QStringLiteral("目前只支持修改学生人数."), {640, 320}),
       editor_(doc, prompt, course) {
     FillRows();

@@ -26,7 +26,7 @@ const QList<std::pair<const char*, int>> kZuhekeMemberColumns{
 
 zuheke_xiugai_dlg::zuheke_xiugai_dlg(const CCourseDoc& doc, Prompt& prompt, const jgzuheke& course,
                                      QWidget* parent)
-    : CourseHeadCountDialog(parent, QStringLiteral("修改组合课课程"), kZuhekeMemberColumns, QString(),
+    : CourseHeadCountDialog(parent, prompt, QStringLiteral("修改组合课课程"), kZuhekeMemberColumns, QString(),
                             {620, 300}),
       editor_(doc, prompt, course) {
     connect(list_, &QTreeWidget::currentItemChanged, this, [this] {
