@@ -184,7 +184,9 @@ QString SelectedComboKey(const QComboBox* box) {
     return box->currentIndex() < 0 ? QString() : box->currentData().toString();
 }
 
-QString BasicFormView::ChooseImportFile(const QString& title) const { return ChooseSpreadsheetFile(title); }
+QString BasicFormView::ChooseImportFile(const QString& title, const QString& fileName) const {
+    return ChooseSpreadsheetFile(title, fileName);
+}
 
 void BasicFormView::SetMinimumFormSize(int width, int height) { setMinimumSize(width, height); }
 

@@ -82,8 +82,9 @@ class BasicFormView : public CZovFormView {
 
     // Saves the sheet under the data folder's exports and opens it.
     void SaveExport(const SheetModel& sheet);
-    // The spreadsheet the user chooses to import, with the form's dialog title; empty when cancelled.
-    QString ChooseImportFile(const QString& title) const;
+    // The spreadsheet the user chooses to import, with the form's dialog title and default file name;
+    // empty when cancelled.
+    QString ChooseImportFile(const QString& title, const QString& fileName = QString()) const;
 
     // Rebuilds the list from the document now, or sorts it by a column.
     void FillList();

@@ -1,5 +1,6 @@
 #include "forms/basic/views/kind_views.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "controls/zov_list_ctrl.h"
@@ -108,6 +109,10 @@ void CJiaoshiBanjiInfoView::OnImportModify() {
 // ---- research groups ----
 
 CJiaoyanInfoView::CJiaoyanInfoView(CCourseDoc& doc, QWidget* parent) : NamedEditView(doc, parent) {
+    // A group has a name only ("名称"); its short-name box and label stay hidden.
+    findChild<QLabel*>(QStringLiteral("1000"))->setText(QStringLiteral("名称"));
+    findChild<QLabel*>(QStringLiteral("1003"))->hide();
+    shortName_->hide();
     AddEditButtons();
     AddHelp(1187, QStringLiteral("教研组只是为了管理教师方便,对教师能上什么课、教师的排课等没有任何影响"));
     AddHelp(1188, QStringLiteral("例如可以对教师以教研组过滤，只显示某个教研组内的教师方便查找。"));

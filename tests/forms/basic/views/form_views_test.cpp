@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QSpinBox>
@@ -127,6 +128,29 @@ TEST_F(FormViewsTest, NumberBoxesStepWithinTheirRanges) {
         box->setText(QString::number(c.minimum));
         arrows->stepDown();
         EXPECT_EQ(box->text(), QString::number(c.wrap ? c.maximum : c.minimum));
+    }
+}
+
+// The research-group form names its one box "名称" and hides the short name; the activity-time form
+// labels its title "标题"; both teacher imports offer "教师信息.xls".
+TEST_F(FormViewsTest, LabelsAndImportFileNamesOfTheGroupTeacherAndActivityForms) {
+    CMainFrame& frame = StartMedium();
+    frame.resize(1600, 900);
+    QWidget* groups = frame.OpenForm(32781);
+    EXPECT_EQ(groups->findChild<QLabel*>(Q("1000"))->text(), Q("名称"));
+    EXPECT_FALSE(groups->findChild<QLineEdit*>(Q("1001"))->isHidden());
+    EXPECT_TRUE(groups->findChild<QLineEdit*>(Q("1002"))->isHidden());
+    EXPECT_TRUE(groups->findChild<QLabel*>(Q("1003"))->isHidden());
+    QWidget* activities = frame.OpenForm(32889);
+    EXPECT_EQ(activities->findChild<QLabel*>(Q("1001"))->text(), Q("标题"));
+    EXPECT_EQ(activities->findChild<QLabel*>(Q("1055"))->text(), Q("课节"));
+    QWidget* teachers = frame.OpenForm(32780);
+    for (int command : {1170, 1171}) {
+        files_.requests.clear();
+        teachers->findChild<QAbstractButton*>(QString::number(command))->click();
+        ASSERT_EQ(files_.requests.size(), 1u) << command;
+        EXPECT_EQ(files_.requests[0].fileName, Q("教师信息.xls"));
+        EXPECT_EQ(files_.requests[0].title, Q("导入教师信息"));
     }
 }
 
