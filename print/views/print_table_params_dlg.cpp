@@ -82,18 +82,22 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& doc, const 
 
     auto* ratios = new CZovGroupBox(QStringLiteral("表格各项大小比值"), this);
     new QGridLayout(ratios);
-    AddNumber(ratios, QStringLiteral("主标题高度"), &canshu_.zhutitleHeight, "zhutitleHeight", 0.0, 2.0, kRatioStep);
-    AddNumber(ratios, QStringLiteral("副标题高度"), &canshu_.futitleHeight, "futitleHeight", 0.0, 2.0, kRatioStep);
+    AddNumber(ratios, QStringLiteral("主标题高度"), &canshu_.zhutitleHeight, "zhutitleHeight", 0.0, 2.0,
+              kRatioStep);
+    AddNumber(ratios, QStringLiteral("副标题高度"), &canshu_.futitleHeight, "futitleHeight", 0.0, 2.0,
+              kRatioStep);
     AddNumber(ratios, QStringLiteral("表头高度"), &canshu_.headHeight, "headHeight", 0.0, 2.0, kRatioStep);
     AddNumber(ratios, QStringLiteral("表头宽度"), &canshu_.headWidth, "headWidth", 0.0, 2.0, kRatioStep);
     AddNumber(ratios, QStringLiteral("星期宽度"), &canshu_.xingqiWidth, "xingqiWidth", 0.0, 2.0, kRatioStep);
     AddNumber(ratios, QStringLiteral("课节高度"), &canshu_.kejieHeight, "kejieHeight", 0.0, 2.0, kRatioStep);
     AddNumber(ratios, QStringLiteral("午别宽度"), &canshu_.wubieWidth, "wubieWidth", 0.0, 2.0, kRatioStep);
     AddNumber(ratios, QStringLiteral("分隔高度"), &canshu_.fengeHeight, "fengeHeight", 0.0, 2.0, kRatioStep);
-    AddNumber(ratios, QStringLiteral("备注栏高度"), &canshu_.beizhu_height, "beizhu_height", 0.0, 3.0, kRatioStep);
-    AddNumber(ratios, QStringLiteral("中间线的粗细"), &canshu_.line_width, "line_width", 1.0, 10.0, kRatioStep);
-    AddNumber(ratios, QStringLiteral("外边框线的粗细"), &canshu_.line_biankuang_width,
-              "line_biankuang_width", 1.0, 10.0, kRatioStep);
+    AddNumber(ratios, QStringLiteral("备注栏高度"), &canshu_.beizhu_height, "beizhu_height", 0.0, 3.0,
+              kRatioStep);
+    AddNumber(ratios, QStringLiteral("中间线的粗细"), &canshu_.line_width, "line_width", 1.0, 10.0,
+              kRatioStep);
+    AddNumber(ratios, QStringLiteral("外边框线的粗细"), &canshu_.line_biankuang_width, "line_biankuang_width",
+              1.0, 10.0, kRatioStep);
     root->addWidget(ratios);
 
     auto* size = new CZovGroupBox(QStringLiteral("每个课表大小(单位:毫米)"), this);
@@ -152,9 +156,12 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& doc, const 
         QStringLiteral("课节中主标题占课节总高度的比例（主标题就是课节中第一行，一般用于显示科目名称）"),
         this);
     new QGridLayout(shares);
-    AddNumber(shares, QStringLiteral("只有1行"), &canshu_.kejie_zhu_rct_bili_1, "bili_1", 0.0, 1.0, kRatioStep);
-    AddNumber(shares, QStringLiteral("有2行的课节"), &canshu_.kejie_zhu_rct_bili_2, "bili_2", 0.0, 1.0, kRatioStep);
-    AddNumber(shares, QStringLiteral("有3行的课节"), &canshu_.kejie_zhu_rct_bili_3, "bili_3", 0.0, 1.0, kRatioStep);
+    AddNumber(shares, QStringLiteral("只有1行"), &canshu_.kejie_zhu_rct_bili_1, "bili_1", 0.0, 1.0,
+              kRatioStep);
+    AddNumber(shares, QStringLiteral("有2行的课节"), &canshu_.kejie_zhu_rct_bili_2, "bili_2", 0.0, 1.0,
+              kRatioStep);
+    AddNumber(shares, QStringLiteral("有3行的课节"), &canshu_.kejie_zhu_rct_bili_3, "bili_3", 0.0, 1.0,
+              kRatioStep);
     root->addWidget(shares);
 
     auto* logoRow = new QHBoxLayout;
@@ -187,8 +194,8 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& doc, const 
     FillFields();
 }
 
-void CSetCourseBiaoDayingInfo::AddNumber(QWidget* parent, const QString& label, double* target, const char* name,
-                                         double minimum, double maximum, double step) {
+void CSetCourseBiaoDayingInfo::AddNumber(QWidget* parent, const QString& label, double* target,
+                                         const char* name, double minimum, double maximum, double step) {
     auto* grid = static_cast<QGridLayout*>(parent->layout());
     const int at = grid->count();
     // The field and its arrows are one control; its text box carries the field's name.

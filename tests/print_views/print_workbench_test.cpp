@@ -162,6 +162,28 @@ TEST_F(PrintWorkbenchTest, TeacherFilterByInitialsOrName) {
     EXPECT_EQ(teachers->item(0)->text(), first);
 }
 
+// The grade, group and room-category filters list "全部", then their records in the reverse of the
+// pinyin order.
+TEST_F(PrintWorkbenchTest, FilterCombosListTheReversePinyinOrderAfterAll) {
+    const DocTables& t = doc_.current.tables;
+    QStringList grades{Q("全部")}, groups{Q("全部")}, categories{Q("全部")};
+    for (int i = 0; i < t.GradeInfo.Count(); ++i) grades.insert(1, t.GradeInfo.GetByPinyinAt(i).quancheng);
+    for (int i = 0; i < t.JiaoyanzuInfo.Count(); ++i)
+        groups.insert(1, t.JiaoyanzuInfo.GetByPinyinAt(i).quancheng);
+    for (int i = 0; i < t.JiaoshiInfo.Count(); ++i)
+        categories.insert(1, t.JiaoshiInfo.GetByPinyinAt(i).quancheng);
+    ASSERT_GT(groups.size(), 2);
+    QList<QStringList> shown;
+    for (QComboBox* combo : view_->findChildren<QComboBox*>()) {
+        QStringList texts;
+        for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+        shown << texts;
+    }
+    EXPECT_EQ(shown.count(grades), 2);  // the class list's and the teacher list's
+    EXPECT_EQ(shown.count(groups), 1);
+    EXPECT_EQ(shown.count(categories), 1);
+}
+
 TEST_F(PrintWorkbenchTest, PreviewModesAndScreenshots) {
     SelectRows("class_list", {0});
     Click("add_class");
@@ -265,6 +287,16 @@ TEST_F(PrintWorkbenchTest, ExportPanelRunsTheExports) {
     press(PrintCoursePanel::kExportAffairsLog);
     EXPECT_EQ(exported("班级横向总表") + exported("班级竖向总表") + exported("校务日志"), 3);
 
+    // Enter on the button last used hides the panel and exports nothing again.
+    auto* last =
+        panel.findChild<QPushButton*>(QStringLiteral("panel_%1").arg(PrintCoursePanel::kExportAffairsLog));
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Return);
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(exported("校务日志"), 1);
+    Click("show_export");
+    EXPECT_TRUE(panel.isVisible());
+
     panel.close();
     EXPECT_FALSE(panel.isVisible());
     Click("show_export");
@@ -346,7 +378,8 @@ TEST_F(PrintWorkbenchTest, TableParameterArrowsStepWithinTheirRanges) {
     auto* perSheet = dialog.findChild<QLineEdit*>(Q("page_size"));
     auto* perSheetArrows = dialog.findChild<QSpinBox*>(Q("page_size_arrows"));
     ASSERT_NE(perSheetArrows, nullptr);
-    const std::tuple<const char*, int, const char*> steps[] = {{"4", 1, "5"}, {"10", 1, "10"}, {"1", -1, "1"}};
+    const std::tuple<const char*, int, const char*> steps[] = {
+        {"4", 1, "5"}, {"10", 1, "10"}, {"1", -1, "1"}};
     for (const auto& [typed, step, shown] : steps) {
         perSheet->setText(Q(typed));
         perSheetArrows->stepBy(step);
