@@ -255,22 +255,25 @@ copy_course_kejie_view::copy_course_kejie_view(CCourseDoc& doc, QWidget* parent)
         source_[i] = NewCombo(this, sourceIds[i]);
         target_[i] = NewCombo(this, targetIds[i]);
     }
-    groups_[0] = CopyPickerGroup(this, 1000, QStringLiteral("请设置原课节"),
-                                 {{1004, "星期", nullptr, 32},
-                                  {0, nullptr, source_[0], 100},
-                                  {1013, "午别", nullptr, 32},
-                                  {0, nullptr, source_[1], 70},
-                                  {1055, "第", nullptr, 16},
-                                  {0, nullptr, source_[2], 50},
-                                  {1001, "节", nullptr, 16}});
-    groups_[1] = CopyPickerGroup(this, 1003, QStringLiteral("请设置目标课节"),
-                                 {{1005, "星期", nullptr, 32},
-                                  {0, nullptr, target_[0], 100},
-                                  {1014, "午别", nullptr, 32},
-                                  {0, nullptr, target_[1], 70},
-                                  {1056, "第", nullptr, 16},
-                                  {0, nullptr, target_[2], 50},
-                                  {1002, "节", nullptr, 16}});
+    // Source and target: group box, labels 星期 / 午别 / 第 / 节 around weekday, part and period.
+    const struct {
+        int group;
+        const char* title;
+        int labels[4];
+        QComboBox* const* boxes;
+    } sides[] = {{1000, "请设置原课节", {1004, 1013, 1055, 1001}, source_},
+                 {1003, "请设置目标课节", {1005, 1014, 1056, 1002}, target_}};
+    for (int i = 0; i < 2; ++i) {
+        const auto& side = sides[i];
+        groups_[i] = CopyPickerGroup(this, side.group, QString::fromUtf8(side.title),
+                                     {{side.labels[0], "星期", nullptr, 32},
+                                      {0, nullptr, side.boxes[0], 100},
+                                      {side.labels[1], "午别", nullptr, 32},
+                                      {0, nullptr, side.boxes[1], 70},
+                                      {side.labels[2], "第", nullptr, 16},
+                                      {0, nullptr, side.boxes[2], 50},
+                                      {side.labels[3], "节", nullptr, 16}});
+    }
     connect(source_[1], &QComboBox::currentIndexChanged, this,
             [this] { FillPeriods(source_[1], source_[2]); });
     connect(target_[1], &QComboBox::currentIndexChanged, this,

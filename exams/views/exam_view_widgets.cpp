@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <functional>
 
 #include "controls/zov_list_ctrl.h"
 
@@ -71,36 +72,37 @@ void ExamIconView::ShowRows(bool asIcons, int textColumn, const QIcon& icon) {
 
 namespace {
 
-QPixmap ExamIconCanvas() {
+// A 32 by 32 icon drawn by `draw` on a transparent canvas with smooth edges.
+QIcon ExamDrawnIcon(const std::function<void(QPainter&)>& draw) {
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
-    return pixmap;
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+    painter.end();
+    return QIcon(pixmap);
 }
 
 }  // namespace
 
 QIcon ExamTeacherIcon() {
-    QPixmap pixmap = ExamIconCanvas();
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(30, 60, 120), 1.5));
-    painter.setBrush(QColor(240, 200, 160));
-    painter.drawEllipse(QRectF(10, 3, 12, 12));
-    painter.setBrush(QColor(60, 110, 190));
-    painter.drawRoundedRect(QRectF(6, 16, 20, 14), 5, 5);
-    return QIcon(pixmap);
+    return ExamDrawnIcon([](QPainter& painter) {
+        painter.setPen(QPen(QColor(30, 60, 120), 1.5));
+        painter.setBrush(QColor(240, 200, 160));
+        painter.drawEllipse(QRectF(10, 3, 12, 12));  // the head
+        painter.setBrush(QColor(60, 110, 190));
+        painter.drawRoundedRect(QRectF(6, 16, 20, 14), 5, 5);  // the shoulders
+    });
 }
 
 QIcon ExamClassIcon() {
-    QPixmap pixmap = ExamIconCanvas();
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(90, 60, 30), 1.5));
-    painter.setBrush(QColor(40, 110, 70));
-    painter.drawRect(QRectF(3, 3, 26, 10));  // the board
-    painter.setBrush(QColor(200, 150, 90));
-    for (int i = 0; i < 3; ++i) painter.drawRect(QRectF(3 + i * 9, 19, 7, 9));  // the desks
-    return QIcon(pixmap);
+    return ExamDrawnIcon([](QPainter& painter) {
+        painter.setPen(QPen(QColor(90, 60, 30), 1.5));
+        painter.setBrush(QColor(40, 110, 70));
+        painter.drawRect(QRectF(3, 3, 26, 10));  // the board
+        painter.setBrush(QColor(200, 150, 90));
+        for (int i = 0; i < 3; ++i) painter.drawRect(QRectF(3 + i * 9, 19, 7, 9));  // the desks
+    });
 }
 
 }  // namespace quorvan
