@@ -2,8 +2,11 @@
 
 #include <QLabel>
 #include <QSignalBlocker>
+#include <algorithm>
+#include <initializer_list>
 
 #include "adjust/core/adjust_session.h"
+#include "controls/zov_group_box.h"
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "document/view_hints.h"
@@ -23,6 +26,42 @@ QComboBox* NewCombo(QWidget* parent, int id) {
 }
 
 int ChosenData(const QComboBox* box) { return box->currentIndex() < 0 ? -1 : box->currentData().toInt(); }
+
+// One entry of a picker group's row: a label (id and text) or a picker, `width` pixels wide.
+struct CopyPickerItem {
+    int labelId;
+    const char* label;
+    QComboBox* box;
+    int width;
+};
+
+// The group box `id` titled `title` on the form, holding its labels and pickers in one row, left to right.
+QWidget* CopyPickerGroup(QWidget* form, int id, const QString& title,
+                         std::initializer_list<CopyPickerItem> row) {
+    auto* group = new CZovGroupBox(title, form);
+    group->setObjectName(QString::number(id));
+    int x = 10;
+    for (const CopyPickerItem& item : row) {
+        QWidget* widget = item.box;
+        if (widget == nullptr) {
+            widget = new CZovStatic(QString::fromUtf8(item.label), group);
+            widget->setObjectName(QString::number(item.labelId));
+        } else {
+            widget->setParent(group);
+        }
+        widget->setGeometry(x, 24, item.width, 24);
+        x += item.width + 4;
+    }
+    group->resize(x + 6, 58);
+    return group;
+}
+
+// The two picker groups side by side from `at`; answers the bottom below them.
+int PlaceCopyPickerGroups(QWidget* const (&groups)[2], QPoint at) {
+    groups[0]->move(at);
+    groups[1]->move(groups[0]->geometry().right() + 12, at.y());
+    return at.y() + std::max(groups[0]->height(), groups[1]->height()) + 2;
+}
 
 }  // namespace
 
@@ -186,6 +225,10 @@ copy_course_day_view::copy_course_day_view(CCourseDoc& doc, QWidget* parent)
     setObjectName(QStringLiteral("copy_course_day_view"));
     source_ = NewCombo(this, 1059);
     target_ = NewCombo(this, 1062);
+    groups_[0] = CopyPickerGroup(this, 1000, QStringLiteral("请设置原星期"),
+                                 {{1004, "星期", nullptr, 32}, {0, nullptr, source_, 110}});
+    groups_[1] = CopyPickerGroup(this, 1003, QStringLiteral("设置目标星期"),
+                                 {{1005, "星期", nullptr, 32}, {0, nullptr, target_, 110}});
 }
 
 void copy_course_day_view::FillPickers() {
@@ -200,22 +243,7 @@ void copy_course_day_view::ReadPickers(CourseCopyRequest& request) const {
     request.targetDay = ChosenData(target_);
 }
 
-int copy_course_day_view::PlacePickers(QPoint at) {
-    const char* captions[] = {"请设置原星期", "设置目标星期"};
-    QComboBox* boxes[] = {source_, target_};
-    for (int i = 0; i < 2; ++i) {
-        const QString name = QStringLiteral("day_caption_%1").arg(i);
-        auto* caption = findChild<QLabel*>(name);
-        if (!caption) {
-            caption = new CZovStatic(QString::fromUtf8(captions[i]) + QStringLiteral("  星期"), this);
-            caption->setObjectName(name);
-            caption->show();
-        }
-        caption->setGeometry(at.x() + i * 260, at.y(), 130, 24);
-        boxes[i]->setGeometry(at.x() + i * 260 + 130, at.y(), 110, 24);
-    }
-    return at.y() + 30;
-}
+int copy_course_day_view::PlacePickers(QPoint at) { return PlaceCopyPickerGroups(groups_, at); }
 
 // ---- By period ----
 
@@ -226,6 +254,25 @@ copy_course_kejie_view::copy_course_kejie_view(CCourseDoc& doc, QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         source_[i] = NewCombo(this, sourceIds[i]);
         target_[i] = NewCombo(this, targetIds[i]);
+    }
+    // Source and target: group box, labels 星期 / 午别 / 第 / 节 around weekday, part and period.
+    const struct {
+        int group;
+        const char* title;
+        int labels[4];
+        QComboBox* const* boxes;
+    } sides[] = {{1000, "请设置原课节", {1004, 1013, 1055, 1001}, source_},
+                 {1003, "请设置目标课节", {1005, 1014, 1056, 1002}, target_}};
+    for (int i = 0; i < 2; ++i) {
+        const auto& side = sides[i];
+        groups_[i] = CopyPickerGroup(this, side.group, QString::fromUtf8(side.title),
+                                     {{side.labels[0], "星期", nullptr, 32},
+                                      {0, nullptr, side.boxes[0], 100},
+                                      {side.labels[1], "午别", nullptr, 32},
+                                      {0, nullptr, side.boxes[1], 70},
+                                      {side.labels[2], "第", nullptr, 16},
+                                      {0, nullptr, side.boxes[2], 50},
+                                      {side.labels[3], "节", nullptr, 16}});
     }
     connect(source_[1], &QComboBox::currentIndexChanged, this,
             [this] { FillPeriods(source_[1], source_[2]); });
@@ -268,27 +315,6 @@ void copy_course_kejie_view::ReadPickers(CourseCopyRequest& request) const {
     request.targetCell = cell(target_);
 }
 
-int copy_course_kejie_view::PlacePickers(QPoint at) {
-    const char* captions[] = {"请设置原课节", "请设置目标课节"};
-    for (int row = 0; row < 2; ++row) {
-        const QString name = QStringLiteral("kejie_caption_%1").arg(row);
-        auto* caption = findChild<QLabel*>(name);
-        if (!caption) {
-            caption = new CZovStatic(QString::fromUtf8(captions[row]), this);
-            caption->setObjectName(name);
-            caption->show();
-        }
-        const int y = at.y() + row * 30;
-        caption->setGeometry(at.x(), y, 100, 24);
-        QComboBox* const* boxes = row == 0 ? source_ : target_;
-        const int widths[] = {100, 70, 50};
-        int x = at.x() + 105;
-        for (int i = 0; i < 3; ++i) {
-            boxes[i]->setGeometry(x, y, widths[i], 24);
-            x += widths[i] + 8;
-        }
-    }
-    return at.y() + 60;
-}
+int copy_course_kejie_view::PlacePickers(QPoint at) { return PlaceCopyPickerGroups(groups_, at); }
 
 }  // namespace quorvan

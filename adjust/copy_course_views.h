@@ -86,6 +86,7 @@ class copy_course_day_view : public CopyCourseForm {
   private:
     QComboBox* source_ = nullptr;
     QComboBox* target_ = nullptr;
+    QWidget* groups_[2] = {};  // "请设置原星期", "设置目标星期"
 };
 
 class copy_course_kejie_view : public CopyCourseForm {
@@ -106,6 +107,7 @@ class copy_course_kejie_view : public CopyCourseForm {
     void FillPeriods(QComboBox* part, QComboBox* period);
     QComboBox* source_[3] = {};
     QComboBox* target_[3] = {};
+    QWidget* groups_[2] = {};  // "请设置原课节", "请设置目标课节"
 };
 
 }  // namespace quorvan

@@ -123,11 +123,12 @@ void CTiaokeView::InitialUpdate() {
     {
         const QSignalBlocker block(jiaoyanCombo_);
         jiaoyanCombo_->clear();
+        // "全部", then the groups in the reverse of their pinyin order.
         jiaoyanCombo_->addItem(QStringLiteral("全部"), QString());
         const JiaoyanInfoTable& groups = doc_.current.tables.JiaoyanzuInfo;
         for (int i = 0; i < groups.Count(); ++i) {
             const jgJiaoyanInfo group = groups.GetByPinyinAt(i);
-            jiaoyanCombo_->addItem(group.quancheng, group.id);
+            jiaoyanCombo_->insertItem(1, group.quancheng, group.id);
         }
         jiaoyanCombo_->setCurrentIndex(0);
     }

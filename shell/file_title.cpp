@@ -23,4 +23,8 @@ QString MainTitleFor(const QString& path) {
     return shell_text::AppTitle() + QStringLiteral("--") + FileTitleOf(path, false);
 }
 
+QString OpenTimetableName(const QString& courseName, const QString& path) {
+    return courseName.isEmpty() ? FileTitleOf(path, false) : courseName;
+}
+
 }  // namespace quorvan

@@ -410,8 +410,9 @@ bool CMainFrame::CanClose() {
     CCourseDoc& doc = *app_.Doc();
     Prompt& prompt = app_.GetPrompt();
     if (doc.IsOpen()) {
-        if (prompt.Show(shell_text::QuitQuestion(doc.CourseName()), shell_text::Hint(),
-                        PromptButtons::kOkCancel, PromptIcon::kQuestion) != PromptAnswer::kOk)
+        if (prompt.Show(shell_text::QuitQuestion(OpenTimetableName(doc.CourseName(), doc.Path())),
+                        shell_text::Hint(), PromptButtons::kOkCancel,
+                        PromptIcon::kQuestion) != PromptAnswer::kOk)
             return false;
         if (!doc.IsModified()) return true;
         switch (prompt.Question(shell_text::SaveChangesQuestion(), shell_text::Hint(),

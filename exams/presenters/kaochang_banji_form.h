@@ -35,6 +35,10 @@ class KaochangBanjiFormPresenter : public BasicFormPresenter {
     QList<ExamEntry> RoomEntries() const { return RoomListEntries(Doc()); }
     // The pairs listed: those of the room at that position, or all; keys are PairKey(room, class).
     void SelectRoom(std::optional<int> roomData) { room_ = roomData; }
+    // The pairs of one room show as icons labelled with the class's name (column 1); all pairs as a
+    // report with both columns.
+    bool ShowsIcons() const { return room_.has_value(); }
+    static constexpr int kIconTextColumn = 1;
 
     bool Add(std::optional<int> roomData, const QList<int>& classData);
     bool Delete(const QStringList& selected);

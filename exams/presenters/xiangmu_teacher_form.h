@@ -40,6 +40,9 @@ class XiangmuTeacherFormPresenter : public BasicFormPresenter {
     }
     // The pairs listed: those of the item at that position, or all; keys are PairKey(item, teacher).
     void SelectItem(std::optional<int> itemData) { item_ = itemData; }
+    // The pairs always show as icons labelled with the teacher's name (column 0).
+    static bool ShowsIcons() { return true; }
+    static constexpr int kIconTextColumn = 0;
 
     bool Add(std::optional<int> itemData, const QList<int>& teacherData);
     bool Delete(const QStringList& selected);

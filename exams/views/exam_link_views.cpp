@@ -86,6 +86,9 @@ CKaochangBanjiView::CKaochangBanjiView(CCourseDoc& doc, QWidget* parent)
     grades_ = AddCombo(1152, 0, 2);
     rooms_ = ExamPickList(this, ListRow(), 0, 1040, false);
     classes_ = ExamPickList(this, ListRow(), 1, 1041, true);
+    icons_ = new ExamIconView(List(), this);
+    icons_->setObjectName(QStringLiteral("1008_icons"));
+    ListRow()->addWidget(icons_, 1);
     AddButton(1009, QStringLiteral("增加"), &CKaochangBanjiView::OnAdd);
     AddButton(1011, QStringLiteral("删除"), &CKaochangBanjiView::OnDelete);
     AddButton(1170, QStringLiteral("导入"), &CKaochangBanjiView::OnImport);
@@ -112,6 +115,10 @@ void CKaochangBanjiView::FillBoxes() {
     FillList();
 }
 
+void CKaochangBanjiView::ListFilled() {
+    icons_->ShowRows(presenter_.ShowsIcons(), KaochangBanjiFormPresenter::kIconTextColumn, ExamClassIcon());
+}
+
 void CKaochangBanjiView::FillClasses() {
     FillExamEntries(classes_, presenter_.ClassEntries(ChosenExamEntry(grades_)));
 }
@@ -136,6 +143,9 @@ CXiangmuTeacherView::CXiangmuTeacherView(CCourseDoc& doc, QWidget* parent)
     groups_ = AddCombo(1091, 0, 3);
     items_ = ExamPickList(this, ListRow(), 0, 1040, false);
     teachers_ = ExamPickList(this, ListRow(), 1, 1041, true);
+    icons_ = new ExamIconView(List(), this);
+    icons_->setObjectName(QStringLiteral("1008_icons"));
+    ListRow()->addWidget(icons_, 1);
     AddButton(1009, QStringLiteral("增加"), &CXiangmuTeacherView::OnAdd);
     AddButton(1011, QStringLiteral("删除"), &CXiangmuTeacherView::OnDelete);
     AddButton(1170, QStringLiteral("导入(方式1)"), &CXiangmuTeacherView::OnImportGrid);
@@ -163,6 +173,11 @@ void CXiangmuTeacherView::FillItems() {
     FillExamEntries(items_, presenter_.ItemEntries(ChosenExamEntry(sessions_)));
     presenter_.SelectItem(std::nullopt);
     FillList();
+}
+
+void CXiangmuTeacherView::ListFilled() {
+    icons_->ShowRows(XiangmuTeacherFormPresenter::ShowsIcons(), XiangmuTeacherFormPresenter::kIconTextColumn,
+                     ExamTeacherIcon());
 }
 
 void CXiangmuTeacherView::FillTeachers() {

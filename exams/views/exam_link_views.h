@@ -5,6 +5,7 @@
 #include "exams/presenters/kaochang_banji_form.h"
 #include "exams/presenters/xiangmu_kaochang_form.h"
 #include "exams/presenters/xiangmu_teacher_form.h"
+#include "exams/views/exam_view_widgets.h"
 #include "forms/basic/views/basic_form_view.h"
 
 class QListWidget;
@@ -46,10 +47,14 @@ class CKaochangBanjiView : public BasicFormView {
   protected:
     void FillBoxes() override;
 
+  protected:
+    void ListFilled() override;
+
   private:
     void FillClasses();
 
     KaochangBanjiFormPresenter presenter_;
+    ExamIconView* icons_;
     QListWidget* rooms_;
     QComboBox* grades_;
     QListWidget* classes_;
@@ -69,11 +74,15 @@ class CXiangmuTeacherView : public BasicFormView {
   protected:
     void FillBoxes() override;
 
+  protected:
+    void ListFilled() override;
+
   private:
     void FillItems();
     void FillTeachers();
 
     XiangmuTeacherFormPresenter presenter_;
+    ExamIconView* icons_;
     QComboBox* sessions_;
     QListWidget* items_;
     QComboBox* groups_;

@@ -125,7 +125,7 @@ void CKaochangInfoView::OnRename() { presenter_.Rename(SelectedKeys(), name_->te
 void CKaochangInfoView::OnDelete() { presenter_.Delete(SelectedKeys()); }
 
 void CKaochangInfoView::OnImport() {
-    const QString path = ChooseImportFile(QStringLiteral("导入考场信息"));
+    const QString path = ChooseImportFile(QStringLiteral("导入考场信息"), QStringLiteral("考场信息.xls"));
     if (!path.isEmpty()) presenter_.Import(path);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -67,6 +68,7 @@ void PrintCoursePanel::AddButton(const QString& text, int subCode) {
 void PrintCoursePanel::AddButton(const QString& text, int subCode, QBoxLayout* into, bool readsOptions) {
     auto* button = new QPushButton(text, this);
     button->setObjectName(QStringLiteral("panel_%1").arg(subCode));
+    button->setAutoDefault(false);
     into->addWidget(button);
     connect(button, &QPushButton::clicked, this, [this, subCode, readsOptions] {
         if (readsOptions) {
@@ -81,6 +83,16 @@ void PrintCoursePanel::accept() {
     // Enter hides the panel; it stays available.
     hide();
     QDialog::accept();
+}
+
+void PrintCoursePanel::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            accept();
+            return;
+        }
+    }
+    CZovDialog::keyPressEvent(event);
 }
 
 void PrintCoursePanel::closeEvent(QCloseEvent* event) {

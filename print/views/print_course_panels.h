@@ -6,6 +6,7 @@
 
 class QBoxLayout;
 class QCheckBox;
+class QKeyEvent;
 
 namespace quorvan {
 
@@ -48,6 +49,8 @@ class PrintCoursePanel : public CZovDialog {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter ends the panel as OK does (hides it); it never clicks the command last used.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void BuildExportPanel();

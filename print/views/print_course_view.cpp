@@ -263,14 +263,16 @@ void CPrintCourseView::FillCombos() {
         for (const auto& [id, name] : items) combo->addItem(name, id);
         combo->setCurrentIndex(0);
     };
+    // Grades, groups and room categories follow "全部" in the reverse of their pinyin order; subjects
+    // in pinyin order.
     QList<QPair<QString, QString>> grades, groups, subjects, categories;
     for (int i = 0; i < t.GradeInfo.Count(); ++i) {
         const jgGradeInfo g = t.GradeInfo.GetByPinyinAt(i);
-        grades.append({g.id, g.quancheng});
+        grades.prepend({g.id, g.quancheng});
     }
     for (int i = 0; i < t.JiaoyanzuInfo.Count(); ++i) {
         const jgJiaoyanInfo g = t.JiaoyanzuInfo.GetByPinyinAt(i);
-        groups.append({g.id, g.quancheng});
+        groups.prepend({g.id, g.quancheng});
     }
     for (int i = 0; i < t.SubjectInfo.Count(); ++i) {
         const jgSubjectInfo s = t.SubjectInfo.GetAtInPinyinOrder(i);
@@ -278,7 +280,7 @@ void CPrintCourseView::FillCombos() {
     }
     for (int i = 0; i < t.JiaoshiInfo.Count(); ++i) {
         const jgJiaoshiInfo k = t.JiaoshiInfo.GetByPinyinAt(i);
-        categories.append({k.id, k.quancheng});
+        categories.prepend({k.id, k.quancheng});
     }
     fill(gradeCombo_, QStringLiteral("全部"), grades);
     fill(teacherGradeCombo_, QStringLiteral("全部"), grades);

@@ -11,11 +11,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "controls/layout/qt_font.h"
+#include "controls/number_spin.h"
 #include "controls/zov_check_box.h"
 #include "controls/zov_group_box.h"
+#include "controls/zov_spin_ctrl.h"
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "platform/prompt.h"
@@ -27,6 +30,11 @@ namespace quorvan {
 namespace {
 
 QString NumberText(double v) { return QString::number(v, 'g', 10); }
+
+// The arrows of the relative sizes, line widths and shares step by a tenth; those of the sizes and
+// spacings in millimetres by one, up to this.
+constexpr double kRatioStep = 0.1;
+constexpr double kMillimetreLimit = 1000.0;
 
 }  // namespace
 
@@ -74,31 +82,43 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& doc, const 
 
     auto* ratios = new CZovGroupBox(QStringLiteral("表格各项大小比值"), this);
     new QGridLayout(ratios);
-    AddNumber(ratios, QStringLiteral("主标题高度"), &canshu_.zhutitleHeight, "zhutitleHeight");
-    AddNumber(ratios, QStringLiteral("副标题高度"), &canshu_.futitleHeight, "futitleHeight");
-    AddNumber(ratios, QStringLiteral("表头高度"), &canshu_.headHeight, "headHeight");
-    AddNumber(ratios, QStringLiteral("表头宽度"), &canshu_.headWidth, "headWidth");
-    AddNumber(ratios, QStringLiteral("星期宽度"), &canshu_.xingqiWidth, "xingqiWidth");
-    AddNumber(ratios, QStringLiteral("课节高度"), &canshu_.kejieHeight, "kejieHeight");
-    AddNumber(ratios, QStringLiteral("午别宽度"), &canshu_.wubieWidth, "wubieWidth");
-    AddNumber(ratios, QStringLiteral("分隔高度"), &canshu_.fengeHeight, "fengeHeight");
-    AddNumber(ratios, QStringLiteral("备注栏高度"), &canshu_.beizhu_height, "beizhu_height");
-    AddNumber(ratios, QStringLiteral("中间线的粗细"), &canshu_.line_width, "line_width");
-    AddNumber(ratios, QStringLiteral("外边框线的粗细"), &canshu_.line_biankuang_width,
-              "line_biankuang_width");
+    AddNumber(ratios, QStringLiteral("主标题高度"), &canshu_.zhutitleHeight, "zhutitleHeight", 0.0, 2.0,
+              kRatioStep);
+    AddNumber(ratios, QStringLiteral("副标题高度"), &canshu_.futitleHeight, "futitleHeight", 0.0, 2.0,
+              kRatioStep);
+    AddNumber(ratios, QStringLiteral("表头高度"), &canshu_.headHeight, "headHeight", 0.0, 2.0, kRatioStep);
+    AddNumber(ratios, QStringLiteral("表头宽度"), &canshu_.headWidth, "headWidth", 0.0, 2.0, kRatioStep);
+    AddNumber(ratios, QStringLiteral("星期宽度"), &canshu_.xingqiWidth, "xingqiWidth", 0.0, 2.0, kRatioStep);
+    AddNumber(ratios, QStringLiteral("课节高度"), &canshu_.kejieHeight, "kejieHeight", 0.0, 2.0, kRatioStep);
+    AddNumber(ratios, QStringLiteral("午别宽度"), &canshu_.wubieWidth, "wubieWidth", 0.0, 2.0, kRatioStep);
+    AddNumber(ratios, QStringLiteral("分隔高度"), &canshu_.fengeHeight, "fengeHeight", 0.0, 2.0, kRatioStep);
+    AddNumber(ratios, QStringLiteral("备注栏高度"), &canshu_.beizhu_height, "beizhu_height", 0.0, 3.0,
+              kRatioStep);
+    AddNumber(ratios, QStringLiteral("中间线的粗细"), &canshu_.line_width, "line_width", 1.0, 10.0,
+              kRatioStep);
+    AddNumber(ratios, QStringLiteral("外边框线的粗细"), &canshu_.line_biankuang_width, "line_biankuang_width",
+              1.0, 10.0, kRatioStep);
     root->addWidget(ratios);
 
     auto* size = new CZovGroupBox(QStringLiteral("每个课表大小(单位:毫米)"), this);
     auto* sizeGrid = new QGridLayout(size);
     pageSize_ = new QLineEdit(size);
     pageSize_->setObjectName(QStringLiteral("page_size"));
+    pageSize_->setMaximumWidth(60);
+    pageSizeSpin_ = NumberSpin(pageSize_, size, 1, 10);
+    pageSizeSpin_->setObjectName(QStringLiteral("page_size_arrows"));
+    auto* pageSizeCell = new QHBoxLayout;
+    pageSizeCell->setSpacing(0);
+    pageSizeCell->addWidget(pageSize_);
+    pageSizeCell->addWidget(pageSizeSpin_);
+    pageSizeCell->addStretch(1);
     sizeGrid->addWidget(new CZovStatic(QStringLiteral("每页纸打印课表个数:"), size), 0, 0);
-    sizeGrid->addWidget(pageSize_, 0, 1);
+    sizeGrid->addLayout(pageSizeCell, 0, 1);
     custom_ = new CZovCheckBox(QStringLiteral("自定义课表大小"), size);
     custom_->setObjectName(QStringLiteral("custom_size"));
     sizeGrid->addWidget(custom_, 0, 2);
-    AddNumber(size, QStringLiteral("宽"), &canshu_.width, "width");
-    AddNumber(size, QStringLiteral("高"), &canshu_.height, "height");
+    AddNumber(size, QStringLiteral("宽"), &canshu_.width, "width", 0.0, kMillimetreLimit, 1.0);
+    AddNumber(size, QStringLiteral("高"), &canshu_.height, "height", 0.0, kMillimetreLimit, 1.0);
     widthEdit_ = findChild<QLineEdit*>(QStringLiteral("width"));
     heightEdit_ = findChild<QLineEdit*>(QStringLiteral("height"));
     connect(custom_, &QCheckBox::toggled, this, [this](bool on) {
@@ -109,8 +129,8 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& doc, const 
 
     auto* gaps = new CZovGroupBox(QStringLiteral("表与表之间的间距(单位:毫米)"), this);
     new QGridLayout(gaps);
-    AddNumber(gaps, QStringLiteral("行间距"), &canshu_.jianju_row, "jianju_row");
-    AddNumber(gaps, QStringLiteral("列间距"), &canshu_.jianju_col, "jianju_col");
+    AddNumber(gaps, QStringLiteral("行间距"), &canshu_.jianju_row, "jianju_row", 0.0, kMillimetreLimit, 1.0);
+    AddNumber(gaps, QStringLiteral("列间距"), &canshu_.jianju_col, "jianju_col", 0.0, kMillimetreLimit, 1.0);
     root->addWidget(gaps);
 
     auto* show = new CZovGroupBox(QStringLiteral("显示参数"), this);
@@ -136,9 +156,12 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& doc, const 
         QStringLiteral("课节中主标题占课节总高度的比例（主标题就是课节中第一行，一般用于显示科目名称）"),
         this);
     new QGridLayout(shares);
-    AddNumber(shares, QStringLiteral("只有1行"), &canshu_.kejie_zhu_rct_bili_1, "bili_1");
-    AddNumber(shares, QStringLiteral("有2行的课节"), &canshu_.kejie_zhu_rct_bili_2, "bili_2");
-    AddNumber(shares, QStringLiteral("有3行的课节"), &canshu_.kejie_zhu_rct_bili_3, "bili_3");
+    AddNumber(shares, QStringLiteral("只有1行"), &canshu_.kejie_zhu_rct_bili_1, "bili_1", 0.0, 1.0,
+              kRatioStep);
+    AddNumber(shares, QStringLiteral("有2行的课节"), &canshu_.kejie_zhu_rct_bili_2, "bili_2", 0.0, 1.0,
+              kRatioStep);
+    AddNumber(shares, QStringLiteral("有3行的课节"), &canshu_.kejie_zhu_rct_bili_3, "bili_3", 0.0, 1.0,
+              kRatioStep);
     root->addWidget(shares);
 
     auto* logoRow = new QHBoxLayout;
@@ -172,15 +195,21 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& doc, const 
 }
 
 void CSetCourseBiaoDayingInfo::AddNumber(QWidget* parent, const QString& label, double* target,
-                                         const char* name) {
+                                         const char* name, double minimum, double maximum, double step) {
     auto* grid = static_cast<QGridLayout*>(parent->layout());
     const int at = grid->count();
-    auto* edit = new QLineEdit(parent);
+    // The field and its arrows are one control; its text box carries the field's name.
+    auto* spin = new CZovSpinCtrl(parent);
+    spin->SetRange(minimum, maximum);
+    spin->SetStep(step);
+    spin->setObjectName(QString::fromLatin1(name) + QStringLiteral("_arrows"));
+    spin->setMinimumWidth(70);
+    spin->setMaximumWidth(80);
+    auto* edit = spin->findChild<QLineEdit*>();
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaximumWidth(70);
     const int row = 1 + at / 8, col = (at % 8);
     grid->addWidget(new CZovStatic(label, parent), row, col);
-    grid->addWidget(edit, row, col + 1);
+    grid->addWidget(spin, row, col + 1);
     numbers_.insert(edit, target);
 }
 
@@ -198,9 +227,10 @@ void CSetCourseBiaoDayingInfo::FillFields() {
 
 void CSetCourseBiaoDayingInfo::ApplySizing() {
     const bool custom = canshu_.is_wh_auto == 0;
-    widthEdit_->setEnabled(custom);
-    heightEdit_->setEnabled(custom);
+    widthEdit_->parentWidget()->setEnabled(custom);
+    heightEdit_->parentWidget()->setEnabled(custom);
     pageSize_->setEnabled(!custom);
+    pageSizeSpin_->setEnabled(!custom);
 }
 
 bool CSetCourseBiaoDayingInfo::TakeFields() {

@@ -13,6 +13,7 @@ class QCheckBox;
 class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
+class QSpinBox;
 
 namespace quorvan {
 
@@ -38,7 +39,9 @@ class CSetCourseBiaoDayingInfo : public CZovDialog {
     void ChooseLogo();
 
   private:
-    void AddNumber(QWidget* parent, const QString& label, double* target, const char* name);
+    // A real-valued field with arrows stepping `step` from `minimum` to `maximum`.
+    void AddNumber(QWidget* parent, const QString& label, double* target, const char* name, double minimum,
+                   double maximum, double step);
     void FillFields();
     bool TakeFields();
     void Tell(const QString& text);
@@ -52,6 +55,7 @@ class CSetCourseBiaoDayingInfo : public CZovDialog {
     QLineEdit* termEdit_ = nullptr;
     QDateEdit* dateEdit_ = nullptr;
     QLineEdit* pageSize_ = nullptr;
+    QSpinBox* pageSizeSpin_ = nullptr;
     QLineEdit* logoEdit_ = nullptr;
     QPlainTextEdit* remark_ = nullptr;
     QCheckBox* custom_ = nullptr;

@@ -46,7 +46,7 @@ QList<PickItem> SubjectFenbuPicks(const CCourseDoc& doc, int kind, const QString
     for (int i = 0; i < subjects.Count(); ++i) {
         const jgSubjectInfo s = subjects.GetAtInPinyinOrder(i);
         if (kind != kAllKinds && kind != s.type) continue;
-        if (!MatchesTypedFilter(s.quancheng, filter)) continue;
+        if (!MatchesTypedFilter(s.quancheng, filter, TypedMatch::kInitialsOnly)) continue;
         const QString tag = CourseKindText(s.type);
         picks.append({s.id, tag.isEmpty() ? s.quancheng : s.quancheng + u'[' + tag + u']'});
     }

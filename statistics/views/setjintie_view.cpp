@@ -142,7 +142,8 @@ void setjintie_view::FillGroupCombo() { FillFilterBox(groups_, GroupFilterChoice
 
 void setjintie_view::FillTeacherCombo(const QString& typed) {
     const QString group = groups_->currentIndex() < 0 ? QString() : groups_->currentData().toString();
-    const QList<PickItem> picks = GroupTeacherPicks(doc_, group, TypedFilterText(typed));
+    const QList<PickItem> picks =
+        GroupTeacherPicks(doc_, group, TypedFilterText(typed), TypedMatch::kInitialsOnly);
     const QSignalBlocker block(teachers_);
     teachers_->clear();
     for (const PickItem& p : picks) teachers_->addItem(p.text, p.key);

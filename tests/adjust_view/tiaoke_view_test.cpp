@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,6 +98,18 @@ class TiaokeViewTest : public ::testing::Test {
 };
 CCourseDoc* TiaokeViewTest::doc_ = nullptr;
 
+TEST_F(TiaokeViewTest, GroupFilterListsTheReversePinyinOrderAfterAll) {
+    QStringList expected{Q("全部")};
+    const JiaoyanInfoTable& groups = doc_->current.tables.JiaoyanzuInfo;
+    for (int i = 0; i < groups.Count(); ++i) expected.insert(1, groups.GetByPinyinAt(i).quancheng);
+    ASSERT_GT(expected.size(), 2);
+    auto* combo = view_->findChild<QComboBox*>(Q("1056"));
+    ASSERT_NE(combo, nullptr);
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+    EXPECT_EQ(shown, expected);
+}
+
 TEST_F(TiaokeViewTest, RibbonRowOpensTheView) {
     CommandHandlers handlers;
     RegisterAdjustForms(handlers);
@@ -103,6 +118,39 @@ TEST_F(TiaokeViewTest, RibbonRowOpensTheView) {
     std::unique_ptr<QWidget> view(form->createView(*doc_));
     form->initialUpdate(view.get());
     EXPECT_NE(dynamic_cast<CTiaokeView*>(view.get()), nullptr);
+}
+
+// The copy forms frame their pickers in group boxes with a label before each picker.
+TEST_F(TiaokeViewTest, CopyFormsLabelTheirPickersInGroups) {
+    CCourseDoc doc;
+    doc.CopyFrom(*doc_);
+    copy_course_day_view day(doc);
+    copy_course_kejie_view kejie(doc);
+    struct Case {
+        QWidget* form;
+        int id;
+        const char* text;
+    } cases[] = {
+        {&day, 1000, "请设置原星期"}, {&day, 1003, "设置目标星期"},   {&day, 1004, "星期"},
+        {&day, 1005, "星期"},         {&kejie, 1000, "请设置原课节"}, {&kejie, 1003, "请设置目标课节"},
+        {&kejie, 1004, "星期"},       {&kejie, 1013, "午别"},         {&kejie, 1055, "第"},
+        {&kejie, 1001, "节"},         {&kejie, 1005, "星期"},         {&kejie, 1014, "午别"},
+        {&kejie, 1056, "第"},         {&kejie, 1002, "节"},
+    };
+    for (const Case& c : cases) {
+        QWidget* widget = c.form->findChild<QWidget*>(QString::number(c.id));
+        ASSERT_NE(widget, nullptr) << c.id;
+        auto* group = qobject_cast<QGroupBox*>(widget);
+        auto* label = qobject_cast<QLabel*>(widget);
+        EXPECT_EQ(group ? group->title() : label ? label->text() : QString(), Q(c.text)) << c.id;
+    }
+    // Each picker sits in its group.
+    EXPECT_EQ(day.SourceDay()->parentWidget()->objectName(), Q("1000"));
+    EXPECT_EQ(day.TargetDay()->parentWidget()->objectName(), Q("1003"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(kejie.Source(i)->parentWidget()->objectName(), Q("1000"));
+        EXPECT_EQ(kejie.Target(i)->parentWidget()->objectName(), Q("1003"));
+    }
 }
 
 TEST_F(TiaokeViewTest, CopyFormsCopyAndRefuse) {

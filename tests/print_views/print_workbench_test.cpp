@@ -9,9 +9,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <tuple>
 
+#include "controls/zov_spin_ctrl.h"
 #include "document/course_doc.h"
 #include "grids/scheduled_sample.h"
 #include "model/hanzi_table.h"
@@ -159,6 +162,28 @@ TEST_F(PrintWorkbenchTest, TeacherFilterByInitialsOrName) {
     EXPECT_EQ(teachers->item(0)->text(), first);
 }
 
+// The grade, group and room-category filters list "全部", then their records in the reverse of the
+// pinyin order.
+TEST_F(PrintWorkbenchTest, FilterCombosListTheReversePinyinOrderAfterAll) {
+    const DocTables& t = doc_.current.tables;
+    QStringList grades{Q("全部")}, groups{Q("全部")}, categories{Q("全部")};
+    for (int i = 0; i < t.GradeInfo.Count(); ++i) grades.insert(1, t.GradeInfo.GetByPinyinAt(i).quancheng);
+    for (int i = 0; i < t.JiaoyanzuInfo.Count(); ++i)
+        groups.insert(1, t.JiaoyanzuInfo.GetByPinyinAt(i).quancheng);
+    for (int i = 0; i < t.JiaoshiInfo.Count(); ++i)
+        categories.insert(1, t.JiaoshiInfo.GetByPinyinAt(i).quancheng);
+    ASSERT_GT(groups.size(), 2);
+    QList<QStringList> shown;
+    for (QComboBox* combo : view_->findChildren<QComboBox*>()) {
+        QStringList texts;
+        for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
+        shown << texts;
+    }
+    EXPECT_EQ(shown.count(grades), 2);  // the class list's and the teacher list's
+    EXPECT_EQ(shown.count(groups), 1);
+    EXPECT_EQ(shown.count(categories), 1);
+}
+
 TEST_F(PrintWorkbenchTest, PreviewModesAndScreenshots) {
     SelectRows("class_list", {0});
     Click("add_class");
@@ -262,6 +287,16 @@ TEST_F(PrintWorkbenchTest, ExportPanelRunsTheExports) {
     press(PrintCoursePanel::kExportAffairsLog);
     EXPECT_EQ(exported("班级横向总表") + exported("班级竖向总表") + exported("校务日志"), 3);
 
+    // Enter on the button last used hides the panel and exports nothing again.
+    auto* last =
+        panel.findChild<QPushButton*>(QStringLiteral("panel_%1").arg(PrintCoursePanel::kExportAffairsLog));
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Return);
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(exported("校务日志"), 1);
+    Click("show_export");
+    EXPECT_TRUE(panel.isVisible());
+
     panel.close();
     EXPECT_FALSE(panel.isVisible());
     Click("show_export");
@@ -314,6 +349,42 @@ TEST_F(PrintWorkbenchTest, TableParameterDialogRefusesAndKeepsTypedValues) {
     EXPECT_EQ(dialog.Parameters().is_wh_auto, 0);
     EXPECT_EQ(dialog.Parameters().riqi_text, Q("执行日期：2026年09月01日"));
     EXPECT_FALSE(dialog.Parameters().logo.IsEmpty());
+}
+
+// The arrows of the relative sizes, shares and line widths step by a tenth within their ranges, those of
+// the millimetre fields by one; the number per sheet steps a whole number from 1 to 10.
+TEST_F(PrintWorkbenchTest, TableParameterArrowsStepWithinTheirRanges) {
+    CSetCourseBiaoDayingInfo dialog(doc_, jgPrintCanshu(), OleDate::FromDate(2026, 9, 1), nullptr, &prompt_);
+    struct Case {
+        const char* field;
+        const char* typed;
+        int steps;  // positive: up
+        const char* shown;
+    } cases[] = {
+        {"zhutitleHeight", "1.0", 1, "1.10"}, {"zhutitleHeight", "1.95", 1, "2.00"},
+        {"wubieWidth", "0.05", -1, "0.00"},   {"beizhu_height", "2.95", 1, "3.00"},
+        {"line_width", "1.0", -1, "1.00"},    {"line_biankuang_width", "9.95", 1, "10.00"},
+        {"bili_1", "0.95", 1, "1.00"},        {"bili_3", "0.5", -2, "0.30"},
+        {"width", "100", 1, "101.00"},        {"jianju_col", "0.5", -1, "0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto* arrows = dialog.findChild<CZovSpinCtrl*>(Q(c.field) + Q("_arrows"));
+        ASSERT_NE(arrows, nullptr);
+        dialog.findChild<QLineEdit*>(Q(c.field))->setText(Q(c.typed));
+        arrows->stepBy(c.steps);
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(Q(c.field))->text(), Q(c.shown));
+    }
+    auto* perSheet = dialog.findChild<QLineEdit*>(Q("page_size"));
+    auto* perSheetArrows = dialog.findChild<QSpinBox*>(Q("page_size_arrows"));
+    ASSERT_NE(perSheetArrows, nullptr);
+    const std::tuple<const char*, int, const char*> steps[] = {
+        {"4", 1, "5"}, {"10", 1, "10"}, {"1", -1, "1"}};
+    for (const auto& [typed, step, shown] : steps) {
+        perSheet->setText(Q(typed));
+        perSheetArrows->stepBy(step);
+        EXPECT_EQ(perSheet->text(), Q(shown)) << typed;
+    }
 }
 
 }  // namespace

@@ -80,6 +80,16 @@ TEST_F(ClosingTest, TheQuestionsFollowTheDocumentsState) {
     }
 }
 
+// A ".ruz" file opened carries no course name: the question names the file.
+TEST_F(ClosingTest, TheQuestionNamesTheOpenedFile) {
+    CMainFrame& frame = Start({WriteTimetable("初一课表.ruz")});
+    ASSERT_TRUE(Doc().CourseName().isEmpty());
+    prompt_.Queue(PromptAnswer::kCancel);
+    EXPECT_FALSE(Exit(frame));
+    EXPECT_EQ(prompt_.Texts(),
+              std::vector<QString>{Q("您当前正在操作课程表:初一课表\r\n是否真的要关闭本软件?")});
+}
+
 TEST_F(ClosingTest, AFailedSaveKeepsTheProgramOpen) {
     QDir(dir_.path()).mkdir(Q("sub"));
     CMainFrame& frame = Start({WriteTimetable("sub/a.ruz")});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/hanzi_table.h"
+#include "quorvan_test_paths.h"
 #include "sheet/sheet_model.h"
 #include "stats_fixture.h"
 
@@ -39,6 +41,22 @@ TEST(SubjectFenbu, ClassesOfTheChosenGradesOncePerTimeslice) {
     EXPECT_EQ(r[0].banji.Count(), 1);  // both week sides, one class; the other grade left out
     EXPECT_EQ(r[1].banji.Count(), 0);
     EXPECT_EQ(CountSubjectFenbu(doc, Q("S1"), {Q("101"), Q("202")})[0].banji.Count(), 2);
+}
+
+// The typed filter of the subject list takes pinyin initials only, blanks left out and in either case;
+// initials shorter than the filter never match.
+TEST(SubjectFenbu, TypedFilterMatchesInitialsOnly) {
+    ASSERT_TRUE(LoadHanziKu(QStringLiteral(QUORVAN_SOURCE_DIR "/resources/HanziKu.dat")));
+    CCourseDoc doc;
+    MakeSchool(doc);
+    const struct {
+        const char* typed;
+        bool listed;
+    } cases[] = {{"", true},    {"yw", true},  {"Y w", true},  {"y", true},
+                 {"语", false}, {"文", false}, {"ywx", false}, {"w", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SubjectFenbuPicks(doc, kAllKinds, Q(c.typed)).size(), c.listed ? 1 : 0) << c.typed;
+    }
 }
 
 TEST(SubjectFenbu, CellTextsAndTip) {

@@ -15,6 +15,7 @@
 #include "controls/zov_static.h"
 #include "grids/core/grid_notify.h"
 #include "grids/display_course_ctrl.h"
+#include "model/hanzi_table.h"
 #include "quorvan_test_paths.h"
 #include "shell/child_frame.h"
 #include "statistics/core/setjintie_counts.h"
@@ -337,6 +338,14 @@ TEST_F(StatisticsViewsTest, TheAllowanceFormTagsALessonWithTheKindShownAndCounts
     EXPECT_TRUE(menuShown);
     view->OnCancelTag();
     EXPECT_EQ(courses.GetAtInIdOrder(courses.FindById(lessonId)).jintie, QString());
+
+    // The text typed into the group box filters by pinyin initials only, not by a part of the name.
+    QLineEdit* typed = Child<QComboBox>(view, 1056)->lineEdit();
+    ASSERT_NE(typed, nullptr);
+    Q_EMIT typed->textEdited(shown.quancheng);
+    EXPECT_EQ(teachers->count(), 0);
+    Q_EMIT typed->textEdited(StringToInitials(shown.quancheng).toUpper());
+    EXPECT_GE(teachers->findData(teacher), 0);
 }
 
 TEST_F(StatisticsViewsTest, TheBusyTeacherQuerySortsTeachersAndOpensOneMiniTimetable) {

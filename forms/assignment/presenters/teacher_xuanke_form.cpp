@@ -196,7 +196,7 @@ bool TeacherXuankeForm::Warn(const QString& text) const {
 }
 
 bool TeacherXuankeForm::Add(const QString& teacher, const QString& subject, const QStringList& classIds,
-                            int periods) {
+                            int periods, const std::function<void()>& beforeWrite) {
     if (teacher.isEmpty() || subject.isEmpty() || classIds.isEmpty()) {
         Tell(QStringLiteral("要添加任课必须同时选中教师、班级、科目!"));
         return false;
@@ -215,12 +215,14 @@ bool TeacherXuankeForm::Add(const QString& teacher, const QString& subject, cons
         Tell(QStringLiteral("节数必须大于0"));
         return false;
     }
+    if (beforeWrite) beforeWrite();
     for (const QString& banji : classIds)
         doc_.AddTeacherXuanke({periods, teacher, banji, subject, {}, {}}, 1);
     return true;
 }
 
-bool TeacherXuankeForm::AddUnassigned(const QString& teacher, const jgGradeXuanke& open) {
+bool TeacherXuankeForm::AddUnassigned(const QString& teacher, const jgGradeXuanke& open,
+                                      const std::function<void()>& beforeWrite) {
     if (open.grade.isEmpty() || open.subject.isEmpty()) {
         Tell(QStringLiteral("班级或科目不能为空!"));
         return false;
@@ -245,6 +247,7 @@ bool TeacherXuankeForm::AddUnassigned(const QString& teacher, const jgGradeXuank
         Tell(QStringLiteral("您要添加的任课(教师 班级 科目)已经存在了..,可以换一位教师试试."));
         return false;
     }
+    if (beforeWrite) beforeWrite();
     doc_.AddTeacherXuanke({open.num, teacher, open.grade, open.subject, {}, {}}, 1);
     return true;
 }

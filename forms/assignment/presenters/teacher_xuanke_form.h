@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "forms/assignment/teacher_gongzuoliang.h"
 #include "forms/basic/presenters/basic_form.h"
@@ -80,10 +81,15 @@ class TeacherXuankeForm {
     // The teacher's part, the class's part, then the school's on a line of its own.
     QString Summary(const QString& teacher, const QString& banji) const;
 
-    // "增加": every class checked before the first one is written.
-    bool Add(const QString& teacher, const QString& subject, const QStringList& classIds, int periods);
-    // The open periods of a class subject picked in the unassigned list, for the current teacher.
-    bool AddUnassigned(const QString& teacher, const jgGradeXuanke& open);
+    // "增加": every class checked before the first one is written. Once the checks pass, `beforeWrite`
+    // runs (the window resets its periods and subject list there) and then the assignments are added,
+    // so that the refresh their hints cause is what the window shows afterwards.
+    bool Add(const QString& teacher, const QString& subject, const QStringList& classIds, int periods,
+             const std::function<void()>& beforeWrite = {});
+    // The open periods of a class subject picked in the unassigned list, for the current teacher; the
+    // same order of reset and write.
+    bool AddUnassigned(const QString& teacher, const jgGradeXuanke& open,
+                       const std::function<void()>& beforeWrite = {});
     // "删除教师任课" (`teacherList`) and "删除班级任课": the selected rows, top to bottom.
     bool DeleteRows(const QStringList& keys, bool teacherList);
     // "删除所有任课".

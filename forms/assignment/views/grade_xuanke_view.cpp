@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "controls/number_spin.h"
 #include "controls/opener.h"
 #include "controls/zov_button.h"
 #include "controls/zov_group_box.h"
@@ -102,14 +103,14 @@ CGradeXuankeView::CGradeXuankeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
     periodsBox_->setValidator(digits);
     periodsBox_->setMaximumWidth(60);
     boxes->addWidget(periodsBox_);
-    periodsSpin_ = NumberSpin(periodsBox_, this, 1050, 20);
+    periodsSpin_ = NamedControl(NumberSpin(periodsBox_, this, 0, 20), 1050);
     boxes->addWidget(periodsSpin_);
     boxes->addSpacing(15);
     boxes->addWidget(NamedControl(new CZovStatic(QStringLiteral("系数"), this), 1007));
     coefficientBox_ = NamedControl(new QLineEdit(QStringLiteral("0"), this), 1028);
     coefficientBox_->setMaximumWidth(60);
     boxes->addWidget(coefficientBox_);
-    coefficientSpin_ = NumberSpin(coefficientBox_, this, 1051, 100);
+    coefficientSpin_ = NamedControl(NumberSpin(coefficientBox_, this, 0, 100), 1051);
     boxes->addWidget(coefficientSpin_);
     boxes->addSpacing(10);
     AddCommandButton(boxes, this, 1015, QStringLiteral("复制"), this, &CGradeXuankeView::OnCopy);

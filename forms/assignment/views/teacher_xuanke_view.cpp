@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "controls/number_spin.h"
 #include "controls/opener.h"
 #include "controls/zov_button.h"
 #include "controls/zov_check_box.h"
@@ -83,7 +84,7 @@ CTeacherXuankeView::CTeacherXuankeView(CCourseDoc& doc, QWidget* parent, Prompt*
     periodsBox_->setReadOnly(true);
     periodsBox_->setMaximumWidth(60);
     periods->addWidget(periodsBox_);
-    periodsSpin_ = NumberSpin(periodsBox_, this, 1050, 0);
+    periodsSpin_ = NamedControl(NumberSpin(periodsBox_, this, 0, 0), 1050);
     periods->addWidget(periodsSpin_);
     auto* hints = new QVBoxLayout;
     hints->addWidget(CourseHelpLine(
@@ -283,13 +284,13 @@ void CTeacherXuankeView::OnAdd() {
     const QString teacher = CurrentPickKey(teachers_);
     const QString subject = CurrentPickKey(subjects_);
     const int periods = periodsBox_->text().toInt();
-    // The checks come before the periods are reset; nothing is written unless every class passes.
-    if (!form_.Add(teacher, subject, classes, periods)) return;
-    ResetPeriods();
+    // The checks come first and nothing is written unless every class passes; the periods and the
+    // subject list are reset before the write, whose hints fill them again for the classes still picked.
+    form_.Add(teacher, subject, classes, periods, [this] { ResetPeriods(); });
 }
 
 void CTeacherXuankeView::OnUnassignedPicked(const jgGradeXuanke& open) {
-    if (form_.AddUnassigned(CurrentPickKey(teachers_), open)) ResetPeriods();
+    form_.AddUnassigned(CurrentPickKey(teachers_), open, [this] { ResetPeriods(); });
 }
 
 void CTeacherXuankeView::OnDeleteTeacherRows() { form_.DeleteRows(SelectedRowKeys(teacherRows_), true); }

@@ -21,7 +21,7 @@ CBanjiInfoView::CBanjiInfoView(CCourseDoc& doc, QWidget* parent)
     AddLabel(1055, QStringLiteral("所属年级"), 1, 0);
     grades_ = AddCombo(1054, 1, 1);
     AddLabel(1006, QStringLiteral("学生人数"), 1, 3);
-    headCount_ = AddEdit(1004, 1, 4, true);
+    headCount_ = AddNumberEdit(1004, 1019, 1, 4, 0, 100);
     AddButton(1016, QStringLiteral("查询"), &CBanjiInfoView::OnQuery);
     AddButton(1009, QStringLiteral("增加"), &CBanjiInfoView::OnAdd);
     AddButton(1010, QStringLiteral("修改"), &CBanjiInfoView::OnModify);

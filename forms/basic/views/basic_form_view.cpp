@@ -6,9 +6,11 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "controls/number_spin.h"
 #include "controls/zov_button.h"
 #include "controls/zov_check_box.h"
 #include "controls/zov_list_ctrl.h"
@@ -102,6 +104,20 @@ QLineEdit* BasicFormView::AddEdit(int id, int row, int column, bool digitsOnly) 
     return edit;
 }
 
+QLineEdit* BasicFormView::AddNumberEdit(int id, int spinId, int row, int column, int minimum, int maximum,
+                                        bool wrap) {
+    QLineEdit* edit = AddEdit(id, row, column, true);
+    fields_->removeWidget(edit);
+    auto* cell = new QHBoxLayout;
+    cell->setSpacing(0);
+    cell->addWidget(edit, 1);
+    QSpinBox* spin = NumberSpin(edit, this, minimum, maximum, wrap);
+    spin->setObjectName(IdName(spinId));
+    cell->addWidget(spin);
+    fields_->addLayout(cell, row, column);
+    return edit;
+}
+
 CZovCheckBox* BasicFormView::AddCheck(int id, const QString& text, int row, int column) {
     auto* check = new CZovCheckBox(text, this);
     check->setObjectName(IdName(id));
@@ -168,7 +184,9 @@ QString SelectedComboKey(const QComboBox* box) {
     return box->currentIndex() < 0 ? QString() : box->currentData().toString();
 }
 
-QString BasicFormView::ChooseImportFile(const QString& title) const { return ChooseSpreadsheetFile(title); }
+QString BasicFormView::ChooseImportFile(const QString& title, const QString& fileName) const {
+    return ChooseSpreadsheetFile(title, fileName);
+}
 
 void BasicFormView::SetMinimumFormSize(int width, int height) { setMinimumSize(width, height); }
 

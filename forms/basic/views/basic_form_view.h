@@ -60,6 +60,10 @@ class BasicFormView : public CZovFormView {
     // Controls, named by their id and placed in the fields grid at (row, column).
     CZovStatic* AddLabel(int id, const QString& text, int row, int column);
     QLineEdit* AddEdit(int id, int row, int column, bool digitsOnly = false);
+    // A whole-number box (digits only) with its up-down arrows `spinId` from `minimum` to `maximum`
+    // (wrapping round when asked) beside it.
+    QLineEdit* AddNumberEdit(int id, int spinId, int row, int column, int minimum, int maximum,
+                             bool wrap = false);
     CZovCheckBox* AddCheck(int id, const QString& text, int row, int column);
     // The ticked "自动" check 1110 beside the id box: while it is ticked the program gives the id and
     // the box is off.
@@ -78,8 +82,9 @@ class BasicFormView : public CZovFormView {
 
     // Saves the sheet under the data folder's exports and opens it.
     void SaveExport(const SheetModel& sheet);
-    // The spreadsheet the user chooses to import, with the form's dialog title; empty when cancelled.
-    QString ChooseImportFile(const QString& title) const;
+    // The spreadsheet the user chooses to import, with the form's dialog title and default file name;
+    // empty when cancelled.
+    QString ChooseImportFile(const QString& title, const QString& fileName = QString()) const;
 
     // Rebuilds the list from the document now, or sorts it by a column.
     void FillList();

@@ -1,5 +1,6 @@
 #include "forms/basic/views/kind_views.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "controls/zov_list_ctrl.h"
@@ -41,7 +42,7 @@ QString NamedFormView::ShortName() const { return shortName_->text(); }
 
 CJiaoshiInfoView::CJiaoshiInfoView(CCourseDoc& doc, QWidget* parent) : NamedEditView(doc, parent) {
     AddLabel(1004, QStringLiteral("间数"), 0, 4);
-    count_ = AddEdit(1016, 0, 5, true);
+    count_ = AddNumberEdit(1016, 1019, 0, 5, 0, 100);
     AddEditButtons();
     AddHelp(1187, QStringLiteral("教室/场地(类别):是一类场地/教室的总称,如微机室是总类别,微机室有5间,"
                                  "每一间微机室就是具体的场地(子)。"));
@@ -76,7 +77,7 @@ void CJiaoshiInfoView::OnModify() {
 CJiaoshiBanjiInfoView::CJiaoshiBanjiInfoView(CCourseDoc& doc, QWidget* parent)
     : NamedFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
     AddLabel(1006, QStringLiteral("人数"), 0, 4);
-    capacity_ = AddEdit(1004, 0, 5, true);
+    capacity_ = AddNumberEdit(1004, 1019, 0, 5, 0, 100);
     AddButton(1010, QStringLiteral("修改"), &CJiaoshiBanjiInfoView::OnModify);
     AddButton(1278, QStringLiteral("导入修改"), &CJiaoshiBanjiInfoView::OnImportModify);
     AddButton(1277, QStringLiteral("导出"), &CJiaoshiBanjiInfoView::OnExport);
@@ -108,6 +109,10 @@ void CJiaoshiBanjiInfoView::OnImportModify() {
 // ---- research groups ----
 
 CJiaoyanInfoView::CJiaoyanInfoView(CCourseDoc& doc, QWidget* parent) : NamedEditView(doc, parent) {
+    // A group has a name only ("名称"); its short-name box and label stay hidden.
+    findChild<QLabel*>(QStringLiteral("1000"))->setText(QStringLiteral("名称"));
+    findChild<QLabel*>(QStringLiteral("1003"))->hide();
+    shortName_->hide();
     AddEditButtons();
     AddHelp(1187, QStringLiteral("教研组只是为了管理教师方便,对教师能上什么课、教师的排课等没有任何影响"));
     AddHelp(1188, QStringLiteral("例如可以对教师以教研组过滤，只显示某个教研组内的教师方便查找。"));

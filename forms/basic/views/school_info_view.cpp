@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "controls/number_spin.h"
 #include "controls/zov_button.h"
 #include "controls/zov_group_box.h"
 #include "controls/zov_list_ctrl.h"
@@ -102,7 +104,11 @@ CSchoolInfoView::CSchoolInfoView(CCourseDoc& doc, QWidget* parent)
     dayGrid->addWidget(new CZovStatic(QStringLiteral("一周为"), this), 0, 0);
     dayCount_ = Named(new QLineEdit(this), 1068);
     dayCount_->setToolTip(kDayCycleTip);
-    dayGrid->addWidget(dayCount_, 0, 1);
+    auto* dayCountCell = new QHBoxLayout;
+    dayCountCell->setSpacing(0);
+    dayCountCell->addWidget(dayCount_, 1);
+    dayCountCell->addWidget(Named(NumberSpin(dayCount_, this, 0, 120), 1034));
+    dayGrid->addLayout(dayCountCell, 0, 1);
     dayGrid->addWidget(new CZovStatic(QStringLiteral("天"), this), 0, 2);
     dayGrid->addWidget(Help(this, 1180, QStringLiteral("←先设置一周循环天数(正常为7天,表示7天一个循环)")), 1,
                        0, 1, 4);

@@ -29,7 +29,9 @@ CTeacherInfoView::CTeacherInfoView(CCourseDoc& doc, QWidget* parent)
     AddLabel(1003, QStringLiteral("简称"), 0, 5);
     shortName_ = AddEdit(1002, 0, 6);
     AddLabel(1018, QStringLiteral("基本课时"), 0, 7);
-    base_ = AddEdit(1017, 0, 8);
+    // Base periods may be a fraction: the box takes any number, its arrows write whole ones.
+    base_ = AddNumberEdit(1017, 1019, 0, 8, 0, 100, true);
+    base_->setValidator(nullptr);
     base_->setText(QStringLiteral("0"));
     AddLabel(1004, QStringLiteral("教研组(*)"), 1, 0);
     groups_ = AddCombo(1021, 1, 1);
@@ -111,14 +113,14 @@ void CTeacherInfoView::OnQuery() {
 }
 
 void CTeacherInfoView::OnImport() {
-    const QString path = ChooseImportFile(QStringLiteral("导入教师信息"));
+    const QString path = ChooseImportFile(QStringLiteral("导入教师信息"), QStringLiteral("教师信息.xls"));
     if (path.isEmpty() || !ImportFileExists(GetPrompt(), path)) return;
     const int added = ImportTeacherFromExcel(Doc(), path, GetPrompt(), CurrentOpener());
     GetPrompt().Message(QStringLiteral("共导入:%1位教师").arg(added), QString());
 }
 
 void CTeacherInfoView::OnImportModify() {
-    const QString path = ChooseImportFile(QStringLiteral("导入教师信息"));
+    const QString path = ChooseImportFile(QStringLiteral("导入教师信息"), QStringLiteral("教师信息.xls"));
     if (!path.isEmpty()) presenter_.ImportModify(path);
 }
 

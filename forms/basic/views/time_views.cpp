@@ -20,8 +20,10 @@ kejie_info_view::kejie_info_view(CCourseDoc& doc, QWidget* parent)
     for (int part = 0; part < 4; ++part) part_->addItem(HalfDayText(part), part);
     part_->setCurrentIndex(-1);
     AddLabel(1004, QStringLiteral("课节"), 0, 2);
-    period_ = AddEdit(1107, 0, 3, true);
+    // The period number changes through its arrows only, from 1 to 10.
+    period_ = AddNumberEdit(1107, 1019, 0, 3, 1, 10);
     period_->setText(QStringLiteral("1"));
+    period_->setReadOnly(true);
     AddLabel(1005, QStringLiteral("标题"), 0, 4);
     title_ = AddEdit(1108, 0, 5);
     AddLabel(1013, QStringLiteral("开始时间"), 1, 0);
@@ -91,9 +93,9 @@ jiaoyan_huodong_ts_view::jiaoyan_huodong_ts_view(CCourseDoc& doc, QWidget* paren
     weekday_ = AddCombo(1011, 0, 1);
     AddLabel(1004, QStringLiteral("午别"), 0, 2);
     part_ = AddCombo(1012, 0, 3);
-    AddLabel(1005, QStringLiteral("课节"), 0, 4);
+    AddLabel(1055, QStringLiteral("课节"), 0, 4);
     period_ = AddCombo(1013, 0, 5);
-    AddLabel(1007, QStringLiteral("显示标题"), 1, 0);
+    AddLabel(1001, QStringLiteral("标题"), 1, 0);
     title_ = AddEdit(1078, 1, 1);
     AddButton(1015, QStringLiteral("增加"), &jiaoyan_huodong_ts_view::OnAdd);
     AddButton(1016, QStringLiteral("删除"), &jiaoyan_huodong_ts_view::OnDelete);

@@ -17,6 +17,7 @@ QString SubjectKindItemText(const jgSubjectInfo& subject, SubjectKindStyle style
     const QString kind = CourseKindText(subject.type);
     if (style == SubjectKindStyle::kJoined) return subject.quancheng + kind;
     if (kind.isEmpty()) return subject.quancheng;
+    if (style == SubjectKindStyle::kTagged) return subject.quancheng + u'[' + kind + u']';
     return subject.quancheng + QStringLiteral(" (") + kind + u')';
 }
 

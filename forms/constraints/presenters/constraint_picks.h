@@ -18,8 +18,8 @@ struct jgSubjectInfo;
 // hours at all (a new school whose hours are not entered yet).
 bool ClassTakesSubject(const CCourseDoc& doc, const QString& banji, const QString& subject);
 
-// How a subject item shows its kind: "语文正课" or "语文 (正课)".
-enum class SubjectKindStyle { kJoined, kBracketed };
+// How a subject item shows its kind: "语文正课", "语文 (正课)" or "语文[正课]".
+enum class SubjectKindStyle { kJoined, kBracketed, kTagged };
 // How typed initials filter the subjects: by initials only, or by initials or a contained piece.
 enum class SubjectFilterStyle { kInitials, kInitialsOrContained };
 

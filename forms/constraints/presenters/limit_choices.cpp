@@ -15,7 +15,7 @@ bool ClassTakesSubject(const GradeXuankeTable& hours, const QString& banji, cons
 }
 
 QList<PickItem> LimitSubjectPicks(const CCourseDoc& doc, int kind, const QString& typed) {
-    return ConstraintSubjectPicks(doc, kind, typed, SubjectKindStyle::kJoined, SubjectFilterStyle::kInitials);
+    return ConstraintSubjectPicks(doc, kind, typed, SubjectKindStyle::kTagged, SubjectFilterStyle::kInitials);
 }
 
 QList<PickItem> LimitClassPicks(const CCourseDoc& doc, const QString& grade, const QStringList& subjects) {

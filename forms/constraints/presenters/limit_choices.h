@@ -21,7 +21,7 @@ struct jgSchoolInfo;
 // no class has teaching hours at all.
 bool ClassTakesSubject(const GradeXuankeTable& hours, const QString& banji, const QString& subject);
 
-// The subjects in pinyin order of their full names, shown as the name followed by its kind ("语文正课");
+// The subjects in pinyin order of their full names, shown as the name followed by its kind ("语文[正课]");
 // `kind` kAllKinds for every kind; a typed filter (blanks removed, lower case) keeps the subjects whose
 // initials begin with it.
 QList<PickItem> LimitSubjectPicks(const CCourseDoc& doc, int kind, const QString& typed);

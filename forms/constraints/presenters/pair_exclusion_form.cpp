@@ -95,7 +95,9 @@ QList<PickItem> PairExclusionForm::FilterChoices() const {
 }
 
 QList<PickItem> PairExclusionForm::MemberPicks(const QString& filter, const QString& typed) const {
-    if (members_ == Members::kTeachers) return GroupTeacherPicks(doc_, filter, TypedFilterText(typed));
+    // The typed text is compared as typed with the lower-case initials of a teacher's name.
+    if (members_ == Members::kTeachers)
+        return GroupTeacherPicks(doc_, filter, typed, TypedMatch::kInitialsOnly);
     QList<PickItem> items;
     const BanjiInfoSet& classes = doc_.current.tables.BanjiInfo;
     for (int i = 0; i < classes.Count(); ++i) {

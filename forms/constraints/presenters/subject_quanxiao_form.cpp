@@ -2,6 +2,7 @@
 
 #include "document/course_doc.h"
 #include "document/view_hints.h"
+#include "forms/constraints/presenters/constraint_picks.h"
 #include "model/code_texts.h"
 
 namespace quorvan {
@@ -65,12 +66,10 @@ QList<FormRow> SubjectQuanxiaoForm::BuildRows() const {
     const DocTables& t = doc_.current.tables;
     for (const jgSubjectResQuanxiao& r : t.SubjectResQuanxiao.Items()) {
         const jgSubjectInfo subject = t.SubjectInfo.GetById(r.Subject);
-        const QString kind = CourseKindText(subject.type);
         FormRow row;
         row.key = r.Subject;
-        row.cells << (subject.id.isEmpty()
-                          ? QString()
-                          : subject.quancheng + (kind.isEmpty() ? QString() : u'[' + kind + u']'))
+        row.cells << (subject.id.isEmpty() ? QString()
+                                           : SubjectKindItemText(subject, SubjectKindStyle::kTagged))
                   << QString::number(r.tongshinum);
         rows.prepend(row);
     }

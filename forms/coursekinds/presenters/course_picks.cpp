@@ -34,20 +34,22 @@ int RefreshFor(std::span<const HintRoute> routes, int hint) {
     return refresh;
 }
 
-bool MatchesTypedFilter(const QString& name, const QString& typed) {
+bool MatchesTypedFilter(const QString& name, const QString& typed, TypedMatch match) {
     if (typed.isEmpty()) return true;
-    return StringToInitials(name).left(typed.size()).toLower() == typed || name.contains(typed);
+    if (StringToInitials(name).left(typed.size()).toLower() == typed) return true;
+    return match == TypedMatch::kInitialsOrName && name.contains(typed);
 }
 
 QString TypedFilterText(const QString& typed) { return QString(typed).remove(u' ').toLower(); }
 
-QList<PickItem> GroupTeacherPicks(const CCourseDoc& doc, const QString& group, const QString& typed) {
+QList<PickItem> GroupTeacherPicks(const CCourseDoc& doc, const QString& group, const QString& typed,
+                                  TypedMatch match) {
     QList<PickItem> items;
     const TeacherInfoTable& teachers = doc.current.tables.TeacherInfo;
     for (int i = 0; i < teachers.Count(); ++i) {
         const jgTeacherInfo teacher = teachers.GetAtInPinyinOrder(i);
         if (!group.isEmpty() && teacher.jiaoyanzu != group && teacher.grade != group) continue;
-        if (!MatchesTypedFilter(teacher.quancheng, typed)) continue;
+        if (!MatchesTypedFilter(teacher.quancheng, typed, match)) continue;
         items.append({teacher.id, teacher.quancheng});
     }
     return items;

@@ -50,15 +50,20 @@ struct HintRoute {
 // The union of the parts of every route that lists the hint; 0 for a hint none lists.
 int RefreshFor(std::span<const HintRoute> routes, int hint);
 
-// A typed filter passes a name whose initials start with it (lower case) or which holds it; an empty
-// filter passes every name.
-bool MatchesTypedFilter(const QString& name, const QString& typed);
+// How a typed filter matches a name: by the start of its pinyin initials (lower case) or by a part of
+// the name itself, or by the initials alone.
+enum class TypedMatch { kInitialsOrName, kInitialsOnly };
+// A typed filter passes a name whose initials start with it (lower case) or, unless only initials
+// count, which holds it; initials shorter than the filter never match; an empty filter passes every name.
+bool MatchesTypedFilter(const QString& name, const QString& typed,
+                        TypedMatch match = TypedMatch::kInitialsOrName);
 // The typed text of a teacher or subject box as the filter takes it: blanks removed, lower case.
 QString TypedFilterText(const QString& typed);
 
 // The teachers in pinyin order of their names; with a group id, only those whose research group or
-// second group it is; then the typed filter (as given).
-QList<PickItem> GroupTeacherPicks(const CCourseDoc& doc, const QString& group, const QString& typed);
+// second group it is; then the typed filter (as given, matched as `match` says).
+QList<PickItem> GroupTeacherPicks(const CCourseDoc& doc, const QString& group, const QString& typed,
+                                  TypedMatch match = TypedMatch::kInitialsOrName);
 // "全部", then the grades / research groups in descending pinyin order of their names.
 QList<PickItem> GradeFilterChoices(const CCourseDoc& doc);
 QList<PickItem> GroupFilterChoices(const CCourseDoc& doc);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "controls/number_spin.h"
 #include "controls/opener.h"
 #include "controls/zov_button.h"
 #include "controls/zov_check_box.h"
@@ -21,15 +22,10 @@
 
 namespace quorvan {
 
-QSpinBox* NumberSpin(QLineEdit* box, QWidget* parent, int id, int maximum) {
-    auto* spin = NamedControl(new QSpinBox(parent), id);
-    spin->setRange(0, maximum);
-    spin->setMaximumWidth(20);
-    spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    QObject::connect(spin, &QSpinBox::valueChanged, box,
-                     [box](int value) { box->setText(QString::number(value)); });
-    return spin;
-}
+namespace {
+// The head-count arrows step up to this; a larger number typed into the box is kept.
+constexpr int kHeadCountStepLimit = 999;
+}  // namespace
 
 CZovListCtrl* CourseReportList(QWidget* parent, int id, const QList<std::pair<const char*, int>>& columns) {
     auto* list = NamedControl(new CZovListCtrl(parent), id);
@@ -72,9 +68,7 @@ std::pair<QLineEdit*, QSpinBox*> AddPeriodBoxes(QBoxLayout* row, QWidget* parent
     periods->setReadOnly(readOnly);
     periods->setMaximumWidth(60);
     row->addWidget(periods);
-    auto* spin = NamedControl(new QSpinBox(parent), 1050);
-    spin->setRange(0, 0);
-    spin->setMaximumWidth(20);
+    auto* spin = NamedControl(NumberSpin(periods, parent, 0, 0), 1050);
     row->addWidget(spin);
     return {periods, spin};
 }
@@ -84,15 +78,8 @@ QLineEdit* AddHeadCountBox(QBoxLayout* row, QWidget* parent, int labelId, int wi
     auto* box = NamedControl(new QLineEdit(QStringLiteral("0"), parent), 1061);
     box->setMaximumWidth(width);
     row->addWidget(box);
+    row->addWidget(NamedControl(NumberSpin(box, parent, 0, kHeadCountStepLimit), 1051));
     return box;
-}
-
-void ShowSpinValue(QSpinBox* spin, QLineEdit* box, int minimum, int maximum, int value) {
-    spin->blockSignals(true);
-    spin->setRange(minimum, maximum);
-    spin->setValue(value);
-    spin->blockSignals(false);
-    box->setText(QString::number(value));
 }
 
 void ShowPeriodNumbers(QSpinBox* spin, QLineEdit* periodsBox, int limit, int periods) {
@@ -123,16 +110,26 @@ QLineEdit* AddHeadCountDialogRow(QDialog* dialog, QBoxLayout* layout, const QStr
 
 }  // namespace
 
-CourseHeadCountDialog::CourseHeadCountDialog(QWidget* parent, const QString& title,
+CourseHeadCountDialog::CourseHeadCountDialog(QWidget* parent, Prompt& prompt, const QString& title,
                                              const QList<std::pair<const char*, int>>& columns,
                                              const QString& note, const QSize& size)
-    : CZovDialog(parent) {
+    : CZovDialog(parent), prompt_(prompt) {
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
     list_ = CourseReportList(this, 1010, columns);
     layout->addWidget(list_, 1);
     headCount_ = AddHeadCountDialogRow(this, layout, note, [this] { OnModify(); });
     resize(size);
+}
+
+void CourseHeadCountDialog::accept() {
+    // OK reads the head-count box: a box without a whole number keeps the dialog open.
+    int typed = 0;
+    if (!ReadIntBox(headCount_->text(), typed, prompt_)) {
+        headCount_->setFocus();
+        return;
+    }
+    CZovDialog::accept();
 }
 
 void ShowPickItems(CZovListBox* box, const QList<PickItem>& items) {

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "controls/number_spin.h"
 #include "controls/zov_button.h"
 #include "controls/zov_dialog.h"
 #include "forms/basic/presenters/basic_form.h"
@@ -56,8 +57,6 @@ void ShowPickItemsQuietly(CZovListBox* box, const QList<PickItem>& items);
 QString CurrentPickKey(const CZovListBox* box);
 // The keys of the selected items, in list order.
 QStringList SelectedPickKeys(const CZovListBox* box);
-// The arrows beside a number box, from 0 to `maximum`: each step writes its number into the box.
-QSpinBox* NumberSpin(QLineEdit* box, QWidget* parent, int id, int maximum);
 // A filter box's items with no item selected; no signal is sent while it fills.
 void FillFilterBox(QComboBox* box, const QList<PickItem>& items);
 // The list a filter box filters is refilled through `fill` when an entry is chosen (no typed text) and
@@ -106,13 +105,10 @@ CZovButton* AddCommandButton(QBoxLayout* row, QWidget* owner, int id, const QStr
 }
 
 // "节数" (1013), the periods box (1060, read-only when asked) and its arrows (1050, from 0 to 0 until the
-// form sets its limit), added to `row`: the box and the arrows. The arrows' steps are the form's to take.
+// form sets its limit; each step writes its number into the box), added to `row`: the box and the arrows.
 std::pair<QLineEdit*, QSpinBox*> AddPeriodBoxes(QBoxLayout* row, QWidget* parent, bool readOnly);
-// "组合人数" (`labelId`) and its box (1061, `width` wide), added to `row`.
+// "组合人数" (`labelId`), its box (1061, `width` wide) and its arrows (1051), added to `row`.
 QLineEdit* AddHeadCountBox(QBoxLayout* row, QWidget* parent, int labelId, int width);
-// A number box with its arrows: the spin box from `minimum` to `maximum` set to `value` without a signal,
-// the box showing `value`.
-void ShowSpinValue(QSpinBox* spin, QLineEdit* box, int minimum, int maximum, int value);
 // The periods: the spin box from 0 to `limit` (0 at the least) set to `periods` without a signal, the
 // periods box showing `periods`.
 void ShowPeriodNumbers(QSpinBox* spin, QLineEdit* periodsBox, int limit, int periods);
@@ -127,12 +123,15 @@ class CourseHeadCountDialog : public CZovDialog {
   public:
     CZovListCtrl* List() const { return list_; }
     virtual void OnModify() = 0;
+    // "确定": refused with "请输入一个整数。" while the head-count box holds no whole number.
+    void accept() override;
 
   protected:
-    CourseHeadCountDialog(QWidget* parent, const QString& title,
+    CourseHeadCountDialog(QWidget* parent, Prompt& prompt, const QString& title,
                           const QList<std::pair<const char*, int>>& columns, const QString& note,
                           const QSize& size);
 
+    Prompt& prompt_;
     CZovListCtrl* list_;
     QLineEdit* headCount_;
 };

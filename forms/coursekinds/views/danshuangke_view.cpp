@@ -29,7 +29,7 @@ const QList<std::pair<const char*, int>> kEntryColumns{
 
 danshuangke_xiugai_dlg::danshuangke_xiugai_dlg(const CCourseDoc& doc, Prompt& prompt,
                                                const jgdanshuangke& course, QWidget* parent)
-    : CourseHeadCountDialog(parent, QStringLiteral("修改单双周课"), kEntryColumns,
+    : CourseHeadCountDialog(parent, prompt, QStringLiteral("修改单双周课"), kEntryColumns,
                             QStringLiteral("目前只支持修改学生人数."), {640, 320}),
       editor_(doc, prompt, course) {
     FillRows();
@@ -128,8 +128,6 @@ CDanshuangkeView::CDanshuangkeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
     ConnectFilterBox(picks_.groups, this, [this](const QString& typed) { FillTeachers(typed); });
     connect(picks_.subjects, &QListWidget::currentRowChanged, this, [this] { FillRoomKinds(); });
     connect(picks_.classes, &QListWidget::itemSelectionChanged, this, [this] { FillClassCourses(); });
-    connect(periodSpin_, &QSpinBox::valueChanged, periods_,
-            [this](int value) { periods_->setText(QString::number(value)); });
     connect(schoolCourses_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         form_.SortSchool(column);
         ShowSchoolRows();

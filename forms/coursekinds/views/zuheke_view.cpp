@@ -26,7 +26,7 @@ const QList<std::pair<const char*, int>> kZuhekeMemberColumns{
 
 zuheke_xiugai_dlg::zuheke_xiugai_dlg(const CCourseDoc& doc, Prompt& prompt, const jgzuheke& course,
                                      QWidget* parent)
-    : CourseHeadCountDialog(parent, QStringLiteral("修改组合课课程"), kZuhekeMemberColumns, QString(),
+    : CourseHeadCountDialog(parent, prompt, QStringLiteral("修改组合课课程"), kZuhekeMemberColumns, QString(),
                             {620, 300}),
       editor_(doc, prompt, course) {
     connect(list_, &QTreeWidget::currentItemChanged, this, [this] {
@@ -109,8 +109,6 @@ ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRun
     ConnectFilterBox(picks_.kinds, this, [this](const QString& typed) { FillSubjects(typed); });
     ConnectFilterBox(picks_.groups, this, [this](const QString& typed) { FillTeachers(typed); });
     connect(picks_.subjects, &QListWidget::currentRowChanged, this, [this] { FillRoomKinds(); });
-    connect(periodSpin_, &QSpinBox::valueChanged, this,
-            [this](int value) { periods_->setText(QString::number(value)); });
     connect(courses_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         form_.SortCourses(column);
         ShowCourseRows(courses_, form_.CourseRows());

@@ -74,6 +74,65 @@ TEST_F(ExamViewsTest, EveryFormOpensFromItsRibbonRowFilled) {
     }
 }
 
+// The item-teacher pairs show as icons; the room-class pairs of one room too, all of them as a report.
+// Choosing icons chooses the pairs a command acts on.
+TEST_F(ExamViewsTest, PairsShowAsIconsAndTheirChoiceDeletes) {
+    CMainFrame& frame = StartExam();
+    const auto iconsOf = [](QWidget* view) { return view->findChild<QListWidget*>(Q("1008_icons")); };
+
+    QWidget* teachers = frame.OpenForm(32856)->widget();
+    auto* teacherRows = teachers->findChild<CZovListCtrl*>(Q("1008"));
+    QListWidget* teacherIcons = iconsOf(teachers);
+    ASSERT_NE(teacherIcons, nullptr);
+    EXPECT_TRUE(teacherRows->isHidden());
+    EXPECT_FALSE(teacherIcons->isHidden());
+    EXPECT_EQ(teacherIcons->viewMode(), QListView::IconMode);
+    ASSERT_GT(teacherIcons->count(), 0);
+    ASSERT_EQ(teacherIcons->count(), teacherRows->topLevelItemCount());
+    EXPECT_EQ(teacherIcons->item(0)->text(), teacherRows->topLevelItem(0)->text(0));
+    QCoreApplication::processEvents();
+    Screenshot(frame.OpenForm(32856), "xiangmu_teacher_icons.png");
+
+    QWidget* rooms = frame.OpenForm(32857)->widget();
+    auto* roomRows = rooms->findChild<CZovListCtrl*>(Q("1008"));
+    QListWidget* roomIcons = iconsOf(rooms);
+    ASSERT_NE(roomIcons, nullptr);
+    EXPECT_FALSE(roomRows->isHidden());  // no room chosen: every pair as a report
+    EXPECT_TRUE(roomIcons->isHidden());
+    auto* roomList = rooms->findChild<QListWidget*>(Q("1040"));
+    int chosen = -1;
+    for (int i = 0; i < roomList->count() && chosen < 0; ++i) {
+        roomList->setCurrentRow(i);
+        if (roomIcons->count() > 1) chosen = i;
+    }
+    ASSERT_GE(chosen, 0);
+    EXPECT_TRUE(roomRows->isHidden());
+    EXPECT_FALSE(roomIcons->isHidden());
+    const int pairs = Doc().current.tables.Kaochang_Banji.Count();
+    const QString deleted = roomIcons->item(1)->text();
+    EXPECT_EQ(deleted, roomRows->topLevelItem(1)->text(1));
+    roomIcons->item(1)->setSelected(true);
+    prompt_.SetDefaultAnswer(PromptAnswer::kYes);
+    rooms->findChild<QAbstractButton*>(Q("1011"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Doc().current.tables.Kaochang_Banji.Count(), pairs - 1);
+    QStringList left;
+    for (int i = 0; i < roomIcons->count(); ++i) left << roomIcons->item(i)->text();
+    EXPECT_FALSE(left.contains(deleted));
+    Screenshot(frame.OpenForm(32857), "kaochang_banji_icons.png");
+}
+
+TEST_F(ExamViewsTest, TheRoomImportOffersItsFileName) {
+    CMainFrame& frame = StartExam();
+    CChildFrame* child = frame.OpenForm(32849);
+    ASSERT_NE(child, nullptr);
+    files_.requests.clear();
+    child->findChild<QAbstractButton*>(Q("1170"))->click();
+    ASSERT_EQ(files_.requests.size(), 1u);
+    EXPECT_EQ(files_.requests[0].fileName, Q("考场信息.xls"));
+    EXPECT_EQ(files_.requests[0].title, Q("导入考场信息"));
+}
+
 TEST_F(ExamViewsTest, ArrangementDialogRunsAndTheTableShowsIt) {
     CMainFrame& frame = StartExam();
     CChildFrame* child = frame.OpenForm(32858);

@@ -101,6 +101,14 @@ TEST_F(AssignmentViewsTest, TheAssignmentFormGivesPeriodsAndKeepsItsDialogsCurre
     int open = 0;
     doc.GetRemainingPeriods(taken.banji, taken.subject, open);
     ASSERT_GT(open, 0);
+    // And a second subject of that class, which stays open after the first is given.
+    QString other;
+    for (const jgTeacherXuanke& a : QList<jgTeacherXuanke>(doc.current.tables.TeacherXuanke.ByBanji())) {
+        if (a.banji != taken.banji || a.subject == taken.subject) continue;
+        if (other.isEmpty()) other = a.subject;
+        if (a.subject == other) doc.DeleteTeacherXuanke(1, a);
+    }
+    ASSERT_FALSE(other.isEmpty());
 
     // The dialogs follow their check boxes.
     Child<QAbstractButton>(view, 1047)->click();
@@ -124,6 +132,13 @@ TEST_F(AssignmentViewsTest, TheAssignmentFormGivesPeriodsAndKeepsItsDialogsCurre
     EXPECT_GE(doc.current.tables.TeacherXuanke.Find(taken.teacher, taken.banji, taken.subject), 0)
         << prompt_.Texts().size();
     EXPECT_EQ(view->UnassignedDialog()->List()->GetItemCount(), unassignedRows - 1);
+    // The subject list shows at once what the class still needs, without clicking the class again.
+    auto* subjects = Child<QListWidget>(view, 1042);
+    QStringList listed;
+    for (int i = 0; i < subjects->count(); ++i) listed << subjects->item(i)->data(Qt::UserRole).toString();
+    EXPECT_TRUE(listed.contains(other)) << listed.join(u',').toStdString();
+    EXPECT_FALSE(listed.contains(taken.subject));
+    EXPECT_EQ(Child<QLineEdit>(view, 1027)->text(), Q("0"));
     EXPECT_TRUE(Child<QPlainTextEdit>(view, 1093)->toPlainText().contains(Q("全校已选课总计")));
 
     // Closing a dialog only hides it and clears its box.

@@ -4,8 +4,10 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QSpinBox>
 
 #include "controls/zov_list_ctrl.h"
 #include "forms/basic/views/basic_form_view.h"
@@ -89,6 +91,67 @@ TEST_F(FormViewsTest, ManyHintsOfOneCommandRefillTheListOnce) {
     EXPECT_FALSE(view->RefillPending());
     ASSERT_EQ(view->List()->GetItemCount(), rows + 1);
     EXPECT_EQ(view->findChild<QLineEdit*>(Q("1001"))->text(), Q(""));
+}
+
+// Each number box has its arrows beside it: they step within their range from the number the box holds
+// (wrapping round where the form asks), and a box the arrows alone change is read-only.
+TEST_F(FormViewsTest, NumberBoxesStepWithinTheirRanges) {
+    struct Case {
+        int command, box, arrows, minimum, maximum;
+        bool readOnly, wrap;
+    } cases[] = {
+        {32782, 1068, 1034, 0, 120, false, false},  // days per cycle
+        {32864, 1107, 1019, 1, 10, true, false},    // period number
+        {32774, 1016, 1019, 0, 100, false, false},  // classes of a grade
+        {32777, 1004, 1019, 0, 100, false, false},  // head count of a class
+        {32807, 1016, 1019, 0, 100, false, false},  // rooms of a kind
+        {32808, 1004, 1019, 0, 100, false, false},  // room capacity
+        {32780, 1017, 1019, 0, 100, false, true},   // base periods of a teacher
+    };
+    CMainFrame& frame = StartMedium();
+    frame.resize(1600, 900);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        CChildFrame* child = frame.OpenForm(c.command);
+        ASSERT_NE(child, nullptr);
+        auto* box = child->findChild<QLineEdit*>(QString::number(c.box));
+        auto* arrows = child->findChild<QSpinBox*>(QString::number(c.arrows));
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(arrows, nullptr);
+        EXPECT_EQ(box->isReadOnly(), c.readOnly);
+        box->setText(QString::number(c.minimum + 1));
+        arrows->stepUp();
+        EXPECT_EQ(box->text(), QString::number(c.minimum + 2));
+        box->setText(QString::number(c.maximum));
+        arrows->stepUp();
+        EXPECT_EQ(box->text(), QString::number(c.wrap ? c.minimum : c.maximum));
+        box->setText(QString::number(c.minimum));
+        arrows->stepDown();
+        EXPECT_EQ(box->text(), QString::number(c.wrap ? c.maximum : c.minimum));
+    }
+}
+
+// The research-group form names its one box "名称" and hides the short name; the activity-time form
+// labels its title "标题"; both teacher imports offer "教师信息.xls".
+TEST_F(FormViewsTest, LabelsAndImportFileNamesOfTheGroupTeacherAndActivityForms) {
+    CMainFrame& frame = StartMedium();
+    frame.resize(1600, 900);
+    QWidget* groups = frame.OpenForm(32781);
+    EXPECT_EQ(groups->findChild<QLabel*>(Q("1000"))->text(), Q("名称"));
+    EXPECT_FALSE(groups->findChild<QLineEdit*>(Q("1001"))->isHidden());
+    EXPECT_TRUE(groups->findChild<QLineEdit*>(Q("1002"))->isHidden());
+    EXPECT_TRUE(groups->findChild<QLabel*>(Q("1003"))->isHidden());
+    QWidget* activities = frame.OpenForm(32889);
+    EXPECT_EQ(activities->findChild<QLabel*>(Q("1001"))->text(), Q("标题"));
+    EXPECT_EQ(activities->findChild<QLabel*>(Q("1055"))->text(), Q("课节"));
+    QWidget* teachers = frame.OpenForm(32780);
+    for (int command : {1170, 1171}) {
+        files_.requests.clear();
+        teachers->findChild<QAbstractButton*>(QString::number(command))->click();
+        ASSERT_EQ(files_.requests.size(), 1u) << command;
+        EXPECT_EQ(files_.requests[0].fileName, Q("教师信息.xls"));
+        EXPECT_EQ(files_.requests[0].title, Q("导入教师信息"));
+    }
 }
 
 TEST_F(FormViewsTest, TheSchoolFormShowsItsWorkingCellsUntilConfirmed) {

@@ -99,5 +99,27 @@ TEST_F(PairExclusionFormTest, PlacesFollowTheSchoolAndMembersTheirFilters) {
     EXPECT_EQ(classes.FilterChoices().size(), 2);
 }
 
+// The teacher pair form filters by pinyin initials only, compared with the text as typed; the shared
+// teacher filter of the other forms also passes a name holding the text.
+TEST_F(PairExclusionFormTest, TypedTeacherFilterMatchesInitialsOnly) {
+    struct Case {
+        const char* typed;
+        QStringList pair;    // the pair form's teachers
+        QStringList shared;  // the shared filter, initials or name
+    } cases[] = {
+        {"", {S("002"), S("003"), S("001")}, {S("002"), S("003"), S("001")}},
+        {"zs", {S("001")}, {S("001")}},
+        {"z", {S("001")}, {S("001")}},
+        {"张", {}, {S("001")}},
+        {"三", {}, {S("001")}},
+        {"ZS", {}, {}},
+        {"zsx", {}, {}},  // initials shorter than the filter
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PickKeys(teachers.MemberPicks(QString(), S(c.typed))), c.pair) << c.typed;
+        EXPECT_EQ(PickKeys(GroupTeacherPicks(doc, QString(), S(c.typed))), c.shared) << c.typed;
+    }
+}
+
 }  // namespace
 }  // namespace quorvan

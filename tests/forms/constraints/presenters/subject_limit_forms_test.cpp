@@ -102,7 +102,7 @@ TEST_F(SubjectLimitFormTest, WithoutAnyTeachingHoursEveryClassTakesEverySubject)
 
 TEST_F(SubjectLimitFormTest, ChoosersFilterByKindInitialsAndGrade) {
     EXPECT_EQ(PickKeys(perDay->Subjects(kAllKinds, S(" Y W"))), QStringList{S("001")});
-    EXPECT_EQ(perDay->Subjects(1, QString()).first().text, S("数学正课"));
+    EXPECT_EQ(perDay->Subjects(1, QString()).first().text, S("数学[正课]"));
     EXPECT_EQ(PickKeys(perDay->Subjects(4, QString())), QStringList{S("003")});
     EXPECT_TRUE(perDay->Classes(QString(), {}).isEmpty());
     EXPECT_EQ(PickKeys(perDay->Classes(QString(), {S("004")})), QStringList{});

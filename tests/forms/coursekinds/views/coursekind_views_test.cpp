@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
 
 #include "controls/zov_list_ctrl.h"
 #include "forms/coursekinds/views/coursekind_forms_entry.h"
@@ -229,7 +230,21 @@ TEST_F(CourseKindViewsTest, TheCombinedCourseFormStoresAndEditsACourse) {
     Click(&dialog, 1015);
     EXPECT_EQ(dialog.Course().kecheng[1].renshu, 36);
     EXPECT_EQ(dialog.List()->GetItemText(1, 3), Q("36"));
+    // The arrows beside the box step the number it holds.
+    Child<QSpinBox>(&dialog, 1051)->stepUp();
+    EXPECT_EQ(Child<QLineEdit>(&dialog, 1061)->text(), Q("37"));
     Screenshot(&dialog, "zuheke_xiugai_dlg.png");
+    // OK refuses a box without a whole number and stays open; a number ends it.
+    Child<QLineEdit>(&dialog, 1061)->setText(Q("3x"));
+    const qsizetype told = prompt_.Texts().size();
+    Click(&dialog, 1);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    ASSERT_EQ(prompt_.Texts().size(), told + 1);
+    EXPECT_EQ(prompt_.Texts().back(), Q("请输入一个整数。"));
+    Child<QLineEdit>(&dialog, 1061)->setText(Q("40"));
+    Click(&dialog, 1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(prompt_.Texts().size(), told + 1);
 }
 
 // Each form's "导 出" writes its courses in the layout the box chooses into the data folder's exports.
