@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "print/layout/laid_out_timetable.h"
+#include "print/layout/print_settings.h"
 #include "print/layout/print_texts.h"
 #include "print/layout/text_measurer.h"
 
@@ -200,16 +201,7 @@ QString TotalPeriodsText(double v) {
 void CPrintCourseDoc::FitFonts(const TextMeasurer& measurer) {
     const FontFitter fit(measurer, font);
     futitle.zongjieshu_text = TotalPeriodsText(futitle.zongjieshu);
-    int year = -1, month = -1, day = -1;
-    if (futitle.date.IsValid()) {
-        const QDate d = futitle.date.ToDate();
-        if (d.isValid()) {
-            year = d.year();
-            month = d.month();
-            day = d.day();
-        }
-    }
-    futitle.date_text = PrintText(PrintTextId::kDateLine).arg(year).arg(month).arg(day);
+    futitle.date_text = ExecutionDateLine(futitle.date);
     FitHeading(*this, fit, font);
     FitPartsOfDay(*this, fit, kejie_time != 0);
     for (COURSEBIAOKEJIE& cell : kejie) FitCell(fit, cell, font);

@@ -55,7 +55,7 @@ struct WUBIE_RCT {
 struct FUTITLE_RCT {
     QString text1;  // owner line
     QString text2;  // head teacher or subjects taught
-    OleDate date = OleDate::FromDateTime(QDateTime::currentDateTime());
+    OleDate date = OleDate::Null();  // the execution date; the single timetable takes the term start
     QString date_text;
     double zongjieshu = 0.0;
     QString zongjieshu_text;

@@ -2,15 +2,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "document/course_doc.h"
 #include "grids/scheduled_sample.h"
@@ -314,6 +318,86 @@ TEST_F(PrintWorkbenchTest, TableParameterDialogRefusesAndKeepsTypedValues) {
     EXPECT_EQ(dialog.Parameters().is_wh_auto, 0);
     EXPECT_EQ(dialog.Parameters().riqi_text, Q("执行日期：2026年09月01日"));
     EXPECT_FALSE(dialog.Parameters().logo.IsEmpty());
+}
+
+// Runs the workbench's "设置课程表显示参数" and hands the open dialog to `act` (which ends it).
+void RunTableParameters(PrintCoursePanel& settings, const std::function<void(CSetCourseBiaoDayingInfo&)>& act) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CSetCourseBiaoDayingInfo*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        act(*dialog);
+    });
+    QTest::mouseClick(settings.findChild<QPushButton*>(
+                          QStringLiteral("panel_%1").arg(PrintCoursePanel::kTableParameters)),
+                      Qt::LeftButton);
+    EXPECT_TRUE(seen);
+}
+
+// One title and one date line for sheets, preview and workbooks: the term start at opening, then what
+// the dialog sets; the dialog opens showing what is in force, and OK without a change keeps it.
+TEST_F(PrintWorkbenchTest, TitleAndDateLineInForce) {
+    SelectRows("class_list", {0});
+    Click("add_class");
+    PrintCoursePanel* settings = nullptr;
+    for (PrintCoursePanel* p : view_->findChildren<PrintCoursePanel*>())
+        if (p->Panel() == PrintCoursePanel::kSettingsPanel) settings = p;
+    ASSERT_NE(settings, nullptr);
+    const jgSchoolInfo& school = doc_.current.SchoolInfo;
+    const QString startLine = ExecutionDateLine(school.Kaixueriqi);
+    ASSERT_FALSE(startLine.isEmpty());
+    const auto inForce = [this](const QString& title, const QString& line) {
+        const CPrintCourseDoc& single = view_->Preview().course_doc;
+        const print_course_yuansu& sheet = view_->PageModel().yuansu.first();
+        EXPECT_EQ(single.zhutitle.text, title);
+        EXPECT_EQ(sheet.zhutitle.text, title);
+        EXPECT_EQ(single.futitle.date_text, line);
+        EXPECT_EQ(sheet.futitle.date_text, line);
+    };
+    inForce(school.SchoolName + school.CourseName, startLine);
+
+    RunTableParameters(*settings, [&](CSetCourseBiaoDayingInfo& dialog) {
+        EXPECT_EQ(dialog.findChild<QDateEdit*>()->date(), school.Kaixueriqi.ToDate());
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(Q("term"))->text(), school.CourseName);
+        dialog.accept();
+    });
+    inForce(school.SchoolName + school.CourseName, startLine);
+
+    RunTableParameters(*settings, [&](CSetCourseBiaoDayingInfo& dialog) {
+        dialog.findChild<QDateEdit*>()->setDate(QDate(2027, 2, 20));
+        dialog.findChild<QLineEdit*>(Q("term"))->setText(Q("第二学期"));
+        dialog.accept();
+    });
+    inForce(school.SchoolName + Q("第二学期"), Q("执行日期：2027年02月20日"));
+    RunTableParameters(*settings, [&](CSetCourseBiaoDayingInfo& dialog) {
+        EXPECT_EQ(dialog.findChild<QDateEdit*>()->date(), QDate(2027, 2, 20));
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(Q("term"))->text(), Q("第二学期"));
+        dialog.reject();
+    });
+}
+
+// "设置备注" hands its line breaks back as CR LF: a two-line remark comes back as two lines after it was
+// stored and the dialog opened again.
+TEST_F(PrintWorkbenchTest, TwoLineRemarkRoundTrips) {
+    const QString ini = home_.filePath(Q("course.ini"));
+    jgPrintCanshu canshu;
+    {
+        CSetCourseBiaoDayingInfo dialog(doc_, canshu, OleDate::FromDate(2026, 9, 1), nullptr, &prompt_);
+        dialog.findChild<QPlainTextEdit*>(Q("remark"))->setPlainText(Q("第一行\n第二行"));
+        dialog.accept();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.Parameters().beizhu_text, Q("第一行\r\n第二行"));
+        ASSERT_TRUE(dialog.Parameters().SaveToIni(ini, jgPrintCanshu::kSection));
+    }
+    jgPrintCanshu back;
+    back.LoadFromIni(ini, jgPrintCanshu::kSection);
+    CSetCourseBiaoDayingInfo again(doc_, back, OleDate::FromDate(2026, 9, 1), nullptr, &prompt_);
+    const auto* remark = again.findChild<QPlainTextEdit*>(Q("remark"));
+    EXPECT_EQ(remark->document()->blockCount(), 2);
+    EXPECT_EQ(remark->toPlainText(), Q("第一行\n第二行"));
+    again.accept();
+    EXPECT_EQ(again.Parameters().beizhu_text, Q("第一行\r\n第二行"));
 }
 
 }  // namespace
