@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <memory>
 #include <vector>
 
@@ -86,14 +85,9 @@ bool PrintNoticePages(const RichTextLayout& layout, QPrinter& printer) {
     return painter.end();
 }
 
-void PrintNoticesOnDefaultPrinter(const RichTextLayout& layout, const PageSetup& setup, Prompt& prompt) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        prompt.Message(QStringLiteral("请检查默认打印机设置!"), QStringLiteral("错误"), PromptIcon::kError);
-        return;
-    }
-    QPrinter printer(info, QPrinter::HighResolution);
-    ApplyPageSetup(setup, printer);
+void PrintNotices(const RichTextLayout& layout, const PageSetup& setup, Prompt& prompt, QWidget* parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!PreparePrinter(printer, setup, parent)) return;
     if (!PrintNoticePages(layout, printer)) ReportPrintFailure(&prompt, nullptr);
 }
 
