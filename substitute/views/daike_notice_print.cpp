@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/layout/page_printer.h"
+#include "controls/layout/pdf_text_layer.h"
 #include "platform/prompt.h"
 #include "print/layout/text_measurer.h"
 
@@ -82,7 +83,7 @@ bool PrintNoticePages(const RichTextLayout& layout, QPrinter& printer) {
         }
         layout.DrawPage(page, scale.x(), scale.y(), &painter);
     }
-    return painter.end();
+    return EndPrinting(painter, printer);
 }
 
 void PrintNotices(const RichTextLayout& layout, const PageSetup& setup, Prompt& prompt, QWidget* parent) {
