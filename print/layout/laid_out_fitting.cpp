@@ -1,5 +1,6 @@
 // Font fitting of both laid-out timetable models: one pass, every text measured whole at a starting
 // height and shrunk in proportion when it is too wide (or, for a configured font, too tall).
+#include <algorithm>
 #include <cmath>
 
 #include "print/layout/laid_out_timetable.h"
@@ -29,17 +30,21 @@ class FontFitter {
   public:
     FontFitter(const TextMeasurer& m, const BIAO_FONT& fonts) : m_(m), fonts_(fonts) {}
 
-    // Keeps a margin of two average characters (one less in the test when `looser`).
+    // Keeps a margin of two average characters (one less in the test when `looser`); the text itself
+    // always fits the width.
     LogFont Margin(const QString& text, const QString& face, int s, int width, bool looser = false) const {
         LogFont f = CreatedFont(face, s, 1, 0);
         if (s > 0) {
             const int n = static_cast<int>(text.size());
-            const int a = n > 0 ? m_.Extent(f, text).width() / n : 0;
-            const double r = static_cast<double>(a) / s;
+            const int w = m_.Extent(f, text).width();
             const int slack = looser ? n + 1 : n + 2;
-            if (a > 0 && r * (s * static_cast<double>(slack)) > width) {
-                f.height = TruncHeight(width / (r * (n + 2)));
+            if (n > 0 && w > 0 && static_cast<double>(w) * slack / n > width) {
+                // The average width per pixel of height, unrounded, gives the height of n + 2 of them.
+                // A height of 0 would mean the default size: 1 at least.
+                f.height = std::max(
+                    1, TruncHeight(static_cast<double>(width) * n * s / (static_cast<double>(w) * (n + 2))));
             }
+            f.height = Narrowed(f, text, width);
         }
         return f;
     }
@@ -47,14 +52,7 @@ class FontFitter {
     LogFont Automatic(const QString& text, const QString& face, const Rect& rect) const {
         const int h = TruncHeight(0.8 * HeightOf(rect));
         LogFont f = CreatedFont(face, h, LogFont::kCharsetGb2312, LogFont::kFamilyModern);
-        if (h > 0) {
-            const int n = static_cast<int>(text.size());
-            const QSize e = m_.Extent(f, text);
-            const int a = n > 0 ? e.width() / n : 0;
-            if (a > 0 && e.width() > TruncHeight(0.8 * WidthOf(rect))) {
-                f.height = TruncHeight(0.8 * WidthOf(rect) / ((static_cast<double>(a) / h) * n));
-            }
-        }
+        if (h > 0) ShrinkToWidth(f, text, TruncHeight(0.8 * WidthOf(rect)));
         return f;
     }
 
@@ -64,17 +62,8 @@ class FontFitter {
         int h = std::abs(configured.height);
         f.height = h;
         if (h > 0) {
-            const int n = static_cast<int>(text.size());
-            QSize e = m_.Extent(f, text);
-            if (e.height() > 0.8 * HeightOf(rect)) {
-                h = TruncHeight(0.8 * HeightOf(rect));
-                f.height = h;
-                e = h > 0 ? m_.Extent(f, text) : QSize();
-            }
-            const int a = n > 0 ? e.width() / n : 0;
-            if (h > 0 && a > 0 && e.width() > 0.8 * WidthOf(rect)) {
-                f.height = TruncHeight(0.8 * WidthOf(rect) / ((static_cast<double>(a) / h) * n));
-            }
+            if (m_.Extent(f, text).height() > 0.8 * HeightOf(rect)) f.height = TruncHeight(0.8 * HeightOf(rect));
+            if (f.height > 0) ShrinkToWidth(f, text, TruncHeight(0.8 * WidthOf(rect)));
         }
         return f;
     }
@@ -83,6 +72,22 @@ class FontFitter {
                                   const Rect& rect) const {
         if (fonts_.zidong == 0 && configured.height != 0) return Configured(text, configured, rect);
         return Automatic(text, face, rect);
+    }
+
+  private:
+    // Shrinks the font in proportion when the text is wider than `limit`, then further until the
+    // measured text fits: measured widths do not scale exactly with the height.
+    void ShrinkToWidth(LogFont& f, const QString& text, int limit) const {
+        const int w = m_.Extent(f, text).width();
+        if (text.isEmpty() || w <= limit) return;
+        f.height = std::max(1, TruncHeight(static_cast<double>(limit) * f.height / w));
+        f.height = Narrowed(f, text, limit);
+    }
+
+    // The largest height from the font's down at which the text is at most `limit` wide (at least 1).
+    int Narrowed(LogFont f, const QString& text, int limit) const {
+        while (f.height > 1 && m_.Extent(f, text).width() > limit) --f.height;
+        return f.height;
     }
 
   private:
