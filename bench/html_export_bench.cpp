@@ -1,6 +1,6 @@
 // The web pages of the scheduled large sample school, offscreen: the contents page of every class,
-// teacher and room built and written, and the page of every class timetable laid out on the sheets
-// built and written.
+// teacher and room built and written, the page of every class timetable laid out on the sheets built
+// and written, and the whole export of every page.
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +68,24 @@ void BM_HtmlEveryClassPage(benchmark::State& state) {
     state.counters["pages"] = double(pages.yuansu.size());
 }
 BENCHMARK(BM_HtmlEveryClassPage)->Unit(benchmark::kMillisecond);
+
+// "导出所有课表到网页": the page of every class, teacher and room, each laid out as the sheets lay it
+// out, and the contents page, written into a folder.
+void BM_HtmlAllPages(benchmark::State& state) {
+    CCourseDoc& doc = HtmlSchool();
+    const FontTextMeasurer measurer;
+    print_course_doc pages;
+    pages.doc = &doc;
+    pages.SetPageSetup(PageSetup{});
+    jgPrintCanshu canshu;
+    pages.Relayout(canshu, measurer);
+    QTemporaryDir dir;
+    const HtmlColours colours;
+    int written = 0;
+    for (auto _ : state) written = ExportHtml(pages, dir.path(), colours, measurer).pages;
+    state.counters["pages"] = written;
+}
+BENCHMARK(BM_HtmlAllPages)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvan

@@ -1,5 +1,6 @@
 // Font fitting of both laid-out timetable models: one pass, every text measured whole at a starting
-// height and shrunk in proportion when it is too wide (or, for a configured font, too tall).
+// height and shrunk in proportion when it is too wide (or, for a configured font, too tall), then
+// measured again until it fits.
 #include <algorithm>
 #include <cmath>
 
@@ -40,11 +41,9 @@ class FontFitter {
             const int slack = looser ? n + 1 : n + 2;
             if (n > 0 && w > 0 && static_cast<double>(w) * slack / n > width) {
                 // The average width per pixel of height, unrounded, gives the height of n + 2 of them.
-                // A height of 0 would mean the default size: 1 at least.
-                f.height = std::max(
-                    1, TruncHeight(static_cast<double>(width) * n * s / (static_cast<double>(w) * (n + 2))));
+                f.height = TruncHeight(static_cast<double>(width) * n * s / (static_cast<double>(w) * (n + 2)));
             }
-            f.height = Narrowed(f, text, width);
+            if (f.height > 0) f.height = Narrowed(f, text, width);
         }
         return f;
     }
@@ -80,11 +79,12 @@ class FontFitter {
     void ShrinkToWidth(LogFont& f, const QString& text, int limit) const {
         const int w = m_.Extent(f, text).width();
         if (text.isEmpty() || w <= limit) return;
-        f.height = std::max(1, TruncHeight(static_cast<double>(limit) * f.height / w));
-        f.height = Narrowed(f, text, limit);
+        // A text that fits at no height keeps 0, which the workbook writer refuses by name.
+        f.height = TruncHeight(static_cast<double>(limit) * f.height / w);
+        if (f.height > 0) f.height = Narrowed(f, text, limit);
     }
 
-    // The largest height from the font's down at which the text is at most `limit` wide (at least 1).
+    // The largest height from the font's (at least 1) down at which the text is at most `limit` wide.
     int Narrowed(LogFont f, const QString& text, int limit) const {
         while (f.height > 1 && m_.Extent(f, text).width() > limit) --f.height;
         return f.height;

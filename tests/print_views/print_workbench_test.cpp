@@ -232,13 +232,14 @@ TEST_F(PrintWorkbenchTest, ExportPanelRunsTheExports) {
     // Cancelled: nothing is written.
     press(PrintCoursePanel::kExportHtml);
     EXPECT_TRUE(QDir(out.path()).isEmpty());
-    // The pages of the shown sheet, the second class's, and the contents page.
+    // The page of every timetable the contents page lists, whatever the sheets hold, and the contents page.
     folder = out.filePath(Q("web"));
     press(PrintCoursePanel::kExportHtml);
     EXPECT_TRUE(QFileInfo::exists(folder + Q("/contents.html")));
-    const QString second = Find<QListWidget>("class_list")->item(1)->text();
-    EXPECT_EQ(QDir(folder + Q("/banji")).entryList(QDir::Files).size(), 1);
-    EXPECT_TRUE(QDir(folder + Q("/banji")).entryList(QDir::Files).first().startsWith(second + u'('));
+    const DocTables& t = doc_.current.tables;
+    EXPECT_EQ(QDir(folder + Q("/banji")).entryList(QDir::Files).size(), t.BanjiInfo.Count());
+    EXPECT_EQ(QDir(folder + Q("/teacher")).entryList(QDir::Files).size(), t.TeacherInfo.Count());
+    EXPECT_EQ(QDir(folder + Q("/jiaoshi")).entryList(QDir::Files).size(), t.JiaoshiBanjiInfo.Count());
     // The tests' opener opens nothing: the user is told where the pages are.
     EXPECT_EQ(prompt_.Texts().back(), Q("导出的文件已保存在:\n") + folder);
 
