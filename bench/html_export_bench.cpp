@@ -27,6 +27,14 @@ CCourseDoc& HtmlSchool() {
     });
 }
 
+// The sheets as the workbench opens them: the default page set-up and parameters, nothing added.
+void WorkbenchSheets(print_course_doc& pages, const CCourseDoc& doc, const TextMeasurer& measurer) {
+    pages.doc = &doc;
+    pages.SetPageSetup(PageSetup{});
+    jgPrintCanshu canshu;
+    pages.Relayout(canshu, measurer);
+}
+
 void BM_HtmlContentsPage(benchmark::State& state) {
     const CCourseDoc& doc = HtmlSchool();
     QTemporaryDir dir;
@@ -48,10 +56,7 @@ void BM_HtmlEveryClassPage(benchmark::State& state) {
     CCourseDoc& doc = HtmlSchool();
     const FontTextMeasurer measurer;
     print_course_doc pages;
-    pages.doc = &doc;
-    pages.SetPageSetup(PageSetup{});
-    jgPrintCanshu canshu;
-    pages.Relayout(canshu, measurer);
+    WorkbenchSheets(pages, doc, measurer);
     const BanjiInfoSet& classes = doc.current.tables.BanjiInfo;
     for (int i = 0; i < classes.Count(); ++i) pages.add_banji(classes.GetAt(i).id, measurer);
     QTemporaryDir dir;
@@ -75,10 +80,7 @@ void BM_HtmlAllPages(benchmark::State& state) {
     CCourseDoc& doc = HtmlSchool();
     const FontTextMeasurer measurer;
     print_course_doc pages;
-    pages.doc = &doc;
-    pages.SetPageSetup(PageSetup{});
-    jgPrintCanshu canshu;
-    pages.Relayout(canshu, measurer);
+    WorkbenchSheets(pages, doc, measurer);
     QTemporaryDir dir;
     const HtmlColours colours;
     int written = 0;
