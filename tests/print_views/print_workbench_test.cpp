@@ -397,6 +397,8 @@ TEST_F(PrintWorkbenchTest, TwoLineRemarkRoundTrips) {
     const auto* remark = again.findChild<QPlainTextEdit*>(Q("remark"));
     EXPECT_EQ(remark->document()->blockCount(), 2);
     EXPECT_EQ(remark->toPlainText(), Q("第一行\n第二行"));
+    again.resize(900, 700);
+    Shot(again, "print_table_params_remark.png");
     again.accept();
     EXPECT_EQ(again.Parameters().beizhu_text, Q("第一行\r\n第二行"));
 }
