@@ -175,7 +175,8 @@ int ExportHtmlPages(CCourseDoc& doc, const SheetArgs& a) {
     } else {
         const qsizetype first = qsizetype(a.sheet - 1) * pages.per_page;
         for (qsizetype i = first; i < std::min<qsizetype>(first + pages.per_page, pages.yuansu.size()); ++i)
-            owners.append({static_cast<TimetableOwner>(pages.yuansu[i].owner_kind), pages.yuansu[i].owner_id});
+            owners.append(
+                {static_cast<TimetableOwner>(pages.yuansu[i].owner_kind), pages.yuansu[i].owner_id});
     }
     const HtmlExportResult result = ExportHtmlPages(pages, owners, a.files[1], colours, measurer);
     for (const QString& failure : result.failures) WriteSheetLine(stderr, failure);

@@ -213,7 +213,8 @@ std::optional<QByteArray> MendCMap(const QByteArray& cmap) {
     for (size_t i = 0; i < entries.size(); i += 100) {
         const size_t n = std::min<size_t>(100, entries.size() - i);
         out += QByteArray::number(static_cast<qulonglong>(n)) + " beginbfchar\n";
-        for (size_t k = i; k < i + n; ++k) out += '<' + entries[k].code + "> <" + HexOfUtf16(entries[k].text) + ">\n";
+        for (size_t k = i; k < i + n; ++k)
+            out += '<' + entries[k].code + "> <" + HexOfUtf16(entries[k].text) + ">\n";
         out += "endbfchar\n";
     }
     // What followed the last section, without the line end the sections' text already has.
@@ -281,7 +282,8 @@ std::optional<PdfReplacement> MendMapObject(const QByteArray& pdf, qint64 offset
     if (dictEnd < 0 || pdf.mid(dictBegin + 2, dictEnd - dictBegin - 2).contains("<<")) return std::nullopt;
     const QString dict = QString::fromLatin1(pdf.mid(dictBegin, dictEnd + 2 - dictBegin));
     static const QRegularExpression kLength(QStringLiteral("/Length\\s+(\\d+)(?!\\s+\\d+\\s+R)"));
-    static const QRegularExpression kFlate(QStringLiteral("/Filter\\s*(/FlateDecode|\\[\\s*/FlateDecode\\s*\\])"));
+    static const QRegularExpression kFlate(
+        QStringLiteral("/Filter\\s*(/FlateDecode|\\[\\s*/FlateDecode\\s*\\])"));
     const QRegularExpressionMatch length = kLength.match(dict);
     if (!length.hasMatch() || dict.contains(QLatin1String("/DecodeParms"))) return std::nullopt;
     const QRegularExpressionMatch flate = kFlate.match(dict);
@@ -322,8 +324,8 @@ std::optional<PdfReplacement> MendMapObject(const QByteArray& pdf, qint64 offset
 
 char32_t RadicalIdeograph(char32_t c) {
     const auto* end = std::end(kRadicals);
-    const auto* found =
-        std::lower_bound(std::begin(kRadicals), end, c, [](const RadicalPair& p, char32_t v) { return p.radical < v; });
+    const auto* found = std::lower_bound(std::begin(kRadicals), end, c,
+                                         [](const RadicalPair& p, char32_t v) { return p.radical < v; });
     return found != end && found->radical == c ? found->ideograph : c;
 }
 
@@ -405,7 +407,8 @@ QByteArray MendPdfTextLayer(const QByteArray& pdf) {
     const qint64 newXref = out.size();
     out += "xref\n";
     for (const XrefSection& s : sections) {
-        out += QByteArray::number(s.start) + ' ' + QByteArray::number(static_cast<qulonglong>(s.entries.size())) + '\n';
+        out += QByteArray::number(s.start) + ' ' +
+               QByteArray::number(static_cast<qulonglong>(s.entries.size())) + '\n';
         for (const XrefEntry& e : s.entries) {
             const qint64 offset = e.type == 'n' ? moved(e.offset) : e.offset;
             out += QByteArray::number(offset).rightJustified(10, '0') + ' ' +

@@ -41,7 +41,8 @@ class FontFitter {
             const int slack = looser ? n + 1 : n + 2;
             if (n > 0 && w > 0 && static_cast<double>(w) * slack / n > width) {
                 // The average width per pixel of height, unrounded, gives the height of n + 2 of them.
-                f.height = TruncHeight(static_cast<double>(width) * n * s / (static_cast<double>(w) * (n + 2)));
+                f.height =
+                    TruncHeight(static_cast<double>(width) * n * s / (static_cast<double>(w) * (n + 2)));
             }
             if (f.height > 0) f.height = Narrowed(f, text, width);
         }
@@ -61,7 +62,8 @@ class FontFitter {
         int h = std::abs(configured.height);
         f.height = h;
         if (h > 0) {
-            if (m_.Extent(f, text).height() > 0.8 * HeightOf(rect)) f.height = TruncHeight(0.8 * HeightOf(rect));
+            if (m_.Extent(f, text).height() > 0.8 * HeightOf(rect))
+                f.height = TruncHeight(0.8 * HeightOf(rect));
             if (f.height > 0) ShrinkToWidth(f, text, TruncHeight(0.8 * WidthOf(rect)));
         }
         return f;

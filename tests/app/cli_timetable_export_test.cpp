@@ -103,7 +103,8 @@ TEST(CliTimetableExportTest, HtmlPagesOfTheChosenSheetOrOfEveryTimetable) {
     const DocTables& t = doc.current.tables;
     EXPECT_EQ(QDir(all + QStringLiteral("/banji")).entryList(QDir::Files).size(), t.BanjiInfo.Count());
     EXPECT_EQ(QDir(all + QStringLiteral("/teacher")).entryList(QDir::Files).size(), t.TeacherInfo.Count());
-    EXPECT_EQ(QDir(all + QStringLiteral("/jiaoshi")).entryList(QDir::Files).size(), t.JiaoshiBanjiInfo.Count());
+    EXPECT_EQ(QDir(all + QStringLiteral("/jiaoshi")).entryList(QDir::Files).size(),
+              t.JiaoshiBanjiInfo.Count());
     EXPECT_TRUE(QFileInfo::exists(all + QStringLiteral("/contents.html")));
 
     // A sheet beyond the last, an unknown id: refused by name; --what without ids, --sheet elsewhere: usage.

@@ -36,7 +36,9 @@ QByteArray CMap(const QByteArray& sections) {
            sections + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
 }
 
-QByteArray Plain(const QByteArray& cmap) { return SmallPdf(cmap, "<< /Length " + QByteArray::number(cmap.size()) + " >>"); }
+QByteArray Plain(const QByteArray& cmap) {
+    return SmallPdf(cmap, "<< /Length " + QByteArray::number(cmap.size()) + " >>");
+}
 
 // Every object the table names starts where it says, and "startxref" names the table.
 void ExpectSoundXref(const QByteArray& pdf) {
@@ -73,11 +75,10 @@ TEST(PdfTextLayerTest, RadicalsBecomeTheirUnifiedIdeographs) {
         {0x2F8F, 0x884C},   // 行
         {0x2E85, 0x4EBB},   // 亻 of the supplement
         {0x2E87, 0x20628},  // beyond the basic plane
-        {0x4E00, 0x4E00},
-        {U'A', U'A'},
-        {0x2FDF, 0x2FDF},
+        {0x4E00, 0x4E00},  {U'A', U'A'}, {0x2FDF, 0x2FDF},
     };
-    for (const auto& c : cases) EXPECT_EQ(uint32_t(RadicalIdeograph(c.in)), uint32_t(c.out)) << std::hex << uint32_t(c.in);
+    for (const auto& c : cases)
+        EXPECT_EQ(uint32_t(RadicalIdeograph(c.in)), uint32_t(c.out)) << std::hex << uint32_t(c.in);
 }
 
 // Qt's three forms of entries (a range with an array, a counting range, single codes) all come out as
@@ -100,7 +101,8 @@ TEST(PdfTextLayerTest, MapsAreRewrittenAndTheTableFollows) {
     EXPECT_TRUE(mended.contains("endcmap\nCMapName currentdict"));
     // The new length is the stream's.
     const qsizetype stream = mended.indexOf("stream\n", mended.indexOf("3 0 obj")) + 7;
-    const qsizetype length = mended.mid(mended.indexOf("/Length", mended.indexOf("3 0 obj")) + 8).split(' ').first().toLongLong();
+    const qsizetype length =
+        mended.mid(mended.indexOf("/Length", mended.indexOf("3 0 obj")) + 8).split(' ').first().toLongLong();
     EXPECT_TRUE(mended.mid(stream + length).startsWith("\nendstream"));
     // Mended once is mended.
     EXPECT_EQ(MendPdfTextLayer(mended), mended);
@@ -131,7 +133,7 @@ TEST(PdfTextLayerTest, OtherFilesAreLeftAsTheyAre) {
         badLength,
         noTable,
         radical.left(radical.size() / 2),
-        Plain(CMap("1 beginbfchar\n<0001> <2F0>\nendbfchar\n")),  // an odd text
+        Plain(CMap("1 beginbfchar\n<0001> <2F0>\nendbfchar\n")),              // an odd text
         Plain(CMap("1 beginbfrange\n<0001> <FFFF> [<2F00>]\nendbfrange\n")),  // a short array
         SmallPdf(CMap(""), "<< /Length 4 0 R >>"),
     };

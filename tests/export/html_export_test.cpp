@@ -354,8 +354,9 @@ TEST_F(HtmlPageTest, ExportWritesEveryListedTimetableAndListsFailures) {
     result = ExportHtml(pages, bad, colours, measurer);
     EXPECT_EQ(result.pages, 0);
     EXPECT_TRUE(result.contents.isEmpty());
-    EXPECT_EQ(result.failures, (QStringList{FolderFailureLine(bad + Q("/banji")), FolderFailureLine(bad + Q("/teacher")),
-                                            FolderFailureLine(bad + Q("/jiaoshi")), FolderFailureLine(bad)}));
+    EXPECT_EQ(result.failures,
+              (QStringList{FolderFailureLine(bad + Q("/banji")), FolderFailureLine(bad + Q("/teacher")),
+                           FolderFailureLine(bad + Q("/jiaoshi")), FolderFailureLine(bad)}));
 }
 
 // A school-wide fixed lesson is on the page as on the printed sheet: its title and subtitle, no links.

@@ -219,8 +219,11 @@ TEST_F(SheetDrawingTest, PeriodColumnTextsStayInsideTheirCells) {
     struct Time {
         int part, period, h0, m0, h1, m1;
     };
-    const Time times[] = {{0, 1, 7, 20, 7, 50},  {1, 1, 8, 0, 8, 45},    {1, 2, 11, 40, 12, 25},
-                          {2, 1, 14, 0, 14, 45}, {3, 1, 19, 55, 20, 40}};
+    const Time times[] = {{0, 1, 7, 20, 7, 50},
+                          {1, 1, 8, 0, 8, 45},
+                          {1, 2, 11, 40, 12, 25},
+                          {2, 1, 14, 0, 14, 45},
+                          {3, 1, 19, 55, 20, 40}};
     QList<jgkejie_info> records;
     for (const Time& t : times) {
         jgkejie_info k;

@@ -322,7 +322,8 @@ TEST_F(PrintWorkbenchTest, TableParameterDialogRefusesAndKeepsTypedValues) {
 }
 
 // Runs the workbench's "设置课程表显示参数" and hands the open dialog to `act` (which ends it).
-void RunTableParameters(PrintCoursePanel& settings, const std::function<void(CSetCourseBiaoDayingInfo&)>& act) {
+void RunTableParameters(PrintCoursePanel& settings,
+                        const std::function<void(CSetCourseBiaoDayingInfo&)>& act) {
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<CSetCourseBiaoDayingInfo*>(QApplication::activeModalWidget());
@@ -330,9 +331,9 @@ void RunTableParameters(PrintCoursePanel& settings, const std::function<void(CSe
         seen = true;
         act(*dialog);
     });
-    QTest::mouseClick(settings.findChild<QPushButton*>(
-                          QStringLiteral("panel_%1").arg(PrintCoursePanel::kTableParameters)),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        settings.findChild<QPushButton*>(QStringLiteral("panel_%1").arg(PrintCoursePanel::kTableParameters)),
+        Qt::LeftButton);
     EXPECT_TRUE(seen);
 }
 

@@ -4,6 +4,7 @@
 // forms and dialogs.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -13,9 +14,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QApplication>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "controls/zov_list_box.h"
 #include "controls/zov_list_ctrl.h"
