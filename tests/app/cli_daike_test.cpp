@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/cli_runner.h"
-#include "app/pdf_text.h"
+#include "pdf_text_util.h"
 #include "document/course_doc.h"
 #include "platform/stderr_prompt.h"
 #include "sheet/sheet_reader.h"
