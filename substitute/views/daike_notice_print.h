@@ -1,7 +1,7 @@
 #pragma once
 // The notices on paper: their runs laid out in the four notice fonts with glyphs measured at 96 dpi, the
 // notice page set-up in "course.ini" (section "daiketongzhi_yemian", portrait unless stored otherwise),
-// and their pages printed on the default printer or into a PDF.
+// and their pages printed (the default printer, else through the print dialog) or into a PDF.
 
 #include <QList>
 
