@@ -213,8 +213,8 @@ TEST_F(SheetDrawingTest, TwoSheetsGoIntoOnePdf) {
 }
 
 // The texts of the period column (titles and times) stay inside their cells on sheets of 1 to 10
-// timetables, measured in the layout's units and with the fonts a 1200 dpi printer draws (12.5 times
-// the model's).
+// timetables and in the single timetable of that size, measured in the layout's units and with the fonts a
+// 1200 dpi printer draws (12.5 times the model's).
 TEST_F(SheetDrawingTest, PeriodColumnTextsStayInsideTheirCells) {
     struct Time {
         int part, period, h0, m0, h1, m1;
@@ -263,6 +263,20 @@ TEST_F(SheetDrawingTest, PeriodColumnTextsStayInsideTheirCells) {
         for (const jgprint_course_hang& row : e.hang.Rows()) {
             inside(row.title, row.title_rct, row.title_font);
             inside(row.time_text, row.time_rct, row.time_font);
+        }
+        EXPECT_GE(checked, 10);
+        // The single timetable of the element's size (preview, workbooks) shares the fitting.
+        CPrintCourseDoc single;
+        single.Build(doc, 0, 0, e.rct.right - e.rct.left, e.rct.bottom - e.rct.top);
+        single.TakeParameters(canshu);
+        single.LayoutGrid(single.rct.left, single.rct.top, single.rct.right, single.rct.bottom);
+        single.FitFonts(measurer);
+        checked = 0;
+        for (const WUBIE_RCT& part : single.wubie) {
+            for (const STR_RCT& h : part.kejie) {
+                inside(h.text, h.rct, h.font);
+                inside(h.text2, h.rct2, h.font2);
+            }
         }
         EXPECT_GE(checked, 10);
     }
