@@ -1,6 +1,7 @@
 // quorvan-cli export: the form's own export run on the opened timetable, its messages through the command
 // line's prompt (on standard error); the timetables of the print workbench into workbooks or web pages.
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -153,8 +154,9 @@ int ExportTimetables(const CCourseDoc& doc, const SheetArgs& a, std::optional<Ti
     return 0;
 }
 
-// The web pages of the workbench: the given timetables put on its sheets, the pages of sheet N and the
-// contents page written into the folder.
+// The web pages of the workbench, laid out with its saved settings: without timetables named, what
+// "导出所有课表到网页" writes (the page of every class, teacher and room, and the contents page); with
+// them, the given timetables put on its sheets and the pages of sheet N with the contents page.
 int ExportHtmlPages(CCourseDoc& doc, const SheetArgs& a) {
     PrintSettings settings;
     print_course_doc pages;
@@ -166,8 +168,17 @@ int ExportHtmlPages(CCourseDoc& doc, const SheetArgs& a) {
         return 1;
     }
     LoadThemeSettings();
-    const HtmlExportResult result =
-        ExportHtml(pages, doc, a.sheet, a.files[1], HtmlColours::From(GlobalThemeSettings()));
+    const HtmlColours colours = HtmlColours::From(GlobalThemeSettings());
+    QList<HtmlOwner> owners;
+    if (a.ids.isEmpty()) {
+        owners = HtmlContentsOwners(doc);
+    } else {
+        const qsizetype first = qsizetype(a.sheet - 1) * pages.per_page;
+        for (qsizetype i = first; i < std::min<qsizetype>(first + pages.per_page, pages.yuansu.size()); ++i)
+            owners.append(
+                {static_cast<TimetableOwner>(pages.yuansu[i].owner_kind), pages.yuansu[i].owner_id});
+    }
+    const HtmlExportResult result = ExportHtmlPages(pages, owners, a.files[1], colours, measurer);
     for (const QString& failure : result.failures) WriteSheetLine(stderr, failure);
     return result.failures.isEmpty() ? 0 : 1;
 }

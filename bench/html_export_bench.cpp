@@ -1,6 +1,6 @@
 // The web pages of the scheduled large sample school, offscreen: the contents page of every class,
-// teacher and room built and written, and the page of every class timetable laid out on the sheets
-// built and written.
+// teacher and room built and written, the page of every class timetable laid out on the sheets built
+// and written, and the whole export of every page.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +27,14 @@ CCourseDoc& HtmlSchool() {
     });
 }
 
+// The sheets as the workbench opens them: the default page set-up and parameters, nothing added.
+void WorkbenchSheets(print_course_doc& pages, const CCourseDoc& doc, const TextMeasurer& measurer) {
+    pages.doc = &doc;
+    pages.SetPageSetup(PageSetup{});
+    jgPrintCanshu canshu;
+    pages.Relayout(canshu, measurer);
+}
+
 void BM_HtmlContentsPage(benchmark::State& state) {
     const CCourseDoc& doc = HtmlSchool();
     QTemporaryDir dir;
@@ -48,10 +56,7 @@ void BM_HtmlEveryClassPage(benchmark::State& state) {
     CCourseDoc& doc = HtmlSchool();
     const FontTextMeasurer measurer;
     print_course_doc pages;
-    pages.doc = &doc;
-    pages.SetPageSetup(PageSetup{});
-    jgPrintCanshu canshu;
-    pages.Relayout(canshu, measurer);
+    WorkbenchSheets(pages, doc, measurer);
     const BanjiInfoSet& classes = doc.current.tables.BanjiInfo;
     for (int i = 0; i < classes.Count(); ++i) pages.add_banji(classes.GetAt(i).id, measurer);
     QTemporaryDir dir;
@@ -68,6 +73,21 @@ void BM_HtmlEveryClassPage(benchmark::State& state) {
     state.counters["pages"] = double(pages.yuansu.size());
 }
 BENCHMARK(BM_HtmlEveryClassPage)->Unit(benchmark::kMillisecond);
+
+// "导出所有课表到网页": the page of every class, teacher and room, each laid out as the sheets lay it
+// out, and the contents page, written into a folder.
+void BM_HtmlAllPages(benchmark::State& state) {
+    CCourseDoc& doc = HtmlSchool();
+    const FontTextMeasurer measurer;
+    print_course_doc pages;
+    WorkbenchSheets(pages, doc, measurer);
+    QTemporaryDir dir;
+    const HtmlColours colours;
+    int written = 0;
+    for (auto _ : state) written = ExportHtml(pages, dir.path(), colours, measurer).pages;
+    state.counters["pages"] = written;
+}
+BENCHMARK(BM_HtmlAllPages)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvan

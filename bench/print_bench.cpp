@@ -1,16 +1,18 @@
 // Timetable printing on the scheduled large sample school, offscreen: every class timetable added to the
-// sheets, one relayout of them all, one preview paint of a sheet, and all class timetables printed into
-// a PDF file.
+// sheets, one relayout of them all, one preview paint of a sheet, all class timetables printed into a
+// PDF file, and the mending of that file's text layer.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include "controls/layout/page_printer.h"
+#include "controls/layout/pdf_text_layer.h"
 #include "controls/zov_fonts.h"
 #include "export/timetable_files.h"
 #include "print/layout/print_course_doc.h"
@@ -106,6 +108,35 @@ void BM_PrintEveryClassToPdf(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PrintEveryClassToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The text layer of that PDF mended (its ToUnicode maps and table rewritten), in memory; the printing
+// above includes it.
+void BM_MendPdfTextLayer(benchmark::State& state) {
+    PrintApp();
+    const FontTextMeasurer measurer;
+    QTemporaryDir dir;
+    print_course_doc pages;
+    AddEveryClass(pages, measurer);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = dir.filePath(QStringLiteral("classes.pdf"));
+    printer.setOutputFileName(path);
+    ApplyPageSetup(pages.page, printer);
+    // Painted without the mending, as Qt writes it.
+    QPainter painter(&printer);
+    for (int p = 1; p <= pages.page_count; ++p) {
+        if (p > 1) printer.newPage();
+        const QPointF scale = PrinterScale(printer, print_course_doc::kModelDpi);
+        pages.DrawPage(painter, p, scale.x(), scale.y());
+    }
+    painter.end();
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray pdf = file.readAll();
+    for (auto _ : state) benchmark::DoNotOptimize(MendPdfTextLayer(pdf));
+    state.counters["bytes"] = double(pdf.size());
+}
+BENCHMARK(BM_MendPdfTextLayer)->Unit(benchmark::kMillisecond);
 
 // Every class and teacher timetable into its own .xlsx file, as `quorvan-cli export --kind files` does.
 void BM_ExportEveryTimetableFile(benchmark::State& state) {

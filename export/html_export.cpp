@@ -372,7 +372,14 @@ void HtmlTimetablePage::LessonCell(MarkupNode* tr, int day, const jgprint_course
     };
     switch (k.kind) {
         case 0:
-            HtmlTextNode(h1, QStringLiteral("&nbsp"));
+            if (!a1 && !a2 && !a3) {
+                HtmlTextNode(h1, QStringLiteral("&nbsp"));
+                break;
+            }
+            // A school-wide fixed lesson: its title and subtitle as the sheet prints them, without links.
+            if (a1) SetHtmlFont(h1, HtmlEscape(a.text0), f1.height, f1);
+            if (a2) SetHtmlFont(h2, kHtmlBr + HtmlEscape(a.text1), f2.height, f2);
+            if (a3) SetHtmlFont(h3, kHtmlBr + HtmlEscape(a.text2), f3.height, f3);
             break;
         case 1:
             if (a1) SetHtmlFont(h1, HtmlEscape(a.text0), f1.height, f1);
@@ -708,44 +715,47 @@ MarkupNode* BuildContentsPage(const CCourseDoc& doc, const HtmlPageNames& names,
     return html;
 }
 
-HtmlExportResult ExportHtml(const print_course_doc& pages, const CCourseDoc& doc, int sheet,
-                            const QString& folder, const HtmlColours& colours) {
+QList<HtmlOwner> HtmlContentsOwners(const CCourseDoc& doc) {
+    const DocTables& t = doc.current.tables;
+    QList<HtmlOwner> owners;
+    for (const jgBanjiInfo& b : t.BanjiInfo.ById()) owners.append({TimetableOwner::kClass, b.id});
+    for (const jgTeacherInfo& r : t.TeacherInfo.ById()) owners.append({TimetableOwner::kTeacher, r.id});
+    for (int i = 0; i < t.JiaoshiBanjiInfo.Count(); ++i)
+        owners.append({TimetableOwner::kRoom, t.JiaoshiBanjiInfo.GetByIdAt(i).id});
+    return owners;
+}
+
+HtmlExportResult ExportHtmlPages(const print_course_doc& layout, const QList<HtmlOwner>& owners,
+                                 const QString& folder, const HtmlColours& colours,
+                                 const TextMeasurer& measurer) {
     HtmlExportResult result;
+    if (layout.doc == nullptr) return result;
+    const CCourseDoc& doc = *layout.doc;
     const HtmlPageNames names(doc);
     const HtmlMark mark;
-    const DocTables& t = doc.current.tables;
-    if (pages.rows >= 1 && pages.cols >= 1 && sheet >= 1 && sheet <= pages.page_count) {
-        const qsizetype first = qsizetype(sheet - 1) * pages.per_page;
-        const qsizetype end = std::min<qsizetype>(first + pages.per_page, pages.yuansu.size());
-        QSet<QString> madeFolders, failedFolders;
-        for (qsizetype i = first; i < end; ++i) {
-            const print_course_yuansu& e = pages.yuansu[i];
-            const int kind = e.owner_kind;
-            const bool held = kind == 1   ? t.BanjiInfo.FindById(e.owner_id) >= 0
-                              : kind == 2 ? t.TeacherInfo.FindById(e.owner_id) >= 0
-                              : kind == 3 ? t.JiaoshiBanjiInfo.FindById(e.owner_id) >= 0
-                                          : false;
-            if (e.owner_id.isEmpty() || !held) continue;
-            const QString page = names.Of(kind, e.owner_id);
-            const QString path = QDir(folder).filePath(page);
-            const QString dir = QFileInfo(path).path();
-            if (failedFolders.contains(dir)) continue;
-            if (!madeFolders.contains(dir)) {
-                if (!QDir().mkpath(dir)) {
-                    result.failures << FolderFailureLine(dir);
-                    failedFolders.insert(dir);
-                    continue;
-                }
-                madeFolders.insert(dir);
+    QSet<QString> madeFolders, failedFolders;
+    for (const HtmlOwner& owner : owners) {
+        const QString page = names.Of(static_cast<int>(owner.kind), owner.id);
+        const QString path = QDir(folder).filePath(page);
+        const QString dir = QFileInfo(path).path();
+        if (failedFolders.contains(dir)) continue;
+        if (!madeFolders.contains(dir)) {
+            if (!QDir().mkpath(dir)) {
+                result.failures << FolderFailureLine(dir);
+                failedFolders.insert(dir);
+                continue;
             }
-            MarkupDocument tree(BuildTimetablePage(e, names, colours, mark));
-            if (tree.Root() == nullptr) continue;
-            const QString error = WriteMarkupFile(tree, path);
-            if (error.isEmpty())
-                ++result.pages;
-            else
-                result.failures << FileFailureLine(path, error);
+            madeFolders.insert(dir);
         }
+        // One element at a time: the whole school's timetables are never held at once.
+        const print_course_yuansu e = layout.LaidOutElement(owner.kind, owner.id, measurer);
+        MarkupDocument tree(BuildTimetablePage(e, names, colours, mark));
+        if (tree.Root() == nullptr) continue;
+        const QString error = WriteMarkupFile(tree, path);
+        if (error.isEmpty())
+            ++result.pages;
+        else
+            result.failures << FileFailureLine(path, error);
     }
     const QString contents = QDir(folder).filePath(QStringLiteral("contents.html"));
     if (!QDir().mkpath(folder)) {
@@ -759,6 +769,12 @@ HtmlExportResult ExportHtml(const print_course_doc& pages, const CCourseDoc& doc
     else
         result.failures << FileFailureLine(contents, error);
     return result;
+}
+
+HtmlExportResult ExportHtml(const print_course_doc& layout, const QString& folder, const HtmlColours& colours,
+                            const TextMeasurer& measurer) {
+    if (layout.doc == nullptr) return {};
+    return ExportHtmlPages(layout, HtmlContentsOwners(*layout.doc), folder, colours, measurer);
 }
 
 }  // namespace quorvan

@@ -1,9 +1,10 @@
 #pragma once
-// The timetables of the print workbench's shown sheet as linked web pages: one page per timetable in the
-// sub-folders "banji", "teacher" and "jiaoshi" of a chosen folder, and "contents.html" at its top listing
-// every class, teacher and room in drop-down lists and in link lists grouped by grade, research group and
-// room kind. A page repeats the printed layout of its timetable (sizes and fonts from the laid-out
-// element) and links every teacher, class and room named in a cell to that one's page.
+// The timetables as linked web pages: one page per class, teacher and room in the sub-folders "banji",
+// "teacher" and "jiaoshi" of a chosen folder, and "contents.html" at its top listing every class,
+// teacher and room in drop-down lists and in link lists grouped by grade, research group and room kind.
+// A page repeats the printed layout of its timetable (sizes and fonts from the element laid out as the
+// sheets lay it out), shows what the printed sheet shows (school-wide fixed lessons included) and links
+// every teacher, class and room named in a cell to that one's page.
 //
 // Every text taken from data is escaped (& < > "), the markup's own "<br>" and "&nbsp" stay as they are.
 // Page names are made from the record's full name and id through the file-name sanitiser, are unique
@@ -16,6 +17,7 @@
 #include <cstdint>
 
 #include "model/cell_layout.h"
+#include "print/layout/timetable_content.h"
 
 namespace quorvan {
 
@@ -24,6 +26,7 @@ class MarkupNode;
 class Opener;
 class print_course_doc;
 class print_course_yuansu;
+class TextMeasurer;
 struct ThemeSettings;
 
 // The appearance colours (0x00BBGGRR) and the background picture the pages take.
@@ -88,11 +91,23 @@ struct HtmlExportResult {
     QStringList failures;  // one line per page, folder or contents page that could not be written
 };
 
-// Writes the pages of the elements on sheet `sheet` (from 1) of the page model, then "contents.html",
-// into `folder`. An element without an owner id, of no known kind, of a record the timetable no longer
-// holds, or without a timetable, writes no page. A page or folder that cannot be written is listed and
-// the run goes on.
-HtmlExportResult ExportHtml(const print_course_doc& pages, const CCourseDoc& doc, int sheet,
-                            const QString& folder, const HtmlColours& colours);
+// A timetable a page is written for.
+struct HtmlOwner {
+    TimetableOwner kind = TimetableOwner::kClass;
+    QString id;
+};
+
+// Every timetable "contents.html" lists: the classes, the teachers and the rooms, each by id.
+QList<HtmlOwner> HtmlContentsOwners(const CCourseDoc& doc);
+
+// Writes the page of each listed timetable, laid out as the page model lays out a timetable it adds
+// (its parameters and the document's printed rows), then "contents.html", into `folder`. A page or
+// folder that cannot be written is listed and the run goes on. Nothing without the model's document.
+HtmlExportResult ExportHtmlPages(const print_course_doc& layout, const QList<HtmlOwner>& owners,
+                                 const QString& folder, const HtmlColours& colours,
+                                 const TextMeasurer& measurer);
+// "导出所有课表到网页": the pages of every timetable the contents page lists, and the contents page.
+HtmlExportResult ExportHtml(const print_course_doc& layout, const QString& folder, const HtmlColours& colours,
+                            const TextMeasurer& measurer);
 
 }  // namespace quorvan

@@ -64,7 +64,7 @@ QString RunWorkbenchExport(int code, const WorkbenchExportState& s, const QStrin
     switch (code) {
         case kExportHtml: {
             if (s.pages == nullptr || folder.isEmpty()) return QString();
-            const HtmlExportResult result = ExportHtml(*s.pages, doc, s.sheet, folder, s.colours);
+            const HtmlExportResult result = ExportHtml(*s.pages, folder, s.colours, measurer);
             ShowFailures(result.failures, prompt);
             if (result.contents.isEmpty()) return QString();
             OpenWritten(result.contents, folder, prompt, opener);

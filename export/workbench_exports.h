@@ -39,7 +39,6 @@ struct WorkbenchExportState {
     const CCourseDoc* doc = nullptr;
     const CPrintCourseDoc* preview = nullptr;  // the preview's single-timetable layout
     const print_course_doc* pages = nullptr;
-    int sheet = 0;                // the sheet the preview shows, from 1
     TimetableFileLists lists;     // every entry of the class, room and teacher lists, in list order
     TimetableFileLists selected;  // the selected entries, top to bottom
     MasterTableOptions options;   // "科目使用简称" and "输出教师名单"

@@ -1,8 +1,11 @@
 // Font fitting of both laid-out timetable models: one pass, every text measured whole at a starting
-// height and shrunk in proportion when it is too wide (or, for a configured font, too tall).
+// height and shrunk in proportion when it is too wide (or, for a configured font, too tall), then
+// measured again until it fits.
+#include <algorithm>
 #include <cmath>
 
 #include "print/layout/laid_out_timetable.h"
+#include "print/layout/print_settings.h"
 #include "print/layout/print_texts.h"
 #include "print/layout/text_measurer.h"
 
@@ -28,17 +31,20 @@ class FontFitter {
   public:
     FontFitter(const TextMeasurer& m, const BIAO_FONT& fonts) : m_(m), fonts_(fonts) {}
 
-    // Keeps a margin of two average characters (one less in the test when `looser`).
+    // Keeps a margin of two average characters (one less in the test when `looser`); the text itself
+    // always fits the width.
     LogFont Margin(const QString& text, const QString& face, int s, int width, bool looser = false) const {
         LogFont f = CreatedFont(face, s, 1, 0);
         if (s > 0) {
             const int n = static_cast<int>(text.size());
-            const int a = n > 0 ? m_.Extent(f, text).width() / n : 0;
-            const double r = static_cast<double>(a) / s;
+            const int w = m_.Extent(f, text).width();
             const int slack = looser ? n + 1 : n + 2;
-            if (a > 0 && r * (s * static_cast<double>(slack)) > width) {
-                f.height = TruncHeight(width / (r * (n + 2)));
+            if (n > 0 && w > 0 && static_cast<double>(w) * slack / n > width) {
+                // The average width per pixel of height, unrounded, gives the height of n + 2 of them.
+                f.height =
+                    TruncHeight(static_cast<double>(width) * n * s / (static_cast<double>(w) * (n + 2)));
             }
+            if (f.height > 0) f.height = Narrowed(f, text, width);
         }
         return f;
     }
@@ -46,14 +52,7 @@ class FontFitter {
     LogFont Automatic(const QString& text, const QString& face, const Rect& rect) const {
         const int h = TruncHeight(0.8 * HeightOf(rect));
         LogFont f = CreatedFont(face, h, LogFont::kCharsetGb2312, LogFont::kFamilyModern);
-        if (h > 0) {
-            const int n = static_cast<int>(text.size());
-            const QSize e = m_.Extent(f, text);
-            const int a = n > 0 ? e.width() / n : 0;
-            if (a > 0 && e.width() > TruncHeight(0.8 * WidthOf(rect))) {
-                f.height = TruncHeight(0.8 * WidthOf(rect) / ((static_cast<double>(a) / h) * n));
-            }
-        }
+        if (h > 0) ShrinkToWidth(f, text, TruncHeight(0.8 * WidthOf(rect)));
         return f;
     }
 
@@ -63,17 +62,9 @@ class FontFitter {
         int h = std::abs(configured.height);
         f.height = h;
         if (h > 0) {
-            const int n = static_cast<int>(text.size());
-            QSize e = m_.Extent(f, text);
-            if (e.height() > 0.8 * HeightOf(rect)) {
-                h = TruncHeight(0.8 * HeightOf(rect));
-                f.height = h;
-                e = h > 0 ? m_.Extent(f, text) : QSize();
-            }
-            const int a = n > 0 ? e.width() / n : 0;
-            if (h > 0 && a > 0 && e.width() > 0.8 * WidthOf(rect)) {
-                f.height = TruncHeight(0.8 * WidthOf(rect) / ((static_cast<double>(a) / h) * n));
-            }
+            if (m_.Extent(f, text).height() > 0.8 * HeightOf(rect))
+                f.height = TruncHeight(0.8 * HeightOf(rect));
+            if (f.height > 0) ShrinkToWidth(f, text, TruncHeight(0.8 * WidthOf(rect)));
         }
         return f;
     }
@@ -82,6 +73,23 @@ class FontFitter {
                                   const Rect& rect) const {
         if (fonts_.zidong == 0 && configured.height != 0) return Configured(text, configured, rect);
         return Automatic(text, face, rect);
+    }
+
+  private:
+    // Shrinks the font in proportion when the text is wider than `limit`, then further until the
+    // measured text fits: measured widths do not scale exactly with the height.
+    void ShrinkToWidth(LogFont& f, const QString& text, int limit) const {
+        const int w = m_.Extent(f, text).width();
+        if (text.isEmpty() || w <= limit) return;
+        // A text that fits at no height keeps 0, which the workbook writer refuses by name.
+        f.height = TruncHeight(static_cast<double>(limit) * f.height / w);
+        if (f.height > 0) f.height = Narrowed(f, text, limit);
+    }
+
+    // The largest height from the font's (at least 1) down at which the text is at most `limit` wide.
+    int Narrowed(LogFont f, const QString& text, int limit) const {
+        while (f.height > 1 && m_.Extent(f, text).width() > limit) --f.height;
+        return f.height;
     }
 
   private:
@@ -200,16 +208,7 @@ QString TotalPeriodsText(double v) {
 void CPrintCourseDoc::FitFonts(const TextMeasurer& measurer) {
     const FontFitter fit(measurer, font);
     futitle.zongjieshu_text = TotalPeriodsText(futitle.zongjieshu);
-    int year = -1, month = -1, day = -1;
-    if (futitle.date.IsValid()) {
-        const QDate d = futitle.date.ToDate();
-        if (d.isValid()) {
-            year = d.year();
-            month = d.month();
-            day = d.day();
-        }
-    }
-    futitle.date_text = PrintText(PrintTextId::kDateLine).arg(year).arg(month).arg(day);
+    futitle.date_text = ExecutionDateLine(futitle.date);
     FitHeading(*this, fit, font);
     FitPartsOfDay(*this, fit, kejie_time != 0);
     for (COURSEBIAOKEJIE& cell : kejie) FitCell(fit, cell, font);

@@ -99,6 +99,8 @@ void LaidOutTimetable::SplitFutitle() {
 
 void CPrintCourseDoc::TakeParameters(const jgPrintCanshu& c) {
     ratios = c;
+    // The title in force, as the sheets print it.
+    zhutitle.text = school.SchoolName + c.zhutitle_text;
     onlysubject = c.onlysubject;
     zongjieshu = c.zongjieshu;
     renjiaoxueke = c.renjiaoxueke;
@@ -111,6 +113,8 @@ void CPrintCourseDoc::TakeParameters(const jgPrintCanshu& c) {
 
 void CPrintCourseDoc::Build(const CCourseDoc& doc, int left, int top, int right, int bottom) {
     BuildArrays(doc.current.SchoolInfo);
+    // The date line starts at the term start, as on the sheets.
+    futitle.date = doc.current.SchoolInfo.Kaixueriqi;
     rct = Rect{left, top, right, bottom};
     const int c0 = school.zaodunum, c1 = school.Mornum, c2 = school.Aftnum, c3 = school.Evenum;
     wujian.text = HasNoonRow(c0, c1, c2) ? PrintText(PrintTextId::kNoonRow) : QString();

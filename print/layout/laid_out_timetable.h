@@ -53,9 +53,9 @@ struct WUBIE_RCT {
 
 // The sub-title band under the title.
 struct FUTITLE_RCT {
-    QString text1;  // owner line
-    QString text2;  // head teacher or subjects taught
-    OleDate date = OleDate::FromDateTime(QDateTime::currentDateTime());
+    QString text1;                   // owner line
+    QString text2;                   // head teacher or subjects taught
+    OleDate date = OleDate::Null();  // the execution date; the single timetable takes the term start
     QString date_text;
     double zongjieshu = 0.0;
     QString zongjieshu_text;

@@ -163,7 +163,13 @@ void print_course_doc::DrawPage(QPainter& painter, int p, double sx, double sy) 
 
 void print_course_doc::AddOwner(TimetableOwner owner, const QString& id, const TextMeasurer& measurer) {
     if (doc == nullptr) return;
+    Append(LaidOutElement(owner, id, measurer));
+}
+
+print_course_yuansu print_course_doc::LaidOutElement(TimetableOwner owner, const QString& id,
+                                                     const TextMeasurer& measurer) const {
     print_course_yuansu e;
+    if (doc == nullptr) return e;
     e.Build(doc, 0, 0, 0, 0);
     const bool element = true;
     const TimetableContent content = ComposeTimetable(
@@ -176,13 +182,14 @@ void print_course_doc::AddOwner(TimetableOwner owner, const QString& id, const T
     e.futitle.zongjieshu = content.lessonCount + content.fixedCount;
     e.owner_id = id;
     if (owner == TimetableOwner::kTeacher) {
-        tally.Count(*doc, id);
-        if (canshu.jintie) e.beizhu.text = tally.SummaryText(*doc);
-        e.futitle.zongjieshu = tally.Total() + content.fixedCount;
+        TeacherHoursTally hours = tally;
+        hours.Count(*doc, id);
+        if (canshu.jintie) e.beizhu.text = hours.SummaryText(*doc);
+        e.futitle.zongjieshu = hours.Total() + content.fixedCount;
     }
     e.owner_kind = static_cast<int>(owner);
     e.Layout(canshu, measurer, dpi_x_, dpi_y_);
-    Append(e);
+    return e;
 }
 
 void print_course_doc::add_banji(const QString& id, const TextMeasurer& m) {

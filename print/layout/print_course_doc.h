@@ -69,6 +69,10 @@ class print_course_doc {
     // Draws sheet p (1..page_count) at the scales; nothing for another sheet number.
     void DrawPage(QPainter& painter, int p, double sx, double sy);
 
+    // The timetable of a class, teacher or room laid out as the sheets lay it out (the parameters, the
+    // document's printed rows, the teacher hours); a default element without a document.
+    print_course_yuansu LaidOutElement(TimetableOwner owner, const QString& id,
+                                       const TextMeasurer& measurer) const;
     // The timetables of a class, teacher or room, laid out with the parameters and appended.
     void add_banji(const QString& id, const TextMeasurer& measurer);
     void add_teacher(const QString& id, const TextMeasurer& measurer);

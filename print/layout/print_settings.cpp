@@ -52,7 +52,7 @@ void ClampPrintParameters(jgPrintCanshu& c) {
     }
 }
 
-QString TermStartDateLine(const OleDate& start) {
+QString ExecutionDateLine(const OleDate& start) {
     const QDate d = start.ToDate();
     if (!d.isValid()) return {};
     return QStringLiteral("执行日期：%1年%2月%3日")
@@ -67,7 +67,7 @@ PrintSettings LoadPrintSettings(const CCourseDoc& doc, const QString& iniPath) {
     s.canshu.LoadFromIni(iniPath, jgPrintCanshu::kSection);
     ClampPrintParameters(s.canshu);
     s.canshu.zhutitle_text = doc.current.SchoolInfo.CourseName;
-    s.canshu.riqi_text = TermStartDateLine(doc.current.SchoolInfo.Kaixueriqi);
+    s.canshu.riqi_text = ExecutionDateLine(doc.current.SchoolInfo.Kaixueriqi);
     return s;
 }
 
@@ -95,7 +95,7 @@ QString FinishTableParameters(jgPrintCanshu& canshu, const QString& term, const 
         }
     }
     canshu.zhutitle_text = term;
-    canshu.riqi_text = TermStartDateLine(date);
+    canshu.riqi_text = ExecutionDateLine(date);
     canshu.logo.Clear();
     if (!canshu.logo_str.isEmpty()) canshu.logo.LoadFile(canshu.logo_str);
     return {};

@@ -27,8 +27,9 @@ struct PrintSettings {
 // characters, switches 0 or 1.
 void ClampPrintParameters(jgPrintCanshu& canshu);
 
-// The execution date line of a term start: "执行日期：YYYY年MM月DD日"; empty for a date that is not valid.
-QString TermStartDateLine(const OleDate& start);
+// The execution date line of a date: "执行日期：YYYY年MM月DD日"; empty for a date that is not valid. The one
+// date line of the sheets, the preview, the workbooks and the web pages.
+QString ExecutionDateLine(const OleDate& start);
 
 // Reads the page set-up and parameters from the settings file at iniPath, then takes the title from the
 // timetable's name and the date line from its term start.

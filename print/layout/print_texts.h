@@ -13,7 +13,6 @@ enum class PrintTextId {
     kCorner1,               // "星期"
     kCorner2,               // "课节"
     kTotalWhole,            // "总节数:%1节"
-    kDateLine,              // "执行日期:%1年%2月%3日"
     kClassPrefix,           // "  班级: "
     kHeadTeacherPrefix,     // "  班主任: "
     kTeacherPrefix,         // "  教师: "

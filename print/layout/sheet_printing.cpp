@@ -4,6 +4,7 @@
 #include <QPrinter>
 
 #include "controls/layout/page_printer.h"
+#include "controls/layout/pdf_text_layer.h"
 #include "print/layout/print_course_doc.h"
 #include "print/layout/print_texts.h"
 
@@ -18,7 +19,7 @@ bool PrintSheets(print_course_doc& pages, QPrinter& printer, int sheet) {
     if (!painter.begin(&printer)) return false;
     if (!all) {
         pages.DrawPage(painter, sheet, scale.x(), scale.y());
-        return painter.end();
+        return EndPrinting(painter, printer);
     }
     for (int p = 1; p <= pages.page_count; ++p) {
         if (p > 1 && !printer.newPage()) {
@@ -27,7 +28,7 @@ bool PrintSheets(print_course_doc& pages, QPrinter& printer, int sheet) {
         }
         pages.DrawPage(painter, p, scale.x(), scale.y());
     }
-    return painter.end();
+    return EndPrinting(painter, printer);
 }
 
 }  // namespace quorvan

@@ -60,7 +60,6 @@ void CPrintCourseView::OnExportCommand(int code) {
     state.doc = &doc_;
     state.preview = &preview_->course_doc;
     state.pages = &page_model_;
-    state.sheet = CurrentSheet();
     state.lists = {ExportListIds(classList_, false), ExportListIds(roomList_, false),
                    ExportListIds(teacherList_, false)};
     state.selected = {ExportListIds(classList_, true), ExportListIds(roomList_, true),

@@ -438,7 +438,6 @@ void CPrintCourseView::OnTableParameters() {
     CPrintCourseDoc& single = preview_->course_doc;
     single.futitle.date = dialog.Date();
     canshu = dialog.Parameters();
-    single.zhutitle.text = canshu.zhutitle_text;
     page_model_.Relayout(canshu, measurer_);
     preview_->TakeParameters(canshu, measurer_);
     canshu.SaveToIni(CourseIniPath(), jgPrintCanshu::kSection);

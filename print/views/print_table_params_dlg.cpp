@@ -38,12 +38,13 @@ constexpr double kMillimetreLimit = 1000.0;
 
 }  // namespace
 
-CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& doc, const jgPrintCanshu& parameters,
+CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& /*doc*/, const jgPrintCanshu& parameters,
                                                    const OleDate& date, QWidget* parent, Prompt* prompt,
                                                    CourseFileChooser* chooser)
     : CZovDialog(parent), canshu_(parameters), date_(date), prompt_(prompt), chooser_(chooser) {
     setWindowTitle(QStringLiteral("表参数设置"));
-    term_ = doc.current.SchoolInfo.CourseName;
+    // The term in force: the timetable's name until this dialog set another.
+    term_ = parameters.zhutitle_text;
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     termEdit_ = new QLineEdit(this);
@@ -255,7 +256,9 @@ bool CSetCourseBiaoDayingInfo::TakeFields() {
     term_ = termEdit_->text();
     date_ = OleDate::FromDate(dateEdit_->date().year(), dateEdit_->date().month(), dateEdit_->date().day());
     canshu_.logo_str = logoEdit_->text();
-    canshu_.beizhu_text = remark_->toPlainText();
+    // Line breaks are handed back as CR LF, which the remark file keeps as a break (a bare LF is lost
+    // there).
+    canshu_.beizhu_text = remark_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return true;
 }
 

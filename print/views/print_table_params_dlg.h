@@ -25,6 +25,7 @@ class CSetCourseBiaoDayingInfo : public CZovDialog {
     Q_OBJECT
 
   public:
+    // Opens showing what is in force: the term of parameters' title and `date` (today when not valid).
     // prompt: where refusals go (a message box when null); chooser: the logo file dialog (the program's
     // when null).
     CSetCourseBiaoDayingInfo(const CCourseDoc& doc, const jgPrintCanshu& parameters, const OleDate& date,

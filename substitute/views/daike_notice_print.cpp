@@ -3,11 +3,11 @@
 #include <QHash>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <memory>
 #include <vector>
 
 #include "controls/layout/page_printer.h"
+#include "controls/layout/pdf_text_layer.h"
 #include "platform/prompt.h"
 #include "print/layout/text_measurer.h"
 
@@ -83,17 +83,12 @@ bool PrintNoticePages(const RichTextLayout& layout, QPrinter& printer) {
         }
         layout.DrawPage(page, scale.x(), scale.y(), &painter);
     }
-    return painter.end();
+    return EndPrinting(painter, printer);
 }
 
-void PrintNoticesOnDefaultPrinter(const RichTextLayout& layout, const PageSetup& setup, Prompt& prompt) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        prompt.Message(QStringLiteral("请检查默认打印机设置!"), QStringLiteral("错误"), PromptIcon::kError);
-        return;
-    }
-    QPrinter printer(info, QPrinter::HighResolution);
-    ApplyPageSetup(setup, printer);
+void PrintNotices(const RichTextLayout& layout, const PageSetup& setup, Prompt& prompt, QWidget* parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!PreparePrinter(printer, setup, parent)) return;
     if (!PrintNoticePages(layout, printer)) ReportPrintFailure(&prompt, nullptr);
 }
 

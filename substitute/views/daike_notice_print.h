@@ -1,7 +1,7 @@
 #pragma once
 // The notices on paper: their runs laid out in the four notice fonts with glyphs measured at 96 dpi, the
 // notice page set-up in "course.ini" (section "daiketongzhi_yemian", portrait unless stored otherwise),
-// and their pages printed on the default printer or into a PDF.
+// and their pages printed (the default printer, else through the print dialog) or into a PDF.
 
 #include <QList>
 
@@ -10,6 +10,7 @@
 #include "substitute/presenters/daike_notice.h"
 
 class QPrinter;
+class QWidget;
 
 namespace quorvan {
 
@@ -29,9 +30,9 @@ bool SaveNoticePageSetup(const PageSetup& setup, const QString& path);
 // Prints every page in order on a printer made ready, as the job "合并打印代课通知", scaled by the
 // printer's resolution over 96. False when the printout could not start.
 bool PrintNoticePages(const RichTextLayout& layout, QPrinter& printer);
-// "打印通知": the default printer without a dialog ("请检查默认打印机设置!" when there is none), the page
-// set-up applied; a printout that cannot start is told ("打印失败").
-void PrintNoticesOnDefaultPrinter(const RichTextLayout& layout, const PageSetup& setup, Prompt& prompt);
+// "打印通知": the default printer with the page set-up applied, or, without one, a print dialog preset
+// with it (which offers printing to a PDF file); a printout that cannot start is told ("打印失败").
+void PrintNotices(const RichTextLayout& layout, const PageSetup& setup, Prompt& prompt, QWidget* parent);
 // The notices' pages into a PDF file through the same print path; false (after telling) on failure.
 bool PrintNoticesToPdf(const QList<NoticeRun>& runs, const jgDaikeNoticeCanshu& canshu,
                        const PageSetup& setup, const QString& path, Prompt& prompt);

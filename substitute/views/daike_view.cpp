@@ -408,7 +408,7 @@ void CDaikeView::OnNoticePageSetup() {
     SaveNoticePageSetup(page_, DaikeIniPath());
 }
 
-void CDaikeView::OnPrintMerged() { PrintNoticesOnDefaultPrinter(layout_, page_, GetPrompt()); }
+void CDaikeView::OnPrintMerged() { PrintNotices(layout_, page_, GetPrompt(), this); }
 
 void CDaikeView::OnCopyNotice() {
     const QString text = layout_.GetText();

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/cli_runner.h"
+#include "pdf_text_util.h"
 #include "document/course_doc.h"
 #include "platform/stderr_prompt.h"
 #include "sheet/sheet_reader.h"
@@ -84,6 +85,10 @@ TEST_F(CliDaikeTest, TheNoticesPrintAsTextAndIntoAPdf) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
+    const QString text = PdfText(Path("n.pdf"));
+    EXPECT_TRUE(text.contains(S("代课通知")));
+    EXPECT_TRUE(text.contains(S("2024年9月10日"))) << text.toStdString();
+    EXPECT_FALSE(HasRadicals(text));
     EXPECT_EQ(Run({S("notice"), Path("school.ruz"), S("--print-date"), S("10/9/2024")}).exitCode, 2);
 }
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/cli_runner.h"
+#include "pdf_text_util.h"
 #include "document/course_doc.h"
 #include "platform/stderr_prompt.h"
 #include "storage/file_road.h"
@@ -39,6 +40,12 @@ TEST(CliPrintTest, SheetsIntoAPdfFileAndTheRefusals) {
                       QStringLiteral("class"), QStringLiteral("--id"), first + u',' + second});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(PdfPages(pdf), 2);
+    // The text layer says what was drawn: weekdays and names are found, no look-alike radicals.
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("星期一"))) << text.left(300).toStdString();
+    EXPECT_TRUE(text.contains(doc.current.tables.BanjiInfo.GetAt(0).quancheng));
+    EXPECT_TRUE(text.contains(doc.current.SchoolInfo.SchoolName));
+    EXPECT_FALSE(HasRadicals(text));
 
     run = RunCli(home, {QStringLiteral("print"), in, QStringLiteral("--what"), QStringLiteral("teacher"),
                         QStringLiteral("--all"), QStringLiteral("--pdf"), pdf, QStringLiteral("--sheet"),

@@ -62,8 +62,8 @@ TEST(CliTimetableExportTest, FilesIntoTheFoldersAndSelectedIntoOneWorkbook) {
 }
 
 // The web pages: the timetables given are put on the sheets, sheet N gets its pages (one timetable a
-// sheet by default), the contents page lists everything.
-TEST(CliTimetableExportTest, HtmlPagesOfTheChosenSheet) {
+// sheet by default), the contents page lists everything; without timetables given, every page.
+TEST(CliTimetableExportTest, HtmlPagesOfTheChosenSheetOrOfEveryTimetable) {
     QTemporaryDir dir;
     CCourseDoc doc;
     FillSampleSchool(doc, SampleSize::kSmall, 7);
@@ -95,13 +95,17 @@ TEST(CliTimetableExportTest, HtmlPagesOfTheChosenSheet) {
     EXPECT_TRUE(text.contains(QStringLiteral("<option value=\"banji/") + first.quancheng + u'(' + first.id +
                               QStringLiteral(").html\">")));
 
-    // No timetables: the contents page alone.
-    const QString bare = dir.filePath(QStringLiteral("bare"));
-    run =
-        RunCli(home, {QStringLiteral("export"), in, QStringLiteral("--kind"), QStringLiteral("html"), bare});
+    // No timetables named: what "导出所有课表到网页" writes, the page of every timetable the contents page
+    // lists, and the contents page.
+    const QString all = dir.filePath(QStringLiteral("all"));
+    run = RunCli(home, {QStringLiteral("export"), in, QStringLiteral("--kind"), QStringLiteral("html"), all});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(QDir(bare).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("contents.html")});
+    const DocTables& t = doc.current.tables;
+    EXPECT_EQ(QDir(all + QStringLiteral("/banji")).entryList(QDir::Files).size(), t.BanjiInfo.Count());
+    EXPECT_EQ(QDir(all + QStringLiteral("/teacher")).entryList(QDir::Files).size(), t.TeacherInfo.Count());
+    EXPECT_EQ(QDir(all + QStringLiteral("/jiaoshi")).entryList(QDir::Files).size(),
+              t.JiaoshiBanjiInfo.Count());
+    EXPECT_TRUE(QFileInfo::exists(all + QStringLiteral("/contents.html")));
 
     // A sheet beyond the last, an unknown id: refused by name; --what without ids, --sheet elsewhere: usage.
     run = RunCli(home, {QStringLiteral("export"), in, QStringLiteral("--kind"), QStringLiteral("html"), out,

@@ -307,9 +307,9 @@ TEST(HtmlContentsTest, ListsEveryRecordByGroup) {
     EXPECT_EQ(page, expected);
 }
 
-// Only the elements of the shown sheet get pages; the contents page always follows; what cannot be
-// written is listed.
-TEST_F(HtmlPageTest, ExportWritesTheShownSheetAndListsFailures) {
+// Every class, teacher and room the contents page lists gets its page, laid out as the sheets lay it out,
+// whatever the sheets hold; the contents page always follows; what cannot be written is listed.
+TEST_F(HtmlPageTest, ExportWritesEveryListedTimetableAndListsFailures) {
     CourseAllSet& all = doc.MutableCurrent().CourseAll;
     all.Insert(Lesson("1", "00101", "001", "T01", 1, Timeslice(1, 1, 1), "R0101"));
     print_course_doc pages;
@@ -318,48 +318,60 @@ TEST_F(HtmlPageTest, ExportWritesTheShownSheetAndListsFailures) {
     jgPrintCanshu canshu;
     canshu.page_size = 2;
     pages.Relayout(canshu, measurer);
-    pages.add_banji(Q("00101"), measurer);
-    pages.add_banji(Q("00102"), measurer);
-    pages.add_teacher(Q("T01"), measurer);
-    pages.add_jiaoshi(Q("R0101"), measurer);
-    pages.add_teacher(Q("T02"), measurer);
-    ASSERT_EQ(pages.per_page, 2);
-    pages.yuansu[3].owner_id.clear();  // an element without owner writes nothing
+    pages.add_banji(Q("00101"), measurer);  // the sheets hold one timetable
 
     QTemporaryDir dir;
     const QString folder = dir.filePath(Q("web"));
-    HtmlExportResult result = ExportHtml(pages, doc, 2, folder, colours);
-    EXPECT_EQ(result.pages, 1);
+    HtmlExportResult result = ExportHtml(pages, folder, colours, measurer);
+    EXPECT_EQ(result.pages, 5);
     EXPECT_TRUE(result.failures.isEmpty());
-    EXPECT_EQ(QDir(folder + Q("/teacher")).entryList(QDir::Files), QStringList{Q("张三(T01).html")});
-    EXPECT_FALSE(QDir(folder + Q("/banji")).exists());
+    EXPECT_EQ(QDir(folder + Q("/banji")).entryList(QDir::Files),
+              (QStringList{Q("初一(1)班(00101).html"), Q("初一(2)班(00102).html")}));
+    EXPECT_EQ(QDir(folder + Q("/teacher")).entryList(QDir::Files),
+              (QStringList{Q("张三(T01).html"), Q("李四(T02).html")}));
+    EXPECT_EQ(QDir(folder + Q("/jiaoshi")).entryList(QDir::Files), QStringList{Q("实验室(R0101).html")});
     EXPECT_EQ(result.contents, folder + Q("/contents.html"));
     QFile contents(result.contents);
     ASSERT_TRUE(contents.open(QIODevice::ReadOnly));
     const QByteArray bytes = contents.readAll();
     EXPECT_TRUE(bytes.startsWith("\xFF\xFE<\0h\0t\0m\0l\0"));
+    // Each page is the page of its element as the sheets lay it out.
+    QFile written(folder + Q("/teacher/张三(T01).html"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray page = written.readAll().mid(2);
+    const QString expected = [&] {
+        const print_course_yuansu e = pages.LaidOutElement(TimetableOwner::kTeacher, Q("T01"), measurer);
+        return TreeText(BuildTimetablePage(e, HtmlPageNames(doc), colours, HtmlMark()));
+    }();
+    EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(page.constData()), page.size() / 2),
+              expected);
 
-    // A sheet beyond the last writes the contents page alone.
-    result = ExportHtml(pages, doc, 4, folder, colours);
-    EXPECT_EQ(result.pages, 0);
-    EXPECT_FALSE(result.contents.isEmpty());
-
-    // A class the timetable no longer holds gets no page.
-    doc.MutableCurrent().tables.BanjiInfo.Remove(Q("00102"));
-    const QString again = dir.filePath(Q("again"));
-    result = ExportHtml(pages, doc, 1, again, colours);
-    EXPECT_EQ(result.pages, 1);
-    EXPECT_EQ(QDir(again + Q("/banji")).entryList(QDir::Files), QStringList{Q("初一(1)班(00101).html")});
-
-    // A folder below a file: every page and the contents page fail, and are listed.
+    // A folder below a file: every folder and the contents page fail, and are listed.
     QFile blocker(dir.filePath(Q("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString bad = dir.filePath(Q("file/web"));
-    result = ExportHtml(pages, doc, 1, bad, colours);
+    result = ExportHtml(pages, bad, colours, measurer);
     EXPECT_EQ(result.pages, 0);
     EXPECT_TRUE(result.contents.isEmpty());
-    EXPECT_EQ(result.failures, (QStringList{FolderFailureLine(bad + Q("/banji")), FolderFailureLine(bad)}));
+    EXPECT_EQ(result.failures,
+              (QStringList{FolderFailureLine(bad + Q("/banji")), FolderFailureLine(bad + Q("/teacher")),
+                           FolderFailureLine(bad + Q("/jiaoshi")), FolderFailureLine(bad)}));
+}
+
+// A school-wide fixed lesson is on the page as on the printed sheet: its title and subtitle, no links.
+TEST_F(HtmlPageTest, FixedLessonsShowAsPrinted) {
+    jgquanxiao_gudingke fixed;
+    fixed.ts = Timeslice(2, 1, 2);
+    fixed.biaoti = Q("周会");
+    fixed.fubiaoti = Q("班主任&学生");
+    fixed.banji_xianshi = 1;
+    fixed.teacher_xianshi = 0;
+    doc.MutableCurrent().tables.quanxiao_gudingke.Insert(fixed);
+    const QString classPage = Page(1, "00101");
+    EXPECT_TRUE(classPage.contains(Q(">周会</font>"))) << classPage.toStdString();
+    EXPECT_TRUE(classPage.contains(Q("><br>班主任&amp;学生</font>"))) << classPage.toStdString();
+    EXPECT_FALSE(Page(2, "T01").contains(Q("周会")));  // not shown on teacher timetables
 }
 
 }  // namespace

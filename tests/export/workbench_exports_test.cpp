@@ -77,15 +77,16 @@ TEST_F(WorkbenchExportsTest, FailuresAreListedAndUnknownCodesDoNothing) {
     pages.Relayout(canshu, measurer);
     pages.add_banji(Q("00101"), measurer);
     state.pages = &pages;
-    state.sheet = 1;
     QFile blocker(home.filePath(Q("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString bad = home.filePath(Q("file/web"));
     EXPECT_EQ(RunWorkbenchExport(kExportHtml, state, bad, measurer, prompt, opener), QString());
     ASSERT_EQ(prompt.Calls().size(), 1u);
-    EXPECT_EQ(prompt.Calls()[0].text,
-              ExportFailuresText({FolderFailureLine(bad + Q("/banji")), FolderFailureLine(bad)}));
+    EXPECT_EQ(
+        prompt.Calls()[0].text,
+        ExportFailuresText({FolderFailureLine(bad + Q("/banji")), FolderFailureLine(bad + Q("/teacher")),
+                            FolderFailureLine(bad + Q("/jiaoshi")), FolderFailureLine(bad)}));
     EXPECT_EQ(prompt.Calls()[0].text.section(u'\n', 0, 0), Q("下列文件或文件夹没有写成:"));
     EXPECT_EQ(prompt.Calls()[0].caption, Q("错误"));
 

@@ -173,7 +173,12 @@ TEST_F(PrintCanshuTest, RemarkLineBreaks) {
         QByteArray stored;
         const char* readBack;
     } const cases[] = {
+        // A two-line remark as the parameter dialog hands it back (CR LF) keeps its break, which the
+        // dialog shows as a line break again.
         {"A\r\nB", QByteArray("A\r\r\nB"), "A\rB"},
+        {"第一行\r\n第二行", QByteArray("\xb5\xda\xd2\xbb\xd0\xd0\r\r\n\xb5\xda\xb6\xfe\xd0\xd0"),
+         "第一行\r第二行"},
+        // A bare LF, which the dialog never hands back, is lost by the file's line rule.
         {"A\nB", QByteArray("A\r\nB"), "AB"},
         {"A\n", QByteArray("A\r\n"), "A"},
         {"", QByteArray(), ""},

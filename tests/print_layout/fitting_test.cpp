@@ -50,7 +50,8 @@ TEST(FontFittingTest, TotalAndDateTextsAndTheSubtitleCap) {
         doc.futitle.date = OleDate::FromDate(2026, 9, 1);
         doc.FitFonts(kMeasurer);
         EXPECT_EQ(doc.futitle.zongjieshu_text, Q(c.text));
-        EXPECT_EQ(doc.futitle.date_text, Q("执行日期:2026年9月1日"));
+        // The one date line of sheets, preview and workbooks.
+        EXPECT_EQ(doc.futitle.date_text, Q("执行日期：2026年09月01日"));
     }
     CPrintCourseDoc doc;
     doc.futitle.date = OleDate{0.0, OleDate::kInvalid};
@@ -58,7 +59,7 @@ TEST(FontFittingTest, TotalAndDateTextsAndTheSubtitleCap) {
     doc.futitle.rct1 = Rect{0, 0, 100, 26};  // empty owner line: cap trunc(26 / 1.3) = 20
     doc.futitle.rct2 = Rect{0, 0, 1000, 65};
     doc.FitFonts(kMeasurer);
-    EXPECT_EQ(doc.futitle.date_text, Q("执行日期:-1年-1月-1日"));
+    EXPECT_EQ(doc.futitle.date_text, QString());
     EXPECT_EQ(doc.futitle.font2.height, 20);
 }
 

@@ -147,8 +147,34 @@ TEST(PrintSettingsTest, PreviewRectangleAndDateLine) {
     PageSetup portrait;
     portrait.direction = PageSetup::kPortrait;
     EXPECT_EQ(PreviewGeometryOf(portrait, 96.0, 96.0).sheetWidth, 793);
-    EXPECT_EQ(TermStartDateLine(OleDate::FromDate(2026, 9, 1)), Q("执行日期：2026年09月01日"));
-    EXPECT_TRUE(TermStartDateLine(OleDate{0.0, OleDate::kInvalid}).isEmpty());
+    EXPECT_EQ(ExecutionDateLine(OleDate::FromDate(2026, 9, 1)), Q("执行日期：2026年09月01日"));
+    EXPECT_TRUE(ExecutionDateLine(OleDate{0.0, OleDate::kInvalid}).isEmpty());
+}
+
+// The single timetable (preview, workbooks) and the sheet element show one title and one date line:
+// the school's name with the term, and the term start until the parameter dialog sets another date.
+TEST_F(PrintLayoutTest, OneTitleAndDateLineForSheetsAndTheSingleTimetable) {
+    doc.BuildDefaultPrintRows();
+    doc.MutableCurrent().SchoolInfo.Kaixueriqi = OleDate::FromDate(2026, 9, 1);
+    const FakeTextMeasurer measurer;
+    const auto shown = [&](const jgPrintCanshu& canshu, const OleDate* dialogDate) {
+        CPrintCourseDoc single;
+        single.Build(doc, 0, 0, 290, 840);
+        if (dialogDate != nullptr) single.futitle.date = *dialogDate;
+        single.TakeParameters(canshu);
+        single.FitFonts(measurer);
+        print_course_yuansu e;
+        e.Build(&doc, 0, 0, 0, 0);
+        e.Layout(canshu, measurer, 25.4, 25.4);
+        EXPECT_EQ(single.zhutitle.text, e.zhutitle.text);
+        EXPECT_EQ(single.futitle.date_text, e.futitle.date_text);
+        return std::pair{single.zhutitle.text, single.futitle.date_text};
+    };
+    jgPrintCanshu canshu = LoadPrintSettings(doc, QStringLiteral("/nonexistent/course.ini")).canshu;
+    EXPECT_EQ(shown(canshu, nullptr), std::pair(Q("城南中学课程表"), Q("执行日期：2026年09月01日")));
+    const OleDate set = OleDate::FromDate(2027, 2, 20);
+    ASSERT_EQ(FinishTableParameters(canshu, Q("2026学年第二学期"), set), QString());
+    EXPECT_EQ(shown(canshu, &set), std::pair(Q("城南中学2026学年第二学期"), Q("执行日期：2027年02月20日")));
 }
 
 TEST(PrintSettingsTest, AbsurdParametersAreBroughtIntoRange) {

@@ -212,5 +212,75 @@ TEST_F(SheetDrawingTest, TwoSheetsGoIntoOnePdf) {
     EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type /Page\\b(?!s)"))), 2);
 }
 
+// The texts of the period column (titles and times) stay inside their cells on sheets of 1 to 10
+// timetables and in the single timetable of that size, measured in the layout's units and with the fonts a
+// 1200 dpi printer draws (12.5 times the model's).
+TEST_F(SheetDrawingTest, PeriodColumnTextsStayInsideTheirCells) {
+    struct Time {
+        int part, period, h0, m0, h1, m1;
+    };
+    const Time times[] = {{0, 1, 7, 20, 7, 50},
+                          {1, 1, 8, 0, 8, 45},
+                          {1, 2, 11, 40, 12, 25},
+                          {2, 1, 14, 0, 14, 45},
+                          {3, 1, 19, 55, 20, 40}};
+    QList<jgkejie_info> records;
+    for (const Time& t : times) {
+        jgkejie_info k;
+        k.wubie = t.part;
+        k.kejie = t.period;
+        k.dt_start = OleDate::FromDate(2008, 1, 1, t.h0, t.m0);
+        k.dt_end = OleDate::FromDate(2008, 1, 1, t.h1, t.m1);
+        records << k;
+    }
+    AssignKejieInfo(doc.MutableCurrent().tables.kejie_info, records);
+    doc.MutableCurrent().tables.print_course_hang = PrintCourseHangTable();
+    doc.BuildDefaultPrintRows();
+    constexpr double kPrinter = 1200.0 / 96.0;
+    const struct {
+        int perSheet;
+        double headWidth;
+    } cases[] = {{1, 0.9}, {4, 0.9}, {4, 0.5}, {6, 0.9}, {10, 0.9}, {10, 0.6}};
+    for (const auto& c : cases) {
+        jgPrintCanshu canshu;
+        canshu.page_size = c.perSheet;
+        canshu.headWidth = c.headWidth;
+        pages.RemoveAll();
+        pages.Relayout(canshu, measurer);
+        pages.add_banji(Q("00101"), measurer);
+        const print_course_yuansu& e = pages.yuansu.first();
+        int checked = 0;
+        const auto inside = [&](const QString& text, const Rect& r, const LogFont& font) {
+            if (text.isEmpty() || r.bottom <= r.top) return;
+            ++checked;
+            const int width = r.right - r.left;
+            EXPECT_LE(measurer.Extent(font, text).width(), width) << text.toStdString() << " " << c.perSheet;
+            LogFont printed = font;
+            printed.height = static_cast<int>(font.height * kPrinter);
+            EXPECT_LE(measurer.Extent(printed, text).width(), static_cast<int>(width * kPrinter))
+                << text.toStdString() << " " << c.perSheet;
+        };
+        for (const jgprint_course_hang& row : e.hang.Rows()) {
+            inside(row.title, row.title_rct, row.title_font);
+            inside(row.time_text, row.time_rct, row.time_font);
+        }
+        EXPECT_GE(checked, 10);
+        // The single timetable of the element's size (preview, workbooks) shares the fitting.
+        CPrintCourseDoc single;
+        single.Build(doc, 0, 0, e.rct.right - e.rct.left, e.rct.bottom - e.rct.top);
+        single.TakeParameters(canshu);
+        single.LayoutGrid(single.rct.left, single.rct.top, single.rct.right, single.rct.bottom);
+        single.FitFonts(measurer);
+        checked = 0;
+        for (const WUBIE_RCT& part : single.wubie) {
+            for (const STR_RCT& h : part.kejie) {
+                inside(h.text, h.rct, h.font);
+                inside(h.text2, h.rct2, h.font2);
+            }
+        }
+        EXPECT_GE(checked, 10);
+    }
+}
+
 }  // namespace
 }  // namespace quorvan

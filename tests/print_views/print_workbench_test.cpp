@@ -2,17 +2,21 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <tuple>
+#include <QTimer>
+#include <functional>
 
 #include "controls/zov_spin_ctrl.h"
 #include "document/course_doc.h"
@@ -253,13 +257,14 @@ TEST_F(PrintWorkbenchTest, ExportPanelRunsTheExports) {
     // Cancelled: nothing is written.
     press(PrintCoursePanel::kExportHtml);
     EXPECT_TRUE(QDir(out.path()).isEmpty());
-    // The pages of the shown sheet, the second class's, and the contents page.
+    // The page of every timetable the contents page lists, whatever the sheets hold, and the contents page.
     folder = out.filePath(Q("web"));
     press(PrintCoursePanel::kExportHtml);
     EXPECT_TRUE(QFileInfo::exists(folder + Q("/contents.html")));
-    const QString second = Find<QListWidget>("class_list")->item(1)->text();
-    EXPECT_EQ(QDir(folder + Q("/banji")).entryList(QDir::Files).size(), 1);
-    EXPECT_TRUE(QDir(folder + Q("/banji")).entryList(QDir::Files).first().startsWith(second + u'('));
+    const DocTables& t = doc_.current.tables;
+    EXPECT_EQ(QDir(folder + Q("/banji")).entryList(QDir::Files).size(), t.BanjiInfo.Count());
+    EXPECT_EQ(QDir(folder + Q("/teacher")).entryList(QDir::Files).size(), t.TeacherInfo.Count());
+    EXPECT_EQ(QDir(folder + Q("/jiaoshi")).entryList(QDir::Files).size(), t.JiaoshiBanjiInfo.Count());
     // The tests' opener opens nothing: the user is told where the pages are.
     EXPECT_EQ(prompt_.Texts().back(), Q("导出的文件已保存在:\n") + folder);
 
@@ -385,6 +390,89 @@ TEST_F(PrintWorkbenchTest, TableParameterArrowsStepWithinTheirRanges) {
         perSheetArrows->stepBy(step);
         EXPECT_EQ(perSheet->text(), Q(shown)) << typed;
     }
+}
+
+// Runs the workbench's "设置课程表显示参数" and hands the open dialog to `act` (which ends it).
+void RunTableParameters(PrintCoursePanel& settings,
+                        const std::function<void(CSetCourseBiaoDayingInfo&)>& act) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CSetCourseBiaoDayingInfo*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        act(*dialog);
+    });
+    QTest::mouseClick(
+        settings.findChild<QPushButton*>(QStringLiteral("panel_%1").arg(PrintCoursePanel::kTableParameters)),
+        Qt::LeftButton);
+    EXPECT_TRUE(seen);
+}
+
+// One title and one date line for sheets, preview and workbooks: the term start at opening, then what
+// the dialog sets; the dialog opens showing what is in force, and OK without a change keeps it.
+TEST_F(PrintWorkbenchTest, TitleAndDateLineInForce) {
+    SelectRows("class_list", {0});
+    Click("add_class");
+    PrintCoursePanel* settings = nullptr;
+    for (PrintCoursePanel* p : view_->findChildren<PrintCoursePanel*>())
+        if (p->Panel() == PrintCoursePanel::kSettingsPanel) settings = p;
+    ASSERT_NE(settings, nullptr);
+    const jgSchoolInfo& school = doc_.current.SchoolInfo;
+    const QString startLine = ExecutionDateLine(school.Kaixueriqi);
+    ASSERT_FALSE(startLine.isEmpty());
+    const auto inForce = [this](const QString& title, const QString& line) {
+        const CPrintCourseDoc& single = view_->Preview().course_doc;
+        const print_course_yuansu& sheet = view_->PageModel().yuansu.first();
+        EXPECT_EQ(single.zhutitle.text, title);
+        EXPECT_EQ(sheet.zhutitle.text, title);
+        EXPECT_EQ(single.futitle.date_text, line);
+        EXPECT_EQ(sheet.futitle.date_text, line);
+    };
+    inForce(school.SchoolName + school.CourseName, startLine);
+
+    RunTableParameters(*settings, [&](CSetCourseBiaoDayingInfo& dialog) {
+        EXPECT_EQ(dialog.findChild<QDateEdit*>()->date(), school.Kaixueriqi.ToDate());
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(Q("term"))->text(), school.CourseName);
+        dialog.accept();
+    });
+    inForce(school.SchoolName + school.CourseName, startLine);
+
+    RunTableParameters(*settings, [&](CSetCourseBiaoDayingInfo& dialog) {
+        dialog.findChild<QDateEdit*>()->setDate(QDate(2027, 2, 20));
+        dialog.findChild<QLineEdit*>(Q("term"))->setText(Q("第二学期"));
+        dialog.accept();
+    });
+    inForce(school.SchoolName + Q("第二学期"), Q("执行日期：2027年02月20日"));
+    RunTableParameters(*settings, [&](CSetCourseBiaoDayingInfo& dialog) {
+        EXPECT_EQ(dialog.findChild<QDateEdit*>()->date(), QDate(2027, 2, 20));
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(Q("term"))->text(), Q("第二学期"));
+        dialog.reject();
+    });
+}
+
+// "设置备注" hands its line breaks back as CR LF: a two-line remark comes back as two lines after it was
+// stored and the dialog opened again.
+TEST_F(PrintWorkbenchTest, TwoLineRemarkRoundTrips) {
+    const QString ini = home_.filePath(Q("course.ini"));
+    jgPrintCanshu canshu;
+    {
+        CSetCourseBiaoDayingInfo dialog(doc_, canshu, OleDate::FromDate(2026, 9, 1), nullptr, &prompt_);
+        dialog.findChild<QPlainTextEdit*>(Q("remark"))->setPlainText(Q("第一行\n第二行"));
+        dialog.accept();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.Parameters().beizhu_text, Q("第一行\r\n第二行"));
+        ASSERT_TRUE(dialog.Parameters().SaveToIni(ini, jgPrintCanshu::kSection));
+    }
+    jgPrintCanshu back;
+    back.LoadFromIni(ini, jgPrintCanshu::kSection);
+    CSetCourseBiaoDayingInfo again(doc_, back, OleDate::FromDate(2026, 9, 1), nullptr, &prompt_);
+    const auto* remark = again.findChild<QPlainTextEdit*>(Q("remark"));
+    EXPECT_EQ(remark->document()->blockCount(), 2);
+    EXPECT_EQ(remark->toPlainText(), Q("第一行\n第二行"));
+    again.resize(900, 700);
+    Shot(again, "print_table_params_remark.png");
+    again.accept();
+    EXPECT_EQ(again.Parameters().beizhu_text, Q("第一行\r\n第二行"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "controls/layout/page_printer.h"
+#include "controls/layout/pdf_text_layer.h"
 #include "document/course_doc.h"
 #include "forms/basic/presenters/zuoxi_form.h"
 #include "platform/paths.h"
@@ -255,7 +256,7 @@ bool PrintZuoxiSheet(const ZuoxiShijianSheet& sheet, QPrinter& printer, double s
     if (!painter.begin(&printer)) return false;
     const double scale = PrinterScale(printer, screenDpiY).y();
     sheet.Draw(painter, scale, scale);
-    return painter.end();
+    return EndPrinting(painter, printer);
 }
 
 }  // namespace quorvan

@@ -4,14 +4,18 @@
 // forms and dialogs.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QTest>
+#include <QTimer>
 
 #include "controls/zov_list_box.h"
 #include "controls/zov_list_ctrl.h"
@@ -241,7 +245,7 @@ TEST_F(DaikeViewsTest, TheSettingsDialogsRefuseNonNumbersAndKeepTheirValues) {
     EXPECT_EQ(stored.row_jianju, 20);
 }
 
-TEST_F(DaikeViewsTest, TheFiltersFollowTheDocumentAndPrintingNeedsADefaultPrinter) {
+TEST_F(DaikeViewsTest, TheFiltersFollowTheDocumentAndPrintingWithoutAPrinterOffersTheDialog) {
     CMainFrame& frame = StartMedium();
     const QList<jgTeacherInfo>& teachers = Doc().current.tables.TeacherInfo.ById();
     jgDaike r;
@@ -276,12 +280,24 @@ TEST_F(DaikeViewsTest, TheFiltersFollowTheDocumentAndPrintingNeedsADefaultPrinte
     EXPECT_EQ(view->Paging().count, 0);
     EXPECT_EQ(Child<QWidget>(view, 1043)->property("text").toString(), Q(" / 0"));
     EXPECT_FALSE(Child<QWidget>(view, 1018)->isEnabled());
+    // Without a default printer "打印通知" opens the print dialog preset with the notices' page set-up
+    // (it offers a PDF file); cancelling it prints nothing and tells nothing.
     if (QPrinterInfo::defaultPrinter().isNull()) {
         prompt_.Clear();
+        bool asked = false;
+        QTimer::singleShot(0, [&asked] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            asked = true;
+            EXPECT_EQ(dialog->printer()->pageLayout().orientation(), QPageLayout::Portrait);
+            EXPECT_EQ(dialog->printer()->pageLayout().pageSize().id(), QPageSize::A4);
+            QDir().mkpath(QStringLiteral(QUORVAN_SCREENSHOT_DIR));
+            dialog->grab().save(QStringLiteral(QUORVAN_SCREENSHOT_DIR "/daike_print_dialog.png"));
+            dialog->reject();
+        });
         Click(view, 1067);
-        ASSERT_EQ(prompt_.Calls().size(), 1u);
-        EXPECT_EQ(prompt_.Calls()[0].text, Q("请检查默认打印机设置!"));
-        EXPECT_EQ(prompt_.Calls()[0].caption, Q("错误"));
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(prompt_.Calls().empty());
     }
 }
 

@@ -18,6 +18,7 @@
 #include "controls/zov_list_ctrl.h"
 #include "forms/basic/views/basic_forms_entry.h"
 #include "forms/basic/views/zuoxi_shijian_view.h"
+#include "pdf_text_util.h"
 #include "quorvan_test_paths.h"
 #include "shell/child_frame.h"
 #include "tests/shell/shell_harness.h"
@@ -119,6 +120,12 @@ TEST(ZuoxiSheetTest, PrintsOnePageScaledToThePrinter) {
     EXPECT_TRUE(text.contains(QStringLiteral("Pages:"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("842 x 595 pts"))) << text.toStdString();  // A4 across
+    // Its text layer says what was drawn ("止" and "目" of the headers, not look-alike radicals).
+    const QString drawn = PdfText(pdf);
+    EXPECT_TRUE(drawn.contains(QStringLiteral("作息时间表"))) << drawn.toStdString();
+    EXPECT_TRUE(drawn.contains(QStringLiteral("止")) && drawn.contains(QStringLiteral("目")))
+        << drawn.toStdString();
+    EXPECT_FALSE(HasRadicals(drawn));
 }
 
 class ZuoxiViewTest : public ShellTest {
