@@ -249,8 +249,7 @@ void SheetModel::SetNumberText(int row, int column, const QString& text) {
     bool number = false;
     const double value = text.trimmed().toDouble(&number);
     // Only plain decimal figures count; "inf", "nan" and hexadecimal stay texts.
-    const bool plain = number && std::isfinite(value) &&
-                       std::all_of(text.begin(), text.end(), [](QChar c) {
+    const bool plain = number && std::isfinite(value) && std::all_of(text.begin(), text.end(), [](QChar c) {
                            return c.isSpace() || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' ||
                                   c == u'+' || c == u'e' || c == u'E';
                        });

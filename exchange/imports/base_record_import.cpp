@@ -55,8 +55,9 @@ QString UnreadHeadingOf(const SheetReader& sheet, const QString& what, const std
     shown.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     shown.replace(u'\r', u' ');
     shown.replace(u'\n', u' ');
-    return QStringLiteral("导入失败:第%1行%2列的%3“%4”读不出%3ID(应为名称、换行、ID),表格中没有一个可以读出的%3,"
-                          "未导入任何记录。")
+    return QStringLiteral(
+               "导入失败:第%1行%2列的%3“%4”读不出%3ID(应为名称、换行、ID),表格中没有一个可以读出的%3,"
+               "未导入任何记录。")
         .arg(firstFilled->row)
         .arg(firstFilled->column)
         .arg(what, shown.trimmed());
@@ -64,13 +65,14 @@ QString UnreadHeadingOf(const SheetReader& sheet, const QString& what, const std
 
 }  // namespace
 
-QString UnreadHeadingsText(const SheetReader& sheet, const CCourseDoc& doc, SubjectHeadings subjects, int step) {
+QString UnreadHeadingsText(const SheetReader& sheet, const CCourseDoc& doc, SubjectHeadings subjects,
+                           int step) {
     const DocTables& tables = doc.current.tables;
     std::vector<HeadingCell> classes;
     for (int r = 2; r <= sheet.RowCount(); ++r) classes.push_back({r, 1});
-    const QString classRefusal = UnreadHeadingOf(sheet, QStringLiteral("班级"), classes, [&](const QString& id) {
-        return tables.BanjiInfo.FindById(id) >= 0;
-    });
+    const QString classRefusal =
+        UnreadHeadingOf(sheet, QStringLiteral("班级"), classes,
+                        [&](const QString& id) { return tables.BanjiInfo.FindById(id) >= 0; });
     if (!classRefusal.isEmpty() || subjects == SubjectHeadings::kNone) return classRefusal;
     std::vector<HeadingCell> headings;
     if (subjects == SubjectHeadings::kDown) {
@@ -78,9 +80,8 @@ QString UnreadHeadingsText(const SheetReader& sheet, const CCourseDoc& doc, Subj
     } else {
         for (int c = 2; c <= sheet.ColumnCount(); c += std::max(step, 1)) headings.push_back({1, c});
     }
-    return UnreadHeadingOf(sheet, QStringLiteral("科目"), headings, [&](const QString& id) {
-        return tables.SubjectInfo.FindById(id) >= 0;
-    });
+    return UnreadHeadingOf(sheet, QStringLiteral("科目"), headings,
+                           [&](const QString& id) { return tables.SubjectInfo.FindById(id) >= 0; });
 }
 
 BaseRecordImport::BaseRecordImport(const QString& logName, Prompt& prompt, Opener& opener)
