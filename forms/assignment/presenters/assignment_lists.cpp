@@ -113,11 +113,10 @@ SheetModel UnassignedList::ExportSheet() const {
             entry.jiaoshi.isEmpty() ? QString() : tables.JiaoshiInfo.GetById(entry.jiaoshi).quancheng};
         for (int c = 0; c < cells.size(); ++c) {
             sheet.FormatCell(row, c + 1, centredTop);
-            if (cells[c].isEmpty()) continue;
-            // The periods left are a count: a number, so that they can be summed.
+            // The periods left are a count: a number, so that they can be summed; the rest are texts.
             if (c == 3) {
-                sheet.SetNumberText(row, c + 1, cells[c]);
-            } else {
+                sheet.SetNumber(row, c + 1, entry.num);
+            } else if (!cells[c].isEmpty()) {
                 sheet.SetText(row, c + 1, cells[c]);
             }
         }
