@@ -236,7 +236,7 @@ TEST(SheetModelTest, LineBreaksAreStoredAsLfAndWrap) {
         ++row;
     }
     sheet.SetText(row, 1, Q("星期\r\n课节"));
-    sheet.FormatCharacters(row, 1, 5, 2, FontOf("黑体", 14, true));   // "课节" as given
+    sheet.FormatCharacters(row, 1, 5, 2, FontOf("黑体", 14, true));  // "课节" as given
     SheetFont small;
     small.size = 9;
     sheet.FormatCharacters(row, 1, 1, 99, small);  // the whole text, cut to it
@@ -264,10 +264,10 @@ TEST(SheetModelTest, CountTextsAreStoredAsNumbers) {
         CellValue::Type type;
         double number;
     } cases[] = {
-        {Q("12"), CellValue::Type::kNumber, 12},    {Q("1.50"), CellValue::Type::kNumber, 1.5},
-        {Q("-3"), CellValue::Type::kNumber, -3},    {Q("0"), CellValue::Type::kNumber, 0},
-        {Q("第3周"), CellValue::Type::kText, 0},    {Q("3人"), CellValue::Type::kText, 0},
-        {Q("inf"), CellValue::Type::kText, 0},      {Q("0x10"), CellValue::Type::kText, 0},
+        {Q("12"), CellValue::Type::kNumber, 12}, {Q("1.50"), CellValue::Type::kNumber, 1.5},
+        {Q("-3"), CellValue::Type::kNumber, -3}, {Q("0"), CellValue::Type::kNumber, 0},
+        {Q("第3周"), CellValue::Type::kText, 0}, {Q("3人"), CellValue::Type::kText, 0},
+        {Q("inf"), CellValue::Type::kText, 0},   {Q("0x10"), CellValue::Type::kText, 0},
         {QString(), CellValue::Type::kText, 0},
     };
     SheetModel sheet;

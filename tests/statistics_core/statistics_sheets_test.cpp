@@ -96,9 +96,9 @@ TEST(KeshiSheets, AllowanceExportGroupsKindsAndCountsAsNumbers) {
     EXPECT_EQ(sheet.Value(3, 1).Text(), Q("张老师"));
     // The counts are numbers, as the spreadsheet program stored the texts written to it: a sum works.
     EXPECT_EQ(sheet.Value(3, 2).GetType(), CellValue::Type::kNumber);
-    EXPECT_EQ(sheet.Value(3, 2).Number(), 4);         // 基本 正课
-    EXPECT_EQ(sheet.Value(3, 5).Number(), 4);         // 小计, a number
-    EXPECT_EQ(sheet.Value(3, 14).Number(), 1.5);      // 课津 晚自习
+    EXPECT_EQ(sheet.Value(3, 2).Number(), 4);     // 基本 正课
+    EXPECT_EQ(sheet.Value(3, 5).Number(), 4);     // 小计, a number
+    EXPECT_EQ(sheet.Value(3, 14).Number(), 1.5);  // 课津 晚自习
     EXPECT_EQ(sheet.Value(3, 17).Number(), 30);
     EXPECT_EQ(sheet.Value(3, 28).Number(), 5.5);
     EXPECT_EQ(sheet.Value(3, 29).Number(), 30);
