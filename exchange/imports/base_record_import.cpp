@@ -51,16 +51,20 @@ QString UnreadHeadingOf(const SheetReader& sheet, const QString& what, const std
         if (firstFilled == nullptr) firstFilled = &cell;
     }
     if (firstFilled == nullptr) return QString();
-    QString shown = VariantToText(sheet.Cell(firstFilled->row, firstFilled->column));
+    const QString cell = VariantToText(sheet.Cell(firstFilled->row, firstFilled->column));
+    QString shown = cell;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     shown.replace(u'\r', u' ');
     shown.replace(u'\n', u' ');
-    return QStringLiteral(
-               "导入失败:第%1行%2列的%3“%4”读不出%3ID(应为名称、换行、ID),表格中没有一个可以读出的%3,"
-               "未导入任何记录。")
+    const bool hasBreak = cell.contains(u'\n') || cell.contains(u'\r');
+    const QString id = IdAfterLastLineBreak(ImportedName(cell));
+    const QString why = hasBreak && !id.isEmpty()
+                            ? QStringLiteral("中的%1ID“%2”在当前课表中不存在").arg(what, id)
+                            : QStringLiteral("读不出%1ID(应为名称、换行、ID)").arg(what);
+    return QStringLiteral("导入失败:第%1行%2列的%3“%4”%5,表格中没有一个可以读出的%3,未导入任何记录。")
         .arg(firstFilled->row)
         .arg(firstFilled->column)
-        .arg(what, shown.trimmed());
+        .arg(what, shown.trimmed(), why);
 }
 
 }  // namespace

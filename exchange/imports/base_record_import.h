@@ -44,9 +44,10 @@ enum class SubjectHeadings { kAcross, kDown, kNone };
 
 // The refusal of an exchange sheet from which not one class row (column 1, from row 2) or not one subject
 // column could be read: no filled heading cell of that kind gives the id of a class (subject) of the
-// timetable. Names the first filled heading cell of that kind, its line breaks shown as blanks:
+// timetable. Names the first filled heading cell of that kind, its line breaks shown as blanks, and why:
 // "导入失败:第<r>行<c>列的班级“<text>”读不出班级ID(应为名称、换行、ID),表格中没有一个可以读出的班级,
-// 未导入任何记录。" (科目 alike). "" when the sheet can be read or holds no filled heading of that kind.
+// 未导入任何记录。", or for a cell with an id this timetable lacks "…“<text>”中的班级ID“<id>”在当前课表中
+// 不存在,…" (科目 alike). "" when the sheet can be read or holds no filled heading of that kind.
 QString UnreadHeadingsText(const SheetReader& sheet, const CCourseDoc& doc, SubjectHeadings subjects,
                            int step = 1);
 

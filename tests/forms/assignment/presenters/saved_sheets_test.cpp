@@ -151,10 +151,12 @@ SheetModel ExportOf(const char* file, CCourseDoc& doc, Prompt& prompt) {
     return SheetModel();
 }
 
-// The cell's text up to its first line break: the name without its id.
-void KeepNameOnly(SheetModel& sheet, int row, int column) {
+// The cell's text up to its last line break: the name without its id, followed by `id` when given.
+void ReplaceId(SheetModel& sheet, int row, int column, const char* id) {
     const QString text = sheet.Value(row, column).Text();
-    if (text.contains(u'\n')) sheet.SetText(row, column, text.left(text.indexOf(u'\n')));
+    if (!text.contains(u'\n')) return;
+    const QString name = text.left(text.lastIndexOf(u'\n'));
+    sheet.SetText(row, column, *id == 0 ? name.left(name.indexOf(u'\n')) : name + u'\n' + S(id));
 }
 
 class SavedSheetsTest : public SavedSheetsSchool, public ::testing::WithParamInterface<SavedCase> {};
@@ -182,29 +184,34 @@ TEST_P(SavedSheetsTest, ASheetWithoutOneReadableHeadingIsRefused) {
     const QStringList before = RecordsOf(doc, c.brought);
     struct Damage {
         SubjectHeadings where;  // kNone: the class cells
+        const char* id;         // the id each heading gets instead of its own; "": none (the name alone)
         int row, column;        // the first heading cell, named in the refusal
-        const char* named;
-    } damages[] = {{SubjectHeadings::kNone, 2, 1, "班级“初一(1)班”"},
-                   {SubjectHeadings::kAcross, 1, 2, "科目“语文”"},
-                   {SubjectHeadings::kDown, 2, 2, "科目“"}};
+        const char* named;      // in the refusal after the cell's position
+    } damages[] = {
+        {SubjectHeadings::kNone, "", 2, 1, "班级“初一(1)班”读不出班级ID"},
+        {SubjectHeadings::kNone, "99999", 2, 1, "班级“初一(1)班 99999”中的班级ID“99999”在当前课表中不存在"},
+        {SubjectHeadings::kAcross, "", 1, 2, "科目“语文”读不出科目ID"},
+        {SubjectHeadings::kAcross, "999", 1, 2, "”中的科目ID“999”在当前课表中不存在"},
+        {SubjectHeadings::kDown, "", 2, 2, "科目“"}};
     QTemporaryDir dir;
     for (const Damage& d : damages) {
         if (d.where != SubjectHeadings::kNone && d.where != c.subjects) continue;
         SCOPED_TRACE(d.named);
         SheetModel sheet = ExportOf(c.file, doc, prompt);
         if (d.where == SubjectHeadings::kAcross) {
-            for (int column = 2; column <= sheet.LastColumn(); ++column) KeepNameOnly(sheet, 1, column);
+            for (int column = 2; column <= sheet.LastColumn(); ++column) ReplaceId(sheet, 1, column, d.id);
         } else {
-            for (int row = 2; row <= sheet.LastRow(); ++row) KeepNameOnly(sheet, row, d.column);
+            for (int row = 2; row <= sheet.LastRow(); ++row) ReplaceId(sheet, row, d.column, d.id);
         }
         const QString path = dir.filePath(QString::fromUtf8(c.file));
         ASSERT_EQ(sheet.SaveXlsx(path), QString());
-        const size_t told = prompt.Texts().size();
+        const size_t messages = prompt.Texts().size();
         EXPECT_EQ(c.import ? c.import(doc, prompt, path) : ImportGrid(path), -1);
-        ASSERT_EQ(prompt.Texts().size(), told + 1);
-        EXPECT_TRUE(prompt.Texts().back().startsWith(S("导入失败:第%1行%2列的").arg(d.row).arg(d.column) +
-                                                     S(d.named)))
-            << prompt.Texts().back().toStdString();
+        ASSERT_EQ(prompt.Texts().size(), messages + 1);
+        const QString told = prompt.Texts().back();
+        EXPECT_TRUE(told.startsWith(S("导入失败:第%1行%2列的").arg(d.row).arg(d.column)))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(S(d.named))) << told.toStdString();
         EXPECT_EQ(RecordsOf(doc, c.brought), before);
     }
 }
