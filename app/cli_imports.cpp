@@ -51,8 +51,9 @@ ImportKind CountedImport(const char* name, int (*import)(CCourseDoc&, const QStr
     return {name, KindOptions::kNone, [import, tally](SheetRun& r) {
                 NullOpener opener;
                 const int added = import(r.doc, r.a.files[1], r.prompt, opener);
-                r.prompt.Message(QString::fromUtf8(tally).arg(added), QString());
-                return added == 0;
+                // A refused sheet (-1) has said why; it imported nothing to count.
+                if (added >= 0) r.prompt.Message(QString::fromUtf8(tally).arg(added), QString());
+                return added <= 0;
             }};
 }
 
@@ -100,8 +101,9 @@ const std::vector<ImportKind>& ImportKinds() {
                  int held = 0;
                  const bool failed =
                      !ImportTeacherXuankeFromExcel(r.doc, r.a.files[1], r.prompt, opener, added, held);
-                 r.prompt.Message(QStringLiteral("导入成功:%1门选课,%2门选课已有。").arg(added).arg(held),
-                                  QString());
+                 if (added >= 0)
+                     r.prompt.Message(QStringLiteral("导入成功:%1门选课,%2门选课已有。").arg(added).arg(held),
+                                      QString());
                  return failed;
              }},
             {"assignments-num", K::kNone,

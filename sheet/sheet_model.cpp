@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -133,6 +134,26 @@ QString CutText(const QString& text) {
     return text.left(length);
 }
 
+// The text with every line break one LF, as a spreadsheet program keeps typed breaks; `dropped` gets
+// where each CR of a CR LF stood (from 0).
+QString WithLfBreaks(const QString& text, std::vector<int>& dropped) {
+    dropped.clear();
+    if (!text.contains(u'\r')) return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r') {
+            out += c;
+        } else if (i + 1 < text.size() && text.at(i + 1) == u'\n') {
+            dropped.push_back(int(i));
+        } else {
+            out += u'\n';
+        }
+    }
+    return out;
+}
+
 // A workbook reads "_xHHHH_" as the character HHHH: a text that holds such a run literally gets its
 // underscore escaped ("_x005F_"), so that it reads back as written.
 QByteArray WorkbookUtf8(const QString& text) {
@@ -219,8 +240,29 @@ SheetModel::Cell& SheetModel::At(int row, int column) {
 void SheetModel::SetText(int row, int column, const QString& text) {
     if (!InSheet(row, column)) return;
     Cell& cell = At(row, column);
-    cell.value = CellValue::FromText(CutText(text));
+    cell.value = CellValue::FromText(CutText(WithLfBreaks(text, cell.droppedCr)));
     cell.runs.clear();
+    if (!cell.format.wrapText && cell.value.Text().contains(u'\n')) cell.format.wrapText = true;
+}
+
+void SheetModel::SetNumberText(int row, int column, const QString& text) {
+    bool number = false;
+    const double value = text.trimmed().toDouble(&number);
+    // Only plain decimal figures count; "inf", "nan" and hexadecimal stay texts.
+    const bool plain = number && std::isfinite(value) && std::all_of(text.begin(), text.end(), [](QChar c) {
+                           return c.isSpace() || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' ||
+                                  c == u'+' || c == u'e' || c == u'E';
+                       });
+    if (plain) {
+        SetNumber(row, column, value);
+    } else {
+        SetText(row, column, text);
+    }
+}
+
+int SheetModel::StoredPosition(const Cell& cell, int given) {
+    const auto before = std::lower_bound(cell.droppedCr.begin(), cell.droppedCr.end(), given - 1);
+    return given - int(before - cell.droppedCr.begin());
 }
 
 void SheetModel::SetNumber(int row, int column, double value) {
@@ -281,11 +323,15 @@ void SheetModel::FormatCharacters(int row, int column, int start, int length, co
     if (!InSheet(row, column) || font.IsEmpty()) return;
     const CellValue value = Value(row, column);
     if (value.GetType() != CellValue::Type::kText) return;
+    Cell& cell = At(row, column);
     const int size = int(value.Text().size());
-    const int first = std::max(start, 1);
-    const int last = std::min(qint64(start) + length - 1, qint64(size));
+    const int first = StoredPosition(cell, std::max(start, 1));
+    // One past the last character given, cut to the text, as a stored position.
+    const qint64 givenSize = size + qint64(cell.droppedCr.size());
+    const qint64 givenEnd = std::min(qint64(start) + length, givenSize + 1);
+    const int last = givenEnd < 1 ? 0 : std::min(StoredPosition(cell, int(givenEnd)) - 1, size);
     if (last < first) return;
-    At(row, column).runs.push_back(SheetTextRun{first, last - first + 1, font});
+    cell.runs.push_back(SheetTextRun{first, last - first + 1, font});
 }
 
 std::vector<SheetTextRun> SheetModel::TextRuns(int row, int column) const {

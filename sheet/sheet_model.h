@@ -3,6 +3,9 @@
 // a number; a text is always stored as a text, never turned into a number or a date, so "00101" keeps
 // its zeros. Rows and columns count from 1 (row 1 is the top row, column 1 is column A).
 //
+// A text's line breaks are kept as a spreadsheet program keeps typed ones: every break (CR LF, LF or a
+// lone CR) is one LF, and a cell whose text has one wraps unless its format already says otherwise.
+//
 // Formats accumulate per cell the way a spreadsheet's range settings do: every setting names only the
 // properties it sets, and a later setting of a property replaces the earlier one. A whole-column setting
 // applies to the cells of the column already present and to every cell written there afterwards; a
@@ -87,6 +90,9 @@ class SheetModel {
 
     void SetText(int row, int column, const QString& text);
     void SetNumber(int row, int column, double value);
+    // A count or amount the caller holds as a text ("12", "1.50", "-3"): stored as the number it reads
+    // as, so that sums over it work; any other text (an id, a name, "第3周") is stored as a text.
+    void SetNumberText(int row, int column, const QString& text);
     // A date value: written as the workbook's day number, shown by the cell's number format. A date
     // that is not valid leaves the cell empty.
     void SetDate(int row, int column, const OleDate& date);
@@ -100,7 +106,8 @@ class SheetModel {
     SheetFormat CellFormat(int row, int column) const;
 
     // Sets the font of `length` characters of the cell's text from character `start` (from 1), cut to
-    // the text; the characters keep what the setting does not name.
+    // the text; the characters keep what the setting does not name. Positions count in the text as
+    // given to SetText: a CR dropped from a CR LF there is skipped.
     void FormatCharacters(int row, int column, int start, int length, const SheetFont& font);
     // The cell's text cut into runs of one font each, in order, covering the whole text: the cell's
     // font with the character settings over it. Empty for a cell without text.
@@ -145,7 +152,10 @@ class SheetModel {
         CellValue value;
         SheetFormat format;
         std::vector<SheetTextRun> runs;  // the character settings, in the order made
+        std::vector<int> droppedCr;      // where SetText's text had a CR of a CR LF (from 0), in order
     };
+    // A position (from 1) of the text given to SetText as a position of the stored text.
+    static int StoredPosition(const Cell& cell, int given);
     Cell& At(int row, int column);
     static bool InSheet(int row, int column);
 

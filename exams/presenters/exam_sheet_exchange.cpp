@@ -1,6 +1,7 @@
 #include "exams/presenters/exam_sheet_exchange.h"
 
 #include "document/course_doc.h"
+#include "exchange/imports/base_record_import.h"
 #include "model/value_conversions.h"
 #include "platform/prompt.h"
 
@@ -64,6 +65,7 @@ QString RemoveBlanks(const QString& text, bool fullWidth) {
 
 QString ExchangeHeaderId(const QString& text, bool fullWidth) {
     const QString cleaned = RemoveBlanks(text, fullWidth);
+    if (cleaned.contains(u'\n') || cleaned.contains(u'\r')) return IdAfterLastLineBreak(cleaned);
     return cleaned.size() > 3 ? cleaned.right(3) : cleaned;
 }
 

@@ -63,7 +63,8 @@ int ExchangeCellInt(const SheetReader& sheet, int row, int column);
 // The text without its blanks (U+0020), and with `fullWidth` without its full-width blanks (U+3000) too.
 QString RemoveBlanks(const QString& text, bool fullWidth);
 // The id of a header cell naming an item or room: blanks removed (full-width ones too with
-// `fullWidth`), then its last three characters (the whole text when shorter).
+// `fullWidth`), then what follows its last line break (of any kind), or without one its last three
+// characters (the whole text when shorter).
 QString ExchangeHeaderId(const QString& text, bool fullWidth);
 
 // The id of the room the header cell in column 1 of `row` names; empty when the timetable has none such.

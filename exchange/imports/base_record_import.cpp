@@ -1,7 +1,9 @@
 #include "exchange/imports/base_record_import.h"
 
 #include <QDir>
+#include <algorithm>
 
+#include "document/course_doc.h"
 #include "model/text_util.h"
 #include "model/value_conversions.h"
 #include "platform/paths.h"
@@ -24,14 +26,66 @@ QString ImportedName(const QString& text) {
     return StripC1(out);
 }
 
-QString IdAfterLineBreaks(const QString& cell, int breaks) {
-    qsizetype from = 0;
-    for (int n = 0; n < breaks; ++n) {
-        const qsizetype at = cell.indexOf(QStringLiteral("\r\n"), from);
-        if (at < 0) return cell.mid(1);
-        from = at + 2;
+QString IdAfterLastLineBreak(const QString& cell) {
+    for (qsizetype i = cell.size() - 1; i >= 0; --i) {
+        if (cell.at(i) == u'\n' || cell.at(i) == u'\r') return cell.mid(i + 1);
     }
-    return cell.mid(from);
+    return cell.mid(1);
+}
+
+namespace {
+
+struct HeadingCell {
+    int row;
+    int column;
+};
+
+// The refusal when none of the filled cells gives a known id; "" otherwise.
+QString UnreadHeadingOf(const SheetReader& sheet, const QString& what, const std::vector<HeadingCell>& cells,
+                        const std::function<bool(const QString&)>& known) {
+    const HeadingCell* firstFilled = nullptr;
+    for (const HeadingCell& cell : cells) {
+        const QString text = ImportedName(VariantToText(sheet.Cell(cell.row, cell.column)));
+        if (text.isEmpty()) continue;
+        if (known(IdAfterLastLineBreak(text))) return QString();
+        if (firstFilled == nullptr) firstFilled = &cell;
+    }
+    if (firstFilled == nullptr) return QString();
+    const QString cell = VariantToText(sheet.Cell(firstFilled->row, firstFilled->column));
+    QString shown = cell;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    shown.replace(u'\r', u' ');
+    shown.replace(u'\n', u' ');
+    const bool hasBreak = cell.contains(u'\n') || cell.contains(u'\r');
+    const QString id = IdAfterLastLineBreak(ImportedName(cell));
+    const QString why = hasBreak && !id.isEmpty()
+                            ? QStringLiteral("中的%1ID“%2”在当前课表中不存在").arg(what, id)
+                            : QStringLiteral("读不出%1ID(应为名称、换行、ID)").arg(what);
+    return QStringLiteral("导入失败:第%1行%2列的%3“%4”%5,表格中没有一个可以读出的%3,未导入任何记录。")
+        .arg(firstFilled->row)
+        .arg(firstFilled->column)
+        .arg(what, shown.trimmed(), why);
+}
+
+}  // namespace
+
+QString UnreadHeadingsText(const SheetReader& sheet, const CCourseDoc& doc, SubjectHeadings subjects,
+                           int step) {
+    const DocTables& tables = doc.current.tables;
+    std::vector<HeadingCell> classes;
+    for (int r = 2; r <= sheet.RowCount(); ++r) classes.push_back({r, 1});
+    const QString classRefusal =
+        UnreadHeadingOf(sheet, QStringLiteral("班级"), classes,
+                        [&](const QString& id) { return tables.BanjiInfo.FindById(id) >= 0; });
+    if (!classRefusal.isEmpty() || subjects == SubjectHeadings::kNone) return classRefusal;
+    std::vector<HeadingCell> headings;
+    if (subjects == SubjectHeadings::kDown) {
+        for (int r = 2; r <= sheet.RowCount(); ++r) headings.push_back({r, 2});
+    } else {
+        for (int c = 2; c <= sheet.ColumnCount(); c += std::max(step, 1)) headings.push_back({1, c});
+    }
+    return UnreadHeadingOf(sheet, QStringLiteral("科目"), headings,
+                           [&](const QString& id) { return tables.SubjectInfo.FindById(id) >= 0; });
 }
 
 BaseRecordImport::BaseRecordImport(const QString& logName, Prompt& prompt, Opener& opener)

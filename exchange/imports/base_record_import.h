@@ -21,6 +21,8 @@
 
 namespace quorvan {
 
+class CCourseDoc;
+
 // True when the text holds a record delimiter ("*>" or "<*"), which no stored text may hold.
 bool HasRecordDelimiter(const QString& text);
 // The reason a text holding a delimiter is refused: "在文本中不能包含以下字符:" followed by two blanks
@@ -29,10 +31,25 @@ QString DelimiterReason(bool twoBlanks);
 // An imported name as the data keeps it: every blank and full-width blank removed, wherever it stands,
 // and the C1 control characters.
 QString ImportedName(const QString& text);
-// The id in a class cell (`breaks` 1: name, CRLF, id) or a subject heading (`breaks` 2: name, CRLF, kind,
-// CRLF, id) of the class-by-subject sheets: the text after that many CRLF pairs. A cell with fewer pairs
-// (a lone line feed is none) yields its text less the first character, which as a rule names nothing.
-QString IdAfterLineBreaks(const QString& cell, int breaks);
+// The id in a "name, line break, id" cell of the exchange sheets (a class: name, id; a subject heading:
+// name, kind, id; an exam room or item: name, id): the text after the cell's last line break, of
+// whichever kind (CR LF, LF or a lone CR: a spreadsheet program that saved the sheet again may have
+// kept any of them). A cell without a line break yields its text less the first character, which as a
+// rule names nothing.
+QString IdAfterLastLineBreak(const QString& cell);
+
+// Where a class-by-subject exchange sheet names its subjects: across row 1 from column 2 (every `step`
+// columns), in column 2 of every row, or nowhere (only class rows).
+enum class SubjectHeadings { kAcross, kDown, kNone };
+
+// The refusal of an exchange sheet from which not one class row (column 1, from row 2) or not one subject
+// column could be read: no filled heading cell of that kind gives the id of a class (subject) of the
+// timetable. Names the first filled heading cell of that kind, its line breaks shown as blanks, and why:
+// "导入失败:第<r>行<c>列的班级“<text>”读不出班级ID(应为名称、换行、ID),表格中没有一个可以读出的班级,
+// 未导入任何记录。", or for a cell with an id this timetable lacks "…“<text>”中的班级ID“<id>”在当前课表中
+// 不存在,…" (科目 alike). "" when the sheet can be read or holds no filled heading of that kind.
+QString UnreadHeadingsText(const SheetReader& sheet, const CCourseDoc& doc, SubjectHeadings subjects,
+                           int step = 1);
 
 class BaseRecordImport {
   public:
@@ -53,6 +70,7 @@ class BaseRecordImport {
     int RowCount() const { return sheet_.RowCount(); }
     int ColumnCount() const { return sheet_.ColumnCount(); }
     CellValue Cell(int row, int column) const { return sheet_.Cell(row, column); }
+    const SheetReader& Sheet() const { return sheet_; }
     // A cell as a name or id (VariantToText, then ImportedName), as a whole number (VariantToInt).
     QString Text(int row, int column) const;
     int Int(int row, int column) const;

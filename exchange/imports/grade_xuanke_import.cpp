@@ -11,6 +11,11 @@ int ImportGradeXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& pro
     BaseRecordImport run(QStringLiteral("导入教师选课的错误信息.text"), prompt, opener);
     if (!run.OpenLog()) return 0;
     if (!run.ReadSheet(path)) return 0;
+    const QString unread = UnreadHeadingsText(run.Sheet(), doc, SubjectHeadings::kAcross);
+    if (!unread.isEmpty()) {
+        prompt.Message(unread, QString(), PromptIcon::kWarning);
+        return -1;
+    }
 
     const DocTables& tables = doc.current.tables;
     const QString gap = QStringLiteral("            ");
@@ -20,7 +25,7 @@ int ImportGradeXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& pro
     int counted = 0;
     for (int r = 2; r <= run.RowCount(); ++r) {
         const QString classCell = VariantToText(run.Cell(r, 1)).remove(u' ');
-        const QString banji = IdAfterLineBreaks(classCell, 1);
+        const QString banji = IdAfterLastLineBreak(classCell);
         bool classKnown = true;
         if (banji.isEmpty()) {
             note(r, 1, gap + QStringLiteral("无法获取班级id;") + classCell);
@@ -32,7 +37,7 @@ int ImportGradeXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& pro
         }
         for (int c = 2; c <= run.ColumnCount(); ++c) {
             const QString heading = VariantToText(run.Cell(1, c)).remove(u' ');
-            const QString subject = IdAfterLineBreaks(heading, 2);
+            const QString subject = IdAfterLastLineBreak(heading);
             bool subjectKnown = true;
             if (subject.isEmpty()) {
                 note(r, c, gap + QStringLiteral("无法获取科目ID;") + heading);

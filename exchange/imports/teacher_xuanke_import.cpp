@@ -12,6 +12,13 @@ bool ImportTeacherXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& 
     BaseRecordImport run(QStringLiteral("导入教师选课的错误信息.text"), prompt, opener);
     if (!run.OpenLog()) return false;
     if (!run.ReadSheet(path)) return false;
+    const QString unread = UnreadHeadingsText(run.Sheet(), doc, SubjectHeadings::kAcross);
+    if (!unread.isEmpty()) {
+        prompt.Message(unread, QString(), PromptIcon::kWarning);
+        added = -1;
+        held = 0;
+        return false;
+    }
 
     const DocTables& tables = doc.current.tables;
     const QString gap = QStringLiteral("             ");
@@ -25,7 +32,7 @@ bool ImportTeacherXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& 
             run.Note(r, 1, gap + QStringLiteral("班级名称不能为空"));
             rowOk = false;
         }
-        const QString banji = IdAfterLineBreaks(classCell, 1);
+        const QString banji = IdAfterLastLineBreak(classCell);
         if (tables.BanjiInfo.FindById(banji) < 0) {
             run.Note(r, 1, gap + QStringLiteral("班级不存在:") + classCell);
             rowOk = false;
@@ -36,7 +43,7 @@ bool ImportTeacherXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& 
                 run.Note(r, c, gap + QStringLiteral("科目名称不能为空"));
                 rowOk = false;
             }
-            const QString subject = IdAfterLineBreaks(heading, 2);
+            const QString subject = IdAfterLastLineBreak(heading);
             if (tables.SubjectInfo.FindById(subject) < 0) {
                 run.Note(r, c, gap + QStringLiteral("科目名不存在:") + heading);
                 rowOk = false;

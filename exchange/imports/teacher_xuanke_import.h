@@ -16,7 +16,9 @@ namespace quorvan {
 class CCourseDoc;
 
 // `added` (0 when the import failed) and `held` (assignments already there) are written only when the
-// run reached its end. False when the log or the sheet could not be opened or a cell failed the run.
+// run reached its end. False when the log or the sheet could not be opened or a cell failed the run. A
+// sheet from which not one class row or subject column could be read is refused (the refusal told):
+// false, `added` -1 and `held` 0.
 bool ImportTeacherXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, Opener& opener,
                                   int& added, int& held);
 

@@ -163,9 +163,9 @@ void FillKeshiJintieSheet(SheetModel& sheet, const JintieInfoTable& kinds,
     int r = 3;
     for (const jintie_tongji_jieshu& teacher : rows) {
         const auto cells = [&](int at, const JintieSums& s) {
-            sheet.SetText(r, at, KeshiNumberText(s.zhengke));
-            sheet.SetText(r, at + 1, KeshiNumberText(s.wanshang));
-            sheet.SetText(r, at + 2, KeshiNumberText(s.zaodu));
+            sheet.SetNumberText(r, at, KeshiNumberText(s.zhengke));
+            sheet.SetNumberText(r, at + 1, KeshiNumberText(s.wanshang));
+            sheet.SetNumberText(r, at + 2, KeshiNumberText(s.zaodu));
             sheet.SetNumber(r, at + 3, s.Periods());
             sheet.SetNumber(r, at + 4, s.amount);
         };

@@ -9,6 +9,7 @@
 #include "app/cli_runner.h"
 #include "document/course_doc.h"
 #include "platform/stderr_prompt.h"
+#include "sheet/sheet_model.h"
 #include "sheet/sheet_reader.h"
 #include "storage/file_road.h"
 #include "test_text.h"
@@ -173,6 +174,24 @@ TEST_F(CliSheetsTest, TeachingHoursSheetsReadBack) {
     StderrPrompt prompt;
     ASSERT_EQ(OpenCourseFile(doc, Path("h.ruz"), &prompt, nullptr), QString());
     EXPECT_EQ(doc.current.tables.GradeXuanke.Count(), hours_);
+}
+
+// A class-by-subject sheet whose class cells hold names without ids is refused with the cell it could
+// not read, and the command fails; no "0 imported" is told.
+TEST_F(CliSheetsTest, ASheetWithoutOneReadableClassIsRefused) {
+    SheetModel sheet;
+    sheet.SetText(1, 2, S("语文\n正课\n001"));
+    sheet.SetText(2, 1, S("初一(1)班"));
+    sheet.SetNumber(2, 2, 4);
+    ASSERT_EQ(sheet.SaveXlsx(Path("names.xlsx")), QString());
+    for (const char* kind : {"hours", "assignments", "hours2"}) {
+        const CliRun run =
+            Run({S("import"), Path("school.ruz"), S("--kind"), S(kind), Path("names.xlsx"), Path("n.ruz")});
+        EXPECT_EQ(run.exitCode, 1) << kind;
+        EXPECT_TRUE(run.err.contains(S("导入失败:第2行1列的班级“初一(1)班”读不出班级ID")))
+            << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(S("导入成功"))) << run.err.toStdString();
+    }
 }
 
 TEST_F(CliSheetsTest, AssignmentSheetsExportAndReadBack) {

@@ -99,7 +99,7 @@ TEST_F(MasterTablesTest, AcrossAndDownLayouts) {
     EXPECT_TRUE(across.MergeArea(8, 3) == (SheetRange{8, 1, 8, 5}));  // the separating row
     EXPECT_TRUE(across.MergeArea(2, 2) == (SheetRange{2, 2, 3, 3}));  // one morning-reading period
     EXPECT_EQ(Cell(across, 2, 2), Q("早 读"));
-    EXPECT_EQ(Cell(across, 4, 2), Q("上\r\n\r\n午"));
+    EXPECT_EQ(Cell(across, 4, 2), Q("上\n\n午"));
     EXPECT_EQ(Cell(across, 4, 3), Q("第1节"));
     EXPECT_EQ(Cell(across, 13, 4), Q("语文[实验楼101] "));  // 周二, morning period 2
     EXPECT_EQ(Cell(across, 14, 4), Q("张三 "));

@@ -84,7 +84,7 @@ TEST(TimetableSheetTest, FrameOfOneMorningReadingPeriodWithTimes) {
                                             {5, 1, 6, 1}, {7, 1, 7, 4}, {9, 1, 9, 4}};
     EXPECT_EQ(sheet.Merges(), merges);
 
-    EXPECT_EQ(sheet.Value(3, 1).Text(), Q("          星期\r\n课节"));
+    EXPECT_EQ(sheet.Value(3, 1).Text(), Q("          星期\n课节"));
     EXPECT_EQ(sheet.CellFormat(3, 1).horizontal, SheetHAlign::kLeft);
     EXPECT_EQ(sheet.CellFormat(3, 2).diagonalDown, SheetBorderWeight::kThin);
     EXPECT_EQ(sheet.CellFormat(10, 4).border, SheetBorderWeight::kThin);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <optional>
 
 #include "model/value_conversions.h"
 #include "sheet/sheet_reader.h"
@@ -203,6 +204,85 @@ TEST(SheetModelTest, CharacterRunsLieOverTheCellFont) {
     sheet.SetText(1, 1, Q("新"));
     ASSERT_EQ(sheet.TextRuns(1, 1).size(), 1u);
     EXPECT_TRUE(sheet.TextRuns(1, 1)[0].font == FontOf("宋体", 12, false));
+}
+
+// Every line break is stored as one LF and wraps its cell, as a spreadsheet program keeps typed breaks; a
+// cell's own "no wrap" stays. Character runs given over the text with CR LF land on the same characters.
+TEST(SheetModelTest, LineBreaksAreStoredAsLfAndWrap) {
+    struct Case {
+        QString written;
+        QString stored;
+        std::optional<bool> wrap;  // the cell's format before the text
+        bool wraps;
+    } cases[] = {
+        {Q("初一(1)班\r\n001"), Q("初一(1)班\n001"), {}, true},
+        {Q("语文\r\n[正课]\r\n002"), Q("语文\n[正课]\n002"), {}, true},
+        {Q("早\r\r读"), Q("早\n\n读"), {}, true},
+        {Q("上\n\n午\r\n"), Q("上\n\n午\n"), {}, true},
+        {Q("甲乙"), Q("甲乙"), {}, false},
+        {Q("甲\r\n乙"), Q("甲\n乙"), false, false},
+    };
+    SheetModel sheet;
+    int row = 1;
+    for (const Case& c : cases) {
+        if (c.wrap) {
+            SheetFormat f;
+            f.wrapText = *c.wrap;
+            sheet.FormatCell(row, 1, f);
+        }
+        sheet.SetText(row, 1, c.written);
+        EXPECT_EQ(sheet.Value(row, 1).Text(), c.stored) << row;
+        EXPECT_EQ(sheet.CellFormat(row, 1).wrapText.value_or(false), c.wraps) << row;
+        ++row;
+    }
+    sheet.SetText(row, 1, Q("星期\r\n课节"));
+    sheet.FormatCharacters(row, 1, 5, 2, FontOf("黑体", 14, true));  // "课节" as given
+    SheetFont small;
+    small.size = 9;
+    sheet.FormatCharacters(row, 1, 1, 99, small);  // the whole text, cut to it
+    const std::vector<SheetTextRun> runs = sheet.TextRuns(row, 1);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_TRUE(runs[0] == (SheetTextRun{1, 3, small}));
+    EXPECT_TRUE(runs[1] == (SheetTextRun{4, 2, FontOf("黑体", 9, true)}));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(Q("换行.xlsx"));
+    ASSERT_EQ(sheet.SaveXlsx(path), QString());
+    EXPECT_FALSE(PartOf(path, "xl/worksheets/sheet1.xml").contains("_x000D_"));
+    EXPECT_FALSE(PartOf(path, "xl/sharedStrings.xml").contains("_x000D_"));
+    EXPECT_TRUE(PartOf(path, "xl/styles.xml").contains("wrapText=\"1\""));
+    SheetReader reader;
+    ASSERT_EQ(reader.Open(path), QString());
+    EXPECT_EQ(VariantToText(reader.Cell(1, 1)), Q("初一(1)班\n001"));
+    EXPECT_EQ(VariantToText(reader.Cell(2, 1)), Q("语文\n[正课]\n002"));
+}
+
+// Counts and amounts held as texts become numbers, so a sum over them works; other texts stay texts.
+TEST(SheetModelTest, CountTextsAreStoredAsNumbers) {
+    struct Case {
+        QString text;
+        CellValue::Type type;
+        double number;
+    } cases[] = {
+        {Q("12"), CellValue::Type::kNumber, 12}, {Q("1.50"), CellValue::Type::kNumber, 1.5},
+        {Q("-3"), CellValue::Type::kNumber, -3}, {Q("0"), CellValue::Type::kNumber, 0},
+        {Q("第3周"), CellValue::Type::kText, 0}, {Q("3人"), CellValue::Type::kText, 0},
+        {Q("inf"), CellValue::Type::kText, 0},   {Q("0x10"), CellValue::Type::kText, 0},
+        {QString(), CellValue::Type::kText, 0},
+    };
+    SheetModel sheet;
+    int row = 1;
+    for (const Case& c : cases) {
+        sheet.SetNumberText(row, 1, c.text);
+        const CellValue v = sheet.Value(row, 1);
+        EXPECT_EQ(v.GetType(), c.type) << row;
+        if (c.type == CellValue::Type::kNumber) {
+            EXPECT_EQ(v.Number(), c.number) << row;
+        } else {
+            EXPECT_EQ(v.Text(), c.text) << row;
+        }
+        ++row;
+    }
 }
 
 // What a timetable sheet needs beyond values: fonts by run, the corner's diagonal, wrapped text, a

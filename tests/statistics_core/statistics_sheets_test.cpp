@@ -62,7 +62,7 @@ TEST(KeshiSheets, NumbersWholeOrTwoDecimals) {
     EXPECT_EQ(KeshiNumberText(1.005), Q("1.00"));
 }
 
-TEST(KeshiSheets, AllowanceExportGroupsKindsAndCountsAsText) {
+TEST(KeshiSheets, AllowanceExportGroupsKindsAndCountsAsNumbers) {
     JintieInfoTable kinds;
     jgjintie_info k;
     k.id = Q("01"), k.name = Q("课时津贴"), k.Jiancheng = Q("课津"), k.type = 1, k.xishu = 20;
@@ -94,9 +94,11 @@ TEST(KeshiSheets, AllowanceExportGroupsKindsAndCountsAsText) {
     ASSERT_EQ(sheet.Merges().size(), 5u);
     EXPECT_EQ(sheet.Merges()[2], (SheetRange{1, 13, 1, 17}));
     EXPECT_EQ(sheet.Value(3, 1).Text(), Q("张老师"));
-    EXPECT_EQ(sheet.Value(3, 2).Text(), Q("4"));      // 基本 正课, as text
-    EXPECT_EQ(sheet.Value(3, 5).Number(), 4);         // 小计, a number
-    EXPECT_EQ(sheet.Value(3, 14).Text(), Q("1.50"));  // 课津 晚自习
+    // The counts are numbers, as the spreadsheet program stored the texts written to it: a sum works.
+    EXPECT_EQ(sheet.Value(3, 2).GetType(), CellValue::Type::kNumber);
+    EXPECT_EQ(sheet.Value(3, 2).Number(), 4);     // 基本 正课
+    EXPECT_EQ(sheet.Value(3, 5).Number(), 4);     // 小计, a number
+    EXPECT_EQ(sheet.Value(3, 14).Number(), 1.5);  // 课津 晚自习
     EXPECT_EQ(sheet.Value(3, 17).Number(), 30);
     EXPECT_EQ(sheet.Value(3, 28).Number(), 5.5);
     EXPECT_EQ(sheet.Value(3, 29).Number(), 30);

@@ -79,18 +79,18 @@ TEST(SubjectFenbu, SheetFollowsTheRowPlan) {
         school.xingqi_info.Insert(jgXingqiInfo{d, d, QString::asprintf("星期%d", d), {}});
     SheetModel sheet;
     FillSubjectFenbuSheet(sheet, school, {Letters(12, {2, 3, 1})});
-    EXPECT_EQ(sheet.Value(3, 1).Text(), Q("           星期\r\n课节"));
+    EXPECT_EQ(sheet.Value(3, 1).Text(), Q("           星期\n课节"));
     EXPECT_EQ(sheet.Value(3, 7).Text(), Q("星期5"));
     EXPECT_EQ(sheet.Value(4, 1).Text(), Q("早读"));
-    EXPECT_EQ(sheet.Value(5, 1).Text(), Q("上\r\n\r\n午"));
+    EXPECT_EQ(sheet.Value(5, 1).Text(), Q("上\n\n午"));
     EXPECT_EQ(sheet.Value(8, 2).Text(), Q("第4节"));
     EXPECT_EQ(sheet.Value(9, 1).Text(), Q("午 间 休 息"));
-    EXPECT_EQ(sheet.Value(10, 1).Text(), Q("下\r\n\r\n午"));
+    EXPECT_EQ(sheet.Value(10, 1).Text(), Q("下\n\n午"));
     EXPECT_EQ(sheet.Value(13, 1).Text(), Q("课 外 活 动"));
     EXPECT_EQ(sheet.Value(15, 2).Text(), Q("第2节"));
     EXPECT_EQ(sheet.RowHeight(5), 50);
     EXPECT_EQ(sheet.RowHeight(16), 0);
-    EXPECT_EQ(sheet.Value(7, 4).Text(), Q("A B C D E \r\nF G H I J \r\nK L "));  // day 2, morning period 3
+    EXPECT_EQ(sheet.Value(7, 4).Text(), Q("A B C D E \nF G H I J \nK L "));  // day 2, morning period 3
     EXPECT_TRUE(sheet.Value(7, 3).IsEmpty());
     EXPECT_EQ(sheet.CellFormat(7, 4).font.name, Q("仿宋"));
     EXPECT_EQ(sheet.CellFormat(7, 4).font.size, 8);
@@ -111,7 +111,7 @@ TEST(SubjectFenbu, SheetFollowsTheRowPlan) {
     afternoonOnly.Aftnum = 2, afternoonOnly.Evenum = 1;
     SheetModel plain;
     FillSubjectFenbuSheet(plain, afternoonOnly, {});
-    EXPECT_EQ(plain.Value(6, 1).Text(), Q("晚\r\n\r\n上"));  // no midday or activity row
+    EXPECT_EQ(plain.Value(6, 1).Text(), Q("晚\n\n上"));  // no midday or activity row
     EXPECT_EQ(plain.RowHeight(7), 0);
 }
 

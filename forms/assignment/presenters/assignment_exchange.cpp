@@ -221,11 +221,11 @@ struct AssignmentImport {
     int held = 0;
 
     QString ClassId(const CellValue& cell) const {
-        const QString id = IdAfterLineBreaks(CleanName(VariantToText(cell)), 1);
+        const QString id = IdAfterLastLineBreak(CleanName(VariantToText(cell)));
         return doc.current.tables.BanjiInfo.FindById(id) >= 0 ? id : QString();
     }
     QString SubjectId(const CellValue& cell) const {
-        const QString id = IdAfterLineBreaks(CleanName(VariantToText(cell)), 2);
+        const QString id = IdAfterLastLineBreak(CleanName(VariantToText(cell)));
         return doc.current.tables.SubjectInfo.FindById(id) >= 0 ? id : QString();
     }
     QString TeacherId(const CellValue& cell) const {
@@ -252,10 +252,12 @@ struct AssignmentImport {
     }
 };
 
-int RunAssignmentImport(CCourseDoc& doc, Prompt& prompt, const QString& path,
+int RunAssignmentImport(CCourseDoc& doc, Prompt& prompt, const QString& path, SubjectHeadings subjects,
+                        int step,
                         const std::function<bool(AssignmentImport&, const SheetReader&, int)>& row) {
     AssignmentImport run{doc};
     ImportTexts texts;
+    texts.refusal = [&](const SheetReader& sheet) { return UnreadHeadingsText(sheet, doc, subjects, step); };
     texts.resultOf = [&run](int) {
         return QStringLiteral("共导入成功%1门任课\r\n有%2门任课已有").arg(run.added).arg(run.held);
     };
@@ -269,35 +271,38 @@ int RunAssignmentImport(CCourseDoc& doc, Prompt& prompt, const QString& path,
 }  // namespace
 
 int ImportXuankeWithNum(CCourseDoc& doc, Prompt& prompt, const QString& path) {
-    return RunAssignmentImport(doc, prompt, path, [](AssignmentImport& run, const SheetReader& sheet, int r) {
-        const QString banji = run.ClassId(sheet.Cell(r, 1));
-        if (banji.isEmpty()) return false;
-        bool any = false;
-        for (int c = 2; c <= sheet.ColumnCount(); c += 2) {
-            const QString subject = run.SubjectId(sheet.Cell(1, c));
-            if (subject.isEmpty()) continue;
-            const QString teacher = run.TeacherId(sheet.Cell(r, c));
-            if (teacher.isEmpty()) continue;
-            const int periods = VariantToInt(sheet.Cell(r, c + 1));
-            if (periods <= 0) continue;
-            any = run.Add({periods, teacher, banji, subject, {}, {}}) || any;
-        }
-        return any;
-    });
+    return RunAssignmentImport(doc, prompt, path, SubjectHeadings::kAcross, 2,
+                               [](AssignmentImport& run, const SheetReader& sheet, int r) {
+                                   const QString banji = run.ClassId(sheet.Cell(r, 1));
+                                   if (banji.isEmpty()) return false;
+                                   bool any = false;
+                                   for (int c = 2; c <= sheet.ColumnCount(); c += 2) {
+                                       const QString subject = run.SubjectId(sheet.Cell(1, c));
+                                       if (subject.isEmpty()) continue;
+                                       const QString teacher = run.TeacherId(sheet.Cell(r, c));
+                                       if (teacher.isEmpty()) continue;
+                                       const int periods = VariantToInt(sheet.Cell(r, c + 1));
+                                       if (periods <= 0) continue;
+                                       any = run.Add({periods, teacher, banji, subject, {}, {}}) || any;
+                                   }
+                                   return any;
+                               });
 }
 
 int ImportXuankeRows(CCourseDoc& doc, Prompt& prompt, const QString& path) {
-    return RunAssignmentImport(doc, prompt, path, [](AssignmentImport& run, const SheetReader& sheet, int r) {
-        const QString banji = run.ClassId(sheet.Cell(r, 1));
-        if (banji.isEmpty()) return false;
-        const QString subject = run.SubjectId(sheet.Cell(r, 2));
-        if (subject.isEmpty()) return false;
-        const int periods = VariantToInt(sheet.Cell(r, 3));
-        if (periods <= 0 || !run.doc.current.tables.GradeXuanke.Has(banji, subject)) return false;
-        const QString teacher = run.TeacherId(sheet.Cell(r, 4));
-        if (teacher.isEmpty()) return false;
-        return run.Add({periods, teacher, banji, subject, {}, {}});
-    });
+    return RunAssignmentImport(
+        doc, prompt, path, SubjectHeadings::kDown, 1,
+        [](AssignmentImport& run, const SheetReader& sheet, int r) {
+            const QString banji = run.ClassId(sheet.Cell(r, 1));
+            if (banji.isEmpty()) return false;
+            const QString subject = run.SubjectId(sheet.Cell(r, 2));
+            if (subject.isEmpty()) return false;
+            const int periods = VariantToInt(sheet.Cell(r, 3));
+            if (periods <= 0 || !run.doc.current.tables.GradeXuanke.Has(banji, subject)) return false;
+            const QString teacher = run.TeacherId(sheet.Cell(r, 4));
+            if (teacher.isEmpty()) return false;
+            return run.Add({periods, teacher, banji, subject, {}, {}});
+        });
 }
 
 }  // namespace quorvan

@@ -113,8 +113,12 @@ SheetModel UnassignedList::ExportSheet() const {
             entry.jiaoshi.isEmpty() ? QString() : tables.JiaoshiInfo.GetById(entry.jiaoshi).quancheng};
         for (int c = 0; c < cells.size(); ++c) {
             sheet.FormatCell(row, c + 1, centredTop);
-            // Every value goes in as a text.
-            if (!cells[c].isEmpty()) sheet.SetText(row, c + 1, cells[c]);
+            // The periods left are a count: a number, so that they can be summed; the rest are texts.
+            if (c == 3) {
+                sheet.SetNumber(row, c + 1, entry.num);
+            } else if (!cells[c].isEmpty()) {
+                sheet.SetText(row, c + 1, cells[c]);
+            }
         }
         sheet.SetRowHeight(row, row, 15);
         ++row;

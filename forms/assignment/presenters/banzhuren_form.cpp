@@ -184,13 +184,16 @@ int BanzhurenForm::Import(const QString& path, bool modify) {
         return modify ? QStringLiteral("共导入成功%1条\r\n有%2条不存在!").arg(taken).arg(other)
                       : QStringLiteral("共导入成功%1位教师\r\n有%2位教师已有").arg(taken).arg(other);
     };
+    texts.refusal = [this](const SheetReader& sheet) {
+        return UnreadHeadingsText(sheet, doc_, SubjectHeadings::kNone);
+    };
     const DocTables& tables = doc_.current.tables;
     const int result = ImportSheetFile(
         doc_, prompt_, path, texts, kHintBanzhurenAdded, [&](const SheetReader& sheet, int r, UndoList&) {
             const QString classCell = VariantToText(sheet.Cell(r, 1)).remove(u' ');
             if (classCell.isEmpty()) return RowOutcome::kSkipped;
             jgBanzhuren record;
-            record.banji = IdAfterLineBreaks(classCell, 1);
+            record.banji = IdAfterLastLineBreak(classCell);
             if (tables.BanjiInfo.FindById(record.banji) < 0) return RowOutcome::kSkipped;
             const QString name = VariantToText(sheet.Cell(r, 2)).remove(u' ');
             const int teacher = tables.TeacherInfo.FindFirstByName(name);

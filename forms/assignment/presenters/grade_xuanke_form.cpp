@@ -336,16 +336,19 @@ int GradeXuankeForm::ImportTriples(const QString& path, bool modify) {
         return modify ? QStringLiteral("共导入成功%1门任课\r\n有%2门任课不存在!").arg(imported).arg(present)
                       : QStringLiteral("共导入成功%1门任课\r\n有%2门任课已有").arg(imported).arg(present);
     };
+    texts.refusal = [this](const SheetReader& sheet) {
+        return UnreadHeadingsText(sheet, doc_, SubjectHeadings::kAcross, 3);
+    };
     const int result = ImportSheetFile(
         doc_, prompt_, path, texts, kHintGradeXuankeAdded, [&](const SheetReader& sheet, int r, UndoList&) {
-            const QString banji = IdAfterLineBreaks(VariantToText(sheet.Cell(r, 1)).remove(u' '), 1);
+            const QString banji = IdAfterLastLineBreak(VariantToText(sheet.Cell(r, 1)).remove(u' '));
             if (banji.isEmpty() || doc_.current.tables.BanjiInfo.FindById(banji) < 0)
                 return RowOutcome::kSkipped;
             bool any = false;
             for (int c = 2; c <= sheet.ColumnCount(); c += 3) {
                 jgGradeXuanke entry;
                 entry.grade = banji;
-                entry.subject = IdAfterLineBreaks(VariantToText(sheet.Cell(1, c)).remove(u' '), 2);
+                entry.subject = IdAfterLastLineBreak(VariantToText(sheet.Cell(1, c)).remove(u' '));
                 if (entry.subject.isEmpty() || doc_.current.tables.SubjectInfo.FindById(entry.subject) < 0)
                     continue;
                 entry.num = VariantToInt(sheet.Cell(r, c));

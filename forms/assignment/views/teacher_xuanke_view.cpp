@@ -363,7 +363,10 @@ void CTeacherXuankeView::RunImport(int command) {
         int added = 0;
         int held = 0;
         ImportTeacherXuankeFromExcel(doc_, path, prompt_, CurrentOpener(), added, held);
-        prompt_.Message(QStringLiteral("导入成功:%1门选课,%2门选课已有。").arg(added).arg(held), QString());
+        // A refused sheet has said why; it imported nothing to count.
+        if (added >= 0)
+            prompt_.Message(QStringLiteral("导入成功:%1门选课,%2门选课已有。").arg(added).arg(held),
+                            QString());
     } else if (command == 50006) {
         ImportXuankeWithNum(doc_, prompt_, path);
     } else if (command == 50008) {

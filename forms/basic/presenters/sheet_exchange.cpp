@@ -57,6 +57,11 @@ int ImportSheetFile(CCourseDoc& doc, Prompt& prompt, const QString& path, const 
         prompt.Message(SheetErrorText(path, error), SheetErrorCaption(), PromptIcon::kWarning);
         return -1;
     }
+    const QString refused = texts.refusal ? texts.refusal(sheet) : QString();
+    if (!refused.isEmpty()) {
+        prompt.Message(refused, QString(), PromptIcon::kWarning);
+        return -1;
+    }
     int taken = 0;
     UndoList undo;
     for (int r = 2; r <= sheet.RowCount(); ++r) {

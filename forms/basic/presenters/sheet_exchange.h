@@ -41,6 +41,8 @@ struct ImportTexts {
     QString missingCaption;  // the caption of the missing-file notice (empty: the program's title)
     // The result text when it tells more than the number taken (used in place of `result`).
     std::function<QString(int taken)> resultOf = nullptr;
+    // The refusal of a sheet read whole, before any row: "" lets the rows run.
+    std::function<QString(const SheetReader& sheet)> refusal = nullptr;
 };
 
 // What became of a data row: taken, skipped, or the end of the ids (which fails the whole import).

@@ -205,8 +205,8 @@ TEST_F(ExamFormsTest, ItemRoomsOncePerSessionAndTheMatrix) {
     EXPECT_TRUE(Last().startsWith(Q("没增加一个考场,")));
 
     const SheetModel sheet = form.ExportSheet();
-    EXPECT_EQ(Text(sheet, 1, 2), Q("语文A\r\n001"));
-    EXPECT_EQ(Text(sheet, 2, 1), Q("一号\r\n001"));
+    EXPECT_EQ(Text(sheet, 1, 2), Q("语文A\n001"));
+    EXPECT_EQ(Text(sheet, 2, 1), Q("一号\n001"));
     EXPECT_EQ(VariantToInt(sheet.Value(2, 2)), 2);
     EXPECT_EQ(VariantToInt(sheet.Value(2, 4)), 1);
     EXPECT_TRUE(sheet.Value(3, 4).IsEmpty());
@@ -242,9 +242,9 @@ TEST_F(ExamFormsTest, RoomClassesAddDeleteAndExchange) {
     EXPECT_EQ(form.Rows().size(), 2);
 
     const SheetModel sheet = form.ExportSheet();
-    EXPECT_EQ(Text(sheet, 2, 1), Q("一号\r\n001"));
+    EXPECT_EQ(Text(sheet, 2, 1), Q("一号\n001"));
     EXPECT_EQ(Text(sheet, 2, 3), Q("001002"));
-    EXPECT_EQ(Text(sheet, 3, 1), Q("二号\r\n002"));
+    EXPECT_EQ(Text(sheet, 3, 1), Q("二号\n002"));
     EXPECT_TRUE(sheet.Value(3, 2).IsEmpty());
     EXPECT_EQ(sheet.CellFormat(3, 3).border, SheetBorderWeight::kThin);
     ASSERT_TRUE(form.Delete({PairKey(Q("001"), Q("001001"))}));
@@ -262,11 +262,11 @@ TEST_F(ExamFormsTest, ItemTeachersAndTheirTwoSheets) {
     ASSERT_TRUE(form.Add(2, {1}));
     const SheetModel grid = form.ExportGrid();
     const SheetModel lists = form.ExportLists();
-    EXPECT_EQ(Text(lists, 1, 1), Q("语文A\r\n001"));
+    EXPECT_EQ(Text(lists, 1, 1), Q("语文A\n001"));
     EXPECT_EQ(Text(lists, 2, 1), Q("张三"));
     EXPECT_EQ(Text(lists, 3, 1), Q("李四"));
     EXPECT_EQ(Text(lists, 2, 3), Q("李四"));
-    EXPECT_EQ(Text(grid, 1, 2), Q("语文A\r\n001"));
+    EXPECT_EQ(Text(grid, 1, 2), Q("语文A\n001"));
 
     hints.clear();
     doc.AddKaochangTeacher({Q("002"), Q("001"), Q("003"), Q("0002")}, 0);

@@ -12,6 +12,7 @@
 #include "exchange/imports/course_sheet.h"
 #include "model/value_conversions.h"
 #include "platform/scripted_prompt.h"
+#include "quorvan_test_paths.h"
 #include "test_text.h"
 #include "tests/exchange/imports/import_test_util.h"
 #include "tests/sheet/sheet_test_files.h"
@@ -97,6 +98,34 @@ class CourseKindExchangeTest : public ::testing::Test {
         return c;
     }
 
+    // An alternate-week course 0007, a combined course 0003 and a merged-class course 012.
+    bool AddOneOfEachKind() {
+        jgdanshuangke d =
+            Danshuangke(2, {Q("00101"), Q("00102")}, {{1, "01", "001"}, {2, "02", "002"}, {2, "03", ""}});
+        d.kecheng[0].jiaoshi = Q("01");
+        d.id = Q("0007");
+        if (!doc_.AddDanshuangke(d, 0)) return false;
+        jgzuheke z;
+        z.id = Q("0003");
+        z.num = 1;
+        z.banji = {{Q("00101"), QString()}, {Q("00102"), QString()}, {Q("00103"), QString()}};
+        z.kecheng = {{12, Q("002"), Q("01"), QString(), Q("01"), QString()},
+                     {0, QString(), Q("03"), QString(), QString(), QString()}};
+        doc_.AddZuheke(0, z);
+        jghebanke h{jgHebankeT{1, 2, Q("012"), Q("003"), Q("02"), QString(), QString()},
+                    {{Q("012"), Q("00102")}, {Q("012"), Q("00103")}}};
+        doc_.ImportHebanke(h);
+        return true;
+    }
+    void DropAllCourses() {
+        for (const jgDanshuangke_id& id : QList<jgDanshuangke_id>(doc_.current.tables.DanshuangKe.Ids()))
+            doc_.DeleteDanshuangke(id.id);
+        for (const jgzuheke_id& id : QList<jgzuheke_id>(doc_.current.tables.zuheke.Ids()))
+            doc_.DeleteZuheke(0, jgzuheke{0, id.id, {}, {}});
+        for (const jgHebankeT& c : QList<jgHebankeT>(doc_.current.tables.Hebanke.CoursesById()))
+            doc_.DeleteHebanke(c.id, 0);
+    }
+
     // The courses of a kind without their ids, as texts to compare.
     QStringList DanshuangkeCourses() const {
         QStringList out;
@@ -153,21 +182,7 @@ bool TextFormatted(const SheetModel& sheet, int row, int column) {
 // Courses exported in either layout come back from the sheet as they were, under new ids; the
 // horizontal alternate-week sheet also through an ".xls" workbook.
 TEST_F(CourseKindExchangeTest, ExportedCoursesImportAgainUnderNewIds) {
-    jgdanshuangke d =
-        Danshuangke(2, {Q("00101"), Q("00102")}, {{1, "01", "001"}, {2, "02", "002"}, {2, "03", ""}});
-    d.kecheng[0].jiaoshi = Q("01");
-    d.id = Q("0007");
-    ASSERT_TRUE(doc_.AddDanshuangke(d, 0));
-    jgzuheke z;
-    z.id = Q("0003");
-    z.num = 1;
-    z.banji = {{Q("00101"), QString()}, {Q("00102"), QString()}, {Q("00103"), QString()}};
-    z.kecheng = {{12, Q("002"), Q("01"), QString(), Q("01"), QString()},
-                 {0, QString(), Q("03"), QString(), QString(), QString()}};
-    doc_.AddZuheke(0, z);
-    jghebanke h{jgHebankeT{1, 2, Q("012"), Q("003"), Q("02"), QString(), QString()},
-                {{Q("012"), Q("00102")}, {Q("012"), Q("00103")}}};
-    doc_.ImportHebanke(h);
+    ASSERT_TRUE(AddOneOfEachKind());
     const QStringList danshuangke = DanshuangkeCourses(), zuheke = ZuhekeCourses(),
                       hebanke = HebankeCourses();
 
@@ -555,6 +570,49 @@ TEST_F(CourseKindExchangeTest, AnUnreadableFileIsTheResult) {
     EXPECT_TRUE(result.startsWith(Q("ADO访问出错:课程.et 导入失败"))) << result.toStdString();
     EXPECT_TRUE(result.endsWith(Q("\r\n")));
     EXPECT_TRUE(hints_.empty());
+}
+
+// The sheets of one course of each kind in both layouts, by the file names of their saved copies.
+struct CourseKindFile {
+    const char* file;
+    bool flag;  // across (alternate-week, combined) or vertical (merged-class)
+    SheetModel (*build)(const CCourseDoc&, bool);
+    QString (*import)(CCourseDoc&, const QString&, bool);
+    int kind;  // 0 alternate-week, 1 combined, 2 merged-class
+};
+const CourseKindFile kCourseKindFiles[] = {
+    {"danshuangke.xlsx", false, ExportDanshuangkeSheet, ImportDanshuangkeFromExcel, 0},
+    {"danshuangke-across.xlsx", true, ExportDanshuangkeSheet, ImportDanshuangkeFromExcel, 0},
+    {"zuheke.xlsx", false, ExportZuhekeSheet, ImportZuhekeFromExcel, 1},
+    {"zuheke-across.xlsx", true, ExportZuhekeSheet, ImportZuhekeFromExcel, 1},
+    {"hebanke.xlsx", false, ExportHebankeSheet, ImportHebankeFromExcel, 2},
+    {"hebanke-vertical.xlsx", true, ExportHebankeSheet, ImportHebankeFromExcel, 2},
+};
+
+// Writes the exports the saved copies under tests/data/saved_by_calc were made from into the folder
+// QUORVAN_FIXTURE_OUT; "soffice --headless --convert-to xlsx --outdir OUT *.xlsx" there saves them again.
+TEST_F(CourseKindExchangeTest, DISABLED_WritesTheExports) {
+    ASSERT_TRUE(AddOneOfEachKind());
+    const QString out = qEnvironmentVariable("QUORVAN_FIXTURE_OUT");
+    ASSERT_FALSE(out.isEmpty());
+    QDir().mkpath(out);
+    for (const CourseKindFile& f : kCourseKindFiles)
+        ASSERT_EQ(f.build(doc_, f.flag).SaveXlsx(out + u'/' + QString::fromUtf8(f.file)), QString());
+}
+
+// Each sheet, opened and saved unchanged by LibreOffice Calc (merges, numbers and texts as it keeps
+// them), brings its course back.
+TEST_F(CourseKindExchangeTest, CoursesComeBackFromCopiesSavedByCalc) {
+    ASSERT_TRUE(AddOneOfEachKind());
+    const QStringList courses[] = {DanshuangkeCourses(), ZuhekeCourses(), HebankeCourses()};
+    for (const CourseKindFile& f : kCourseKindFiles) {
+        SCOPED_TRACE(f.file);
+        DropAllCourses();
+        const QString path = QStringLiteral(QUORVAN_TEST_DATA "/saved_by_calc/") + QString::fromUtf8(f.file);
+        EXPECT_EQ(f.import(doc_, path, f.flag), QString());
+        const QStringList now[] = {DanshuangkeCourses(), ZuhekeCourses(), HebankeCourses()};
+        EXPECT_EQ(now[f.kind], courses[f.kind]);
+    }
 }
 
 }  // namespace

@@ -86,8 +86,8 @@ TEST_F(TeacherXuankeImportTest, ACellThatCannotBeTakenUndoesTheRun) {
          {{Q(""), kYuwenHeading}, {Q("初一(1)\r\n00001"), Q("张三")}, {Q("初一(1)\r\n00001"), Q("李四")}},
          Q("第3行2列            当前班级  科目 的剩余节数不够")},
         {"class cell without its line break",
-         {{Q(""), kYuwenHeading}, {Q("00001"), Q("张三")}},
-         Q("第2行1列             班级不存在:00001")},
+         {{Q(""), kYuwenHeading}, {Q("初一(1)\r\n00001"), Q("")}, {Q("00001"), Q("张三")}},
+         Q("第3行1列             班级不存在:00001")},
     };
     for (const Case& c : cases) {
         hints_.clear();

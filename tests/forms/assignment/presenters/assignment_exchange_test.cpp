@@ -33,10 +33,10 @@ TEST_F(AssignmentExchangeTest, GridsShowTheFirstTeacherOfEachClassSubject) {
     Assign("003", "00002", "002", 1);
     const SheetModel plain = ExportXuankeGrid(doc, false);
     // Self-study gets no column: 语文, 数学, 早读.
-    EXPECT_EQ(plain.Value(1, 2).Text(), S("语文\r\n正课\r\n001"));
-    EXPECT_EQ(plain.Value(1, 4).Text(), S("早读\r\n早读\r\n004"));
+    EXPECT_EQ(plain.Value(1, 2).Text(), S("语文\n正课\n001"));
+    EXPECT_EQ(plain.Value(1, 4).Text(), S("早读\n早读\n004"));
     EXPECT_EQ(plain.LastColumn(), 4);
-    EXPECT_EQ(plain.Value(2, 1).Text(), S("初一(1)班\r\n00001"));
+    EXPECT_EQ(plain.Value(2, 1).Text(), S("初一(1)班\n00001"));
     EXPECT_EQ(plain.Value(2, 2).Text(), S("张三"));
     EXPECT_EQ(plain.Value(3, 3).Text(), S("王五"));
     EXPECT_EQ(plain.RowHeight(1), 33);
@@ -48,7 +48,7 @@ TEST_F(AssignmentExchangeTest, GridsShowTheFirstTeacherOfEachClassSubject) {
     EXPECT_FALSE(plain.CellFormat(3, 5).border.has_value());
 
     const SheetModel periods = ExportXuankeGrid(doc, true);
-    EXPECT_EQ(periods.Value(1, 2).Text(), S("语文\r\n (正课)\r\n001"));
+    EXPECT_EQ(periods.Value(1, 2).Text(), S("语文\n (正课)\n001"));
     EXPECT_EQ(periods.Value(1, 3).Text(), S("节数"));
     EXPECT_EQ(periods.ColumnWidth(3), 5);
     EXPECT_EQ(periods.Value(2, 3).Number(), 2);
@@ -70,7 +70,7 @@ TEST_F(AssignmentExchangeTest, RowAndTeacherLayouts) {
     // 00001 语文 with its teacher, 00001 数学 with its hours and no teacher, 00002 语文, 00002 数学 (0
     // hours).
     EXPECT_EQ(rows.LastRow(), 5);
-    EXPECT_EQ(rows.Value(2, 2).Text(), S("语文\r\n正课\r\n001"));
+    EXPECT_EQ(rows.Value(2, 2).Text(), S("语文\n正课\n001"));
     EXPECT_EQ(rows.Value(2, 3).Number(), 3);
     EXPECT_EQ(rows.Value(2, 4).Text(), S("张三"));
     EXPECT_EQ(rows.Value(3, 3).Number(), 3);

@@ -87,12 +87,12 @@ TEST_F(BanzhurenFormTest, TheSheetReadsBack) {
     doc.AddBanzhuren({1.0, S("00001"), S("001"), S("")}, 0);
     const SheetModel sheet = form.ExportSheet();
     EXPECT_EQ(sheet.Value(1, 4).Text(), S("一周补贴节数"));
-    EXPECT_EQ(sheet.Value(2, 1).Text(), S("初一(1)班\r\n00001"));
+    EXPECT_EQ(sheet.Value(2, 1).Text(), S("初一(1)班\n00001"));
     EXPECT_EQ(sheet.Value(2, 2).Text(), S("张三"));
     EXPECT_TRUE(sheet.Value(2, 3).IsEmpty());
     EXPECT_EQ(sheet.Value(3, 3).Text(), S("正班主任"));
     EXPECT_EQ(sheet.Value(3, 4).Number(), 2.5);
-    EXPECT_EQ(sheet.Value(4, 1).Text(), S("初一(2)班\r\n00002"));  // no head teacher: the class alone
+    EXPECT_EQ(sheet.Value(4, 1).Text(), S("初一(2)班\n00002"));  // no head teacher: the class alone
     EXPECT_TRUE(sheet.Value(4, 2).IsEmpty());
     EXPECT_EQ(sheet.RowHeight(3), 15);
     EXPECT_EQ(sheet.ColumnWidth(4), 12);

@@ -203,9 +203,9 @@ TEST_F(GradeXuankeSheetTest, ExportsLayTheClassesAgainstTheSubjects) {
     doc.ModifyGradeXuanke(0, {1.5, 4, S("00001"), S("001"), S("000")});
     const SheetModel one = form.ExportSheet(false);
     EXPECT_EQ(one.Value(1, 1).GetType(), CellValue::Type::kEmpty);
-    EXPECT_EQ(one.Value(1, 2).Text(), S("语文\r\n正课\r\n001"));
-    EXPECT_EQ(one.Value(1, 5).Text(), S("早读\r\n早读\r\n004"));
-    EXPECT_EQ(one.Value(2, 1).Text(), S("初一(1)班\r\n00001"));
+    EXPECT_EQ(one.Value(1, 2).Text(), S("语文\n正课\n001"));
+    EXPECT_EQ(one.Value(1, 5).Text(), S("早读\n早读\n004"));
+    EXPECT_EQ(one.Value(2, 1).Text(), S("初一(1)班\n00001"));
     EXPECT_EQ(one.Value(2, 2).Number(), 4);
     EXPECT_EQ(one.Value(3, 3).Number(), 0);  // a held entry of 0 periods is written
     EXPECT_TRUE(one.Value(4, 2).IsEmpty());  // 00101 has no entries
@@ -223,7 +223,7 @@ TEST_F(GradeXuankeSheetTest, ExportsLayTheClassesAgainstTheSubjects) {
     const SheetModel three = form.ExportSheet(true);
     EXPECT_EQ(three.Value(1, 3).Text(), S("教室类别"));
     EXPECT_EQ(three.Value(1, 4).Text(), S("系数"));
-    EXPECT_EQ(three.Value(1, 5).Text(), S("数学\r\n正课\r\n002"));
+    EXPECT_EQ(three.Value(1, 5).Text(), S("数学\n正课\n002"));
     EXPECT_EQ(three.Value(2, 3).Text(), S("实验室"));
     EXPECT_EQ(three.Value(2, 4).Number(), 1.5);
     EXPECT_TRUE(three.Value(2, 6).IsEmpty());  // no room kind

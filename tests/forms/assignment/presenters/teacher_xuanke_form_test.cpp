@@ -196,8 +196,8 @@ TEST_F(TeacherXuankeFormTest, TheUnassignedListFiltersTotalsAndHandsOver) {
     // The export lists every open class subject, whatever is shown.
     const SheetModel sheet = list.ExportSheet();
     EXPECT_EQ(sheet.Value(1, 5).Text(), S("场地类别"));
-    EXPECT_EQ(sheet.Value(2, 1).Text(), S("初一(1)班\r\n00001"));
-    EXPECT_EQ(sheet.Value(2, 4).Text(), S("1"));
+    EXPECT_EQ(sheet.Value(2, 1).Text(), S("初一(1)班\n00001"));
+    EXPECT_EQ(sheet.Value(2, 4).Number(), 1);  // 剩余节数, a number
     EXPECT_EQ(sheet.LastRow(), 6);
     EXPECT_EQ(sheet.CellFormat(6, 5).border, SheetBorderWeight::kThin);
     EXPECT_EQ(sheet.RowHeight(1), 30);
