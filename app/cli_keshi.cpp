@@ -9,9 +9,12 @@
 #include <QJsonObject>
 #include <cstdio>
 
+#include "app/cli_pages.h"
 #include "app/cli_run.h"
 #include "document/course_doc.h"
+#include "platform/output_file.h"
 #include "platform/stderr_prompt.h"
+#include "sheet/sheet_export.h"
 #include "sheet/sheet_model.h"
 #include "sheet/sheet_reader.h"
 #include "statistics/core/fee_counting.h"
@@ -62,6 +65,7 @@ bool ParseMethod(const QString& text, int32_t& code, double& xishu) {
 
 struct KeshiArgs {
     QString file, xlsx, fee;
+    bool xlsxGiven = false;  // --xlsx stood among the options, even with an empty name
     QStringList teachers;
     bool jintie = false;
     jgTongjiFeiyongCanshu canshu;
@@ -113,6 +117,7 @@ bool ParseKeshiArgs(const QStringList& args, KeshiArgs& a) {
             weeksOrWubie = true;
         } else if (o == QLatin1String("--xlsx") && hasValue) {
             a.xlsx = args[++i];
+            a.xlsxGiven = true;
         } else if (o.startsWith(QLatin1String("--")) || !a.file.isEmpty()) {
             return false;
         } else {
@@ -189,6 +194,14 @@ int KeshiCommand(QStringList args) {
     // The parameters as the forms read them; the options then change them.
     ReadKeshiTongjiCanshu(KeshiTongjiCanshuPath(), a.canshu.keshi);
     if (!ParseKeshiArgs(args, a)) return KeshiUsage();
+    if (a.xlsxGiven && a.xlsx.isEmpty()) {
+        WriteLine(stderr, CliEmptyOptionText(QStringLiteral("--xlsx")).toUtf8());
+        return KeshiUsage();
+    }
+    if (a.xlsxGiven) {
+        const QString refused = CheckOutputPath(a.xlsx, OutputKind::kWorkbook, a.file);
+        if (!refused.isEmpty()) return CliFail(refused);
+    }
     StderrPrompt prompt(false);
     CCourseDoc doc;
     const QString opened = OpenCliFile(doc, a.file, prompt);
@@ -233,7 +246,7 @@ int KeshiCommand(QStringList args) {
     if (!a.xlsx.isEmpty()) {
         const QString error = sheet.SaveXlsx(a.xlsx);
         if (!error.isEmpty()) {
-            WriteLine(stderr, SheetErrorText(a.xlsx, error).toUtf8());
+            WriteLine(stderr, ExportFailureText(a.xlsx, error).toUtf8());
             return 1;
         }
     }

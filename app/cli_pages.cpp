@@ -24,8 +24,7 @@ QStringList AllCliOwnerIds(const CCourseDoc& doc, const QString& what) {
     return ids;
 }
 
-QString FillCliPages(CCourseDoc& doc, const QString& what, const QStringList& ids, print_course_doc& pages,
-                     PrintSettings& settings, const TextMeasurer& measurer) {
+QString UnknownCliId(const CCourseDoc& doc, const QString& what, const QStringList& ids) {
     const DocTables& t = doc.current.tables;
     for (const QString& id : ids) {
         const bool known = what == QLatin1String("class")     ? t.BanjiInfo.FindById(id) >= 0
@@ -33,6 +32,17 @@ QString FillCliPages(CCourseDoc& doc, const QString& what, const QStringList& id
                                                               : t.JiaoshiBanjiInfo.FindById(id) >= 0;
         if (!known) return QStringLiteral("未知的编号: %1").arg(id);
     }
+    return QString();
+}
+
+QString CliEmptyOptionText(const QString& option) {
+    return QStringLiteral("选项 ") + option + QStringLiteral(" 需要一个文件名");
+}
+
+QString FillCliPages(CCourseDoc& doc, const QString& what, const QStringList& ids, print_course_doc& pages,
+                     PrintSettings& settings, const TextMeasurer& measurer) {
+    const QString unknown = UnknownCliId(doc, what, ids);
+    if (!unknown.isEmpty()) return unknown;
     doc.BuildDefaultPrintRows();
     settings = LoadPrintSettings(doc, DataFilePath(QStringLiteral("course.ini")));
     pages.doc = &doc;

@@ -27,5 +27,12 @@ QString FillCliPages(quorvan::CCourseDoc& doc, const QString& what, const QStrin
                      quorvan::print_course_doc& pages, quorvan::PrintSettings& settings,
                      const quorvan::TextMeasurer& measurer);
 
+// The message naming the first id in `ids` that names no class, teacher or room (as `what` says):
+// "未知的编号: ID"; "" when every id is known.
+QString UnknownCliId(const quorvan::CCourseDoc& doc, const QString& what, const QStringList& ids);
+
+// The line before the usage of an option given an empty file name: "选项 " + option + " 需要一个文件名".
+QString CliEmptyOptionText(const QString& option);
+
 // The message for a sheet number beyond the sheets' count; "" when the sheet exists (or is 0, all).
 QString MissingCliSheet(const quorvan::print_course_doc& pages, int sheet);

@@ -4,6 +4,7 @@
 
 #include "adjust/adjust_forms_entry.h"
 #include "controls/opener.h"
+#include "platform/paths.h"
 #include "exams/views/exam_forms_entry.h"
 #include "forms/assignment/views/assignment_forms_entry.h"
 #include "forms/basic/views/basic_forms_entry.h"
@@ -19,6 +20,7 @@
 
 int main(int argc, char* argv[]) {
     quorvan::UseShippedFontConfig();
+    quorvan::EnsureRuntimeFolder();
     QApplication application(argc, argv);
     quorvan::DesktopOpener opener;
     quorvan::SetOpener(&opener);

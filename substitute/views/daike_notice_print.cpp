@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/layout/page_printer.h"
+#include "controls/layout/printout_target.h"
 #include "platform/prompt.h"
 #include "print/layout/text_measurer.h"
 
@@ -98,7 +99,8 @@ void PrintNoticesOnDefaultPrinter(const RichTextLayout& layout, const PageSetup&
 }
 
 bool PrintNoticesToPdf(const QList<NoticeRun>& runs, const jgDaikeNoticeCanshu& canshu,
-                       const PageSetup& setup, const QString& path, Prompt& prompt) {
+                       const PageSetup& setup, const QString& path, Prompt& prompt,
+                       const QString& openedTimetable) {
     RichTextLayout layout(NoticeMeasure());
     layout.SetPageSetup(setup);
     ApplyNoticeSpacing(layout, canshu);
@@ -107,8 +109,10 @@ bool PrintNoticesToPdf(const QList<NoticeRun>& runs, const jgDaikeNoticeCanshu& 
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     ApplyPageSetup(setup, printer);
-    if (PrintNoticePages(layout, printer)) return true;
-    ReportPrintFailure(&prompt, nullptr);
+    const PrintOutcome outcome =
+        PrintThroughTarget(printer, [&] { return PrintNoticePages(layout, printer); }, openedTimetable);
+    if (outcome.ok) return true;
+    ReportPrintFailure(&prompt, nullptr, outcome.reason);
     return false;
 }
 

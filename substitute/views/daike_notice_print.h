@@ -32,8 +32,10 @@ bool PrintNoticePages(const RichTextLayout& layout, QPrinter& printer);
 // "打印通知": the default printer without a dialog ("请检查默认打印机设置!" when there is none), the page
 // set-up applied; a printout that cannot start is told ("打印失败").
 void PrintNoticesOnDefaultPrinter(const RichTextLayout& layout, const PageSetup& setup, Prompt& prompt);
-// The notices' pages into a PDF file through the same print path; false (after telling) on failure.
+// The notices' pages into a PDF file through the same print path and the checked output road (never
+// `openedTimetable`); false (after telling "打印失败" and the reason) on failure.
 bool PrintNoticesToPdf(const QList<NoticeRun>& runs, const jgDaikeNoticeCanshu& canshu,
-                       const PageSetup& setup, const QString& path, Prompt& prompt);
+                       const PageSetup& setup, const QString& path, Prompt& prompt,
+                       const QString& openedTimetable = QString());
 
 }  // namespace quorvan
