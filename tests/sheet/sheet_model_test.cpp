@@ -1,6 +1,7 @@
 #include "sheet/sheet_model.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -249,6 +250,30 @@ TEST(SheetModelTest, RunsDiagonalHiddenRowsAndSelectionReachTheWorkbook) {
     SheetReader reader;
     ASSERT_EQ(reader.Open(path), QString());
     EXPECT_EQ(VariantToText(reader.Cell(1, 1)), Q("星期课节"));
+}
+
+// A workbook is no more readable than the user's umask allows (it may hold phone numbers), and
+// replacing one keeps the mode its owner gave it.
+TEST(SheetModelTest, AWorkbookTakesTheUmaskModeOrKeepsTheModeOfTheFileItReplaces) {
+    QTemporaryDir dir;
+    SheetModel sheet;
+    sheet.SetText(1, 1, Q("x"));
+    const mode_t old = ::umask(077);
+    const QString fresh = dir.filePath(Q("fresh.xlsx"));
+    const QString kept = dir.filePath(Q("kept.xlsx"));
+    QFile(kept).open(QIODevice::WriteOnly);
+    ::chmod(QFile::encodeName(kept).constData(), 0640);
+    const QString freshError = sheet.SaveXlsx(fresh);
+    const QString keptError = sheet.SaveXlsx(kept);
+    ::umask(old);
+    ASSERT_EQ(freshError, QString());
+    ASSERT_EQ(keptError, QString());
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_GT(info.st_size, 0);
 }
 
 TEST(SheetModelTest, ASaveThatCannotBeWrittenSaysWhyAndLeavesNothing) {
