@@ -153,10 +153,12 @@ QString CheckOutputPath(const QString& path, OutputKind kind, const QString& ope
     const QString name = path.mid(path.lastIndexOf(u'/') + 1);
     const bool folderKind = kind == OutputKind::kFolder;
     if (!folderKind) {
+        const bool anyExtension = kind == OutputKind::kText;
         if (name.isEmpty() || name == u'.' || name == QStringLiteral(".."))
             return RefusalText(path, QStringLiteral("这是一个文件夹,请给出文件名"));
         const QLatin1String extension(ExtensionOf(kind));
-        if (!name.endsWith(extension, Qt::CaseInsensitive) || name.size() == extension.size())
+        if (!anyExtension &&
+            (!name.endsWith(extension, Qt::CaseInsensitive) || name.size() == extension.size()))
             return RefusalText(path, ExtensionRefusal(kind));
     }
     struct stat info {};

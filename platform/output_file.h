@@ -15,6 +15,7 @@ enum class OutputKind {
     kWorkbook,  // ".xlsx"
     kPdf,       // ".pdf"
     kFolder,    // a folder, made when missing
+    kText,      // a text file of the program's own naming (a log): any extension
 };
 
 // "" when `path` can be written as an output of `kind`, else the refusal in the system's words, naming
