@@ -31,7 +31,6 @@
 #include "platform/stderr_prompt.h"
 #include "print/layout/text_measurer.h"
 #include "sheet/sheet_export.h"
-#include "sheet/sheet_reader.h"
 #include "storage/file_road.h"
 #include "substitute/presenters/daike_sheets.h"
 

@@ -16,7 +16,6 @@
 #include "platform/stderr_prompt.h"
 #include "sheet/sheet_export.h"
 #include "sheet/sheet_model.h"
-#include "sheet/sheet_reader.h"
 #include "statistics/core/fee_counting.h"
 #include "statistics/core/keshi_tongji_calc.h"
 #include "statistics/core/keshi_tongji_sheets.h"
