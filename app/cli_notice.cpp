@@ -70,6 +70,5 @@ int NoticeCommand(QStringList args) {
     const QList<NoticeRun> runs = BuildNoticeRuns(doc, doc.current.tables.Daike, canshu, printDate);
     NoticeWrite(stdout, NoticeRunsText(runs));
     if (pdf.isEmpty()) return 0;
-    return PrintNoticesToPdf(runs, canshu, LoadNoticePageSetup(DaikeIniPath()), pdf, prompt, file) ? 0
-                                                                                                 : 1;
+    return PrintNoticesToPdf(runs, canshu, LoadNoticePageSetup(DaikeIniPath()), pdf, prompt, file) ? 0 : 1;
 }

@@ -101,8 +101,8 @@ int PrintCommand(QStringList args) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(a.pdf);
     ApplyPageSetup(settings.page, printer);
-    const PrintOutcome outcome =
-        PrintThroughTarget(printer, [&] { return PrintSheets(pages, printer, a.sheet); }, a.file);
+    const PrintOutcome outcome = PrintThroughTarget(
+        printer, [&] { return PrintSheets(pages, printer, a.sheet); }, a.file);
     if (!outcome.ok) {
         Say(stderr, QStringLiteral("打印失败"));
         if (!outcome.reason.isEmpty()) Say(stderr, outcome.reason);

@@ -231,7 +231,8 @@ OutputFile::OutputFile(const QString& path, OutputKind kind) : target_(path) {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         QString candidate = prefix;
-        for (int i = 0; i < 6; ++i) candidate += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
+        for (int i = 0; i < 6; ++i)
+            candidate += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
         const QByteArray native = QFile::encodeName(candidate);
         // Created with 0666: the kernel takes the umask off, which is the mode a new file gets.
         const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -29,8 +29,7 @@ QString SaveAndOpenExport(const SheetModel& sheet, const QString& title, Prompt&
     const QString path = ExportFilePath(title, now);
     const QString error = sheet.SaveXlsx(path);
     if (!error.isEmpty()) {
-        prompt.Message(ExportFailureText(path, error), SheetErrorCaption(),
-                       PromptIcon::kWarning);
+        prompt.Message(ExportFailureText(path, error), SheetErrorCaption(), PromptIcon::kWarning);
         return QString();
     }
     if (!opener.OpenLocalPath(path)) {

@@ -4,7 +4,6 @@
 
 #include "adjust/adjust_forms_entry.h"
 #include "controls/opener.h"
-#include "platform/paths.h"
 #include "exams/views/exam_forms_entry.h"
 #include "forms/assignment/views/assignment_forms_entry.h"
 #include "forms/basic/views/basic_forms_entry.h"
@@ -12,6 +11,7 @@
 #include "forms/constraints/views/register_setter_forms.h"
 #include "forms/coursekinds/views/coursekind_forms_entry.h"
 #include "grids/display_course_dlg.h"
+#include "platform/paths.h"
 #include "print/views/print_forms_entry.h"
 #include "shell/course_app.h"
 #include "shell/font_config.h"

@@ -408,8 +408,8 @@ void CPrintCourseView::PrintPages(int which) {
     QPrinter printer(QPrinter::HighResolution);
     if (!PreparePrinter(printer, page, this)) return;
     const int sheet = which == 1 ? 0 : std::max(CurrentSheet(), 0);
-    const PrintOutcome outcome =
-        PrintThroughTarget(printer, [&] { return PrintSheets(page_model_, printer, sheet); }, doc_.Path());
+    const PrintOutcome outcome = PrintThroughTarget(
+        printer, [&] { return PrintSheets(page_model_, printer, sheet); }, doc_.Path());
     if (!outcome.ok) ReportPrintFailure(prompt_, this, outcome.reason);
 }
 

@@ -109,8 +109,8 @@ bool PrintNoticesToPdf(const QList<NoticeRun>& runs, const jgDaikeNoticeCanshu& 
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     ApplyPageSetup(setup, printer);
-    const PrintOutcome outcome =
-        PrintThroughTarget(printer, [&] { return PrintNoticePages(layout, printer); }, openedTimetable);
+    const PrintOutcome outcome = PrintThroughTarget(
+        printer, [&] { return PrintNoticePages(layout, printer); }, openedTimetable);
     if (outcome.ok) return true;
     ReportPrintFailure(&prompt, nullptr, outcome.reason);
     return false;

@@ -54,7 +54,8 @@ class PrintoutTargetTest : public ::testing::Test {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(target);
-        return PrintThroughTarget(printer, [&] { return draw(printer); }, opened);
+        return PrintThroughTarget(
+            printer, [&] { return draw(printer); }, opened);
     }
 
     QTemporaryDir dir_;
@@ -85,8 +86,8 @@ TEST_F(PrintoutTargetTest, AFailedOrEmptyPrintoutLeavesTheFileAsItWas) {
         const PrintOutcome outcome = Print(At("old.pdf"), c.draw);
         EXPECT_EQ(outcome.ok, c.ok) << c.what;
         if (!c.ok)
-            EXPECT_EQ(outcome.reason, QStringLiteral("写入文件") + At("old.pdf") +
-                                          QStringLiteral("失败:PDF文件没有写完整"))
+            EXPECT_EQ(outcome.reason,
+                      QStringLiteral("写入文件") + At("old.pdf") + QStringLiteral("失败:PDF文件没有写完整"))
                 << c.what;
         EXPECT_EQ(PrintoutBytes(At("old.pdf")), QByteArray("old")) << c.what;
         EXPECT_EQ(PrintoutEntries(dir_.path()), QStringList({QStringLiteral("old.pdf")})) << c.what;
@@ -94,8 +95,8 @@ TEST_F(PrintoutTargetTest, AFailedOrEmptyPrintoutLeavesTheFileAsItWas) {
 }
 
 TEST_F(PrintoutTargetTest, ARefusedTargetIsNeverDrawn) {
-    ASSERT_EQ(::link(QFile::encodeName(At("old.pdf")).constData(), QFile::encodeName(At("t.ruz")).constData()),
-              0);
+    ASSERT_EQ(
+        ::link(QFile::encodeName(At("old.pdf")).constData(), QFile::encodeName(At("t.ruz")).constData()), 0);
     int drawn = 0;
     const auto draw = [&](QPrinter& p) {
         ++drawn;

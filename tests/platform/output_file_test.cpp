@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 
@@ -100,7 +100,8 @@ TEST_F(OutputTargets, RefusesWhatAnOutputMustNotReplace) {
         if (*c.reason == '\0') {
             EXPECT_EQ(refusal, QString()) << c.name;
         } else {
-            EXPECT_TRUE(refusal.startsWith(Q("不能写入") + path + u':')) << c.name << ": " << refusal.toStdString();
+            EXPECT_TRUE(refusal.startsWith(Q("不能写入") + path + u':'))
+                << c.name << ": " << refusal.toStdString();
             EXPECT_TRUE(refusal.contains(Q(c.reason))) << c.name << ": " << refusal.toStdString();
         }
     }
@@ -174,7 +175,7 @@ TEST(OutputErrorReason, NamesTheCommonCauses) {
         int error;
         const char* reason;
     } const cases[] = {{ENOSPC, "磁盘空间不足"}, {EDQUOT, "磁盘空间不足"}, {EACCES, "没有写入权限"},
-                       {ENOENT, "文件夹不存在"}, {EROFS, "磁盘是只读的"},   {EIO, "磁盘读写出错"}};
+                       {ENOENT, "文件夹不存在"}, {EROFS, "磁盘是只读的"},  {EIO, "磁盘读写出错"}};
     for (const Case& c : cases) EXPECT_EQ(OutputErrorReason(c.error), Q(c.reason)) << c.error;
     EXPECT_EQ(OutputErrorReason(EXDEV), Q("系统错误代码 %1").arg(EXDEV));
 }
@@ -194,7 +195,8 @@ TEST(OutputFileInterrupt, RemovesTheTemporaryFileAndEndsByTheSignal) {
         QTemporaryDir dir;
         const QString target = dir.filePath(Q("out.xlsx"));
         EXPECT_EXIT(OutWriteThenRaise(target, signal), ::testing::KilledBySignal(signal), "") << signal;
-        EXPECT_TRUE(OutEntries(dir.path()).isEmpty()) << signal << ": " << OutEntries(dir.path()).join(u' ').toStdString();
+        EXPECT_TRUE(OutEntries(dir.path()).isEmpty())
+            << signal << ": " << OutEntries(dir.path()).join(u' ').toStdString();
     }
 }
 

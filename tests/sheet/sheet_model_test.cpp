@@ -1,7 +1,7 @@
 #include "sheet/sheet_model.h"
 
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -290,7 +290,8 @@ void SaveUnderASizeLimit(const QString& path) {
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
     SheetModel sheet;
     for (int row = 1; row <= 2000; ++row)
-        for (int column = 1; column <= 5; ++column) sheet.SetText(row, column, Q("教师%1-%2").arg(row).arg(column));
+        for (int column = 1; column <= 5; ++column)
+            sheet.SetText(row, column, Q("教师%1-%2").arg(row).arg(column));
     ::_exit(sheet.SaveXlsx(path) == Q("写入文件") + path + Q("失败:文件太大") ? 0 : 1);
 }
 

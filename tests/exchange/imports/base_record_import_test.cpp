@@ -89,7 +89,8 @@ TEST(BaseRecordImportTest, TheLogIsPutInPlaceWholeAndAFifoInItsPlaceIsRefused) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().endsWith(QString(Q("第一行")).toUtf8()));
     EXPECT_TRUE(prompt.Calls().empty());
-    ASSERT_EQ(QDir(dir.filePath(Q("logs"))).entryList(QDir::Files | QDir::Hidden), QStringList({Q("x.text")}));
+    ASSERT_EQ(QDir(dir.filePath(Q("logs"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList({Q("x.text")}));
 
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(Q("logs/y.text"))).constData(), 0600), 0);
     BaseRecordImport fifo(Q("y.text"), prompt, opener);

@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "controls/zov_list_box.h"
