@@ -64,7 +64,6 @@ bool ParseMethod(const QString& text, int32_t& code, double& xishu) {
 
 struct KeshiArgs {
     QString file, xlsx, fee;
-    bool xlsxGiven = false;  // --xlsx stood among the options, even with an empty name
     QStringList teachers;
     bool jintie = false;
     jgTongjiFeiyongCanshu canshu;
@@ -116,7 +115,6 @@ bool ParseKeshiArgs(const QStringList& args, KeshiArgs& a) {
             weeksOrWubie = true;
         } else if (o == QLatin1String("--xlsx") && hasValue) {
             a.xlsx = args[++i];
-            a.xlsxGiven = true;
         } else if (o.startsWith(QLatin1String("--")) || !a.file.isEmpty()) {
             return false;
         } else {
@@ -192,12 +190,8 @@ int KeshiCommand(QStringList args) {
     KeshiArgs a;
     // The parameters as the forms read them; the options then change them.
     ReadKeshiTongjiCanshu(KeshiTongjiCanshuPath(), a.canshu.keshi);
-    if (!ParseKeshiArgs(args, a)) return KeshiUsage();
-    if (a.xlsxGiven && a.xlsx.isEmpty()) {
-        WriteLine(stderr, CliEmptyOptionText(QStringLiteral("--xlsx")).toUtf8());
-        return KeshiUsage();
-    }
-    if (a.xlsxGiven) {
+    if (CliOutputOptionEmpty(args, QStringLiteral("--xlsx")) || !ParseKeshiArgs(args, a)) return KeshiUsage();
+    if (!a.xlsx.isEmpty()) {
         const QString refused = CheckOutputPath(a.xlsx, OutputKind::kWorkbook, a.file);
         if (!refused.isEmpty()) return CliFail(refused);
     }

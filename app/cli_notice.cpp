@@ -34,6 +34,7 @@ int NoticeUsage() {
 }  // namespace
 
 int NoticeCommand(QStringList args) {
+    if (CliOutputOptionEmpty(args, QStringLiteral("--pdf"))) return NoticeUsage();
     QString file;
     QString pdf;
     QDate printDate = QDate::currentDate();
@@ -43,10 +44,6 @@ int NoticeCommand(QStringList args) {
             if (!printDate.isValid()) return NoticeUsage();
         } else if (args[i] == QLatin1String("--pdf") && i + 1 < args.size()) {
             pdf = args[++i];
-            if (pdf.isEmpty()) {
-                NoticeWrite(stderr, CliEmptyOptionText(QStringLiteral("--pdf")) + u'\n');
-                return NoticeUsage();
-            }
         } else if (args[i].startsWith(QLatin1String("--")) || !file.isEmpty()) {
             return NoticeUsage();
         } else {

@@ -1,5 +1,7 @@
 #include "app/cli_pages.h"
 
+#include <cstdio>
+
 #include "document/course_doc.h"
 #include "platform/paths.h"
 #include "print/layout/text_measurer.h"
@@ -35,8 +37,14 @@ QString UnknownCliId(const CCourseDoc& doc, const QString& what, const QStringLi
     return QString();
 }
 
-QString CliEmptyOptionText(const QString& option) {
-    return QStringLiteral("选项 ") + option + QStringLiteral(" 需要一个文件名");
+bool CliOutputOptionEmpty(const QStringList& args, const QString& option) {
+    for (qsizetype i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] != option || !args[i + 1].isEmpty()) continue;
+        const QByteArray line = (QStringLiteral("选项 ") + option + QStringLiteral(" 需要一个文件名\n")).toUtf8();
+        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+        return true;
+    }
+    return false;
 }
 
 QString FillCliPages(CCourseDoc& doc, const QString& what, const QStringList& ids, print_course_doc& pages,

@@ -31,8 +31,9 @@ QString FillCliPages(quorvan::CCourseDoc& doc, const QString& what, const QStrin
 // "未知的编号: ID"; "" when every id is known.
 QString UnknownCliId(const quorvan::CCourseDoc& doc, const QString& what, const QStringList& ids);
 
-// The line before the usage of an option given an empty file name: "选项 " + option + " 需要一个文件名".
-QString CliEmptyOptionText(const QString& option);
+// Whether `option` stands in `args` with an empty file name after it; then "选项 " + option + " 需要一个
+// 文件名" is on standard error, for the command to show its usage after it.
+bool CliOutputOptionEmpty(const QStringList& args, const QString& option);
 
 // The message for a sheet number beyond the sheets' count; "" when the sheet exists (or is 0, all).
 QString MissingCliSheet(const quorvan::print_course_doc& pages, int sheet);

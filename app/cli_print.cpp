@@ -73,7 +73,7 @@ bool ParsePrintArgs(const QStringList& args, PrintArgs& out) {
 
 int PrintCommand(QStringList args) {
     PrintArgs a;
-    if (!ParsePrintArgs(args, a)) return PrintUsage();
+    if (CliOutputOptionEmpty(args, QStringLiteral("--pdf")) || !ParsePrintArgs(args, a)) return PrintUsage();
     const QString refused = CheckOutputPath(a.pdf, OutputKind::kPdf, a.file);
     if (!refused.isEmpty()) return CliFail(refused);
     StderrPrompt prompt;
