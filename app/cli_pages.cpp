@@ -40,7 +40,8 @@ QString UnknownCliId(const CCourseDoc& doc, const QString& what, const QStringLi
 bool CliOutputOptionEmpty(const QStringList& args, const QString& option) {
     for (qsizetype i = 0; i + 1 < args.size(); ++i) {
         if (args[i] != option || !args[i + 1].isEmpty()) continue;
-        const QByteArray line = (QStringLiteral("选项 ") + option + QStringLiteral(" 需要一个文件名\n")).toUtf8();
+        const QByteArray line =
+            (QStringLiteral("选项 ") + option + QStringLiteral(" 需要一个文件名\n")).toUtf8();
         std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
         return true;
     }

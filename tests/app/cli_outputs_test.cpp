@@ -109,7 +109,9 @@ TEST_F(CliOutputs, BadTargetsAreRefusedBeforeAnyWorkAndLeftAsTheyWere) {
          "未知的编号: zz"},
         {keshi + QStringList{Q("--xlsx"), QString()}, 2, "选项 --xlsx 需要一个文件名"},
         {{Q("notice"), in, Q("--pdf"), QString()}, 2, "选项 --pdf 需要一个文件名"},
-        {{Q("print"), in, Q("--what"), Q("class"), Q("--all"), Q("--pdf"), QString()}, 2, "选项 --pdf 需要一个文件名"},
+        {{Q("print"), in, Q("--what"), Q("class"), Q("--all"), Q("--pdf"), QString()},
+         2,
+         "选项 --pdf 需要一个文件名"},
     };
     for (const Case& c : cases) {
         const CliRun run = Run(c.args);
