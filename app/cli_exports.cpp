@@ -27,10 +27,11 @@
 #include "forms/basic/presenters/teacher_form.h"
 #include "forms/coursekinds/presenters/course_exchange.h"
 #include "model/appearance_settings.h"
+#include "platform/output_file.h"
 #include "platform/paths.h"
 #include "platform/stderr_prompt.h"
 #include "print/layout/text_measurer.h"
-#include "sheet/sheet_reader.h"
+#include "sheet/sheet_export.h"
 #include "storage/file_road.h"
 #include "substitute/presenters/daike_sheets.h"
 
@@ -132,9 +133,23 @@ const std::vector<ExportKind>& ExportKinds() {
     return kinds;
 }
 
+int SaveExportSheet(const SheetModel& sheet, const QString& path) {
+    const QString error = sheet.SaveXlsx(path);
+    if (error.isEmpty()) return 0;
+    WriteSheetLine(stderr, ExportFailureText(path, error));
+    return 1;
+}
+
 // The timetables of the print workbench: every one into its own file under the folder, or the given ids
 // one below the other in one workbook, laid out with the saved print settings.
 int ExportTimetables(const CCourseDoc& doc, const SheetArgs& a, std::optional<TimetableOwner> owner) {
+    if (owner) {
+        const QString unknown = UnknownCliId(doc, a.what, a.ids);
+        if (!unknown.isEmpty()) {
+            WriteSheetLine(stderr, unknown);
+            return 1;
+        }
+    }
     const PrintSettings settings = LoadPrintSettings(doc, DataFilePath(QStringLiteral("course.ini")));
     const FontTextMeasurer measurer;
     const double pointsPerPixel = PointsPerPixel(int(FontTextMeasurer::kModelDpi));
@@ -146,12 +161,7 @@ int ExportTimetables(const CCourseDoc& doc, const SheetArgs& a, std::optional<Ti
         return result.failures.isEmpty() ? 0 : 1;
     }
     const SheetModel sheet = SelectedTimetablesSheet(doc, preview, *owner, a.ids, measurer, pointsPerPixel);
-    const QString error = sheet.SaveXlsx(a.files[1]);
-    if (!error.isEmpty()) {
-        WriteSheetLine(stderr, SheetErrorText(a.files[1], error));
-        return 1;
-    }
-    return 0;
+    return SaveExportSheet(sheet, a.files[1]);
 }
 
 // The web pages of the workbench, laid out with its saved settings: without timetables named, what
@@ -199,6 +209,15 @@ int ExportCommand(QStringList args) {
     if ((a.kind == QLatin1String("selected") || (html && named)) && (!owner || a.ids.isEmpty()))
         return SheetUsage();
     if (a.sheet != 1 && !html) return SheetUsage();
+    // The output is checked before the timetable is read: a folder for the folders' kinds, else a
+    // workbook, never the timetable itself.
+    const QString refused = CheckOutputPath(
+        a.files[1], html || a.kind == QLatin1String("files") ? OutputKind::kFolder : OutputKind::kWorkbook,
+        a.files[0]);
+    if (!refused.isEmpty()) {
+        WriteSheetLine(stderr, refused);
+        return 1;
+    }
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
     if (!OpenSheetFile(doc, a, prompt)) return 1;
@@ -210,10 +229,5 @@ int ExportCommand(QStringList args) {
         WriteSheetLine(stderr, run.refused);
         return 1;
     }
-    const QString error = sheet.SaveXlsx(a.files[1]);
-    if (!error.isEmpty()) {
-        WriteSheetLine(stderr, SheetErrorText(a.files[1], error));
-        return 1;
-    }
-    return 0;
+    return SaveExportSheet(sheet, a.files[1]);
 }

@@ -9,11 +9,13 @@
 #include <QJsonObject>
 #include <cstdio>
 
+#include "app/cli_pages.h"
 #include "app/cli_run.h"
 #include "document/course_doc.h"
+#include "platform/output_file.h"
 #include "platform/stderr_prompt.h"
+#include "sheet/sheet_export.h"
 #include "sheet/sheet_model.h"
-#include "sheet/sheet_reader.h"
 #include "statistics/core/fee_counting.h"
 #include "statistics/core/keshi_tongji_calc.h"
 #include "statistics/core/keshi_tongji_sheets.h"
@@ -188,7 +190,11 @@ int KeshiCommand(QStringList args) {
     KeshiArgs a;
     // The parameters as the forms read them; the options then change them.
     ReadKeshiTongjiCanshu(KeshiTongjiCanshuPath(), a.canshu.keshi);
-    if (!ParseKeshiArgs(args, a)) return KeshiUsage();
+    if (CliOutputOptionEmpty(args, QStringLiteral("--xlsx")) || !ParseKeshiArgs(args, a)) return KeshiUsage();
+    if (!a.xlsx.isEmpty()) {
+        const QString refused = CheckOutputPath(a.xlsx, OutputKind::kWorkbook, a.file);
+        if (!refused.isEmpty()) return CliFail(refused);
+    }
     StderrPrompt prompt(false);
     CCourseDoc doc;
     const QString opened = OpenCliFile(doc, a.file, prompt);
@@ -233,7 +239,7 @@ int KeshiCommand(QStringList args) {
     if (!a.xlsx.isEmpty()) {
         const QString error = sheet.SaveXlsx(a.xlsx);
         if (!error.isEmpty()) {
-            WriteLine(stderr, SheetErrorText(a.xlsx, error).toUtf8());
+            WriteLine(stderr, ExportFailureText(a.xlsx, error).toUtf8());
             return 1;
         }
     }

@@ -6,8 +6,10 @@
 #include <QDate>
 #include <cstdio>
 
+#include "app/cli_pages.h"
 #include "app/cli_run.h"
 #include "document/course_doc.h"
+#include "platform/output_file.h"
 #include "platform/stderr_prompt.h"
 #include "storage/file_road.h"
 #include "substitute/presenters/daike_canshu.h"
@@ -32,6 +34,7 @@ int NoticeUsage() {
 }  // namespace
 
 int NoticeCommand(QStringList args) {
+    if (CliOutputOptionEmpty(args, QStringLiteral("--pdf"))) return NoticeUsage();
     QString file;
     QString pdf;
     QDate printDate = QDate::currentDate();
@@ -48,6 +51,10 @@ int NoticeCommand(QStringList args) {
         }
     }
     if (file.isEmpty()) return NoticeUsage();
+    if (!pdf.isEmpty()) {
+        const QString refused = CheckOutputPath(pdf, OutputKind::kPdf, file);
+        if (!refused.isEmpty()) return CliFail(refused);
+    }
     StderrPrompt prompt;
     CCourseDoc doc;
     const QString opened = OpenCliFile(doc, file, prompt);
@@ -60,5 +67,5 @@ int NoticeCommand(QStringList args) {
     const QList<NoticeRun> runs = BuildNoticeRuns(doc, doc.current.tables.Daike, canshu, printDate);
     NoticeWrite(stdout, NoticeRunsText(runs));
     if (pdf.isEmpty()) return 0;
-    return PrintNoticesToPdf(runs, canshu, LoadNoticePageSetup(DaikeIniPath()), pdf, prompt) ? 0 : 1;
+    return PrintNoticesToPdf(runs, canshu, LoadNoticePageSetup(DaikeIniPath()), pdf, prompt, file) ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "app/cli_pages.h"
 
+#include <cstdio>
+
 #include "document/course_doc.h"
 #include "platform/paths.h"
 #include "print/layout/text_measurer.h"
@@ -24,8 +26,7 @@ QStringList AllCliOwnerIds(const CCourseDoc& doc, const QString& what) {
     return ids;
 }
 
-QString FillCliPages(CCourseDoc& doc, const QString& what, const QStringList& ids, print_course_doc& pages,
-                     PrintSettings& settings, const TextMeasurer& measurer) {
+QString UnknownCliId(const CCourseDoc& doc, const QString& what, const QStringList& ids) {
     const DocTables& t = doc.current.tables;
     for (const QString& id : ids) {
         const bool known = what == QLatin1String("class")     ? t.BanjiInfo.FindById(id) >= 0
@@ -33,6 +34,24 @@ QString FillCliPages(CCourseDoc& doc, const QString& what, const QStringList& id
                                                               : t.JiaoshiBanjiInfo.FindById(id) >= 0;
         if (!known) return QStringLiteral("未知的编号: %1").arg(id);
     }
+    return QString();
+}
+
+bool CliOutputOptionEmpty(const QStringList& args, const QString& option) {
+    for (qsizetype i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] != option || !args[i + 1].isEmpty()) continue;
+        const QByteArray line =
+            (QStringLiteral("选项 ") + option + QStringLiteral(" 需要一个文件名\n")).toUtf8();
+        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+        return true;
+    }
+    return false;
+}
+
+QString FillCliPages(CCourseDoc& doc, const QString& what, const QStringList& ids, print_course_doc& pages,
+                     PrintSettings& settings, const TextMeasurer& measurer) {
+    const QString unknown = UnknownCliId(doc, what, ids);
+    if (!unknown.isEmpty()) return unknown;
     doc.BuildDefaultPrintRows();
     settings = LoadPrintSettings(doc, DataFilePath(QStringLiteral("course.ini")));
     pages.doc = &doc;

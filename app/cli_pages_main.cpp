@@ -13,6 +13,7 @@
 #include "app/cli_print.h"
 #include "app/cli_sheets.h"
 #include "controls/zov_fonts.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
             printing = true;
     }
     if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (printing) quorvan::EnsureRuntimeFolder();
     const std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QGuiApplication>(argc, argv)
                                                            : std::make_unique<QCoreApplication>(argc, argv);
     if (printing) quorvan::InstallFontSubstitutions();

@@ -10,7 +10,9 @@
 #include "app/cli_pages.h"
 #include "app/cli_run.h"
 #include "controls/layout/page_printer.h"
+#include "controls/layout/printout_target.h"
 #include "document/course_doc.h"
+#include "platform/output_file.h"
 #include "platform/stderr_prompt.h"
 #include "print/layout/sheet_printing.h"
 #include "print/layout/text_measurer.h"
@@ -71,7 +73,9 @@ bool ParsePrintArgs(const QStringList& args, PrintArgs& out) {
 
 int PrintCommand(QStringList args) {
     PrintArgs a;
-    if (!ParsePrintArgs(args, a)) return PrintUsage();
+    if (CliOutputOptionEmpty(args, QStringLiteral("--pdf")) || !ParsePrintArgs(args, a)) return PrintUsage();
+    const QString refused = CheckOutputPath(a.pdf, OutputKind::kPdf, a.file);
+    if (!refused.isEmpty()) return CliFail(refused);
     StderrPrompt prompt;
     CCourseDoc doc;
     const QString opened = OpenCliFile(doc, a.file, prompt);
@@ -97,8 +101,11 @@ int PrintCommand(QStringList args) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(a.pdf);
     ApplyPageSetup(settings.page, printer);
-    if (!PrintSheets(pages, printer, a.sheet)) {
+    const PrintOutcome outcome = PrintThroughTarget(
+        printer, [&] { return PrintSheets(pages, printer, a.sheet); }, a.file);
+    if (!outcome.ok) {
         Say(stderr, QStringLiteral("打印失败"));
+        if (!outcome.reason.isEmpty()) Say(stderr, outcome.reason);
         return 1;
     }
     Say(stdout,

@@ -235,7 +235,7 @@ TimetableFilesResult ExportTimetableFiles(const CCourseDoc& doc, const CPrintCou
             if (error.isEmpty())
                 ++result.written;
             else
-                result.failures << FileFailureLine(path, error);
+                result.failures << error;  // it names the file and why
         }
     }
     return result;

@@ -1,5 +1,8 @@
 #include "platform/paths.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -32,6 +35,19 @@ QString DataFolder() {
 }
 
 QString DataFilePath(const QString& fileName) { return DataFolder() + u'/' + fileName; }
+
+void EnsureRuntimeFolder() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    const QString folder = DataFilePath(QStringLiteral("runtime"));
+    const QByteArray native = QFile::encodeName(folder);
+    ::mkdir(native.constData(), 0700);
+    // Only a folder of our own, never a link, reachable by nobody else, serves.
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return;
+    if ((info.st_mode & 07777) != 0700 && ::chmod(native.constData(), 0700) != 0) return;
+    qputenv("XDG_RUNTIME_DIR", native);
+}
 
 QString ExecutableFolder() {
     if (QCoreApplication::instance() != nullptr) return QCoreApplication::applicationDirPath();

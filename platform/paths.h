@@ -16,6 +16,11 @@ QString DataFolder();
 // A file of the writable data folder.
 QString DataFilePath(const QString& fileName);
 
+// When XDG_RUNTIME_DIR is not set (a headless machine, a service), points it at the data folder's
+// "runtime" folder, made private to its owner (0700), so that the graphical libraries find the runtime
+// folder they need without complaint. To be called before the application object is made.
+void EnsureRuntimeFolder();
+
 // The folder of the running executable: the application's when one exists, else the target of
 // /proc/self/exe.
 QString ExecutableFolder();

@@ -1,6 +1,7 @@
 #include "sheet/sheet_export.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "platform/file_names.h"
 #include "platform/paths.h"
@@ -9,18 +10,26 @@
 namespace quorvan {
 
 QString ExportFilePath(const QString& title, const QDateTime& when) {
-    return DataFolder() + QStringLiteral("/exports/") + SafeFileName(title) +
-           when.toString(QStringLiteral("-yyyyMMdd-HHmmss")) + QStringLiteral(".xlsx");
+    const QString stem = DataFolder() + QStringLiteral("/exports/") + SafeFileName(title) +
+                         when.toString(QStringLiteral("-yyyyMMdd-HHmmss"));
+    QString path = stem + QStringLiteral(".xlsx");
+    // Two exports of one title within a second are two files.
+    for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
+        path = stem + QStringLiteral("(%1).xlsx").arg(n);
+    return path;
+}
+
+QString ExportFailureText(const QString& path, const QString& error) {
+    return SheetErrorText(path, QStringLiteral("导出失败")) + u'\n' + error;
 }
 
 QString SaveAndOpenExport(const SheetModel& sheet, const QString& title, Prompt& prompt, Opener& opener,
                           const QDateTime& now) {
-    const QString path = ExportFilePath(title, now);
     QDir().mkpath(DataFolder() + QStringLiteral("/exports"));
+    const QString path = ExportFilePath(title, now);
     const QString error = sheet.SaveXlsx(path);
     if (!error.isEmpty()) {
-        prompt.Message(SheetErrorText(path, QStringLiteral("导出失败:") + error), SheetErrorCaption(),
-                       PromptIcon::kWarning);
+        prompt.Message(ExportFailureText(path, error), SheetErrorCaption(), PromptIcon::kWarning);
         return QString();
     }
     if (!opener.OpenLocalPath(path)) {

@@ -1,8 +1,9 @@
 #pragma once
 // Where an export goes: the sheet is saved under the data folder's "exports" folder as
-// "<title>-yyyyMMdd-HHmmss.xlsx" (the title made safe for a file name) and handed to the desktop's
-// default application. When it cannot be opened the user is told where it lies; when it cannot be
-// saved the error box names the file and the reason.
+// "<title>-yyyyMMdd-HHmmss.xlsx" (the title made safe for a file name; "(2)", "(3)", ... before the
+// extension when that file is already there) and handed to the desktop's default application. When it
+// cannot be opened the user is told where it lies; when it cannot be saved the error box names the file
+// and, on a line of its own, the reason.
 
 #include <QDateTime>
 #include <QString>
@@ -13,8 +14,13 @@
 
 namespace quorvan {
 
-// The file an export of `title` made at `when` is saved as.
+// The file an export of `title` made at `when` is saved as: the first of "<title>-yyyyMMdd-HHmmss.xlsx",
+// "...(2).xlsx", "...(3).xlsx", ... that is not there yet.
 QString ExportFilePath(const QString& title, const QDateTime& when);
+
+// The message of an export that could not be saved to `path`: the error box's text, then `error` (the
+// failure line of SheetModel::SaveXlsx) on a line of its own.
+QString ExportFailureText(const QString& path, const QString& error);
 
 // Saves the sheet as ExportFilePath(title, now) and opens it through `opener`; tells the user through
 // `prompt` the path when the opener fails, or the error when the save fails. Returns the path saved, or

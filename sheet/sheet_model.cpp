@@ -1,18 +1,21 @@
 #include "sheet/sheet_model.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <tuple>
 
+#include "platform/output_file.h"
 #include "sheet/sheet_cells.h"
 
 namespace quorvan {
@@ -194,7 +197,57 @@ lxw_error WriteRuns(lxw_worksheet* sheet, lxw_row_t r, lxw_col_t c, const QStrin
     return worksheet_write_rich_string(sheet, r, c, list.data(), cellFormat);
 }
 
-QString LibraryError(lxw_error error) { return QString::fromUtf8(lxw_strerror(error)); }
+// Why the library could not write the workbook, in the system's words: the system error behind a failed
+// file operation, else what its error code means.
+QString WorkbookErrorReason(lxw_error error, int systemError) {
+    switch (error) {
+        case LXW_ERROR_MEMORY_MALLOC_FAILED:
+            return OutputErrorReason(ENOMEM);
+        case LXW_ERROR_CREATING_XLSX_FILE:
+        case LXW_ERROR_CREATING_TMPFILE:
+        case LXW_ERROR_READING_TMPFILE:
+        case LXW_ERROR_ZIP_FILE_OPERATION:
+        case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+        case LXW_ERROR_ZIP_INTERNAL_ERROR:
+        case LXW_ERROR_ZIP_FILE_ADD:
+        case LXW_ERROR_ZIP_CLOSE:
+            if (systemError != 0) return OutputErrorReason(systemError);
+            return error == LXW_ERROR_CREATING_TMPFILE || error == LXW_ERROR_READING_TMPFILE
+                       ? QStringLiteral("不能读写临时文件")
+                       : QStringLiteral("不能写入压缩的工作簿文件");
+        default:
+            return QStringLiteral("工作簿的数据不能写入(代码 %1)").arg(int(error));
+    }
+}
+
+// Points standard error at /dev/null while it lives, one at a time in the process, and flushes what
+// was written before and during.
+class QuietStandardError {
+  public:
+    QuietStandardError() : lock_(Mutex()) {
+        std::fflush(stderr);
+        saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    static std::mutex& Mutex() {
+        static std::mutex mutex;
+        return mutex;
+    }
+    std::lock_guard<std::mutex> lock_;
+    int saved_ = -1;
+};
 
 }  // namespace
 
@@ -449,15 +502,14 @@ int SheetModel::LastColumn() const {
 }
 
 QString SheetModel::SaveXlsx(const QString& path) const {
-    const QFileInfo target(path);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                             QStringLiteral(".XXXXXX"));
-    if (!temporary.open()) return temporary.errorString();
-    temporary.close();
-    const QByteArray temporaryName = QFile::encodeName(temporary.fileName());
-
+    OutputFile output(path, OutputKind::kWorkbook);
+    if (!output.Error().isEmpty()) return output.Error();
+    const QByteArray temporaryName = QFile::encodeName(output.TemporaryPath());
+    // The library tells its failures on standard error in its own words; the user gets the reason from
+    // its error code instead.
+    const QuietStandardError quiet;
     lxw_workbook* workbook = workbook_new(temporaryName.constData());
-    if (workbook == nullptr) return LibraryError(LXW_ERROR_CREATING_TMPFILE);
+    if (workbook == nullptr) return output.Fail(WorkbookErrorReason(LXW_ERROR_MEMORY_MALLOC_FAILED, errno));
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
     FormatCache formats(workbook);
 
@@ -522,17 +574,12 @@ QString SheetModel::SaveXlsx(const QString& path) const {
         worksheet_set_selection(sheet, lxw_row_t(selection_.top - 1), lxw_col_t(selection_.left - 1),
                                 lxw_row_t(selection_.bottom - 1), lxw_col_t(selection_.right - 1));
     }
+    errno = 0;
     const lxw_error closed = workbook_close(workbook);
+    const int systemError = errno;
     if (error == LXW_NO_ERROR) error = closed;
-    if (error != LXW_NO_ERROR) return LibraryError(error);
-
-    QFile::setPermissions(temporary.fileName(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0) {
-        return QString::fromLocal8Bit(std::strerror(errno));
-    }
-    temporary.setAutoRemove(false);
-    return QString();
+    if (error != LXW_NO_ERROR) return output.Fail(WorkbookErrorReason(error, systemError));
+    return output.Commit();
 }
 
 }  // namespace quorvan

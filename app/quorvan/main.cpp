@@ -11,6 +11,7 @@
 #include "forms/constraints/views/register_setter_forms.h"
 #include "forms/coursekinds/views/coursekind_forms_entry.h"
 #include "grids/display_course_dlg.h"
+#include "platform/paths.h"
 #include "print/views/print_forms_entry.h"
 #include "shell/course_app.h"
 #include "shell/font_config.h"
@@ -19,6 +20,7 @@
 
 int main(int argc, char* argv[]) {
     quorvan::UseShippedFontConfig();
+    quorvan::EnsureRuntimeFolder();
     QApplication application(argc, argv);
     quorvan::DesktopOpener opener;
     quorvan::SetOpener(&opener);

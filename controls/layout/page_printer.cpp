@@ -53,8 +53,9 @@ bool PreparePrinter(QPrinter& printer, const PageSetup& setup, QWidget* parent) 
     return dialog.exec() == QDialog::Accepted;
 }
 
-void ReportPrintFailure(Prompt* prompt, QWidget* parent) {
-    const QString text = LayoutText(LayoutTextId::kPrintFailed);
+void ReportPrintFailure(Prompt* prompt, QWidget* parent, const QString& reason) {
+    QString text = LayoutText(LayoutTextId::kPrintFailed);
+    if (!reason.isEmpty()) text += u'\n' + reason;
     const QString caption = LayoutText(LayoutTextId::kPrintFailedCaption);
     if (prompt != nullptr) {
         prompt->Message(text, caption, PromptIcon::kError);

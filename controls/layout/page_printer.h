@@ -5,6 +5,7 @@
 // over the model's dpi.
 
 #include <QPointF>
+#include <QString>
 
 #include "controls/layout/page_setup.h"
 
@@ -28,7 +29,7 @@ QPointF PrinterScale(const QPrinter& printer, double modelDpi);
 bool PreparePrinter(QPrinter& printer, const PageSetup& setup, QWidget* parent);
 
 // Tells that the printout failed ("打印失败", caption "错误"), through prompt when given, else in a
-// message box over parent.
-void ReportPrintFailure(Prompt* prompt, QWidget* parent);
+// message box over parent; a known reason follows on a line of its own.
+void ReportPrintFailure(Prompt* prompt, QWidget* parent, const QString& reason = QString());
 
 }  // namespace quorvan

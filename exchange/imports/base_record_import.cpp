@@ -1,7 +1,9 @@
 #include "exchange/imports/base_record_import.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 
 #include "document/course_doc.h"
 #include "model/text_util.h"
@@ -91,13 +93,22 @@ QString UnreadHeadingsText(const SheetReader& sheet, const CCourseDoc& doc, Subj
 BaseRecordImport::BaseRecordImport(const QString& logName, Prompt& prompt, Opener& opener)
     : logPath_(DataFolder() + QStringLiteral("/logs/") + logName), prompt_(prompt), opener_(opener) {}
 
-BaseRecordImport::~BaseRecordImport() { log_.close(); }
+// A run that ends without closing its log still leaves it in place.
+BaseRecordImport::~BaseRecordImport() {
+    if (!log_.isOpen()) return;
+    log_.close();
+    logOutput_->Commit();
+}
 
 bool BaseRecordImport::OpenLog() {
     QDir().mkpath(QFileInfo(logPath_).absolutePath());
-    log_.setFileName(logPath_);
-    if (!log_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        prompt_.Message(QStringLiteral("不能打开日志文件"), QStringLiteral("提示"), PromptIcon::kNone);
+    logOutput_ = std::make_unique<OutputFile>(logPath_, OutputKind::kText);
+    log_.setFileName(logOutput_->TemporaryPath());
+    if (!logOutput_->Error().isEmpty() || !log_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const QString reason = logOutput_->Error();
+        prompt_.Message(QStringLiteral("不能打开日志文件") + (reason.isEmpty() ? QString() : u'\n' + reason),
+                        QStringLiteral("提示"), PromptIcon::kNone);
+        logOutput_.reset();
         return false;
     }
     log_.write("\xEF\xBB\xBF");
@@ -143,6 +154,12 @@ void BaseRecordImport::UndoIfFailed() {
 void BaseRecordImport::CloseLog() {
     if (!log_.isOpen()) return;
     log_.close();
+    const bool written = log_.error() == QFileDevice::NoError;
+    const QString error = written ? logOutput_->Commit() : logOutput_->Fail(OutputErrorReason(EIO));
+    if (!error.isEmpty()) {
+        prompt_.Message(error, QStringLiteral("提示"), PromptIcon::kNone);
+        return;
+    }
     if (failed_) opener_.OpenLocalPath(logPath_);
 }
 

@@ -12,10 +12,12 @@
 #include <QFile>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "controls/opener.h"
 #include "platform/cell_value.h"
+#include "platform/output_file.h"
 #include "platform/prompt.h"
 #include "sheet/sheet_reader.h"
 
@@ -90,7 +92,7 @@ class BaseRecordImport {
     int AddedCount() const { return static_cast<int>(undo_.size()); }
     // When the run failed, removes every record it added, in the order they were added.
     void UndoIfFailed();
-    // Closes the log and, when the run failed, opens it for the user.
+    // Closes the log, puts it in place and, when the run failed, opens it for the user.
     void CloseLog();
 
     QString LogPath() const { return logPath_; }
@@ -101,6 +103,7 @@ class BaseRecordImport {
     QString logPath_;
     Prompt& prompt_;
     Opener& opener_;
+    std::unique_ptr<OutputFile> logOutput_;  // the log is written beside its file, then renamed over it
     QFile log_;
     SheetReader sheet_;
     bool failed_ = false;

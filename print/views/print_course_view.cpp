@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "controls/layout/page_printer.h"
+#include "controls/layout/printout_target.h"
 #include "controls/layout/zov_yemian_setup_dlg.h"
 #include "controls/zov_check_box.h"
 #include "controls/zov_group_box.h"
@@ -408,9 +409,10 @@ void CPrintCourseView::OnPanelCommand(int panel, int subCode) {
 void CPrintCourseView::PrintPages(int which) {
     QPrinter printer(QPrinter::HighResolution);
     if (!PreparePrinter(printer, page, this)) return;
-    if (!PrintSheets(page_model_, printer, which == 1 ? 0 : std::max(CurrentSheet(), 0))) {
-        ReportPrintFailure(prompt_, this);
-    }
+    const int sheet = which == 1 ? 0 : std::max(CurrentSheet(), 0);
+    const PrintOutcome outcome = PrintThroughTarget(
+        printer, [&] { return PrintSheets(page_model_, printer, sheet); }, doc_.Path());
+    if (!outcome.ok) ReportPrintFailure(prompt_, this, outcome.reason);
 }
 
 void CPrintCourseView::OnPageSetup() {

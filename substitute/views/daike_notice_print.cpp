@@ -8,6 +8,7 @@
 
 #include "controls/layout/page_printer.h"
 #include "controls/layout/pdf_text_layer.h"
+#include "controls/layout/printout_target.h"
 #include "platform/prompt.h"
 #include "print/layout/text_measurer.h"
 
@@ -93,7 +94,8 @@ void PrintNotices(const RichTextLayout& layout, const PageSetup& setup, Prompt& 
 }
 
 bool PrintNoticesToPdf(const QList<NoticeRun>& runs, const jgDaikeNoticeCanshu& canshu,
-                       const PageSetup& setup, const QString& path, Prompt& prompt) {
+                       const PageSetup& setup, const QString& path, Prompt& prompt,
+                       const QString& openedTimetable) {
     RichTextLayout layout(NoticeMeasure());
     layout.SetPageSetup(setup);
     ApplyNoticeSpacing(layout, canshu);
@@ -102,8 +104,10 @@ bool PrintNoticesToPdf(const QList<NoticeRun>& runs, const jgDaikeNoticeCanshu& 
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     ApplyPageSetup(setup, printer);
-    if (PrintNoticePages(layout, printer)) return true;
-    ReportPrintFailure(&prompt, nullptr);
+    const PrintOutcome outcome = PrintThroughTarget(
+        printer, [&] { return PrintNoticePages(layout, printer); }, openedTimetable);
+    if (outcome.ok) return true;
+    ReportPrintFailure(&prompt, nullptr, outcome.reason);
     return false;
 }
 

@@ -33,8 +33,10 @@ bool PrintNoticePages(const RichTextLayout& layout, QPrinter& printer);
 // "打印通知": the default printer with the page set-up applied, or, without one, a print dialog preset
 // with it (which offers printing to a PDF file); a printout that cannot start is told ("打印失败").
 void PrintNotices(const RichTextLayout& layout, const PageSetup& setup, Prompt& prompt, QWidget* parent);
-// The notices' pages into a PDF file through the same print path; false (after telling) on failure.
+// The notices' pages into a PDF file through the same print path and the checked output road (never
+// `openedTimetable`); false (after telling "打印失败" and the reason) on failure.
 bool PrintNoticesToPdf(const QList<NoticeRun>& runs, const jgDaikeNoticeCanshu& canshu,
-                       const PageSetup& setup, const QString& path, Prompt& prompt);
+                       const PageSetup& setup, const QString& path, Prompt& prompt,
+                       const QString& openedTimetable = QString());
 
 }  // namespace quorvan

@@ -13,10 +13,12 @@ struct CliRun {
     QByteArray outBytes;
 };
 
-inline CliRun RunCli(const QString& home, const QStringList& args) {
+// `unset` names environment variables the program starts without.
+inline CliRun RunCli(const QString& home, const QStringList& args, const QStringList& unset = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QUORVAN_HOME"), home);
+    for (const QString& name : unset) env.remove(name);
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(QUORVAN_CLI), args);
     CliRun run;

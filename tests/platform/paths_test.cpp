@@ -1,8 +1,10 @@
 #include "platform/paths.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -68,6 +70,26 @@ TEST(DataFolder, FallsBackToTheXdgDataFolder) {
         EXPECT_EQ(DataFolder(), c.expected);
         EXPECT_TRUE(QFileInfo(c.expected).isDir()) << c.expected.toStdString();
     }
+}
+
+TEST(RuntimeFolder, IsMadePrivateInTheDataFolderOnlyWhenNoneIsSet) {
+    QTemporaryDir dir;
+    const QString home = dir.path();
+    const QString given = dir.filePath(QStringLiteral("given"));
+    ScopedEnv quorvanHome("QUORVAN_HOME", &home);
+    {
+        ScopedEnv runtime("XDG_RUNTIME_DIR", &given);
+        EnsureRuntimeFolder();
+        EXPECT_EQ(qEnvironmentVariable("XDG_RUNTIME_DIR"), given);
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("runtime"))));
+    }
+    ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
+    EnsureRuntimeFolder();
+    const QString made = dir.filePath(QStringLiteral("runtime"));
+    EXPECT_EQ(qEnvironmentVariable("XDG_RUNTIME_DIR"), made);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(made).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
 }
 
 TEST(ReadOnlyDataFolder, IsTheShareFolderBesideTheExecutable) {

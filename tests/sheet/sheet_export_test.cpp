@@ -65,9 +65,26 @@ TEST_F(SheetExportTest, AFailedSaveShowsTheErrorBoxAndOpensNothing) {
     EXPECT_TRUE(opener.opened.isEmpty());
     ASSERT_EQ(prompt.Calls().size(), 1u);
     EXPECT_EQ(prompt.Calls()[0].caption, Q("错误提示"));
-    EXPECT_TRUE(prompt.Calls()[0].text.startsWith(Q("ADO访问出错:年级信息-20240901-080503.xlsx 导出失败:")))
-        << prompt.Calls()[0].text.toStdString();
+    // The box's text, then why on a line of its own, naming the path.
+    const QString path = home_.filePath(Q("exports/年级信息-20240901-080503.xlsx"));
+    EXPECT_EQ(prompt.Calls()[0].text,
+              Q("ADO访问出错:年级信息-20240901-080503.xlsx 导出失败\n不能写入") + path + Q(":文件夹不存在"));
     EXPECT_EQ(prompt.Calls()[0].icon, PromptIcon::kWarning);
+}
+
+TEST_F(SheetExportTest, TwoExportsOfOneTitleInOneSecondAreTwoFiles) {
+    ScriptedPrompt prompt;
+    RecordingOpener opener(true);
+    QStringList written;
+    for (int i = 0; i < 3; ++i) {
+        SheetModel sheet;
+        sheet.SetNumber(1, 1, i);
+        written << SaveAndOpenExport(sheet, Q("教师选课表"), prompt, opener, when_);
+    }
+    const QString stem = home_.path() + Q("/exports/教师选课表-20240901-080503");
+    EXPECT_EQ(written, QStringList({stem + Q(".xlsx"), stem + Q("(2).xlsx"), stem + Q("(3).xlsx")}));
+    for (const QString& path : written) EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
+    EXPECT_EQ(QDir(home_.filePath(Q("exports"))).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include "sheet/sheet_model.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <csignal>
 #include <optional>
 
 #include "model/value_conversions.h"
@@ -329,6 +335,53 @@ TEST(SheetModelTest, RunsDiagonalHiddenRowsAndSelectionReachTheWorkbook) {
     SheetReader reader;
     ASSERT_EQ(reader.Open(path), QString());
     EXPECT_EQ(VariantToText(reader.Cell(1, 1)), Q("星期课节"));
+}
+
+// A workbook is no more readable than the user's umask allows (it may hold phone numbers), and
+// replacing one keeps the mode its owner gave it.
+TEST(SheetModelTest, AWorkbookTakesTheUmaskModeOrKeepsTheModeOfTheFileItReplaces) {
+    QTemporaryDir dir;
+    SheetModel sheet;
+    sheet.SetText(1, 1, Q("x"));
+    const mode_t old = ::umask(077);
+    const QString fresh = dir.filePath(Q("fresh.xlsx"));
+    const QString kept = dir.filePath(Q("kept.xlsx"));
+    QFile(kept).open(QIODevice::WriteOnly);
+    ::chmod(QFile::encodeName(kept).constData(), 0640);
+    const QString freshError = sheet.SaveXlsx(fresh);
+    const QString keptError = sheet.SaveXlsx(kept);
+    ::umask(old);
+    ASSERT_EQ(freshError, QString());
+    ASSERT_EQ(keptError, QString());
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_GT(info.st_size, 0);
+}
+
+// A workbook that outgrows what the system lets the program write (a full disk, a file size limit):
+// the failure says why in the system's words, the library's own English lines never reach standard
+// error, and nothing is left beside the target. Run in a child with a file size limit of 4 KB.
+void SaveUnderASizeLimit(const QString& path) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
+    SheetModel sheet;
+    for (int row = 1; row <= 2000; ++row)
+        for (int column = 1; column <= 5; ++column)
+            sheet.SetText(row, column, Q("教师%1-%2").arg(row).arg(column));
+    ::_exit(sheet.SaveXlsx(path) == Q("写入文件") + path + Q("失败:文件太大") ? 0 : 1);
+}
+
+TEST(SheetModelTest, AWorkbookTooLargeToWriteSaysWhyWithoutTheLibrarysChatter) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(Q("big.xlsx"));
+    EXPECT_EXIT(SaveUnderASizeLimit(path), ::testing::ExitedWithCode(0),
+                ::testing::Not(::testing::HasSubstr("[ERROR]")));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST(SheetModelTest, ASaveThatCannotBeWrittenSaysWhyAndLeavesNothing) {

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "controls/layout/page_printer.h"
+#include "controls/layout/printout_target.h"
 #include "controls/layout/zov_yemian_setup_dlg.h"
 #include "controls/zov_button.h"
 #include "controls/zov_check_box.h"
@@ -265,7 +266,9 @@ void CZuoxiShijianView::OnPageSetup() {
 void CZuoxiShijianView::OnPrint() {
     QPrinter printer(QPrinter::HighResolution);
     if (!PreparePrinter(printer, page_, this)) return;
-    if (!PrintZuoxiSheet(sheet_, printer, ScreenDpiY(this))) ReportPrintFailure(&prompt_, this);
+    const PrintOutcome outcome = PrintThroughTarget(
+        printer, [&] { return PrintZuoxiSheet(sheet_, printer, ScreenDpiY(this)); }, doc_.Path());
+    if (!outcome.ok) ReportPrintFailure(&prompt_, this, outcome.reason);
 }
 
 }  // namespace quorvan

@@ -180,7 +180,9 @@ TEST_F(BanjiImportTest, AnUnreadableFileOrLogStopsBeforeAnyChange) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_EQ(Import(Sheet({{Q(""), Q("高一(3)班"), Q(""), Q("高一"), Q("")}})), 0);
-    EXPECT_EQ(prompt_.Texts(), std::vector<QString>({Q("不能打开日志文件")}));
+    // The box's text, then why, naming the log.
+    EXPECT_EQ(prompt_.Texts(), std::vector<QString>({Q("不能打开日志文件\n不能写入") + home_.path() +
+                                                     Q("/logs/导入班级信息的结果.text:文件夹不存在")}));
     EXPECT_EQ(prompt_.Calls()[0].caption, Q("提示"));
     EXPECT_EQ(ClassIds(), QStringList({Q("00101"), Q("00102")}));
     EXPECT_TRUE(hints_.empty());

@@ -1,7 +1,9 @@
 #include "exchange/imports/base_record_import.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -67,6 +69,35 @@ TEST(BaseRecordImportTest, AFailedRunWithoutALogUndoesItsRecordsInOrder) {
     EXPECT_EQ(undone, QStringList({Q("failed a"), Q("failed b")}));
     EXPECT_FALSE(QFile::exists(dir.filePath(Q("logs/x.text"))));
     EXPECT_TRUE(prompt.Calls().empty());
+}
+
+// The log goes through the checked output road: written beside its file and put in place when closed
+// (or when the run ends without closing it); a FIFO where the log belongs is refused, never waited on.
+TEST(BaseRecordImportTest, TheLogIsPutInPlaceWholeAndAFifoInItsPlaceIsRefused) {
+    QTemporaryDir dir;
+    qputenv("QUORVAN_HOME", dir.path().toUtf8());
+    ScriptedPrompt prompt;
+    NoOpener opener;
+    const QString log = dir.filePath(Q("logs/x.text"));
+    {
+        BaseRecordImport run(Q("x.text"), prompt, opener);
+        ASSERT_TRUE(run.OpenLog());
+        run.Fail(Q("第一行"));
+        EXPECT_FALSE(QFile::exists(log));  // not in place before the run is over
+    }
+    QFile written(log);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().endsWith(QString(Q("第一行")).toUtf8()));
+    EXPECT_TRUE(prompt.Calls().empty());
+    ASSERT_EQ(QDir(dir.filePath(Q("logs"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList({Q("x.text")}));
+
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(Q("logs/y.text"))).constData(), 0600), 0);
+    BaseRecordImport fifo(Q("y.text"), prompt, opener);
+    EXPECT_FALSE(fifo.OpenLog());
+    ASSERT_EQ(prompt.Calls().size(), 1u);
+    EXPECT_TRUE(prompt.Calls()[0].text.startsWith(Q("不能打开日志文件\n不能写入")));
+    EXPECT_TRUE(prompt.Calls()[0].text.contains(Q("这不是一个普通文件")));
 }
 
 }  // namespace

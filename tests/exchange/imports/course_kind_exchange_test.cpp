@@ -559,7 +559,9 @@ TEST_F(CourseKindExchangeTest, TheFormWritesTheResultToTheLog) {
     prompt.Clear();
     opener.opened.clear();
     EXPECT_FALSE(FinishCourseImport(Q("x\r\n"), QString(), prompt, opener));
-    EXPECT_EQ(prompt.Texts(), std::vector<QString>{Q("不能打开日志文件")});
+    // The box's text, then why, naming the log.
+    EXPECT_EQ(prompt.Texts(), std::vector<QString>{Q("不能打开日志文件\n不能写入") + log +
+                                                   Q(":这是一个文件夹,请给出文件名")});
     EXPECT_TRUE(opener.opened.isEmpty());
 }
 

@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -27,6 +28,7 @@
 #include "storage/file_road.h"
 #include "substitute/views/add_daike_dlg.h"
 #include "substitute/views/daike_dialogs.h"
+#include "substitute/views/daike_notice_print.h"
 #include "substitute/views/daike_view.h"
 #include "substitute/views/qingjia_xingzhi_view.h"
 #include "substitute/views/substitute_forms_entry.h"
@@ -299,6 +301,45 @@ TEST_F(DaikeViewsTest, TheFiltersFollowTheDocumentAndPrintingWithoutAPrinterOffe
         EXPECT_TRUE(asked);
         EXPECT_TRUE(prompt_.Calls().empty());
     }
+}
+
+// The notices' PDF goes through the checked output road: a refused target is told after "打印失败" with
+// its reason and stays as it was; a good one is replaced whole.
+TEST(DaikeNoticePdfTest, ARefusedTargetIsToldWithItsReasonAndAGoodOneReplacedWhole) {
+    QTemporaryDir dir;
+    const QString timetable = dir.filePath(Q("t.ruz"));
+    const QString readOnly = dir.filePath(Q("ro.pdf"));
+    const QString good = dir.filePath(Q("good.pdf"));
+    for (const QString& path : {timetable, readOnly, good}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
+    const QString sameAsTimetable = dir.filePath(Q("t.pdf"));
+    ASSERT_TRUE(QFile::link(timetable, sameAsTimetable));
+    const QList<NoticeRun> runs = {NoticeRun{NoticeFont::kWording, Q("张老师:\n请代第1节。"), true}};
+    struct Case {
+        QString path;
+        QString reason;
+    } const cases[] = {{readOnly, Q(":文件是只读的")}, {sameAsTimetable, Q(":这是打开的课程表文件")}};
+    for (const Case& c : cases) {
+        ScriptedPrompt prompt;
+        EXPECT_FALSE(PrintNoticesToPdf(runs, jgDaikeNoticeCanshu(), PageSetup(), c.path, prompt, timetable));
+        ASSERT_EQ(prompt.Calls().size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(prompt.Calls()[0].caption, Q("错误"));
+        EXPECT_EQ(prompt.Calls()[0].text, Q("打印失败\n不能写入") + c.path + c.reason);
+    }
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(PrintNoticesToPdf(runs, jgDaikeNoticeCanshu(), PageSetup(), good, prompt, timetable));
+    EXPECT_TRUE(prompt.Calls().empty());
+    QFile written(good);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().trimmed().endsWith("%%EOF"));
+    QFile kept(readOnly);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4);
 }
 
 }  // namespace

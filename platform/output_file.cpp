@@ -1,0 +1,296 @@
+#include "platform/output_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <mutex>
+
+namespace quorvan {
+
+namespace {
+
+// ---- The temporary files an interrupt removes ----------------------------------------------------
+//
+// A fixed table the signal handler can walk without allocating or locking: a slot is claimed (state 1)
+// while its path is copied in, and only a slot in state 2 is read by the handler.
+
+constexpr int kOutputSlots = 64;
+constexpr size_t kOutputSlotBytes = 4096;
+
+struct TemporarySlot {
+    std::atomic<int> state{0};  // 0 free, 1 being filled, 2 live
+    char path[kOutputSlotBytes];
+};
+
+TemporarySlot g_outputSlots[kOutputSlots];
+constexpr int kInterruptSignals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction g_previousActions[3];
+
+void RemoveLiveTemporaries() {
+    for (TemporarySlot& slot : g_outputSlots) {
+        if (slot.state.load(std::memory_order_acquire) == 2) ::unlink(slot.path);
+    }
+}
+
+int InterruptIndex(int signal) {
+    for (int i = 0; i < 3; ++i)
+        if (kInterruptSignals[i] == signal) return i;
+    return -1;
+}
+
+// Removes the temporary files, then lets the signal do what it did before: a handler of the program's
+// own is called; otherwise the earlier disposition comes back and the signal is raised again, so the
+// program ends as the signal says.
+void OnInterrupt(int signal, siginfo_t* info, void* context) {
+    const int saved = errno;
+    RemoveLiveTemporaries();
+    const int index = InterruptIndex(signal);
+    if (index >= 0) {
+        const struct sigaction& previous = g_previousActions[index];
+        if ((previous.sa_flags & SA_SIGINFO) != 0 && previous.sa_sigaction != nullptr) {
+            previous.sa_sigaction(signal, info, context);
+        } else if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
+            previous.sa_handler(signal);
+        } else {
+            ::sigaction(signal, &previous, nullptr);
+            ::raise(signal);
+        }
+    }
+    errno = saved;
+}
+
+void InstallInterruptCleanup() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int i = 0; i < 3; ++i) {
+            struct sigaction previous {};
+            if (::sigaction(kInterruptSignals[i], nullptr, &previous) != 0) continue;
+            // A signal the program was told to ignore (nohup) stays ignored.
+            if ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_IGN) continue;
+            g_previousActions[i] = previous;
+            struct sigaction action {};
+            action.sa_sigaction = &OnInterrupt;
+            action.sa_flags = SA_SIGINFO | SA_RESTART;
+            sigemptyset(&action.sa_mask);
+            ::sigaction(kInterruptSignals[i], &action, nullptr);
+        }
+    });
+}
+
+int RegisterTemporary(const QByteArray& path) {
+    if (static_cast<size_t>(path.size()) >= kOutputSlotBytes) return -1;
+    InstallInterruptCleanup();
+    for (int i = 0; i < kOutputSlots; ++i) {
+        int expected = 0;
+        if (!g_outputSlots[i].state.compare_exchange_strong(expected, 1)) continue;
+        std::memcpy(g_outputSlots[i].path, path.constData(), static_cast<size_t>(path.size()) + 1);
+        g_outputSlots[i].state.store(2, std::memory_order_release);
+        return i;
+    }
+    return -1;
+}
+
+void ReleaseTemporary(int slot) {
+    if (slot >= 0) g_outputSlots[slot].state.store(0, std::memory_order_release);
+}
+
+// ---- Checks ----------------------------------------------------------------------------------------
+
+QString RefusalText(const QString& path, const QString& reason) {
+    return QStringLiteral("不能写入") + path + u':' + reason;
+}
+
+const char* ExtensionOf(OutputKind kind) { return kind == OutputKind::kPdf ? ".pdf" : ".xlsx"; }
+
+QString ExtensionRefusal(OutputKind kind) {
+    return kind == OutputKind::kPdf ? QStringLiteral("PDF文件的扩展名只能是.pdf")
+                                    : QStringLiteral("工作簿文件的扩展名只能是.xlsx");
+}
+
+bool SameFile(const struct stat& a, const QString& other) {
+    struct stat b {};
+    if (other.isEmpty() || ::stat(QFile::encodeName(other).constData(), &b) != 0) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the folder of a new file (or of a folder to be made) lets the user write in it: "" or the
+// refusal. A folder to be made counts from its nearest existing ancestor.
+QString FolderRefusal(const QString& path, bool makeMissing) {
+    QString folder = QFileInfo(path).absolutePath();
+    struct stat info {};
+    while (::stat(QFile::encodeName(folder).constData(), &info) != 0) {
+        if (!makeMissing || errno != ENOENT) return RefusalText(path, OutputErrorReason(ENOENT));
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder) break;
+        folder = parent;
+    }
+    if (!S_ISDIR(info.st_mode)) return RefusalText(path, OutputErrorReason(ENOTDIR));
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+        return RefusalText(path, OutputErrorReason(errno));
+    return QString();
+}
+
+bool FolderIsFull(const QString& path) {
+    struct statvfs info {};
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    return ::statvfs(folder.constData(), &info) == 0 && info.f_bavail == 0;
+}
+
+}  // namespace
+
+QString CheckOutputPath(const QString& path, OutputKind kind, const QString& openedTimetable) {
+    if (path.isEmpty()) return RefusalText(path, QStringLiteral("没有给出文件名"));
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    const bool folderKind = kind == OutputKind::kFolder;
+    if (!folderKind) {
+        const bool anyExtension = kind == OutputKind::kText;
+        if (name.isEmpty() || name == u'.' || name == QStringLiteral(".."))
+            return RefusalText(path, QStringLiteral("这是一个文件夹,请给出文件名"));
+        const QLatin1String extension(ExtensionOf(kind));
+        if (!anyExtension &&
+            (!name.endsWith(extension, Qt::CaseInsensitive) || name.size() == extension.size()))
+            return RefusalText(path, ExtensionRefusal(kind));
+    }
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        if (errno != ENOENT) return RefusalText(path, OutputErrorReason(errno));
+        return FolderRefusal(path, folderKind);
+    }
+    if (SameFile(info, openedTimetable)) return RefusalText(path, QStringLiteral("这是打开的课程表文件"));
+    if (folderKind) {
+        if (!S_ISDIR(info.st_mode)) return RefusalText(path, QStringLiteral("这不是一个文件夹"));
+        if (::access(QFile::encodeName(path).constData(), W_OK | X_OK) != 0)
+            return RefusalText(path, OutputErrorReason(errno));
+        return QString();
+    }
+    if (S_ISDIR(info.st_mode)) return RefusalText(path, QStringLiteral("这是一个文件夹,请给出文件名"));
+    if (!S_ISREG(info.st_mode))
+        return RefusalText(path, QStringLiteral("这不是一个普通文件(设备、管道等不能写入)"));
+    // A file without any write permission is the user's wish to keep it, whoever may override it.
+    if ((info.st_mode & 0222) == 0 || ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return RefusalText(path, QStringLiteral("文件是只读的"));
+    return FolderRefusal(path, false);
+}
+
+QString OutputErrorReason(int systemError) {
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT:
+            return QStringLiteral("磁盘空间不足");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("没有写入权限");
+        case ENOENT:
+        case ENOTDIR:
+            return QStringLiteral("文件夹不存在");
+        case EROFS:
+            return QStringLiteral("磁盘是只读的");
+        case EISDIR:
+            return QStringLiteral("这是一个文件夹");
+        case ENAMETOOLONG:
+            return QStringLiteral("文件名太长");
+        case EFBIG:
+            return QStringLiteral("文件太大");
+        case ENOMEM:
+            return QStringLiteral("内存不足");
+        case EMFILE:
+        case ENFILE:
+            return QStringLiteral("打开的文件太多");
+        case EIO:
+            return QStringLiteral("磁盘读写出错");
+        default:
+            return QStringLiteral("系统错误代码 %1").arg(systemError);
+    }
+}
+
+QString OutputFailureLine(const QString& path, const QString& reason) {
+    return QStringLiteral("写入文件") + path + QStringLiteral("失败:") + reason;
+}
+
+OutputFile::OutputFile(const QString& path, OutputKind kind) : target_(path) {
+    error_ = CheckOutputPath(path, kind);
+    if (!error_.isEmpty()) return;
+    // A link to a file writes the file it points to and stays a link.
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.canonicalFilePath().isEmpty()) target_ = info.canonicalFilePath();
+    const QFileInfo target(target_);
+    struct stat existing {};
+    const bool replacing = ::stat(QFile::encodeName(target_).constData(), &existing) == 0;
+    // The temporary name stays within the file system's 255 bytes whatever the target's name.
+    const QString prefix = target.absolutePath() + QStringLiteral("/.") + target.fileName().left(60) + u'.';
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString candidate = prefix;
+        for (int i = 0; i < 6; ++i)
+            candidate += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
+        const QByteArray native = QFile::encodeName(candidate);
+        // Created with 0666: the kernel takes the umask off, which is the mode a new file gets.
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) {
+            error_ = OutputFailureLine(target_, OutputErrorReason(errno));
+            return;
+        }
+        if (replacing) ::fchmod(fd, existing.st_mode & 07777);
+        ::close(fd);
+        temporary_ = candidate;
+        slot_ = RegisterTemporary(native);
+        return;
+    }
+    error_ = OutputFailureLine(target_, OutputErrorReason(EEXIST));
+}
+
+OutputFile::~OutputFile() { Discard(); }
+
+void OutputFile::Discard() {
+    if (!temporary_.isEmpty()) ::unlink(QFile::encodeName(temporary_).constData());
+    ReleaseTemporary(slot_);
+    slot_ = -1;
+    temporary_.clear();
+}
+
+QString OutputFile::Fail(const QString& reason) {
+    // A writer that failed while the disk is full failed because of it, whatever it says.
+    error_ = OutputFailureLine(target_, FolderIsFull(target_) ? OutputErrorReason(ENOSPC) : reason);
+    Discard();
+    return error_;
+}
+
+QString OutputFile::Commit() {
+    if (!error_.isEmpty()) return error_;
+    if (temporary_.isEmpty()) return error_ = OutputFailureLine(target_, OutputErrorReason(ENOENT));
+    const QByteArray native = QFile::encodeName(temporary_);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const int error = errno;
+        if (fd >= 0) ::close(fd);
+        return Fail(OutputErrorReason(error));
+    }
+    ::close(fd);
+    if (::rename(native.constData(), QFile::encodeName(target_).constData()) != 0)
+        return Fail(OutputErrorReason(errno));
+    // Renamed first, released after: an interrupt in between removes a name that no longer exists.
+    ReleaseTemporary(slot_);
+    slot_ = -1;
+    temporary_.clear();
+    return QString();
+}
+
+int LiveOutputTemporaries() {
+    int live = 0;
+    for (const TemporarySlot& slot : g_outputSlots)
+        if (slot.state.load() == 2) ++live;
+    return live;
+}
+
+}  // namespace quorvan

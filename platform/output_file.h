@@ -1,0 +1,68 @@
+#pragma once
+// The one checked road of every file the program writes besides timetables: workbooks, PDFs, web page
+// folders. A target is accepted when its name carries the kind's extension (compared without case; a
+// folder for the folder kind), when it is not the opened timetable (the same file by device and inode,
+// whatever its name), and when nothing is there or a regular file the user may write is. A file is
+// written whole to a temporary file beside the target and renamed over it: a new file gets the mode the
+// user's umask gives, a replaced file keeps its own. Temporary files still open when the program is
+// interrupted (SIGINT, SIGTERM, SIGHUP) are removed before it ends.
+
+#include <QString>
+
+namespace quorvan {
+
+enum class OutputKind {
+    kWorkbook,  // ".xlsx"
+    kPdf,       // ".pdf"
+    kFolder,    // a folder, made when missing
+    kText,      // a text file of the program's own naming (a log): any extension
+};
+
+// "" when `path` can be written as an output of `kind`, else the refusal in the system's words, naming
+// the path: a wrong extension, the opened timetable `openedTimetable` (when given), a folder, device or
+// FIFO where a file is wanted, a file where a folder is wanted, an existing read-only file, a missing or
+// unwritable folder.
+QString CheckOutputPath(const QString& path, OutputKind kind, const QString& openedTimetable = QString());
+
+// The reason of a failed write in the system's words for a system error number: the disk full, no
+// permission, a missing folder, ...
+QString OutputErrorReason(int systemError);
+// The line that tells why writing `path` failed: "写入文件" + path + "失败:" + reason.
+QString OutputFailureLine(const QString& path, const QString& reason);
+
+// A temporary file beside a file target, renamed over it by Commit(); removed when dropped uncommitted,
+// or when the program is interrupted first.
+class OutputFile {
+  public:
+    // Checks `path` as an output of `kind` (a file kind) and makes the temporary file; Error() tells
+    // why when either fails.
+    OutputFile(const QString& path, OutputKind kind);
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // The refusal or failure line; "" while all is well.
+    const QString& Error() const { return error_; }
+    // Where the content is written before Commit (empty after a failure).
+    const QString& TemporaryPath() const { return temporary_; }
+    const QString& TargetPath() const { return target_; }
+
+    // Flushes the temporary file to disk and renames it over the target. "" on success, else the
+    // failure line (the target then stays as it was).
+    QString Commit();
+    // Records a failure of the writer (the failure line of `reason`); the temporary file is removed.
+    QString Fail(const QString& reason);
+
+  private:
+    void Discard();
+
+    QString target_;
+    QString temporary_;
+    QString error_;
+    int slot_ = -1;
+};
+
+// The number of temporary output files now registered for removal on an interrupt (for tests).
+int LiveOutputTemporaries();
+
+}  // namespace quorvan

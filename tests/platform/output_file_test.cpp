@@ -1,0 +1,204 @@
+#include "platform/output_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <csignal>
+
+#include "test_text.h"
+
+namespace quorvan {
+namespace {
+
+QByteArray OutNative(const QString& path) { return QFile::encodeName(path); }
+
+void OutWriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray OutReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+mode_t OutModeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(OutNative(path).constData(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+// Every entry of the folder, hidden ones included: what a write left behind.
+QStringList OutEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// The umask for one test, the old one put back after it.
+class OutScopedUmask {
+  public:
+    explicit OutScopedUmask(mode_t mask) : old_(::umask(mask)) {}
+    ~OutScopedUmask() { ::umask(old_); }
+
+  private:
+    mode_t old_;
+};
+
+// A folder holding one of every kind of thing an output name can meet: a timetable and a hard link to
+// it under a workbook's name, a FIFO, a link to /dev/null, a read-only file, a folder.
+class OutputTargets : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        OutWriteBytes(At("t.ruz"), "timetable");
+        ASSERT_EQ(::link(OutNative(At("t.ruz")).constData(), OutNative(At("t-link.xlsx")).constData()), 0);
+        ASSERT_EQ(::mkfifo(OutNative(At("fifo.xlsx")).constData(), 0600), 0);
+        ASSERT_EQ(::symlink("/dev/null", OutNative(At("null.pdf")).constData()), 0);
+        OutWriteBytes(At("ro.xlsx"), "kept");
+        ASSERT_EQ(::chmod(OutNative(At("ro.xlsx")).constData(), 0444), 0);
+        ASSERT_TRUE(QDir().mkpath(At("folder.xlsx")));
+        OutWriteBytes(At("old.xlsx"), "old");
+    }
+    QString At(const char* name) const { return dir_.filePath(Q(name)); }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(OutputTargets, RefusesWhatAnOutputMustNotReplace) {
+    struct Case {
+        const char* name;
+        OutputKind kind;
+        const char* reason;  // "" when accepted
+    } const cases[] = {
+        {"new.xlsx", OutputKind::kWorkbook, ""},
+        {"NEW.XLSX", OutputKind::kWorkbook, ""},
+        {"old.xlsx", OutputKind::kWorkbook, ""},
+        {"new.PDF", OutputKind::kPdf, ""},
+        {"new.xls", OutputKind::kWorkbook, "工作簿文件的扩展名只能是.xlsx"},
+        {"t.ruz", OutputKind::kWorkbook, "工作簿文件的扩展名只能是.xlsx"},
+        {".xlsx", OutputKind::kWorkbook, "工作簿文件的扩展名只能是.xlsx"},
+        {"new.xlsx", OutputKind::kPdf, "PDF文件的扩展名只能是.pdf"},
+        {"t-link.xlsx", OutputKind::kWorkbook, "这是打开的课程表文件"},
+        {"fifo.xlsx", OutputKind::kWorkbook, "这不是一个普通文件"},
+        {"null.pdf", OutputKind::kPdf, "这不是一个普通文件"},
+        {"ro.xlsx", OutputKind::kWorkbook, "文件是只读的"},
+        {"folder.xlsx", OutputKind::kWorkbook, "这是一个文件夹"},
+        {"missing/new.xlsx", OutputKind::kWorkbook, "文件夹不存在"},
+        {"old.xlsx/new.xlsx", OutputKind::kWorkbook, "文件夹不存在"},
+        {"folder.xlsx", OutputKind::kFolder, ""},
+        {"missing/deeper", OutputKind::kFolder, ""},
+        {"old.xlsx", OutputKind::kFolder, "这不是一个文件夹"},
+        {"t.ruz", OutputKind::kFolder, "这是打开的课程表文件"},
+    };
+    for (const Case& c : cases) {
+        const QString path = At(c.name);
+        const QString refusal = CheckOutputPath(path, c.kind, At("t.ruz"));
+        if (*c.reason == '\0') {
+            EXPECT_EQ(refusal, QString()) << c.name;
+        } else {
+            EXPECT_TRUE(refusal.startsWith(Q("不能写入") + path + u':'))
+                << c.name << ": " << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains(Q(c.reason))) << c.name << ": " << refusal.toStdString();
+        }
+    }
+    EXPECT_EQ(CheckOutputPath(QString(), OutputKind::kWorkbook), Q("不能写入:没有给出文件名"));
+}
+
+TEST_F(OutputTargets, ARefusedTargetIsLeftAsItWas) {
+    for (const char* name : {"fifo.xlsx", "ro.xlsx", "folder.xlsx"}) {
+        OutputFile output(At(name), OutputKind::kWorkbook);
+        EXPECT_FALSE(output.Error().isEmpty()) << name;
+        EXPECT_EQ(output.Commit(), output.Error()) << name;
+    }
+    OutputFile pdf(At("null.pdf"), OutputKind::kPdf);
+    EXPECT_FALSE(pdf.Error().isEmpty());
+    EXPECT_EQ(OutReadBytes(At("ro.xlsx")), QByteArray("kept"));
+    EXPECT_EQ(OutReadBytes(At("t.ruz")), QByteArray("timetable"));
+    EXPECT_EQ(QFile::symLinkTarget(At("null.pdf")), Q("/dev/null"));
+    struct stat info {};
+    ASSERT_EQ(::stat(OutNative(At("fifo.xlsx")).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(OutEntries(dir_.path()).size(), 7);
+}
+
+TEST_F(OutputTargets, ANewFileTakesTheUmaskAndAReplacedFileKeepsItsMode) {
+    const OutScopedUmask mask(027);
+    ASSERT_EQ(::chmod(OutNative(At("old.xlsx")).constData(), 0600), 0);
+    for (const char* name : {"new.xlsx", "old.xlsx"}) {
+        OutputFile output(At(name), OutputKind::kWorkbook);
+        ASSERT_EQ(output.Error(), QString());
+        OutWriteBytes(output.TemporaryPath(), "whole");
+        EXPECT_EQ(output.Commit(), QString());
+        EXPECT_EQ(OutReadBytes(At(name)), QByteArray("whole"));
+    }
+    EXPECT_EQ(OutModeOf(At("new.xlsx")), mode_t(0640));
+    EXPECT_EQ(OutModeOf(At("old.xlsx")), mode_t(0600));
+}
+
+TEST_F(OutputTargets, AnUncommittedWriteLeavesTheTargetAndNoTemporaryFile) {
+    const QStringList before = OutEntries(dir_.path());
+    const int live = LiveOutputTemporaries();
+    {
+        OutputFile output(At("old.xlsx"), OutputKind::kWorkbook);
+        ASSERT_EQ(output.Error(), QString());
+        EXPECT_TRUE(output.TemporaryPath().startsWith(dir_.filePath(Q(".old.xlsx."))));
+        OutWriteBytes(output.TemporaryPath(), "torn");
+        EXPECT_EQ(LiveOutputTemporaries(), live + 1);
+        const QString failed = output.Fail(Q("磁盘读写出错"));
+        EXPECT_EQ(failed, Q("写入文件") + At("old.xlsx") + Q("失败:磁盘读写出错"));
+    }
+    {
+        OutputFile dropped(At("old.xlsx"), OutputKind::kWorkbook);
+        OutWriteBytes(dropped.TemporaryPath(), "torn");
+    }
+    EXPECT_EQ(LiveOutputTemporaries(), live);
+    EXPECT_EQ(OutEntries(dir_.path()), before);
+    EXPECT_EQ(OutReadBytes(At("old.xlsx")), QByteArray("old"));
+}
+
+TEST_F(OutputTargets, ALinkToAFileWritesTheFileAndStaysALink) {
+    ASSERT_EQ(::symlink("old.xlsx", OutNative(At("via.xlsx")).constData()), 0);
+    OutputFile output(At("via.xlsx"), OutputKind::kWorkbook);
+    ASSERT_EQ(output.Error(), QString());
+    OutWriteBytes(output.TemporaryPath(), "new");
+    ASSERT_EQ(output.Commit(), QString());
+    EXPECT_EQ(QFileInfo(At("via.xlsx")).isSymLink(), true);
+    EXPECT_EQ(OutReadBytes(At("old.xlsx")), QByteArray("new"));
+}
+
+TEST(OutputErrorReason, NamesTheCommonCauses) {
+    struct Case {
+        int error;
+        const char* reason;
+    } const cases[] = {{ENOSPC, "磁盘空间不足"}, {EDQUOT, "磁盘空间不足"}, {EACCES, "没有写入权限"},
+                       {ENOENT, "文件夹不存在"}, {EROFS, "磁盘是只读的"},  {EIO, "磁盘读写出错"}};
+    for (const Case& c : cases) EXPECT_EQ(OutputErrorReason(c.error), Q(c.reason)) << c.error;
+    EXPECT_EQ(OutputErrorReason(EXDEV), Q("系统错误代码 %1").arg(EXDEV));
+}
+
+// An interrupt while a temporary file is live removes it, and the program still ends by the signal.
+void OutWriteThenRaise(const QString& target, int signal) {
+    OutputFile output(target, OutputKind::kWorkbook);
+    if (!output.Error().isEmpty() || !QFile::exists(output.TemporaryPath())) ::_exit(3);
+    std::raise(signal);
+    ::_exit(4);  // not reached: the signal ends the program
+}
+
+TEST(OutputFileInterrupt, RemovesTheTemporaryFileAndEndsByTheSignal) {
+    // The child is forked from this test, so it writes into this test's folder.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(Q("out.xlsx"));
+        EXPECT_EXIT(OutWriteThenRaise(target, signal), ::testing::KilledBySignal(signal), "") << signal;
+        EXPECT_TRUE(OutEntries(dir.path()).isEmpty())
+            << signal << ": " << OutEntries(dir.path()).join(u' ').toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace quorvan
