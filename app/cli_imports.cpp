@@ -113,7 +113,10 @@ const std::vector<ImportKind>& ImportKinds() {
             {"headteachers-modify", K::kNone,
              [](SheetRun& r) { return BanzhurenForm(r.doc, r.prompt).Import(r.a.files[1], true) < 0; }},
             {"daike", K::kNone,
-             [](SheetRun& r) { return ImportDaikeSheet(r.doc, r.prompt, r.a.files[1]).added < 0; }},
+             [](SheetRun& r) {
+                 const DaikeImportResult result = ImportDaikeSheet(r.doc, r.prompt, r.a.files[1]);
+                 return result.added < 0 || result.refused > 0;
+             }},
         });
     return kinds;
 }

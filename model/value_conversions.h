@@ -12,7 +12,8 @@
 //   error    | 0                   | 0.0             | "UN_KNOW"                    | invalid
 //
 // An id or name typed as a number in a spreadsheet (1001) therefore reads as "1001". Dates come back
-// rounded to whole seconds; a number outside the years 100 to 9999 is an invalid date.
+// rounded to whole seconds; a number or a date cell whose day count lies outside the years 100 to 9999 (or
+// is not a number at all) is an invalid date.
 
 #include <QString>
 
