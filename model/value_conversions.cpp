@@ -141,7 +141,8 @@ int VariantToInt(const CellValue& value) {
 double VariantToDouble(const CellValue& value) {
     switch (value.GetType()) {
         case CellValue::Type::kNumber:
-            return value.Number();
+            // NaN or infinity from a file reads as no number, as such a text does.
+            return std::isfinite(value.Number()) ? value.Number() : 0.0;
         case CellValue::Type::kText:
             return TextToDouble(value.Text());
         case CellValue::Type::kBool:

@@ -4,8 +4,8 @@
 //
 //   value    | VariantToInt        | VariantToDouble | VariantToText                | VariantToDate
 //   empty    | 0                   | 0.0             | empty                        | invalid
-//   number   | whole: the value;   | the value       | whole: its plain digits,     | the value as an OLE
-//            | else + 0.5, cut     |                 | else "%.8f"                  | day count
+//   number   | whole: the value;   | the value (0.0  | whole: its plain digits,     | the value as an OLE
+//            | else + 0.5, cut     | when not finite)| else "%.8f"                  | day count
 //   text     | TextToInt           | TextToDouble    | the text                     | TextToDate
 //   bool     | -1 / 0              | -1.0 / 0.0      | "TRUE" / "FALSE"             | invalid
 //   date     | 0                   | 0.0             | "yyyy-MM-dd    HH:mm:ss"     | the date

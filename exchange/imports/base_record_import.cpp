@@ -4,6 +4,7 @@
 
 #include "model/text_util.h"
 #include "model/value_conversions.h"
+#include "platform/finite_number.h"
 #include "platform/paths.h"
 
 namespace quorvan {
@@ -46,6 +47,7 @@ bool BaseRecordImport::OpenLog() {
         prompt_.Message(QStringLiteral("不能打开日志文件"), QStringLiteral("提示"), PromptIcon::kNone);
         return false;
     }
+    logOpened_ = true;
     log_.write("\xEF\xBB\xBF");
     Write(QStringLiteral(" 错误行列号                错误原因 \n  "));
     Write(QStringLiteral("  \n"));
@@ -66,6 +68,17 @@ QString BaseRecordImport::Text(int row, int column) const {
 }
 
 int BaseRecordImport::Int(int row, int column) const { return VariantToInt(sheet_.Cell(row, column)); }
+
+double BaseRecordImport::Real(int row, int column, bool& refused) {
+    const CellValue cell = sheet_.Cell(row, column);
+    if (HoldsNonFiniteNumber(cell)) {
+        Refuse(row, column,
+               QStringLiteral("          ") + NotAFiniteNumberText() + u':' + VariantToText(cell));
+        refused = true;
+        return 0.0;
+    }
+    return VariantToDouble(cell);
+}
 
 void BaseRecordImport::Refuse(int row, int column, const QString& text) {
     failed_ = true;
@@ -90,6 +103,16 @@ void BaseRecordImport::CloseLog() {
     if (!log_.isOpen()) return;
     log_.close();
     if (failed_) opener_.OpenLocalPath(logPath_);
+}
+
+QString BaseRecordImport::LogNote() const {
+    if (!failed_ || !logOpened_) return QString();
+    return QStringLiteral("\r\n详细信息见日志文件:") + QDir::toNativeSeparators(logPath_);
+}
+
+int BaseRecordImport::Report(const QString& tally, int count) {
+    prompt_.Message(tally.arg(count) + LogNote(), QString());
+    return count;
 }
 
 void BaseRecordImport::Write(const QString& text) {

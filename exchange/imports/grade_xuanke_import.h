@@ -15,7 +15,9 @@ namespace quorvan {
 
 class CCourseDoc;
 
-// The number of cells with periods taken; 0 when the import failed or the file could not be read.
+// The number of cells with periods taken; 0 when the import failed or the file could not be read. It
+// always ends by telling "共导入成功:%d门课" with that number, followed by the log's path when the log
+// was opened.
 int ImportGradeXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, Opener& opener);
 
 }  // namespace quorvan

@@ -38,6 +38,9 @@ TEST(ValueConversions, EveryKindOfValue) {
         {"false", CellValue::FromBool(false), 0, 0.0, QStringLiteral("FALSE")},
         {"date", CellValue::FromDate(when), 0, 0.0, QStringLiteral("2024-09-01    08:05:30")},
         {"error", CellValue::ErrorValue(), 0, 0.0, QStringLiteral("UN_KNOW")},
+        // A file's NaN or infinity is no amount a record can hold.
+        {"NaN", CellValue::FromNumber(std::nan("")), 0, 0.0, QStringLiteral("nan")},
+        {"infinity", CellValue::FromNumber(-HUGE_VAL), INT_MIN, 0.0, QStringLiteral("-inf")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(VariantToInt(c.value), c.asInt) << c.name;
