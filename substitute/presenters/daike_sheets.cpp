@@ -191,7 +191,7 @@ SheetModel CountTable(const CCourseDoc& doc, const DaikeSet& listed, const Daike
 }
 
 // Refused rows named in the result message; the rest are counted.
-constexpr qsizetype kShownDaikeRefusals = 20;
+constexpr int kShownDaikeRefusals = 20;
 
 // Why an imported row cannot be a substitution (empty when it can): the substitute is the absent
 // teacher, the period code (as read) names no cell of the school's week, or the date cell holds no date
@@ -279,8 +279,8 @@ DaikeImportResult ImportDaikeSheet(CCourseDoc& doc, Prompt& prompt, const QStrin
         if (dateCell.GetType() == CellValue::Type::kEmpty) continue;
         const QString refusal = DaikeRowRefusal(school, record, code);
         if (!refusal.isEmpty()) {
-            ++result.refused;
-            refusals << QStringLiteral("第%1行:").arg(r) + refusal;
+            if (++result.refused <= kShownDaikeRefusals)
+                refusals << QStringLiteral("第%1行:").arg(r) + refusal;
             continue;
         }
         if (doc.current.tables.Daike.Contains(record)) {
@@ -294,9 +294,8 @@ DaikeImportResult ImportDaikeSheet(CCourseDoc& doc, Prompt& prompt, const QStrin
     QString text = QString::asprintf("共导入成功%d门代课\r\n有%d门代课已有", result.added, result.present);
     if (result.refused > 0) {
         text += QStringLiteral("\r\n有%1行数据有错误,未导入:").arg(result.refused);
-        for (qsizetype i = 0; i < refusals.size() && i < kShownDaikeRefusals; ++i)
-            text += QStringLiteral("\r\n") + refusals[i];
-        if (refusals.size() > kShownDaikeRefusals) text += QStringLiteral("\r\n……");
+        for (const QString& line : refusals) text += QStringLiteral("\r\n") + line;
+        if (result.refused > kShownDaikeRefusals) text += QStringLiteral("\r\n……");
     }
     prompt.Message(text, QString());
     return result;
