@@ -88,7 +88,8 @@ class SheetModel {
     void SetText(int row, int column, const QString& text);
     void SetNumber(int row, int column, double value);
     // A date value: written as the workbook's day number, shown by the cell's number format. A date
-    // that is not valid leaves the cell empty.
+    // that is not valid, or whose day count is no calendar day (NaN, infinity, 1e15), leaves the cell
+    // empty.
     void SetDate(int row, int column, const OleDate& date);
     // The value written to the cell: a text, a number, a date, or empty.
     CellValue Value(int row, int column) const;
