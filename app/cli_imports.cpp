@@ -45,15 +45,12 @@ ImportKind CourseKindImport(const char* name, CourseKindSheet kind) {
             }};
 }
 
-// The imports that add records tell how many, as their forms do; an import adding nothing failed.
-ImportKind CountedImport(const char* name, int (*import)(CCourseDoc&, const QString&, Prompt&, Opener&),
-                         const char* tally) {
-    return {name, KindOptions::kNone, [import, tally](SheetRun& r) {
+// The base-record imports, which tell their own result; one that adds nothing failed.
+ImportKind BaseRecordKind(const char* name, int (*import)(CCourseDoc&, const QString&, Prompt&, Opener&)) {
+    return {name, KindOptions::kNone, [import](SheetRun& r) {
                 NullOpener opener;
-                const int added = import(r.doc, r.a.files[1], r.prompt, opener);
-                // A refused sheet (-1) has said why; it imported nothing to count.
-                if (added >= 0) r.prompt.Message(QString::fromUtf8(tally).arg(added), QString());
-                return added <= 0;
+                // A refused sheet (-1) has said why and imported nothing, as has a run that added nothing.
+                return import(r.doc, r.a.files[1], r.prompt, opener) <= 0;
             }};
 }
 
@@ -62,30 +59,26 @@ const std::vector<ImportKind>& ImportKinds() {
     static const std::vector<ImportKind> kinds = KindsAfterCourseKinds<ImportKind>(
         CourseKindImport,
         {
-            CountedImport("subjects", ImportSubjectFromExcel, "功导入成功:%1个科目."),
+            BaseRecordKind("subjects", ImportSubjectFromExcel),
             {"subjects-modify", K::kNone,
              [](SheetRun& r) {
                  return SubjectFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0;
              }},
-            CountedImport("teachers", ImportTeacherFromExcel, "共导入:%1位教师"),
+            BaseRecordKind("teachers", ImportTeacherFromExcel),
             {"teachers-modify", K::kNone,
              [](SheetRun& r) {
                  return TeacherFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0;
              }},
             {"grades", K::kNone,
              [](SheetRun& r) { return GradeFormPresenter(r.doc, r.prompt).Import(r.a.files[1]) < 0; }},
-            {"classes", K::kNone,
-             [](SheetRun& r) {
-                 NullOpener opener;
-                 return ImportBanjiFromExcel(r.doc, r.a.files[1], r.prompt, opener) == 0;
-             }},
+            BaseRecordKind("classes", ImportBanjiFromExcel),
             {"classes-modify", K::kNone,
              [](SheetRun& r) { return ClassFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0; }},
             {"rooms-modify", K::kNone,
              [](SheetRun& r) { return RoomFormPresenter(r.doc, r.prompt).ImportModify(r.a.files[1]) < 0; }},
             {"allowances", K::kNone,
              [](SheetRun& r) { return JintieFormPresenter(r.doc, r.prompt).Import(r.a.files[1]) < 0; }},
-            CountedImport("hours", ImportGradeXuankeFromExcel, "共导入成功:%1门课"),
+            BaseRecordKind("hours", ImportGradeXuankeFromExcel),
             {"hours2", K::kNone,
              [](SheetRun& r) {
                  return GradeXuankeForm(r.doc, r.prompt).ImportTriples(r.a.files[1], false) < 0;
@@ -115,7 +108,10 @@ const std::vector<ImportKind>& ImportKinds() {
             {"headteachers-modify", K::kNone,
              [](SheetRun& r) { return BanzhurenForm(r.doc, r.prompt).Import(r.a.files[1], true) < 0; }},
             {"daike", K::kNone,
-             [](SheetRun& r) { return ImportDaikeSheet(r.doc, r.prompt, r.a.files[1]).added < 0; }},
+             [](SheetRun& r) {
+                 const DaikeImportResult result = ImportDaikeSheet(r.doc, r.prompt, r.a.files[1]);
+                 return result.added < 0 || result.refused > 0;
+             }},
         });
     return kinds;
 }

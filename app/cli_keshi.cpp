@@ -49,14 +49,14 @@ bool ParseDate(const QString& text, OleDate& out) {
     return true;
 }
 
-// "CODE,X": a method code and its coefficient.
-bool ParseMethod(const QString& text, int32_t& code, double& xishu) {
+// "CODE,X" of `option`: a method code and its coefficient.
+bool ParseMethod(const QString& option, const QString& text, int32_t& code, double& xishu) {
     const QStringList parts = text.split(u',');
     if (parts.size() != 2) return false;
-    bool okCode = false, okX = false;
+    bool okCode = false;
     const int c = parts[0].toInt(&okCode);
-    const double x = parts[1].toDouble(&okX);
-    if (!okCode || !okX) return false;
+    double x = 0.0;
+    if (!okCode || !CliNumber(option, parts[1], x)) return false;
     code = c;
     xishu = x;
     return true;
@@ -85,9 +85,9 @@ bool ParseKeshiArgs(const QStringList& args, KeshiArgs& a) {
         } else if (o == QLatin1String("--teachers") && hasValue) {
             a.teachers = args[++i].split(u',', Qt::SkipEmptyParts);
         } else if (o == QLatin1String("--heban") && hasValue) {
-            if (!ParseMethod(args[++i], k.heban_fangshi, k.heban_xishu)) return false;
+            if (!ParseMethod(o, args[++i], k.heban_fangshi, k.heban_xishu)) return false;
         } else if (o == QLatin1String("--zuhe") && hasValue) {
-            if (!ParseMethod(args[++i], k.zuhe_fangshi, k.zuhe_xishu)) return false;
+            if (!ParseMethod(o, args[++i], k.zuhe_fangshi, k.zuhe_xishu)) return false;
         } else if (o == QLatin1String("--no-fangjia")) {
             k.fangjia = 0;
         } else if (o == QLatin1String("--no-daike")) {
@@ -100,9 +100,7 @@ bool ParseKeshiArgs(const QStringList& args, KeshiArgs& a) {
                 a.fee != QLatin1String("rentoufei"))
                 return false;
         } else if (o == QLatin1String("--weeks") && hasValue) {
-            bool ok = false;
-            a.canshu.weeks = args[++i].toDouble(&ok);
-            if (!ok) return false;
+            if (!CliNumber(o, args[++i], a.canshu.weeks)) return false;
             weeksOrWubie = true;
         } else if (o == QLatin1String("--wubie") && hasValue) {
             a.canshu.wubie.clear();

@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <csignal>
+#include <optional>
 
 #include "document/course_doc.h"
+#include "platform/finite_number.h"
 #include "platform/run_state.h"
 #include "platform/scripted_prompt.h"
 #include "storage/file_road.h"
@@ -30,6 +32,16 @@ void WriteCliText(std::FILE* out, const QString& text) {
 int CliFail(const QString& message) {
     WriteCliText(stderr, message + u'\n');
     return 1;
+}
+
+bool CliNumber(const QString& option, const QString& text, double& out) {
+    const std::optional<double> value = quorvan::FiniteNumber(text);
+    if (!value) {
+        WriteCliText(stderr, QStringLiteral("选项 %1 的值不是有效的数字:%2\n").arg(option, text));
+        return false;
+    }
+    out = *value;
+    return true;
 }
 
 QString OpenCliFile(quorvan::CCourseDoc& doc, const QString& path, quorvan::Prompt& prompt) {

@@ -35,9 +35,8 @@ bool ParseSheetArgs(const QStringList& args, SheetArgs& out) {
             out.sheet = args[++i].toInt(&ok);
             if (!ok || out.sheet < 1) return false;
         } else if (args[i] == QLatin1String("--xishu") && i + 1 < args.size()) {
-            bool ok = false;
-            out.tongji.xishu = args[++i].toDouble(&ok);
-            if (!ok) return false;
+            if (!CliNumber(args[i], args[i + 1], out.tongji.xishu)) return false;
+            ++i;
         } else if (args[i] == QLatin1String("--fangshi") && i + 1 < args.size()) {
             bool ok = false;
             out.tongji.fangshi = args[++i].toInt(&ok);

@@ -57,6 +57,11 @@ int32_t jgSchoolInfo::GetPeriodCount(int32_t part) const {
     }
 }
 
+bool jgSchoolInfo::HoldsCell(const Timeslice& ts) const {
+    return ts.day >= 1 && ts.day <= WeekDayNum && ts.part >= 0 && ts.part <= 3 && ts.period >= 1 &&
+           ts.period <= GetPeriodCount(ts.part);
+}
+
 int jgSchoolInfo::WeekNumber(const OleDate& date) const {
     long long days = 0;
     if (WeekDayNum <= 0 || !DaysFromStart(Kaixueriqi, date, days) || days < 0) return 0;

@@ -55,6 +55,9 @@ struct jgSchoolInfo : jgSchoolInfoHead {
 
     // `zaodunum`, `Mornum`, `Aftnum` or `Evenum` for parts of day 0 to 3; 0 for any other value.
     int32_t GetPeriodCount(int32_t part) const;
+    // True when the cell lies in the school's week: day 1 to `WeekDayNum`, part of day 0 to 3, period 1
+    // to that part's count (whether or not the cell is open for lessons).
+    bool HoldsCell(const Timeslice& ts) const;
 
     // Calendar: dates count by calendar day only, and the term start is day 1 of cycle 1. Both give 0
     // when the cycle length is not positive, when either date is not valid, or when the date lies

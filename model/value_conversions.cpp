@@ -40,6 +40,12 @@ OleDate DateOf(int year, int month, int day, int hour, int minute, int second) {
     return OleDate::FromDateTime(QDateTime(d, t, Qt::UTC));
 }
 
+// A day count as a date: invalid outside the years 100 to 9999 and when not a number.
+OleDate DayCountToDate(double v) {
+    if (!(v >= kFirstOleDay && v < kEndOleDay)) return OleDate::Invalid();
+    return OleDate{v, OleDate::kValid}.WholeSeconds();
+}
+
 }  // namespace
 
 int TextToInt(const QString& text) {
@@ -135,7 +141,8 @@ int VariantToInt(const CellValue& value) {
 double VariantToDouble(const CellValue& value) {
     switch (value.GetType()) {
         case CellValue::Type::kNumber:
-            return value.Number();
+            // NaN or infinity from a file reads as no number, as such a text does.
+            return std::isfinite(value.Number()) ? value.Number() : 0.0;
         case CellValue::Type::kText:
             return TextToDouble(value.Text());
         case CellValue::Type::kBool:
@@ -175,15 +182,16 @@ QString VariantToText(const CellValue& value) {
 
 OleDate VariantToDate(const CellValue& value) {
     switch (value.GetType()) {
-        case CellValue::Type::kNumber: {
-            const double v = value.Number();
-            if (!(v >= kFirstOleDay && v < kEndOleDay)) return OleDate::Invalid();
-            return OleDate{v, OleDate::kValid}.WholeSeconds();
-        }
+        case CellValue::Type::kNumber:
+            return DayCountToDate(value.Number());
         case CellValue::Type::kText:
             return TextToDate(value.Text());
-        case CellValue::Type::kDate:
-            return value.Date().WholeSeconds();
+        case CellValue::Type::kDate: {
+            // A reader's date cell carries whatever day count the file held (NaN, 1e15, year 0): it gets
+            // the same range check as a plain number; a null date stays null.
+            const OleDate d = value.Date();
+            return d.status == OleDate::kValid ? DayCountToDate(d.value) : d;
+        }
         default:
             return OleDate::Invalid();
     }

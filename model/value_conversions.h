@@ -4,15 +4,16 @@
 //
 //   value    | VariantToInt        | VariantToDouble | VariantToText                | VariantToDate
 //   empty    | 0                   | 0.0             | empty                        | invalid
-//   number   | whole: the value;   | the value       | whole: its plain digits,     | the value as an OLE
-//            | else + 0.5, cut     |                 | else "%.8f"                  | day count
+//   number   | whole: the value;   | the value (0.0  | whole: its plain digits,     | the value as an OLE
+//            | else + 0.5, cut     | when not finite)| else "%.8f"                  | day count
 //   text     | TextToInt           | TextToDouble    | the text                     | TextToDate
 //   bool     | -1 / 0              | -1.0 / 0.0      | "TRUE" / "FALSE"             | invalid
 //   date     | 0                   | 0.0             | "yyyy-MM-dd    HH:mm:ss"     | the date
 //   error    | 0                   | 0.0             | "UN_KNOW"                    | invalid
 //
 // An id or name typed as a number in a spreadsheet (1001) therefore reads as "1001". Dates come back
-// rounded to whole seconds; a number outside the years 100 to 9999 is an invalid date.
+// rounded to whole seconds; a number or a date cell whose day count lies outside the years 100 to 9999 (or
+// is not a number at all) is an invalid date.
 
 #include <QString>
 

@@ -328,7 +328,10 @@ void SheetModel::SetNumber(int row, int column, double value) {
 
 void SheetModel::SetDate(int row, int column, const OleDate& date) {
     if (!InSheet(row, column)) return;
-    At(row, column).value = date.IsValid() ? CellValue::FromDate(date) : CellValue();
+    // A day count no calendar holds leaves the cell empty, as an invalid date does: the file never
+    // carries a value no spreadsheet can open.
+    At(row, column).value =
+        date.IsValid() && date.ToDate().isValid() ? CellValue::FromDate(date) : CellValue();
 }
 
 CellValue SheetModel::Value(int row, int column) const {

@@ -94,7 +94,8 @@ class SheetModel {
     // as, so that sums over it work; any other text (an id, a name, "第3周") is stored as a text.
     void SetNumberText(int row, int column, const QString& text);
     // A date value: written as the workbook's day number, shown by the cell's number format. A date
-    // that is not valid leaves the cell empty.
+    // that is not valid, or whose day count is no calendar day (NaN, infinity, 1e15), leaves the cell
+    // empty.
     void SetDate(int row, int column, const OleDate& date);
     // The value written to the cell: a text, a number, a date, or empty.
     CellValue Value(int row, int column) const;

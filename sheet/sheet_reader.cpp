@@ -201,8 +201,14 @@ CellValue SheetReader::Cell(int row, int column) const {
 
 QString SheetErrorCaption() { return QStringLiteral("错误提示"); }
 
+namespace {
+QString SheetErrorPrefix() { return QStringLiteral("ADO访问出错:"); }
+}  // namespace
+
 QString SheetErrorText(const QString& path, const QString& reason) {
-    return QStringLiteral("ADO访问出错:") + QFileInfo(path).fileName() + u' ' + reason;
+    return SheetErrorPrefix() + QFileInfo(path).fileName() + u' ' + reason;
 }
+
+bool IsSheetErrorText(const QString& text) { return text.startsWith(SheetErrorPrefix()); }
 
 }  // namespace quorvan

@@ -75,5 +75,7 @@ QString MergesUnreadText();
 // "ADO访问出错:" + the file's name + " " + the reason.
 QString SheetErrorCaption();
 QString SheetErrorText(const QString& path, const QString& reason);
+// True when the text starts as SheetErrorText's does.
+bool IsSheetErrorText(const QString& text);
 
 }  // namespace quorvan

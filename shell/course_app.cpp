@@ -141,7 +141,9 @@ void CCourseApp::AddProgramDialogs() {
 
 bool CCourseApp::RunLoginDialog() {
     if (services_.login) return services_.login();
-    const std::optional<SessionUser> user = RunLogin(*prompt_);
+    bool storeFailed = false;
+    const std::optional<SessionUser> user = RunLogin(*prompt_, nullptr, &storeFailed);
+    if (storeFailed) startExitStatus_ = 1;
     if (!user) return false;
     loggedIn_ = *user;
     return true;

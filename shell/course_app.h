@@ -49,6 +49,9 @@ class CCourseApp {
     bool InitInstance(const QStringList& arguments);
     // Shut-down; returns the exit code.
     int ExitInstance(int exitCode);
+    // The exit status of a start-up that ended before the event loop: 1 when the users store could not
+    // be read, 0 otherwise (a cancelled login, say).
+    int StartExitStatus() const { return startExitStatus_; }
 
     // Opens a timetable file: asks to close an open one first (No keeps it and returns false), loads
     // the file under the wait cursor, then records it as the last timetable and retitles the main window;
@@ -87,6 +90,7 @@ class CCourseApp {
     CMainFrame* mainFrame_ = nullptr;
     QFont menuFont_;
     SessionUser loggedIn_;
+    int startExitStatus_ = 0;
 };
 
 // The one document of the process, from start-up until the main window is destroyed; null outside.

@@ -46,6 +46,6 @@ int main(int argc, char* argv[]) {
     quorvan::CCourseApp app(std::move(services));
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    if (!app.InitInstance(arguments)) return app.ExitInstance(0);
+    if (!app.InitInstance(arguments)) return app.ExitInstance(app.StartExitStatus());
     return app.ExitInstance(application.exec());
 }

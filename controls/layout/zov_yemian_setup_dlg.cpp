@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "controls/layout/layout_texts.h"
+#include "platform/finite_number.h"
 #include "platform/prompt.h"
 
 namespace quorvan {
@@ -193,10 +194,8 @@ bool zov_yemian_setup_dlg::ExchangeFromControls(bool report) {
         {bottomEdit_, &edited_.bottom}, {leftEdit_, &edited_.left},     {rightEdit_, &edited_.right},
     };
     for (const auto& [edit, value] : fields) {
-        bool ok = false;
-        const double number = edit->text().trimmed().toDouble(&ok);
-        if (ok) {
-            *value = number;
+        if (const std::optional<double> number = FiniteNumber(edit->text().trimmed())) {
+            *value = *number;
         } else if (report) {
             Tell(LayoutText(LayoutTextId::kEnterNumber));
             edit->setFocus();

@@ -39,8 +39,8 @@ class ClassIds {
 
 int ImportBanjiFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, Opener& opener) {
     BaseRecordImport run(QStringLiteral("导入班级信息的结果.text"), prompt, opener);
-    if (!run.OpenLog()) return 0;
-    if (!run.ReadSheet(path)) return 0;
+    const QString tally = QStringLiteral("共导入:%1个班级");
+    if (!run.OpenLog() || !run.ReadSheet(path)) return run.Report(tally, 0);
 
     const BanjiInfoSet& classes = doc.current.tables.BanjiInfo;
     const GradeInfoTable& grades = doc.current.tables.GradeInfo;
@@ -93,6 +93,7 @@ int ImportBanjiFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, O
     run.UndoIfFailed();
     if (run.AddedCount() > 0) doc.UpdateAllViews(kClassesModified);
     run.CloseLog();
+    run.Report(tally, run.Failed() ? 0 : run.AddedCount());
     return run.Failed() ? 0 : 1;
 }
 

@@ -15,7 +15,9 @@ namespace quorvan {
 
 class CCourseDoc;
 
-// Returns 1 when no row was refused and the run reached its end, else 0.
+// Returns 1 when no row was refused and the run reached its end, else 0. It always ends by telling
+// "共导入:%d个班级" with the number of classes added (0 when it failed), followed by the log's path when
+// the log was opened.
 int ImportBanjiFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, Opener& opener);
 
 }  // namespace quorvan

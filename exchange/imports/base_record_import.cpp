@@ -8,6 +8,7 @@
 #include "document/course_doc.h"
 #include "model/text_util.h"
 #include "model/value_conversions.h"
+#include "platform/finite_number.h"
 #include "platform/paths.h"
 
 namespace quorvan {
@@ -111,6 +112,7 @@ bool BaseRecordImport::OpenLog() {
         logOutput_.reset();
         return false;
     }
+    logOpened_ = true;
     log_.write("\xEF\xBB\xBF");
     Write(QStringLiteral(" 错误行列号                错误原因 \n  "));
     Write(QStringLiteral("  \n"));
@@ -131,6 +133,17 @@ QString BaseRecordImport::Text(int row, int column) const {
 }
 
 int BaseRecordImport::Int(int row, int column) const { return VariantToInt(sheet_.Cell(row, column)); }
+
+double BaseRecordImport::Real(int row, int column, bool& refused) {
+    const CellValue cell = sheet_.Cell(row, column);
+    if (HoldsNonFiniteNumber(cell)) {
+        Refuse(row, column,
+               QStringLiteral("          ") + NotAFiniteNumberText() + u':' + VariantToText(cell));
+        refused = true;
+        return 0.0;
+    }
+    return VariantToDouble(cell);
+}
 
 void BaseRecordImport::Refuse(int row, int column, const QString& text) {
     failed_ = true;
@@ -161,6 +174,16 @@ void BaseRecordImport::CloseLog() {
         return;
     }
     if (failed_) opener_.OpenLocalPath(logPath_);
+}
+
+QString BaseRecordImport::LogNote() const {
+    if (!failed_ || !logOpened_) return QString();
+    return QStringLiteral("\r\n详细信息见日志文件:") + QDir::toNativeSeparators(logPath_);
+}
+
+int BaseRecordImport::Report(const QString& tally, int count) {
+    prompt_.Message(tally.arg(count) + LogNote(), QString());
+    return count;
 }
 
 void BaseRecordImport::Write(const QString& text) {

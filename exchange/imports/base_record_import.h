@@ -76,6 +76,9 @@ class BaseRecordImport {
     // A cell as a name or id (VariantToText, then ImportedName), as a whole number (VariantToInt).
     QString Text(int row, int column) const;
     int Int(int row, int column) const;
+    // A cell as a decimal number (VariantToDouble). A cell holding NaN, infinity or a number too large
+    // for a double is refused ("<blanks>不是有效的数字:" and its text), reads as 0 and sets `refused`.
+    double Real(int row, int column, bool& refused);
 
     // Writes "\n第<row>行<column>列" + `text` to the log (when one is open) and marks the run as failed.
     void Refuse(int row, int column, const QString& text);
@@ -96,6 +99,12 @@ class BaseRecordImport {
     void CloseLog();
 
     QString LogPath() const { return logPath_; }
+    // When the run failed with its log written, a line naming the log to follow a result text:
+    // "\r\n详细信息见日志文件:" and the path; empty otherwise.
+    QString LogNote() const;
+    // Shows the run's result text, `tally` with `count` for its %1, followed by LogNote (caption: the
+    // program's name); returns `count`.
+    int Report(const QString& tally, int count);
 
   private:
     void Write(const QString& text);
@@ -107,6 +116,7 @@ class BaseRecordImport {
     QFile log_;
     SheetReader sheet_;
     bool failed_ = false;
+    bool logOpened_ = false;
     std::vector<std::function<void()>> undo_;
 };
 

@@ -269,7 +269,14 @@ bool FinishCourseImport(const QString& result, const QString& successText, Promp
     BaseRecordImport log(QStringLiteral("导入组合课的结果.text"), prompt, opener);
     if (!log.OpenLog()) return false;
     log.Fail(result);
-    prompt.Message(QStringLiteral("数据有错误!"), QString(), PromptIcon::kWarning);
+    // A file that could not be read says why, not only that the data has errors.
+    QString text = QStringLiteral("数据有错误!");
+    if (IsSheetErrorText(result)) {
+        QString reason = result;
+        while (reason.endsWith(u'\r') || reason.endsWith(u'\n')) reason.chop(1);
+        text += QStringLiteral("\r\n") + reason;
+    }
+    prompt.Message(text + log.LogNote(), QString(), PromptIcon::kWarning);
     log.CloseLog();
     return false;
 }

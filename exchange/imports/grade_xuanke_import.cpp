@@ -9,8 +9,8 @@ namespace quorvan {
 
 int ImportGradeXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, Opener& opener) {
     BaseRecordImport run(QStringLiteral("导入教师选课的错误信息.text"), prompt, opener);
-    if (!run.OpenLog()) return 0;
-    if (!run.ReadSheet(path)) return 0;
+    const QString tally = QStringLiteral("共导入成功:%1门课");
+    if (!run.OpenLog() || !run.ReadSheet(path)) return run.Report(tally, 0);
     const QString unread = UnreadHeadingsText(run.Sheet(), doc, SubjectHeadings::kAcross);
     if (!unread.isEmpty()) {
         prompt.Message(unread, QString(), PromptIcon::kWarning);
@@ -66,7 +66,7 @@ int ImportGradeXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& pro
     run.UndoIfFailed();
     if (!failed) doc.UpdateAllViews(kHintGradeXuankeAdded);
     run.CloseLog();
-    return failed ? 0 : counted;
+    return run.Report(tally, failed ? 0 : counted);
 }
 
 }  // namespace quorvan

@@ -16,8 +16,10 @@ namespace quorvan {
 
 class CCourseDoc;
 
-// The number of cells with periods taken; 0 when the import failed or the file could not be read; -1
-// when not one class row or subject column of the sheet could be read (the refusal told, nothing added).
+// The number of cells with periods taken; 0 when the import failed or the file could not be read. It
+// ends by telling "共导入成功:%d门课" with that number, followed by the log's path when the log was
+// opened; -1 when not one class row or subject column of the sheet could be read (the refusal told in
+// place of the tally, nothing added).
 int ImportGradeXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, Opener& opener);
 
 }  // namespace quorvan

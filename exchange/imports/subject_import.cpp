@@ -26,8 +26,8 @@ QString FreeSubjectId(const SubjectInfoTable& subjects) {
 
 int ImportSubjectFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, Opener& opener) {
     BaseRecordImport run(QStringLiteral("导入教师选课的错误信息.text"), prompt, opener);
-    if (!run.OpenLog()) return 0;
-    if (!run.ReadSheet(path)) return 0;
+    const QString tally = QStringLiteral("功导入成功:%1个科目.");
+    if (!run.OpenLog() || !run.ReadSheet(path)) return run.Report(tally, 0);
 
     const SubjectInfoTable& subjects = doc.current.tables.SubjectInfo;
     for (int r = 2; r <= run.RowCount(); ++r) {
@@ -50,7 +50,7 @@ int ImportSubjectFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt,
             refuse(4, QStringLiteral("          无效的科目类别:") + kind +
                           QStringLiteral(",科目类别只能是:早读,正课,晚自习,自习 其中之一"));
         }
-        subject.rentoufei_xishu = VariantToDouble(run.Cell(r, 5));
+        subject.rentoufei_xishu = run.Real(r, 5, refused);
         if (subject.id.isEmpty()) subject.id = FreeSubjectId(subjects);
         const QString gap = QStringLiteral("             ");
         if (HasRecordDelimiter(subject.id)) refuse(5, gap + DelimiterReason(true));
@@ -65,7 +65,7 @@ int ImportSubjectFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt,
     run.UndoIfFailed();
     if (!run.Failed()) doc.UpdateAllViews(kHintSubjectAdded);
     run.CloseLog();
-    return run.Failed() ? 0 : run.AddedCount();
+    return run.Report(tally, run.Failed() ? 0 : run.AddedCount());
 }
 
 }  // namespace quorvan

@@ -14,7 +14,8 @@ namespace quorvan {
 
 class CCourseDoc;
 
-// The number of subjects added; 0 when a row was refused or the file could not be read.
+// The number of subjects added; 0 when a row was refused or the file could not be read. It always ends
+// by telling "功导入成功:%d个科目." with that number, followed by the log's path when the log was opened.
 int ImportSubjectFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, Opener& opener);
 
 }  // namespace quorvan

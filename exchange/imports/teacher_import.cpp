@@ -25,8 +25,8 @@ QString FreeTeacherId(const CCourseDoc& doc) {
 
 int ImportTeacherFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, Opener& opener) {
     BaseRecordImport run(QStringLiteral("导入教师选课的错误信息.text"), prompt, opener);
-    if (!run.OpenLog()) return 0;
-    if (!run.ReadSheet(path)) return 0;
+    const QString tally = QStringLiteral("共导入:%1位教师");
+    if (!run.OpenLog() || !run.ReadSheet(path)) return run.Report(tally, 0);
 
     const DocTables& tables = doc.current.tables;
     // The id of the first group of a full name; empty when none.
@@ -71,7 +71,7 @@ int ImportTeacherFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt,
             }
         }
         teacher.phone = run.Text(r, 7);
-        teacher.jiben_num = VariantToDouble(run.Cell(r, 8));
+        teacher.jiben_num = run.Real(r, 8, refused);
         if (teacher.id.isEmpty()) teacher.id = FreeTeacherId(doc);
         for (const QString* text : {&teacher.id, &teacher.Jiancheng, &teacher.quancheng, &teacher.phone}) {
             if (HasRecordDelimiter(*text)) refuse(8, QStringLiteral("             ") + DelimiterReason(true));
@@ -85,7 +85,7 @@ int ImportTeacherFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt,
     run.UndoIfFailed();
     if (!run.Failed()) doc.UpdateAllViews(kHintTeacherAdded);
     run.CloseLog();
-    return run.Failed() ? 0 : run.AddedCount();
+    return run.Report(tally, run.Failed() ? 0 : run.AddedCount());
 }
 
 }  // namespace quorvan

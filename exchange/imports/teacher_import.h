@@ -15,7 +15,8 @@ namespace quorvan {
 
 class CCourseDoc;
 
-// The number of teachers added; 0 when a row was refused or the file could not be read.
+// The number of teachers added; 0 when a row was refused or the file could not be read. It always ends
+// by telling "共导入:%d位教师" with that number, followed by the log's path when the log was opened.
 int ImportTeacherFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, Opener& opener);
 
 }  // namespace quorvan

@@ -19,6 +19,7 @@
 #include "document/course_doc.h"
 #include "document/view_hints.h"
 #include "model/code_texts.h"
+#include "platform/finite_number.h"
 #include "print/layout/print_row_editor.h"
 #include "shell/message_box_prompt.h"
 
@@ -180,11 +181,12 @@ void course_hang_dlg::accept() {
         prompt_.Message(QStringLiteral("请输入一个整数。"), QString());
         return;
     }
-    f.xishu = xishu_->text().trimmed().toDouble(&ok);
-    if (!ok) {
+    const std::optional<double> xishu = FiniteNumber(xishu_->text().trimmed());
+    if (!xishu) {
         prompt_.Message(QStringLiteral("请输入一个数字。"), QString());
         return;
     }
+    f.xishu = *xishu;
     f.title = title_->text();
     f.start = start_->time();
     f.end = end_->time();

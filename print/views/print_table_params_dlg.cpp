@@ -21,6 +21,7 @@
 #include "controls/zov_spin_ctrl.h"
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
+#include "platform/finite_number.h"
 #include "platform/prompt.h"
 #include "print/layout/print_settings.h"
 #include "shell/course_file_dialog.h"
@@ -236,14 +237,13 @@ void CSetCourseBiaoDayingInfo::ApplySizing() {
 
 bool CSetCourseBiaoDayingInfo::TakeFields() {
     for (auto it = numbers_.begin(); it != numbers_.end(); ++it) {
-        bool ok = false;
-        const double v = it.key()->text().trimmed().toDouble(&ok);
-        if (!ok) {
+        const std::optional<double> v = FiniteNumber(it.key()->text().trimmed());
+        if (!v) {
             Tell(QStringLiteral("请输入一个数字。"));
             it.key()->setFocus();
             return false;
         }
-        *it.value() = v;
+        *it.value() = *v;
     }
     bool ok = false;
     const int perSheet = pageSize_->text().trimmed().toInt(&ok);

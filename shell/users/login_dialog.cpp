@@ -74,7 +74,8 @@ UserLogin::Opening CUserDengluDlg::OnInitDialog() {
 }
 
 int CUserDengluDlg::exec() {
-    switch (OnInitDialog()) {
+    opened_ = OnInitDialog();
+    switch (opened_) {
         case UserLogin::Opening::kPassed:
             setResult(QDialog::Accepted);
             return QDialog::Accepted;

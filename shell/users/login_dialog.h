@@ -35,6 +35,8 @@ class CUserDengluDlg : public CZovDialog {
 
     // The user who logged in; nobody when no user is recorded.
     const SessionUser& LoggedIn() const { return login_.LoggedIn(); }
+    // How exec() found the users (kAsk until it ran).
+    UserLogin::Opening Opened() const { return opened_; }
 
     QComboBox* NameBox() const { return nameBox_; }
     QLineEdit* PasswordBox() const { return passwordBox_; }
@@ -46,6 +48,7 @@ class CUserDengluDlg : public CZovDialog {
 
   private:
     UserLogin login_;
+    UserLogin::Opening opened_ = UserLogin::Opening::kAsk;
     QComboBox* nameBox_;
     QLineEdit* passwordBox_;
     CZovButton* loginButton_;

@@ -14,15 +14,17 @@ UserStore ProgramUserStore() {
                      &legacyReader);
 }
 
-std::optional<SessionUser> RunLogin(Prompt& prompt, QWidget* parent) {
+std::optional<SessionUser> RunLogin(Prompt& prompt, QWidget* parent, bool* storeFailed) {
     UserStore store = ProgramUserStore();
-    return RunLogin(store, prompt, QString(), parent);
+    return RunLogin(store, prompt, QString(), parent, storeFailed);
 }
 
 std::optional<SessionUser> RunLogin(UserStore& store, Prompt& prompt, const QString& rememberedPath,
-                                    QWidget* parent) {
+                                    QWidget* parent, bool* storeFailed) {
     CUserDengluDlg dialog(store, prompt, rememberedPath, parent);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const int result = dialog.exec();
+    if (storeFailed != nullptr) *storeFailed = dialog.Opened() == UserLogin::Opening::kFailed;
+    if (result != QDialog::Accepted) return std::nullopt;
     return dialog.LoggedIn();
 }
 

@@ -20,10 +20,12 @@ class Prompt;
 UserStore ProgramUserStore();
 
 // Runs the login dialog. The user who logged in (nobody, an empty name, when no user is recorded), or
-// nothing when the program must end (cancelled, or the users store could not be read).
-std::optional<SessionUser> RunLogin(Prompt& prompt, QWidget* parent = nullptr);
+// nothing when the program must end (cancelled, or the users store could not be read; `storeFailed`,
+// when given, then tells which).
+std::optional<SessionUser> RunLogin(Prompt& prompt, QWidget* parent = nullptr, bool* storeFailed = nullptr);
 std::optional<SessionUser> RunLogin(UserStore& store, Prompt& prompt,
-                                    const QString& rememberedPath = QString(), QWidget* parent = nullptr);
+                                    const QString& rememberedPath = QString(), QWidget* parent = nullptr,
+                                    bool* storeFailed = nullptr);
 
 // The ribbon's "登陆用户管理": checks who may (UserManagementAllowed), then runs the user-management dialog.
 // False when refused.

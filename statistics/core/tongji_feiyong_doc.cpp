@@ -2,6 +2,7 @@
 
 #include "exams/presenters/exam_sheet_exchange.h"
 #include "model/value_conversions.h"
+#include "platform/finite_number.h"
 #include "sheet/sheet_model.h"
 #include "sheet/sheet_reader.h"
 
@@ -54,7 +55,9 @@ int tongji_feiyong_doc::MergeExternalSheet(const SheetReader& sheet) {
     for (int r = 2; r <= sheet.RowCount(); ++r) {
         const QString teacher = RemoveBlanks(VariantToText(sheet.Cell(r, 1)), true);
         for (int j = 0; j < items.size(); ++j) {
-            SetResult({teacher, items[j], VariantToDouble(sheet.Cell(r, j + 2)), QString(), 0.0});
+            const CellValue cell = sheet.Cell(r, j + 2);
+            if (HoldsNonFiniteNumber(cell)) continue;  // NaN or infinity is no amount
+            SetResult({teacher, items[j], VariantToDouble(cell), QString(), 0.0});
             ++merged;
         }
     }

@@ -47,8 +47,8 @@ class tongji_feiyong_doc {
 
     // Merges outside figures: row 1 from column 2 on names the items, column 1 from row 2 on the teachers
     // (blanks and full-width blanks removed wherever they stand, names kept as written otherwise); every
-    // other cell of the used range is set as the amount of its teacher and item (an empty cell as 0). Returns
-    // the values merged.
+    // other cell of the used range is set as the amount of its teacher and item (an empty cell as 0; a cell
+    // holding NaN or infinity is left out). Returns the values merged.
     int MergeExternalSheet(const SheetReader& sheet);
 
     // The grid's header texts: "教师", per item its name, "节数", "备注" as shown, then "合计".

@@ -13,6 +13,7 @@
 #include "controls/zov_static.h"
 #include "forms/basic/views/basic_form_view.h"
 #include "forms/coursekinds/views/course_form_widgets.h"
+#include "platform/finite_number.h"
 #include "platform/prompt.h"
 
 namespace quorvan {
@@ -26,10 +27,9 @@ QString CoefficientText(double x) { return QString::number(x, 'g', 15); }
 }  // namespace
 
 bool ReadCanshuNumber(const QString& text, double& value) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (ok) value = v;
-    return ok;
+    const std::optional<double> v = FiniteNumber(text.trimmed());
+    if (v) value = *v;
+    return v.has_value();
 }
 
 KeshiCanshuDialogBase::KeshiCanshuDialogBase(const jgTongjiFeiyongCanshu& record, bool withParts,

@@ -203,6 +203,8 @@ bool DaikeAlreadyCovers(const CCourseDoc& doc, const QString& teacher, const jgD
     return doc.current.tables.Daike.DaikeTeacherIsBusy(name, item.riqi, item.ts);
 }
 
+QString SelfSubstituteText() { return QStringLiteral("代课教师不能是请假教师本人!"); }
+
 bool AddDaikeCommand(CCourseDoc& doc, Prompt& prompt, const AddDaikeChoices& choices, const void* sender) {
     if (choices.absentTeacher.isEmpty()) {
         Refuse(prompt, QStringLiteral("请选择请假(被代课)教师!"));
@@ -218,7 +220,7 @@ bool AddDaikeCommand(CCourseDoc& doc, Prompt& prompt, const AddDaikeChoices& cho
         return false;
     }
     if (choices.substitute == choices.absentTeacher) {
-        Refuse(prompt, QStringLiteral("代课教师不能是请假教师本人!"));
+        Refuse(prompt, SelfSubstituteText());
         return false;
     }
     if (choices.xingzhi.isEmpty()) {

@@ -54,6 +54,9 @@ bool DaikeRestricted(const CCourseDoc& doc, const QString& teacher, const jgDaik
 bool DaikeHasLesson(const CCourseDoc& doc, const QString& teacher, const jgDaike& item);
 bool DaikeAlreadyCovers(const CCourseDoc& doc, const QString& teacher, const jgDaike& item);
 
+// The refusal of a substitution whose substitute is the absent teacher himself.
+QString SelfSubstituteText();
+
 // "增加代课": checks, then adds one record per item and announces 133 once (with `sender`). False,
 // with nothing added, after a refusal. The absent teacher is never his own substitute.
 bool AddDaikeCommand(CCourseDoc& doc, Prompt& prompt, const AddDaikeChoices& choices,

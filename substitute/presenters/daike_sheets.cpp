@@ -4,6 +4,7 @@
 
 #include "document/course_doc.h"
 #include "document/view_hints.h"
+#include "model/school_info.h"
 #include "model/text_util.h"
 #include "model/value_conversions.h"
 #include "sheet/sheet_reader.h"
@@ -189,6 +190,19 @@ SheetModel CountTable(const CCourseDoc& doc, const DaikeSet& listed, const Daike
     return sheet;
 }
 
+// Refused rows named in the result message; the rest are counted.
+constexpr int kShownDaikeRefusals = 20;
+
+// Why an imported row cannot be a substitution (empty when it can): the substitute is the absent
+// teacher, the period code (as read) names no cell of the school's week, or the date cell holds no date
+// between the years 100 and 9999.
+QString DaikeRowRefusal(const jgSchoolInfo& school, const jgDaike& record, int code) {
+    if (!record.dteacher.isEmpty() && record.dteacher == record.qteacher) return SelfSubstituteText();
+    if (!school.HoldsCell(record.ts)) return QStringLiteral("课节%1不是本校的课节").arg(code);
+    if (!record.riqi.IsValid()) return QStringLiteral("代课日期不是有效的日期");
+    return {};
+}
+
 }  // namespace
 
 QString DaikeLayoutTitle(DaikeLayout layout) {
@@ -240,16 +254,19 @@ DaikeImportResult ImportDaikeSheet(CCourseDoc& doc, Prompt& prompt, const QStrin
         return result;
     }
     const QingjiaXingzhiSet kinds = doc.GetQingjiaXingzhi();
+    const jgSchoolInfo& school = doc.current.SchoolInfo;
+    QStringList refusals;
     for (int r = 2; r <= sheet.RowCount(); ++r) {
         jgDaike record;
         record.dteacher = StripC1(VariantToText(sheet.Cell(r, 1)));
         record.qteacher = StripC1(VariantToText(sheet.Cell(r, 2)));
         record.banji = StripC1(VariantToText(sheet.Cell(r, 3)));
         const int code = VariantToInt(sheet.Cell(r, 4));
-        record.ts = Timeslice(code / 100, code % 10, (code % 100) / 10);
+        record.ts = Timeslice::FromCode(code);
         record.subject = StripC1(VariantToText(sheet.Cell(r, 5)));
         record.yuanyin = StripC1(VariantToText(sheet.Cell(r, 6)));
-        record.riqi = VariantToDate(sheet.Cell(r, 7));
+        const CellValue dateCell = sheet.Cell(r, 7);
+        record.riqi = VariantToDate(dateCell);
         const int kind = kinds.LowerBoundByName(VariantToText(sheet.Cell(r, 8)));
         if (kind < 0) continue;
         record.xingzhi = kinds.GetByNameAt(kind).id;
@@ -257,8 +274,15 @@ DaikeImportResult ImportDaikeSheet(CCourseDoc& doc, Prompt& prompt, const QStrin
         record.beizhu = StripC1(VariantToText(sheet.Cell(r, 10)));
         record.banjiNum = CountCommaItems(record.banji);
         if (record.banjiNum == 0) continue;
-        // A row without a valid date could never be recognised as present again.
-        if (!record.riqi.IsValid()) continue;
+        // A row without a date could never be recognised as present again; one whose cells hold values
+        // no substitution can have is refused by name.
+        if (dateCell.GetType() == CellValue::Type::kEmpty) continue;
+        const QString refusal = DaikeRowRefusal(school, record, code);
+        if (!refusal.isEmpty()) {
+            if (++result.refused <= kShownDaikeRefusals)
+                refusals << QStringLiteral("第%1行:").arg(r) + refusal;
+            continue;
+        }
         if (doc.current.tables.Daike.Contains(record)) {
             ++result.present;
             continue;
@@ -267,8 +291,13 @@ DaikeImportResult ImportDaikeSheet(CCourseDoc& doc, Prompt& prompt, const QStrin
         ++result.added;
     }
     doc.UpdateAllViews(kHintHintDaikeAdded);
-    prompt.Message(QString::asprintf("共导入成功%d门代课\r\n有%d门代课已有", result.added, result.present),
-                   QString());
+    QString text = QString::asprintf("共导入成功%d门代课\r\n有%d门代课已有", result.added, result.present);
+    if (result.refused > 0) {
+        text += QStringLiteral("\r\n有%1行数据有错误,未导入:").arg(result.refused);
+        for (const QString& line : refusals) text += QStringLiteral("\r\n") + line;
+        if (result.refused > kShownDaikeRefusals) text += QStringLiteral("\r\n……");
+    }
+    prompt.Message(text, QString());
     return result;
 }
 

@@ -12,6 +12,7 @@
 #include "controls/zov_static.h"
 #include "forms/basic/presenters/basic_form.h"
 #include "model/text_util.h"
+#include "platform/finite_number.h"
 
 namespace quorvan {
 
@@ -58,13 +59,12 @@ CDaikeStepTongjiDlg::CDaikeStepTongjiDlg(const DaikeTongjiCanshu& canshu, Prompt
 }
 
 void CDaikeStepTongjiDlg::OnOK() {
-    bool ok = false;
-    const double value = Trimmed(xishu_->text()).toDouble(&ok);
-    if (!ok) {
+    const std::optional<double> value = FiniteNumber(Trimmed(xishu_->text()));
+    if (!value) {
         ExchangeDouble(xishu_->text(), canshu_.xishu, prompt_);  // the framework's notice
         return;
     }
-    canshu_.xishu = value;
+    canshu_.xishu = *value;
     accept();
 }
 

@@ -10,6 +10,7 @@
 #include "pdf_text_util.h"
 #include "document/course_doc.h"
 #include "platform/stderr_prompt.h"
+#include "sheet/sheet_model.h"
 #include "sheet/sheet_reader.h"
 #include "storage/file_road.h"
 #include "test_text.h"
@@ -72,6 +73,38 @@ TEST_F(CliDaikeTest, TheImportableLayoutComesBackAsPresent) {
         Run({S("export"), Path("school.ruz"), S("--kind"), S("daike"), S("--layout"), S("6"), Path("d.xlsx")})
             .exitCode,
         2);
+    for (const char* notFinite : {"NaN", "inf", "1e309"}) {
+        const CliRun refused = Run({S("export"), Path("school.ruz"), S("--kind"), S("daike"), S("--layout"),
+                                    S("4"), S("--xishu"), S(notFinite), Path("n.xlsx")});
+        EXPECT_EQ(refused.exitCode, 2) << notFinite;
+        EXPECT_TRUE(refused.err.contains(S("选项 --xishu 的值不是有效的数字:") + S(notFinite)))
+            << refused.err.toStdString();
+        EXPECT_FALSE(QFile::exists(Path("n.xlsx")));
+    }
+}
+
+TEST_F(CliDaikeTest, RowsWithImpossibleValuesAreRefusedByNameAndFailTheCommand) {
+    SheetModel sheet;
+    const auto row = [&](int r, const char* substitute, double code) {
+        sheet.SetText(r, 1, S(substitute));
+        sheet.SetText(r, 2, S("请假人"));
+        sheet.SetText(r, 3, S("一班"));
+        sheet.SetNumber(r, 4, code);
+        sheet.SetDate(r, 7, OleDate::FromDate(2024, 9, 20));
+        sheet.SetText(r, 8, S("病假"));
+    };
+    sheet.SetText(1, 1, S("代课教师"));
+    row(2, "代课人", 111);
+    row(3, "请假人", 111);
+    row(4, "代课人", 2147483647);
+    ASSERT_EQ(sheet.SaveXlsx(Path("bad.xlsx")), QString());
+    const CliRun run =
+        Run({S("import"), Path("school.ruz"), S("--kind"), S("daike"), Path("bad.xlsx"), Path("o.ruz")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(
+        run.err.contains(S("共导入成功1门代课\n有0门代课已有\n有2行数据有错误,未导入:\n第3行:"
+                           "代课教师不能是请假教师本人!\n第4行:课节2147483647不是本校的课节")))
+        << run.err.toStdString();
 }
 
 TEST_F(CliDaikeTest, TheNoticesPrintAsTextAndIntoAPdf) {

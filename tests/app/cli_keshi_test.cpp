@@ -108,6 +108,23 @@ TEST_F(CliKeshiTest, RefusesBadArguments) {
          S("rentoufei")},
     };
     for (const QStringList& args : bad) EXPECT_EQ(Run(args).exitCode, 2) << args.join(u' ').toStdString();
+    // A number that is not finite is refused by its option, whether NaN, infinity or beyond a double.
+    const struct {
+        const char* option;
+        const char* value;
+        const char* shown;  // the refused number as the message names it
+    } notFinite[] = {
+        {"--weeks", "NaN", "NaN"},     {"--weeks", "-inf", "-inf"},
+        {"--weeks", "1e309", "1e309"}, {"--heban", "2022,NaN", "NaN"},
+        {"--zuhe", "2023,inf", "inf"}, {"--zuhe", "2023,-Infinity", "-Infinity"},
+    };
+    for (const auto& c : notFinite) {
+        const CliRun run = Run({file, S("--from"), S("2026-03-02"), S("--to"), S("2026-03-03"), S("--fee"),
+                                S("chaokeshi"), S(c.option), S(c.value)});
+        EXPECT_EQ(run.exitCode, 2) << c.option << c.value;
+        EXPECT_TRUE(run.err.contains(S("选项 %1 的值不是有效的数字:%2").arg(S(c.option), S(c.shown))))
+            << run.err.toStdString();
+    }
     EXPECT_EQ(
         Run({file, S("--from"), S("2026-03-02"), S("--to"), S("2026-03-03"), S("--teachers"), S("nobody")})
             .exitCode,

@@ -33,6 +33,10 @@ class CliSheetsTest : public ::testing::Test {
     }
     QString Path(const char* name) const { return dir_.filePath(S(name)); }
     CliRun Run(const QStringList& args) const { return RunCli(Path("home"), args); }
+    // The line that follows a result text when the import wrote its log.
+    QString LogLine(const char* log) const {
+        return S("\n详细信息见日志文件:") + Path("home") + S("/logs/") + S(log);
+    }
 
     QTemporaryDir dir_;
     int classes_ = 0;
@@ -70,6 +74,8 @@ TEST_F(CliSheetsTest, ImportsWriteTheTimetableAndFailLoudly) {
     run = Run(
         {S("import"), Path("school.ruz"), S("--kind"), S("classes"), Path("classes.xlsx"), Path("same.ruz")});
     EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(S("共导入:0个班级") + LogLine("导入班级信息的结果.text")))
+        << run.err.toStdString();
     CCourseDoc doc;
     StderrPrompt prompt;
     ASSERT_EQ(OpenCourseFile(doc, Path("same.ruz"), &prompt, nullptr), QString());
@@ -85,7 +91,8 @@ TEST_F(CliSheetsTest, ImportsWriteTheTimetableAndFailLoudly) {
     run = Run(
         {S("import"), Path("school.ruz"), S("--kind"), S("subjects"), Path("subjects.xlsx"), Path("s2.ruz")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(S("功导入成功:0个科目.")));
+    EXPECT_TRUE(run.err.contains(S("功导入成功:0个科目.") + LogLine("导入教师选课的错误信息.text")))
+        << run.err.toStdString();
     // The teacher sheet read back as changes: every teacher keeps its own name and is taken.
     ASSERT_EQ(
         Run({S("export"), Path("school.ruz"), S("--kind"), S("teachers"), Path("teachers.xlsx")}).exitCode,
@@ -96,7 +103,9 @@ TEST_F(CliSheetsTest, ImportsWriteTheTimetableAndFailLoudly) {
     EXPECT_TRUE(run.err.contains(QStringLiteral("共导入成功%1位教师").arg(teachers_)));
     run = Run(
         {S("import"), Path("school.ruz"), S("--kind"), S("teachers"), Path("teachers.xlsx"), Path("t2.ruz")});
-    EXPECT_TRUE(run.err.contains(S("共导入:0位教师")));
+    // Every name is held already: the rows are passed over, none refused, so no log is named.
+    EXPECT_TRUE(run.err.contains(S("共导入:0位教师"))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(S("详细信息见日志文件"))) << run.err.toStdString();
     // An unreadable sheet.
     run = Run(
         {S("import"), Path("school.ruz"), S("--kind"), S("rooms-modify"), Path("none.xlsx"), Path("r.ruz")});
@@ -144,6 +153,16 @@ TEST_F(CliSheetsTest, SpecialCourseKindsExportAndImport) {
     CCourseDoc written;
     ASSERT_EQ(OpenCourseFile(written, Path("d.ruz"), &prompt, nullptr), QString());
     EXPECT_EQ(written.current.tables.DanshuangKe.Ids().size(), doc.current.tables.DanshuangKe.Ids().size());
+    // A file that is no spreadsheet: the reader's reason, then the log.
+    QFile damaged(Path("damaged.xlsx"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("PK\x03\x04 not a workbook");
+    damaged.close();
+    run = Run({S("import"), Path("medium.ruz"), S("--kind"), S("zuheke"), S("--across"), Path("damaged.xlsx"),
+               Path("z.ruz")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(S("数据有错误!\nADO访问出错:damaged.xlsx "))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(LogLine("导入组合课的结果.text"))) << run.err.toStdString();
 
     QFile headings(Path("h.csv"));
     ASSERT_TRUE(headings.open(QIODevice::WriteOnly));

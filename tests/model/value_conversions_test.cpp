@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 namespace quorvan {
 namespace {
@@ -37,6 +38,9 @@ TEST(ValueConversions, EveryKindOfValue) {
         {"false", CellValue::FromBool(false), 0, 0.0, QStringLiteral("FALSE")},
         {"date", CellValue::FromDate(when), 0, 0.0, QStringLiteral("2024-09-01    08:05:30")},
         {"error", CellValue::ErrorValue(), 0, 0.0, QStringLiteral("UN_KNOW")},
+        // A file's NaN or infinity is no amount a record can hold.
+        {"NaN", CellValue::FromNumber(std::nan("")), 0, 0.0, QStringLiteral("nan")},
+        {"infinity", CellValue::FromNumber(-HUGE_VAL), INT_MIN, 0.0, QStringLiteral("-inf")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(VariantToInt(c.value), c.asInt) << c.name;
@@ -57,6 +61,15 @@ TEST(ValueConversions, Dates) {
          noon},
         {"a day count", CellValue::FromNumber(noon.value + 0.6 * kSecond), {noon.value + kSecond, 0}},
         {"a day count past 9999", CellValue::FromNumber(3e6), OleDate::Invalid()},
+        {"a day count that is not a number", CellValue::FromNumber(std::nan("")), OleDate::Invalid()},
+        // Date cells carry whatever day count the file held.
+        {"a date cell holding NaN", CellValue::FromDate({std::nan(""), 0}), OleDate::Invalid()},
+        {"a date cell holding infinity", CellValue::FromDate({HUGE_VAL, 0}), OleDate::Invalid()},
+        {"a date cell in year 0", CellValue::FromDate({-693959.0, 0}), OleDate::Invalid()},
+        {"a date cell in year 10000", CellValue::FromDate({2958466.0, 0}), OleDate::Invalid()},
+        {"a date cell holding 1e15", CellValue::FromDate({1e15, 0}), OleDate::Invalid()},
+        {"a date cell on 9999-12-31", CellValue::FromDate({2958465.0, 0}), OleDate::FromDate(9999, 12, 31)},
+        {"a date cell on 0100-01-01", CellValue::FromDate({-657434.0, 0}), OleDate::FromDate(100, 1, 1)},
         {"text, dashes and time", CellValue::FromText(QStringLiteral("2024-09-01 12:00")), noon},
         {"text, slashes", CellValue::FromText(QStringLiteral("2024/9/1")), OleDate::FromDate(2024, 9, 1)},
         {"text, as written back", CellValue::FromText(QStringLiteral("2024-09-01    12:00:00")), noon},

@@ -399,6 +399,10 @@ TEST(SheetModelTest, DateCellsComeBackAsDatesWithTheirDay) {
     sheet.SetDate(1, 1, OleDate::FromDate(2026, 3, 9));
     sheet.SetDate(2, 1, OleDate::Invalid());
     sheet.SetText(3, 1, Q("x"));
+    for (const double notADay : {std::nan(""), HUGE_VAL, 1e15}) {
+        sheet.SetDate(4, 1, OleDate{notADay, OleDate::kValid});
+        EXPECT_TRUE(sheet.Value(4, 1).IsEmpty()) << notADay;
+    }
     SheetFormat date;
     date.dateFormat = true;
     sheet.FormatCell(1, 1, date);

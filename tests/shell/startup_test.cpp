@@ -79,7 +79,25 @@ TEST_F(StartupTest, TheLoginRunsAfterTheDocumentAndTheLookAndBeforeTheMainWindow
     EXPECT_EQ(app.MainFrame(), nullptr);
     EXPECT_EQ(ReadStartCounter(), 1);  // counted before the login
     EXPECT_TRUE(prompt_.Calls().empty());
+    EXPECT_EQ(app.StartExitStatus(), 0);  // a login not confirmed is no failure
     InitThemeDefaults();
+}
+
+// A users store that is no database ends the start with the fixed text, the store's reason and a
+// failing exit status.
+TEST_F(StartupTest, ADamagedUsersStoreEndsStartUpWithItsReasonAndAFailingStatus) {
+    QFile store(DataFilePath(Q("users.db")));
+    ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+    store.write(QByteArray(4096, 'x'));
+    store.close();
+    CCourseApp& app = MakeApp();
+    EXPECT_FALSE(app.InitInstance({}));
+    EXPECT_EQ(app.StartExitStatus(), 1);
+    EXPECT_EQ(app.MainFrame(), nullptr);
+    ASSERT_FALSE(prompt_.Calls().empty());
+    EXPECT_EQ(prompt_.Calls()[0].text, Q("出现致命错误,程序不能继续运行,\r\n可能文件丢失 03!\r\n") +
+                                           DataFilePath(Q("users.db")) +
+                                           Q("\r\n原因:file is not a database"));
 }
 
 TEST_F(StartupTest, AnUnreadablePinyinTableEndsStartUpWithItsMessage) {

@@ -131,9 +131,11 @@ TEST(FeeTable, MergesOutsideFiguresByCleanedNames) {
     t.ResetWithTeachers(none);
     t.SetResult({Q("张三"), Q("超课时费"), 5, Q("r"), 3});
     SheetReader sheet;
-    const QByteArray csv = QStringLiteral("教师,超 课时费,奖金\n张 三,12.5,\n李　四,1,2\n").toUtf8();
+    const QByteArray csv =
+        QStringLiteral("教师,超 课时费,奖金\n张 三,12.5,\n李　四,1,2\n王五,nan,-inf\n").toUtf8();
     ASSERT_EQ(sheet.Read(csv, Q("fees.csv")), QString());
-    EXPECT_EQ(t.MergeExternalSheet(sheet), 4);
+    EXPECT_EQ(t.MergeExternalSheet(sheet), 4);  // 王五's figures are no numbers: left out
+    EXPECT_LT(t.Results().FindByNameItem(Q("王五"), Q("奖金")), 0);
     const jgtongji_keshifei_data a = t.Results().GetByNameItem(Q("张三"), Q("超课时费"));
     EXPECT_EQ(a.amount, 12.5);
     EXPECT_EQ(a.remark, QString());  // replaced whole

@@ -149,8 +149,9 @@ TEST_F(UserLoginTest, AStoreThatCannotBeOpenedEndsTheProgram) {
     file.close();
     EXPECT_EQ(Open(), UserLogin::Opening::kFailed);
     ASSERT_EQ(prompt_.Calls().size(), 2u);
-    EXPECT_EQ(prompt_.Calls()[0].text,
-              Q("出现致命错误,程序不能继续运行,\r\n可能文件丢失 03!\r\n") + folder_.StorePath());
+    // The fixed text and the path, then the store's own reason on a line of its own.
+    EXPECT_EQ(prompt_.Calls()[0].text, Q("出现致命错误,程序不能继续运行,\r\n可能文件丢失 03!\r\n") +
+                                           folder_.StorePath() + Q("\r\n原因:file is not a database"));
     EXPECT_EQ(prompt_.Calls()[0].caption, Q("错误--Quorvan"));
     EXPECT_EQ(prompt_.Calls()[0].icon, PromptIcon::kError);
     EXPECT_EQ(prompt_.Calls()[1].text, folder_.StorePath());
@@ -164,8 +165,8 @@ TEST_F(UserLoginTest, AnUnreadableLegacyFileEndsTheProgramNamingThatFile) {
     folder_.Legacy().failure = Q("坏了");
     EXPECT_EQ(Open(), UserLogin::Opening::kFailed);
     ASSERT_EQ(prompt_.Calls().size(), 2u);
-    EXPECT_EQ(prompt_.Calls()[0].text,
-              Q("出现致命错误,程序不能继续运行,\r\n可能文件丢失 03!\r\n") + folder_.LegacyPath());
+    EXPECT_EQ(prompt_.Calls()[0].text, Q("出现致命错误,程序不能继续运行,\r\n可能文件丢失 03!\r\n") +
+                                           folder_.LegacyPath() + Q("\r\n原因:坏了"));
 }
 
 // A user table that cannot be read is a damaged store: the fatal error of a store that cannot be opened.
@@ -175,8 +176,9 @@ TEST_F(UserLoginTest, AnUnreadableUserTableEndsTheProgramAsADamagedStore) {
                      "x AS type FROM t; DROP TABLE t;"));
     EXPECT_EQ(Open(), UserLogin::Opening::kFailed);
     ASSERT_EQ(prompt_.Calls().size(), 2u);
-    EXPECT_EQ(prompt_.Calls()[0].text,
-              Q("出现致命错误,程序不能继续运行,\r\n可能文件丢失 03!\r\n") + folder_.StorePath());
+    EXPECT_TRUE(prompt_.Calls()[0].text.startsWith(
+        Q("出现致命错误,程序不能继续运行,\r\n可能文件丢失 03!\r\n") + folder_.StorePath() + Q("\r\n原因:")))
+        << prompt_.Calls()[0].text.toStdString();
     EXPECT_EQ(prompt_.Calls()[0].caption, Q("错误--Quorvan"));
 }
 

@@ -7,6 +7,7 @@
 #include "forms/basic/presenters/sheet_exchange.h"
 #include "model/hanzi_table.h"
 #include "model/value_conversions.h"
+#include "platform/finite_number.h"
 
 namespace quorvan {
 
@@ -205,6 +206,7 @@ int BanzhurenForm::Import(const QString& path, bool modify) {
                 if (type < 0) return RowOutcome::kSkipped;
                 record.banzhuren_type = tables.banzhuren_type.GetByNameAt(type).id;
             }
+            if (HoldsNonFiniteNumber(sheet.Cell(r, 4))) return RowOutcome::kSkipped;
             record.jieshu = VariantToDouble(sheet.Cell(r, 4));
             if (tables.Banzhuren.Contains(record) != modify) {
                 ++other;

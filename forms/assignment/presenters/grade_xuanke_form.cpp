@@ -11,6 +11,7 @@
 #include "model/hanzi_table.h"
 #include "model/text_util.h"
 #include "model/value_conversions.h"
+#include "platform/finite_number.h"
 
 namespace quorvan {
 
@@ -359,6 +360,7 @@ int GradeXuankeForm::ImportTriples(const QString& path, bool modify) {
                     if (at < 0) continue;
                     entry.jiaoshi = doc_.current.tables.JiaoshiInfo.GetByNameAt(at).id;
                 }
+                if (HoldsNonFiniteNumber(sheet.Cell(r, c + 2))) continue;
                 entry.rentoufei_xishu = VariantToDouble(sheet.Cell(r, c + 2));
                 const bool held = doc_.current.tables.GradeXuanke.Has(banji, entry.subject);
                 if (held != modify) {

@@ -245,9 +245,7 @@ void CGradeXuankeView::OnImport() {
     const QString path =
         ChooseSpreadsheetFile(QStringLiteral("导入班级选课"), QStringLiteral("班级选课表.xls"));
     if (path.isEmpty() || !ImportFileExists(prompt_, path)) return;
-    const int imported = ImportGradeXuankeFromExcel(doc_, path, prompt_, CurrentOpener());
-    // A refused sheet has said why; it imported nothing to count.
-    if (imported >= 0) prompt_.Message(QStringLiteral("共导入成功:%1门课").arg(imported), QString());
+    ImportGradeXuankeFromExcel(doc_, path, prompt_, CurrentOpener());
 }
 
 void CGradeXuankeView::OnExport() {

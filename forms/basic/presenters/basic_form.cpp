@@ -5,6 +5,7 @@
 
 #include "model/hanzi_table.h"
 #include "model/text_util.h"
+#include "platform/finite_number.h"
 
 namespace quorvan {
 
@@ -63,9 +64,7 @@ bool ReadIntBox(const QString& text, int& value, Prompt& prompt) {
 }
 
 double ExchangeDouble(const QString& text, double previous, Prompt& prompt) {
-    bool ok = false;
-    const double value = Trimmed(text).toDouble(&ok);
-    if (ok) return value;
+    if (const std::optional<double> value = FiniteNumber(Trimmed(text))) return *value;
     prompt.Message(QStringLiteral("请输入一个数字。"), QString(), PromptIcon::kWarning);
     return previous;
 }

@@ -8,6 +8,7 @@
 #include "model/hanzi_table.h"
 #include "model/text_util.h"
 #include "model/value_conversions.h"
+#include "platform/finite_number.h"
 
 namespace quorvan {
 
@@ -169,6 +170,7 @@ int JintieFormPresenter::Import(const QString& path) {
             if (kind.name.isEmpty()) return RowOutcome::kSkipped;
             kind.Jiancheng = CleanedCell(sheet, row, 3);
             if (!ParseHoursKind(VariantToText(sheet.Cell(row, 4)), kind.type)) return RowOutcome::kSkipped;
+            if (HoldsNonFiniteNumber(sheet.Cell(row, 5))) return RowOutcome::kSkipped;
             kind.xishu = VariantToDouble(sheet.Cell(row, 5));
             if (kind.id.isEmpty()) kind.id = FreeId();
             if (kind.id.isEmpty()) return RowOutcome::kNoFreeId;

@@ -5,6 +5,7 @@
 #include "forms/basic/presenters/sheet_exchange.h"
 #include "model/code_texts.h"
 #include "model/value_conversions.h"
+#include "platform/finite_number.h"
 
 namespace quorvan {
 
@@ -198,6 +199,7 @@ int SubjectFormPresenter::ImportModify(const QString& path) {
                                int32_t kind = 0;
                                if (!ParseCourseKind(VariantToText(sheet.Cell(r, 4)), kind))
                                    return RowOutcome::kSkipped;
+                               if (HoldsNonFiniteNumber(sheet.Cell(r, 5))) return RowOutcome::kSkipped;
                                subject.rentoufei_xishu = VariantToDouble(sheet.Cell(r, 5));
                                Doc().ModifySubjectInfo(0, subject);
                                return RowOutcome::kTaken;

@@ -6,6 +6,7 @@
 #include "document/view_hints.h"
 #include "forms/basic/presenters/sheet_exchange.h"
 #include "model/value_conversions.h"
+#include "platform/finite_number.h"
 
 namespace quorvan {
 
@@ -255,6 +256,7 @@ int TeacherFormPresenter::ImportModify(const QString& path) {
                                    teacher.zhicheng = tables.zhicheng_info.GetByNameAt(at).id;
                                }
                                teacher.phone = CleanedCell(sheet, r, 7);
+                               if (HoldsNonFiniteNumber(sheet.Cell(r, 8))) return RowOutcome::kSkipped;
                                teacher.jiben_num = VariantToDouble(sheet.Cell(r, 8));
                                Doc().ModifyTeacherInfo(teacher, 0);
                                return RowOutcome::kTaken;

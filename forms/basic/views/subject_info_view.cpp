@@ -91,8 +91,7 @@ void CSubjectInfoView::OnQuery() {
 void CSubjectInfoView::OnImport() {
     const QString path = ChooseImportFile(QStringLiteral("导入科目信息"));
     if (path.isEmpty() || !ImportFileExists(GetPrompt(), path)) return;
-    const int added = ImportSubjectFromExcel(Doc(), path, GetPrompt(), CurrentOpener());
-    GetPrompt().Message(QStringLiteral("功导入成功:%1个科目.").arg(added), QString());
+    ImportSubjectFromExcel(Doc(), path, GetPrompt(), CurrentOpener());
 }
 
 void CSubjectInfoView::OnImportModify() {

@@ -115,8 +115,7 @@ void CTeacherInfoView::OnQuery() {
 void CTeacherInfoView::OnImport() {
     const QString path = ChooseImportFile(QStringLiteral("导入教师信息"), QStringLiteral("教师信息.xls"));
     if (path.isEmpty() || !ImportFileExists(GetPrompt(), path)) return;
-    const int added = ImportTeacherFromExcel(Doc(), path, GetPrompt(), CurrentOpener());
-    GetPrompt().Message(QStringLiteral("共导入:%1位教师").arg(added), QString());
+    ImportTeacherFromExcel(Doc(), path, GetPrompt(), CurrentOpener());
 }
 
 void CTeacherInfoView::OnImportModify() {

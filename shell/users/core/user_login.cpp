@@ -25,8 +25,9 @@ UserLogin::Opening UserLogin::Open() {
     const UserStoreError error = store_.ReadAll(users_);
     if (error.kind == UserStoreError::Kind::kConnect) {
         // Without its users the program cannot go on.
-        prompt_.Message(users_text::FatalOpenFailed() + error.path, users_text::FatalCaption(),
-                        PromptIcon::kError);
+        prompt_.Message(
+            users_text::FatalOpenFailed() + error.path + users_text::FatalReason(error.description),
+            users_text::FatalCaption(), PromptIcon::kError);
         prompt_.Message(error.path, QString(), PromptIcon::kNone);
         return Opening::kFailed;
     }

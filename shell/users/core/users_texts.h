@@ -15,6 +15,10 @@ inline QString FatalCaption() { return QStringLiteral("错误--Quorvan"); }
 inline QString FatalOpenFailed() {
     return QStringLiteral("出现致命错误,程序不能继续运行,\r\n可能文件丢失 03!\r\n");
 }
+// The store's own reason, on a line of its own after the fatal text and the path; empty without one.
+inline QString FatalReason(const QString& reason) {
+    return reason.isEmpty() ? QString() : QStringLiteral("\r\n原因:") + reason;
+}
 inline QString FatalReadFailed() {
     return QStringLiteral("出现致命错误,程序不能继续运行,\r\n可能文件丢失! ");
 }

@@ -75,7 +75,7 @@ TEST_F(BanjiImportTest, NewClassesTakeTheNextFreeIdOfTheirGrade) {
     EXPECT_EQ(hints_, std::vector<int>({7, 9, 7, 9, 7, 9, 11}));
     EXPECT_EQ(Log(), kLogHeader);
     EXPECT_TRUE(opener_.opened.isEmpty());
-    EXPECT_TRUE(prompt_.Calls().empty());
+    EXPECT_EQ(prompt_.Texts(), std::vector<QString>({Q("共导入:3个班级")}));
     EXPECT_TRUE(doc_.IsModified());
 }
 
@@ -153,8 +153,9 @@ TEST_F(BanjiImportTest, TheLogHoldsItsHeaderAndLinesAsBytes) {
     EXPECT_EQ(Log(), kLogHeader);
 }
 
-TEST_F(BanjiImportTest, AHeadingOnlySheetAddsNothingAndSaysNothing) {
+TEST_F(BanjiImportTest, AHeadingOnlySheetAddsNothingAndOpensNoLog) {
     EXPECT_EQ(Import(Sheet({})), 1);
+    EXPECT_EQ(prompt_.Texts(), std::vector<QString>({Q("共导入:0个班级")}));
     EXPECT_TRUE(hints_.empty());
     EXPECT_TRUE(opener_.opened.isEmpty());
     EXPECT_FALSE(doc_.IsModified());
@@ -168,7 +169,8 @@ TEST_F(BanjiImportTest, AnUnreadableFileOrLogStopsBeforeAnyChange) {
     EXPECT_EQ(Import(et.fileName()), 0);
     EXPECT_EQ(prompt_.Texts(),
               std::vector<QString>(
-                  {Q("ADO访问出错:班级.et 导入失败:不支持.et格式的文件,请另存为.xlsx或.xls后再导入")}));
+                  {Q("ADO访问出错:班级.et 导入失败:不支持.et格式的文件,请另存为.xlsx或.xls后再导入"),
+                   Q("共导入:0个班级")}));
     EXPECT_EQ(prompt_.Calls()[0].caption, Q("错误提示"));
     EXPECT_EQ(Log(), kLogHeader);
     EXPECT_TRUE(opener_.opened.isEmpty());
@@ -180,9 +182,10 @@ TEST_F(BanjiImportTest, AnUnreadableFileOrLogStopsBeforeAnyChange) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_EQ(Import(Sheet({{Q(""), Q("高一(3)班"), Q(""), Q("高一"), Q("")}})), 0);
-    // The box's text, then why, naming the log.
+    // The box's text, then why, naming the log; then the result, which names no log.
     EXPECT_EQ(prompt_.Texts(), std::vector<QString>({Q("不能打开日志文件\n不能写入") + home_.path() +
-                                                     Q("/logs/导入班级信息的结果.text:文件夹不存在")}));
+                                                         Q("/logs/导入班级信息的结果.text:文件夹不存在"),
+                                                     Q("共导入:0个班级")}));
     EXPECT_EQ(prompt_.Calls()[0].caption, Q("提示"));
     EXPECT_EQ(ClassIds(), QStringList({Q("00101"), Q("00102")}));
     EXPECT_TRUE(hints_.empty());

@@ -547,7 +547,8 @@ TEST_F(CourseKindExchangeTest, TheFormWritesTheResultToTheLog) {
     for (const char* result : {"第2行2列   甲\r\n第3行3列   乙\r\n", "第9行1列   丙\r\n"}) {
         prompt.Clear();
         EXPECT_FALSE(FinishCourseImport(Q(result), Q("恭喜您!导入单双周课成功了!"), prompt, opener));
-        EXPECT_EQ(prompt.Texts(), std::vector<QString>{Q("数据有错误!")});
+        EXPECT_EQ(prompt.Texts(), std::vector<QString>{Q("数据有错误!\r\n详细信息见日志文件:") +
+                                                       QDir::toNativeSeparators(log)});
         QFile file(log);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), kLogHeader + QByteArray(result));
@@ -565,13 +566,19 @@ TEST_F(CourseKindExchangeTest, TheFormWritesTheResultToTheLog) {
     EXPECT_TRUE(opener.opened.isEmpty());
 }
 
-// A file that cannot be read changes nothing and says why.
+// A file that cannot be read changes nothing and says why, in the message as in the log.
 TEST_F(CourseKindExchangeTest, AnUnreadableFileIsTheResult) {
     const QString et = home_.filePath(Q("课程.et"));
     const QString result = ImportZuhekeFromExcel(doc_, et, true);
     EXPECT_TRUE(result.startsWith(Q("ADO访问出错:课程.et 导入失败"))) << result.toStdString();
     EXPECT_TRUE(result.endsWith(Q("\r\n")));
     EXPECT_TRUE(hints_.empty());
+    ScriptedPrompt prompt;
+    RecordingOpener opener;
+    EXPECT_FALSE(FinishCourseImport(result, Q("恭喜您,导入组合课成功!"), prompt, opener));
+    EXPECT_EQ(prompt.Texts(), std::vector<QString>{
+                                  Q("数据有错误!\r\n") + result.chopped(2) + Q("\r\n详细信息见日志文件:") +
+                                  QDir::toNativeSeparators(home_.path() + Q("/logs/导入组合课的结果.text"))});
 }
 
 // The sheets of one course of each kind in both layouts, by the file names of their saved copies.

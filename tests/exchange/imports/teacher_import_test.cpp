@@ -96,6 +96,15 @@ TEST_F(TeacherImportTest, AnyRefusedRowUndoesTheWholeRun) {
         {"a delimiter in the phone",
          {Q(""), Q("新"), Q(""), Q("语文组"), Q(""), Q(""), Q("1<*2")},
          {Q("第3行8列             在文本中不能包含以下字符:  *>  或者  <*")}},
+        {"base periods NaN",
+         {Q(""), Q("新"), Q(""), Q("语文组"), Q(""), Q(""), Q(""), Q("nan")},
+         {Q("第3行8列          不是有效的数字:nan")}},
+        {"base periods infinite",
+         {Q(""), Q("新"), Q(""), Q("语文组"), Q(""), Q(""), Q(""), Q("-inf")},
+         {Q("第3行8列          不是有效的数字:-inf")}},
+        {"base periods too large for a number",
+         {Q(""), Q("新"), Q(""), Q("语文组"), Q(""), Q(""), Q(""), Q("1e309")},
+         {Q("第3行8列          不是有效的数字:1e309")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

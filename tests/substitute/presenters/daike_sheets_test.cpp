@@ -7,6 +7,7 @@
 #include "model/value_conversions.h"
 #include "sheet/sheet_reader.h"
 #include "test_text.h"
+#include "tests/sheet/sheet_test_files.h"
 #include "tests/substitute/presenters/daike_school.h"
 
 namespace quorvan {
@@ -103,6 +104,66 @@ TEST_F(DaikeSheetsTest, TheImportableListComesBackAsPresentAndUnusableRowsAreSki
     et.close();
     EXPECT_EQ(ImportDaikeSheet(doc, prompt, et.fileName()).added, -1);
     EXPECT_TRUE(hints.empty());
+}
+
+// Rows whose cells hold values no substitution can have are refused by row and stored nowhere; the
+// rows around them are imported as usual.
+TEST_F(DaikeSheetsTest, ImpossibleValuesAreRefusedByRow) {
+    struct Case {
+        const char* substitute;
+        const char* code;  // the period code cell's <v>
+        const char* date;  // the date cell's <v>, in a date style
+        const char* reason;
+    } cases[] = {
+        {"李四", "111", "NaN", "代课日期不是有效的日期"},
+        {"李四", "111", "inf", "代课日期不是有效的日期"},
+        {"李四", "111", "-inf", "代课日期不是有效的日期"},
+        {"李四", "111", "-693959", "代课日期不是有效的日期"},  // year 0
+        {"李四", "111", "2958466", "代课日期不是有效的日期"},  // 10000-01-01
+        {"李四", "111", "1e15", "代课日期不是有效的日期"},
+        {"李四", "2147483647", "46091", "课节2147483647不是本校的课节"},
+        {"李四", "115", "46091", "课节115不是本校的课节"},  // a fifth morning period
+        {"李四", "811", "46091", "课节811不是本校的课节"},  // an eighth day
+        {"李四", "-111", "46091", "课节-111不是本校的课节"},
+        {"王五", "111", "46091", "代课教师不能是请假教师本人!"},
+    };
+    const auto text = [](const char* cell, const QByteArray& t) {
+        return "<c r=\"" + QByteArray(cell) + "\" t=\"inlineStr\"><is><t>" + t + "</t></is></c>";
+    };
+    const auto row = [&](int r, const char* substitute, const char* code, const char* date) {
+        const QByteArray n = QByteArray::number(r);
+        return "<row r=\"" + n + "\">" + text("A" + n, substitute) + text("B" + n, "王五") +
+               text("C" + n, "初一(1)") + "<c r=\"D" + n + "\"><v>" + code + "</v></c>" + "<c r=\"G" + n +
+               "\" s=\"1\"><v>" + date + "</v></c>" + text("H" + n, "病假") + "</row>";
+    };
+    sheet_test::Xlsx book;
+    book.styles = "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs>";
+    book.sheetData = "<row r=\"1\">" + text("A1", "代课教师") + "</row>";
+    QString expected =
+        S("共导入成功2门代课\r\n有0门代课已有\r\n有%1行数据有错误,未导入:").arg(std::size(cases));
+    int r = 2;
+    book.sheetData += row(r++, "李四", "111", "46091");  // 2026-03-10, day 1 morning period 1
+    for (const Case& c : cases) {
+        expected += S("\r\n第%1行:").arg(r) + QString::fromUtf8(c.reason);
+        book.sheetData += row(r++, c.substitute, c.code, c.date);
+    }
+    book.sheetData += row(r++, "李四", "224", "46092");  // 2026-03-11, day 2 afternoon period 4
+    QTemporaryDir dir;
+    QFile file(dir.filePath(S("代课.xlsx")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(book.Build());
+    file.close();
+
+    const DaikeImportResult result = ImportDaikeSheet(doc, prompt, file.fileName());
+    EXPECT_EQ(result.added, 2);
+    EXPECT_EQ(result.refused, static_cast<int>(std::size(cases)));
+    EXPECT_EQ(prompt.Texts().back(), expected);
+    const DaikeSet& stored = doc.current.tables.Daike;
+    ASSERT_EQ(stored.Count(), 2);
+    for (const jgDaike& d : stored.ByQingjia()) {
+        EXPECT_TRUE(d.riqi.IsValid());
+        EXPECT_TRUE(d.ts.Code() == 111 || d.ts.Code() == 224) << d.ts.Code();
+    }
 }
 
 }  // namespace

@@ -62,8 +62,12 @@ TEST(ExchangeTest, ANonNumberKeepsThePreviousValueAfterTheNotice) {
     EXPECT_EQ(ExchangeInt(S("12x"), 3, prompt), 3);
     EXPECT_DOUBLE_EQ(ExchangeDouble(S("1.5"), 2.0, prompt), 1.5);
     EXPECT_DOUBLE_EQ(ExchangeDouble(S("abc"), 2.0, prompt), 2.0);
+    for (const char* notFinite : {"nan", "inf", "-inf", "1e309"})
+        EXPECT_DOUBLE_EQ(ExchangeDouble(S(notFinite), 2.0, prompt), 2.0) << notFinite;
     EXPECT_EQ(prompt.Texts(),
-              (std::vector<QString>{S("请输入一个整数。"), S("请输入一个整数。"), S("请输入一个数字。")}));
+              (std::vector<QString>{S("请输入一个整数。"), S("请输入一个整数。"), S("请输入一个数字。"),
+                                    S("请输入一个数字。"), S("请输入一个数字。"), S("请输入一个数字。"),
+                                    S("请输入一个数字。")}));
 }
 
 TEST(LeadingIntegerTest, ReadsLikeTheCRuntime) {

@@ -212,6 +212,14 @@ TEST_F(TeacherFormTest, ExportThenModifyingImport) {
     EXPECT_EQ(Table().GetById(S("0000")).quancheng, S("张三"));
     EXPECT_EQ(hints, std::vector<int>({15}));
     EXPECT_EQ(prompt.Texts().back(), S("共导入成功1位教师\r\n有1位教师已有"));
+
+    // Base periods that are no number: the row is skipped, the teacher keeps his figure.
+    SheetModel notFinite = sheet;
+    notFinite.SetText(2, 8, S("inf"));
+    ASSERT_EQ(notFinite.SaveXlsx(path), QString());
+    const double before = Table().GetById(S("0001")).jiben_num;
+    EXPECT_EQ(form.ImportModify(path), 1);  // 张三 alone
+    EXPECT_EQ(Table().GetById(S("0001")).jiben_num, before);
 }
 
 }  // namespace
