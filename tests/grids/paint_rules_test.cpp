@@ -117,6 +117,25 @@ TEST_F(PaintedCellTest, LessonCellsPaintTheirStateAndAFrame) {
     EXPECT_NE(Pixel(off, 1, 15), Rgb(255, 255, 0));
 }
 
+TEST_F(PaintedCellTest, ADisabledGridPaintsOnlyItsUnscheduledCellsAsDisabled) {
+    CDisplayCourseCtrl grid;
+    grid.resize(448, 330);
+    grid.show();
+    jgSchoolInfo school = SchoolOf(0, 4, 4, 2);
+    school.timeslice_info.Remove(Timeslice(1, 2, 1));
+    grid.Build(school);
+    grid.EnableGrid(0);
+    const CourseButtonStyles& styles = GlobalThemeSettings().cells.buttons;
+    ASSERT_NE(styles.styles[CourseButtonStyles::kJinyong].c1,
+              styles.styles[CourseButtonStyles::kZhengchang].c1);
+    EXPECT_FALSE(grid.Cell(0)->isEnabled());  // no input reaches a disabled grid
+    EXPECT_EQ(Pixel(grid.Cell(0)->grab().toImage(), 40, 25),
+              styles.styles[CourseButtonStyles::kZhengchang].c1);
+    EXPECT_EQ(Pixel(grid.Cell(1)->grab().toImage(), 40, 25), styles.styles[CourseButtonStyles::kJinyong].c1);
+    grid.EnableGrid(1);
+    EXPECT_EQ(Pixel(grid.Cell(1)->grab().toImage(), 40, 25), styles.styles[CourseButtonStyles::kJinyong].c1);
+}
+
 TEST_F(PaintedCellTest, AChangedStyleShowsAtTheNextPaint) {
     CRestrictedStatic label(QStringLiteral("上午"), false);
     label.resize(40, 90);
