@@ -58,6 +58,7 @@ void CZovFormView::AdoptLayout() {
     content_->setLayout(layout());
     content_->lower();
     content_->show();
+    placed_ = QRect();
 }
 
 QSize CZovFormView::minimumSizeHint() const {
@@ -106,8 +107,18 @@ void CZovFormView::UpdateScrolling() {
 }
 
 void CZovFormView::PlaceLayoutArea() {
-    if (updating_ || content_ == nullptr) return;
-    content_->setGeometry(QRect(QPoint(-hBar_->value(), -vBar_->value()), area_));
+    if (updating_) return;
+    const QRect placed(QPoint(-hBar_->value(), -vBar_->value()), area_);
+    if (placed == placed_) return;
+    placed_ = placed;
+    if (content_ != nullptr) content_->setGeometry(placed);
+    LayoutAreaMoved();
+}
+
+void CZovFormView::SetMinimumLayoutArea(QSize size) {
+    if (size == minimumArea_) return;
+    minimumArea_ = size;
+    UpdateScrolling();
 }
 
 void CZovFormView::EnsureVisible(const QWidget* descendant) {

@@ -48,6 +48,13 @@ class CZovFormView : public QWidget {
     QSize minimumSizeHint() const override;
 
   protected:
+    // For a form that places its controls itself: the smallest layout area it needs (the scroll bars
+    // appear when the view is smaller), and the call that follows every change of the layout area's
+    // size or position, where such a form places its controls on LayoutArea() moved by minus
+    // ScrollPosition().
+    void SetMinimumLayoutArea(QSize size);
+    virtual void LayoutAreaMoved() {}
+
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -68,6 +75,7 @@ class CZovFormView : public QWidget {
     QWidget* content_ = nullptr;
     QSize minimumArea_;
     QSize area_;
+    QRect placed_;  // the layout area where it was last placed
     bool updating_ = false;
 };
 
