@@ -151,6 +151,25 @@ TEST_F(TiaokeViewTest, CopyFormsCopyAndRefuse) {
     SaveShot(kejie, "copy_course_kejie_view");
 }
 
+TEST_F(TiaokeViewTest, ACopyFormSmallerThanItsAreaScrollsToThePreviewsFarCorner) {
+    copy_course_day_view day(*doc_);
+    day.resize(800, 500);
+    day.InitialUpdate();
+    day.show();
+    QCoreApplication::processEvents();
+    QScrollBar* across = day.HorizontalScrollBar();
+    QScrollBar* down = day.VerticalScrollBar();
+    ASSERT_TRUE(across->isVisible());
+    ASSERT_TRUE(down->isVisible());
+    QWidget* preview = day.Preview();
+    EXPECT_GT(preview->geometry().right(), down->x());
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    EXPECT_LE(preview->geometry().right(), down->x());
+    EXPECT_LE(preview->geometry().bottom(), across->y());
+    EXPECT_EQ(day.BanjiList()->x(), 10 - across->value());
+}
+
 TEST_F(TiaokeViewTest, NothingShownUntilPicked) {
     EXPECT_EQ(view_->Session().Mode(), AdjustSession::kModeNone);
     EXPECT_TRUE(view_->BanjiList()->selectedItems().isEmpty());
