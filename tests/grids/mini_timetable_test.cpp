@@ -35,6 +35,14 @@ class MiniTimetableTest : public ::testing::Test {
         return l;
     }
     int Ini(const char16_t* key) { return ReadCourseIni(key, -1); }
+    // The panel shown at its default size with its two tables, for the owner's floating tables.
+    void ShowPanel(CGuanliXiaokebiao& owner, CGuanliMinBiaoCtrl& panel) {
+        owner.document = &f.doc;
+        owner.parent = &host;
+        panel.resize(420, 800);
+        panel.show();
+        panel.Init(&f.doc, &owner);
+    }
 
     QTemporaryDir home_;
     QByteArray saved_;
@@ -159,12 +167,8 @@ TEST_F(MiniTimetableTest, ManagerOpensBringsBackAndRefreshes) {
 
 TEST_F(MiniTimetableTest, PanelShowsAndBlanksItsTables) {
     CGuanliXiaokebiao owner;
-    owner.document = &f.doc;
-    owner.parent = &host;
     CGuanliMinBiaoCtrl panel;
-    panel.resize(420, 800);
-    panel.show();
-    panel.Init(&f.doc, &owner);
+    ShowPanel(owner, panel);
     ASSERT_EQ(panel.Tables().size(), 2);
     EXPECT_EQ(panel.Tables()[0].table->windowTitle(), QStringLiteral("小课表1:"));
     EXPECT_FALSE(panel.Tables()[0].table->isEnabled());
@@ -187,12 +191,8 @@ TEST_F(MiniTimetableTest, PanelShowsAndBlanksItsTables) {
 
 TEST_F(MiniTimetableTest, PanelTablesHaveATitleBarAndABorderThatSizesThem) {
     CGuanliXiaokebiao owner;
-    owner.document = &f.doc;
-    owner.parent = &host;
     CGuanliMinBiaoCtrl panel;
-    panel.resize(420, 800);
-    panel.show();
-    panel.Init(&f.doc, &owner);
+    ShowPanel(owner, panel);
     panel.ShowMinBiao(0, Q("T01"), 2);
     CDisplayMinBiaoCtrl* first = panel.Tables()[0].table;
     QWidget* frame = first->parentWidget();

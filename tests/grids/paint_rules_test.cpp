@@ -92,15 +92,20 @@ class PaintedCellTest : public ::testing::Test {
   protected:
     void SetUp() override { InitThemeDefaults(); }
     void TearDown() override { InitThemeDefaults(); }
+
+    // A shown lesson grid whose second cell (Monday morning 2) the school does not schedule.
+    static void BuildWithAnUnscheduledCell(CDisplayCourseCtrl& grid) {
+        grid.resize(448, 330);
+        grid.show();
+        jgSchoolInfo school = SchoolOf(0, 4, 4, 2);
+        school.timeslice_info.Remove(Timeslice(1, 2, 1));
+        grid.Build(school);
+    }
 };
 
 TEST_F(PaintedCellTest, LessonCellsPaintTheirStateAndAFrame) {
     CDisplayCourseCtrl grid;
-    grid.resize(448, 330);
-    grid.show();
-    jgSchoolInfo school = SchoolOf(0, 4, 4, 2);
-    school.timeslice_info.Remove(Timeslice(1, 2, 1));
-    grid.Build(school);
+    BuildWithAnUnscheduledCell(grid);
     const CourseButtonStyles& styles = GlobalThemeSettings().cells.buttons;
     CDisplayCourseButton* cell = grid.Cell(0);
     cell->mark = 2;
@@ -119,11 +124,7 @@ TEST_F(PaintedCellTest, LessonCellsPaintTheirStateAndAFrame) {
 
 TEST_F(PaintedCellTest, ADisabledGridPaintsOnlyItsUnscheduledCellsAsDisabled) {
     CDisplayCourseCtrl grid;
-    grid.resize(448, 330);
-    grid.show();
-    jgSchoolInfo school = SchoolOf(0, 4, 4, 2);
-    school.timeslice_info.Remove(Timeslice(1, 2, 1));
-    grid.Build(school);
+    BuildWithAnUnscheduledCell(grid);
     grid.EnableGrid(0);
     const CourseButtonStyles& styles = GlobalThemeSettings().cells.buttons;
     ASSERT_NE(styles.styles[CourseButtonStyles::kJinyong].c1,
