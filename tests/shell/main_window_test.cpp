@@ -195,9 +195,10 @@ TEST_F(FullRibbonTest, EveryCaptionIsWholeAndNoButtonOverlapsAnotherAtTheDefault
                 }
             }
             EXPECT_FALSE(taken.isEmpty());
-            if (category == 0 || ribbon->CategoryName(category) == Q("约束限制设置"))
+            if (category == 0 || ribbon->CategoryName(category) == Q("约束限制设置")) {
                 EXPECT_TRUE(
                     frame.grab().save(folder + Q("/ribbon_%1_%2.png").arg(category).arg(size.width())));
+            }
         }
     }
 }
