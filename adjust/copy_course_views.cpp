@@ -197,14 +197,17 @@ void CopyCourseForm::resizeEvent(QResizeEvent* event) {
 }
 
 void CopyCourseForm::Layout() {
-    if (!bound_) return;
-    const int areaWidth = std::max(width(), 1024);
-    const int areaHeight = std::max({height(), 600, preview_->CalcHeight(doc_.current.SchoolInfo, 30) + 160});
-    selectAll_->setGeometry(10, 10, 110, 28);
-    gradeCombo_->setGeometry(10, 45, banjiList_->width(), 24);
-    banjiList_->setGeometry(10, 75, banjiList_->width(), areaHeight - 85);
+    if (!bound_ || layingOut_) return;
+    layingOut_ = true;
+    SetMinimumLayoutArea(QSize(1024, std::max(600, preview_->CalcHeight(doc_.current.SchoolInfo, 30) + 160)));
+    const QPoint o = -ScrollPosition();
+    const int areaWidth = o.x() + LayoutArea().width();
+    const int areaHeight = o.y() + LayoutArea().height();
+    selectAll_->setGeometry(o.x() + 10, o.y() + 10, 110, 28);
+    gradeCombo_->setGeometry(o.x() + 10, o.y() + 45, banjiList_->width(), 24);
+    banjiList_->setGeometry(o.x() + 10, o.y() + 75, banjiList_->width(), areaHeight - o.y() - 85);
     const int left = banjiList_->geometry().right() + 2;
-    const int bottom = PlacePickers(QPoint(left + 10, 10));
+    const int bottom = PlacePickers(QPoint(left + 10, o.y() + 10));
     auto* label = findChild<QLabel*>(QStringLiteral("1140"));
     if (!label) {
         label = new CZovStatic(QStringLiteral("重复次数"), this);
@@ -216,6 +219,7 @@ void CopyCourseForm::Layout() {
     copy_->setGeometry(left + 160, bottom + 5, 100, 30);
     const int top = bottom + 45;
     preview_->setGeometry(left, top, areaWidth - left - 10, areaHeight - top - 10);
+    layingOut_ = false;
 }
 
 // ---- By day ----

@@ -49,6 +49,9 @@ class CopyCourseForm : public CZovFormView {
     // Places the pickers from the top-left corner of their area; returns the bottom used.
     virtual int PlacePickers(QPoint at) = 0;
     void resizeEvent(QResizeEvent* event) override;
+    void LayoutAreaMoved() override { Layout(); }
+    // Places the controls on the layout area (at least 1024 × 600 and tall enough for the preview at
+    // 30 px a row), moved by the scroll position.
     void Layout();
     static void FillWeekdays(const CCourseDoc& doc, QComboBox* box);
 
@@ -61,6 +64,7 @@ class CopyCourseForm : public CZovFormView {
     Prompt* prompt_ = nullptr;
     int observer_ = 0;
     bool bound_ = false;
+    bool layingOut_ = false;
     bool selectAllNext_ = true;
     CZovButton* selectAll_ = nullptr;
     QComboBox* gradeCombo_ = nullptr;

@@ -2,12 +2,14 @@
 
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "grids/display_course_dlg.h"
+#include "grids/display_min_biao_ctrl.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 
@@ -16,6 +18,14 @@ namespace quorvan {
 namespace {
 
 QString TiaokeIniPath() { return DataFilePath(QStringLiteral("course.ini")); }
+
+// The window of the shown timetable's unplaced lessons, and how much further left and lower the window
+// of all unplaced lessons begins (their right and bottom edges meet).
+constexpr QSize kUnplacedSize(620, 130);
+constexpr QPoint kAllUnplacedShift(50, 30);
+// The least layout area of the view.
+constexpr int kLeastAreaWidth = 1366;
+constexpr int kLeastAreaHeight = 480;
 
 // Shows a tool window without taking the focus from the view.
 void ShowWithoutActivation(QWidget* w) {
@@ -38,6 +48,10 @@ CTiaokeView::CTiaokeView(CCourseDoc& doc, QWidget* parent)
     banjiList_->setObjectName(QStringLiteral("1156"));
     jiaoyanCombo_ = new QComboBox(this);
     jiaoyanCombo_->setObjectName(QStringLiteral("1056"));
+    // Editable: typed letters filter the teachers by their names' initials; a typed text is no entry.
+    jiaoyanCombo_->setEditable(true);
+    jiaoyanCombo_->setInsertPolicy(QComboBox::NoInsert);
+    jiaoyanCombo_->setCompleter(nullptr);
     teacherList_ = new QListWidget(this);
     teacherList_->setObjectName(QStringLiteral("1040"));
     grid_ = new CDisplayCourseCtrl(this);
@@ -66,7 +80,9 @@ CTiaokeView::CTiaokeView(CCourseDoc& doc, QWidget* parent)
     connect(allUnplaced_, &CDisplayNoCourseCtrl::Notify, this, &CTiaokeView::OnUnplacedNotify);
     connect(banjiList_, &QListWidget::itemSelectionChanged, this, &CTiaokeView::ShowSelectedBanji);
     connect(teacherList_, &QListWidget::itemSelectionChanged, this, &CTiaokeView::ShowSelectedTeacher);
-    connect(jiaoyanCombo_, &QComboBox::currentIndexChanged, this, [this] { FillTeacherList(); });
+    connect(jiaoyanCombo_, &QComboBox::activated, this, [this] { FillTeacherList(); });
+    connect(jiaoyanCombo_->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& typed) { FillTeacherList(typed); });
     grid_->installEventFilter(this);
 }
 
@@ -90,10 +106,17 @@ void CTiaokeView::InitialUpdate() {
     session_.options = TiaokeXuanxiang::Load(TiaokeIniPath());
     grid_->Build(doc_.current.SchoolInfo);
     grid_->EnableGrid(1);
-    unplaced_->Create(QStringLiteral("未排课课程"), this, QRect(0, 0, 620, 130));
+    // Windows of their own over the view, which never take the focus from it; placed when the view
+    // shows (OpenUnplacedWindows).
+    unplaced_->Create(QStringLiteral("当前班级/教师未排的课程"), this, QRect(QPoint(), kUnplacedSize));
     unplaced_->setWindowFlag(Qt::Tool);
-    allUnplaced_->Create(QStringLiteral("全部未排课程"), this, QRect(0, 0, 620, 200));
+    unplaced_->setAttribute(Qt::WA_ShowWithoutActivating);
+    allUnplaced_->Create(
+        QStringLiteral("所有未排的课程"), this,
+        QRect(QPoint(), kUnplacedSize + QSize(kAllUnplacedShift.x(), -kAllUnplacedShift.y())));
     allUnplaced_->setWindowFlag(Qt::Tool);
+    allUnplaced_->setAttribute(Qt::WA_ShowWithoutActivating);
+    unplaced_->installEventFilter(this);
     floating_.document = &doc_;
     floating_.parent = this;
     miniPanel_ = std::make_unique<CGuanliMinBiaoCtrl>(this);
@@ -114,6 +137,8 @@ void CTiaokeView::InitialUpdate() {
     gongneng_->resize(gongneng_->FoldedSize());
     gongneng_->show();
     connect(gongneng_, &tiaoke_gongneng_dlg::FunctionCommand, this, &CTiaokeView::OnFunctionPanel);
+    // The window of the shown timetable's unplaced lessons opens shown: its box says so.
+    gongneng_->Control(tiaoke_gongneng_dlg::kShowUnplaced)->setChecked(true);
     heli_ = new check_course_heli_dlg(doc_, this);
     heli_->setWindowFlag(Qt::Tool);
     connect(heli_, &check_course_heli_dlg::HeliGoto, this, &CTiaokeView::OnHeliGoto);
@@ -135,6 +160,45 @@ void CTiaokeView::InitialUpdate() {
     FillBanjiList();
     FillTeacherList();
     Layout();
+    if (isVisible()) OpenUnplacedWindows();
+}
+
+void CTiaokeView::OpenUnplacedWindows() {
+    if (unplacedOpened_ || !bound_) return;
+    unplacedOpened_ = true;
+    // The window's top right corner at the view's; the second as far right and down, larger to the left
+    // and lower at the top. Placed before they show, so that they never appear elsewhere first.
+    const QPoint topRight = mapToGlobal(QPoint(width(), 0));
+    unplaced_->move(topRight.x() - unplaced_->frameGeometry().width(), topRight.y());
+    const QRect first = unplaced_->frameGeometry();
+    allUnplaced_->move(first.left() - kAllUnplacedShift.x(), first.top() + kAllUnplacedShift.y());
+    if (showUnplaced_) ShowWithoutActivation(unplaced_);
+}
+
+void CTiaokeView::SetUnplacedShown(bool shown) {
+    showUnplaced_ = shown;
+    if (gongneng_) gongneng_->Control(tiaoke_gongneng_dlg::kShowUnplaced)->setChecked(shown);
+    if (shown && unplacedOpened_)
+        ShowWithoutActivation(unplaced_);
+    else if (!shown)
+        unplaced_->hide();
+}
+
+void CTiaokeView::showEvent(QShowEvent* event) {
+    CZovFormView::showEvent(event);
+    OpenUnplacedWindows();
+}
+
+void CTiaokeView::closeEvent(QCloseEvent* event) {
+    // The view's own windows go with it, not when it is deleted later.
+    followTimer_.stop();
+    reasonTip_.HideTip();
+    for (QWidget* window : std::initializer_list<QWidget*>{unplaced_, allUnplaced_, heli_, biandong_}) {
+        if (window != nullptr) window->hide();
+    }
+    if (miniPanel_ && miniPanel_->isWindow()) miniPanel_->hide();
+    floating_.CloseAll();
+    CZovFormView::closeEvent(event);
 }
 
 void CTiaokeView::SetOptions(const TiaokeXuanxiang& options) {
@@ -176,7 +240,7 @@ void CTiaokeView::FillBanjiList() {
     SelectById(banjiList_, shown);
 }
 
-void CTiaokeView::FillTeacherList() {
+void CTiaokeView::FillTeacherList(const QString& typed) {
     const QString shown = session_.Mode() == AdjustSession::kModeTeacher ? session_.Key() : QString();
     const QString group = jiaoyanCombo_->currentData().toString();
     const QSignalBlocker block(teacherList_);
@@ -184,7 +248,7 @@ void CTiaokeView::FillTeacherList() {
     const TeacherInfoTable& teachers = doc_.current.tables.TeacherInfo;
     for (int i = 0; i < teachers.Count(); ++i) {
         const jgTeacherInfo teacher = teachers.GetAtInPinyinOrder(i);
-        if (!group.isEmpty() && teacher.jiaoyanzu != group) continue;
+        if (!TeacherListKeeps(teacher, group, typed)) continue;
         auto* item = new QListWidgetItem(teacher.quancheng, teacherList_);
         item->setData(Qt::UserRole, teacher.id);
     }
@@ -219,7 +283,6 @@ void CTiaokeView::ShowBanjiTimetable(const QString& banji) {
     if (shown) {
         title_->setText(session_.Title());
         CDisplayCourseDlg::UpdateBanjiGrid(grid_, unplaced_, nullptr, banji, &doc_, 1);
-        if (!unplaced_->isVisible()) ShowWithoutActivation(unplaced_);
     }
     Repaint();
 }
@@ -229,7 +292,6 @@ void CTiaokeView::ShowTeacherTimetable(const QString& teacher) {
     if (shown) {
         title_->setText(session_.Title());
         CDisplayCourseDlg::GengxinYipaiCtrlT(grid_, unplaced_, teacher, &doc_);
-        if (!unplaced_->isVisible()) ShowWithoutActivation(unplaced_);
     }
     Repaint();
 }
@@ -275,10 +337,7 @@ void CTiaokeView::OnFunctionPanel(int command, int value) {
             }
             break;
         case tiaoke_gongneng_dlg::kShowUnplaced:
-            if (value)
-                ShowWithoutActivation(unplaced_);
-            else
-                unplaced_->hide();
+            SetUnplacedShown(value != 0);
             break;
         default:
             break;
@@ -318,6 +377,14 @@ void CTiaokeView::Repaint() {
 }
 
 void CTiaokeView::Apply(const AdjustEffects& e, QWidget* button) {
+    if (e.moved) {
+        // What told about the old places goes: the reason balloon and the mini tables' highlight.
+        followTimer_.stop();
+        reasonTip_.HideTip();
+        if (miniPanel_) {
+            for (const CDisplayMinBiao& table : miniPanel_->Tables()) table.table->ClearMarks();
+        }
+    }
     if (e.closeFloating) floating_.CloseAll();
     if (miniPanel_ && e.emptyMiniTables) miniPanel_->UpdateAllMinBiao();
     if (miniPanel_ && !e.miniTeacher.isEmpty()) miniPanel_->ShowMinBiao(0, e.miniTeacher, 2);
@@ -510,6 +577,11 @@ bool CTiaokeView::HandleKey(QKeyEvent* event) {
 }
 
 bool CTiaokeView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == unplaced_ && event->type() == QEvent::Close) {
+        // Closed by its own button: the box follows, so that the next timetable does not bring it back.
+        SetUnplacedShown(false);
+        return true;
+    }
     reasonTip_.RelayEvent(watched, event);
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -527,27 +599,40 @@ void CTiaokeView::resizeEvent(QResizeEvent* event) {
 }
 
 void CTiaokeView::Layout() {
-    if (!bound_) return;
+    if (!bound_ || layingOut_) return;
+    layingOut_ = true;
     const int top = 40;
+    const jgSchoolInfo& school = doc_.current.SchoolInfo;
     const bool docked = miniPanel_ && session_.options.auto_xiaokebiao && !session_.options.is_foudong;
-    int left = 5;
+    // The area the controls need: the grid's days at 80 px and its rows at 30 px beside the lists (and
+    // the docked panel); the view scrolls when it is smaller.
+    const int listsWidth = 5 + banjiList_->width() + 5 + 110 + 10;
+    const int panelWidth = docked ? miniPanel_->width() + 10 : 0;
+    const int gridWidth = 80 * school.xingqi_info.Count() + 48;
+    SetMinimumLayoutArea(QSize(std::max(kLeastAreaWidth, panelWidth + listsWidth + gridWidth + 5),
+                               std::max(kLeastAreaHeight, grid_->CalcHeight(school, 30) + top + 5)));
+    const QPoint o = -ScrollPosition();
+    const QSize area = LayoutArea();
+    int left = o.x() + 5;
     if (docked) {
-        miniPanel_->setGeometry(5, 5, miniPanel_->width(), std::max(100, height() - 10));
+        miniPanel_->setGeometry(left, o.y() + 8, miniPanel_->width(), std::max(100, area.height() - 13));
         left = miniPanel_->geometry().right() + 10;
     }
-    banjiList_->setGeometry(left, top, banjiList_->width(), height() - top - 5);
-    jiaoyanCombo_->setGeometry(banjiList_->geometry().right() + 5, top, 110, 24);
-    teacherList_->setGeometry(jiaoyanCombo_->x(), top + 28, 110, height() - top - 33);
+    banjiList_->setGeometry(left, o.y() + top, banjiList_->width(), area.height() - top - 5);
+    jiaoyanCombo_->setGeometry(banjiList_->geometry().right() + 5, o.y() + top, 110, 24);
+    teacherList_->setGeometry(jiaoyanCombo_->x(), o.y() + top + 28, 110, area.height() - top - 33);
     if (canshu_) {
-        canshu_->move(teacherList_->geometry().right() + 20, 5);
+        canshu_->move(teacherList_->geometry().right() + 20, o.y() + 5);
         canshu_->raise();
-        gongneng_->move(canshu_->x() + canshu_->FoldedSize().width() + 50, 5);
+        gongneng_->move(canshu_->x() + canshu_->FoldedSize().width() + 50, o.y() + 5);
         gongneng_->raise();
     }
+    // The grid takes the rest of the area, down to its bottom.
     const int gridLeft = teacherList_->geometry().right() + 10;
-    title_->setGeometry(gridLeft + 350, 8, std::max(200, width() - gridLeft - 20), 28);
-    const int gridHeight = std::min(grid_->CalcHeight(doc_.current.SchoolInfo, 30), height() - top - 5);
-    grid_->setGeometry(gridLeft, top, std::max(300, width() - gridLeft - 5), std::max(200, gridHeight));
+    title_->setGeometry(gridLeft + 350, o.y() + 8, std::max(200, o.x() + area.width() - gridLeft - 20), 28);
+    grid_->setGeometry(gridLeft, o.y() + top, std::max(300, o.x() + area.width() - gridLeft - 5),
+                       std::max(200, area.height() - top - 5));
+    layingOut_ = false;
 }
 
 }  // namespace quorvan

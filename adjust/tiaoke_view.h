@@ -56,7 +56,8 @@ class CTiaokeView : public CZovFormView {
     void ShowSelectedBanji();
     void ShowSelectedTeacher();
     void FillBanjiList();
-    void FillTeacherList();
+    // The teachers of the group chosen in the filter box whose initials begin with the typed letters.
+    void FillTeacherList(const QString& typed = QString());
     // Refills the list of every class's unplaced lessons.
     void FillAllUnplaced();
     void LockCurrentTimetable();
@@ -87,6 +88,9 @@ class CTiaokeView : public CZovFormView {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void LayoutAreaMoved() override { Layout(); }
 
   private:
     void OnGridNotify(CourseButtonNotify* record);
@@ -103,6 +107,10 @@ class CTiaokeView : public CZovFormView {
     bool HandleKey(QKeyEvent* event);
     QMenu* BuildMenu(std::initializer_list<std::pair<int, const char*>> items);
     void Layout();
+    // Places the unplaced-lesson windows at the view's top right once the view shows, the first shown.
+    void OpenUnplacedWindows();
+    // Shows or hides the window of the shown timetable's unplaced lessons, its box ticked to match.
+    void SetUnplacedShown(bool shown);
 
     CCourseDoc& doc_;
     AdjustSession session_;
@@ -126,6 +134,9 @@ class CTiaokeView : public CZovFormView {
     tiaoke_gongneng_dlg* gongneng_ = nullptr;
     QTimer followTimer_;  // the mini tables' follow-up of the pointer
     bool bound_ = false;
+    bool layingOut_ = false;
+    bool unplacedOpened_ = false;
+    bool showUnplaced_ = true;  // the box "显示当前班级/教师未排的课"
 };
 
 }  // namespace quorvan

@@ -1,7 +1,12 @@
 #include "controls/zov_form_view.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+#include <algorithm>
 
 #include "controls/theme_images.h"
 #include "controls/zov_dialog.h"
@@ -9,15 +14,145 @@
 
 namespace quorvan {
 
+namespace {
+
+constexpr int kFormScrollStep = 20;
+
+}  // namespace
+
 CZovFormView::CZovFormView(QWidget* parent) : QWidget(parent), toolTip_(this) {
     // With the system look the platform's window colour shows; the themed paint covers it otherwise.
     setAutoFillBackground(true);
+    // The scroll bars are no part of the form's layout: they lie over its right and bottom edges.
+    hBar_ = new QScrollBar(Qt::Horizontal, this);
+    vBar_ = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {hBar_, vBar_}) {
+        bar->hide();
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setSingleStep(kFormScrollStep);
+        connect(bar, &QScrollBar::valueChanged, this, [this] { PlaceLayoutArea(); });
+    }
     // Events of every widget pass the application's filter; those of this form and its descendants are
     // relayed to the tooltip.
     qApp->installEventFilter(this);
 }
 
 CZovFormView::~CZovFormView() { qApp->removeEventFilter(this); }
+
+QPoint CZovFormView::ScrollPosition() const { return QPoint(hBar_->value(), vBar_->value()); }
+
+QSize CZovFormView::sizeHint() const {
+    const QLayout* laid = AreaLayout();
+    const QSize own = laid != nullptr ? laid->sizeHint() : QWidget::sizeHint();
+    return own.isValid() ? own.expandedTo(minimumArea_) : minimumArea_;
+}
+
+QLayout* CZovFormView::AreaLayout() const { return content_ != nullptr ? content_->layout() : layout(); }
+
+void CZovFormView::AdoptLayout() {
+    if (content_ != nullptr || layout() == nullptr) return;
+    // The layout and the controls it holds move onto the layout area, a transparent child that the
+    // scroll bars move; controls the form placed itself stay where they are.
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("layoutArea"));
+    content_->setLayout(layout());
+    content_->lower();
+    content_->show();
+    placed_ = QRect();
+}
+
+QSize CZovFormView::minimumSizeHint() const {
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return QSize(3 * extent, 3 * extent);
+}
+
+void CZovFormView::TakeMinimumSize() {
+    const QSize asked = minimumSize();
+    if (asked.isNull()) return;
+    minimumArea_ = asked;
+    setMinimumSize(0, 0);
+    updateGeometry();
+}
+
+void CZovFormView::UpdateScrolling() {
+    if (updating_) return;
+    updating_ = true;
+    TakeMinimumSize();
+    AdoptLayout();
+    QSize need = minimumArea_;
+    if (content_ != nullptr) need = need.expandedTo(content_->minimumSizeHint());
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // A bar along one edge narrows the other direction's visible part: two passes settle both.
+    bool horizontal = false;
+    bool vertical = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        horizontal = need.width() > width() - (vertical ? extent : 0);
+        vertical = need.height() > height() - (horizontal ? extent : 0);
+    }
+    const QSize visible(std::max(0, width() - (vertical ? extent : 0)),
+                        std::max(0, height() - (horizontal ? extent : 0)));
+    area_ = need.expandedTo(visible);
+    hBar_->setRange(0, area_.width() - visible.width());
+    hBar_->setPageStep(std::max(1, visible.width()));
+    vBar_->setRange(0, area_.height() - visible.height());
+    vBar_->setPageStep(std::max(1, visible.height()));
+    hBar_->setGeometry(0, height() - extent, visible.width(), extent);
+    vBar_->setGeometry(width() - extent, 0, extent, visible.height());
+    hBar_->setVisible(horizontal);
+    vBar_->setVisible(vertical);
+    hBar_->raise();
+    vBar_->raise();
+    updating_ = false;
+    PlaceLayoutArea();
+}
+
+void CZovFormView::PlaceLayoutArea() {
+    if (updating_) return;
+    const QRect placed(QPoint(-hBar_->value(), -vBar_->value()), area_);
+    if (placed == placed_) return;
+    placed_ = placed;
+    if (content_ != nullptr) content_->setGeometry(placed);
+    LayoutAreaMoved();
+}
+
+void CZovFormView::SetMinimumLayoutArea(QSize size) {
+    if (size == minimumArea_) return;
+    minimumArea_ = size;
+    UpdateScrolling();
+}
+
+void CZovFormView::EnsureVisible(const QWidget* descendant) {
+    if (descendant == nullptr || !isAncestorOf(descendant)) return;
+    const QRect r(descendant->mapTo(this, QPoint(0, 0)), descendant->size());
+    const int visibleWidth = hBar_->pageStep();
+    const int visibleHeight = vBar_->pageStep();
+    auto scroll = [](QScrollBar* bar, int from, int to, int visible) {
+        if (to > visible)
+            bar->setValue(bar->value() + std::min(to - visible, from));
+        else if (from < 0)
+            bar->setValue(bar->value() + from);
+    };
+    if (hBar_->isVisible()) scroll(hBar_, r.left(), r.right() + 1, visibleWidth);
+    if (vBar_->isVisible()) scroll(vBar_, r.top(), r.bottom() + 1, visibleHeight);
+}
+
+bool CZovFormView::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::Polish:
+        case QEvent::ParentChange:
+        case QEvent::Show:
+            // Before the form's own handling, so that a form placing its controls on a resize finds
+            // the layout area set.
+            UpdateScrolling();
+            break;
+        default:
+            break;
+    }
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest) UpdateScrolling();
+    return handled;
+}
 
 void CZovFormView::paintEvent(QPaintEvent* event) {
     const ThemeSettings& theme = GlobalThemeSettings();
@@ -30,6 +165,23 @@ void CZovFormView::paintEvent(QPaintEvent* event) {
     painter.fillRect(rect(), Qt::white);
     PaintThemedClient(painter, rect(), GlobalThemeImages().formBackground, theme.form.color1,
                       theme.form.color2);
+}
+
+void CZovFormView::wheelEvent(QWheelEvent* event) {
+    // A wheel turn that no control took scrolls the form: vertically when it can, else sideways.
+    const bool sideways = event->angleDelta().x() != 0 || !vBar_->isVisible();
+    QScrollBar* bar = sideways ? hBar_ : vBar_;
+    if (bar->isVisible()) {
+        QApplication::sendEvent(bar, event);
+        return;
+    }
+    QWidget::wheelEvent(event);
+}
+
+bool CZovFormView::focusNextPrevChild(bool next) {
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (moved) EnsureVisible(focusWidget());
+    return moved;
 }
 
 bool CZovFormView::eventFilter(QObject* watched, QEvent* event) {

@@ -11,10 +11,15 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyleOptionToolButton>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
 
 #include "controls/theme_paint.h"
 
@@ -26,6 +31,7 @@ constexpr int kSmallRowsPerColumn = 3;
 constexpr int kPageHeight = 96;
 constexpr int kLargeIcon = 32;
 constexpr int kSmallIcon = 16;
+constexpr int kMostCaptionLines = 3;
 
 // One panel: its buttons over its title, framed.
 class RibbonPanel : public QWidget {
@@ -67,10 +73,68 @@ class RibbonPanel : public QWidget {
     }
 };
 
+// A large button of text only: its caption on one line, or on two or three where the ribbon is short of
+// room. Its text stays the whole caption; only the painting and the size follow the lines.
+class RibbonTextButton : public QToolButton {
+  public:
+    using QToolButton::QToolButton;
+
+    void SetLines(int lines) {
+        if (lines == lines_) return;
+        lines_ = lines;
+        updateGeometry();
+        update();
+    }
+
+    QSize sizeHint() const override {
+        // The caption and a narrow margin: many of these buttons share a row.
+        const QFontMetrics metrics = fontMetrics();
+        const QSize shown = metrics.size(Qt::TextShowMnemonic, RibbonCaptionLines(text(), lines_));
+        const int margin = metrics.height() / 4;
+        return QSize(shown.width() + 2 * margin, shown.height() + 2 * margin);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+  protected:
+    void initStyleOption(QStyleOptionToolButton* option) const override {
+        QToolButton::initStyleOption(option);
+        if (lines_ > 1) option->text = RibbonCaptionLines(text(), lines_);
+    }
+
+  private:
+    int lines_ = 1;
+};
+
 // A text that cannot be typed as a key tip letter by letter is matched whole.
 QString Normalised(const QString& keyTip) { return keyTip.toUpper(); }
 
 }  // namespace
+
+QString RibbonCaptionLines(const QString& caption, int lines) {
+    const qsizetype n = caption.size();
+    if (lines <= 1 || n <= 4 || caption.contains(u'\n')) return caption;
+    if (lines == 2) {
+        // The break that makes the longer line shortest, the first line the longer one among equals; a
+        // break after a slash or before an opening bracket counts as one character shorter, so that
+        // "教室/场地(类别)" reads "教室/场地" over "(类别)".
+        qsizetype best = n / 2;
+        int bestCost = INT_MAX;
+        for (qsizetype at = 1; at < n; ++at) {
+            const bool natural = caption[at - 1] == u'/' || caption[at] == u'(' || caption[at] == u'（';
+            const int cost = 2 * static_cast<int>(std::max(at, n - at)) - (natural ? 3 : 0);
+            if (cost <= bestCost) {
+                bestCost = cost;
+                best = at;
+            }
+        }
+        return caption.left(best) + u'\n' + caption.mid(best);
+    }
+    // Lines of equal length, the last one shorter.
+    const qsizetype each = (n + lines - 1) / lines;
+    QStringList parts;
+    for (qsizetype at = 0; at < n; at += each) parts.append(caption.mid(at, each));
+    return parts.join(u'\n');
+}
 
 QString StripMnemonic(const QString& text) {
     QString result;
@@ -104,6 +168,7 @@ struct CZovRibbonBar::Panel {
 struct CZovRibbonBar::Category {
     QString name;
     QString keyTip;
+    QScrollArea* scroller = nullptr;  // shows the page, scrolling sideways when it is still too wide
     QWidget* page = nullptr;
     QHBoxLayout* layout = nullptr;
     std::vector<Panel> panels;
@@ -137,6 +202,7 @@ CZovRibbonBar::CZovRibbonBar(QWidget* parent) : QWidget(parent) {
     pages_->setFixedHeight(kPageHeight);
     outer->addWidget(pages_);
     connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+    connect(pages_, &QStackedWidget::currentChanged, this, [this] { FitPageHeight(); });
     connect(tabs_, &QTabBar::tabBarDoubleClicked, this, [this](int) { SetMinimized(!minimized_); });
     connect(appMenu_, &QMenu::aboutToHide, this, [this] {
         if (keyTipLevel_ == 3) HideKeyTips();
@@ -187,12 +253,20 @@ int CZovRibbonBar::AddCategory(const QString& name, const QString& keyTip) {
     auto category = std::make_unique<Category>();
     category->name = name;
     category->keyTip = keyTip;
-    category->page = new QWidget(pages_);
+    category->scroller = new QScrollArea(pages_);
+    category->scroller->setFrameShape(QFrame::NoFrame);
+    category->scroller->setWidgetResizable(true);
+    category->scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    category->scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    category->scroller->viewport()->setAutoFillBackground(false);
+    category->page = new QWidget;
     category->layout = new QHBoxLayout(category->page);
     category->layout->setContentsMargins(3, 3, 3, 3);
     category->layout->setSpacing(3);
     category->layout->addStretch(1);
-    pages_->addWidget(category->page);
+    category->scroller->setWidget(category->page);
+    category->page->setAutoFillBackground(false);
+    pages_->addWidget(category->scroller);
     categories_.push_back(std::move(category));
     tabs_->addTab(StripMnemonic(name));
     return static_cast<int>(categories_.size()) - 1;
@@ -208,7 +282,7 @@ int CZovRibbonBar::AddPanel(int category, const QString& name) {
 }
 
 QToolButton* CZovRibbonBar::MakeButton(const RibbonButton& entry, int category) {
-    auto* button = new QToolButton;
+    auto* button = entry.large && entry.icon.isNull() ? new RibbonTextButton : new QToolButton;
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setText(StripMnemonic(entry.text));
@@ -264,7 +338,47 @@ bool CZovRibbonBar::AddButton(int category, int panel, const RibbonButton& butto
             ++p->column;
         }
     }
+    if (isVisible()) FitCategory(category);
     return true;
+}
+
+void CZovRibbonBar::FitCategory(int category) {
+    Category& c = *categories_[category];
+    QList<RibbonTextButton*> buttons;
+    for (const auto& item : items_) {
+        if (item->category == category && item->button != nullptr)
+            if (auto* text = dynamic_cast<RibbonTextButton*>(item->button)) buttons.append(text);
+    }
+    // Captions stay on one line while the page fits the ribbon's width; else every long caption takes
+    // two lines, or three. What is still too wide scrolls sideways: no caption is ever cut.
+    const int room = width();
+    for (int lines = 1; lines <= kMostCaptionLines; ++lines) {
+        for (RibbonTextButton* button : buttons) button->SetLines(lines);
+        // The panels of a page never shown keep their measures until told.
+        for (const Panel& panel : c.panels) {
+            panel.widget->grid->invalidate();
+            panel.widget->layout()->invalidate();
+            panel.widget->updateGeometry();
+        }
+        c.layout->invalidate();
+        if (c.page->minimumSizeHint().width() <= room) break;
+    }
+    FitPageHeight();
+}
+
+void CZovRibbonBar::FitPageHeight() {
+    // As high as the shown page needs, and the scroll bar below it when it scrolls.
+    const int category = pages_->currentIndex();
+    if (category < 0 || category >= CategoryCount()) return;
+    const Category& c = *categories_[category];
+    const bool scrolls = c.page->minimumSizeHint().width() > width();
+    const int bar = scrolls ? c.scroller->horizontalScrollBar()->sizeHint().height() : 0;
+    pages_->setFixedHeight(std::max(kPageHeight, c.page->minimumSizeHint().height()) + bar);
+    updateGeometry();
+}
+
+void CZovRibbonBar::FitCategories() {
+    for (int category = 0; category < CategoryCount(); ++category) FitCategory(category);
 }
 
 int CZovRibbonBar::CategoryCount() const { return static_cast<int>(categories_.size()); }
@@ -461,8 +575,14 @@ bool CZovRibbonBar::TypeKeyTip(const QString& letters) {
     return false;
 }
 
+void CZovRibbonBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitCategories();
+}
+
 void CZovRibbonBar::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    FitCategories();
     qApp->removeEventFilter(this);
     qApp->installEventFilter(this);
 }

@@ -6,6 +6,8 @@
 // tips of the application button and of the categories; typing one opens it and shows the key tips of
 // its buttons; typing a button's key tip activates it; Escape or a click leaves the mode. A right click
 // shows no context menu; a double click on a category tab minimises or restores the ribbon.
+// Captions are never cut: a category too wide for the ribbon puts its long captions on two or three
+// lines, and what is still too wide scrolls sideways.
 
 #include <QIcon>
 #include <QList>
@@ -96,6 +98,7 @@ class CZovRibbonBar : public QWidget {
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     struct Item;
@@ -109,6 +112,11 @@ class CZovRibbonBar : public QWidget {
     void ClearTipLabels();
     void AddTipLabel(const QString& text, QWidget* parent, const QRect& under);
     void OpenApplicationMenu();
+    // Puts the category's long captions on one line or, when its page is wider than the ribbon, on two
+    // or three; the pages' height follows.
+    void FitCategory(int category);
+    void FitPageHeight();
+    void FitCategories();
 
     QToolButton* appButton_ = nullptr;
     QString appKeyTip_;
@@ -124,6 +132,10 @@ class CZovRibbonBar : public QWidget {
     int keyTipLevel_ = 0;
     bool altAlone_ = false;
 };
+
+// A caption on two lines of about equal length (a break after "/" or before "(" preferred) or on three;
+// captions of up to four characters stay on one line.
+QString RibbonCaptionLines(const QString& caption, int lines);
 
 // The text of a button without its mnemonic marks ("打开课程表(&O)..." → "打开课程表(O)...").
 QString StripMnemonic(const QString& text);

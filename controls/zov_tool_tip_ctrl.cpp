@@ -101,7 +101,8 @@ void CZovToolTipCtrl::RelayEvent(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
-            if (button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton) hide();
+            if (button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton)
+                HideTip();
             break;
         }
         case QEvent::Enter:
@@ -139,6 +140,13 @@ void CZovToolTipCtrl::SetText(const QString& text, bool redraw) {
     tipWidth_ = size.width();
     tipHeight_ = size.height();
     if (redraw) update();
+}
+
+void CZovToolTipCtrl::HideTip() {
+    showTimer_.stop();
+    hideWatch_.stop();
+    hide();
+    explicitPosition_ = false;
 }
 
 void CZovToolTipCtrl::ShowTipAt(int x, int y) {

@@ -4,7 +4,8 @@
 // delay; the host relays its events and the tip appears once per entry of the mouse into a registered
 // control, after the delay, above and right of the cursor. A host may also show the current text at a
 // screen position of its own (ShowTipAt). The tip hides when the cursor moves away from where it was
-// shown (watched every 100 ms) or a mouse button goes down in the host.
+// shown (watched every 100 ms) or a mouse button goes down in the host; a button going down also drops
+// a show still pending.
 
 #include <QFont>
 #include <QHash>
@@ -48,6 +49,8 @@ class CZovToolTipCtrl : public QWidget {
     void SetText(const QString& text, bool redraw = true);
     // Shows the current text at a screen position (negative coordinates become 0) after 600 ms.
     void ShowTipAt(int x, int y);
+    // Hides the tip and drops a show still pending.
+    void HideTip();
 
     const QString& Text() const { return text_; }
     QSize TipSize() const { return {tipWidth_, tipHeight_}; }

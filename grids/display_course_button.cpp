@@ -66,7 +66,7 @@ void CDisplayCourseButton::Paint(QPainter& painter, const QRect& rect) const {
 
     // A black edge along the left and top; the fill inside it.
     painter.fillRect(rect, Qt::black);
-    const bool enabled = isEnabled();
+    const bool enabled = IsCellEnabled();
     const CellStyle& style = styles.styles[LessonStyleGroup(enabled, selected, mark)];
     PaintCellFill(painter, WinRect(l + 1, t + 1, r, b), style.c1, style.c2, styles.fangshi);
 

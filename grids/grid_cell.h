@@ -22,6 +22,9 @@ class GridCell : public QWidget {
     Timeslice GetTimeslice() const { return ts_; }
     int ControlId() const { return controlId_; }
     bool IsHovered() const { return hover_; }
+    // Whether the cell itself is enabled, whatever its grid is: a cell paints as disabled only when it
+    // was disabled itself (a timeslice the school does not schedule), not when its whole grid was.
+    bool IsCellEnabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
 
   protected:
     // Called once when the hover starts (with the position of the move) and once when it ends.

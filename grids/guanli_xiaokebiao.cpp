@@ -1,7 +1,11 @@
 #include "grids/guanli_xiaokebiao.h"
 
 #include <QCloseEvent>
+#include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <functional>
 
 #include "document/course_doc.h"
 #include "grids/cell_paint.h"
@@ -24,6 +28,109 @@ void GengxinMinBiaoJiaoshi(const CCourseDoc* doc, CDisplayMinBiaoCtrl* table, co
 }
 
 namespace {
+
+// The window frame of a mini timetable embedded in the panel: a caption bar with the table's title
+// ("小课表1: 张老师 老师的课表") over the table, and a border by which the user sizes it.
+class EmbeddedMiniFrame : public QWidget {
+  public:
+    static constexpr int kBorder = 4;
+    static constexpr int kLeast = 120;
+
+    explicit EmbeddedMiniFrame(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+    void Hold(QWidget* table) {
+        table_ = table;
+        table->installEventFilter(this);
+        PlaceTable();
+    }
+    QSize SizeFor(QSize table) const { return table + QSize(2 * kBorder, 2 * kBorder + CaptionHeight()); }
+    std::function<void()> resized;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == table_ && event->type() == QEvent::WindowTitleChange) update();
+        return false;
+    }
+    void resizeEvent(QResizeEvent*) override {
+        PlaceTable();
+        if (resized) resized();
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QPalette& colours = palette();
+        painter.fillRect(rect(), colours.color(QPalette::Window));
+        painter.setPen(colours.color(QPalette::Light));
+        painter.drawLine(0, 0, width() - 1, 0);
+        painter.drawLine(0, 0, 0, height() - 1);
+        painter.setPen(colours.color(QPalette::Dark));
+        painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+        painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+        const QRect caption(kBorder, kBorder, width() - 2 * kBorder, CaptionHeight());
+        QLinearGradient band(caption.topLeft(), caption.topRight());
+        band.setColorAt(0.0, colours.color(QPalette::Highlight));
+        band.setColorAt(1.0, colours.color(QPalette::Highlight).lighter(150));
+        painter.fillRect(caption, band);
+        if (!table_) return;
+        painter.setPen(colours.color(QPalette::HighlightedText));
+        const QRect text = caption.adjusted(4, 0, -4, 0);
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(table_->windowTitle(), Qt::ElideRight, text.width()));
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const QPoint at = event->globalPosition().toPoint();
+        if (dragging_ != 0) {
+            QRect r = start_;
+            const QPoint d = at - pressedAt_;
+            if (dragging_ & kLeft) r.setLeft(std::min(r.left() + d.x(), r.right() - kLeast));
+            if (dragging_ & kRight) r.setRight(std::max(r.right() + d.x(), r.left() + kLeast));
+            if (dragging_ & kTop) r.setTop(std::min(r.top() + d.y(), r.bottom() - kLeast));
+            if (dragging_ & kBottom) r.setBottom(std::max(r.bottom() + d.y(), r.top() + kLeast));
+            setGeometry(r);
+            return;
+        }
+        setCursor(CursorFor(EdgesAt(event->position().toPoint())));
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) return;
+        dragging_ = EdgesAt(event->position().toPoint());
+        pressedAt_ = event->globalPosition().toPoint();
+        start_ = geometry();
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { dragging_ = 0; }
+
+  private:
+    enum Edge { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
+
+    int CaptionHeight() const { return fontMetrics().height() + 6; }
+    void PlaceTable() {
+        if (!table_) return;
+        table_->setGeometry(kBorder, kBorder + CaptionHeight(), std::max(1, width() - 2 * kBorder),
+                            std::max(1, height() - 2 * kBorder - CaptionHeight()));
+    }
+    int EdgesAt(QPoint p) const {
+        int edges = 0;
+        if (p.x() < kBorder) edges |= kLeft;
+        if (p.x() >= width() - kBorder) edges |= kRight;
+        if (p.y() < kBorder) edges |= kTop;
+        if (p.y() >= height() - kBorder) edges |= kBottom;
+        return edges;
+    }
+    static Qt::CursorShape CursorFor(int edges) {
+        if (edges == (kLeft | kTop) || edges == (kRight | kBottom)) return Qt::SizeFDiagCursor;
+        if (edges == (kRight | kTop) || edges == (kLeft | kBottom)) return Qt::SizeBDiagCursor;
+        if (edges & (kLeft | kRight)) return Qt::SizeHorCursor;
+        if (edges & (kTop | kBottom)) return Qt::SizeVerCursor;
+        return Qt::ArrowCursor;
+    }
+
+    QPointer<QWidget> table_;
+    int dragging_ = 0;
+    QPoint pressedAt_;
+    QRect start_;
+};
+
+// The widget the panel arranges for a table: its frame.
+QWidget* FrameOf(const CDisplayMinBiao& entry) { return entry.table->parentWidget(); }
 
 void Fill(const CCourseDoc* doc, CDisplayMinBiaoCtrl* table, int kind, const QString& id) {
     switch (kind) {
@@ -194,7 +301,7 @@ CGuanliMinBiaoCtrl::CGuanliMinBiaoCtrl(QWidget* parent)
 }
 
 CGuanliMinBiaoCtrl::~CGuanliMinBiaoCtrl() {
-    for (CDisplayMinBiao& entry : tables_) delete entry.table;
+    for (CDisplayMinBiao& entry : tables_) delete FrameOf(entry);  // with its table
     tables_.clear();
     CloseAll();
 }
@@ -204,15 +311,23 @@ void CGuanliMinBiaoCtrl::Init(const CCourseDoc* doc, CGuanliXiaokebiao* owner) {
     document = doc;
     owner_ = owner;
     for (int i = 1; i <= 2; ++i) {
-        auto* table = new CDisplayMinBiaoCtrl(viewport());
+        auto* frame = new EmbeddedMiniFrame(viewport());
+        auto* table = new CDisplayMinBiaoCtrl(frame);
         const QString title = QStringLiteral("小课表%1:").arg(i);
         table->setWindowTitle(title);
-        table->setGeometry(0, i == 1 ? 0 : viewport()->height() + 10, tableWidth_, tableHeight_);
         table->closable = 0;
         table->manager = owner;
+        frame->Hold(table);
+        frame->setGeometry(QRect(QPoint(0, i == 1 ? 0 : viewport()->height() + 10),
+                                 frame->SizeFor(QSize(tableWidth_, tableHeight_))));
         table->Build(doc->current.SchoolInfo);
         table->SetKind(0);
         table->show();
+        frame->show();
+        // A table sized by its frame moves the tables after it.
+        frame->resized = [this] {
+            if (tables_.size() >= 2) ArrangeMinBiao();
+        };
         tables_.append(CDisplayMinBiao{table, title, QString(), 0});
     }
     ArrangeMinBiao();
@@ -284,11 +399,11 @@ void CGuanliMinBiaoCtrl::SetFloating(int flag) {
 
 void CGuanliMinBiaoCtrl::ArrangeMinBiao() {
     QList<QSize> sizes;
-    for (const CDisplayMinBiao& entry : tables_) sizes.append(entry.table->size());
+    for (const CDisplayMinBiao& entry : tables_) sizes.append(FrameOf(entry)->size());
     const PanelArrangement arrangement = ArrangePanel(sizes, viewport()->width(), ScrollPosition());
     for (int i = 0; i < tables_.size(); ++i)
-        if (tables_[i].table->pos() != arrangement.positions[i])
-            tables_[i].table->move(arrangement.positions[i]);
+        if (FrameOf(tables_[i])->pos() != arrangement.positions[i])
+            FrameOf(tables_[i])->move(arrangement.positions[i]);
     SetScrollSizes(arrangement.content.width(), arrangement.content.height());
 }
 

@@ -50,6 +50,12 @@ void CSchoolTSButton::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) Send(GridCode::kSchoolTsRightUp, event->position().toPoint());
 }
 
+void CSchoolTSButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The press that began the double click was reported; reporting this one too would let the host
+    // toggle the cell twice.
+    event->accept();
+}
+
 void CSchoolTSButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect r = rect();

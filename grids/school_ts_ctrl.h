@@ -2,7 +2,8 @@
 // The school timeslice grid: one cell per timeslice of the school's day structure, each showing "要排"
 // (state 1), "不排" (state 0) or a text of the host's (state 2). A left press (5455) and a right release
 // (5456) are relayed to the host, which decides what they change and sets the cells back; the cells
-// never change their own state. No cell is disabled.
+// never change their own state. The second press of a double click is no new press: a double click
+// reports one left press. No cell is disabled.
 
 #include <memory>
 
@@ -33,6 +34,7 @@ class CSchoolTSButton : public GridCell {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     void Send(int code, QPoint pos);

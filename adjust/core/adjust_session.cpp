@@ -3,6 +3,7 @@
 #include "document/course_doc.h"
 #include "document/view_hints.h"
 #include "grids/core/cell_texts.h"
+#include "model/hanzi_table.h"
 #include "platform/ini_file.h"
 
 namespace quorvan {
@@ -37,6 +38,14 @@ bool TiaokeXuanxiang::Save(const QString& iniPath) const {
     ini.SetInt(kXuanxiangSection, kAutoKey, auto_xiaokebiao);
     ini.SetInt(kXuanxiangSection, kFloatKey, is_foudong);
     return ini.Save();
+}
+
+bool TeacherListKeeps(const jgTeacherInfo& teacher, const QString& groupId, const QString& typed) {
+    if (!groupId.isEmpty() && teacher.jiaoyanzu != groupId && teacher.grade != groupId) return false;
+    QString letters = typed;
+    letters.remove(u' ');
+    letters = letters.toLower();
+    return letters.isEmpty() || StringToInitials(teacher.quancheng).left(letters.size()).toLower() == letters;
 }
 
 bool TimetableChangedHint(int hint) {
@@ -164,6 +173,7 @@ AdjustEffects AdjustSession::ClickCell(int index) {
     ClearMarks();
     if (mark != 2) return {};
     AdjustEffects e;
+    e.moved = true;
     if (place) {
         check_.PlaceLesson(0, unplaced, cells_[index].lesson);
         Reshow();

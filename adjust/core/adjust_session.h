@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "model/course_all.h"
+#include "model/records.h"
 #include "model/timeslice.h"
 #include "rules/course_check.h"
 
@@ -51,6 +52,7 @@ struct AdjustEffects {
     int openMiniKind = 0;             // open a floating mini timetable: 1 class, 2 teacher, 3 room
     QString openMiniId;
     bool openMenu = false;  // a context menu opens on the context button
+    bool moved = false;     // a lesson was moved, exchanged or placed: hints of the old places go
 };
 
 // What a view-update hint asks of the view, in the order the view does it.
@@ -182,5 +184,10 @@ class AdjustSession {
     jgCourseAll source_;
     jgCourseAll hovered_;
 };
+
+// Whether the teacher list keeps a teacher: with a group chosen (its id not empty), only a teacher whose
+// research group or secondary group it is; with typed letters, only a teacher whose full name's pinyin
+// initials begin with them (blanks removed, any case).
+bool TeacherListKeeps(const jgTeacherInfo& teacher, const QString& groupId, const QString& typed);
 
 }  // namespace quorvan

@@ -224,7 +224,8 @@ void setjintie_view::SetFloating(bool on) {
         counts_->setParent(nullptr, Qt::Tool);
         counts_->resize(360, 500);
     } else {
-        counts_->setParent(this);
+        // Back into the row beside the grid, on the widget that holds the form's layout.
+        counts_->setParent(grid_->parentWidget());
         static_cast<QHBoxLayout*>(grid_->parentWidget()->layout()->itemAt(2)->layout())
             ->insertWidget(0, counts_, 0);
     }

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "model/hanzi_table.h"
+#include "quorvan_test_paths.h"
 #include "rules/rules_fixture.h"
 #include "test_text.h"
 
@@ -108,9 +110,11 @@ TEST(AdjustSessionTest, SecondClickOnRefusedCellOnlyCancels) {
     SessionFixture f;
     f.session.ShowBanji(Q("00101"));
     const QList<jgCourseAll> before = AllLessons(f.doc);
-    f.session.ClickCell(f.At(Mor(1, 1)));
+    EXPECT_FALSE(f.session.ClickCell(f.At(Mor(1, 1))).moved);
     ASSERT_EQ(f.Mark(Mor(3, 1)), 3);
-    EXPECT_EQ(f.session.ClickCell(f.At(Mor(3, 1))).miniTeacher, QString());
+    const AdjustEffects refused = f.session.ClickCell(f.At(Mor(3, 1)));
+    EXPECT_EQ(refused.miniTeacher, QString());
+    EXPECT_FALSE(refused.moved);
     EXPECT_EQ(AllLessons(f.doc), before);
     EXPECT_EQ(f.session.SelectionState(), AdjustSession::kNothingSelected);
     EXPECT_EQ(f.session.SelectedKind(), AdjustSession::kNoButton);
@@ -123,7 +127,7 @@ TEST(AdjustSessionTest, ExchangeAnnouncesOnceAndLeavesNothingSelected) {
     f.session.ShowBanji(Q("00101"));
     f.session.ClickCell(f.At(Mor(1, 1)));
     ASSERT_EQ(f.Mark(Mor(1, 2)), 2);
-    f.session.ClickCell(f.At(Mor(1, 2)));
+    EXPECT_TRUE(f.session.ClickCell(f.At(Mor(1, 2))).moved);
     EXPECT_EQ(f.hints, std::vector<int>{123});
     EXPECT_EQ(f.senders, std::vector<const void*>{&f});
     EXPECT_EQ(f.IdAt(Mor(1, 1)), Q("L0002"));
@@ -168,11 +172,33 @@ TEST(AdjustSessionTest, UnplacedLessonWhileSelectedCancelsThenSelectsAndPlaces) 
     const int before = f.doc.current.CourseAll.Count();
     e = f.session.ClickCell(f.At(Mor(4, 4)));
     EXPECT_TRUE(e.keepUnplacedScroll);
+    EXPECT_TRUE(e.moved);
     EXPECT_EQ(f.hints, std::vector<int>{121});
     EXPECT_EQ(f.doc.current.CourseAll.Count(), before + 1);
     EXPECT_EQ(f.session.Cells()[f.At(Mor(4, 4))].lesson.subject, Q("S02"));
     EXPECT_TRUE(f.session.Unplaced().isEmpty());
     EXPECT_EQ(f.session.SelectionState(), AdjustSession::kNothingSelected);
+}
+
+TEST(AdjustSessionTest, TeacherListKeepsTheGroupsTeachersAndThoseWhoseInitialsBeginWithTheLetters) {
+    ASSERT_TRUE(LoadHanziKu(QStringLiteral(QUORVAN_SOURCE_DIR "/resources/HanziKu.dat")));
+    jgTeacherInfo zhang;
+    zhang.quancheng = Q("张三");  // initials zs
+    zhang.jiaoyanzu = Q("G01");
+    zhang.grade = Q("G02");
+    struct Case {
+        const char* group;
+        const char* typed;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"", "", true},     {"G01", "", true}, {"G02", "", true},  // research or secondary group
+        {"G03", "", false}, {"", "z", true},   {"", "zs", true},     {"", "ZS", true},    {"", "z s", true},
+        {"", "zsx", false}, {"", "s", false},  {"G03", "zs", false}, {"G02", "zs", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TeacherListKeeps(zhang, Q(c.group), Q(c.typed)), c.kept) << c.group << " / " << c.typed;
+    }
 }
 
 TEST(AdjustSessionTest, SchoolListLessonSwitchesClass) {

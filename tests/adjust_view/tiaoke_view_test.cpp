@@ -8,13 +8,17 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "adjust/adjust_forms_entry.h"
 #include "adjust/copy_course_views.h"
+#include "grids/display_min_biao_ctrl.h"
 #include "grids/scheduled_sample.h"
+#include "model/hanzi_table.h"
 #include "platform/paths.h"
 #include "platform/scripted_prompt.h"
 #include "quorvan_test_paths.h"
@@ -195,6 +199,25 @@ TEST_F(TiaokeViewTest, CopyFormsCopyAndRefuse) {
     SaveShot(kejie, "copy_course_kejie_view");
 }
 
+TEST_F(TiaokeViewTest, ACopyFormSmallerThanItsAreaScrollsToThePreviewsFarCorner) {
+    copy_course_day_view day(*doc_);
+    day.resize(800, 500);
+    day.InitialUpdate();
+    day.show();
+    QCoreApplication::processEvents();
+    QScrollBar* across = day.HorizontalScrollBar();
+    QScrollBar* down = day.VerticalScrollBar();
+    ASSERT_TRUE(across->isVisible());
+    ASSERT_TRUE(down->isVisible());
+    QWidget* preview = day.Preview();
+    EXPECT_GT(preview->geometry().right(), down->x());
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    EXPECT_LE(preview->geometry().right(), down->x());
+    EXPECT_LE(preview->geometry().bottom(), across->y());
+    EXPECT_EQ(day.BanjiList()->x(), 10 - across->value());
+}
+
 TEST_F(TiaokeViewTest, NothingShownUntilPicked) {
     EXPECT_EQ(view_->Session().Mode(), AdjustSession::kModeNone);
     EXPECT_TRUE(view_->BanjiList()->selectedItems().isEmpty());
@@ -243,6 +266,148 @@ TEST_F(TiaokeViewTest, TeacherListShowsTeacherTimetable) {
     const int lesson = FirstLesson();
     if (lesson >= 0) PressOn(CellAt(lesson));
     SaveShot(*view_, "tiaoke_view_teacher");
+}
+
+TEST_F(TiaokeViewTest, TheUnplacedWindowOpensInsideTheViewFollowsItsBoxAndClosesWithTheView) {
+    CDisplayNoCourseCtrl* unplaced = view_->UnplacedList();
+    CDisplayNoCourseCtrl_all* all = view_->AllUnplacedList();
+    EXPECT_EQ(unplaced->windowTitle(), Q("当前班级/教师未排的课程"));
+    EXPECT_EQ(all->windowTitle(), Q("所有未排的课程"));
+    // At the view's top right corner, inside it (give or take the window's frame).
+    const QRect view(view_->mapToGlobal(QPoint(0, 0)), view_->size());
+    ASSERT_TRUE(unplaced->isVisible());
+    EXPECT_FALSE(all->isVisible());
+    const QRect first = unplaced->frameGeometry();
+    const int frame = first.width() - unplaced->width();
+    EXPECT_TRUE(view.adjusted(-frame, -frame, frame, frame).contains(first));
+    EXPECT_NEAR(first.right(), view.right(), frame);
+    EXPECT_NEAR(first.top(), view.top(), frame);
+    // The second window meets it at the right and bottom, 50 px further left and 30 px lower.
+    view_->GongnengPanel()->Control(tiaoke_gongneng_dlg::kShowAllUnplaced)->click();
+    ASSERT_TRUE(all->isVisible());
+    const QRect second = all->frameGeometry();
+    EXPECT_EQ(second.right(), first.right());
+    EXPECT_EQ(second.bottom(), first.bottom());
+    EXPECT_EQ(second.left(), first.left() - 50);
+    EXPECT_EQ(second.top(), first.top() + 30);
+
+    // Unticked, it stays hidden whatever class is shown; ticked, it is back.
+    QAbstractButton* box = view_->GongnengPanel()->Control(tiaoke_gongneng_dlg::kShowUnplaced);
+    box->click();
+    view_->BanjiList()->setCurrentRow(0);
+    view_->BanjiList()->setCurrentRow(1);
+    view_->TeacherList()->setCurrentRow(0);
+    EXPECT_FALSE(unplaced->isVisible());
+    box->click();
+    EXPECT_TRUE(unplaced->isVisible());
+    // Closed by its own button: the box follows.
+    unplaced->close();
+    EXPECT_FALSE(box->isChecked());
+    view_->BanjiList()->setCurrentRow(0);
+    EXPECT_FALSE(unplaced->isVisible());
+    box->click();
+
+    // Closing the view takes its windows along at once.
+    ASSERT_TRUE(unplaced->isVisible() && all->isVisible());
+    view_->close();
+    EXPECT_FALSE(unplaced->isVisible());
+    EXPECT_FALSE(all->isVisible());
+}
+
+TEST_F(TiaokeViewTest, TheGridReachesTheViewsBottomAndANarrowViewScrolls) {
+    view_->BanjiList()->setCurrentRow(0);
+    struct Case {
+        QSize size;
+        bool scrolls;
+        const char* screenshot;
+    };
+    for (const Case& c : {Case{QSize(1366, 768), false, "tiaoke_view_1366x768"},
+                          Case{QSize(1280, 800), true, "tiaoke_view_1280x800"}}) {
+        SCOPED_TRACE(c.screenshot);
+        view_->resize(c.size);
+        QCoreApplication::processEvents();
+        CDisplayCourseCtrl* grid = view_->Grid();
+        EXPECT_EQ(view_->HorizontalScrollBar()->isVisible(), c.scrolls);
+        EXPECT_EQ(grid->geometry().bottom() + 1, view_->LayoutArea().height() - 5);
+        // The rows take the grid's height: the last row ends near its bottom, rows beyond 30 px.
+        const int rows = grid->CalcHeight(doc_->current.SchoolInfo, 30) / 30;
+        EXPECT_GT(CellAt(0)->height(), 30);
+        EXPECT_GT(grid->height(), rows * 30);
+        // Scrolled to the end, the grid's right edge is in view.
+        view_->HorizontalScrollBar()->setValue(view_->HorizontalScrollBar()->maximum());
+        const int right = grid->geometry().right() + 1;
+        EXPECT_LE(right, view_->width());
+        EXPECT_GT(right, view_->width() - 30);
+        SaveShot(*view_, c.screenshot);
+        view_->HorizontalScrollBar()->setValue(0);
+    }
+}
+
+TEST_F(TiaokeViewTest, TheTeacherListFollowsTheGroupAndTheTypedInitials) {
+    ASSERT_TRUE(LoadHanziKu(QStringLiteral(QUORVAN_SOURCE_DIR "/resources/HanziKu.dat")));
+    QComboBox* filter = view_->JiaoyanCombo();
+    EXPECT_TRUE(filter->isEditable());
+    const TeacherInfoTable& teachers = doc_->current.tables.TeacherInfo;
+    auto listed = [this] {
+        QStringList ids;
+        for (int i = 0; i < view_->TeacherList()->count(); ++i)
+            ids << view_->TeacherList()->item(i)->data(Qt::UserRole).toString();
+        return ids;
+    };
+    ASSERT_GT(filter->count(), 1);
+    filter->setCurrentIndex(1);
+    Q_EMIT filter->activated(1);
+    const QString group = filter->itemData(1).toString();
+    QStringList expected;
+    for (int i = 0; i < teachers.Count(); ++i) {
+        const jgTeacherInfo t = teachers.GetAtInPinyinOrder(i);
+        if (t.jiaoyanzu == group || t.grade == group) expected << t.id;
+    }
+    EXPECT_EQ(listed(), expected);
+
+    // Typed letters: the group's teachers whose initials begin with them.
+    filter->setCurrentIndex(0);
+    Q_EMIT filter->activated(0);
+    ASSERT_EQ(listed().size(), teachers.Count());
+    const QString initial = StringToInitials(teachers.GetAtInPinyinOrder(0).quancheng).left(1).toLower();
+    filter->lineEdit()->clear();
+    QTest::keyClicks(filter->lineEdit(), initial.toUpper());
+    expected.clear();
+    for (int i = 0; i < teachers.Count(); ++i) {
+        const jgTeacherInfo t = teachers.GetAtInPinyinOrder(i);
+        if (StringToInitials(t.quancheng).left(1).toLower() == initial) expected << t.id;
+    }
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(listed(), expected);
+    EXPECT_EQ(filter->count(), doc_->current.tables.JiaoyanzuInfo.Count() + 1);  // typing adds no entry
+}
+
+TEST_F(TiaokeViewTest, AMoveTakesTheReasonBalloonAndTheMiniTablesHighlightAway) {
+    view_->BanjiList()->setCurrentRow(0);
+    const int lesson = FirstLesson();
+    ASSERT_GE(lesson, 0);
+    PressOn(CellAt(lesson));
+    int target = -1;
+    for (int i = 0; i < view_->Session().Cells().size(); ++i) {
+        if (i != lesson && view_->Session().Cells()[i].mark == 2) target = i;
+    }
+    ASSERT_GE(target, 0);
+    // What a rest of the pointer on the target left behind: a balloon on its way, marked mini tables.
+    CGuanliMinBiaoCtrl* mini = view_->MiniPanel();
+    ASSERT_NE(mini, nullptr);
+    TimesliceSet marks;
+    marks.Insert(view_->Session().Cells()[lesson].lesson.ts);
+    mini->ShowMinBiao(0, view_->Session().Cells()[lesson].lesson.teacher, 2, &marks);
+    ASSERT_FALSE(mini->Tables()[0].table->Marks().IsEmpty());
+    view_->ReasonTip().SetText(Q("OK"));
+    view_->ReasonTip().ShowTipAt(10, 10);
+    const Timeslice to = view_->Session().Cells()[target].lesson.ts;
+    const QString moving = view_->Session().Cells()[lesson].lesson.id;
+    PressOn(CellAt(target));
+    EXPECT_EQ(view_->Session().Cells()[view_->Session().CellIndex(to)].lesson.id, moving);
+    EXPECT_FALSE(view_->ReasonTip().IsShowPending());
+    EXPECT_FALSE(view_->ReasonTip().isVisible());
+    EXPECT_TRUE(mini->Tables()[0].table->Marks().IsEmpty());
 }
 
 TEST_F(TiaokeViewTest, UpDownWalkTheClassListAndEnterIsSwallowed) {
@@ -353,10 +518,13 @@ TEST_F(TiaokeViewTest, FunctionPanelCommands) {
     EXPECT_TRUE(view_->AllUnplacedList()->isVisible());
     click(tiaoke_gongneng_dlg::kShowAllUnplaced);
     EXPECT_FALSE(view_->AllUnplacedList()->isVisible());
-    click(tiaoke_gongneng_dlg::kShowUnplaced);
+    // The unplaced window opens shown, its box ticked: the first click hides it.
+    ASSERT_TRUE(panel->Control(tiaoke_gongneng_dlg::kShowUnplaced)->isChecked());
     EXPECT_TRUE(view_->UnplacedList()->isVisible());
     click(tiaoke_gongneng_dlg::kShowUnplaced);
     EXPECT_FALSE(view_->UnplacedList()->isVisible());
+    click(tiaoke_gongneng_dlg::kShowUnplaced);
+    EXPECT_TRUE(view_->UnplacedList()->isVisible());
 
     panel->resize(panel->FullSize());
     SaveShot(*panel, "tiaoke_gongneng_dlg");

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QHBoxLayout>
 #include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include "controls/theme_images.h"
 #include "controls/theme_paint.h"
@@ -71,6 +76,95 @@ TEST_F(Bases, ChangedStaticTextLeavesNoRemainsOfTheOldText) {
     }
     EXPECT_GT(before_changed, 0);  // the long text was there
     EXPECT_EQ(remains, 0);
+}
+
+// A form like the class-hours form: a row of controls on a layout area 1500 px wide, its last control
+// a box stretched to the right edge.
+struct WideForm {
+    WideForm() {
+        form.setMinimumSize(1500, 350);
+        auto* rows = new QVBoxLayout(&form);
+        auto* row = new QHBoxLayout;
+        rows->addLayout(row);
+        first = new QLineEdit(&form);
+        row->addWidget(first);
+        last = new QLineEdit(&form);
+        row->addWidget(last, 1);
+        rows->addStretch(1);
+    }
+    int RightEdge() const { return last->mapTo(&form, QPoint(last->width(), 0)).x(); }
+    int BottomEdge() const { return last->mapTo(&form, QPoint(0, last->height())).y(); }
+
+    CZovFormView form;
+    QLineEdit* first = nullptr;
+    QLineEdit* last = nullptr;
+};
+
+TEST_F(Bases, FormSmallerThanItsLayoutAreaScrollsToEveryControl) {
+    QWidget window;  // the child frame: the form follows its size
+    auto* frame = new QVBoxLayout(&window);
+    frame->setContentsMargins(0, 0, 0, 0);
+    WideForm wide;
+    frame->addWidget(&wide.form);
+    window.resize(1366, 768);
+    window.show();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(wide.form.size(), QSize(1366, 768));
+    QScrollBar* bar = wide.form.HorizontalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_FALSE(wide.form.VerticalScrollBar()->isVisible());
+    EXPECT_EQ(wide.form.LayoutArea(), QSize(1500, 768 - bar->height()));
+    EXPECT_GT(wide.RightEdge(), 1366);  // cut off before scrolling
+    bar->setValue(bar->maximum());
+    EXPECT_LE(wide.RightEdge(), 1366);
+    EXPECT_GT(wide.RightEdge(), 1366 - 20);
+    bar->setValue(0);
+    EXPECT_GT(wide.RightEdge(), 1366);
+
+    // Larger than its area again: no bars, the controls reach the view's edge.
+    window.resize(1700, 500);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(wide.form.ScrollPosition(), QPoint(0, 0));
+    EXPECT_GT(wide.RightEdge(), 1700 - 20);
+    EXPECT_LE(wide.RightEdge(), 1700);
+
+    // Lower than its area: the vertical bar appears and takes its width from the visible part.
+    window.resize(1366, 300);
+    QCoreApplication::processEvents();
+    QScrollBar* down = wide.form.VerticalScrollBar();
+    ASSERT_TRUE(down->isVisible());
+    ASSERT_TRUE(bar->isVisible());
+    bar->setValue(bar->maximum());
+    down->setValue(down->maximum());
+    EXPECT_LE(wide.RightEdge(), 1366 - down->width());
+    EXPECT_EQ(wide.form.ScrollPosition(), QPoint(bar->maximum(), down->maximum()));
+    EXPECT_EQ(down->maximum(), 350 - (300 - bar->height()));
+}
+
+TEST_F(Bases, TabbingToAHiddenControlScrollsItIntoView) {
+    QWidget window;
+    auto* frame = new QVBoxLayout(&window);
+    WideForm wide;
+    frame->addWidget(&wide.form);
+    frame->setContentsMargins(0, 0, 0, 0);
+    window.resize(800, 400);
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(wide.form.HorizontalScrollBar()->isVisible());
+    window.activateWindow();
+    wide.first->setFocus();
+    QTest::keyClick(wide.first, Qt::Key_Tab);
+    ASSERT_TRUE(wide.last->hasFocus());
+    // Wider than the view: its left edge comes to the view's left edge.
+    EXPECT_GT(wide.form.ScrollPosition().x(), 0);
+    EXPECT_EQ(wide.last->mapTo(&wide.form, QPoint(0, 0)).x(), 0);
+    EXPECT_LE(wide.BottomEdge(), 400);
+    QTest::keyClick(wide.last, Qt::Key_Backtab);
+    ASSERT_TRUE(wide.first->hasFocus());
+    EXPECT_EQ(wide.form.ScrollPosition().x(),
+              wide.first->mapTo(wide.first->parentWidget(), QPoint(0, 0)).x());
 }
 
 }  // namespace

@@ -22,6 +22,28 @@ TEST(RibbonTexts, MnemonicMarksAreDropped) {
     EXPECT_EQ(StripMnemonic(QStringLiteral("A&&B")), QStringLiteral("A&B"));
 }
 
+TEST(RibbonTexts, LongCaptionsBreakIntoBalancedLines) {
+    struct Case {
+        const char16_t* caption;
+        int lines;
+        const char16_t* shown;
+    };
+    const Case cases[] = {
+        {u"科目信息", 2, u"科目信息"},  // four characters stay whole
+        {u"科目课节是否可排", 1, u"科目课节是否可排"},
+        {u"科目课节是否可排", 2, u"科目课节\n是否可排"},
+        {u"教研组信息", 2, u"教研组\n信息"},
+        {u"教室/场地(类别)", 2, u"教室/场地\n(类别)"},
+        {u"学期/星期/课节", 2, u"学期/\n星期/课节"},
+        {u"科目课节是否可排", 3, u"科目课\n节是否\n可排"},
+        {u"班主任固定课节有课", 3, u"班主任\n固定课\n节有课"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RibbonCaptionLines(QString::fromUtf16(c.caption), c.lines), QString::fromUtf16(c.shown))
+            << QString::fromUtf16(c.caption).toStdString() << " on " << c.lines;
+    }
+}
+
 RibbonButton Button(int id, const char16_t* text, const char16_t* keyTip = u"") {
     RibbonButton button;
     button.commandId = id;

@@ -142,6 +142,13 @@ TEST_F(ToolTip, ButtonPressHidesAndTheWatchKeepsTheTipWhileTheCursorRests) {
                       Qt::RightButton, Qt::NoModifier);
     tip->RelayEvent(plain, &press);
     EXPECT_FALSE(tip->isVisible());
+
+    // A tip asked for at a place and not shown yet is dropped by a press: it never shows after it.
+    tip->ShowTipAt(10, 10);
+    ASSERT_TRUE(tip->IsShowPending());
+    tip->RelayEvent(plain, &press);
+    EXPECT_FALSE(tip->IsShowPending());
+    EXPECT_FALSE(tip->HasExplicitPosition());
 }
 
 TEST_F(ToolTip, ExplicitPositionIgnoresHoversUntilHidden) {

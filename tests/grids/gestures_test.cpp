@@ -194,6 +194,30 @@ TEST(SchoolTsGestureTest, LeftPressAndRightReleaseCarryTheCellsState) {
     EXPECT_EQ(grid.GetTimesliceAt(99), Timeslice());
 }
 
+TEST(SchoolTsGestureTest, ADoubleClickTogglesACellOnceForAHostThatTogglesOnEveryPress) {
+    CSchoolTSCtrl grid;
+    grid.resize(448, 330);
+    grid.show();
+    grid.Build(SchoolOf(0, 4, 4, 2));
+    int presses = 0;
+    // What the school and availability forms do with a left press: "要排" becomes "不排" and back.
+    QObject::connect(&grid, &CSchoolTSCtrl::Notify, [&](SchoolTSNotify* n) {
+        if (n->code != 5455) return;
+        ++presses;
+        const bool open = n->state == 1;
+        grid.SetTimesliceState(n->ts.day, n->ts.period, n->ts.part, open ? 0 : 1,
+                               open ? QStringLiteral("不排") : QStringLiteral("要排"), 1);
+    });
+    DoubleClick(grid.Cell(3));
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(grid.Cell(3)->State(), 0);
+    DoubleClick(grid.Cell(3));
+    EXPECT_EQ(grid.Cell(3)->State(), 1);
+    Press(grid.Cell(3), Qt::LeftButton);
+    EXPECT_EQ(grid.Cell(3)->State(), 0);  // a single press still toggles
+    EXPECT_EQ(presses, 3);
+}
+
 TEST_F(GestureTest, AHostMayRebuildTheGridInsideANotification) {
     QObject::connect(&grid, &CDisplayCourseCtrl::Notify, [this](CourseButtonNotify* n) {
         if (n->code == 5034) grid.Build(SchoolOf(0, 2, 0, 0));

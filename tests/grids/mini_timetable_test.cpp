@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -10,6 +11,7 @@
 #include "grids/guanli_xiaokebiao.h"
 #include "grids_test_util.h"
 #include "platform/ini_file.h"
+#include "quorvan_test_paths.h"
 
 namespace quorvan {
 namespace {
@@ -33,6 +35,14 @@ class MiniTimetableTest : public ::testing::Test {
         return l;
     }
     int Ini(const char16_t* key) { return ReadCourseIni(key, -1); }
+    // The panel shown at its default size with its two tables, for the owner's floating tables.
+    void ShowPanel(CGuanliXiaokebiao& owner, CGuanliMinBiaoCtrl& panel) {
+        owner.document = &f.doc;
+        owner.parent = &host;
+        panel.resize(420, 800);
+        panel.show();
+        panel.Init(&f.doc, &owner);
+    }
 
     QTemporaryDir home_;
     QByteArray saved_;
@@ -157,12 +167,8 @@ TEST_F(MiniTimetableTest, ManagerOpensBringsBackAndRefreshes) {
 
 TEST_F(MiniTimetableTest, PanelShowsAndBlanksItsTables) {
     CGuanliXiaokebiao owner;
-    owner.document = &f.doc;
-    owner.parent = &host;
     CGuanliMinBiaoCtrl panel;
-    panel.resize(420, 800);
-    panel.show();
-    panel.Init(&f.doc, &owner);
+    ShowPanel(owner, panel);
     ASSERT_EQ(panel.Tables().size(), 2);
     EXPECT_EQ(panel.Tables()[0].table->windowTitle(), QStringLiteral("小课表1:"));
     EXPECT_FALSE(panel.Tables()[0].table->isEnabled());
@@ -181,6 +187,38 @@ TEST_F(MiniTimetableTest, PanelShowsAndBlanksItsTables) {
     panel.ShowMinBiao(5, Q("T01"), 2);  // no such table
     first->close();
     EXPECT_TRUE(first->WindowExists());  // the panel's tables cannot be closed
+}
+
+TEST_F(MiniTimetableTest, PanelTablesHaveATitleBarAndABorderThatSizesThem) {
+    CGuanliXiaokebiao owner;
+    CGuanliMinBiaoCtrl panel;
+    ShowPanel(owner, panel);
+    panel.ShowMinBiao(0, Q("T01"), 2);
+    CDisplayMinBiaoCtrl* first = panel.Tables()[0].table;
+    QWidget* frame = first->parentWidget();
+    QWidget* second = panel.Tables()[1].table->parentWidget();
+    ASSERT_NE(frame, second);
+    // The title bar above the table, the border around both.
+    EXPECT_GT(first->y(), frame->fontMetrics().height());
+    EXPECT_GT(first->x(), 0);
+    EXPECT_GT(frame->width(), first->width());
+    EXPECT_GT(frame->height(), first->y() + first->height());
+    const QImage shown = frame->grab().toImage();
+    const QColor band = frame->palette().color(QPalette::Highlight);
+    EXPECT_EQ(shown.pixelColor(6, 6), band);  // the caption band's left end
+    const QString dir = QStringLiteral(QUORVAN_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    EXPECT_TRUE(panel.grab().save(dir + QStringLiteral("/mini_timetable_panel.png")));
+
+    // Dragging the lower right corner sizes the table; the second table moves along.
+    const QSize before = first->size();
+    const int secondTop = second->y();
+    const QPoint corner(frame->width() - 1, frame->height() - 1);
+    Press(frame, Qt::LeftButton, corner);
+    Move(frame, corner + QPoint(40, 30));
+    Release(frame, Qt::LeftButton, corner + QPoint(40, 30));
+    EXPECT_EQ(first->size(), before + QSize(40, 30));
+    EXPECT_EQ(second->y(), secondTop + 30);
 }
 
 }  // namespace

@@ -92,15 +92,20 @@ class PaintedCellTest : public ::testing::Test {
   protected:
     void SetUp() override { InitThemeDefaults(); }
     void TearDown() override { InitThemeDefaults(); }
+
+    // A shown lesson grid whose second cell (Monday morning 2) the school does not schedule.
+    static void BuildWithAnUnscheduledCell(CDisplayCourseCtrl& grid) {
+        grid.resize(448, 330);
+        grid.show();
+        jgSchoolInfo school = SchoolOf(0, 4, 4, 2);
+        school.timeslice_info.Remove(Timeslice(1, 2, 1));
+        grid.Build(school);
+    }
 };
 
 TEST_F(PaintedCellTest, LessonCellsPaintTheirStateAndAFrame) {
     CDisplayCourseCtrl grid;
-    grid.resize(448, 330);
-    grid.show();
-    jgSchoolInfo school = SchoolOf(0, 4, 4, 2);
-    school.timeslice_info.Remove(Timeslice(1, 2, 1));
-    grid.Build(school);
+    BuildWithAnUnscheduledCell(grid);
     const CourseButtonStyles& styles = GlobalThemeSettings().cells.buttons;
     CDisplayCourseButton* cell = grid.Cell(0);
     cell->mark = 2;
@@ -115,6 +120,21 @@ TEST_F(PaintedCellTest, LessonCellsPaintTheirStateAndAFrame) {
     const QImage off = disabled->grab().toImage();
     EXPECT_EQ(Pixel(off, 40, 25), styles.styles[CourseButtonStyles::kJinyong].c1);
     EXPECT_NE(Pixel(off, 1, 15), Rgb(255, 255, 0));
+}
+
+TEST_F(PaintedCellTest, ADisabledGridPaintsOnlyItsUnscheduledCellsAsDisabled) {
+    CDisplayCourseCtrl grid;
+    BuildWithAnUnscheduledCell(grid);
+    grid.EnableGrid(0);
+    const CourseButtonStyles& styles = GlobalThemeSettings().cells.buttons;
+    ASSERT_NE(styles.styles[CourseButtonStyles::kJinyong].c1,
+              styles.styles[CourseButtonStyles::kZhengchang].c1);
+    EXPECT_FALSE(grid.Cell(0)->isEnabled());  // no input reaches a disabled grid
+    EXPECT_EQ(Pixel(grid.Cell(0)->grab().toImage(), 40, 25),
+              styles.styles[CourseButtonStyles::kZhengchang].c1);
+    EXPECT_EQ(Pixel(grid.Cell(1)->grab().toImage(), 40, 25), styles.styles[CourseButtonStyles::kJinyong].c1);
+    grid.EnableGrid(1);
+    EXPECT_EQ(Pixel(grid.Cell(1)->grab().toImage(), 40, 25), styles.styles[CourseButtonStyles::kJinyong].c1);
 }
 
 TEST_F(PaintedCellTest, AChangedStyleShowsAtTheNextPaint) {

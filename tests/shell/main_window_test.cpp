@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -144,6 +145,62 @@ TEST_F(MainWindowTest, PicturesOfTheMainWindow) {
     frame.RunCommand(216);
     QCoreApplication::processEvents();
     EXPECT_TRUE(frame.grab().save(folder + Q("/main_window_forms.png")));
+}
+
+// Every command of the table offered, as in the program: the ribbon at its fullest.
+class FullRibbonTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        for (const CommandRow& row : CommandTable()) {
+            if (row.action == CommandAction::kForm)
+                handlers_.RegisterForm(
+                    row.id, FormBinding{[](CCourseDoc&) { return new CZovFormView; }, nullptr, nullptr});
+            else if (row.action == CommandAction::kDialog)
+                handlers_.RegisterDialog(row.id, [](QWidget*) {});
+        }
+    }
+};
+
+TEST_F(FullRibbonTest, EveryCaptionIsWholeAndNoButtonOverlapsAnotherAtTheDefaultSize) {
+    CMainFrame& frame = Start();
+    const QString folder = QDir::cleanPath(Q(QUORVAN_SHARE_DIR) + Q("/../../screenshots"));
+    QDir().mkpath(folder);
+    auto* ribbon = frame.findChild<CZovRibbonBar*>();
+    ASSERT_NE(ribbon, nullptr);
+    for (const QSize size : {QSize(1280, 800), QSize(1366, 768), QSize(1600, 900)}) {
+        frame.resize(size);
+        frame.show();
+        for (int category = 0; category < ribbon->CategoryCount(); ++category) {
+            SCOPED_TRACE(ribbon->CategoryName(category).toStdString() + " at " +
+                         std::to_string(size.width()));
+            ribbon->SetActiveCategory(category);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();  // the ribbon's new height reaches the window
+            QList<QRect> taken;
+            for (const CommandRow& row : CommandTable()) {
+                QAbstractButton* button = ribbon->CommandButton(row.id);
+                if (button == nullptr || !button->isVisible()) continue;
+                const QRect at(button->mapTo(ribbon, QPoint(0, 0)), button->size());
+                // Whole: as wide and high as its caption needs, and inside the ribbon.
+                EXPECT_GE(button->width(), button->sizeHint().width()) << row.id;
+                EXPECT_GE(button->height(), button->sizeHint().height()) << row.id;
+                EXPECT_TRUE(ribbon->rect().contains(at)) << row.id;
+                for (const QRect& other : taken) EXPECT_FALSE(at.intersects(other)) << row.id;
+                taken.append(at);
+                // Its panel's title lies below it.
+                for (const QLabel* title : button->parentWidget()->findChildren<QLabel*>()) {
+                    const QRect label(title->mapTo(ribbon, QPoint(0, 0)), title->size());
+                    EXPECT_FALSE(at.intersects(label)) << row.id;
+                }
+            }
+            EXPECT_FALSE(taken.isEmpty());
+            if (category == 0 || ribbon->CategoryName(category) == Q("约束限制设置")) {
+                EXPECT_TRUE(
+                    frame.grab().save(folder + Q("/ribbon_%1_%2.png").arg(category).arg(size.width())));
+            }
+        }
+    }
 }
 
 }  // namespace

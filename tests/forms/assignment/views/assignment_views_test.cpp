@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include "controls/zov_check_box.h"
+#include "controls/zov_form_view.h"
 #include "controls/zov_list_ctrl.h"
 #include "forms/assignment/views/assignment_forms_entry.h"
 #include "forms/assignment/views/assignment_list_dlgs.h"
@@ -80,6 +82,43 @@ TEST_F(AssignmentViewsTest, TheTeachingHoursFormAddsASubjectToTheSelectedClasses
               hours.FindSubjectLast(subject) - hours.FindSubjectFirst(subject) + 1);
     QCoreApplication::processEvents();
     Screenshot(child, "grade_xuanke_view.png");
+}
+
+TEST_F(AssignmentViewsTest, TheTeachingHoursFormScrollsToItsSummaryAndListInASmallWindow) {
+    struct Case {
+        int width;
+        int height;
+        const char* screenshot;
+    };
+    CMainFrame& frame = StartMedium();
+    frame.show();
+    CChildFrame* child = frame.OpenForm(32784);
+    ASSERT_NE(child, nullptr);
+    auto* view = qobject_cast<CZovFormView*>(child->widget());
+    ASSERT_NE(view, nullptr);
+    for (const Case& c : {Case{1366, 768, "grade_xuanke_view_1366x768.png"},
+                          Case{1280, 800, "grade_xuanke_view_1280x800.png"}}) {
+        SCOPED_TRACE(c.screenshot);
+        frame.resize(c.width, c.height);
+        QCoreApplication::processEvents();
+        EXPECT_LE(view->width(), c.width);  // the form follows its window
+        const QScrollBar* across = view->HorizontalScrollBar();
+        const int visible =
+            view->VerticalScrollBar()->isVisible() ? view->VerticalScrollBar()->x() : view->width();
+        auto rightEdge = [&](int id) {
+            QWidget* control = Child<QWidget>(view, id);
+            return control->mapTo(view, QPoint(control->width(), 0)).x();
+        };
+        EXPECT_GT(rightEdge(1093), visible);  // the summary box and the subject's list lie beyond the edge
+        EXPECT_GT(rightEdge(1011), visible);
+        ASSERT_TRUE(across->isVisible());
+        view->HorizontalScrollBar()->setValue(across->maximum());
+        EXPECT_LE(rightEdge(1093), visible);
+        EXPECT_LE(rightEdge(1011), visible);
+        EXPECT_LE(across->y() + across->height(), view->height());
+        Screenshot(child, c.screenshot);
+        view->HorizontalScrollBar()->setValue(0);
+    }
 }
 
 TEST_F(AssignmentViewsTest, TheAssignmentFormGivesPeriodsAndKeepsItsDialogsCurrent) {
