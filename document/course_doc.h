@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "exams/kaochang_banji_table.h"
@@ -563,6 +564,22 @@ class CCourseDoc {
     // Announces `hint` when `notify` is non-zero.
     void Announce(int notify, int hint) const {
         if (notify) UpdateAllViews(hint);
+    }
+
+    // The one step of a plain table edit. `change` edits the current data and returns whether it
+    // changed it (a delete or modify that finds nothing returns false); a `change` returning nothing
+    // always changes it (an add). After a change the modified flag is set and `hint` announced on
+    // notify; without one nothing else happens. Returns whether the data changed.
+    template <typename Change>
+    bool EditTable(int notify, int hint, Change&& change) {
+        if constexpr (std::is_void_v<std::invoke_result_t<Change&>>) {
+            change();
+        } else if (!change()) {
+            return false;
+        }
+        SetModifiedFlag();
+        Announce(notify, hint);
+        return true;
     }
 
     bool open_ = false;

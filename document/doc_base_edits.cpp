@@ -45,9 +45,7 @@ bool OverwriteRow(PrintCourseHangTable& rows, const jgprint_course_hang& row) {
 // Allowance kinds -------------------------------------------------------------------------------------
 
 void CCourseDoc::AddJintieInfo(jgjintie_info kind, int notify) {
-    InsertJintieInfo(current_.tables.jintie_info, kind);
-    SetModifiedFlag();
-    Announce(notify, kHintJintieAdded);
+    EditTable(notify, kHintJintieAdded, [&] { InsertJintieInfo(current_.tables.jintie_info, kind); });
 }
 
 bool CCourseDoc::DeleteJintieInfo(int notify, jgjintie_info kind) {
@@ -70,20 +68,18 @@ bool CCourseDoc::DeleteJintieInfo(int notify, jgjintie_info kind) {
 }
 
 bool CCourseDoc::ModifyJintieInfo(jgjintie_info kind, int notify) {
-    JintieInfoTable& table = current_.tables.jintie_info;
-    if (!RemoveJintieInfo(table, kind.id)) return false;
-    InsertJintieInfo(table, kind);
-    SetModifiedFlag();
-    Announce(notify, kHintJintieModified);
-    return true;
+    return EditTable(notify, kHintJintieModified, [&] {
+        JintieInfoTable& table = current_.tables.jintie_info;
+        if (!RemoveJintieInfo(table, kind.id)) return false;
+        InsertJintieInfo(table, kind);
+        return true;
+    });
 }
 
 // Subjects --------------------------------------------------------------------------------------------
 
 void CCourseDoc::AddSubjectInfo(jgSubjectInfo subject, int notify) {
-    current_.tables.SubjectInfo.Insert(subject);
-    SetModifiedFlag();
-    Announce(notify, kHintSubjectAdded);
+    EditTable(notify, kHintSubjectAdded, [&] { current_.tables.SubjectInfo.Insert(subject); });
 }
 
 bool CCourseDoc::DeleteSubjectInfo(int notify, jgSubjectInfo subject) {
@@ -188,10 +184,8 @@ bool CCourseDoc::DeletePrintCourseHang(int renumber, int notify, jgprint_course_
 }
 
 bool CCourseDoc::ModifyPrintCourseHang(int notify, jgprint_course_hang row) {
-    if (!OverwriteRow(current_.tables.print_course_hang, row)) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintPrintRowModified);
-    return true;
+    return EditTable(notify, kHintPrintRowModified,
+                     [&] { return OverwriteRow(current_.tables.print_course_hang, row); });
 }
 
 }  // namespace quorvan

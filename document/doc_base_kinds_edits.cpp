@@ -45,9 +45,7 @@ void InsertRange(RentoufeiFanweiTable& table, const jgrentoufei_fanwei& range) {
 // Research groups and their activity slots ------------------------------------------------------------
 
 void CCourseDoc::AddJiaoyanInfo(jgJiaoyanInfo group, int notify) {
-    InsertJiaoyan(current_.tables.JiaoyanzuInfo, group);
-    SetModifiedFlag();
-    Announce(notify, kHintJiaoyanAdded);
+    EditTable(notify, kHintJiaoyanAdded, [&] { InsertJiaoyan(current_.tables.JiaoyanzuInfo, group); });
 }
 
 bool CCourseDoc::DeleteJiaoyanInfo(int notify, jgJiaoyanInfo group) {
@@ -73,10 +71,8 @@ bool CCourseDoc::DeleteJiaoyanInfo(int notify, jgJiaoyanInfo group) {
 }
 
 bool CCourseDoc::ModifyJiaoyanInfo(jgJiaoyanInfo group, int notify) {
-    if (!ModifyJiaoyan(current_.tables.JiaoyanzuInfo, group)) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintJiaoyanModified);
-    return true;
+    return EditTable(notify, kHintJiaoyanModified,
+                     [&] { return ModifyJiaoyan(current_.tables.JiaoyanzuInfo, group); });
 }
 
 bool CCourseDoc::AddJiaoyanHuodongTs(jgjiaoyan_huodong_ts slot, int notify) {
@@ -87,13 +83,13 @@ bool CCourseDoc::AddJiaoyanHuodongTs(jgjiaoyan_huodong_ts slot, int notify) {
 }
 
 bool CCourseDoc::DeleteJiaoyanHuodongTs(jgjiaoyan_huodong_ts slot, int notify) {
-    JiaoyanHuodongTable& slots = current_.tables.jiaoyan_huodong_ts;
-    const int at = FindJiaoyanHuodong(slots, slot.jiaoyanzu, slot.ts.day, slot.ts.period, slot.ts.part);
-    if (at < 0) return false;
-    slots.RemoveAt(at);
-    SetModifiedFlag();
-    Announce(notify, kHintHuodongDeleted);
-    return true;
+    return EditTable(notify, kHintHuodongDeleted, [&] {
+        JiaoyanHuodongTable& slots = current_.tables.jiaoyan_huodong_ts;
+        const int at = FindJiaoyanHuodong(slots, slot.jiaoyanzu, slot.ts.day, slot.ts.period, slot.ts.part);
+        if (at < 0) return false;
+        slots.RemoveAt(at);
+        return true;
+    });
 }
 
 // Leave kinds -----------------------------------------------------------------------------------------
@@ -117,12 +113,12 @@ bool CCourseDoc::DeleteQingjiaXingzhi(int notify, jgQingjiaXingzhi kind) {
 }
 
 bool CCourseDoc::ModifyQingjiaXingzhi(jgQingjiaXingzhi kind, int notify) {
-    QingjiaXingzhiSet& kinds = current_.tables.QingjiaXingzhi;
-    if (kinds.FindById(kind.id) < 0) return false;
-    kinds.Replace(kind);
-    SetModifiedFlag();
-    Announce(notify, kHintQingjiaModified);
-    return true;
+    return EditTable(notify, kHintQingjiaModified, [&] {
+        QingjiaXingzhiSet& kinds = current_.tables.QingjiaXingzhi;
+        if (kinds.FindById(kind.id) < 0) return false;
+        kinds.Replace(kind);
+        return true;
+    });
 }
 
 QingjiaXingzhiSet CCourseDoc::GetQingjiaXingzhi() const { return current_.tables.QingjiaXingzhi; }
@@ -193,9 +189,7 @@ bool CCourseDoc::ModifyJiaoshiInfo(int notify, jgJiaoshiInfo kind) {
 // Rooms and venues ------------------------------------------------------------------------------------
 
 void CCourseDoc::AddJiaoshiBanjiInfo(jgJiaoshiBanjiInfo room, int notify) {
-    InsertRoom(current_.tables.JiaoshiBanjiInfo, room);
-    SetModifiedFlag();
-    Announce(notify, kHintRoomAdded);
+    EditTable(notify, kHintRoomAdded, [&] { InsertRoom(current_.tables.JiaoshiBanjiInfo, room); });
 }
 
 bool CCourseDoc::DeleteJiaoshiBanjiInfo(jgJiaoshiBanjiInfo room, int notify) {
@@ -226,80 +220,64 @@ bool CCourseDoc::DeleteJiaoshiBanjiInfo(jgJiaoshiBanjiInfo room, int notify) {
 
 bool CCourseDoc::ModifyJiaoshiBanjiInfo(jgJiaoshiBanjiInfo room, int notify) {
     // Lessons and restrictions go on naming the room by its id.
-    JiaoshiBanjiTable& rooms = current_.tables.JiaoshiBanjiInfo;
-    if (!RemoveRoom(rooms, room.id)) return false;
-    InsertRoom(rooms, room);
-    SetModifiedFlag();
-    Announce(notify, kHintRoomModified);
-    return true;
+    return EditTable(notify, kHintRoomModified, [&] {
+        JiaoshiBanjiTable& rooms = current_.tables.JiaoshiBanjiInfo;
+        if (!RemoveRoom(rooms, room.id)) return false;
+        InsertRoom(rooms, room);
+        return true;
+    });
 }
 
 // Professional titles ---------------------------------------------------------------------------------
 
 void CCourseDoc::AddZhichengInfo(jgzhicheng_info title, int notify) {
-    current_.tables.zhicheng_info.Add(title);
-    SetModifiedFlag();
-    Announce(notify, kHintZhichengAdded);
+    EditTable(notify, kHintZhichengAdded, [&] { current_.tables.zhicheng_info.Add(title); });
 }
 
 bool CCourseDoc::DeleteZhichengInfo(int notify, jgzhicheng_info title) {
-    if (!current_.tables.zhicheng_info.Remove(title.id)) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintZhichengDeleted);
-    return true;
+    return EditTable(notify, kHintZhichengDeleted,
+                     [&] { return current_.tables.zhicheng_info.Remove(title.id); });
 }
 
 void CCourseDoc::ModifyZhichengInfo(jgzhicheng_info title, int notify) {
     // A title the table does not hold is inserted.
-    current_.tables.zhicheng_info.Replace(title);
-    SetModifiedFlag();
-    Announce(notify, kHintZhichengModified);
+    EditTable(notify, kHintZhichengModified, [&] { current_.tables.zhicheng_info.Replace(title); });
 }
 
 // Head-teacher kinds ----------------------------------------------------------------------------------
 
 void CCourseDoc::AddBanzhurenType(jgbanzhuren_type kind, int notify) {
-    current_.tables.banzhuren_type.Add(kind);
-    SetModifiedFlag();
-    Announce(notify, kHintBanzhurenTypeAdded);
+    EditTable(notify, kHintBanzhurenTypeAdded, [&] { current_.tables.banzhuren_type.Add(kind); });
 }
 
 bool CCourseDoc::DeleteBanzhurenType(int notify, jgbanzhuren_type kind) {
-    if (!current_.tables.banzhuren_type.Remove(kind.id)) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintBanzhurenTypeDeleted);
-    return true;
+    return EditTable(notify, kHintBanzhurenTypeDeleted,
+                     [&] { return current_.tables.banzhuren_type.Remove(kind.id); });
 }
 
 bool CCourseDoc::ModifyBanzhurenType(jgbanzhuren_type kind, int notify) {
-    BanzhurenTypeSet& kinds = current_.tables.banzhuren_type;
-    if (kinds.FindById(kind.id) < 0) return false;
-    kinds.Replace(kind);
-    SetModifiedFlag();
-    Announce(notify, kHintBanzhurenTypeModified);
-    return true;
+    return EditTable(notify, kHintBanzhurenTypeModified, [&] {
+        BanzhurenTypeSet& kinds = current_.tables.banzhuren_type;
+        if (kinds.FindById(kind.id) < 0) return false;
+        kinds.Replace(kind);
+        return true;
+    });
 }
 
 // Per-head fee ranges ---------------------------------------------------------------------------------
 
 void CCourseDoc::AddRentoufeiFanwei(jgrentoufei_fanwei range, int notify) {
-    InsertRange(current_.tables.rentoufei_fanwei, range);
-    SetModifiedFlag();
-    Announce(notify, kHintZhichengAdded);
+    EditTable(notify, kHintZhichengAdded, [&] { InsertRange(current_.tables.rentoufei_fanwei, range); });
 }
 
 bool CCourseDoc::DeleteRentoufeiFanwei(int notify, jgrentoufei_fanwei range) {
-    if (!RemoveRentoufeiFanweiById(current_.tables.rentoufei_fanwei, range.id)) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintZhichengDeleted);
-    return true;
+    return EditTable(notify, kHintZhichengDeleted,
+                     [&] { return RemoveRentoufeiFanweiById(current_.tables.rentoufei_fanwei, range.id); });
 }
 
 bool CCourseDoc::ModifyRentoufeiFanwei(jgrentoufei_fanwei range, int notify) {
-    if (!ReplaceRentoufeiFanwei(range, current_.tables.rentoufei_fanwei)) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintZhichengModified);
-    return true;
+    return EditTable(notify, kHintZhichengModified,
+                     [&] { return ReplaceRentoufeiFanwei(range, current_.tables.rentoufei_fanwei); });
 }
 
 }  // namespace quorvan

@@ -7,145 +7,132 @@
 
 namespace quorvan {
 
-namespace {
-
-// The common tail of an edit: when the table changed, set the modified flag and announce on notify.
-bool Changed(CCourseDoc& doc, bool changed, int notify, int hint) {
-    if (!changed) return false;
-    doc.SetModifiedFlag();
-    if (notify) doc.UpdateAllViews(hint);
-    return true;
-}
-
-}  // namespace
-
 // ---- subject constraints ----
 
 void CCourseDoc::AddSubjectResKepai(jgSubjectResKepai record, int notify) {
-    current_.tables.SubjectResKepai.Insert(record);
-    Changed(*this, true, notify, kHintSubjectResKepaiAdded);
+    EditTable(notify, kHintSubjectResKepaiAdded, [&] { current_.tables.SubjectResKepai.Insert(record); });
 }
 
 bool CCourseDoc::DeleteSubjectResKepai(jgSubjectResKepai record, int notify) {
-    return Changed(*this, current_.tables.SubjectResKepai.Remove(record), notify,
-                   kHintSubjectResKepaiDeleted);
+    return EditTable(notify, kHintSubjectResKepaiDeleted,
+                     [&] { return current_.tables.SubjectResKepai.Remove(record); });
 }
 
 bool CCourseDoc::ModifySubjectResKepai(jgSubjectResKepai record, int notify) {
-    return Changed(*this, current_.tables.SubjectResKepai.Modify(record), notify,
-                   kHintSubjectResKepaiModified);
+    return EditTable(notify, kHintSubjectResKepaiModified,
+                     [&] { return current_.tables.SubjectResKepai.Modify(record); });
 }
 
 void CCourseDoc::AddSubjectResJiangeDaynum(jgsubject_res_jiange_daynum record, int notify) {
-    current_.tables.subject_res_jiange_daynum.Insert(record);
-    Changed(*this, true, notify, kHintSubjectResJiangeDaynumAdded);
+    EditTable(notify, kHintSubjectResJiangeDaynumAdded,
+              [&] { current_.tables.subject_res_jiange_daynum.Insert(record); });
 }
 
 bool CCourseDoc::DeleteSubjectResJiangeDaynum(jgsubject_res_jiange_daynum record, int notify) {
-    return Changed(*this, current_.tables.subject_res_jiange_daynum.Remove(record), notify,
-                   kHintSubjectResJiangeDaynumDeleted);
+    return EditTable(notify, kHintSubjectResJiangeDaynumDeleted,
+                     [&] { return current_.tables.subject_res_jiange_daynum.Remove(record); });
 }
 
 bool CCourseDoc::ModifySubjectResJiangeDaynum(jgsubject_res_jiange_daynum record, int notify) {
-    return Changed(*this, current_.tables.subject_res_jiange_daynum.Modify(record), notify,
-                   kHintSubjectResJiangeDaynumModified);
+    return EditTable(notify, kHintSubjectResJiangeDaynumModified,
+                     [&] { return current_.tables.subject_res_jiange_daynum.Modify(record); });
 }
 
 void CCourseDoc::AddSubjectResWeekKejieNum(jgSubjectResWeekKejieNum record, int notify) {
-    current_.tables.SubjectResWeekKejieNum.Insert(record);
-    Changed(*this, true, notify, kHintSubjectResWeekKejieNumAdded);
+    EditTable(notify, kHintSubjectResWeekKejieNumAdded,
+              [&] { current_.tables.SubjectResWeekKejieNum.Insert(record); });
 }
 
 bool CCourseDoc::DeleteSubjectResWeekKejieNum(jgSubjectResWeekKejieNum record, int notify) {
-    return Changed(*this, current_.tables.SubjectResWeekKejieNum.Remove(record), notify,
-                   kHintSubjectResWeekKejieNumDeleted);
+    return EditTable(notify, kHintSubjectResWeekKejieNumDeleted,
+                     [&] { return current_.tables.SubjectResWeekKejieNum.Remove(record); });
 }
 
 bool CCourseDoc::ModifySubjectResWeekKejieNum(jgSubjectResWeekKejieNum record, int notify) {
-    return Changed(*this, current_.tables.SubjectResWeekKejieNum.Modify(record), notify,
-                   kHintSubjectResWeekKejieNumModified);
+    return EditTable(notify, kHintSubjectResWeekKejieNumModified,
+                     [&] { return current_.tables.SubjectResWeekKejieNum.Modify(record); });
 }
 
 void CCourseDoc::AddSubjectResDayNum(jgSubjectResDayNum record, int notify) {
-    current_.tables.SubjectResDayNum.Insert(record);
-    Changed(*this, true, notify, kHintSubjectResDayNumAdded);
+    EditTable(notify, kHintSubjectResDayNumAdded, [&] { current_.tables.SubjectResDayNum.Insert(record); });
 }
 
 bool CCourseDoc::DeleteSubjectResDayNum(jgSubjectResDayNum record, int notify) {
-    return Changed(*this, current_.tables.SubjectResDayNum.Remove(record), notify,
-                   kHintSubjectResDayNumDeleted);
+    return EditTable(notify, kHintSubjectResDayNumDeleted,
+                     [&] { return current_.tables.SubjectResDayNum.Remove(record); });
 }
 
 bool CCourseDoc::ModifySubjectResDayNum(jgSubjectResDayNum record, int notify) {
-    return Changed(*this, current_.tables.SubjectResDayNum.Modify(record), notify,
-                   kHintSubjectResDayNumModified);
+    return EditTable(notify, kHintSubjectResDayNumModified,
+                     [&] { return current_.tables.SubjectResDayNum.Modify(record); });
 }
 
 void CCourseDoc::AddSubjectResWeekWubieNum(jgSubjectResWeekWubieNum record, int notify) {
-    current_.tables.SubjectResWeekWubieNum.Insert(record);
-    Changed(*this, true, notify, kHintSubjectResWeekWubieNumAdded);
+    EditTable(notify, kHintSubjectResWeekWubieNumAdded,
+              [&] { current_.tables.SubjectResWeekWubieNum.Insert(record); });
 }
 
 bool CCourseDoc::DeleteSubjectResWeekWubieNum(jgSubjectResWeekWubieNum record, int notify) {
-    return Changed(*this, current_.tables.SubjectResWeekWubieNum.Remove(record), notify,
-                   kHintSubjectResWeekWubieNumDeleted);
+    return EditTable(notify, kHintSubjectResWeekWubieNumDeleted,
+                     [&] { return current_.tables.SubjectResWeekWubieNum.Remove(record); });
 }
 
 bool CCourseDoc::ModifySubjectResWeekWubieNum(jgSubjectResWeekWubieNum record, int notify) {
-    return Changed(*this, current_.tables.SubjectResWeekWubieNum.Modify(record), notify,
-                   kHintSubjectResWeekWubieNumModified);
+    return EditTable(notify, kHintSubjectResWeekWubieNumModified,
+                     [&] { return current_.tables.SubjectResWeekWubieNum.Modify(record); });
 }
 
 void CCourseDoc::AddSubjectResQuanxiao(int notify, int32_t tongshinum, QString subject) {
-    current_.tables.SubjectResQuanxiao.Insert(jgSubjectResQuanxiao{tongshinum, subject});
-    Changed(*this, true, notify, kHintSubjectResQuanxiaoAdded);
+    EditTable(notify, kHintSubjectResQuanxiaoAdded, [&] {
+        current_.tables.SubjectResQuanxiao.Insert(jgSubjectResQuanxiao{tongshinum, subject});
+    });
 }
 
 bool CCourseDoc::DeleteSubjectResQuanxiao(int notify, int32_t tongshinum, QString subject) {
-    return Changed(*this,
-                   current_.tables.SubjectResQuanxiao.Remove(jgSubjectResQuanxiao{tongshinum, subject}),
-                   notify, kHintQuanxiaoDeleted);
+    return EditTable(notify, kHintQuanxiaoDeleted, [&] {
+        return current_.tables.SubjectResQuanxiao.Remove(jgSubjectResQuanxiao{tongshinum, subject});
+    });
 }
 
 bool CCourseDoc::ModifySubjectResQuanxiao(int notify, int32_t tongshinum, QString subject) {
-    return Changed(*this,
-                   current_.tables.SubjectResQuanxiao.Modify(jgSubjectResQuanxiao{tongshinum, subject}),
-                   notify, kHintSubjectResQuanxiaoModified);
+    return EditTable(notify, kHintSubjectResQuanxiaoModified, [&] {
+        return current_.tables.SubjectResQuanxiao.Modify(jgSubjectResQuanxiao{tongshinum, subject});
+    });
 }
 
 void CCourseDoc::AddSubjectLiantang(jgSubjectLiantang record, int notify) {
-    current_.tables.SubjectLiantang.Insert(record);
-    Changed(*this, true, notify, kHintSubjectLiantangAdded);
+    EditTable(notify, kHintSubjectLiantangAdded, [&] { current_.tables.SubjectLiantang.Insert(record); });
 }
 
 bool CCourseDoc::DeleteSubjectLiantang(jgSubjectLiantang record, int notify) {
-    return Changed(*this, current_.tables.SubjectLiantang.Remove(record), notify,
-                   kHintSubjectLiantangDeleted);
+    return EditTable(notify, kHintSubjectLiantangDeleted,
+                     [&] { return current_.tables.SubjectLiantang.Remove(record); });
 }
 
 bool CCourseDoc::ModifySubjectLiantang(jgSubjectLiantang record, int notify) {
-    return Changed(*this, current_.tables.SubjectLiantang.Modify(record), notify,
-                   kHintSubjectLiantangModified);
+    return EditTable(notify, kHintSubjectLiantangModified,
+                     [&] { return current_.tables.SubjectLiantang.Modify(record); });
 }
 
 void CCourseDoc::AddSubjectResDayHuchi(jgSubjectResDayHuchi record, int notify) {
-    current_.tables.SubjectResDayHuchi.Insert(record);
-    Changed(*this, true, notify, kHintSubjectResDayHuchiAdded);
+    EditTable(notify, kHintSubjectResDayHuchiAdded,
+              [&] { current_.tables.SubjectResDayHuchi.Insert(record); });
 }
 
 bool CCourseDoc::DeleteSubjectResDayHuchi(jgSubjectResDayHuchi record, int notify) {
-    return Changed(*this, current_.tables.SubjectResDayHuchi.Remove(record), notify,
-                   kHintSubjectResDayHuchiDeleted);
+    return EditTable(notify, kHintSubjectResDayHuchiDeleted,
+                     [&] { return current_.tables.SubjectResDayHuchi.Remove(record); });
 }
 
 void CCourseDoc::AddZhengkeZaodu(int notify, QString zhengke, QString zaodu) {
-    InsertZhengkeZaodu(current_.tables.ZhengkeZaodu, zhengke, zaodu);
-    Changed(*this, true, notify, kHintZhengkeZaoduAdded);
+    EditTable(notify, kHintZhengkeZaoduAdded,
+              [&] { InsertZhengkeZaodu(current_.tables.ZhengkeZaodu, zhengke, zaodu); });
 }
 
 bool CCourseDoc::DeleteZhengkeZaodu(int notify, QString zhengke, QString zaodu) {
-    return Changed(*this, RemoveZhengkeZaodu(current_.tables.ZhengkeZaodu, jgZhengkeZaodu{zhengke, zaodu}),
-                   notify, kHintZhengkeZaoduDeleted);
+    return EditTable(notify, kHintZhengkeZaoduDeleted, [&] {
+        return RemoveZhengkeZaodu(current_.tables.ZhengkeZaodu, jgZhengkeZaodu{zhengke, zaodu});
+    });
 }
 
 // ---- head teachers' fixed cells, class and venue constraints ----
@@ -157,122 +144,124 @@ void CCourseDoc::AddBanzhurenGudingTimeslice(Timeslice ts) {
 }
 
 bool CCourseDoc::DeleteBanzhurenGudingTimeslice(Timeslice ts, int notify) {
-    return Changed(*this, current_.tables.Banzhuren_guding_timeslice.Remove(ts), notify,
-                   kHintBanzhurenGudingDeleted);
+    return EditTable(notify, kHintBanzhurenGudingDeleted,
+                     [&] { return current_.tables.Banzhuren_guding_timeslice.Remove(ts); });
 }
 
 void CCourseDoc::AddChangdiResKepai(jgchangdi_res_kepai record, int notify) {
-    current_.tables.changdi_res_kepai.Add(record.owner, record.ts);
-    Changed(*this, true, notify, kHintChangdiKepaiChanged);
+    EditTable(notify, kHintChangdiKepaiChanged,
+              [&] { current_.tables.changdi_res_kepai.Add(record.owner, record.ts); });
 }
 
 bool CCourseDoc::DeleteChangdiResKepai(jgchangdi_res_kepai record, int notify) {
-    return Changed(*this, current_.tables.changdi_res_kepai.Remove(record.owner, record.ts), notify,
-                   kHintChangdiKepaiChanged);
+    return EditTable(notify, kHintChangdiKepaiChanged,
+                     [&] { return current_.tables.changdi_res_kepai.Remove(record.owner, record.ts); });
 }
 
 void CCourseDoc::AddBanjiResKepai(jgbanji_res_kepai record, int notify) {
-    current_.tables.banji_res_kepai.Add(record.owner, record.ts);
-    Changed(*this, true, notify, kHintBanjiResKepaiAdded);
+    EditTable(notify, kHintBanjiResKepaiAdded,
+              [&] { current_.tables.banji_res_kepai.Add(record.owner, record.ts); });
 }
 
 bool CCourseDoc::DeleteBanjiResKepai(jgbanji_res_kepai record, int notify) {
-    return Changed(*this, current_.tables.banji_res_kepai.Remove(record.owner, record.ts), notify,
-                   kHintBanjiKepaiDeleted);
+    return EditTable(notify, kHintBanjiKepaiDeleted,
+                     [&] { return current_.tables.banji_res_kepai.Remove(record.owner, record.ts); });
 }
 
 void CCourseDoc::AddBanjiResHuchi(jgbanji_res_huchi record, int notify) {
-    current_.tables.banji_res_huchi.Add(record);  // a triple already held is kept once
-    Changed(*this, true, notify, kHintBanjiHuchiChanged);
+    // A triple already held is kept once.
+    EditTable(notify, kHintBanjiHuchiChanged, [&] { current_.tables.banji_res_huchi.Add(record); });
 }
 
 bool CCourseDoc::DeleteBanjiResHuchi(jgbanji_res_huchi record, int notify) {
-    return Changed(*this, current_.tables.banji_res_huchi.Remove(record), notify, kHintBanjiHuchiChanged);
+    return EditTable(notify, kHintBanjiHuchiChanged,
+                     [&] { return current_.tables.banji_res_huchi.Remove(record); });
 }
 
 // ---- teacher constraints ----
 
 void CCourseDoc::AddTeacherResKepai(jgTeacherResKepai record, int notify) {
-    current_.tables.TeacherResKepai.Insert(record);
-    Changed(*this, true, notify, kHintTeacherResKepaiAdded);
+    EditTable(notify, kHintTeacherResKepaiAdded, [&] { current_.tables.TeacherResKepai.Insert(record); });
 }
 
 bool CCourseDoc::DeleteTeacherResKepai(jgTeacherResKepai record, int notify) {
-    return Changed(*this, current_.tables.TeacherResKepai.Remove(record), notify, kHintTeacherKepaiDeleted);
+    return EditTable(notify, kHintTeacherKepaiDeleted,
+                     [&] { return current_.tables.TeacherResKepai.Remove(record); });
 }
 
 bool CCourseDoc::ModifyTeacherResKepai(jgTeacherResKepai record, int notify) {
-    return Changed(*this, current_.tables.TeacherResKepai.Modify(record), notify,
-                   kHintTeacherResKepaiModified);
+    return EditTable(notify, kHintTeacherResKepaiModified,
+                     [&] { return current_.tables.TeacherResKepai.Modify(record); });
 }
 
 void CCourseDoc::AddTeacherResWeekKejieNum(jgTeacherResWeekKejieNum record, int notify) {
-    current_.tables.TeacherResWeekKejieNum.Insert(record);
-    Changed(*this, true, notify, kHintTeacherResWeekKejieNumAdded);
+    EditTable(notify, kHintTeacherResWeekKejieNumAdded,
+              [&] { current_.tables.TeacherResWeekKejieNum.Insert(record); });
 }
 
 bool CCourseDoc::DeleteTeacherResWeekKejieNum(jgTeacherResWeekKejieNum record, int notify) {
-    return Changed(*this, current_.tables.TeacherResWeekKejieNum.Remove(record), notify,
-                   kHintTeacherWeekKejieNumDeleted);
+    return EditTable(notify, kHintTeacherWeekKejieNumDeleted,
+                     [&] { return current_.tables.TeacherResWeekKejieNum.Remove(record); });
 }
 
 bool CCourseDoc::ModifyTeacherResWeekKejieNum(jgTeacherResWeekKejieNum record, int notify) {
-    return Changed(*this, current_.tables.TeacherResWeekKejieNum.Modify(record), notify,
-                   kHintTeacherResWeekKejieNumModified);
+    return EditTable(notify, kHintTeacherResWeekKejieNumModified,
+                     [&] { return current_.tables.TeacherResWeekKejieNum.Modify(record); });
 }
 
 void CCourseDoc::AddTeacherResDayNum(jgTeacherResDayNum record, int notify) {
-    current_.tables.TeacherResDayNum.Insert(record);
-    Changed(*this, true, notify, kHintTeacherResDayNumAdded);
+    EditTable(notify, kHintTeacherResDayNumAdded, [&] { current_.tables.TeacherResDayNum.Insert(record); });
 }
 
 bool CCourseDoc::DeleteTeacherResDayNum(jgTeacherResDayNum record, int notify) {
-    return Changed(*this, current_.tables.TeacherResDayNum.Remove(record), notify, kHintTeacherDayNumDeleted);
+    return EditTable(notify, kHintTeacherDayNumDeleted,
+                     [&] { return current_.tables.TeacherResDayNum.Remove(record); });
 }
 
 bool CCourseDoc::ModifyTeacherResDayNum(jgTeacherResDayNum record, int notify) {
-    return Changed(*this, current_.tables.TeacherResDayNum.Modify(record), notify,
-                   kHintTeacherResDayNumModified);
+    return EditTable(notify, kHintTeacherResDayNumModified,
+                     [&] { return current_.tables.TeacherResDayNum.Modify(record); });
 }
 
 void CCourseDoc::AddTeacherResWeekWubieNum(jgTeacherResWeekWubieNum record, int notify) {
-    current_.tables.TeacherResWeekWubieNum.Insert(record);
-    Changed(*this, true, notify, kHintTeacherResWeekWubieNumAdded);
+    EditTable(notify, kHintTeacherResWeekWubieNumAdded,
+              [&] { current_.tables.TeacherResWeekWubieNum.Insert(record); });
 }
 
 bool CCourseDoc::DeleteTeacherResWeekWubieNum(jgTeacherResWeekWubieNum record, int notify) {
-    return Changed(*this, current_.tables.TeacherResWeekWubieNum.Remove(record), notify,
-                   kHintTeacherWeekWubieNumDeleted);
+    return EditTable(notify, kHintTeacherWeekWubieNumDeleted,
+                     [&] { return current_.tables.TeacherResWeekWubieNum.Remove(record); });
 }
 
 bool CCourseDoc::ModifyTeacherResWeekWubieNum(jgTeacherResWeekWubieNum record, int notify) {
-    return Changed(*this, current_.tables.TeacherResWeekWubieNum.Modify(record), notify,
-                   kHintTeacherResWeekWubieNumModified);
+    return EditTable(notify, kHintTeacherResWeekWubieNumModified,
+                     [&] { return current_.tables.TeacherResWeekWubieNum.Modify(record); });
 }
 
 void CCourseDoc::AddTeacherResLiangpai(jgteacher_res_liangpai record, int notify) {
-    current_.tables.teacher_res_liangpai.Insert(record);
-    Changed(*this, true, notify, kHintTeacherResLiangpaiAdded);
+    EditTable(notify, kHintTeacherResLiangpaiAdded,
+              [&] { current_.tables.teacher_res_liangpai.Insert(record); });
 }
 
 bool CCourseDoc::DeleteTeacherResLiangpai(jgteacher_res_liangpai record, int notify) {
-    return Changed(*this, current_.tables.teacher_res_liangpai.Remove(record), notify,
-                   kHintTeacherLiangpaiDeleted);
+    return EditTable(notify, kHintTeacherLiangpaiDeleted,
+                     [&] { return current_.tables.teacher_res_liangpai.Remove(record); });
 }
 
 bool CCourseDoc::ModifyTeacherResLiangpai(jgteacher_res_liangpai record, int notify) {
-    return Changed(*this, current_.tables.teacher_res_liangpai.Modify(record), notify,
-                   kHintTeacherResLiangpaiModified);
+    return EditTable(notify, kHintTeacherResLiangpaiModified,
+                     [&] { return current_.tables.teacher_res_liangpai.Modify(record); });
 }
 
 void CCourseDoc::AddTeacherResKejieHuchi(jgTeacherResKejieHuchi record, int notify) {
-    current_.tables.TeacherResKejieHuchi.Insert(record);  // a triple already held is kept once
-    Changed(*this, true, notify, kHintTeacherResKejieHuchiAdded);
+    // A triple already held is kept once.
+    EditTable(notify, kHintTeacherResKejieHuchiAdded,
+              [&] { current_.tables.TeacherResKejieHuchi.Insert(record); });
 }
 
 bool CCourseDoc::DeleteTeacherResKejieHuchi(jgTeacherResKejieHuchi record, int notify) {
-    return Changed(*this, current_.tables.TeacherResKejieHuchi.Remove(record), notify,
-                   kHintTeacherKejieHuchiDeleted);
+    return EditTable(notify, kHintTeacherKejieHuchiDeleted,
+                     [&] { return current_.tables.TeacherResKejieHuchi.Remove(record); });
 }
 
 }  // namespace quorvan

@@ -11,9 +11,7 @@ namespace quorvan {
 // ---- teacher assignments ----
 
 void CCourseDoc::AddTeacherXuanke(jgTeacherXuanke record, int notify) {
-    current_.tables.TeacherXuanke.Insert(record);
-    SetModifiedFlag();
-    Announce(notify, kHintTeacherXuankeAdded);
+    EditTable(notify, kHintTeacherXuankeAdded, [&] { current_.tables.TeacherXuanke.Insert(record); });
 }
 
 bool CCourseDoc::DeleteTeacherXuanke(int notify, jgTeacherXuanke record) {
@@ -34,9 +32,8 @@ bool CCourseDoc::DeleteTeacherXuanke(int notify, jgTeacherXuanke record) {
 // ---- combined courses ----
 
 void CCourseDoc::AddZuheke(int notify, jgzuheke course) {
-    AddZuhekeCourse(current_.tables.zuheke, course);  // a stored id keeps its course
-    SetModifiedFlag();
-    Announce(notify, kHintZuhekeAdded);
+    // A stored id keeps its course.
+    EditTable(notify, kHintZuhekeAdded, [&] { AddZuhekeCourse(current_.tables.zuheke, course); });
 }
 
 bool CCourseDoc::DeleteZuheke(int notify, jgzuheke course) {
@@ -55,10 +52,8 @@ bool CCourseDoc::DeleteZuheke(int notify, jgzuheke course) {
 
 bool CCourseDoc::ModifyZuheke(int notify, jgzuheke course) {
     // Refused when the id is not stored or the new course has no periods.
-    if (!ReplaceZuhekeCourse(current_.tables.zuheke, course)) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintZuhekeModified);
-    return true;
+    return EditTable(notify, kHintZuhekeModified,
+                     [&] { return ReplaceZuhekeCourse(current_.tables.zuheke, course); });
 }
 
 // ---- merged-class courses ----
@@ -100,11 +95,9 @@ bool CCourseDoc::AddDanshuangke(jgdanshuangke course, int notify) {
 }
 
 bool CCourseDoc::ModifyDanshuangke(int notify, jgdanshuangke course) {
-    if (!course.IsValid()) return false;
-    if (!ReplaceDanshuangkeCourse(current_.tables.DanshuangKe, course)) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintDanshuangkeModified);
-    return true;
+    return EditTable(notify, kHintDanshuangkeModified, [&] {
+        return course.IsValid() && ReplaceDanshuangkeCourse(current_.tables.DanshuangKe, course);
+    });
 }
 
 bool CCourseDoc::DeleteDanshuangke(QString id) {
@@ -132,22 +125,16 @@ bool CCourseDoc::DeleteDanshuangke(QString id) {
 // ---- head teachers ----
 
 void CCourseDoc::AddBanzhuren(jgBanzhuren record, int notify) {
-    current_.tables.Banzhuren.Add(record);
-    SetModifiedFlag();
-    Announce(notify, kHintBanzhurenAdded);
+    EditTable(notify, kHintBanzhurenAdded, [&] { current_.tables.Banzhuren.Add(record); });
 }
 
 void CCourseDoc::ModifyBanzhuren(jgBanzhuren record, int notify) {
-    current_.tables.Banzhuren.Replace(record);  // a pair without a record is added
-    SetModifiedFlag();
-    Announce(notify, kHintBanzhurenModified);
+    // A pair without a record is added.
+    EditTable(notify, kHintBanzhurenModified, [&] { current_.tables.Banzhuren.Replace(record); });
 }
 
 bool CCourseDoc::DeleteBanzhuren(jgBanzhuren record, int notify) {
-    if (!current_.tables.Banzhuren.Remove(record)) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintBanzhurenDeleted);
-    return true;
+    return EditTable(notify, kHintBanzhurenDeleted, [&] { return current_.tables.Banzhuren.Remove(record); });
 }
 
 BanzhurenSet CCourseDoc::GetBanzhuren() const { return current_.tables.Banzhuren; }

@@ -84,10 +84,8 @@ bool CCourseDoc::DeleteGradeInfo(int notify, jgGradeInfo grade) {
 }
 
 bool CCourseDoc::ModifyGradeInfo(int notify, jgGradeInfo grade) {
-    if (!quorvan::ModifyGradeInfo(current_.tables.GradeInfo, grade)) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintGradeModified);
-    return true;
+    return EditTable(notify, kHintGradeModified,
+                     [&] { return quorvan::ModifyGradeInfo(current_.tables.GradeInfo, grade); });
 }
 
 GradeInfoTable CCourseDoc::GetSavedGradeInfo() const { return saved_.tables.GradeInfo; }
@@ -204,18 +202,16 @@ bool CCourseDoc::ModifyBanjiInfo(int notify, jgBanjiInfo banji) {
 // Teachers ------------------------------------------------------------------------------------------
 
 void CCourseDoc::AddTeacherInfo(jgTeacherInfo teacher, int notify) {
-    current_.tables.TeacherInfo.Insert(teacher);
-    SetModifiedFlag();
-    Announce(notify, kHintTeacherAdded);
+    EditTable(notify, kHintTeacherAdded, [&] { current_.tables.TeacherInfo.Insert(teacher); });
 }
 
 bool CCourseDoc::ModifyTeacherInfo(jgTeacherInfo teacher, int notify) {
-    TeacherInfoTable& teachers = current_.tables.TeacherInfo;
-    if (!teachers.RemoveById(teacher.id)) return false;
-    teachers.Insert(teacher);
-    SetModifiedFlag();
-    Announce(notify, kHintTeacherModified);
-    return true;
+    return EditTable(notify, kHintTeacherModified, [&] {
+        TeacherInfoTable& teachers = current_.tables.TeacherInfo;
+        if (!teachers.RemoveById(teacher.id)) return false;
+        teachers.Insert(teacher);
+        return true;
+    });
 }
 
 bool CCourseDoc::DeleteTeacherInfo(int notify, jgTeacherInfo teacher) {

@@ -114,10 +114,10 @@ bool CCourseDoc::SetEveNum(int count) { return SetPeriodCount(*this, 3, count); 
 // ---- weekdays ----
 
 void CCourseDoc::AddXingqiInfo(jgXingqiInfo day, int notify) {
-    current_.tables.XingqiInfo.Insert(day);
-    current_.SchoolInfo.xingqi_info = current_.tables.XingqiInfo;
-    SetModifiedFlag();
-    Announce(notify, kHintHintXingqiAdded);
+    EditTable(notify, kHintHintXingqiAdded, [&] {
+        current_.tables.XingqiInfo.Insert(day);
+        current_.SchoolInfo.xingqi_info = current_.tables.XingqiInfo;
+    });
 }
 
 bool CCourseDoc::DeleteXingqiInfo(int notify, jgXingqiInfo day) {
@@ -146,11 +146,11 @@ bool CCourseDoc::DeleteXingqiInfo(int notify, jgXingqiInfo day) {
 }
 
 bool CCourseDoc::ModifyXingqiInfo(jgXingqiInfo day, int notify) {
-    if (!current_.tables.XingqiInfo.Modify(day)) return false;
-    current_.SchoolInfo.xingqi_info = current_.tables.XingqiInfo;
-    SetModifiedFlag();
-    Announce(notify, kHintHintXingqiModified);
-    return true;
+    return EditTable(notify, kHintHintXingqiModified, [&] {
+        if (!current_.tables.XingqiInfo.Modify(day)) return false;
+        current_.SchoolInfo.xingqi_info = current_.tables.XingqiInfo;
+        return true;
+    });
 }
 
 // ---- the school's cells ----
@@ -206,28 +206,30 @@ TimesliceSet CCourseDoc::GetTimesliceInfo() const { return current_.tables.Times
 
 // ---- period times ----
 
+// The school record carries a copy of the period times, renewed after each change of the table.
+
 void CCourseDoc::AddKejieInfo(jgkejie_info record, int notify) {
-    InsertKejieInfo(current_.tables.kejie_info, record);
-    CopyKejieInfoTable(current_.SchoolInfo.kejie_info, current_.tables.kejie_info);
-    SetModifiedFlag();
-    Announce(notify, kHintHintKejieAdded);
+    EditTable(notify, kHintHintKejieAdded, [&] {
+        InsertKejieInfo(current_.tables.kejie_info, record);
+        CopyKejieInfoTable(current_.SchoolInfo.kejie_info, current_.tables.kejie_info);
+    });
 }
 
 bool CCourseDoc::DeleteKejieInfo(jgkejie_info record, int notify) {
-    if (!RemoveKejieInfo(record, current_.tables.kejie_info)) return false;
-    CopyKejieInfoTable(current_.SchoolInfo.kejie_info, current_.tables.kejie_info);
-    SetModifiedFlag();
-    Announce(notify, kHintHintKejieDeleted);
-    return true;
+    return EditTable(notify, kHintHintKejieDeleted, [&] {
+        if (!RemoveKejieInfo(record, current_.tables.kejie_info)) return false;
+        CopyKejieInfoTable(current_.SchoolInfo.kejie_info, current_.tables.kejie_info);
+        return true;
+    });
 }
 
 bool CCourseDoc::ModifyKejieInfo(jgkejie_info record, int notify) {
-    if (!HasKejieInfoOf(current_.tables.kejie_info, record)) return false;
-    ReplaceKejieInfo(record, current_.tables.kejie_info);
-    CopyKejieInfoTable(current_.SchoolInfo.kejie_info, current_.tables.kejie_info);
-    SetModifiedFlag();
-    Announce(notify, kHintHintKejieModified);
-    return true;
+    return EditTable(notify, kHintHintKejieModified, [&] {
+        if (!HasKejieInfoOf(current_.tables.kejie_info, record)) return false;
+        ReplaceKejieInfo(record, current_.tables.kejie_info);
+        CopyKejieInfoTable(current_.SchoolInfo.kejie_info, current_.tables.kejie_info);
+        return true;
+    });
 }
 
 KejieInfoTable CCourseDoc::GetKejieInfo() const { return current_.tables.kejie_info; }
@@ -235,23 +237,18 @@ KejieInfoTable CCourseDoc::GetKejieInfo() const { return current_.tables.kejie_i
 // ---- school-wide fixed lessons ----
 
 void CCourseDoc::AddQuanxiaoGudingke(jgquanxiao_gudingke record, int notify) {
-    InsertQuanxiaoGudingke(current_.tables.quanxiao_gudingke, record);
-    SetModifiedFlag();
-    Announce(notify, kHintHintGudingkeAdded);
+    EditTable(notify, kHintHintGudingkeAdded,
+              [&] { InsertQuanxiaoGudingke(current_.tables.quanxiao_gudingke, record); });
 }
 
 bool CCourseDoc::DeleteQuanxiaoGudingke(jgquanxiao_gudingke record, int notify) {
-    if (!RemoveQuanxiaoGudingke(current_.tables.quanxiao_gudingke, record)) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintHintGudingkeDeleted);
-    return true;
+    return EditTable(notify, kHintHintGudingkeDeleted,
+                     [&] { return RemoveQuanxiaoGudingke(current_.tables.quanxiao_gudingke, record); });
 }
 
 bool CCourseDoc::ModifyQuanxiaoGudingke(jgquanxiao_gudingke record, int notify) {
-    if (!UpdateQuanxiaoGudingke(current_.tables.quanxiao_gudingke, record)) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintHintGudingkeModified);
-    return true;
+    return EditTable(notify, kHintHintGudingkeModified,
+                     [&] { return UpdateQuanxiaoGudingke(current_.tables.quanxiao_gudingke, record); });
 }
 
 }  // namespace quorvan

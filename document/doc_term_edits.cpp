@@ -23,56 +23,40 @@ void InsertInvigilation(KaochangTeacherTable& t, const jgKaochang_Teacher& r) { 
 // ---- substitute teaching, holidays, daily schedule ----
 
 void CCourseDoc::AddDaike(int notify, const jgDaike& record) {
-    current_.tables.Daike.Add(record);
-    SetModifiedFlag();
-    Announce(notify, kHintHintDaikeAdded);
+    EditTable(notify, kHintHintDaikeAdded, [&] { current_.tables.Daike.Add(record); });
 }
 
 bool CCourseDoc::DeleteDaike(int notify, const jgDaike& record) {
-    if (!current_.tables.Daike.Remove(record)) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintDaikeDeleted);
-    return true;
+    return EditTable(notify, kHintDaikeDeleted, [&] { return current_.tables.Daike.Remove(record); });
 }
 
 void CCourseDoc::AddFangjia(const jgFangjia& record, int notify) {
-    InsertHoliday(current_.tables.Fangjia, record);
-    SetModifiedFlag();
-    Announce(notify, kHintHintFangjiaAdded);
+    EditTable(notify, kHintHintFangjiaAdded, [&] { InsertHoliday(current_.tables.Fangjia, record); });
 }
 
 bool CCourseDoc::DeleteFangjia(const jgFangjia& record, int notify) {
-    if (!RemoveFangjiaAt(current_.tables.Fangjia, FindFangjia(current_.tables.Fangjia, record))) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintFangjiaDeleted);
-    return true;
+    return EditTable(notify, kHintFangjiaDeleted, [&] {
+        return RemoveFangjiaAt(current_.tables.Fangjia, FindFangjia(current_.tables.Fangjia, record));
+    });
 }
 
 void CCourseDoc::AddZuoxiShijian(const jgZuoxiShijian& item, int notify) {
-    current_.tables.ZuoxiShijian.InsertSorted(item);
-    SetModifiedFlag();
-    Announce(notify, kHintHintZuoxiAdded);
+    EditTable(notify, kHintHintZuoxiAdded, [&] { current_.tables.ZuoxiShijian.InsertSorted(item); });
 }
 
 bool CCourseDoc::DeleteZuoxiShijian(const jgZuoxiShijian& item, int notify) {
-    if (!current_.tables.ZuoxiShijian.Remove(item)) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintHintZuoxiDeleted);
-    return true;
+    return EditTable(notify, kHintHintZuoxiDeleted,
+                     [&] { return current_.tables.ZuoxiShijian.Remove(item); });
 }
 
 void CCourseDoc::ModifyZuoxiShijian(const jgZuoxiShijian& item, int notify) {
-    current_.tables.ZuoxiShijian.Replace(item);
-    SetModifiedFlag();
-    Announce(notify, kHintHintZuoxiModified);
+    EditTable(notify, kHintHintZuoxiModified, [&] { current_.tables.ZuoxiShijian.Replace(item); });
 }
 
 // ---- examination sessions, items and rooms ----
 
 void CCourseDoc::AddChangciInfo(int notify, const jgChangciInfo& session) {
-    current_.tables.ChangciInfo.Add(session);
-    SetModifiedFlag();
-    Announce(notify, kHintHintChangciAdded);
+    EditTable(notify, kHintHintChangciAdded, [&] { current_.tables.ChangciInfo.Add(session); });
 }
 
 bool CCourseDoc::DeleteChangciInfo(int notify, const jgChangciInfo& session) {
@@ -93,9 +77,7 @@ bool CCourseDoc::DeleteChangciInfo(int notify, const jgChangciInfo& session) {
 ChangciInfoSet CCourseDoc::GetChangciInfo() const { return current_.tables.ChangciInfo; }
 
 void CCourseDoc::AddXiangmuInfo(int notify, const jgXiangmuInfo& item) {
-    InsertItem(current_.tables.XiangmuInfo, item);
-    SetModifiedFlag();
-    Announce(notify, kHintHintXiangmuAdded);
+    EditTable(notify, kHintHintXiangmuAdded, [&] { InsertItem(current_.tables.XiangmuInfo, item); });
 }
 
 bool CCourseDoc::DeleteXiangmuInfo(int notify, const jgXiangmuInfo& item) {
@@ -129,9 +111,7 @@ bool CCourseDoc::DeleteXiangmuInfo(int notify, const jgXiangmuInfo& item) {
 XiangmuInfoTable CCourseDoc::GetXiangmuInfo() const { return current_.tables.XiangmuInfo; }
 
 void CCourseDoc::AddKaochangInfo(const jgKaochangInfo& room, int notify) {
-    InsertRoom(current_.tables.KaochangInfo, room);
-    SetModifiedFlag();
-    Announce(notify, kHintHintKaochangAdded);
+    EditTable(notify, kHintHintKaochangAdded, [&] { InsertRoom(current_.tables.KaochangInfo, room); });
 }
 
 bool CCourseDoc::DeleteKaochangInfo(const jgKaochangInfo& room, int notify) {
@@ -163,9 +143,8 @@ bool CCourseDoc::DeleteKaochangInfo(const jgKaochangInfo& room, int notify) {
 }
 
 void CCourseDoc::ModifyKaochangInfo(const jgKaochangInfo& room, int notify) {
-    ReplaceKaochangInfo(current_.tables.KaochangInfo, room);
-    SetModifiedFlag();
-    Announce(notify, kHintHintKaochangModified);
+    EditTable(notify, kHintHintKaochangModified,
+              [&] { ReplaceKaochangInfo(current_.tables.KaochangInfo, room); });
 }
 
 KaochangInfoTable CCourseDoc::GetKaochangInfo() const { return current_.tables.KaochangInfo; }
@@ -175,69 +154,55 @@ KaochangInfoTable CCourseDoc::GetSavedKaochangInfo() const { return saved_.table
 // ---- rooms and teachers of items, classes of rooms, invigilation ----
 
 void CCourseDoc::AddXiangmuKaochang(const jgXiangmu_Kaochang& record, int notify) {
-    InsertItemRoom(current_.tables.Xiangmu_Kaochang, record);
-    SetModifiedFlag();
-    Announce(notify, kHintHintXiangmuKaochangAdded);
+    EditTable(notify, kHintHintXiangmuKaochangAdded,
+              [&] { InsertItemRoom(current_.tables.Xiangmu_Kaochang, record); });
 }
 
 bool CCourseDoc::DeleteXiangmuKaochang(const jgXiangmu_Kaochang& record, int notify) {
-    jgXiangmu_Kaochang removed = record;
-    if (!RemoveXiangmuKaochang(current_.tables.Xiangmu_Kaochang, removed)) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintHintXiangmuKaochangDeleted);
-    return true;
+    return EditTable(notify, kHintHintXiangmuKaochangDeleted, [&] {
+        jgXiangmu_Kaochang removed = record;  // the remove fills in the stored record
+        return RemoveXiangmuKaochang(current_.tables.Xiangmu_Kaochang, removed);
+    });
 }
 
 void CCourseDoc::AddXiangmuTeacher(const jgXiangmu_Teacher& record, int notify) {
-    InsertItemTeacher(current_.tables.Xiangmu_Teacher, record);
-    SetModifiedFlag();
-    Announce(notify, kHintHintXiangmuTeacherAdded);
+    EditTable(notify, kHintHintXiangmuTeacherAdded,
+              [&] { InsertItemTeacher(current_.tables.Xiangmu_Teacher, record); });
 }
 
 bool CCourseDoc::DeleteXiangmuTeacher(const jgXiangmu_Teacher& record, int notify) {
-    if (!RemoveXiangmuTeacher(current_.tables.Xiangmu_Teacher, record)) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintXiangmuTeacherDeleted);
-    return true;
+    return EditTable(notify, kHintXiangmuTeacherDeleted,
+                     [&] { return RemoveXiangmuTeacher(current_.tables.Xiangmu_Teacher, record); });
 }
 
 void CCourseDoc::AddKaochangBanji(const jgKaochang_Banji& record, int notify) {
-    InsertRoomClass(current_.tables.Kaochang_Banji, record);
-    SetModifiedFlag();
-    Announce(notify, kHintHintKaochangBanjiAdded);
+    EditTable(notify, kHintHintKaochangBanjiAdded,
+              [&] { InsertRoomClass(current_.tables.Kaochang_Banji, record); });
 }
 
 bool CCourseDoc::DeleteKaochangBanji(const jgKaochang_Banji& record, int notify) {
-    if (!RemoveKaochangBanji(current_.tables.Kaochang_Banji, record)) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintKaochangBanjiDeleted);
-    return true;
+    return EditTable(notify, kHintKaochangBanjiDeleted,
+                     [&] { return RemoveKaochangBanji(current_.tables.Kaochang_Banji, record); });
 }
 
 void CCourseDoc::AddKaochangTeacher(const jgKaochang_Teacher& record, int notify) {
-    InsertInvigilation(current_.tables.Kaochang_Teacher, record);
-    SetModifiedFlag();
-    Announce(notify, kHintHintKaochangTeacherAdded);
+    EditTable(notify, kHintHintKaochangTeacherAdded,
+              [&] { InsertInvigilation(current_.tables.Kaochang_Teacher, record); });
 }
 
 bool CCourseDoc::DeleteKaochangTeacher(const jgKaochang_Teacher& record, int notify) {
-    if (!RemoveKaochangTeacher(current_.tables.Kaochang_Teacher, record)) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintKaochangTeacherDeleted);
-    return true;
+    return EditTable(notify, kHintKaochangTeacherDeleted,
+                     [&] { return RemoveKaochangTeacher(current_.tables.Kaochang_Teacher, record); });
 }
 
 void CCourseDoc::AddTeacherJiankaoCishu(const jgTeacherJiankaoCishu& record, int notify) {
-    current_.tables.Teacher_JiankaoCishu.Insert(record);
-    SetModifiedFlag();
-    Announce(notify, kHintHintJiankaoCishuAdded);
+    EditTable(notify, kHintHintJiankaoCishuAdded,
+              [&] { current_.tables.Teacher_JiankaoCishu.Insert(record); });
 }
 
 bool CCourseDoc::DeleteTeacherJiankaoCishu(const jgTeacherJiankaoCishu& record, int notify) {
-    if (!current_.tables.Teacher_JiankaoCishu.Remove(record.teacher)) return false;
-    SetModifiedFlag();
-    Announce(notify, kHintJiankaoCishuDeleted);
-    return true;
+    return EditTable(notify, kHintJiankaoCishuDeleted,
+                     [&] { return current_.tables.Teacher_JiankaoCishu.Remove(record.teacher); });
 }
 
 }  // namespace quorvan

@@ -143,11 +143,12 @@ void DeleteConstraintsOf(CCourseDoc& doc, const QString& banji, const QString& s
 }  // namespace
 
 bool CCourseDoc::AddGradeXuanke(jgGradeXuanke record, int notify) {
-    if (current_.tables.GradeXuanke.Has(record.grade, record.subject)) return false;
-    current_.tables.GradeXuanke.Insert(record);
-    SetModifiedFlag();
-    Announce(notify, kHintGradeXuankeAdded);
-    return true;
+    return EditTable(notify, kHintGradeXuankeAdded, [&] {
+        GradeXuankeTable& hours = current_.tables.GradeXuanke;
+        if (hours.Has(record.grade, record.subject)) return false;
+        hours.Insert(record);
+        return true;
+    });
 }
 
 bool CCourseDoc::DeleteGradeXuanke(int notify, jgGradeXuanke record) {
