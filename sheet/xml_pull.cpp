@@ -168,6 +168,7 @@ XmlPull::Token XmlPull::Next() {
                 if (!finished_) return NeedMore(rest.size());
                 end = rest.size();
             }
+            if (end > kMaxToken) return Fail();
             const std::string_view raw = rest.substr(0, end);
             at_ += end;
             Resolve(raw, false, text_);
@@ -190,7 +191,7 @@ XmlPull::Token XmlPull::Next() {
         if (rest.substr(0, 9) == "<![CDATA[") {
             const size_t end = rest.find("]]>", 9);
             if (end == std::string_view::npos) return NeedMore(rest.size());
-            if (open_.empty()) return Fail();
+            if (open_.empty() || end > kMaxToken) return Fail();
             text_.assign(rest.substr(9, end - 9));
             at_ += end + 3;
             return Token::kText;
@@ -256,7 +257,7 @@ XmlPull::Token XmlPull::StartTag(std::string_view rest) {
         Resolve(rest.substr(i + 1, close - i - 1), true, value);
         i = close + 1;
     }
-    if (Depth() == kMaxDepth) return Fail();
+    if (Depth() == kMaxDepth || i > kMaxToken) return Fail();
     open_.emplace_back(name);
     name_ = open_.back();
     sawRoot_ = true;

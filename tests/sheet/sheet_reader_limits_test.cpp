@@ -1,0 +1,196 @@
+// Hostile spreadsheets: small files that unpack into millions of elements are refused at the caps as
+// they are read, before what lies past a cap is stored; merged blocks are looked up through their row
+// index; texts lose the characters no workbook may hold.
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include "model/text_util.h"
+#include "model/value_conversions.h"
+#include "sheet/sheet_model.h"
+#include "sheet/sheet_reader.h"
+#include "sheet_test_files.h"
+#include "test_text.h"
+
+namespace quorvan {
+namespace {
+
+using sheet_test::Xlsx;
+
+QByteArray Repeat(const QByteArray& piece, int times) {
+    QByteArray out;
+    out.reserve(piece.size() * times);
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// `count` merged blocks "A1:A2", "A3:A4", ... of a sheet with one cell.
+QByteArray Merges(int count) {
+    QByteArray out = "<mergeCells>";
+    for (int i = 0; i < count; ++i) {
+        out += "<mergeCell ref=\"A" + QByteArray::number(2 * i + 1) + ":A" + QByteArray::number(2 * i + 2) +
+               "\"/>";
+    }
+    return out + "</mergeCells>";
+}
+
+const QString kDamaged = Q("导入失败:文件已损坏或不是有效的电子表格文件");
+const QString kTooMuchText = Q("导入失败:工作表中的文字超过16000000个字符");
+
+TEST(SheetReaderLimitsTest, FilesOfMillionsOfElementsAreRefusedAtTheirCaps) {
+    const QByteArray oneCell = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>";
+    Xlsx strings;  // a million and one empty shared strings
+    strings.sharedStrings = Repeat("<si/>", 1000001);
+    strings.sheetData = oneCell;
+    Xlsx bigStrings;  // seventeen shared strings of a million units each
+    bigStrings.sharedStrings = Repeat("<si><t>" + QByteArray(1000000, 'x') + "</t></si>", 17);
+    bigStrings.sheetData = oneCell;
+    Xlsx bigInline;  // the same texts inline in the cells
+    bigInline.sheetData =
+        "<row r=\"1\">" +
+        Repeat("<c t=\"inlineStr\"><is><t>" + QByteArray(1000000, 'x') + "</t></is></c>", 17) + "</row>";
+    Xlsx emptyRows;  // more rows than a sheet has, each empty
+    emptyRows.sheetData = Repeat("<row/>", SheetModel::kMaxRows + 1);
+    Xlsx sameRow;  // one row written again and again
+    sameRow.sheetData = Repeat("<row r=\"1\"/>", SheetModel::kMaxRows + 1);
+    Xlsx cellsInRow;
+    cellsInRow.sheetData = "<row r=\"1\">" + Repeat("<c r=\"A1\"/>", SheetModel::kMaxColumns + 1) + "</row>";
+    Xlsx merges;
+    merges.sheetData = "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>";
+    merges.sheetTail = Merges(int(SheetReader::kMaxMerges) + 1);
+    Xlsx tallMerges;  // few blocks, each over every row of the used range
+    tallMerges.sheetData =
+        "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"100000\"><c r=\"A100000\"><v>1</v></c></row>";
+    tallMerges.sheetTail =
+        "<mergeCells>" +
+        Repeat("<mergeCell ref=\"B1:B100000\"/>", int(SheetReader::kMaxMergeRows / 100000) + 1) +
+        "</mergeCells>";
+    Xlsx longText;  // one text longer than a cell holds by far
+    longText.sheetData =
+        "<row r=\"1\"><c t=\"str\"><v>" + QByteArray(2 * 1024 * 1024, 'x') + "</v></c></row>";
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* name;
+        QString reason;
+    } cases[] = {
+        {"shared strings", strings.Build(), "a.xlsx", Q("导入失败:工作簿超过1000000个共享字符串")},
+        {"text of the shared strings", bigStrings.Build(), "a.xlsx", kTooMuchText},
+        {"text of the cells", bigInline.Build(), "a.xlsx", kTooMuchText},
+        {"empty rows", emptyRows.Build(), "a.xlsx", kDamaged},
+        {"one row again and again", sameRow.Build(), "a.xlsx", kDamaged},
+        {"one cell again and again", cellsInRow.Build(), "a.xlsx", kDamaged},
+        {"merged blocks", merges.Build(), "a.xlsx", Q("导入失败:工作表中的合并单元格过多")},
+        {"merged blocks over every row", tallMerges.Build(), "a.xlsx",
+         Q("导入失败:工作表中的合并单元格过多")},
+        {"one long text", longText.Build(), "a.xlsx", kDamaged},
+        {"one long .csv field", QByteArray(SheetReader::kMaxTextUnits + 1, 'x'), "a.csv", kTooMuchText},
+    };
+    for (const Case& c : cases) {
+        ASSERT_LT(c.bytes.size(), 20 * 1024 * 1024) << c.what;
+        SheetReader reader;
+        EXPECT_EQ(reader.Read(c.bytes, Q(c.name)), c.reason) << c.what;
+        EXPECT_EQ(reader.RowCount(), 0) << c.what;
+    }
+}
+
+// The used range is held to its rows and columns while the sheet is read: a sheet past them is refused
+// for that, before the reader meets the damage further on.
+TEST(SheetReaderLimitsTest, TheUsedRangeCapsHoldWhileTheSheetIsRead) {
+    const QByteArray damage = "<row><c><v>1</v></row>";
+    struct Case {
+        const char* what;
+        QByteArray cells;
+        QString reason;
+    } cases[] = {
+        {"rows",
+         "<row r=\"7\"><c r=\"A7\"><v>1</v></c></row><row r=\"100007\"><c r=\"B100007\"><v>1</v></c></row>",
+         Q("导入失败:工作表超过100000行")},
+        {"columns", "<row r=\"1\"><c r=\"B1\"><v>1</v></c><c r=\"ALN1\"><v>1</v></c></row>",
+         Q("导入失败:工作表超过1000列")},
+        {"neither", "<row r=\"7\"><c r=\"A7\"><v>1</v></c></row>", kDamaged},
+    };
+    for (const Case& c : cases) {
+        Xlsx book;
+        book.sheetData = c.cells + damage;
+        SheetReader reader;
+        EXPECT_EQ(reader.Read(book.Build(), Q("a.xlsx")), c.reason) << c.what;
+    }
+    SheetReader reader;
+    const QByteArray csv = Repeat("x\n", SheetReader::kMaxRows) + "y\n";
+    EXPECT_EQ(reader.Read(csv, Q("a.csv")), Q("导入失败:工作表超过100000行"));
+}
+
+// Each row finds its block through the index, the first block by top row where damaged blocks overlap,
+// blocks reaching above the used range included.
+TEST(SheetReaderLimitsTest, MergedBlocksAreFoundThroughTheirRows) {
+    Xlsx book;
+    book.sheetData = "<row r=\"3\"><c r=\"A3\"><v>1</v></c></row><row r=\"8\"><c r=\"C8\"><v>1</v></c></row>";
+    book.sheetTail =
+        "<mergeCells><mergeCell ref=\"B4:C5\"/><mergeCell ref=\"A1:A4\"/><mergeCell ref=\"B3:B4\"/>"
+        "<mergeCell ref=\"C7:C7000\"/><mergeCell ref=\"bad\"/></mergeCells>";
+    SheetReader reader;
+    ASSERT_EQ(reader.Read(book.Build(), Q("a.xlsx")), QString());
+    ASSERT_EQ(reader.RowCount(), 6);
+    struct Case {
+        int row, column;
+        SheetRange block;
+    } cases[] = {
+        {1, 1, {-1, 1, 2, 1}}, {2, 1, {-1, 1, 2, 1}}, {3, 1, {3, 1, 3, 1}},    {2, 2, {1, 2, 2, 2}},
+        {2, 3, {2, 2, 3, 3}},  {3, 2, {2, 2, 3, 3}},  {6, 3, {5, 3, 6998, 3}}, {4, 3, {4, 3, 4, 3}},
+    };
+    for (const Case& c : cases) {
+        const SheetRange m = reader.MergeArea(c.row, c.column);
+        EXPECT_TRUE(m == c.block) << c.row << "," << c.column << ": " << m.top << "," << m.left << ","
+                                  << m.bottom << "," << m.right;
+    }
+}
+
+TEST(SheetReaderLimitsTest, CsvInUtf16OfEitherOrderIsRead) {
+    const QString text = Q("班级ID,班级全称\r\n00101,\"高一(1)\"\n");
+    QStringEncoder little(QStringConverter::Utf16LE);
+    QStringEncoder big(QStringConverter::Utf16BE);
+    for (const QByteArray& bytes :
+         {"\xFF\xFE" + QByteArray(little(text)), "\xFE\xFF" + QByteArray(big(text))}) {
+        SheetReader reader;
+        ASSERT_EQ(reader.Read(bytes, Q("a.csv")), QString());
+        ASSERT_EQ(reader.RowCount(), 2);
+        EXPECT_EQ(VariantToText(reader.Cell(1, 2)), Q("班级全称"));
+        EXPECT_EQ(VariantToText(reader.Cell(2, 2)), Q("高一(1)"));
+    }
+}
+
+// U+FFFE and U+FFFF, which no XML part can hold, leave every text read, and a text that still holds
+// them is written without them.
+TEST(SheetReaderLimitsTest, NonCharactersAreDroppedOnTheWayInAndOut) {
+    EXPECT_EQ(StripC1(QStringView(u"a\uFFFEb\uFFFF\u0085c\uFFFD").toString()),
+              QStringView(u"abc\uFFFD").toString());
+
+    Xlsx book;
+    book.sharedStrings = "<si><t>A_xFFFE_B_xFFFF_\xEF\xBF\xBE</t></si>";
+    book.sheetData =
+        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"str\"><v>&#xFFFF;C</v></c></row>";
+    SheetReader reader;
+    ASSERT_EQ(reader.Read(book.Build(), Q("a.xlsx")), QString());
+    EXPECT_EQ(VariantToText(reader.Cell(1, 1)), Q("AB"));
+    EXPECT_EQ(VariantToText(reader.Cell(1, 2)), Q("C"));
+    ASSERT_EQ(reader.Read(QStringView(u"\uFFFE\u5F20\uFFFF,x").toString().toUtf8(), Q("a.csv")), QString());
+    EXPECT_EQ(VariantToText(reader.Cell(1, 1)), QStringView(u"\u5F20").toString());
+
+    SheetModel sheet;
+    sheet.SetText(1, 1, QStringView(u"\u5F20\uFFFE\u4E09\uFFFF").toString());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(Q("n.xlsx"));
+    ASSERT_EQ(sheet.SaveXlsx(path), QString());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray strings = sheet_test::PartOfZip(file.readAll(), "xl/sharedStrings.xml");
+    EXPECT_TRUE(strings.contains("<t>\xE5\xBC\xA0\xE4\xB8\x89</t>")) << strings.toStdString();
+    EXPECT_FALSE(strings.contains("\xEF\xBF\xBE") || strings.contains("\xEF\xBF\xBF"));
+}
+
+}  // namespace
+}  // namespace quorvan
