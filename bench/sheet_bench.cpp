@@ -1,6 +1,8 @@
 // The spreadsheet exchange of the class form: importing 2,000 classes from an ".xlsx" file into a school
 // of ten grades, and exporting 2,000 classes in the form's layout (text columns, widths, frozen heading,
-// borders and shrink-to-fit over the table).
+// borders and shrink-to-fit over the table). The teacher import of a 100,000-row sheet without ids, which
+// allocates each id as it goes; and the reader facing a small sheet of a million merged blocks (refused
+// at the cap) and one of a hundred thousand (read, and every row's block looked up).
 
 #include <benchmark/benchmark.h>
 
@@ -8,8 +10,11 @@
 
 #include "document/course_doc.h"
 #include "exchange/imports/banji_import.h"
+#include "exchange/imports/teacher_import.h"
 #include "platform/scripted_prompt.h"
 #include "sheet/sheet_model.h"
+#include "sheet/sheet_reader.h"
+#include "sheet/sheet_test_files.h"
 
 namespace quorvan {
 namespace {
@@ -103,6 +108,95 @@ void BM_ClassExportToXlsx(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClassExportToXlsx)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A sheet of 100,000 rows, the reader's cap: the heading and a teacher on each row below it.
+constexpr int kBenchTeachers = SheetReader::kMaxRows - 1;
+
+struct TeacherImportSetting {
+    QTemporaryDir home;
+    QString file;
+    CCourseDoc school;
+
+    TeacherImportSetting() {
+        qputenv("QUORVAN_HOME", home.path().toUtf8());
+        file = home.filePath(Q("teachers.xlsx"));
+        SheetModel sheet;
+        sheet.SetText(1, 1, Q("教师ID"));
+        sheet.SetText(1, 2, Q("教师姓名"));
+        sheet.SetText(1, 4, Q("教研组"));
+        for (int r = 2; r <= kBenchTeachers + 1; ++r) {
+            sheet.SetText(r, 2, Q("教师") + QString::number(r));
+            sheet.SetText(r, 4, Q("语文组"));
+        }
+        sheet.SaveXlsx(file);
+        school.AddJiaoyanInfo({1, Q("000"), Q("语文组"), Q("")}, 0);
+        school.CopyWorkingToReference();
+    }
+};
+
+void BM_TeacherImportWithoutIds(benchmark::State& state) {
+    static TeacherImportSetting setting;
+    ScriptedPrompt prompt;
+    NoOpener opener;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCourseDoc doc;
+        doc.CopyFrom(setting.school);
+        state.ResumeTiming();
+        const int added = ImportTeacherFromExcel(doc, setting.file, prompt, opener);
+        if (added != kBenchTeachers) state.SkipWithError("import failed");
+    }
+}
+BENCHMARK(BM_TeacherImportWithoutIds)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A sheet of one cell per row in column A and `blocks` merged blocks "B1:B2", "B3:B4", ...
+QByteArray MergedSheet(int blocks) {
+    sheet_test::Xlsx book;
+    const int rows = std::min(blocks * 2, SheetReader::kMaxRows);
+    for (int r = 1; r <= rows; ++r) {
+        book.sheetData += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"A" + QByteArray::number(r) +
+                          "\"><v>1</v></c></row>";
+    }
+    book.sheetTail = "<mergeCells>";
+    for (int i = 0; i < blocks; ++i) {
+        book.sheetTail += "<mergeCell ref=\"B" + QByteArray::number(2 * i + 1) + ":B" +
+                          QByteArray::number(2 * i + 2) + "\"/>";
+    }
+    book.sheetTail += "</mergeCells>";
+    return book.Build();
+}
+
+void BM_MillionMergedBlocksRefused(benchmark::State& state) {
+    static const QByteArray bytes = MergedSheet(1000000);
+    for (auto _ : state) {
+        SheetReader reader;
+        if (reader.Read(bytes, Q("merges.xlsx")).isEmpty()) state.SkipWithError("read");
+    }
+    state.counters["KB"] = bytes.size() / 1024.0;
+}
+BENCHMARK(BM_MillionMergedBlocksRefused)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_MergedBlocksLookedUpByRow(benchmark::State& state) {
+    static const QByteArray bytes = MergedSheet(int(SheetReader::kMaxMerges) / 2);
+    for (auto _ : state) {
+        SheetReader reader;
+        if (!reader.Read(bytes, Q("merges.xlsx")).isEmpty()) state.SkipWithError("read");
+        int tall = 0;
+        for (int r = 1; r <= reader.RowCount(); ++r) tall += reader.MergeArea(r, 2).bottom > r;
+        benchmark::DoNotOptimize(tall);
+    }
+}
+BENCHMARK(BM_MergedBlocksLookedUpByRow)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace quorvan

@@ -209,6 +209,13 @@ void CCourseDoc::AddTeacherInfo(jgTeacherInfo teacher, int notify) {
     Announce(notify, kHintTeacherAdded);
 }
 
+void CCourseDoc::AddTeacherInfos(QList<jgTeacherInfo> teachers, int notify) {
+    if (teachers.isEmpty()) return;
+    current_.tables.TeacherInfo.InsertAll(std::move(teachers));
+    SetModifiedFlag();
+    Announce(notify, kHintTeacherAdded);
+}
+
 bool CCourseDoc::ModifyTeacherInfo(jgTeacherInfo teacher, int notify) {
     TeacherInfoTable& teachers = current_.tables.TeacherInfo;
     if (!teachers.RemoveById(teacher.id)) return false;
