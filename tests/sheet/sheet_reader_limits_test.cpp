@@ -163,6 +163,34 @@ TEST(SheetReaderLimitsTest, CsvInUtf16OfEitherOrderIsRead) {
     }
 }
 
+// A ".csv" file is decoded a piece at a time: a character, a line break or a doubled quote across the
+// end of a piece reads as in one piece.
+TEST(SheetReaderLimitsTest, CsvReadsTheSameAcrossItsPieces) {
+    const int piece = 1 << 20;
+    QStringEncoder gb("GB18030");
+    const QByteArray xs(piece - 1, 'x');
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString lastOfFirst;  // the end of cell (1, 1)
+        QString second;       // cell (1, 2), or (2, 1) when the first row holds one cell
+    } cases[] = {
+        {"UTF-8", xs + Q("班,y\n").toUtf8(), Q("x班"), Q("y")},
+        {"GB18030", xs + QByteArray(gb(Q("班,y\n"))), Q("x班"), Q("y")},
+        {"CRLF", xs + "\r\nz", Q("xx"), Q("z")},
+        {"a doubled quote", "\"" + QByteArray(piece - 2, 'x') + "\"\"a\",y", Q("x\"a"), Q("y")},
+    };
+    for (const Case& c : cases) {
+        SheetReader reader;
+        ASSERT_EQ(reader.Read(c.bytes, Q("a.csv")), QString()) << c.what;
+        const QString first = VariantToText(reader.Cell(1, 1));
+        EXPECT_TRUE(first.endsWith(c.lastOfFirst)) << c.what << " " << first.right(4).toStdString();
+        const bool oneCell = reader.ColumnCount() == 1;
+        EXPECT_EQ(VariantToText(oneCell ? reader.Cell(2, 1) : reader.Cell(1, 2)), c.second) << c.what;
+        EXPECT_EQ(reader.RowCount(), oneCell ? 2 : 1) << c.what;
+    }
+}
+
 // U+FFFE and U+FFFF, which no XML part can hold, leave every text read, and a text that still holds
 // them is written without them.
 TEST(SheetReaderLimitsTest, NonCharactersAreDroppedOnTheWayInAndOut) {
