@@ -94,12 +94,7 @@ class NamedTable {
         for (const R& r : records) pinyin.append(StringToPinyin(Keys::Name(r)));
         // Positions in the order given, sorted stably: equal keys keep the order in which Add would put
         // them, after their equals.
-        auto sortedBy = [n](auto less) {
-            QList<int> order(n);
-            for (int i = 0; i < n; ++i) order[i] = i;
-            std::stable_sort(order.begin(), order.end(), less);
-            return order;
-        };
+        auto sortedBy = [n](auto less) { return StableOrder(n, less); };
         const QList<int> idOrder = sortedBy(
             [&](int a, int b) { return CompareOrdinal(Keys::Id(records[a]), Keys::Id(records[b])) < 0; });
         QList<int> nameOrder = sortedBy(
@@ -139,12 +134,7 @@ class NamedTable {
         QList<QString> pinyin;
         pinyin.reserve(added);
         for (const R& r : records) pinyin.append(StringToPinyin(Keys::Name(r)));
-        auto sortedBy = [added](auto less) {
-            QList<int> order(added);
-            for (int i = 0; i < added; ++i) order[i] = i;
-            std::stable_sort(order.begin(), order.end(), less);
-            return order;
-        };
+        auto sortedBy = [added](auto less) { return StableOrder(added, less); };
         // A merge of a held order and a new one, held entries first among equals (a new record goes
         // after its equals); `placeOf` maps a merged entry to its final position.
         auto merge = [](const QList<int>& held, const QList<int>& fresh, auto heldFirst, auto place) {
@@ -228,6 +218,15 @@ class NamedTable {
 
   private:
     bool InRange(int index) const { return index >= 0 && index < Count(); }
+
+    // The positions 0..n-1 sorted stably by `less`.
+    template <class Less>
+    static QList<int> StableOrder(int n, Less less) {
+        QList<int> order(n);
+        for (int i = 0; i < n; ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), less);
+        return order;
+    }
 
     static auto IdCmp(const QString& id) {
         return [id](const R& r) { return CompareOrdinal(Keys::Id(r), id); };

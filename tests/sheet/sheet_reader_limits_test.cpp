@@ -1,6 +1,6 @@
-// Hostile spreadsheets: small files that unpack into millions of elements are refused at the caps as
-// they are read, before what lies past a cap is stored; merged blocks are looked up through their row
-// index; texts lose the characters no workbook may hold.
+// The reader's caps hold while a sheet is read, before what lies past a cap is stored; merged blocks
+// are looked up through their row index; ".csv" files in UTF-16 and across their pieces; texts lose the
+// characters no workbook may hold.
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -20,82 +20,7 @@ namespace {
 
 using sheet_test::Xlsx;
 
-QByteArray Repeat(const QByteArray& piece, int times) {
-    QByteArray out;
-    out.reserve(piece.size() * times);
-    for (int i = 0; i < times; ++i) out += piece;
-    return out;
-}
-
-// `count` merged blocks "A1:A2", "A3:A4", ... of a sheet with one cell.
-QByteArray Merges(int count) {
-    QByteArray out = "<mergeCells>";
-    for (int i = 0; i < count; ++i) {
-        out += "<mergeCell ref=\"A" + QByteArray::number(2 * i + 1) + ":A" + QByteArray::number(2 * i + 2) +
-               "\"/>";
-    }
-    return out + "</mergeCells>";
-}
-
 const QString kDamaged = Q("导入失败:文件已损坏或不是有效的电子表格文件");
-const QString kTooMuchText = Q("导入失败:工作表中的文字超过16000000个字符");
-
-TEST(SheetReaderLimitsTest, FilesOfMillionsOfElementsAreRefusedAtTheirCaps) {
-    const QByteArray oneCell = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>";
-    Xlsx strings;  // a million and one empty shared strings
-    strings.sharedStrings = Repeat("<si/>", 1000001);
-    strings.sheetData = oneCell;
-    Xlsx bigStrings;  // seventeen shared strings of a million units each
-    bigStrings.sharedStrings = Repeat("<si><t>" + QByteArray(1000000, 'x') + "</t></si>", 17);
-    bigStrings.sheetData = oneCell;
-    Xlsx bigInline;  // the same texts inline in the cells
-    bigInline.sheetData =
-        "<row r=\"1\">" +
-        Repeat("<c t=\"inlineStr\"><is><t>" + QByteArray(1000000, 'x') + "</t></is></c>", 17) + "</row>";
-    Xlsx emptyRows;  // more rows than a sheet has, each empty
-    emptyRows.sheetData = Repeat("<row/>", SheetModel::kMaxRows + 1);
-    Xlsx sameRow;  // one row written again and again
-    sameRow.sheetData = Repeat("<row r=\"1\"/>", SheetModel::kMaxRows + 1);
-    Xlsx cellsInRow;
-    cellsInRow.sheetData = "<row r=\"1\">" + Repeat("<c r=\"A1\"/>", SheetModel::kMaxColumns + 1) + "</row>";
-    Xlsx merges;
-    merges.sheetData = "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>";
-    merges.sheetTail = Merges(int(SheetReader::kMaxMerges) + 1);
-    Xlsx tallMerges;  // few blocks, each over every row of the used range
-    tallMerges.sheetData =
-        "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"100000\"><c r=\"A100000\"><v>1</v></c></row>";
-    tallMerges.sheetTail =
-        "<mergeCells>" +
-        Repeat("<mergeCell ref=\"B1:B100000\"/>", int(SheetReader::kMaxMergeRows / 100000) + 1) +
-        "</mergeCells>";
-    Xlsx longText;  // one text longer than a cell holds by far
-    longText.sheetData =
-        "<row r=\"1\"><c t=\"str\"><v>" + QByteArray(2 * 1024 * 1024, 'x') + "</v></c></row>";
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        const char* name;
-        QString reason;
-    } cases[] = {
-        {"shared strings", strings.Build(), "a.xlsx", Q("导入失败:工作簿超过1000000个共享字符串")},
-        {"text of the shared strings", bigStrings.Build(), "a.xlsx", kTooMuchText},
-        {"text of the cells", bigInline.Build(), "a.xlsx", kTooMuchText},
-        {"empty rows", emptyRows.Build(), "a.xlsx", kDamaged},
-        {"one row again and again", sameRow.Build(), "a.xlsx", kDamaged},
-        {"one cell again and again", cellsInRow.Build(), "a.xlsx", kDamaged},
-        {"merged blocks", merges.Build(), "a.xlsx", Q("导入失败:工作表中的合并单元格过多")},
-        {"merged blocks over every row", tallMerges.Build(), "a.xlsx",
-         Q("导入失败:工作表中的合并单元格过多")},
-        {"one long text", longText.Build(), "a.xlsx", kDamaged},
-        {"one long .csv field", QByteArray(SheetReader::kMaxTextUnits + 1, 'x'), "a.csv", kTooMuchText},
-    };
-    for (const Case& c : cases) {
-        ASSERT_LT(c.bytes.size(), 20 * 1024 * 1024) << c.what;
-        SheetReader reader;
-        EXPECT_EQ(reader.Read(c.bytes, Q(c.name)), c.reason) << c.what;
-        EXPECT_EQ(reader.RowCount(), 0) << c.what;
-    }
-}
 
 // The used range is held to its rows and columns while the sheet is read: a sheet past them is refused
 // for that, before the reader meets the damage further on.
@@ -120,7 +45,7 @@ TEST(SheetReaderLimitsTest, TheUsedRangeCapsHoldWhileTheSheetIsRead) {
         EXPECT_EQ(reader.Read(book.Build(), Q("a.xlsx")), c.reason) << c.what;
     }
     SheetReader reader;
-    const QByteArray csv = Repeat("x\n", SheetReader::kMaxRows) + "y\n";
+    const QByteArray csv = sheet_test::Repeat("x\n", SheetReader::kMaxRows) + "y\n";
     EXPECT_EQ(reader.Read(csv, Q("a.csv")), Q("导入失败:工作表超过100000行"));
 }
 

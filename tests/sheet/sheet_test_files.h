@@ -74,6 +74,24 @@ inline QByteArray PartOfZip(const QByteArray& archive, const char* name) {
     return out;
 }
 
+// `piece` `times` over.
+inline QByteArray Repeat(const QByteArray& piece, int times) {
+    QByteArray out;
+    out.reserve(piece.size() * times);
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// `count` merged blocks "A1:A2", "A3:A4", ... as a worksheet's <mergeCells>.
+inline QByteArray MergedBlocks(int count) {
+    QByteArray out = "<mergeCells>";
+    for (int i = 0; i < count; ++i) {
+        out += "<mergeCell ref=\"A" + QByteArray::number(2 * i + 1) + ":A" + QByteArray::number(2 * i + 2) +
+               "\"/>";
+    }
+    return out + "</mergeCells>";
+}
+
 inline QByteArray Utf8(const char* text) { return QByteArray(text); }
 
 constexpr char kMain[] = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
