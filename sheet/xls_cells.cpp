@@ -18,9 +18,10 @@ namespace quorvan {
 
 namespace {
 
-// The stream of a sheet at its caps: a record of each of a million cells, and the texts at their cap in
-// UTF-8 (three bytes a unit at most). A larger stream is refused before it is held.
-constexpr qint64 kMaxStreamBytes = SheetReader::kMaxCells * 17 + SheetReader::kMaxTextUnits * 3;
+// The stream of a sheet at its caps: a record of each of a million cells (a date and time, the longest
+// without text, is 32 bytes), and the texts at their cap in UTF-8 (three bytes a unit at most). A larger
+// stream is refused before it is held.
+constexpr qint64 kMaxStreamBytes = SheetReader::kMaxCells * 32 + SheetReader::kMaxTextUnits * 3;
 
 // Dates and times come as texts: "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS" or "HH:MM:SS".
 CellValue DateCell(uint8_t type, const QByteArray& text) {
