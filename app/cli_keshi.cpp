@@ -19,6 +19,7 @@
 #include "statistics/core/fee_counting.h"
 #include "statistics/core/keshi_tongji_calc.h"
 #include "statistics/core/keshi_tongji_sheets.h"
+#include "statistics/keshi_tongji_canshu.h"
 #include "statistics/core/tongji_feiyong_doc.h"
 #include "storage/file_road.h"
 
@@ -189,6 +190,11 @@ int KeshiCommand(QStringList args) {
     // The parameters as the forms read them; the options then change them.
     ReadKeshiTongjiCanshu(KeshiTongjiCanshuPath(), a.canshu.keshi);
     if (CliOutputOptionEmpty(args, QStringLiteral("--xlsx")) || !ParseKeshiArgs(args, a)) return KeshiUsage();
+    if (const QString refused = KeshiRangeRefusal(a.canshu.keshi.start_date, a.canshu.keshi.end_date);
+        !refused.isEmpty()) {
+        WriteLine(stderr, refused.toUtf8());
+        return 2;
+    }
     if (!a.xlsx.isEmpty()) {
         const QString refused = CheckOutputPath(a.xlsx, OutputKind::kWorkbook, a.file);
         if (!refused.isEmpty()) return CliFail(refused);

@@ -533,6 +533,9 @@ class CCourseDoc {
     // constraints, examination records and head-teacher records, then the teacher. Delete and modify of
     // an absent id change nothing and return false.
     void AddTeacherInfo(jgTeacherInfo teacher, int notify);
+    // Adds the teachers as adding them one by one in this order would, in one step (an import of many):
+    // nothing, no flag and no hint for none.
+    void AddTeacherInfos(QList<jgTeacherInfo> teachers, int notify);
     bool DeleteTeacherInfo(int notify, jgTeacherInfo teacher);
     bool ModifyTeacherInfo(jgTeacherInfo teacher, int notify);
 

@@ -205,6 +205,13 @@ void CCourseDoc::AddTeacherInfo(jgTeacherInfo teacher, int notify) {
     EditTable(notify, kHintTeacherAdded, [&] { current_.tables.TeacherInfo.Insert(teacher); });
 }
 
+void CCourseDoc::AddTeacherInfos(QList<jgTeacherInfo> teachers, int notify) {
+    if (teachers.isEmpty()) return;
+    current_.tables.TeacherInfo.InsertAll(std::move(teachers));
+    SetModifiedFlag();
+    Announce(notify, kHintTeacherAdded);
+}
+
 bool CCourseDoc::ModifyTeacherInfo(jgTeacherInfo teacher, int notify) {
     return EditTable(notify, kHintTeacherModified, [&] {
         TeacherInfoTable& teachers = current_.tables.TeacherInfo;

@@ -9,7 +9,9 @@
 // conversion at every comparison would give.
 
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <algorithm>
 
 #include "model/hanzi_table.h"
 #include "model/sorted_list.h"
@@ -92,12 +94,7 @@ class NamedTable {
         for (const R& r : records) pinyin.append(StringToPinyin(Keys::Name(r)));
         // Positions in the order given, sorted stably: equal keys keep the order in which Add would put
         // them, after their equals.
-        auto sortedBy = [n](auto less) {
-            QList<int> order(n);
-            for (int i = 0; i < n; ++i) order[i] = i;
-            std::stable_sort(order.begin(), order.end(), less);
-            return order;
-        };
+        auto sortedBy = [n](auto less) { return StableOrder(n, less); };
         const QList<int> idOrder = sortedBy(
             [&](int a, int b) { return CompareOrdinal(Keys::Id(records[a]), Keys::Id(records[b])) < 0; });
         QList<int> nameOrder = sortedBy(
@@ -115,6 +112,88 @@ class NamedTable {
         for (int& at : pinyinOrder) at = placeOf[at];
         byName_ = std::move(nameOrder);
         byPinyin_ = std::move(pinyinOrder);
+    }
+
+    // Adds the records as Add would one by one in this order, each order merged once with the new
+    // records stably sorted into it: linear-logarithmic in the records added, linear in those held
+    // (adding many one by one moves the whole array each time).
+    void AddAll(QList<R> records) {
+        if (duplicates_ == DuplicateIds::kRefuse) {
+            QList<R> kept;
+            QSet<QString> seen;
+            for (R& r : records) {
+                if (FindById(Keys::Id(r)) >= 0 || seen.contains(Keys::Id(r))) continue;
+                seen.insert(Keys::Id(r));
+                kept.append(std::move(r));
+            }
+            records = std::move(kept);
+        }
+        const int held = Count();
+        const int added = static_cast<int>(records.size());
+        if (added == 0) return;
+        QList<QString> pinyin;
+        pinyin.reserve(added);
+        for (const R& r : records) pinyin.append(StringToPinyin(Keys::Name(r)));
+        auto sortedBy = [added](auto less) { return StableOrder(added, less); };
+        // A merge of a held order and a new one, held entries first among equals (a new record goes
+        // after its equals); `placeOf` maps a merged entry to its final position.
+        auto merge = [](const QList<int>& held, const QList<int>& fresh, auto heldFirst, auto place) {
+            QList<int> out;
+            out.reserve(held.size() + fresh.size());
+            qsizetype i = 0, k = 0;
+            while (i < held.size() || k < fresh.size()) {
+                if (k == fresh.size() || (i < held.size() && heldFirst(held[i], fresh[k]))) {
+                    out.append(place(true, held[i++]));
+                } else {
+                    out.append(place(false, fresh[k++]));
+                }
+            }
+            return out;
+        };
+        QList<int> heldPositions(held);
+        for (int i = 0; i < held; ++i) heldPositions[i] = i;
+        const QList<int> idOrder = sortedBy(
+            [&](int a, int b) { return CompareOrdinal(Keys::Id(records[a]), Keys::Id(records[b])) < 0; });
+        // Final by-id positions of the held records and of the new ones.
+        QList<int> heldTo(held), freshTo(added);
+        const QList<int> idMerged = merge(
+            heldPositions, idOrder,
+            [&](int h, int f) { return CompareOrdinal(Keys::Id(byId_[h]), Keys::Id(records[f])) <= 0; },
+            [](bool isHeld, int at) { return isHeld ? at : ~at; });
+        QList<R> ids;
+        QList<QString> pinyinById;
+        ids.reserve(held + added);
+        pinyinById.reserve(held + added);
+        for (int entry : idMerged) {
+            if (entry >= 0) {
+                heldTo[entry] = static_cast<int>(ids.size());
+                ids.append(std::move(byId_[entry]));
+                pinyinById.append(std::move(pinyin_[entry]));
+            } else {
+                freshTo[~entry] = static_cast<int>(ids.size());
+                ids.append(std::move(records[~entry]));
+                pinyinById.append(pinyin[~entry]);
+            }
+        }
+        auto toFinal = [&](bool isHeld, int at) { return isHeld ? heldTo[at] : freshTo[at]; };
+        const QList<int> nameOrder = sortedBy([&](int a, int b) {
+            return CompareOrdinal(Keys::Name(ids[freshTo[a]]), Keys::Name(ids[freshTo[b]])) < 0;
+        });
+        QList<int> byName = merge(
+            byName_, nameOrder,
+            [&](int h, int f) {
+                return CompareOrdinal(Keys::Name(ids[heldTo[h]]), Keys::Name(ids[freshTo[f]])) <= 0;
+            },
+            toFinal);
+        const QList<int> pinyinOrder =
+            sortedBy([&](int a, int b) { return CompareOrdinal(pinyin[a], pinyin[b]) < 0; });
+        QList<int> byPinyin = merge(
+            byPinyin_, pinyinOrder,
+            [&](int h, int f) { return CompareOrdinal(pinyinById[heldTo[h]], pinyin[f]) <= 0; }, toFinal);
+        byId_ = std::move(ids);
+        pinyin_ = std::move(pinyinById);
+        byName_ = std::move(byName);
+        byPinyin_ = std::move(byPinyin);
     }
 
     // False, with no change, when no record has the id. The record the id search finds leaves every
@@ -139,6 +218,15 @@ class NamedTable {
 
   private:
     bool InRange(int index) const { return index >= 0 && index < Count(); }
+
+    // The positions 0..n-1 sorted stably by `less`.
+    template <class Less>
+    static QList<int> StableOrder(int n, Less less) {
+        QList<int> order(n);
+        for (int i = 0; i < n; ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), less);
+        return order;
+    }
 
     static auto IdCmp(const QString& id) {
         return [id](const R& r) { return CompareOrdinal(Keys::Id(r), id); };

@@ -24,6 +24,8 @@ class TeacherInfoTable {
     int Count() const { return table_.Count(); }
 
     void Insert(const jgTeacherInfo& record) { table_.Add(record); }
+    // Inserts the records as inserting them one by one in this order would, each order merged once.
+    void InsertAll(QList<jgTeacherInfo> records) { table_.AddAll(std::move(records)); }
     // Replaces the records by these as inserting them in order would, each order sorted once.
     void Assign(QList<jgTeacherInfo> records) { table_.Assign(std::move(records)); }
     // False, with no change, when no teacher has the id.

@@ -18,7 +18,7 @@ QString StripC1(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
-        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F) continue;
+        if ((c.unicode() >= 0x80 && c.unicode() <= 0x9F) || c.unicode() >= 0xFFFE) continue;
         out.append(c);
     }
     return out.size() == text.size() ? text : out;

@@ -1,6 +1,7 @@
 #pragma once
 // Text helpers shared by every record table and form: the system's own trimming, the removal of C1
-// control characters from texts entering the data, and ordinal comparison of UTF-16 code units.
+// control characters and non-characters from texts entering the data, and ordinal comparison of UTF-16
+// code units.
 
 #include <QString>
 
@@ -9,7 +10,8 @@ namespace quorvan {
 // Removes leading and trailing U+0020 and U+3000 (the full-width blank) only.
 QString Trimmed(const QString& text);
 
-// Removes every U+0080 to U+009F unit, so that no text kept in the data can hold a block text mark.
+// Removes every U+0080 to U+009F unit, so that no text kept in the data can hold a block text mark, and
+// the non-characters U+FFFE and U+FFFF, which no XML file (a workbook's parts) can hold.
 QString StripC1(const QString& text);
 
 // Ordinal comparison of UTF-16 code units as unsigned 16-bit values; a prefix sorts first.

@@ -86,26 +86,25 @@ IniFile::LoadState IniFile::LoadInto(const QString& path, std::vector<Section>& 
     return lossless ? LoadState::kLoaded : LoadState::kLossy;
 }
 
-QString IniFile::Decode(const QByteArray& bytes, bool* lossless) {
-    const auto result = [lossless](QString text, bool whole) {
-        if (lossless != nullptr) *lossless = whole;
-        return text;
-    };
+const char* IniFile::TextEncoding(QByteArrayView bytes, QByteArrayView& body) {
+    body = bytes;
     if (bytes.startsWith("\xFF\xFE")) {
-        QStringDecoder utf16(QStringConverter::Utf16LE, QStringDecoder::Flag::Stateless);
-        QString text = utf16(QByteArrayView(bytes).sliced(2));
-        return result(std::move(text), !utf16.hasError() && bytes.size() % 2 == 0);
+        body = bytes.sliced(2);
+        return "UTF-16LE";
     }
-    QByteArrayView body(bytes);
-    if (bytes.startsWith("\xEF\xBB\xBF")) body = body.sliced(3);
-    QStringDecoder utf8(QStringConverter::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(body);
-    if (!utf8.hasError()) return result(std::move(text), true);
-    QStringDecoder gb18030("GB18030", QStringDecoder::Flag::Stateless);
-    // No converter: keep the UTF-8 reading with replacements.
-    if (!gb18030.isValid()) return result(std::move(text), false);
-    QString wide = gb18030(body);
-    return result(std::move(wide), !gb18030.hasError());
+    if (bytes.startsWith("\xEF\xBB\xBF")) body = bytes.sliced(3);
+    // No GB18030 converter: the UTF-8 reading with replacements.
+    if (body.isValidUtf8() || !QStringDecoder("GB18030").isValid()) return "UTF-8";
+    return "GB18030";
+}
+
+QString IniFile::Decode(const QByteArray& bytes, bool* lossless) {
+    QByteArrayView body;
+    QStringDecoder decoder(TextEncoding(bytes, body), QStringDecoder::Flag::Stateless);
+    QString text = decoder(body);
+    const bool oddUtf16 = bytes.startsWith("\xFF\xFE") && bytes.size() % 2 != 0;
+    if (lossless != nullptr) *lossless = !decoder.hasError() && !oddUtf16;
+    return text;
 }
 
 std::vector<IniFile::Section> IniFile::Parse(const QString& text) {

@@ -68,6 +68,9 @@ class IniFile {
     // Decoding of the file's bytes: UTF-16LE after its mark, UTF-8 (its mark dropped) when valid,
     // GB18030 otherwise. `lossless` tells whether every byte was decoded.
     static QString Decode(const QByteArray& bytes, bool* lossless = nullptr);
+    // The encoding Decode reads the bytes in (a name QStringDecoder knows), and in `body` the bytes it
+    // decodes (after the mark), for a reader that decodes a large text piece by piece.
+    static const char* TextEncoding(QByteArrayView bytes, QByteArrayView& body);
 
   private:
     struct Line {

@@ -1,9 +1,10 @@
 #pragma once
 // What the three file readers share: the list of non-empty cells met on the first sheet, which refuses
-// to grow past the cell cap, and the refusal texts.
+// to grow past the caps of the reader, and the refusal texts.
 
 #include <QByteArrayView>
 #include <QString>
+#include <algorithm>
 #include <vector>
 
 #include "platform/cell_value.h"
@@ -22,6 +23,9 @@ QString InflatedTooLarge();
 QString TooManyCells();
 QString TooManyRows();
 QString TooManyColumns();
+QString TooManyStrings();
+QString TooManyMerges();
+QString TooMuchText();
 QString Damaged();
 QString Unknown();
 QString NoWorksheet();
@@ -30,24 +34,46 @@ QString NoXlsReader();
 }  // namespace sheet_text
 
 struct SheetCellList {
-    struct Cell {
-        int row;     // on the sheet, from 1
-        int column;  // on the sheet, from 1
-        CellValue value;
-    };
+    using Cell = SheetReader::Entry;  // row and column on the sheet, from 1
     std::vector<Cell> cells;
     // The merged blocks, in sheet positions; `mergesKnown` is false for a kind whose merges are not read.
     std::vector<SheetRange> merges;
     bool mergesKnown = true;
 
-    // Keeps a non-empty value (an empty text counts as empty); false once the cell cap is passed.
-    bool Add(int row, int column, CellValue value) {
+    // The box of the cells kept, in sheet positions (valid while `cells` is not empty).
+    int top = 0, bottom = 0, left = 0, right = 0;
+    // The text units kept so far, of the cells' own texts and of the texts they share.
+    qint64 textUnits = 0;
+
+    // Keeps a non-empty value (an empty text counts as empty): "" or the reason once the cells, the
+    // rows or columns of the used range or the text pass their caps, so that a sheet is refused as
+    // soon as it is read too far. `newText` is false for a text already counted (a shared string).
+    QString Add(int row, int column, CellValue value, bool newText = true) {
         if (value.IsEmpty() || (value.GetType() == CellValue::Type::kText && value.Text().isEmpty())) {
-            return true;
+            return QString();
         }
-        if (static_cast<qint64>(cells.size()) >= SheetReader::kMaxCells) return false;
+        if (static_cast<qint64>(cells.size()) >= SheetReader::kMaxCells) return sheet_text::TooManyCells();
+        if (cells.empty()) {
+            top = bottom = row;
+            left = right = column;
+        } else {
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+            left = std::min(left, column);
+            right = std::max(right, column);
+        }
+        if (qint64(bottom) - top + 1 > SheetReader::kMaxRows) return sheet_text::TooManyRows();
+        if (qint64(right) - left + 1 > SheetReader::kMaxColumns) return sheet_text::TooManyColumns();
+        if (newText && value.GetType() == CellValue::Type::kText && !CountText(value.Text())) {
+            return sheet_text::TooMuchText();
+        }
         cells.push_back(Cell{row, column, std::move(value)});
-        return true;
+        return QString();
+    }
+    // Counts a text kept; false once the texts pass their cap.
+    bool CountText(const QString& text) {
+        textUnits += text.size();
+        return textUnits <= SheetReader::kMaxTextUnits;
     }
 };
 

@@ -158,12 +158,15 @@ QString WithLfBreaks(const QString& text, std::vector<int>& dropped) {
 }
 
 // A workbook reads "_xHHHH_" as the character HHHH: a text that holds such a run literally gets its
-// underscore escaped ("_x005F_"), so that it reads back as written.
+// underscore escaped ("_x005F_"), so that it reads back as written. U+FFFE and U+FFFF, which no XML part
+// can hold, are left out.
 QByteArray WorkbookUtf8(const QString& text) {
-    if (!text.contains(QStringLiteral("_x"))) return text.toUtf8();
+    const bool noncharacters = text.contains(QChar(0xFFFE)) || text.contains(QChar(0xFFFF));
+    if (!noncharacters && !text.contains(QStringLiteral("_x"))) return text.toUtf8();
     QString escaped;
     for (qsizetype i = 0; i < text.size(); ++i) {
         char16_t code = 0;
+        if (text.at(i).unicode() >= 0xFFFE) continue;
         if (EscapeAt(text, i, code)) escaped += QStringLiteral("_x005F");
         escaped += text.at(i);
     }

@@ -18,6 +18,9 @@ QString InflatedTooLarge() { return QStringLiteral("导入失败:文件解压后
 QString TooManyCells() { return QStringLiteral("导入失败:工作表超过1000000个单元格"); }
 QString TooManyRows() { return QStringLiteral("导入失败:工作表超过100000行"); }
 QString TooManyColumns() { return QStringLiteral("导入失败:工作表超过1000列"); }
+QString TooManyStrings() { return QStringLiteral("导入失败:工作簿超过1000000个共享字符串"); }
+QString TooManyMerges() { return QStringLiteral("导入失败:工作表中的合并单元格过多"); }
+QString TooMuchText() { return QStringLiteral("导入失败:工作表中的文字超过16000000个字符"); }
 QString Damaged() { return QStringLiteral("导入失败:文件已损坏或不是有效的电子表格文件"); }
 QString Unknown() { return QStringLiteral("导入失败:无法识别的文件格式"); }
 QString NoWorksheet() { return QStringLiteral("导入失败:工作簿中没有工作表"); }
@@ -33,9 +36,11 @@ bool IsCompoundFile(QByteArrayView bytes) {
     return bytes.startsWith(QByteArrayView("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
 }
 
-// Text, as far as a look tells: no NUL byte, unless the text is UTF-16 with its byte-order mark.
+// Text, as far as a look tells: no NUL byte, unless the text is UTF-16 with its byte-order mark (in
+// either byte order).
 bool IsText(QByteArrayView bytes) {
-    return bytes.startsWith(QByteArrayView("\xFF\xFE", 2)) || !bytes.contains('\0');
+    return bytes.startsWith(QByteArrayView("\xFF\xFE", 2)) ||
+           bytes.startsWith(QByteArrayView("\xFE\xFF", 2)) || !bytes.contains('\0');
 }
 
 // A workbook is never plain text: a text file named as one (a web page saved as ".xls", say) is not
@@ -89,6 +94,8 @@ void SheetReader::Clear() {
     cells_.clear();
     rowStarts_.clear();
     merges_.clear();
+    mergeRowStarts_.clear();
+    mergeRows_.clear();
     mergesKnown_ = true;
 }
 
@@ -128,60 +135,78 @@ QString SheetReader::Read(QByteArrayView bytes, const QString& fileName) {
 }
 
 QString SheetReader::Take(SheetCellList& list) {
-    std::vector<SheetCellList::Cell>& cells = list.cells;
+    std::vector<Entry>& cells = list.cells;
     mergesKnown_ = list.mergesKnown;
     if (cells.empty()) return QString();
-    int top = cells[0].row, bottom = top, left = cells[0].column, right = left;
-    for (const SheetCellList::Cell& c : cells) {
-        top = std::min(top, c.row);
-        bottom = std::max(bottom, c.row);
-        left = std::min(left, c.column);
-        right = std::max(right, c.column);
-    }
-    if (qint64(bottom) - top + 1 > kMaxRows) return sheet_text::TooManyRows();
-    if (qint64(right) - left + 1 > kMaxColumns) return sheet_text::TooManyColumns();
+    // The readers refused a used range past the caps as they met it.
+    const int top = list.top, left = list.left;
+    rowCount_ = list.bottom - top + 1;
+    columnCount_ = list.right - left + 1;
     // A damaged file may name one cell twice: the first stays.
-    std::stable_sort(cells.begin(), cells.end(),
-                     [](const SheetCellList::Cell& a, const SheetCellList::Cell& b) {
-                         return a.row != b.row ? a.row < b.row : a.column < b.column;
-                     });
-    rowCount_ = bottom - top + 1;
-    columnCount_ = right - left + 1;
-    cells_.reserve(cells.size());
-    rowStarts_.assign(size_t(rowCount_) + 1, 0);
-    for (SheetCellList::Cell& c : cells) {
-        const int row = c.row - top + 1;
-        const int column = c.column - left + 1;
-        if (!cells_.empty() && cells_.back().row == row && cells_.back().column == column) continue;
-        cells_.push_back(Entry{row, column, std::move(c.value)});
-        ++rowStarts_[size_t(row)];
+    std::stable_sort(cells.begin(), cells.end(), [](const Entry& a, const Entry& b) {
+        return a.row != b.row ? a.row < b.row : a.column < b.column;
+    });
+    size_t kept = 0;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (kept > 0 && cells[kept - 1].row == cells[i].row && cells[kept - 1].column == cells[i].column)
+            continue;
+        if (kept != i) cells[kept] = std::move(cells[i]);
+        ++kept;
     }
-    // Counts per row into the index of each row's first entry.
-    int start = 0;
-    for (size_t r = 0; r < rowStarts_.size(); ++r) {
-        const int count = rowStarts_[r];
-        rowStarts_[r] = start;
-        start += count;
+    cells.resize(kept);
+    // The cells move over whole, in used-range positions.
+    cells_ = std::move(cells);
+    rowStarts_.assign(size_t(rowCount_) + 2, 0);
+    for (Entry& e : cells_) {
+        e.row -= top - 1;
+        e.column -= left - 1;
+        ++rowStarts_[size_t(e.row) + 1];
     }
-    // rowStarts_[r] now holds the entries before row r (rows from 1): row r spans
-    // [rowStarts_[r], rowStarts_[r + 1]), and the last row ends at the size.
-    rowStarts_.push_back(start);
+    // Row r spans [rowStarts_[r], rowStarts_[r + 1]) of the entries.
+    for (size_t r = 1; r < rowStarts_.size(); ++r) rowStarts_[r] += rowStarts_[r - 1];
+
     merges_.reserve(list.merges.size());
     for (const SheetRange& m : list.merges) {
         merges_.push_back(
             SheetRange{m.top - top + 1, m.left - left + 1, m.bottom - top + 1, m.right - left + 1});
     }
-    // By top row, so that a look-up passes over the blocks below the cell at once.
+    // By top row, so that each row's run keeps the order in which a look-up prefers the blocks.
     std::stable_sort(merges_.begin(), merges_.end(),
                      [](const SheetRange& a, const SheetRange& b) { return a.top < b.top; });
+    // The index from rows to blocks, sized before it is allocated.
+    auto firstRow = [](const SheetRange& m) { return std::max(m.top, 1); };
+    auto lastRow = [this](const SheetRange& m) { return std::min(m.bottom, rowCount_); };
+    qint64 entries = 0;
+    for (const SheetRange& m : merges_) entries += std::max(0, lastRow(m) - firstRow(m) + 1);
+    if (entries > kMaxMergeRows) return sheet_text::TooManyMerges();
+    mergeRowStarts_.assign(size_t(rowCount_) + 2, 0);
+    for (const SheetRange& m : merges_) {
+        for (int r = firstRow(m); r <= lastRow(m); ++r) ++mergeRowStarts_[size_t(r) + 1];
+    }
+    for (size_t r = 1; r < mergeRowStarts_.size(); ++r) mergeRowStarts_[r] += mergeRowStarts_[r - 1];
+    mergeRows_.resize(size_t(entries));
+    std::vector<int> next(mergeRowStarts_.begin(), mergeRowStarts_.end() - 1);
+    for (size_t i = 0; i < merges_.size(); ++i) {
+        for (int r = firstRow(merges_[i]); r <= lastRow(merges_[i]); ++r)
+            mergeRows_[size_t(next[size_t(r)]++)] = int(i);
+    }
     return QString();
 }
 
 SheetRange SheetReader::MergeArea(int row, int column) const {
-    const auto end = std::upper_bound(merges_.begin(), merges_.end(), row,
-                                      [](int r, const SheetRange& m) { return r < m.top; });
-    for (auto it = merges_.begin(); it != end; ++it) {
-        if (it->bottom >= row && it->left <= column && it->right >= column) return *it;
+    auto holds = [row, column](const SheetRange& m) {
+        return m.top <= row && m.bottom >= row && m.left <= column && m.right >= column;
+    };
+    if (row >= 1 && row <= rowCount_ && !mergeRowStarts_.empty()) {
+        for (int i = mergeRowStarts_[size_t(row)]; i < mergeRowStarts_[size_t(row) + 1]; ++i) {
+            const SheetRange& m = merges_[size_t(mergeRows_[size_t(i)])];
+            if (holds(m)) return m;
+        }
+        return SheetRange{row, column, row, column};
+    }
+    // Outside the used range, where no import looks as a rule: the blocks in order.
+    for (const SheetRange& m : merges_) {
+        if (holds(m)) return m;
     }
     return SheetRange{row, column, row, column};
 }

@@ -1,15 +1,17 @@
 #pragma once
 // Reads the first worksheet of a spreadsheet file whole, before any record is touched. The kind is told
 // by the content: a zip archive is an ".xlsx"/".xlsm" workbook, an OLE compound file an ".xls" workbook
-// (read by the program quorvan-xls-reader beside the executables, in a process of its own),
-// other text a ".csv" file (UTF-8 with or without a byte-order mark, else GB18030) unless the file is
-// named as a workbook. A file named ".et" is refused whatever it holds.
+// (read by the program quorvan-xls-reader beside the executables, in a process of its own), other
+// text a ".csv" file (UTF-16 with a byte-order mark, UTF-8 with or without one, else GB18030) unless
+// the file is named as a workbook. A file named ".et" is refused whatever it holds.
 //
 // The cells are those of the used range: the bounding box of the non-empty cells, addressed from (1, 1)
 // at its top-left corner wherever it begins on the sheet. Numbers come back as numbers, date-formatted
 // numbers as dates, texts as texts with the C1 control characters removed; a ".csv" field is always a
-// text. Files above 50 MB, workbooks inflating above 200 MB, and sheets of more than 1,000,000 cells,
-// 100,000 rows or 1,000 columns are refused. Every refusal is a text beginning "导入失败".
+// text. Files above 50 MB, workbooks inflating above 200 MB, sheets of more than 1,000,000 cells,
+// 100,000 rows or 1,000 columns, 16,000,000 text units, workbooks of more than 1,000,000 shared strings
+// and sheets of more than 100,000 merged blocks are refused, each cap as the file is read, before
+// anything past it is stored. Every refusal is a text beginning "导入失败".
 //
 // The merged blocks of an ".xlsx" workbook come back in used-range positions too; a ".csv" file has
 // none, and those of an ".xls" workbook are not read (MergesKnown() tells).
@@ -32,6 +34,14 @@ class SheetReader {
     static constexpr qint64 kMaxCells = 1000000;
     static constexpr int kMaxRows = 100000;
     static constexpr int kMaxColumns = 1000;
+    // Of a workbook: the shared strings, the merged blocks of the sheet, and the UTF-16 units of all
+    // texts kept (a text shared by many cells counts once).
+    static constexpr qint64 kMaxSharedStrings = 1000000;
+    static constexpr qint64 kMaxMerges = 100000;
+    static constexpr qint64 kMaxTextUnits = 16000000;
+    // The most entries of the merged blocks' row index: the rows of the used range that each block
+    // reaches, added up.
+    static constexpr qint64 kMaxMergeRows = 4000000;
 
     // Reads the file; "" on success, else the reason. A failed read leaves the reader empty.
     QString Open(const QString& path);
@@ -49,21 +59,27 @@ class SheetReader {
     // False when the file's kind keeps its merged blocks from the reader (".xls").
     bool MergesKnown() const { return mergesKnown_; }
 
-  private:
+    // A non-empty cell: its row and column and its value.
     struct Entry {
         int row;
         int column;
         CellValue value;
     };
+
+  private:
     void Clear();
     // Keeps the cells read (sheet positions, any order) as the used range, or refuses them.
     QString Take(SheetCellList& cells);
 
     int rowCount_ = 0;
     int columnCount_ = 0;
-    std::vector<Entry> cells_;    // by row, then column; rows and columns of the used range
-    std::vector<int> rowStarts_;  // the first entry of each row, one more at the end
-    std::vector<SheetRange> merges_;
+    std::vector<Entry> cells_;        // by row, then column; rows and columns of the used range
+    std::vector<int> rowStarts_;      // the first entry of each row, one more at the end
+    std::vector<SheetRange> merges_;  // by top row
+    // For each row of the used range, the merged blocks reaching into it (indexes into merges_, in
+    // their order): row r's run is [mergeRowStarts_[r], mergeRowStarts_[r + 1]) of mergeRows_.
+    std::vector<int> mergeRowStarts_;
+    std::vector<int> mergeRows_;
     bool mergesKnown_ = true;
 };
 

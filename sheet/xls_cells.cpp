@@ -18,8 +18,10 @@ namespace quorvan {
 
 namespace {
 
-// The stream of a sheet at its cap: a million cells of a record and a long text each.
-constexpr qint64 kMaxStreamBytes = SheetReader::kMaxInflatedBytes;
+// The stream of a sheet at its caps: a record of each of a million cells (a date and time, the longest
+// without text, is 32 bytes), and the texts at their cap in UTF-8 (three bytes a unit at most). A larger
+// stream is refused before it is held.
+constexpr qint64 kMaxStreamBytes = SheetReader::kMaxCells * 32 + SheetReader::kMaxTextUnits * 3;
 
 // Dates and times come as texts: "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS" or "HH:MM:SS".
 CellValue DateCell(uint8_t type, const QByteArray& text) {
@@ -98,7 +100,8 @@ QString ReadStream(const QByteArray& stream, SheetCellList& out) {
                 return sheet_text::Damaged();
             }
         }
-        if (!out.Add(int(row) + 1, int(column) + 1, std::move(value))) return sheet_text::TooManyCells();
+        const QString refused = out.Add(int(row) + 1, int(column) + 1, std::move(value));
+        if (!refused.isEmpty()) return refused;
     }
     return QString();
 }

@@ -1,5 +1,7 @@
 #include "statistics/keshi_tongji_canshu.h"
 
+#include <QDate>
+
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 
@@ -39,6 +41,14 @@ void ReadKeshiTongjiCanshu(const QString& path, jgKeshiTongjiCanshu& canshu) {
 }
 
 QString KeshiTongjiCanshuPath() { return DataFilePath(QStringLiteral("course.ini")); }
+
+QString KeshiRangeRefusal(const OleDate& start, const OleDate& end) {
+    const QDate first = start.ToDate();
+    const QDate last = end.ToDate();
+    if (!first.isValid() || !last.isValid() || last <= first.addYears(kMaxKeshiRangeYears)) return QString();
+    return QStringLiteral("统计的日期范围不能超过%1年,请重新选择开始日期和结束日期!")
+        .arg(kMaxKeshiRangeYears);
+}
 
 double KeshiFangshiWeight(int32_t fangshi, double xishu, int banjiNum) {
     if (banjiNum < 1) return 0.0;

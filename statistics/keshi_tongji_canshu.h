@@ -47,6 +47,13 @@ void ReadKeshiTongjiCanshu(const QString& path, jgKeshiTongjiCanshu& canshu);
 // "course.ini" in the data folder, the file every holder reads and writes the section in.
 QString KeshiTongjiCanshuPath();
 
+// The longest range the counts walk, day by day: twenty years. A longer one is refused before any work.
+constexpr int kMaxKeshiRangeYears = 20;
+// "" when the counts may walk the dates from `start` to `end`, else the refusal
+// "统计的日期范围不能超过20年,请重新选择开始日期和结束日期!". A range ending before it starts, or
+// with a date that is not one, walks no day and is not refused.
+QString KeshiRangeRefusal(const OleDate& start, const OleDate& end);
+
 // The weight of one merged-class or combined lesson of `banjiNum` classes under a method code and its
 // coefficient: 2022 x * (n - 1) + 1, 2023 x * n + 1, 2024 x * n; any other code, and fewer than one
 // class, weighs 0. Printing,

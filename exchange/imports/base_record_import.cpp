@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 
 #include "document/course_doc.h"
 #include "model/text_util.h"
@@ -27,6 +28,19 @@ QString ImportedName(const QString& text) {
     out.remove(QChar(0x0020));
     out.remove(QChar(0x3000));
     return StripC1(out);
+}
+
+FreeIdSearch::FreeIdSearch(int width) : width_(width), padded_(1) {
+    for (int i = 0; i < width; ++i) padded_ *= 10;
+}
+
+QString FreeIdSearch::Next(const std::function<bool(const QString&)>& taken) {
+    for (; next_ < std::numeric_limits<int>::max(); ++next_) {
+        const QString id = next_ < padded_ ? QStringLiteral("%1").arg(next_, width_, 10, QLatin1Char('0'))
+                                           : QString::number(next_);
+        if (!taken(id)) return id;
+    }
+    return QString();
 }
 
 QString IdAfterLastLineBreak(const QString& cell) {

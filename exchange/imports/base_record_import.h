@@ -53,6 +53,21 @@ enum class SubjectHeadings { kAcross, kDown, kNone };
 QString UnreadHeadingsText(const SheetReader& sheet, const CCourseDoc& doc, SubjectHeadings subjects,
                            int step = 1);
 
+// The free numbered ids of one import run, lowest first: `width` digits below 10^width, plain decimal
+// from there on. Each search resumes at the id the last one found, since no id taken during a run comes
+// free before it ends: the ids are those a search from 0 on every row would give, without its cost.
+class FreeIdSearch {
+  public:
+    explicit FreeIdSearch(int width);
+    // The lowest id, from where the last search stopped, for which `taken` is false; "" when none is.
+    QString Next(const std::function<bool(const QString&)>& taken);
+
+  private:
+    int width_;
+    int padded_;  // the ids below it are padded to `width_` digits
+    int next_ = 0;
+};
+
 class BaseRecordImport {
   public:
     // `logName` is the log's file name in the data folder's "logs".

@@ -9,19 +9,7 @@
 namespace quorvan {
 
 namespace {
-
 constexpr int kSubjectIdLength = 3;
-
-// The lowest free id of the current subjects: three digits below 1000, plain decimal from there on.
-QString FreeSubjectId(const SubjectInfoTable& subjects) {
-    for (int n = 0; n < std::numeric_limits<int>::max(); ++n) {
-        const QString id = n < 1000 ? QStringLiteral("%1").arg(n, kSubjectIdLength, 10, QLatin1Char('0'))
-                                    : QString::number(n);
-        if (subjects.FindById(id) < 0) return id;
-    }
-    return QString();
-}
-
 }  // namespace
 
 int ImportSubjectFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, Opener& opener) {
@@ -30,6 +18,9 @@ int ImportSubjectFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt,
     if (!run.OpenLog() || !run.ReadSheet(path)) return run.Report(tally, 0);
 
     const SubjectInfoTable& subjects = doc.current.tables.SubjectInfo;
+    // Ids free in the current subjects: three digits below 1000.
+    FreeIdSearch freeIds(kSubjectIdLength);
+    auto subjectIdTaken = [&subjects](const QString& id) { return subjects.FindById(id) >= 0; };
     for (int r = 2; r <= run.RowCount(); ++r) {
         bool refused = false;
         auto refuse = [&](int column, const QString& text) {
@@ -51,7 +42,7 @@ int ImportSubjectFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt,
                           QStringLiteral(",科目类别只能是:早读,正课,晚自习,自习 其中之一"));
         }
         subject.rentoufei_xishu = run.Real(r, 5, refused);
-        if (subject.id.isEmpty()) subject.id = FreeSubjectId(subjects);
+        if (subject.id.isEmpty()) subject.id = freeIds.Next(subjectIdTaken);
         const QString gap = QStringLiteral("             ");
         if (HasRecordDelimiter(subject.id)) refuse(5, gap + DelimiterReason(true));
         if (HasRecordDelimiter(subject.quancheng)) refuse(5, gap + DelimiterReason(false));

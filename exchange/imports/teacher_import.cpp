@@ -1,27 +1,13 @@
 #include "exchange/imports/teacher_import.h"
 
+#include <QSet>
+
 #include "document/course_doc.h"
 #include "document/view_hints.h"
 #include "exchange/imports/base_record_import.h"
 #include "model/value_conversions.h"
 
 namespace quorvan {
-
-namespace {
-
-// The lowest id free in the current and the baseline teachers: four digits below 10000, plain decimal
-// from there on.
-QString FreeTeacherId(const CCourseDoc& doc) {
-    for (int n = 0; n < std::numeric_limits<int>::max(); ++n) {
-        const QString id =
-            n < 10000 ? QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) : QString::number(n);
-        if (doc.current.tables.TeacherInfo.FindById(id) < 0 && doc.saved.tables.TeacherInfo.FindById(id) < 0)
-            return id;
-    }
-    return QString();
-}
-
-}  // namespace
 
 int ImportTeacherFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, Opener& opener) {
     BaseRecordImport run(QStringLiteral("导入教师选课的错误信息.text"), prompt, opener);
@@ -35,6 +21,16 @@ int ImportTeacherFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt,
         return at < 0 ? QString() : tables.JiaoyanzuInfo.GetByNameAt(at).id;
     };
     const QString gap = QStringLiteral("          ");
+    // The teachers of the run go in together at its end (one by one, each would move the whole table);
+    // until then the rows after them see them through their names and ids.
+    QList<jgTeacherInfo> added;
+    QSet<QString> addedNames, addedIds;
+    // Ids free in the current and the baseline teachers and the run's: four digits below 10000.
+    FreeIdSearch freeIds(4);
+    auto teacherIdTaken = [&](const QString& id) {
+        return tables.TeacherInfo.FindById(id) >= 0 || doc.saved.tables.TeacherInfo.FindById(id) >= 0 ||
+               addedIds.contains(id);
+    };
     for (int r = 2; r <= run.RowCount(); ++r) {
         // Each row is judged on its own cells: a refused row never refuses the rows after it.
         bool refused = false;
@@ -44,11 +40,13 @@ int ImportTeacherFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt,
         };
         jgTeacherInfo teacher;
         teacher.quancheng = run.Text(r, 2);
-        if (teacher.quancheng.isEmpty() || tables.TeacherInfo.FindFirstByName(teacher.quancheng) >= 0) {
+        if (teacher.quancheng.isEmpty() || tables.TeacherInfo.FindFirstByName(teacher.quancheng) >= 0 ||
+            addedNames.contains(teacher.quancheng)) {
             continue;  // passed over, without a line and without failing the run
         }
         teacher.id = run.Text(r, 1);
-        if (!teacher.id.isEmpty() && tables.TeacherInfo.FindById(teacher.id) >= 0) {
+        if (!teacher.id.isEmpty() &&
+            (tables.TeacherInfo.FindById(teacher.id) >= 0 || addedIds.contains(teacher.id))) {
             refuse(1, QStringLiteral("           教师ID已经存在;") + teacher.id);
         }
         teacher.Jiancheng = run.Text(r, 3);
@@ -72,20 +70,25 @@ int ImportTeacherFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt,
         }
         teacher.phone = run.Text(r, 7);
         teacher.jiben_num = run.Real(r, 8, refused);
-        if (teacher.id.isEmpty()) teacher.id = FreeTeacherId(doc);
+        if (teacher.id.isEmpty()) teacher.id = freeIds.Next(teacherIdTaken);
         for (const QString* text : {&teacher.id, &teacher.Jiancheng, &teacher.quancheng, &teacher.phone}) {
             if (HasRecordDelimiter(*text)) refuse(8, QStringLiteral("             ") + DelimiterReason(true));
         }
         if (refused) continue;
 
-        doc.AddTeacherInfo(teacher, 0);
-        run.Added([&doc, teacher]() { doc.DeleteTeacherInfo(0, teacher); });
+        addedNames.insert(teacher.quancheng);
+        addedIds.insert(teacher.id);
+        added.append(teacher);
     }
 
-    run.UndoIfFailed();
-    if (!run.Failed()) doc.UpdateAllViews(kHintTeacherAdded);
+    // A refused row leaves the table as it was.
+    const int count = run.Failed() ? 0 : int(added.size());
+    if (!run.Failed()) {
+        doc.AddTeacherInfos(std::move(added), 0);
+        doc.UpdateAllViews(kHintTeacherAdded);
+    }
     run.CloseLog();
-    return run.Report(tally, run.Failed() ? 0 : run.AddedCount());
+    return run.Report(tally, count);
 }
 
 }  // namespace quorvan

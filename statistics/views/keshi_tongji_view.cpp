@@ -12,9 +12,11 @@
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
 #include "forms/coursekinds/views/course_form_widgets.h"
+#include "platform/prompt.h"
 #include "sheet/sheet_export.h"
 #include "statistics/core/keshi_tongji_sheets.h"
 #include "statistics/core/teacher_group_tree.h"
+#include "statistics/keshi_tongji_canshu.h"
 #include "statistics/views/keshi_canshu_dlg.h"
 #include "statistics/views/statistics_form_parts.h"
 #include "statistics/views/teacher_check_tree.h"
@@ -116,6 +118,12 @@ void CKeshiTongjiView::CollectCheckedTeachers() {
 }
 
 void CKeshiTongjiView::OnTongji() {
+    CollectDates();
+    const QString refused = KeshiRangeRefusal(canshu_.start_date, canshu_.end_date);
+    if (!refused.isEmpty()) {
+        prompt_.Message(refused, QString(), PromptIcon::kWarning);
+        return;
+    }
     setCursor(Qt::WaitCursor);
     if (jintieMode_ != 0)
         CountAllTeachersJintie();

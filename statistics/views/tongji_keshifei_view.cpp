@@ -12,9 +12,11 @@
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
 #include "forms/coursekinds/views/course_form_widgets.h"
+#include "platform/prompt.h"
 #include "sheet/sheet_export.h"
 #include "sheet/sheet_reader.h"
 #include "statistics/core/teacher_group_tree.h"
+#include "statistics/keshi_tongji_canshu.h"
 #include "statistics/views/keshi_canshu_dlg.h"
 #include "statistics/views/statistics_form_parts.h"
 #include "statistics/views/teacher_check_tree.h"
@@ -91,6 +93,11 @@ void tongji_keshifei_view::ReadControls() {
 
 void tongji_keshifei_view::Count(Driver driver) {
     ReadControls();
+    const QString refused = KeshiRangeRefusal(canshu_.keshi.start_date, canshu_.keshi.end_date);
+    if (!refused.isEmpty()) {
+        prompt_.Message(refused, QString(), PromptIcon::kWarning);
+        return;
+    }
     canshu_.weeks = weeks_;
     setCursor(Qt::WaitCursor);
     selected_ = TeachersWithIds(doc_.current.tables.TeacherInfo, tree_->CheckedTeacherIds());

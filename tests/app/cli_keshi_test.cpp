@@ -131,6 +131,18 @@ TEST_F(CliKeshiTest, RefusesBadArguments) {
         1);
 }
 
+// A range of more than twenty years is refused before the timetable is counted; twenty years are counted.
+TEST_F(CliKeshiTest, RefusesARangeOverTwentyYears) {
+    const QString file = Path("school.ruz");
+    CliRun run = Run({file, S("--from"), S("0100-01-01"), S("--to"), S("9999-12-31")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.trimmed(), S("统计的日期范围不能超过20年,请重新选择开始日期和结束日期!"));
+    EXPECT_TRUE(run.out.isEmpty());
+    run = Run({file, S("--from"), S("2026-03-02"), S("--to"), S("2046-03-02"), S("--teachers"), teacher_.id});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_GT(OnlyRow(run)[S("zong")].toDouble(), 0);
+}
+
 TEST_F(CliKeshiTest, FeeRowsAndTheFeeTableExport) {
     const CliRun run =
         Run({Path("school.ruz"), S("--from"), S("2026-03-02"), S("--to"), S("2026-03-03"), S("--teachers"),

@@ -50,6 +50,44 @@ TEST(NamedTable, DuplicateIdsRefusedOrKept) {
     EXPECT_EQ(keeping.Count(), 2);
 }
 
+// The three orders as "id:name" texts, so that records of one id or one name are told apart.
+QStringList Orders(const SubjectTable& t) {
+    QStringList out;
+    for (const auto& r : t.ById()) out << r.id + u':' + r.quancheng;
+    out << QStringLiteral("|");
+    for (const auto& r : t.ByName()) out << r.id + u':' + r.quancheng;
+    out << QStringLiteral("|");
+    for (int i = 0; i < t.Count(); ++i) out << t.GetByPinyinAt(i).id + u':' + t.GetByPinyinAt(i).quancheng;
+    return out;
+}
+
+// Adding many at once leaves every order as adding them one by one would: equal ids and names after
+// those held and in the order given, ids held or repeated refused by a refusing table.
+TEST(NamedTable, AddingManyAtOnceGivesTheOrdersOfAddingOneByOne) {
+    const QList<jgSubjectInfo> held = {Subject("5", QStringLiteral("b")), Subject("10", QStringLiteral("a")),
+                                       Subject("3", QStringLiteral("b")), Subject("5", QStringLiteral("c"))};
+    const QList<jgSubjectInfo> added = {
+        Subject("5", QStringLiteral("a")),  Subject("0", QStringLiteral("b")),
+        Subject("99", QStringLiteral("")),  Subject("5", QStringLiteral("b")),
+        Subject("10", QStringLiteral("z")), Subject("7", QStringLiteral("a"))};
+    for (auto duplicates : {SubjectTable::DuplicateIds::kKeep, SubjectTable::DuplicateIds::kRefuse}) {
+        for (int heldCount : {0, 4}) {
+            SubjectTable oneByOne(duplicates), atOnce(duplicates);
+            for (int i = 0; i < heldCount; ++i) {
+                oneByOne.Add(held[i]);
+                atOnce.Add(held[i]);
+            }
+            for (const auto& r : added) oneByOne.Add(r);
+            atOnce.AddAll(added);
+            EXPECT_EQ(Orders(atOnce), Orders(oneByOne)) << heldCount;
+            EXPECT_TRUE(atOnce == oneByOne);
+        }
+    }
+    SubjectTable empty;
+    empty.AddAll({});
+    EXPECT_EQ(empty.Count(), 0);
+}
+
 TEST(NamedTable, RemoveTakesExactlyTheRecordOfTheIdFromEveryOrder) {
     SubjectTable t;
     t.Add(Subject("001", QStringLiteral("same")));

@@ -112,6 +112,41 @@ TEST(SheetReaderTest, BadOrOversizedFilesAreRefusedWithAReason) {
     manyCells += "x,y\n";
     const QByteArray noSheet = sheet_test::ZipOf({{"xl/workbook.xml", "<workbook><sheets/></workbook>"},
                                                   {"xl/worksheets/sheet1.xml", "<worksheet/>"}});
+    // Small files that unpack into millions of elements, refused at the caps as they are read.
+    const QString damaged = Q("导入失败:文件已损坏或不是有效的电子表格文件");
+    const QString tooMuchText = Q("导入失败:工作表中的文字超过16000000个字符");
+    const QByteArray oneCell = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>";
+    Xlsx strings;  // a million and one empty shared strings
+    strings.sharedStrings = sheet_test::Repeat("<si/>", 1000001);
+    strings.sheetData = oneCell;
+    Xlsx bigStrings;  // seventeen shared strings of a million units each
+    bigStrings.sharedStrings = sheet_test::Repeat("<si><t>" + QByteArray(1000000, 'x') + "</t></si>", 17);
+    bigStrings.sheetData = oneCell;
+    Xlsx bigInline;  // the same texts inline in the cells
+    bigInline.sheetData =
+        "<row r=\"1\">" +
+        sheet_test::Repeat("<c t=\"inlineStr\"><is><t>" + QByteArray(1000000, 'x') + "</t></is></c>", 17) +
+        "</row>";
+    Xlsx emptyRows;  // more rows than a sheet has, each empty
+    emptyRows.sheetData = sheet_test::Repeat("<row/>", SheetModel::kMaxRows + 1);
+    Xlsx sameRow;  // one row written again and again
+    sameRow.sheetData = sheet_test::Repeat("<row r=\"1\"/>", SheetModel::kMaxRows + 1);
+    Xlsx cellsInRow;
+    cellsInRow.sheetData =
+        "<row r=\"1\">" + sheet_test::Repeat("<c r=\"A1\"/>", SheetModel::kMaxColumns + 1) + "</row>";
+    Xlsx merges;
+    merges.sheetData = "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>";
+    merges.sheetTail = sheet_test::MergedBlocks(int(SheetReader::kMaxMerges) + 1);
+    Xlsx tallMerges;  // few blocks, each over every row of the used range
+    tallMerges.sheetData =
+        "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"100000\"><c r=\"A100000\"><v>1</v></c></row>";
+    tallMerges.sheetTail =
+        "<mergeCells>" +
+        sheet_test::Repeat("<mergeCell ref=\"B1:B100000\"/>", int(SheetReader::kMaxMergeRows / 100000) + 1) +
+        "</mergeCells>";
+    Xlsx longText;  // one text longer than a cell holds by far
+    longText.sheetData =
+        "<row r=\"1\"><c t=\"str\"><v>" + QByteArray(2 * 1024 * 1024, 'x') + "</v></c></row>";
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -136,6 +171,17 @@ TEST(SheetReaderTest, BadOrOversizedFilesAreRefusedWithAReason) {
         {"a damaged .xls", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1garbage", 15), "a.xls",
          Q("导入失败:文件已损坏或不是有效的电子表格文件")},
         {"named .et", good, "学生.ET", Q("导入失败:不支持.et格式的文件,请另存为.xlsx或.xls后再导入")},
+        {"shared strings", strings.Build(), "a.xlsx", Q("导入失败:工作簿超过1000000个共享字符串")},
+        {"text of the shared strings", bigStrings.Build(), "a.xlsx", tooMuchText},
+        {"text of the cells", bigInline.Build(), "a.xlsx", tooMuchText},
+        {"empty rows", emptyRows.Build(), "a.xlsx", damaged},
+        {"one row again and again", sameRow.Build(), "a.xlsx", damaged},
+        {"one cell again and again", cellsInRow.Build(), "a.xlsx", damaged},
+        {"merged blocks", merges.Build(), "a.xlsx", Q("导入失败:工作表中的合并单元格过多")},
+        {"merged blocks over every row", tallMerges.Build(), "a.xlsx",
+         Q("导入失败:工作表中的合并单元格过多")},
+        {"one long text", longText.Build(), "a.xlsx", damaged},
+        {"one long .csv field", QByteArray(SheetReader::kMaxTextUnits + 1, 'x'), "a.csv", tooMuchText},
         {"the largest that fits", good, "a.xlsx", QString()},
     };
     for (const Case& c : cases) {

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <utility>
 #include <vector>
+
 #include "test_text.h"
 
 // Texts in failure messages as text.
@@ -49,6 +50,48 @@ inline QByteArray ZipOf(const std::vector<Part>& parts, int level = 6) {
     return out;
 }
 
+// A part of a zip archive's bytes, inflated; empty when the archive has no such part.
+inline QByteArray PartOfZip(const QByteArray& archive, const char* name) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source =
+        zip_source_buffer_create(archive.constData(), zip_uint64_t(archive.size()), 0, &error);
+    zip_t* zip = zip_open_from_source(source, ZIP_RDONLY, &error);
+    QByteArray out;
+    zip_file_t* file = zip == nullptr ? nullptr : zip_fopen(zip, name, 0);
+    if (file != nullptr) {
+        char buffer[4096];
+        zip_int64_t n = 0;
+        while ((n = zip_fread(file, buffer, sizeof buffer)) > 0) out.append(buffer, qsizetype(n));
+        zip_fclose(file);
+    }
+    if (zip != nullptr) {
+        zip_discard(zip);
+    } else {
+        zip_source_free(source);
+    }
+    zip_error_fini(&error);
+    return out;
+}
+
+// `piece` `times` over.
+inline QByteArray Repeat(const QByteArray& piece, int times) {
+    QByteArray out;
+    out.reserve(piece.size() * times);
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// `count` merged blocks "A1:A2", "A3:A4", ... as a worksheet's <mergeCells>.
+inline QByteArray MergedBlocks(int count) {
+    QByteArray out = "<mergeCells>";
+    for (int i = 0; i < count; ++i) {
+        out += "<mergeCell ref=\"A" + QByteArray::number(2 * i + 1) + ":A" + QByteArray::number(2 * i + 2) +
+               "\"/>";
+    }
+    return out + "</mergeCells>";
+}
+
 inline QByteArray Utf8(const char* text) { return QByteArray(text); }
 
 constexpr char kMain[] = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
@@ -62,6 +105,7 @@ struct Xlsx {
     QByteArray styles;
     QByteArray workbookPr;
     QByteArray sheetExtra;  // before <sheetData>, e.g. a <dimension>
+    QByteArray sheetTail;   // after </sheetData>, e.g. <mergeCells>
 
     // The parts deflated at `level` (0: stored, so that each part's XML lies in the file as it is).
     QByteArray Build(int level = 6) const { return ZipOf(Parts(), level); }
@@ -89,7 +133,8 @@ struct Xlsx {
             "\"><workbookPr " + workbookPr +
             "/><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId7\"/></sheets></workbook>";
         const QByteArray sheet = "<?xml version=\"1.0\"?><worksheet xmlns=\"" + QByteArray(kMain) + "\">" +
-                                 sheetExtra + "<sheetData>" + sheetData + "</sheetData></worksheet>";
+                                 sheetExtra + "<sheetData>" + sheetData + "</sheetData>" + sheetTail +
+                                 "</worksheet>";
         const QByteArray sst =
             "<?xml version=\"1.0\"?><sst xmlns=\"" + QByteArray(kMain) + "\">" + sharedStrings + "</sst>";
         const QByteArray style = "<?xml version=\"1.0\"?><styleSheet xmlns=\"" + QByteArray(kMain) + "\">" +

@@ -93,5 +93,27 @@ TEST(KeshiTongjiCanshu, WeightOfEachMethod) {
         EXPECT_DOUBLE_EQ(KeshiFangshiWeight(c.fangshi, c.xishu, c.n), c.weight) << c.fangshi << " " << c.n;
 }
 
+// The counts walk every day of their range: one of more than twenty years is refused before work, a
+// term or a reversed range is not.
+TEST(KeshiTongjiCanshu, RangesOverTwentyYearsAreRefused) {
+    const QString refusal = Q("统计的日期范围不能超过20年,请重新选择开始日期和结束日期!");
+    struct Case {
+        OleDate start, end;
+        bool refused;
+    } cases[] = {
+        {OleDate::FromDate(2026, 2, 23), OleDate::FromDate(2026, 7, 10), false},
+        {OleDate::FromDate(2026, 2, 23), OleDate::FromDate(2046, 2, 23), false},
+        {OleDate::FromDate(2026, 2, 23), OleDate::FromDate(2046, 2, 24), true},
+        {OleDate::FromDate(2024, 2, 29), OleDate::FromDate(2044, 3, 1), true},
+        {OleDate::FromDate(100, 1, 1), OleDate::FromDate(9999, 12, 31), true},
+        {OleDate::FromDate(9999, 12, 31), OleDate::FromDate(100, 1, 1), false},
+        {OleDate::Invalid(), OleDate::FromDate(9999, 12, 31), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KeshiRangeRefusal(c.start, c.end), c.refused ? refusal : QString())
+            << c.start.value << " " << c.end.value;
+    }
+}
+
 }  // namespace
 }  // namespace quorvan

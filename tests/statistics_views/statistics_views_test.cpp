@@ -104,6 +104,28 @@ TEST_F(StatisticsViewsTest, TheTeachingHourFormCountsTheTickedTeachersInBothMode
     Screenshot(child, "keshi_tongji_view.png");
 }
 
+// Both forms that count over a range refuse one of more than twenty years before they count.
+TEST_F(StatisticsViewsTest, TheCountingFormsRefuseARangeOverTwentyYears) {
+    CMainFrame& frame = StartScheduled();
+    const QString refusal = Q("统计的日期范围不能超过20年,请重新选择开始日期和结束日期!");
+    for (int form : {32823, 32877}) {
+        CChildFrame* child = frame.OpenForm(form);
+        ASSERT_NE(child, nullptr);
+        QWidget* view = child->widget();
+        auto* list = Child<CZovListCtrl>(view, 1010);
+        const int rows = list->GetItemCount();
+        const QString first = rows > 0 ? list->GetItemText(0, 1) : QString();
+        Child<QDateEdit>(view, 1147)->setDate(QDate(1800, 1, 1));
+        Child<QDateEdit>(view, 1154)->setDate(QDate(9999, 12, 31));
+        prompt_.Clear();
+        Click(view, 1063);
+        ASSERT_FALSE(prompt_.Texts().empty()) << form;
+        EXPECT_EQ(prompt_.Texts().back(), refusal) << form;
+        EXPECT_EQ(list->GetItemCount(), rows) << form;
+        if (rows > 0) EXPECT_EQ(list->GetItemText(0, 1), first) << form;
+    }
+}
+
 TEST_F(StatisticsViewsTest, TheParameterDialogsTakeTheirBoxesOnOkOnly) {
     jgKeshiTongjiCanshu canshu;
     canshu.heban_fangshi = 2023;

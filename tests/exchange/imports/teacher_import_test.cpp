@@ -126,5 +126,26 @@ TEST_F(TeacherImportTest, APassedOverRowNeverFailsTheRowsAfterIt) {
     EXPECT_TRUE(LogLines().isEmpty());
 }
 
+// Ids are allocated as the run goes, past the ids held, the baseline's and those of earlier rows; a
+// row naming an id an earlier row took is refused as one held.
+TEST_F(TeacherImportTest, IdsOfTheRunAreTakenInRowOrder) {
+    const QString group = Q("语文组");
+    EXPECT_EQ(Import(Sheet({{Q(""), Q("甲"), Q(""), group},
+                            {Q(""), Q("乙"), Q(""), group},
+                            {Q("0005"), Q("丙"), Q(""), group},
+                            {Q(""), Q("丁"), Q(""), group},
+                            {Q(""), Q("戊"), Q(""), group},
+                            {Q(""), Q("己"), Q(""), group}})),
+              6);
+    EXPECT_EQ(Ids(), QStringList({Q("0000"), Q("0002"), Q("0003"), Q("0004"), Q("0005"), Q("0006"), Q("0007"),
+                                  Q("0008")}));
+    EXPECT_EQ(Teacher("0006").quancheng, Q("丁"));
+    EXPECT_EQ(hints_, std::vector<int>({15}));
+
+    EXPECT_EQ(Import(Sheet({{Q(""), Q("庚"), Q(""), group}, {Q("0009"), Q("辛"), Q(""), group}})), 0);
+    EXPECT_EQ(LogLines(), QStringList({Q("第3行1列           教师ID已经存在;0009")}));
+    EXPECT_EQ(doc_.current.tables.TeacherInfo.Count(), 8);
+}
+
 }  // namespace
 }  // namespace quorvan
