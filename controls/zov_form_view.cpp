@@ -12,12 +12,27 @@ namespace quorvan {
 CZovFormView::CZovFormView(QWidget* parent) : QWidget(parent), toolTip_(this) {
     // With the system look the platform's window colour shows; the themed paint covers it otherwise.
     setAutoFillBackground(true);
-    // Events of every widget pass the application's filter; those of this form and its descendants are
-    // relayed to the tooltip.
-    qApp->installEventFilter(this);
 }
 
-CZovFormView::~CZovFormView() { qApp->removeEventFilter(this); }
+CZovFormView::~CZovFormView() { StopEventRelay(); }
+
+bool CZovFormView::event(QEvent* event) {
+    // Events of every widget pass the application's filter while the form shows; those of this form and
+    // its descendants are relayed to the tooltip.
+    if (event->type() == QEvent::Show && !relaying_) {
+        qApp->installEventFilter(this);
+        relaying_ = true;
+    } else if (event->type() == QEvent::Hide) {
+        StopEventRelay();
+    }
+    return QWidget::event(event);
+}
+
+void CZovFormView::StopEventRelay() {
+    if (!relaying_) return;
+    qApp->removeEventFilter(this);
+    relaying_ = false;
+}
 
 void CZovFormView::paintEvent(QPaintEvent* event) {
     const ThemeSettings& theme = GlobalThemeSettings();

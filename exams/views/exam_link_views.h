@@ -26,12 +26,13 @@ class CXiangmuKaochangView : public BasicFormView {
 
   private:
     void FillItems();
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
 
     XiangmuKaochangFormPresenter presenter_;
-    QComboBox* sessions_;
-    QListWidget* items_;
-    QListWidget* rooms_;
-    QSpinBox* number_;
+    QComboBox* sessions_ = nullptr;
+    QListWidget* items_ = nullptr;
+    QListWidget* rooms_ = nullptr;
+    QSpinBox* number_ = nullptr;
 };
 
 class CKaochangBanjiView : public BasicFormView {
@@ -48,11 +49,12 @@ class CKaochangBanjiView : public BasicFormView {
 
   private:
     void FillClasses();
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
 
     KaochangBanjiFormPresenter presenter_;
-    QListWidget* rooms_;
-    QComboBox* grades_;
-    QListWidget* classes_;
+    QListWidget* rooms_ = nullptr;
+    QComboBox* grades_ = nullptr;
+    QListWidget* classes_ = nullptr;
 };
 
 class CXiangmuTeacherView : public BasicFormView {
@@ -72,12 +74,13 @@ class CXiangmuTeacherView : public BasicFormView {
   private:
     void FillItems();
     void FillTeachers();
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
 
     XiangmuTeacherFormPresenter presenter_;
-    QComboBox* sessions_;
-    QListWidget* items_;
-    QComboBox* groups_;
-    QListWidget* teachers_;
+    QComboBox* sessions_ = nullptr;
+    QListWidget* items_ = nullptr;
+    QComboBox* groups_ = nullptr;
+    QListWidget* teachers_ = nullptr;
 };
 
 }  // namespace quorvan
