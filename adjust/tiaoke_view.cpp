@@ -87,6 +87,8 @@ CTiaokeView::CTiaokeView(CCourseDoc& doc, QWidget* parent)
 }
 
 CTiaokeView::~CTiaokeView() {
+    // The filter relays to the reason tip, which goes before the base does.
+    StopEventRelay();
     if (observer_) doc_.RemoveObserver(observer_);
     followTimer_.stop();
     floating_.CloseAll();

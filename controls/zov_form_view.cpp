@@ -32,12 +32,15 @@ CZovFormView::CZovFormView(QWidget* parent) : QWidget(parent), toolTip_(this) {
         bar->setSingleStep(kFormScrollStep);
         connect(bar, &QScrollBar::valueChanged, this, [this] { PlaceLayoutArea(); });
     }
-    // Events of every widget pass the application's filter; those of this form and its descendants are
-    // relayed to the tooltip.
-    qApp->installEventFilter(this);
 }
 
-CZovFormView::~CZovFormView() { qApp->removeEventFilter(this); }
+CZovFormView::~CZovFormView() { StopEventRelay(); }
+
+void CZovFormView::StopEventRelay() {
+    if (!relaying_) return;
+    qApp->removeEventFilter(this);
+    relaying_ = false;
+}
 
 QPoint CZovFormView::ScrollPosition() const { return QPoint(hBar_->value(), vBar_->value()); }
 
@@ -141,10 +144,22 @@ bool CZovFormView::event(QEvent* event) {
         case QEvent::Resize:
         case QEvent::Polish:
         case QEvent::ParentChange:
-        case QEvent::Show:
             // Before the form's own handling, so that a form placing its controls on a resize finds
             // the layout area set.
             UpdateScrolling();
+            break;
+        case QEvent::Show:
+            UpdateScrolling();
+            // Events of every widget pass the application's filter while the form shows; those of this
+            // form and its descendants are relayed to the tooltip. Installed only now, so a subclass's
+            // eventFilter never runs before the subclass is complete.
+            if (!relaying_) {
+                qApp->installEventFilter(this);
+                relaying_ = true;
+            }
+            break;
+        case QEvent::Hide:
+            StopEventRelay();
             break;
         default:
             break;

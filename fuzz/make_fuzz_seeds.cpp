@@ -30,7 +30,7 @@ QString Q(const char* text) { return QString::fromUtf8(text); }
 // One grade of one class, two subjects, a teacher, an assignment and one lesson.
 void FillTinySchool(CCourseDoc& doc) {
     doc.ClearAllData();
-    DocData& d = doc.current;
+    DocData& d = doc.MutableCurrent();
     DocTables& t = d.tables;
     d.SchoolInfo.SchoolName = Q("一中");
     d.SchoolInfo.SchoolJiancheng = Q("一");

@@ -27,7 +27,7 @@ QListWidget* ExamPickList(BasicFormView* view, QHBoxLayout* row, int at, int id,
 // ---- item rooms ----
 
 CXiangmuKaochangView::CXiangmuKaochangView(CCourseDoc& doc, QWidget* parent)
-    : BasicFormView(doc, presenter_, parent, 1010), presenter_(doc, TheFormPrompt()) {
+    : BasicFormView(doc, parent, 1010), presenter_(doc, TheFormPrompt()) {
     AddLabel(1000, QStringLiteral("项目"), 0, 0);
     sessions_ = AddCombo(1151, 0, 1);
     AddLabel(1003, QStringLiteral("考场"), 0, 2);
@@ -80,7 +80,7 @@ void CXiangmuKaochangView::OnExport() { SaveExport(presenter_.ExportSheet()); }
 // ---- room classes ----
 
 CKaochangBanjiView::CKaochangBanjiView(CCourseDoc& doc, QWidget* parent)
-    : BasicFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
+    : BasicFormView(doc, parent), presenter_(doc, TheFormPrompt()) {
     AddLabel(1000, QStringLiteral("考场"), 0, 0);
     AddLabel(1003, QStringLiteral("班级"), 0, 1);
     grades_ = AddCombo(1152, 0, 2);
@@ -136,7 +136,7 @@ void CKaochangBanjiView::OnExport() { SaveExport(presenter_.ExportSheet()); }
 // ---- item teachers ----
 
 CXiangmuTeacherView::CXiangmuTeacherView(CCourseDoc& doc, QWidget* parent)
-    : BasicFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
+    : BasicFormView(doc, parent), presenter_(doc, TheFormPrompt()) {
     AddLabel(1000, QStringLiteral("项目"), 0, 0);
     sessions_ = AddCombo(1151, 0, 1);
     AddLabel(1003, QStringLiteral("教师"), 0, 2);

@@ -27,12 +27,13 @@ class CXiangmuKaochangView : public BasicFormView {
 
   private:
     void FillItems();
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
 
     XiangmuKaochangFormPresenter presenter_;
-    QComboBox* sessions_;
-    QListWidget* items_;
-    QListWidget* rooms_;
-    QSpinBox* number_;
+    QComboBox* sessions_ = nullptr;
+    QListWidget* items_ = nullptr;
+    QListWidget* rooms_ = nullptr;
+    QSpinBox* number_ = nullptr;
 };
 
 class CKaochangBanjiView : public BasicFormView {
@@ -52,12 +53,13 @@ class CKaochangBanjiView : public BasicFormView {
 
   private:
     void FillClasses();
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
 
     KaochangBanjiFormPresenter presenter_;
-    ExamIconView* icons_;
-    QListWidget* rooms_;
-    QComboBox* grades_;
-    QListWidget* classes_;
+    ExamIconView* icons_ = nullptr;
+    QListWidget* rooms_ = nullptr;
+    QComboBox* grades_ = nullptr;
+    QListWidget* classes_ = nullptr;
 };
 
 class CXiangmuTeacherView : public BasicFormView {
@@ -80,13 +82,14 @@ class CXiangmuTeacherView : public BasicFormView {
   private:
     void FillItems();
     void FillTeachers();
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
 
     XiangmuTeacherFormPresenter presenter_;
-    ExamIconView* icons_;
-    QComboBox* sessions_;
-    QListWidget* items_;
-    QComboBox* groups_;
-    QListWidget* teachers_;
+    ExamIconView* icons_ = nullptr;
+    QComboBox* sessions_ = nullptr;
+    QListWidget* items_ = nullptr;
+    QComboBox* groups_ = nullptr;
+    QListWidget* teachers_ = nullptr;
 };
 
 }  // namespace quorvan

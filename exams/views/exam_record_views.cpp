@@ -36,7 +36,7 @@ QDateEdit* ExamDateBox(QWidget* parent, int id) {
 // ---- sessions ----
 
 CChangciInfoView::CChangciInfoView(CCourseDoc& doc, QWidget* parent)
-    : BasicFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
+    : BasicFormView(doc, parent), presenter_(doc, TheFormPrompt()) {
     AddLabel(1000, QStringLiteral("名称"), 0, 0);
     name_ = AddEdit(1001, 0, 1);
     AddLabel(1002, QStringLiteral("考试日期"), 0, 2);
@@ -61,7 +61,7 @@ void CChangciInfoView::OnDelete() { presenter_.Delete(SelectedKeys()); }
 // ---- items ----
 
 CXiangmuInfoView::CXiangmuInfoView(CCourseDoc& doc, QWidget* parent)
-    : BasicFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
+    : BasicFormView(doc, parent), presenter_(doc, TheFormPrompt()) {
     AddLabel(1006, QStringLiteral("场  次"), 0, 0);
     sessions_ = AddCombo(1053, 0, 1);
     AddLabel(1003, QStringLiteral("项目名称"), 0, 2);
@@ -109,7 +109,7 @@ void CXiangmuInfoView::OnDelete() { presenter_.Delete(SelectedKeys()); }
 // ---- rooms ----
 
 CKaochangInfoView::CKaochangInfoView(CCourseDoc& doc, QWidget* parent)
-    : BasicFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
+    : BasicFormView(doc, parent), presenter_(doc, TheFormPrompt()) {
     AddLabel(1000, QStringLiteral("名称"), 0, 0);
     name_ = AddEdit(1001, 0, 1);
     AddButton(1009, QStringLiteral("增加"), &CKaochangInfoView::OnAdd)->setDefault(true);
@@ -134,7 +134,7 @@ void CKaochangInfoView::OnExport() { SaveExport(presenter_.ExportSheet()); }
 // ---- invigilation limits ----
 
 CTeacherJiankaoCishuView::CTeacherJiankaoCishuView(CCourseDoc& doc, QWidget* parent)
-    : BasicFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
+    : BasicFormView(doc, parent), presenter_(doc, TheFormPrompt()) {
     AddLabel(1000, QStringLiteral("教师"), 0, 0);
     groups_ = AddCombo(1091, 0, 1);
     AddLabel(1003, QStringLiteral("最多监考"), 0, 2);

@@ -22,11 +22,12 @@ class CChangciInfoView : public BasicFormView {
     void OnDelete();
 
   private:
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
     ChangciFormPresenter presenter_;
-    QLineEdit* name_;
-    QDateEdit* date_;
-    QTimeEdit* start_;
-    QTimeEdit* end_;
+    QLineEdit* name_ = nullptr;
+    QDateEdit* date_ = nullptr;
+    QTimeEdit* start_ = nullptr;
+    QTimeEdit* end_ = nullptr;
 };
 
 class CXiangmuInfoView : public BasicFormView {
@@ -41,14 +42,15 @@ class CXiangmuInfoView : public BasicFormView {
 
   private:
     void OnSelectChangci();
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
 
     XiangmuFormPresenter presenter_;
-    QComboBox* sessions_;
-    QLineEdit* name_;
-    QComboBox* subjects_;
-    QDateEdit* date_;
-    QTimeEdit* start_;
-    QTimeEdit* end_;
+    QComboBox* sessions_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QComboBox* subjects_ = nullptr;
+    QDateEdit* date_ = nullptr;
+    QTimeEdit* start_ = nullptr;
+    QTimeEdit* end_ = nullptr;
 };
 
 class CKaochangInfoView : public BasicFormView {
@@ -62,8 +64,9 @@ class CKaochangInfoView : public BasicFormView {
     void OnExport();
 
   private:
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
     KaochangFormPresenter presenter_;
-    QLineEdit* name_;
+    QLineEdit* name_ = nullptr;
 };
 
 class CTeacherJiankaoCishuView : public BasicFormView {
@@ -80,11 +83,12 @@ class CTeacherJiankaoCishuView : public BasicFormView {
 
   private:
     void FillTeachers();
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
 
     JiankaoCishuFormPresenter presenter_;
-    QComboBox* groups_;
-    QListWidget* teachers_;
-    QSpinBox* most_;
+    QComboBox* groups_ = nullptr;
+    QListWidget* teachers_ = nullptr;
+    QSpinBox* most_ = nullptr;
 };
 
 }  // namespace quorvan

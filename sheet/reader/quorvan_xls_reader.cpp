@@ -6,13 +6,15 @@
 // Usage: quorvan-xls-reader FILE. Exit status as xls_stream.h says.
 
 #include <freexl.h>
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "platform/reader_bounds.h"
 #include "sheet/xls_stream.h"
+
+QUORVAN_READER_HEAP_BOUND(2048)
 
 namespace {
 
@@ -110,10 +112,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: quorvan-xls-reader FILE\n");
         return xls::kUsage;
     }
-    const rlimit cpu{kCpuSeconds, kCpuSeconds};
-    setrlimit(RLIMIT_CPU, &cpu);
-    const rlimit memory{kMemoryBytes, kMemoryBytes};
-    setrlimit(RLIMIT_AS, &memory);
+    quorvan::BoundReaderResources(kCpuSeconds, kMemoryBytes);
     const void* handle = nullptr;
     if (freexl_open(argv[1], &handle) != FREEXL_OK) {
         if (handle != nullptr) freexl_close(handle);

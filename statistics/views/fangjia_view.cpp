@@ -18,7 +18,7 @@
 namespace quorvan {
 
 CFangjiaView::CFangjiaView(CCourseDoc& doc, QWidget* parent, Prompt* prompt)
-    : BasicFormView(doc, presenter_, parent), presenter_(doc, prompt ? *prompt : TheFormPrompt()) {
+    : BasicFormView(doc, parent), presenter_(doc, prompt ? *prompt : TheFormPrompt()) {
     tree_ = NamedControl(new TeacherCheckTree(this), 1094);
     tree_->setMinimumWidth(180);
     toggle_ = MakeButton(1016, QStringLiteral("选中所有班级"));

@@ -34,12 +34,13 @@ class CFangjiaView : public BasicFormView {
     void FillBoxes() override;
 
   private:
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
     FangjiaFormPresenter presenter_;
-    TeacherCheckTree* tree_;
-    CZovButton* toggle_;
-    QPlainTextEdit* reason_;
-    QDateEdit* date_;
-    CAddDaikeCourseCtrl* chooser_;
+    TeacherCheckTree* tree_ = nullptr;
+    CZovButton* toggle_ = nullptr;
+    QPlainTextEdit* reason_ = nullptr;
+    QDateEdit* date_ = nullptr;
+    CAddDaikeCourseCtrl* chooser_ = nullptr;
     bool selectAll_ = true;
 };
 

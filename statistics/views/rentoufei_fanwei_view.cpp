@@ -9,7 +9,7 @@
 namespace quorvan {
 
 rentoufei_fanwei_view::rentoufei_fanwei_view(CCourseDoc& doc, QWidget* parent, Prompt* prompt)
-    : BasicFormView(doc, presenter_, parent), presenter_(doc, prompt ? *prompt : TheFormPrompt()) {
+    : BasicFormView(doc, parent), presenter_(doc, prompt ? *prompt : TheFormPrompt()) {
     AddLabel(1000, QStringLiteral("人数范围"), 0, 0);
     min_ = AddEdit(1176, 0, 1);
     AddLabel(1003, QStringLiteral("──"), 0, 2);

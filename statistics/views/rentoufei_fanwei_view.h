@@ -23,11 +23,12 @@ class rentoufei_fanwei_view : public BasicFormView {
   private:
     // The edits in their order; a refused one stops the reading, it and the later ones keep their values.
     void ReadEdits();
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
 
     RentoufeiFanweiFormPresenter presenter_;
-    QLineEdit* min_;
-    QLineEdit* max_;
-    QLineEdit* xishu_;
+    QLineEdit* min_ = nullptr;
+    QLineEdit* max_ = nullptr;
+    QLineEdit* xishu_ = nullptr;
     int minValue_ = 0;
     int maxValue_ = 0;
     double xishuValue_ = 0.0;

@@ -135,7 +135,7 @@ TEST_F(ListWidgets, ListBoxExtentGrowsNeverNarrowsAndResetsToZero) {
     box.addItem(QStringLiteral("短"));
     box.UpdateHorizontalExtent(QStringLiteral("短"));
     EXPECT_EQ(box.HorizontalExtent(), wide);
-    box.takeItem(0);
+    delete box.takeItem(0);
     box.UpdateHorizontalExtent();
     EXPECT_EQ(box.HorizontalExtent(), metrics.horizontalAdvance(QStringLiteral("短")) + 5);
     box.ResetContent();

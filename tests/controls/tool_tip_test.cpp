@@ -197,5 +197,36 @@ TEST_F(ToolTip, FormViewRelaysTheEventsOfItsWidgets) {
     EXPECT_FALSE(form.toolTipCtrl().IsShowPending());
 }
 
+// A form whose filter keeps what it saw in a member built after the base: the application-wide relay
+// reaches it only while the form shows, never during construction or once hidden.
+class WatchingForm : public CZovFormView {
+  public:
+    WatchingForm() : button(new QPushButton(QStringLiteral("确定"), this)) {}
+    QPushButton* button;
+    QList<QEvent::Type> seen;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == button && event->type() == QEvent::Enter) seen.append(event->type());
+        return CZovFormView::eventFilter(watched, event);
+    }
+};
+
+TEST_F(ToolTip, FormViewFiltersOnlyWhileShown) {
+    WatchingForm form;
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(form.button, &enter);
+    EXPECT_TRUE(form.seen.isEmpty());
+    form.show();
+    QApplication::sendEvent(form.button, &enter);
+    EXPECT_EQ(form.seen.size(), 1);
+    form.hide();
+    QApplication::sendEvent(form.button, &enter);
+    EXPECT_EQ(form.seen.size(), 1);
+    form.show();
+    QApplication::sendEvent(form.button, &enter);
+    EXPECT_EQ(form.seen.size(), 2);
+}
+
 }  // namespace
 }  // namespace quorvan

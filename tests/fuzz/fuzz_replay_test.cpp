@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "fuzz/fuzz_entries.h"
 #include "model/timeslice.h"
@@ -18,11 +21,12 @@ struct Target {
     int (*entry)(const uint8_t*, size_t);
 };
 
-constexpr Target kTargets[] = {
-    {"ruz12", &FuzzRuz12},          {"ruz13", &FuzzRuz13},        {"ruz15", &FuzzRuz15},
-    {"xml_text", &FuzzXmlText},     {"xml_file", &FuzzXmlFile},   {"jet_stream", &FuzzJetStream},
-    {"sheet_xlsx", &FuzzSheetXlsx}, {"sheet_xls", &FuzzSheetXls}, {"sheet_csv", &FuzzSheetCsv},
-    {"old_user", &FuzzOldUser}};
+constexpr Target kTargets[] = {{"ruz12", &FuzzRuz12},          {"ruz13", &FuzzRuz13},
+                               {"ruz15", &FuzzRuz15},          {"xml_text", &FuzzXmlText},
+                               {"xml_file", &FuzzXmlFile},     {"jet_stream", &FuzzJetStream},
+                               {"sheet_xlsx", &FuzzSheetXlsx}, {"sheet_xls", &FuzzSheetXls},
+                               {"sheet_csv", &FuzzSheetCsv},   {"sheet_xlsx_parts", &FuzzSheetXlsxParts},
+                               {"old_user", &FuzzOldUser}};
 
 // Feeds every file under tests/fuzz/<kind>/<target> to the target's entry; returns how many there were
 // and how many of the seeds ("seed-*", the files the writers made) the reader refused.
@@ -60,6 +64,15 @@ Replay ReplayFolder(const Target& target, const char* kind) {
 // Every input the fuzzers kept and every one that once crashed a reader reads or is refused cleanly;
 // the seeds, files the writers made, are read.
 TEST(FuzzReplayTest, CorpusAndCrashInputsReadOrAreRefusedCleanly) {
+    // Every folder of inputs belongs to a target replayed here.
+    for (const char* kind : {"corpus", "crashes"}) {
+        const QDir folder(QStringLiteral(QUORVAN_SOURCE_DIR "/tests/fuzz/") + QString::fromLatin1(kind));
+        for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const bool replayed = std::any_of(std::begin(kTargets), std::end(kTargets),
+                                              [&](const Target& t) { return name == QLatin1String(t.name); });
+            EXPECT_TRUE(replayed) << kind << '/' << name.toStdString() << " is not replayed";
+        }
+    }
     for (const Target& target : kTargets) {
         SCOPED_TRACE(target.name);
         const Replay corpus = ReplayFolder(target, "corpus");

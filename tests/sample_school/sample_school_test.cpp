@@ -277,8 +277,22 @@ TEST(SampleSchool, SizesAsStated) {
         const jgSchoolInfo& s = doc.current.SchoolInfo;
         EXPECT_EQ(t.GradeInfo.Count(), c.grades);
         EXPECT_EQ(t.BanjiInfo.Count(), c.classes);
-        EXPECT_EQ(s.WeekDayNum, c.days);
+        // A week of seven days holding the school days: a date's day in the cycle is its weekday, the
+        // term starting on Monday 2024-09-02.
+        EXPECT_EQ(s.WeekDayNum, 7);
         EXPECT_EQ(t.XingqiInfo.Count(), c.days);
+        EXPECT_EQ(s.DayInCycle(OleDate::FromDate(2024, 10, 1)), 2);  // a Tuesday
+        EXPECT_EQ(s.DayInCycle(OleDate::FromDate(2024, 9, 8)), 7);   // a Sunday
+        EXPECT_EQ(s.WeekNumber(OleDate::FromDate(2024, 9, 9)), 2);   // the next Monday
+        // Every regular subject of a class at most two periods on each school day.
+        for (const jgGradeXuanke& g : t.GradeXuanke.ByClass()) {
+            if (t.SubjectInfo.GetById(g.subject).type != 1) continue;
+            for (int day = 1; day <= c.days; ++day) {
+                const int at = t.SubjectResDayNum.Find(g.grade, g.subject, day);
+                EXPECT_TRUE(at >= 0 && t.SubjectResDayNum.GetAt(at).DayNum == 2)
+                    << g.grade.toStdString() << ' ' << g.subject.toStdString() << ' ' << day;
+            }
+        }
         for (int part = 0; part < 4; ++part) EXPECT_EQ(s.GetPeriodCount(part), c.periods[part]) << part;
         EXPECT_GE(t.TeacherInfo.Count(), c.minTeachers);
         EXPECT_LE(t.TeacherInfo.Count(), c.maxTeachers);

@@ -401,6 +401,7 @@ class SampleBuilder {
         BuildStaffTables();
         BuildTeachers();
         EmitTeaching();
+        BuildDailyMaxima();
         if (p_.constraints >= 1) BuildCommonConstraints();
         if (p_.constraints >= 2) BuildFurtherConstraints();
         // Drawn last, so that the school without them stays the same.
@@ -444,7 +445,8 @@ class SampleBuilder {
         head.SchoolJiancheng = Text(p_.schoolShort);
         head.CourseName = QStringLiteral("2024-2025学年第一学期课程表");
         head.Kaixueriqi = OleDate::FromDate(2024, 9, 2);
-        head.WeekDayNum = p_.days;
+        // A week of seven days holds the school days; the other days have no weekday record.
+        head.WeekDayNum = 7;
         head.zaodunum = p_.periods[0];
         head.Mornum = p_.periods[1];
         head.Aftnum = p_.periods[2];
@@ -961,24 +963,34 @@ class SampleBuilder {
 
     // Subject availability, per-day counts and consecutive periods, teacher unavailability, per-day and
     // weekly limits, the main-course link of morning reading and the research groups' activity times.
+    // The daily maximum an office sets for every regular subject of a class: two periods, or the even
+    // spread of the subject's week over the school days where that is more.
+    void BuildDailyMaxima() {
+        const int days = p_.days;
+        for (int c = 0; c < static_cast<int>(classes_.size()); ++c) {
+            for (int s = 0; s < kRegularSubjects; ++s) {
+                const int hours = HoursOf(c, s);
+                if (hours <= 0) continue;
+                // Never below two, so that a block of two periods fits a day.
+                const int dayNum = std::max(2, (hours + days - 1) / days);
+                for (int day = 1; day <= days; ++day) {
+                    jgSubjectResDayNum limit;
+                    limit.grade = classIds_[c];
+                    limit.subject = subjectIds_[s];
+                    limit.Xingqi = day;
+                    limit.DayNum = dayNum;
+                    tables_.SubjectResDayNum.Insert(limit);
+                }
+            }
+        }
+    }
+
     void BuildCommonConstraints() {
         const int days = p_.days;
         for (int c = 0; c < static_cast<int>(classes_.size()); ++c) {
             // No physical education in the first period of the morning.
             if (HoursOf(c, kTiyu) > 0) {
                 for (int day = 1; day <= days; ++day) AddSubjectMark(c, kTiyu, Cell(day, 1, 1), 4);
-            }
-            // At most two periods a day of Chinese and of mathematics.
-            for (int s : {kYuwen, kShuxue}) {
-                if (HoursOf(c, s) <= 0) continue;
-                for (int day = 1; day <= days; ++day) {
-                    jgSubjectResDayNum limit;
-                    limit.grade = classIds_[c];
-                    limit.subject = subjectIds_[s];
-                    limit.Xingqi = day;
-                    limit.DayNum = 2;
-                    tables_.SubjectResDayNum.Insert(limit);
-                }
             }
         }
         for (const LiantangPlan& l : p_.liantang) {
@@ -1182,19 +1194,7 @@ class SampleBuilder {
             QList<int> few;  // ordinary subjects of one to three periods
             for (int s = 0; s < kRegularSubjects; ++s) {
                 const int hours = HoursOf(c, s);
-                if (hours <= 0) continue;
-                if (hours <= 3 && classes_[c].given[s] == 0) few << s;
-                // Never below two, so that a block of two periods fits a day.
-                const int dayNum = std::max(2, (hours + days - 1) / days);
-                for (int day = 1; day <= days; ++day) {
-                    if (tables_.SubjectResDayNum.Find(classIds_[c], subjectIds_[s], day) >= 0) continue;
-                    jgSubjectResDayNum limit;
-                    limit.grade = classIds_[c];
-                    limit.subject = subjectIds_[s];
-                    limit.Xingqi = day;
-                    limit.DayNum = dayNum;
-                    tables_.SubjectResDayNum.Insert(limit);
-                }
+                if (hours > 0 && hours <= 3 && classes_[c].given[s] == 0) few << s;
             }
             // One short subject is never taught in the last morning period.
             if (!few.isEmpty()) {

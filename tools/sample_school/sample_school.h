@@ -3,8 +3,10 @@
 // and made the baseline, the same school for the same size and seed. Every generated school can be
 // scheduled in principle: no class or teacher has more periods than it has open timeslices, no room
 // kind has fewer rooms than the lessons that need it at once, and every period of a class's teaching
-// hours is given out by exactly one assignment or special course. The timetable itself is left
-// unscheduled: the samples hold no lessons.
+// hours is given out by exactly one assignment or special course. The week is a cycle of seven days
+// holding the school's five or six school days (only those have weekday records and cells), and every
+// regular subject of a class has a daily maximum of two periods (more only where its week needs it). The
+// timetable itself is left unscheduled: the samples hold no lessons.
 
 #include <QString>
 #include <QStringList>
@@ -39,9 +41,8 @@ SampleOption TakeSampleOption(const QStringList& args, int& i, SampleChoice& cho
 
 // Clears the document, fills its current data with the sample school of that size drawn from the seed,
 // then takes the baseline (the lessons' baseline included) and leaves the modified flag clear. With
-// `heavyConstraints` the school further holds a daily maximum for every class and subject, unavailable
-// cells of teachers and subjects and a consecutive-period setting in every class; the school is
-// otherwise the same.
+// `heavyConstraints` the school further holds unavailable cells of teachers and subjects and a
+// consecutive-period setting in every class; the school is otherwise the same.
 void FillSampleSchool(CCourseDoc& doc, SampleSize size, uint32_t seed, bool heavyConstraints = false);
 
 }  // namespace quorvan

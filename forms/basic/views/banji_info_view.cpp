@@ -10,7 +10,7 @@
 namespace quorvan {
 
 CBanjiInfoView::CBanjiInfoView(CCourseDoc& doc, QWidget* parent)
-    : BasicFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
+    : BasicFormView(doc, parent), presenter_(doc, TheFormPrompt()) {
     AddLabel(1013, QStringLiteral("ID"), 0, 0);
     typedId_ = AddEdit(1007, 0, 1);
     autoId_ = AddAutoIdCheck(typedId_, 0, 2);

@@ -27,14 +27,15 @@ class CBanjiInfoView : public BasicFormView {
     void ListFilled() override;
 
   private:
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
     ClassFormPresenter presenter_;
-    QLineEdit* typedId_;
-    CZovCheckBox* autoId_;
-    QLineEdit* fullName_;
-    QLineEdit* shortName_;
-    QComboBox* grades_;
-    QLineEdit* headCount_;
-    CZovStatic* status_;
+    QLineEdit* typedId_ = nullptr;
+    CZovCheckBox* autoId_ = nullptr;
+    QLineEdit* fullName_ = nullptr;
+    QLineEdit* shortName_ = nullptr;
+    QComboBox* grades_ = nullptr;
+    QLineEdit* headCount_ = nullptr;
+    CZovStatic* status_ = nullptr;
     int count_ = 0;
 };
 

@@ -29,8 +29,7 @@ namespace {
 QString IdName(int id) { return QString::number(id); }
 }  // namespace
 
-BasicFormView::BasicFormView(CCourseDoc& doc, BasicFormPresenter& presenter, QWidget* parent, int listId)
-    : CZovFormView(parent), doc_(doc), presenter_(presenter) {
+BasicFormView::BasicFormView(CCourseDoc& doc, QWidget* parent, int listId) : CZovFormView(parent), doc_(doc) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(10, 10, 5, 10);
     fields_ = new QGridLayout;
@@ -52,7 +51,7 @@ BasicFormView::BasicFormView(CCourseDoc& doc, BasicFormPresenter& presenter, QWi
     buttons_->addStretch(1);
 
     connect(list_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        presenter_.SortBy(column);
+        FormPresenter().SortBy(column);
         ShowRows();
     });
     connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
@@ -73,7 +72,7 @@ Prompt& BasicFormView::GetPrompt() const { return TheFormPrompt(); }
 
 void BasicFormView::InitialUpdate() {
     list_->clear();
-    const QList<FormColumn> columns = presenter_.Columns();
+    const QList<FormColumn> columns = FormPresenter().Columns();
     for (int i = 0; i < columns.size(); ++i) list_->InsertColumn(i, columns[i].heading, columns[i].width);
     FillBoxes();
     FillList();
@@ -160,7 +159,7 @@ CZovStatic* BasicFormView::AddHelp(int id, const QString& text) {
 }
 
 void BasicFormView::SaveExport(const SheetModel& sheet) {
-    SaveAndOpenExport(sheet, presenter_.Title(), GetPrompt(), CurrentOpener());
+    SaveAndOpenExport(sheet, FormPresenter().Title(), GetPrompt(), CurrentOpener());
 }
 
 QString ChooseSpreadsheetFile(const QString& title, const QString& fileName) {
@@ -191,14 +190,14 @@ QString BasicFormView::ChooseImportFile(const QString& title, const QString& fil
 void BasicFormView::SetMinimumFormSize(int width, int height) { setMinimumSize(width, height); }
 
 void BasicFormView::FillList() {
-    presenter_.Refill();
+    FormPresenter().Refill();
     ShowRows();
 }
 
 void BasicFormView::ShowRows() {
     list_->setUpdatesEnabled(false);
     list_->DeleteAllItems();
-    const QList<FormRow>& rows = presenter_.Rows();
+    const QList<FormRow>& rows = FormPresenter().Rows();
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
     for (const FormRow& row : rows) {
@@ -213,8 +212,8 @@ void BasicFormView::ShowRows() {
 }
 
 void BasicFormView::OnHint(int hint) {
-    const bool list = presenter_.RefillsListOn(hint);
-    const bool boxes = presenter_.RefillsBoxesOn(hint);
+    const bool list = FormPresenter().RefillsListOn(hint);
+    const bool boxes = FormPresenter().RefillsBoxesOn(hint);
     if (!list && !boxes) return;
     const bool scheduled = RefillPending();
     pendingList_ = pendingList_ || list;

@@ -43,8 +43,7 @@ class BasicFormView : public CZovFormView {
 
   public:
     // The record list is control `listId`.
-    BasicFormView(CCourseDoc& doc, BasicFormPresenter& presenter, QWidget* parent = nullptr,
-                  int listId = 1008);
+    explicit BasicFormView(CCourseDoc& doc, QWidget* parent = nullptr, int listId = 1008);
     ~BasicFormView() override;
 
     // Columns, the form's boxes and the list; called once the frame shows.
@@ -57,6 +56,10 @@ class BasicFormView : public CZovFormView {
     bool RefillPending() const { return pendingList_ || pendingBoxes_; }
 
   protected:
+    // The form's presenter, a member of the subclass: used only once the subclass is constructed (from
+    // signals, hints and the commands), never while the base is being built.
+    virtual BasicFormPresenter& FormPresenter() = 0;
+
     // Controls, named by their id and placed in the fields grid at (row, column).
     CZovStatic* AddLabel(int id, const QString& text, int row, int column);
     QLineEdit* AddEdit(int id, int row, int column, bool digitsOnly = false);
@@ -110,15 +113,14 @@ class BasicFormView : public CZovFormView {
     void RunRefill();
 
     CCourseDoc& doc_;
-    BasicFormPresenter& presenter_;
     int observer_ = 0;
     bool pendingList_ = false;
     bool pendingBoxes_ = false;
-    QGridLayout* fields_;
-    QHBoxLayout* buttons_;
-    QVBoxLayout* helps_;
-    QHBoxLayout* listRow_;
-    CZovListCtrl* list_;
+    QGridLayout* fields_ = nullptr;
+    QHBoxLayout* buttons_ = nullptr;
+    QVBoxLayout* helps_ = nullptr;
+    QHBoxLayout* listRow_ = nullptr;
+    CZovListCtrl* list_ = nullptr;
 };
 
 // The program's prompt, which the forms ask their questions through.

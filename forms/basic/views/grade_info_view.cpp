@@ -7,7 +7,7 @@
 namespace quorvan {
 
 CGradeInfoView::CGradeInfoView(CCourseDoc& doc, QWidget* parent)
-    : NamedFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
+    : NamedFormView(doc, parent), presenter_(doc, TheFormPrompt()) {
     AddLabel(1004, QStringLiteral("班级数"), 0, 4);
     classCount_ = AddNumberEdit(1016, 1019, 0, 5, 0, 100);
     autoCreate_ = AddCheck(1110, QStringLiteral("增加年级时自动增加班级"), 0, 6);

@@ -22,9 +22,10 @@ class CGradeInfoView : public NamedFormView {
     void RowSelected(const QString& key) override;
 
   private:
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
     GradeFormPresenter presenter_;
-    QLineEdit* classCount_;
-    CZovCheckBox* autoCreate_;
+    QLineEdit* classCount_ = nullptr;
+    CZovCheckBox* autoCreate_ = nullptr;
     int count_ = 0;
 };
 

@@ -21,7 +21,7 @@ ColorChooser& PlatformColors() {
 }  // namespace
 
 jintie_view::jintie_view(CCourseDoc& doc, QWidget* parent, ColorChooser* colors)
-    : NamedFormView(doc, presenter_, parent),
+    : NamedFormView(doc, parent),
       presenter_(doc, TheFormPrompt()),
       colors_(colors ? colors : &PlatformColors()) {
     AddLabel(1013, QStringLiteral("ID"), 1, 0);

@@ -29,14 +29,15 @@ class jintie_view : public NamedFormView {
 
   private:
     JintieEdits Edits();
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
 
     JintieFormPresenter presenter_;
-    ColorChooser* colors_;
-    QLineEdit* typedId_;
-    CZovCheckBox* autoId_;
-    QComboBox* kind_;
-    QLineEdit* amount_;
-    CZovColorStatic* swatch_;
+    ColorChooser* colors_ = nullptr;
+    QLineEdit* typedId_ = nullptr;
+    CZovCheckBox* autoId_ = nullptr;
+    QComboBox* kind_ = nullptr;
+    QLineEdit* amount_ = nullptr;
+    CZovColorStatic* swatch_ = nullptr;
     double value_ = 0.0;
 };
 

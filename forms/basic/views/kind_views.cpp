@@ -9,17 +9,17 @@ namespace quorvan {
 
 // ---- the name boxes ----
 
-NamedFormView::NamedFormView(CCourseDoc& doc, BasicFormPresenter& presenter, QWidget* parent)
-    : BasicFormView(doc, presenter, parent), named_(presenter) {
+NamedFormView::NamedFormView(CCourseDoc& doc, QWidget* parent) : BasicFormView(doc, parent) {
     AddLabel(1000, QStringLiteral("全称"), 0, 0);
     fullName_ = AddEdit(1001, 0, 1);
     AddLabel(1003, QStringLiteral("简称"), 0, 2);
     shortName_ = AddEdit(1002, 0, 3);
 }
 
-const FormRow* NamedFormView::SelectedRow(const QString& key) const {
-    const int row = named_.RowOf(key);
-    return row >= 0 ? &named_.Rows()[row] : nullptr;
+const FormRow* NamedFormView::SelectedRow(const QString& key) {
+    const BasicFormPresenter& presenter = FormPresenter();
+    const int row = presenter.RowOf(key);
+    return row >= 0 ? &presenter.Rows()[row] : nullptr;
 }
 
 void NamedFormView::RowSelected(const QString& key) {
@@ -75,7 +75,7 @@ void CJiaoshiInfoView::OnModify() {
 // ---- rooms ----
 
 CJiaoshiBanjiInfoView::CJiaoshiBanjiInfoView(CCourseDoc& doc, QWidget* parent)
-    : NamedFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
+    : NamedFormView(doc, parent), presenter_(doc, TheFormPrompt()) {
     AddLabel(1006, QStringLiteral("人数"), 0, 4);
     capacity_ = AddNumberEdit(1004, 1019, 0, 5, 0, 100);
     AddButton(1010, QStringLiteral("修改"), &CJiaoshiBanjiInfoView::OnModify);

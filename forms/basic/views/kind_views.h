@@ -18,7 +18,7 @@ class NamedFormView : public BasicFormView {
     Q_OBJECT
 
   public:
-    NamedFormView(CCourseDoc& doc, BasicFormPresenter& presenter, QWidget* parent);
+    NamedFormView(CCourseDoc& doc, QWidget* parent);
 
   protected:
     // Copies the row's name columns (1 and 2) into the boxes.
@@ -27,13 +27,10 @@ class NamedFormView : public BasicFormView {
     void ClearNames();
     QString FullName() const;
     QString ShortName() const;
-    const FormRow* SelectedRow(const QString& key) const;
+    const FormRow* SelectedRow(const QString& key);
 
-    QLineEdit* fullName_;
-    QLineEdit* shortName_;
-
-  private:
-    BasicFormPresenter& named_;
+    QLineEdit* fullName_ = nullptr;
+    QLineEdit* shortName_ = nullptr;
 };
 
 // A named form with the "增加", "修改" and "删除" buttons over its own presenter; the form puts the buttons
@@ -42,7 +39,7 @@ template <class Presenter>
 class NamedEditView : public NamedFormView {
   public:
     NamedEditView(CCourseDoc& doc, QWidget* parent)
-        : NamedFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {}
+        : NamedFormView(doc, parent), presenter_(doc, TheFormPrompt()) {}
 
     virtual void OnAdd() = 0;
     virtual void OnModify() = 0;
@@ -54,6 +51,7 @@ class NamedEditView : public NamedFormView {
         AddButton(1010, QStringLiteral("修改"), &NamedEditView::OnModify);
         AddButton(1011, QStringLiteral("删除"), &NamedEditView::OnDelete);
     }
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
 
     Presenter presenter_;
 };
@@ -70,7 +68,7 @@ class CJiaoshiInfoView : public NamedEditView<RoomKindFormPresenter> {
     void RowSelected(const QString& key) override;
 
   private:
-    QLineEdit* count_;
+    QLineEdit* count_ = nullptr;
     int rooms_ = 0;
 };
 
@@ -87,8 +85,9 @@ class CJiaoshiBanjiInfoView : public NamedFormView {
     void RowSelected(const QString& key) override;
 
   private:
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
     RoomFormPresenter presenter_;
-    QLineEdit* capacity_;
+    QLineEdit* capacity_ = nullptr;
     int value_ = 0;
 };
 
@@ -122,7 +121,7 @@ class CoefficientKindView : public NamedEditView<Presenter> {
     }
 
   private:
-    QLineEdit* amount_;
+    QLineEdit* amount_ = nullptr;
     double value_ = 0.0;
 };
 

@@ -10,7 +10,7 @@
 namespace quorvan {
 
 CSubjectInfoView::CSubjectInfoView(CCourseDoc& doc, QWidget* parent)
-    : BasicFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
+    : BasicFormView(doc, parent), presenter_(doc, TheFormPrompt()) {
     AddLabel(1013, QStringLiteral("ID"), 0, 0);
     typedId_ = AddEdit(1006, 0, 1);
     autoId_ = AddAutoIdCheck(typedId_, 0, 2);

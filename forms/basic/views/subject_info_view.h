@@ -27,15 +27,16 @@ class CSubjectInfoView : public BasicFormView {
 
   private:
     int Kind() const;
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
 
     SubjectFormPresenter presenter_;
-    QLineEdit* typedId_;
-    CZovCheckBox* autoId_;
-    QLineEdit* fullName_;
-    QLineEdit* shortName_;
-    QComboBox* kinds_;
-    QLineEdit* coefficient_;
-    CZovStatic* status_;
+    QLineEdit* typedId_ = nullptr;
+    CZovCheckBox* autoId_ = nullptr;
+    QLineEdit* fullName_ = nullptr;
+    QLineEdit* shortName_ = nullptr;
+    QComboBox* kinds_ = nullptr;
+    QLineEdit* coefficient_ = nullptr;
+    CZovStatic* status_ = nullptr;
     double coefficientValue_ = 0.0;
 };
 

@@ -20,7 +20,7 @@ void FillTeacherBox(QComboBox* box, const QList<BoxEntry>& entries) {
 }  // namespace
 
 CTeacherInfoView::CTeacherInfoView(CCourseDoc& doc, QWidget* parent)
-    : BasicFormView(doc, presenter_, parent), presenter_(doc, TheFormPrompt()) {
+    : BasicFormView(doc, parent), presenter_(doc, TheFormPrompt()) {
     AddLabel(1014, QStringLiteral("ID(*)"), 0, 0);
     typedId_ = AddEdit(1007, 0, 1);
     autoId_ = AddAutoIdCheck(typedId_, 0, 2);

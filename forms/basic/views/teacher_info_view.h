@@ -28,18 +28,19 @@ class CTeacherInfoView : public BasicFormView {
 
   private:
     TeacherEdits Edits();
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
 
     TeacherFormPresenter presenter_;
-    QLineEdit* typedId_;
-    CZovCheckBox* autoId_;
-    QLineEdit* fullName_;
-    QLineEdit* shortName_;
-    QLineEdit* base_;
-    QComboBox* groups_;
-    QComboBox* secondGroups_;
-    QComboBox* titles_;
-    QLineEdit* phone_;
-    CZovStatic* status_;
+    QLineEdit* typedId_ = nullptr;
+    CZovCheckBox* autoId_ = nullptr;
+    QLineEdit* fullName_ = nullptr;
+    QLineEdit* shortName_ = nullptr;
+    QLineEdit* base_ = nullptr;
+    QComboBox* groups_ = nullptr;
+    QComboBox* secondGroups_ = nullptr;
+    QComboBox* titles_ = nullptr;
+    QLineEdit* phone_ = nullptr;
+    CZovStatic* status_ = nullptr;
     double baseValue_ = 0.0;
 };
 

@@ -14,7 +14,7 @@ namespace quorvan {
 // ---- period times ----
 
 kejie_info_view::kejie_info_view(CCourseDoc& doc, QWidget* parent)
-    : BasicFormView(doc, presenter_, parent, 1040), presenter_(doc, TheFormPrompt()) {
+    : BasicFormView(doc, parent, 1040), presenter_(doc, TheFormPrompt()) {
     AddLabel(1003, QStringLiteral("午别"), 0, 0);
     part_ = AddCombo(1096, 0, 1);
     for (int part = 0; part < 4; ++part) part_->addItem(HalfDayText(part), part);
@@ -88,7 +88,7 @@ void kejie_info_view::Shift(bool earlier) {
 // ---- activity times ----
 
 jiaoyan_huodong_ts_view::jiaoyan_huodong_ts_view(CCourseDoc& doc, QWidget* parent)
-    : BasicFormView(doc, presenter_, parent, 1010), presenter_(doc, TheFormPrompt()) {
+    : BasicFormView(doc, parent, 1010), presenter_(doc, TheFormPrompt()) {
     AddLabel(1003, QStringLiteral("星期"), 0, 0);
     weekday_ = AddCombo(1011, 0, 1);
     AddLabel(1004, QStringLiteral("午别"), 0, 2);

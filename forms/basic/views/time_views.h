@@ -26,14 +26,15 @@ class kejie_info_view : public BasicFormView {
   private:
     void Shift(bool earlier);
     OleDate TimeOf(const QTimeEdit* picker) const;
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
 
     KejieFormPresenter presenter_;
-    QComboBox* part_;
-    QLineEdit* period_;
-    QLineEdit* title_;
-    QTimeEdit* start_;
-    QTimeEdit* end_;
-    QLineEdit* lead_;
+    QComboBox* part_ = nullptr;
+    QLineEdit* period_ = nullptr;
+    QLineEdit* title_ = nullptr;
+    QTimeEdit* start_ = nullptr;
+    QTimeEdit* end_ = nullptr;
+    QLineEdit* lead_ = nullptr;
     int periodValue_ = 1;
     int leadValue_ = 0;
 };
@@ -52,13 +53,14 @@ class jiaoyan_huodong_ts_view : public BasicFormView {
   private:
     void FillPeriods();
     static int Chosen(const QComboBox* box);
+    BasicFormPresenter& FormPresenter() override { return presenter_; }
 
     JiaoyanHuodongFormPresenter presenter_;
-    QComboBox* weekday_;
-    QComboBox* part_;
-    QComboBox* period_;
-    QLineEdit* title_;
-    CZovListCtrl* groups_;
+    QComboBox* weekday_ = nullptr;
+    QComboBox* part_ = nullptr;
+    QComboBox* period_ = nullptr;
+    QLineEdit* title_ = nullptr;
+    CZovListCtrl* groups_ = nullptr;
 };
 
 }  // namespace quorvan

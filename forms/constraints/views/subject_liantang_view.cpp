@@ -10,7 +10,7 @@
 namespace quorvan {
 
 CSubjectLiantangView::CSubjectLiantangView(CCourseDoc& doc, QWidget* parent, Prompt* prompt)
-    : SubjectTreeFormView(doc, prompt, form_, SubjectLiantangForm::Columns(), parent),
+    : SubjectTreeFormView(doc, prompt, SubjectLiantangForm::Columns(), parent),
       form_(doc, prompt ? *prompt : TheFormPrompt()) {
     auto* row = new QHBoxLayout;
     row->addWidget(NamedControl(new CZovStatic(QStringLiteral("每次连堂节数"), this), 1004));

@@ -20,9 +20,10 @@ class CSubjectLiantangView : public SubjectTreeFormView {
     int RefreshOn(int hint) const override { return SubjectLiantangForm::RefreshOn(hint); }
 
   private:
+    SubjectTreeForm& TreeForm() override { return form_; }
     SubjectLiantangForm form_;
-    ConstraintNumberBox* periods_;
-    ConstraintNumberBox* blocks_;
+    ConstraintNumberBox* periods_ = nullptr;
+    ConstraintNumberBox* blocks_ = nullptr;
 };
 
 }  // namespace quorvan

@@ -12,7 +12,7 @@ namespace quorvan {
 
 subject_res_jiange_daynum_view::subject_res_jiange_daynum_view(CCourseDoc& doc, QWidget* parent,
                                                                Prompt* prompt)
-    : SubjectTreeFormView(doc, prompt, form_, SubjectJiangeForm::Columns(), parent),
+    : SubjectTreeFormView(doc, prompt, SubjectJiangeForm::Columns(), parent),
       form_(doc, prompt ? *prompt : TheFormPrompt()) {
     RightColumn()->addWidget(CourseHelpLine(this, 1005, SubjectJiangeForm::HelpText()));
     auto* row = new QHBoxLayout;

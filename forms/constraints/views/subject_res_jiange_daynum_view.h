@@ -21,8 +21,9 @@ class subject_res_jiange_daynum_view : public SubjectTreeFormView {
     int RefreshOn(int hint) const override { return SubjectJiangeForm::RefreshOn(hint); }
 
   private:
+    SubjectTreeForm& TreeForm() override { return form_; }
     SubjectJiangeForm form_;
-    ConstraintNumberBox* days_;
+    ConstraintNumberBox* days_ = nullptr;
 };
 
 }  // namespace quorvan

@@ -18,9 +18,9 @@
 
 namespace quorvan {
 
-SubjectTreeFormView::SubjectTreeFormView(CCourseDoc& doc, Prompt* prompt, SubjectTreeForm& form,
-                                         const QList<FormColumn>& columns, QWidget* parent)
-    : CZovFormView(parent), doc_(doc), prompt_(prompt ? *prompt : TheFormPrompt()), form_(form) {
+SubjectTreeFormView::SubjectTreeFormView(CCourseDoc& doc, Prompt* prompt, const QList<FormColumn>& columns,
+                                         QWidget* parent)
+    : CZovFormView(parent), doc_(doc), prompt_(prompt ? *prompt : TheFormPrompt()) {
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(4, 4, 5, 10);
     auto* left = new QGridLayout;
@@ -43,24 +43,28 @@ SubjectTreeFormView::SubjectTreeFormView(CCourseDoc& doc, Prompt* prompt, Subjec
     list_ = NamedControl(new CZovListCtrl(this), 1008);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (int i = 0; i < columns.size(); ++i) list_->InsertColumn(i, columns[i].heading, columns[i].width);
-    binder_ = new ClassTreeBinder(tree_, form_.Tree());
     setMinimumSize(600, 350);
 
     connect(kinds_, &QComboBox::currentIndexChanged, this, [this] { FillSubjectList(); });
     connect(subjects_, &QListWidget::itemSelectionChanged, this, [this] {
-        form_.SelectSubjectRow(subjects_->currentRow());
-        binder_->Rebuild();
-        toggle_->setText(form_.Tree().ToggleCaption());
+        TreeForm().SelectSubjectRow(subjects_->currentRow());
+        Binder().Rebuild();
+        toggle_->setText(TreeForm().Tree().ToggleCaption());
     });
     connect(toggle_, &QAbstractButton::clicked, this, &SubjectTreeFormView::OnToggleAll);
     connect(list_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        form_.SortBy(column);
+        TreeForm().SortBy(column);
         ShowRows();
     });
     observer_ = doc_.AddObserver([this](int hint, const void*) { OnHint(hint); });
 }
 
 SubjectTreeFormView::~SubjectTreeFormView() { doc_.RemoveObserver(observer_); }
+
+ClassTreeBinder& SubjectTreeFormView::Binder() {
+    if (!binder_) binder_ = new ClassTreeBinder(tree_, TreeForm().Tree());
+    return *binder_;
+}
 
 void SubjectTreeFormView::BuildCommands(QHBoxLayout* row, const QString& addCaption) {
     auto* add = NamedControl(new CZovButton(addCaption, this), 1009);
@@ -78,7 +82,7 @@ void SubjectTreeFormView::BuildCommands(QHBoxLayout* row, const QString& addCapt
 void SubjectTreeFormView::InitialUpdate() {
     FillKindBox(kinds_);
     FillSubjectList();
-    form_.RefillRows();
+    TreeForm().RefillRows();
     ShowRows();
 }
 
@@ -86,32 +90,32 @@ void SubjectTreeFormView::OnHint(int hint) {
     const int refresh = RefreshOn(hint);
     if (refresh & 2) FillSubjectList();
     if (refresh & 4) {
-        form_.FillClassTree();
-        binder_->Rebuild();
+        TreeForm().FillClassTree();
+        Binder().Rebuild();
     }
     if (refresh & 1) {
-        form_.RefillRows();
+        TreeForm().RefillRows();
         ShowRows();
     }
 }
 
 void SubjectTreeFormView::FillSubjectList() {
-    form_.FillSubjectList(SelectedKind(kinds_));
+    TreeForm().FillSubjectList(SelectedKind(kinds_));
     subjects_->blockSignals(true);
-    ShowPickItems(subjects_, form_.Subjects());
+    ShowPickItems(subjects_, TreeForm().Subjects());
     subjects_->blockSignals(false);
-    binder_->Rebuild();
-    toggle_->setText(form_.Tree().ToggleCaption());
+    Binder().Rebuild();
+    toggle_->setText(TreeForm().Tree().ToggleCaption());
 }
 
-void SubjectTreeFormView::ShowRows() { ShowCourseRows(list_, form_.Rows()); }
+void SubjectTreeFormView::ShowRows() { ShowCourseRows(list_, TreeForm().Rows()); }
 
 void SubjectTreeFormView::OnToggleAll() {
-    form_.Tree().ToggleAll();
-    binder_->ShowChecks();
-    toggle_->setText(form_.Tree().ToggleCaption());
+    TreeForm().Tree().ToggleAll();
+    Binder().ShowChecks();
+    toggle_->setText(TreeForm().Tree().ToggleCaption());
 }
 
-void SubjectTreeFormView::OnDelete() { form_.DeleteSelected(SelectedRowKeys(list_)); }
+void SubjectTreeFormView::OnDelete() { TreeForm().DeleteSelected(SelectedRowKeys(list_)); }
 
 }  // namespace quorvan

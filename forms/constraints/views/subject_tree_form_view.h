@@ -34,8 +34,9 @@ class SubjectTreeFormView : public CZovFormView {
     CZovListCtrl* List() const { return list_; }
 
   protected:
-    SubjectTreeFormView(CCourseDoc& doc, Prompt* prompt, SubjectTreeForm& form,
-                        const QList<FormColumn>& columns, QWidget* parent);
+    SubjectTreeFormView(CCourseDoc& doc, Prompt* prompt, const QList<FormColumn>& columns, QWidget* parent);
+    // The form's presenter, a member of the subclass: used only once the subclass is constructed.
+    virtual SubjectTreeForm& TreeForm() = 0;
     // Puts the form's number boxes and its add button (id 1009) into the command row.
     void BuildCommands(QHBoxLayout* row, const QString& addCaption);
     virtual void OnAdd() = 0;
@@ -51,16 +52,17 @@ class SubjectTreeFormView : public CZovFormView {
     void FillSubjectList();
     void ShowRows();
     void OnToggleAll();
+    // The class tree's binder over the presenter's tree, made on first use.
+    ClassTreeBinder& Binder();
 
-    SubjectTreeForm& form_;
     int observer_ = 0;
-    QComboBox* kinds_;
-    CZovListBox* subjects_;
-    CZovButton* toggle_;
-    zov_tree_ctrl* tree_;
-    ClassTreeBinder* binder_;
-    CZovListCtrl* list_;
-    QVBoxLayout* right_;
+    QComboBox* kinds_ = nullptr;
+    CZovListBox* subjects_ = nullptr;
+    CZovButton* toggle_ = nullptr;
+    zov_tree_ctrl* tree_ = nullptr;
+    ClassTreeBinder* binder_ = nullptr;
+    CZovListCtrl* list_ = nullptr;
+    QVBoxLayout* right_ = nullptr;
 };
 
 }  // namespace quorvan

@@ -10,14 +10,16 @@
 #include <glib.h>
 // glib.h first: mdbtools.h relies on it.
 #include <mdbtools.h>
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "platform/reader_bounds.h"
 #include "storage/jet/jet_stream.h"
+
+QUORVAN_READER_HEAP_BOUND(4096)
 
 namespace {
 
@@ -203,11 +205,8 @@ void WriteTable(JetStreamWriter& w, MdbCatalogEntry* entry) {
 
 int main(int argc, char** argv) {
     if (argc != 2) return kUsage;
-    const rlimit cpu{kCpuSeconds, kCpuSeconds};
-    setrlimit(RLIMIT_CPU, &cpu);
-    // A damaged file may make the library allocate without end: the address space is bounded too.
-    const rlimit memory{kAddressSpaceBytes, kAddressSpaceBytes};
-    setrlimit(RLIMIT_AS, &memory);
+    // A damaged file may make the library allocate without end: the memory is bounded too.
+    quorvan::BoundReaderResources(kCpuSeconds, kAddressSpaceBytes);
     if (const char* probe = std::getenv(quorvan::jet::kTestAllocationVariable)) {
         // g_malloc ends the program when the allocation is refused, as it does inside the library.
         g_free(g_malloc(static_cast<gsize>(std::strtoull(probe, nullptr, 10))));

@@ -6,6 +6,7 @@
 #include "forms/assignment/presenters/teacher_xuanke_form.h"
 
 #include "forms/assignment/presenters/assignment_lists.h"
+#include "forms/assignment/presenters/grade_xuanke_form.h"
 #include "tests/forms/coursekinds/presenters/course_kind_school.h"
 
 namespace quorvan {
