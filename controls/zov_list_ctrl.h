@@ -72,7 +72,7 @@ class CZovListCtrl : public QTreeWidget {
   private:
     void RecomputeRowHeight();
 
-    CZovCHeaderCtrl* header_;
+    CZovCHeaderCtrl* header_ = nullptr;
     int rowHeight_ = 28;
     int fixedRowHeight_ = 0;
 };

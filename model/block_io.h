@@ -77,7 +77,7 @@ class EndMarkWatch {
     friend class BlockWriter;
     void Note(const QString& text);
 
-    EndMarkWatch* outer_;
+    EndMarkWatch* outer_ = nullptr;
     bool met_ = false;
     QString first_;
 };

@@ -17,7 +17,7 @@ class StderrPrompt : public Prompt {
 
   private:
     bool yes_;
-    std::FILE* out_;
+    std::FILE* out_ = nullptr;
 };
 
 }  // namespace quorvan

@@ -125,7 +125,7 @@ class FormatCache {
     }
 
   private:
-    lxw_workbook* workbook_;
+    lxw_workbook* workbook_ = nullptr;
     std::map<FormatKey, lxw_format*> formats_;
 };
 

@@ -21,7 +21,7 @@ class BackgroundJetReader : public JetTimetableReader {
 
   private:
     JetTimetableReader& inner_;
-    QWidget* parent_;
+    QWidget* parent_ = nullptr;
 };
 
 }  // namespace quorvan

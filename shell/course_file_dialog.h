@@ -47,7 +47,7 @@ class CCourseFileDlg : public CourseFileChooser {
     std::optional<QString> Choose(const CourseFileRequest& request) override;
 
   private:
-    QWidget* parent_;
+    QWidget* parent_ = nullptr;
 };
 
 }  // namespace quorvan

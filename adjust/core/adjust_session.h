@@ -166,7 +166,7 @@ class AdjustSession {
     AdjustEffects FirstClick(int index);
     void Announce(int hint);
 
-    CCourseDoc* doc_;
+    CCourseDoc* doc_ = nullptr;
     const void* sender_;
     CourseCheck check_;
     int mode_ = kModeNone;

@@ -53,22 +53,22 @@ class zov_yemian_setup_dlg : public QDialog {
     void ShowPrinterProperties();
     void Tell(const QString& text);
 
-    Prompt* prompt_;
+    Prompt* prompt_ = nullptr;
     PageSetup edited_;
     PageSetup result_;
 
-    QComboBox* paperList_;
-    QCheckBox* customSize_;
-    QLineEdit* widthEdit_;
-    QLineEdit* heightEdit_;
-    QLineEdit* topEdit_;
-    QLineEdit* bottomEdit_;
-    QLineEdit* leftEdit_;
-    QLineEdit* rightEdit_;
-    QRadioButton* landscape_;
-    QRadioButton* portrait_;
-    QComboBox* printerList_;
-    QPushButton* printerProperties_;
+    QComboBox* paperList_ = nullptr;
+    QCheckBox* customSize_ = nullptr;
+    QLineEdit* widthEdit_ = nullptr;
+    QLineEdit* heightEdit_ = nullptr;
+    QLineEdit* topEdit_ = nullptr;
+    QLineEdit* bottomEdit_ = nullptr;
+    QLineEdit* leftEdit_ = nullptr;
+    QLineEdit* rightEdit_ = nullptr;
+    QRadioButton* landscape_ = nullptr;
+    QRadioButton* portrait_ = nullptr;
+    QComboBox* printerList_ = nullptr;
+    QPushButton* printerProperties_ = nullptr;
 };
 
 }  // namespace quorvan

@@ -35,7 +35,7 @@ class ExamIconView : public QListWidget {
     void ShowRows(bool asIcons, int textColumn, const QIcon& icon);
 
   private:
-    CZovListCtrl* rows_;
+    CZovListCtrl* rows_ = nullptr;
 };
 
 // The icon of a teacher (a figure) and of a class (a row of desks), 32 by 32 pixels.

@@ -82,7 +82,7 @@ class print_course_hang_view : public CZovFormView {
     bool Run(course_hang_dlg& dialog);
     CCourseDoc& doc_;
     std::unique_ptr<MessageBoxPrompt> ownPrompt_;
-    Prompt* prompt_;
+    Prompt* prompt_ = nullptr;
     DialogRunner runDialog_;
     int observer_ = 0;
     QTableWidget* list_ = nullptr;

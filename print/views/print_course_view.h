@@ -79,7 +79,7 @@ class CPrintCourseView : public CZovFormView {
 
     CCourseDoc& doc_;
     std::unique_ptr<MessageBoxPrompt> ownPrompt_;
-    Prompt* prompt_;
+    Prompt* prompt_ = nullptr;
     FontTextMeasurer measurer_;
     print_course_doc page_model_;
     int observer_ = 0;

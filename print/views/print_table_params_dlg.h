@@ -51,8 +51,8 @@ class CSetCourseBiaoDayingInfo : public CZovDialog {
     jgPrintCanshu canshu_;
     OleDate date_;
     QString term_;
-    Prompt* prompt_;
-    CourseFileChooser* chooser_;
+    Prompt* prompt_ = nullptr;
+    CourseFileChooser* chooser_ = nullptr;
     QLineEdit* termEdit_ = nullptr;
     QDateEdit* dateEdit_ = nullptr;
     QLineEdit* pageSize_ = nullptr;

@@ -34,7 +34,7 @@ class PictureFileDialog : public CourseFileChooser {
     std::optional<QString> Choose(const CourseFileRequest& request) override;
 
   private:
-    QWidget* parent_;
+    QWidget* parent_ = nullptr;
 };
 
 // The request the appearance dialog makes for a background or button picture.

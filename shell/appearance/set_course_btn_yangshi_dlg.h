@@ -48,7 +48,7 @@ class set_course_btn_yangshi_dlg : public QDialog {
     void RedrawAll();
 
     CourseCellStyles savedStyles_;
-    ColorChooser* colors_;
+    ColorChooser* colors_ = nullptr;
     std::unique_ptr<ColorChooser> ownColors_;
     std::map<int, CellStyleSample*> samples_;  // by control id
     QButtonGroup* lessonFill_ = nullptr;

@@ -62,9 +62,9 @@ class CSetSYSColorDlg : public CZovDialog {
     void RedrawAll();
     void Tell(const QString& text);
 
-    ColorChooser* colors_;
-    CourseFileChooser* files_;
-    Prompt* prompt_;
+    ColorChooser* colors_ = nullptr;
+    CourseFileChooser* files_ = nullptr;
+    Prompt* prompt_ = nullptr;
     std::unique_ptr<ColorChooser> ownColors_;
     std::unique_ptr<CourseFileChooser> ownFiles_;
 

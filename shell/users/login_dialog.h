@@ -49,10 +49,10 @@ class CUserDengluDlg : public CZovDialog {
   private:
     UserLogin login_;
     UserLogin::Opening opened_ = UserLogin::Opening::kAsk;
-    QComboBox* nameBox_;
-    QLineEdit* passwordBox_;
-    CZovButton* loginButton_;
-    CZovButton* cancelButton_;
+    QComboBox* nameBox_ = nullptr;
+    QLineEdit* passwordBox_ = nullptr;
+    CZovButton* loginButton_ = nullptr;
+    CZovButton* cancelButton_ = nullptr;
 };
 
 }  // namespace quorvan

@@ -45,14 +45,14 @@ class CUserInfoDlg : public QDialog {
 
   private:
     UserManagement manage_;
-    QLineEdit* nameBox_;
-    QLineEdit* passwordBox_;
-    QLineEdit* confirmBox_;
-    QComboBox* typeBox_;
-    CZovListCtrl* list_;
-    QPushButton* addButton_;
-    QPushButton* deleteButton_;
-    QPushButton* saveButton_;
+    QLineEdit* nameBox_ = nullptr;
+    QLineEdit* passwordBox_ = nullptr;
+    QLineEdit* confirmBox_ = nullptr;
+    QComboBox* typeBox_ = nullptr;
+    CZovListCtrl* list_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
 };
 
 }  // namespace quorvan

@@ -38,11 +38,11 @@ class CCheckTeacherView : public CZovFormView {
     Prompt& prompt_;
     CheckTeacherResult result_;
     CGuanliXiaokebiao mini_;
-    CAddDaikeCourseCtrl* chooser_;
-    QComboBox* busyFilter_;
-    QComboBox* freeFilter_;
-    CZovListCtrl* busy_;
-    CZovListCtrl* free_;
+    CAddDaikeCourseCtrl* chooser_ = nullptr;
+    QComboBox* busyFilter_ = nullptr;
+    QComboBox* freeFilter_ = nullptr;
+    CZovListCtrl* busy_ = nullptr;
+    CZovListCtrl* free_ = nullptr;
 };
 
 }  // namespace quorvan

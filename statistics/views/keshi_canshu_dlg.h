@@ -36,12 +36,12 @@ class KeshiCanshuDialogBase : public CZovDialog {
     void ShowRecord();
 
     Prompt& prompt_;
-    CZovCheckBox* fangjia_;
-    CZovCheckBox* daike_;
-    CZovSpinCtrl* heban_;
-    CZovSpinCtrl* zuhe_;
-    QButtonGroup* hebanMethods_;
-    QButtonGroup* zuheMethods_;
+    CZovCheckBox* fangjia_ = nullptr;
+    CZovCheckBox* daike_ = nullptr;
+    CZovSpinCtrl* heban_ = nullptr;
+    CZovSpinCtrl* zuhe_ = nullptr;
+    QButtonGroup* hebanMethods_ = nullptr;
+    QButtonGroup* zuheMethods_ = nullptr;
 };
 
 // Dialog 347.

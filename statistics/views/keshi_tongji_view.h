@@ -52,12 +52,12 @@ class CKeshiTongjiView : public CZovFormView {
     TeacherInfoTable selected_;
     jgKeshiTongjiCanshu canshu_;
     KeshiTongjiCalc calc_;
-    TeacherCheckTree* tree_;
-    QDateEdit* start_;
-    QDateEdit* end_;
-    CZovCheckBox* mode_;
-    CZovListCtrl* periods_;
-    CZovListCtrl* jintie_;
+    TeacherCheckTree* tree_ = nullptr;
+    QDateEdit* start_ = nullptr;
+    QDateEdit* end_ = nullptr;
+    CZovCheckBox* mode_ = nullptr;
+    CZovListCtrl* periods_ = nullptr;
+    CZovListCtrl* jintie_ = nullptr;
 };
 
 }  // namespace quorvan

@@ -44,7 +44,7 @@ class setjintie_display_keshi_ctrl : public QWidget {
 
     const CCourseDoc& doc_;
     jgKeshiTongjiCanshu canshu_;
-    tongji_jintie_list* list_;
+    tongji_jintie_list* list_ = nullptr;
 };
 
 class setjintie_view : public CZovFormView {
@@ -81,16 +81,16 @@ class setjintie_view : public CZovFormView {
     Prompt& prompt_;
     int observer_ = 0;
     jgKeshiTongjiCanshu canshu_;
-    QComboBox* groups_;
-    QComboBox* teachers_;
-    QComboBox* kinds_;
-    CZovCheckBox* floatBox_;
-    CZovStatic* teacherLine_;
-    CDisplayCourseCtrl* grid_;
-    setjintie_display_keshi_ctrl* counts_;
+    QComboBox* groups_ = nullptr;
+    QComboBox* teachers_ = nullptr;
+    QComboBox* kinds_ = nullptr;
+    CZovCheckBox* floatBox_ = nullptr;
+    CZovStatic* teacherLine_ = nullptr;
+    CDisplayCourseCtrl* grid_ = nullptr;
+    setjintie_display_keshi_ctrl* counts_ = nullptr;
     CDisplayCourseButton* selected_ = nullptr;
-    QMenu* menu_;
-    QHBoxLayout* body_;
+    QMenu* menu_ = nullptr;
+    QHBoxLayout* body_ = nullptr;
 };
 
 }  // namespace quorvan

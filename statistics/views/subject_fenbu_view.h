@@ -36,10 +36,10 @@ class CSubjectFenbuView : public CZovFormView {
     CCourseDoc& doc_;
     Prompt& prompt_;
     QList<jgSubjectFenbu> results_;
-    QComboBox* kinds_;
-    CZovListBox* subjects_;
-    CZovListBox* grades_;
-    CDisplayCourseCtrl* grid_;
+    QComboBox* kinds_ = nullptr;
+    CZovListBox* subjects_ = nullptr;
+    CZovListBox* grades_ = nullptr;
+    CDisplayCourseCtrl* grid_ = nullptr;
     QString lastTip_;
 };
 

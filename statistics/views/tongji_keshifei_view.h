@@ -58,11 +58,11 @@ class tongji_keshifei_view : public CZovFormView {
     TeacherInfoTable selected_;
     jgTongjiFeiyongCanshu canshu_;
     double weeks_ = 0.0;
-    TeacherCheckTree* tree_;
-    QDateEdit* start_;
-    QDateEdit* end_;
-    QLineEdit* weeksBox_;
-    CZovListCtrl* list_;
+    TeacherCheckTree* tree_ = nullptr;
+    QDateEdit* start_ = nullptr;
+    QDateEdit* end_ = nullptr;
+    QLineEdit* weeksBox_ = nullptr;
+    CZovListCtrl* list_ = nullptr;
 };
 
 }  // namespace quorvan

@@ -250,7 +250,7 @@ class Loader {
 
     const JetDatabase& db_;
     CCourseDoc& doc_;
-    Prompt* prompt_;
+    Prompt* prompt_ = nullptr;
     DocTables& saved_;
     DocTables& current_;
 };

@@ -36,7 +36,7 @@ class MdbTimetableReader : public JetTimetableReader {
     const QList<int>& RepairedSteps() const { return repaired_; }
 
   private:
-    Prompt* prompt_;
+    Prompt* prompt_ = nullptr;
     std::optional<JetDatabase> db_;
     QList<int> repaired_;
 };

@@ -27,7 +27,7 @@ class CDaikeStepTongjiDlg : public CZovDialog {
   private:
     DaikeTongjiCanshu canshu_;
     Prompt& prompt_;
-    QLineEdit* xishu_;
+    QLineEdit* xishu_ = nullptr;
     QRadioButton* methods_[3];
 };
 
@@ -44,11 +44,11 @@ class daike_canshu_dlg : public QDialog {
   private:
     jgDaikeNoticeCanshu canshu_;
     Prompt& prompt_;
-    QLineEdit* title_;
-    QLineEdit* school_;
-    QLineEdit* date_;
-    QLineEdit* rows_;
-    QLineEdit* cols_;
+    QLineEdit* title_ = nullptr;
+    QLineEdit* school_ = nullptr;
+    QLineEdit* date_ = nullptr;
+    QLineEdit* rows_ = nullptr;
+    QLineEdit* cols_ = nullptr;
 };
 
 }  // namespace quorvan

@@ -105,22 +105,22 @@ class CDaikeView : public CZovFormView {
     QDateTime constructed_;
     int observer_ = 0;
     CAddDaikeDlg* add_ = nullptr;
-    QMenu* exportMenu_;
-    CZovListCtrl* listCtrl_;
-    QComboBox* substitute_;
-    QComboBox* absent_;
-    QComboBox* qingjia_;
-    QDateEdit* start_;
-    QDateEdit* end_;
-    QDateEdit* printDate_;
-    CPrintDaikeTongzhiCtrl* preview_;
-    CZovButton* first_;
-    CZovButton* previous_;
-    CZovButton* next_;
-    CZovButton* last_;
-    CZovButton* goto_;
-    QLineEdit* pageBox_;
-    CZovStatic* pageCount_;
+    QMenu* exportMenu_ = nullptr;
+    CZovListCtrl* listCtrl_ = nullptr;
+    QComboBox* substitute_ = nullptr;
+    QComboBox* absent_ = nullptr;
+    QComboBox* qingjia_ = nullptr;
+    QDateEdit* start_ = nullptr;
+    QDateEdit* end_ = nullptr;
+    QDateEdit* printDate_ = nullptr;
+    CPrintDaikeTongzhiCtrl* preview_ = nullptr;
+    CZovButton* first_ = nullptr;
+    CZovButton* previous_ = nullptr;
+    CZovButton* next_ = nullptr;
+    CZovButton* last_ = nullptr;
+    CZovButton* goto_ = nullptr;
+    QLineEdit* pageBox_ = nullptr;
+    CZovStatic* pageCount_ = nullptr;
 };
 
 }  // namespace quorvan

@@ -32,7 +32,7 @@ class CSelectQingjiaXingzhiDlg : public CZovDialog {
   private:
     const CCourseDoc& doc_;
     QingjiaXingzhiSet ticked_;
-    QTreeWidget* list_;
+    QTreeWidget* list_ = nullptr;
 };
 
 }  // namespace quorvan

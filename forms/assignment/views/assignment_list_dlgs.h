@@ -50,8 +50,8 @@ class banji_subject_weixuan_dlg : public AssignmentListDialog {
 
     UnassignedList list_;
     Prompt& prompt_;
-    CZovListCtrl* rows_;
-    CZovStatic* totals_;
+    CZovListCtrl* rows_ = nullptr;
+    CZovStatic* totals_ = nullptr;
 };
 
 // "总任课".
@@ -68,7 +68,7 @@ class CDisplayAllKecheng : public AssignmentListDialog {
 
   private:
     const CCourseDoc& doc_;
-    CZovListCtrl* grid_;
+    CZovListCtrl* grid_ = nullptr;
 };
 
 // "教师工作量".
@@ -86,7 +86,7 @@ class CDisplayGongzuoliangDlg : public AssignmentListDialog {
     void ShowRows();
 
     WorkloadList loads_;
-    CZovListCtrl* list_;
+    CZovListCtrl* list_ = nullptr;
 };
 
 }  // namespace quorvan

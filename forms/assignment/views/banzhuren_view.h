@@ -48,13 +48,13 @@ class CBanzhurenView : public CZovFormView {
     Prompt& prompt_;
     BanzhurenForm form_;
     int observer_ = 0;
-    QComboBox* grades_;
-    QComboBox* groups_;
-    QComboBox* types_;
-    CZovListBox* classes_;
-    CZovListBox* teachers_;
-    QLineEdit* periodsBox_;
-    CZovListCtrl* list_;
+    QComboBox* grades_ = nullptr;
+    QComboBox* groups_ = nullptr;
+    QComboBox* types_ = nullptr;
+    CZovListBox* classes_ = nullptr;
+    CZovListBox* teachers_ = nullptr;
+    QLineEdit* periodsBox_ = nullptr;
+    CZovListCtrl* list_ = nullptr;
     double periods_ = 0.0;
 };
 

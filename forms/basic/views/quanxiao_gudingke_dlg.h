@@ -27,8 +27,8 @@ class quanxiao_gudingke_dlg : public CZovDialog {
     Prompt& prompt_;
     jgquanxiao_gudingke input_;
     jgquanxiao_gudingke result_;
-    QLineEdit* title_;
-    QLineEdit* subtitle_;
+    QLineEdit* title_ = nullptr;
+    QLineEdit* subtitle_ = nullptr;
     CZovCheckBox* flags_[5];
 };
 

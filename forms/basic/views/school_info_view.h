@@ -55,17 +55,17 @@ class CSchoolInfoView : public CZovFormView {
 
     CCourseDoc& doc_;
     SchoolFormPresenter presenter_;
-    QLineEdit* courseName_;
-    QLineEdit* schoolName_;
-    QLineEdit* schoolShortName_;
-    QDateEdit* termStart_;
+    QLineEdit* courseName_ = nullptr;
+    QLineEdit* schoolName_ = nullptr;
+    QLineEdit* schoolShortName_ = nullptr;
+    QDateEdit* termStart_ = nullptr;
     QSpinBox* periods_[4];
-    QLineEdit* dayCount_;
-    QComboBox* dayBox_;
-    QLineEdit* dayName_;
-    QLineEdit* dayShortName_;
-    CZovListCtrl* days_;
-    CSchoolTSCtrl* grid_;
+    QLineEdit* dayCount_ = nullptr;
+    QComboBox* dayBox_ = nullptr;
+    QLineEdit* dayName_ = nullptr;
+    QLineEdit* dayShortName_ = nullptr;
+    CZovListCtrl* days_ = nullptr;
+    CSchoolTSCtrl* grid_ = nullptr;
     QMenu menu_;
     Timeslice menuCell_;
     bool filling_ = false;

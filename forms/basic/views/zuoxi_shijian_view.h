@@ -32,7 +32,7 @@ class CZuoxishijianYuelanView : public QScrollArea {
     void Repaint();
 
   private:
-    QWidget* canvas_;
+    QWidget* canvas_ = nullptr;
 };
 
 class CZuoxiShijianView : public CZovFormView {
@@ -69,15 +69,15 @@ class CZuoxiShijianView : public CZovFormView {
     ZuoxiShijianSheet sheet_;
     PageSetup page_;
     int observer_ = 0;
-    QComboBox* halves_;
-    QLineEdit* name_;
-    QDateTimeEdit* start_;
-    QDateTimeEdit* end_;
-    QDateEdit* effective_;
-    CZovCheckBox* before_;
-    QLineEdit* shift_;
-    CZovListCtrl* list_;
-    CZuoxishijianYuelanView* preview_;
+    QComboBox* halves_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QDateTimeEdit* start_ = nullptr;
+    QDateTimeEdit* end_ = nullptr;
+    QDateEdit* effective_ = nullptr;
+    CZovCheckBox* before_ = nullptr;
+    QLineEdit* shift_ = nullptr;
+    CZovListCtrl* list_ = nullptr;
+    CZuoxishijianYuelanView* preview_ = nullptr;
     int shiftValue_ = 0;
 };
 

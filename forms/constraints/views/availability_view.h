@@ -36,10 +36,10 @@ class AvailabilityView : public CZovFormView {
     AvailabilityForm form_;
     int observer_ = 0;
     int flag_ = 1;
-    QComboBox* filter_;
-    CZovListBox* list_;
-    CZovButton* selectAll_;
-    CSchoolTSCtrl* grid_;
+    QComboBox* filter_ = nullptr;
+    CZovListBox* list_ = nullptr;
+    CZovButton* selectAll_ = nullptr;
+    CSchoolTSCtrl* grid_ = nullptr;
 };
 
 class banji_res_kepai_view : public AvailabilityView {

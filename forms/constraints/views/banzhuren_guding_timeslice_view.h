@@ -28,7 +28,7 @@ class CBanzhuren_guding_timeslice_View : public CZovFormView {
     CCourseDoc& doc_;
     BanzhurenGudingForm form_;
     int observer_ = 0;
-    CRestrictedCtrl* grid_;
+    CRestrictedCtrl* grid_ = nullptr;
 };
 
 }  // namespace quorvan

@@ -45,7 +45,7 @@ class ClassTreeBinder : public QObject {
   private:
     void OnItemChanged(QTreeWidgetItem* item);
 
-    zov_tree_ctrl* tree_;
+    zov_tree_ctrl* tree_ = nullptr;
     ConstraintClassTree& model_;
     std::function<void()> changed_;
     bool filling_ = false;
@@ -62,8 +62,8 @@ class ConstraintNumberBox : public QObject {
     QLineEdit* Edit() const { return edit_; }
 
   private:
-    QLineEdit* edit_;
-    QSpinBox* spin_;
+    QLineEdit* edit_ = nullptr;
+    QSpinBox* spin_ = nullptr;
     int value_ = 0;
 };
 

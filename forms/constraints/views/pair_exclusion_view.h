@@ -41,9 +41,9 @@ class PairExclusionView : public CZovFormView {
     int observer_ = 0;
     QComboBox* filters_[2];
     CZovListBox* lists_[2];
-    QComboBox* part_;
-    QComboBox* period_;
-    CZovListCtrl* records_;
+    QComboBox* part_ = nullptr;
+    QComboBox* period_ = nullptr;
+    CZovListCtrl* records_ = nullptr;
 };
 
 }  // namespace quorvan

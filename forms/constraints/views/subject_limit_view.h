@@ -40,12 +40,12 @@ class SubjectLimitView : public LimitFormView {
     void ShowRecords() override;
 
     std::unique_ptr<SubjectLimitForm> form_;
-    QComboBox* kinds_;
-    CZovListBox* subjects_;
-    QComboBox* grades_;
-    CZovListBox* classes_;
-    CZovButton* subjectToggle_;
-    CZovButton* classToggle_;
+    QComboBox* kinds_ = nullptr;
+    CZovListBox* subjects_ = nullptr;
+    QComboBox* grades_ = nullptr;
+    CZovListBox* classes_ = nullptr;
+    CZovButton* subjectToggle_ = nullptr;
+    CZovButton* classToggle_ = nullptr;
     bool selectSubjects_ = true;
     bool selectClasses_ = true;
 };

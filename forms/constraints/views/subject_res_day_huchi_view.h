@@ -36,12 +36,12 @@ class CSubjectResDayHuchiView : public CZovFormView {
     CCourseDoc& doc_;
     SubjectDayHuchiForm form_;
     int observer_ = 0;
-    CZovButton* toggle_;
-    zov_tree_ctrl* tree_;
-    ClassTreeBinder* binder_;
-    CZovListBox* first_;
-    CZovListBox* second_;
-    CZovListCtrl* list_;
+    CZovButton* toggle_ = nullptr;
+    zov_tree_ctrl* tree_ = nullptr;
+    ClassTreeBinder* binder_ = nullptr;
+    CZovListBox* first_ = nullptr;
+    CZovListBox* second_ = nullptr;
+    CZovListCtrl* list_ = nullptr;
 };
 
 }  // namespace quorvan

@@ -34,10 +34,10 @@ class CSubjectResQuanxiaoView : public CZovFormView {
     Prompt& prompt_;
     SubjectQuanxiaoForm form_;
     int observer_ = 0;
-    QComboBox* kinds_;
-    CZovListBox* subjects_;
-    ConstraintNumberBox* number_;
-    CZovListCtrl* list_;
+    QComboBox* kinds_ = nullptr;
+    CZovListBox* subjects_ = nullptr;
+    ConstraintNumberBox* number_ = nullptr;
+    CZovListCtrl* list_ = nullptr;
 };
 
 }  // namespace quorvan

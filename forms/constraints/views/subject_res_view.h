@@ -44,13 +44,13 @@ class CSubjectResView : public CZovFormView {
     int classFlag_ = 1;
     int subjectFlag_ = 1;
     int classListWidth_ = 80;
-    QComboBox* kinds_;
-    CZovListBox* subjects_;
-    QComboBox* grades_;
-    CZovListBox* classes_;
-    CZovButton* allClasses_;
-    CZovButton* allSubjects_;
-    CRestrictedCtrl* grid_;
+    QComboBox* kinds_ = nullptr;
+    CZovListBox* subjects_ = nullptr;
+    QComboBox* grades_ = nullptr;
+    CZovListBox* classes_ = nullptr;
+    CZovButton* allClasses_ = nullptr;
+    CZovButton* allSubjects_ = nullptr;
+    CRestrictedCtrl* grid_ = nullptr;
 };
 
 }  // namespace quorvan

@@ -37,9 +37,9 @@ class TeacherLimitView : public LimitFormView {
     void ShowRecords() override;
 
     std::unique_ptr<TeacherLimitForm> form_;
-    QComboBox* groups_;
-    CZovListBox* teachers_;
-    CZovButton* toggle_;
+    QComboBox* groups_ = nullptr;
+    CZovListBox* teachers_ = nullptr;
+    CZovButton* toggle_ = nullptr;
     bool selectTeachers_ = true;
 };
 

@@ -37,10 +37,10 @@ class CTeacherResView : public CZovFormView {
     TeacherResForm form_;
     int observer_ = 0;
     int flag_ = 1;
-    QComboBox* groups_;
-    CZovListBox* teachers_;
-    CZovButton* allTeachers_;
-    CRestrictedCtrl* grid_;
+    QComboBox* groups_ = nullptr;
+    CZovListBox* teachers_ = nullptr;
+    CZovButton* allTeachers_ = nullptr;
+    CRestrictedCtrl* grid_ = nullptr;
 };
 
 }  // namespace quorvan

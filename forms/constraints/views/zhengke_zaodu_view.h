@@ -32,11 +32,11 @@ class CZhengkeZaoduView : public CZovFormView {
     CCourseDoc& doc_;
     ZhengkeZaoduForm form_;
     int observer_ = 0;
-    QLineEdit* mainFilter_;
-    QLineEdit* readingFilter_;
-    CZovListBox* mainCourses_;
-    CZovListBox* readings_;
-    CZovListCtrl* list_;
+    QLineEdit* mainFilter_ = nullptr;
+    QLineEdit* readingFilter_ = nullptr;
+    CZovListBox* mainCourses_ = nullptr;
+    CZovListBox* readings_ = nullptr;
+    CZovListCtrl* list_ = nullptr;
 };
 
 }  // namespace quorvan

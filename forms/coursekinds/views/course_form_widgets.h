@@ -132,8 +132,8 @@ class CourseHeadCountDialog : public CZovDialog {
                           const QSize& size);
 
     Prompt& prompt_;
-    CZovListCtrl* list_;
-    QLineEdit* headCount_;
+    CZovListCtrl* list_ = nullptr;
+    QLineEdit* headCount_ = nullptr;
 };
 
 // "修 改" of a stored course: the form fetches the one selected course, its head-count dialog edits it

@@ -76,14 +76,14 @@ class CDanshuangkeView : public CZovFormView {
     CourseExchange exchange_;
     int observer_ = 0;
     CoursePickColumns picks_;
-    QLineEdit* periods_;
-    QSpinBox* periodSpin_;
-    QLineEdit* headCount_;
-    CZovListCtrl* bufferedClasses_;
-    CZovListCtrl* bufferedEntries_;
-    CZovStatic* classCaption_;
-    CZovListCtrl* classCourses_;
-    CZovListCtrl* schoolCourses_;
+    QLineEdit* periods_ = nullptr;
+    QSpinBox* periodSpin_ = nullptr;
+    QLineEdit* headCount_ = nullptr;
+    CZovListCtrl* bufferedClasses_ = nullptr;
+    CZovListCtrl* bufferedEntries_ = nullptr;
+    CZovStatic* classCaption_ = nullptr;
+    CZovListCtrl* classCourses_ = nullptr;
+    CZovListCtrl* schoolCourses_ = nullptr;
 };
 
 }  // namespace quorvan

@@ -50,17 +50,17 @@ class CHebankeView : public CZovFormView {
     HebankeForm form_;
     CourseExchange exchange_;
     int observer_ = 0;
-    QComboBox* groups_;
-    QComboBox* kinds_;
-    CZovListBox* teachers_;
-    CZovListBox* subjects_;
-    CZovListBox* classes_;
-    CZovListBox* roomKinds_;
-    QLineEdit* periods_;
-    QSpinBox* periodSpin_;
-    CZovStatic* teacherCaption_;
-    CZovListCtrl* teacherCourses_;
-    CZovListCtrl* schoolCourses_;
+    QComboBox* groups_ = nullptr;
+    QComboBox* kinds_ = nullptr;
+    CZovListBox* teachers_ = nullptr;
+    CZovListBox* subjects_ = nullptr;
+    CZovListBox* classes_ = nullptr;
+    CZovListBox* roomKinds_ = nullptr;
+    QLineEdit* periods_ = nullptr;
+    QSpinBox* periodSpin_ = nullptr;
+    CZovStatic* teacherCaption_ = nullptr;
+    CZovListCtrl* teacherCourses_ = nullptr;
+    CZovListCtrl* schoolCourses_ = nullptr;
 };
 
 }  // namespace quorvan

@@ -72,12 +72,12 @@ class ZuhekeView : public CZovFormView {
     CourseExchange exchange_;
     int observer_ = 0;
     CoursePickColumns picks_;
-    QLineEdit* periods_;
-    QSpinBox* periodSpin_;
-    QLineEdit* headCount_;
-    CZovListCtrl* bufferedClasses_;
-    CZovListCtrl* bufferedMembers_;
-    CZovListCtrl* courses_;
+    QLineEdit* periods_ = nullptr;
+    QSpinBox* periodSpin_ = nullptr;
+    QLineEdit* headCount_ = nullptr;
+    CZovListCtrl* bufferedClasses_ = nullptr;
+    CZovListCtrl* bufferedMembers_ = nullptr;
+    CZovListCtrl* courses_ = nullptr;
 };
 
 }  // namespace quorvan

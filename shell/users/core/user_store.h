@@ -60,7 +60,7 @@ class UserStore {
   private:
     QString path_;
     QString legacyPath_;
-    LegacyUserReader* legacyReader_;
+    LegacyUserReader* legacyReader_ = nullptr;
     PasswordCost cost_ = PasswordCost::kInteractive;
 };
 
