@@ -33,6 +33,11 @@ constexpr int kLargeIcon = 32;
 constexpr int kSmallIcon = 16;
 constexpr int kMostCaptionLines = 3;
 
+}  // namespace
+
+// The panel has a name with linkage, since the bar's own records hold it.
+namespace ribbon_bar_parts {
+
 // One panel: its buttons over its title, framed.
 class RibbonPanel : public QWidget {
   public:
@@ -72,6 +77,12 @@ class RibbonPanel : public QWidget {
         painter.drawPath(frame);
     }
 };
+
+}  // namespace ribbon_bar_parts
+
+using ribbon_bar_parts::RibbonPanel;
+
+namespace {
 
 // A large button of text only: its caption on one line, or on two or three where the ribbon is short of
 // room. Its text stays the whole caption; only the painting and the size follow the lines.

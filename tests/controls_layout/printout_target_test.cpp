@@ -85,10 +85,11 @@ TEST_F(PrintoutTargetTest, AFailedOrEmptyPrintoutLeavesTheFileAsItWas) {
     for (const Case& c : cases) {
         const PrintOutcome outcome = Print(At("old.pdf"), c.draw);
         EXPECT_EQ(outcome.ok, c.ok) << c.what;
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_EQ(outcome.reason,
                       QStringLiteral("写入文件") + At("old.pdf") + QStringLiteral("失败:PDF文件没有写完整"))
                 << c.what;
+        }
         EXPECT_EQ(PrintoutBytes(At("old.pdf")), QByteArray("old")) << c.what;
         EXPECT_EQ(PrintoutEntries(dir_.path()), QStringList({QStringLiteral("old.pdf")})) << c.what;
     }

@@ -122,7 +122,9 @@ TEST_F(StatisticsViewsTest, TheCountingFormsRefuseARangeOverTwentyYears) {
         ASSERT_FALSE(prompt_.Texts().empty()) << form;
         EXPECT_EQ(prompt_.Texts().back(), refusal) << form;
         EXPECT_EQ(list->GetItemCount(), rows) << form;
-        if (rows > 0) EXPECT_EQ(list->GetItemText(0, 1), first) << form;
+        if (rows > 0) {
+            EXPECT_EQ(list->GetItemText(0, 1), first) << form;
+        }
     }
 }
 
