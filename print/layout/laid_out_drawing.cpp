@@ -246,12 +246,12 @@ void DrawCourseDoc(QPainter& painter, const CPrintCourseDoc& doc, double scale, 
         label(doc.wubie[1], u" 上 ", u" 午 ");
         periods(doc.wubie[1]);
     }
-    if ((p0 || p1) && p2) separator(doc.wujian);
+    if (doc.HasNoonRow()) separator(doc.wujian);
     if (p2) {
         label(doc.wubie[2], u" 下 ", u" 午 ");
         periods(doc.wubie[2]);
     }
-    if ((p0 || p1 || p2) && p3) separator(doc.kewai);
+    if (doc.HasActivityRow()) separator(doc.kewai);
     if (p3) {
         label(doc.wubie[3], u" 晚 ", u" 上 ");
         periods(doc.wubie[3]);

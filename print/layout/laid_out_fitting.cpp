@@ -155,14 +155,11 @@ void FitPartsOfDay(LaidOutTimetable& t, const FontFitter& fit, bool withTimes) {
             row.font = fit.Margin(row.text, kFang, TruncHeight(HeightOf(row.rct) / 1.5), WidthOf(row.rct));
         }
     };
-    const bool morning = !t.wubie[0].kejie.isEmpty() || !t.wubie[1].kejie.isEmpty();
-    const bool afternoon = !t.wubie[2].kejie.isEmpty();
-    const bool evening = !t.wubie[3].kejie.isEmpty();
     fitBlock(0);
     fitBlock(1);
-    if (morning && afternoon) fitRow(t.wujian);
+    if (t.HasNoonRow()) fitRow(t.wujian);
     fitBlock(2);
-    if ((morning || afternoon) && evening) fitRow(t.kewai);
+    if (t.HasActivityRow()) fitRow(t.kewai);
     fitBlock(3);
 }
 

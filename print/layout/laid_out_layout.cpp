@@ -15,11 +15,6 @@ namespace {
 
 int TruncOf(double x) { return static_cast<int>(std::trunc(x)); }
 
-// The rows of a layout: the noon row lies between morning and afternoon, the activity row before the
-// evening; both only when periods lie on both of their sides.
-bool HasNoonRow(int c0, int c1, int c2) { return c0 + c1 > 0 && c2 > 0; }
-bool HasActivityRow(int c0, int c1, int c2, int c3) { return c0 + c1 + c2 > 0 && c3 > 0; }
-
 // Period headers of one part of the day one under the other from y; returns the bottom of the last.
 int StackHeaders(QList<STR_RCT>& headers, int count, int left, int right, int y, int h) {
     const int n = std::min<int>(count, static_cast<int>(headers.size()));
@@ -38,6 +33,22 @@ LogFont FangsongLabelFont() {
     LogFont f = DefaultCellFont();
     f.face_name = QStringLiteral("仿宋");
     return f;
+}
+
+bool HasNoonRow(int zaodu, int morning, int afternoon) { return zaodu + morning > 0 && afternoon > 0; }
+
+bool HasActivityRow(int zaodu, int morning, int afternoon, int evening) {
+    return zaodu + morning + afternoon > 0 && evening > 0;
+}
+
+bool LaidOutTimetable::HasNoonRow() const {
+    return quorvan::HasNoonRow(int(wubie[0].kejie.size()), int(wubie[1].kejie.size()),
+                               int(wubie[2].kejie.size()));
+}
+
+bool LaidOutTimetable::HasActivityRow() const {
+    return quorvan::HasActivityRow(int(wubie[0].kejie.size()), int(wubie[1].kejie.size()),
+                                   int(wubie[2].kejie.size()), int(wubie[3].kejie.size()));
 }
 
 int LaidOutTimetable::FindKejie(int day, int period, int part) const {
@@ -117,8 +128,8 @@ void CPrintCourseDoc::Build(const CCourseDoc& doc, int left, int top, int right,
     futitle.date = doc.current.SchoolInfo.Kaixueriqi;
     rct = Rect{left, top, right, bottom};
     const int c0 = school.zaodunum, c1 = school.Mornum, c2 = school.Aftnum, c3 = school.Evenum;
-    wujian.text = HasNoonRow(c0, c1, c2) ? PrintText(PrintTextId::kNoonRow) : QString();
-    kewai.text = HasActivityRow(c0, c1, c2, c3) ? PrintText(PrintTextId::kActivityRow) : QString();
+    wujian.text = quorvan::HasNoonRow(c0, c1, c2) ? PrintText(PrintTextId::kNoonRow) : QString();
+    kewai.text = quorvan::HasActivityRow(c0, c1, c2, c3) ? PrintText(PrintTextId::kActivityRow) : QString();
     SetKejieTimes(doc.GetKejieInfo());
     LayoutGrid(left, top, right, bottom);
 }
@@ -154,8 +165,8 @@ void CPrintCourseDoc::LayoutGrid(int L, int T, int R, int B) {
     const int N = c0 + c1 + c2 + c3;
     const double cu = D * r.xingqiWidth + r.headWidth;
     double ru = N * r.kejieHeight + r.headHeight + r.zhutitleHeight + r.futitleHeight;
-    if (HasNoonRow(c0, c1, c2)) ru += r.fengeHeight;
-    if (HasActivityRow(c0, c1, c2, c3)) ru += r.fengeHeight;
+    if (quorvan::HasNoonRow(c0, c1, c2)) ru += r.fengeHeight;
+    if (quorvan::HasActivityRow(c0, c1, c2, c3)) ru += r.fengeHeight;
     const double cw = cu > 0 ? (R - L) / cu : 0.0;
     const double rh = ru > 0 ? (B - T) / ru : 0.0;
 
@@ -196,7 +207,7 @@ void CPrintCourseDoc::LayoutGrid(int L, int T, int R, int B) {
         wubie[1].rct = Rect{L, y, L + lw, end};
         y = end;
     }
-    if (HasNoonRow(n0, n1, n2)) {
+    if (quorvan::HasNoonRow(n0, n1, n2)) {
         wujian.rct = Rect{L, y, E, y + f};
         y += f;
     }
@@ -205,7 +216,7 @@ void CPrintCourseDoc::LayoutGrid(int L, int T, int R, int B) {
         wubie[2].rct = Rect{L, y, L + lw, end};
         y = end;
     }
-    if (HasActivityRow(n0, n1, n2, n3)) {
+    if (quorvan::HasActivityRow(n0, n1, n2, n3)) {
         kewai.rct = Rect{L, y, E, y + f};
         y += f;
     }

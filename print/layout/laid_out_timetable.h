@@ -70,6 +70,12 @@ struct FUTITLE_RCT {
     Rect zongjieshu_rct;
 };
 
+// The separator rows of a laid-out timetable, from the number of periods of each part of the day: the noon
+// row lies between morning and afternoon, the activity row before the evening, each only when periods lie on
+// both of its sides. Layout, font fitting and drawing all ask these.
+bool HasNoonRow(int zaodu, int morning, int afternoon);
+bool HasActivityRow(int zaodu, int morning, int afternoon, int evening);
+
 // Members shared by both models: the school, the texts of the grid and the cells.
 struct LaidOutTimetable {
     jgSchoolInfo school;
@@ -88,6 +94,9 @@ struct LaidOutTimetable {
     int FindKejie(int day, int period, int part) const;
     // Copy of that cell; a default cell when there is none.
     COURSEBIAOKEJIE GetKejie(int day, int period, int part) const;
+    // The separator rows by the period headers laid out in each part of the day.
+    bool HasNoonRow() const;
+    bool HasActivityRow() const;
 
   protected:
     // Empties and sizes the weekday headers, period headers and cells for the school, numbers the cells

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
+#include "print/layout/laid_out_drawing.h"
 #include "print/layout/laid_out_timetable.h"
 #include "print/layout/print_settings.h"
 #include "print/layout/text_measurer.h"
@@ -66,6 +70,48 @@ TEST_F(PrintLayoutTest, WithoutAfternoonTheEveningFollowsTheActivityRowAlone) {
     EXPECT_EQ(grid.wujian.rct, Rect{});
     EXPECT_EQ(grid.kewai.rct.top, grid.wubie[1].rct.bottom);
     EXPECT_EQ(grid.wubie[3].rct.top, grid.kewai.rct.bottom);
+}
+
+// The noon and activity rows follow one rule in the layout, the font fitting and the drawing: a school with
+// morning reading but no morning periods keeps its noon row, laid out, given its font and drawn.
+TEST_F(PrintLayoutTest, SeparatorRowsFollowOneRuleInLayoutFittingAndDrawing) {
+    const struct {
+        int z, m, a, e;
+        bool noon, activity;
+    } rules[] = {{1, 0, 2, 1, true, true},  {0, 0, 2, 1, false, true}, {0, 2, 0, 1, false, true},
+                 {1, 2, 2, 0, true, false}, {0, 0, 0, 2, false, false}, {1, 0, 0, 0, false, false}};
+    for (const auto& r : rules) {
+        EXPECT_EQ(HasNoonRow(r.z, r.m, r.a), r.noon) << r.z << r.m << r.a << r.e;
+        EXPECT_EQ(HasActivityRow(r.z, r.m, r.a, r.e), r.activity) << r.z << r.m << r.a << r.e;
+    }
+
+    jgSchoolInfo& s = doc.MutableCurrent().SchoolInfo;
+    s.Mornum = 0;
+    for (int d = 1; d <= 2; ++d) {
+        for (int j = 1; j <= 2; ++j) s.timeslice_info.Remove(Timeslice(d, j, 1));
+    }
+    CPrintCourseDoc grid;
+    grid.Build(doc, 0, 0, 290, 840);
+    ASSERT_TRUE(grid.HasNoonRow());
+    EXPECT_FALSE(grid.wujian.text.isEmpty());
+    EXPECT_EQ(grid.wujian.rct.top, grid.wubie[0].rct.bottom);
+    FontTextMeasurer measurer;
+    grid.FitFonts(measurer);
+    EXPECT_NE(grid.wujian.font, DefaultCellFont());  // fitted, as the activity row is
+    EXPECT_EQ(grid.wujian.font.face_name, grid.kewai.font.face_name);
+    QImage image(290, 840, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        DrawCourseDoc(painter, grid, 1.0, PreviewFlags{});
+    }
+    int dark = 0;
+    for (int y = grid.wujian.rct.top + 3; y < grid.wujian.rct.bottom - 3; ++y) {
+        for (int x = grid.wujian.rct.left + 3; x < grid.wujian.rct.right - 3; ++x) {
+            if (image.pixelColor(x, y).lightness() < 128) ++dark;
+        }
+    }
+    EXPECT_GT(dark, 20);  // the row's text is drawn
 }
 
 TEST_F(PrintLayoutTest, CellInteriorsByKindAndSwitches) {
