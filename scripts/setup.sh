@@ -32,8 +32,11 @@ if ((${#missing[@]})); then
 fi
 
 BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo}
+# CI (CI=true) treats compiler warnings as errors.
+WERROR=OFF
+[ "${CI:-}" = true ] && WERROR=ON
 if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" >/dev/null
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DQUORVAN_WERROR="$WERROR" >/dev/null
 fi
 cmake --build build -- -j"$(nproc)" | grep -vE '^\[[0-9]+/[0-9]+\]' || true
 test "${PIPESTATUS[0]}" -eq 0
