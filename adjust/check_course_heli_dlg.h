@@ -4,7 +4,7 @@
 
 #include <QFrame>
 
-#include "adjust/core/soundness.h"
+#include "adjust/presenters/soundness.h"
 #include "controls/zov_button.h"
 #include "controls/zov_dialog.h"
 #include "controls/zov_list_ctrl.h"

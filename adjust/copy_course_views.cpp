@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "adjust/core/adjust_session.h"
+#include "adjust/presenters/adjust_session.h"
 #include "controls/zov_group_box.h"
 #include "controls/zov_static.h"
 #include "document/course_doc.h"

@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QSpinBox>
 
-#include "adjust/core/course_copy.h"
+#include "adjust/presenters/course_copy.h"
 #include "controls/zov_button.h"
 #include "controls/zov_form_view.h"
 #include "grids/display_course_ctrl.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "adjust/core/lesson_changes.h"
+#include "adjust/presenters/lesson_changes.h"
 #include "controls/zov_dialog.h"
 
 namespace quorvan {

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "adjust/check_course_heli_dlg.h"
-#include "adjust/core/adjust_session.h"
+#include "adjust/presenters/adjust_session.h"
 #include "adjust/tiaoke_biandong_dlg.h"
 #include "adjust/tiaoke_canshu_dlg.h"
 #include "adjust/tiaoke_gongneng_dlg.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "adjust/core/course_copy.h"
-#include "adjust/core/soundness.h"
+#include "adjust/presenters/course_copy.h"
+#include "adjust/presenters/soundness.h"
 #include "app/cli_run.h"
 #include "document/course_doc.h"
 #include "platform/stderr_prompt.h"

@@ -11,7 +11,7 @@
 
 #include "app/cli_run.h"
 #include "document/course_doc.h"
-#include "grids/core/cell_texts.h"
+#include "grids/presenters/cell_texts.h"
 #include "platform/stderr_prompt.h"
 #include "rules/course_check.h"
 #include "storage/file_road.h"

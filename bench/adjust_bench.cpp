@@ -10,8 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "adjust/core/course_copy.h"
-#include "adjust/core/soundness.h"
+#include "adjust/presenters/course_copy.h"
+#include "adjust/presenters/soundness.h"
 #include "adjust/tiaoke_view.h"
 #include "bench/bench_fixture.h"
 #include "tests/grids/scheduled_sample.h"

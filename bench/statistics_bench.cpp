@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/engine_random.h"
-#include "statistics/core/fee_counting.h"
-#include "statistics/core/keshi_tongji_calc.h"
+#include "statistics/presenters/fee_counting.h"
+#include "statistics/presenters/keshi_tongji_calc.h"
 #include "tests/grids/scheduled_sample.h"
 
 namespace quorvan {

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "document/course_doc.h"
-#include "shell/users/core/remembered_names.h"
+#include "shell/users/presenters/remembered_names.h"
 #include "storage/jet/jet_database.h"
 #include "storage/jet/jet_loader.h"
 #include "storage/jet/schema_upgrade.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "grids/core/cell_rules.h"
-#include "grids/core/grid_math.h"
+#include "grids/presenters/cell_rules.h"
+#include "grids/presenters/grid_math.h"
 
 namespace quorvan {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "grids/cell_paint.h"
-#include "grids/core/cell_rules.h"
+#include "grids/presenters/cell_rules.h"
 
 namespace quorvan {
 

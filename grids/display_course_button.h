@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "grids/core/grid_notify.h"
+#include "grids/presenters/grid_notify.h"
 #include "grids/grid_cell.h"
 #include "model/cell_layout.h"
 

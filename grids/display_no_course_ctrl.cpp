@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "grids/cell_paint.h"
-#include "grids/core/grid_math.h"
+#include "grids/presenters/grid_math.h"
 #include "platform/prompt.h"
 
 namespace quorvan {

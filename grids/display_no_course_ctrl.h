@@ -10,9 +10,9 @@
 #include <set>
 
 #include "controls/zov_scroll_wnd.h"
-#include "grids/core/cell_texts.h"
-#include "grids/core/grid_notify.h"
-#include "grids/core/unplaced_entries.h"
+#include "grids/presenters/cell_texts.h"
+#include "grids/presenters/grid_notify.h"
+#include "grids/presenters/unplaced_entries.h"
 #include "grids/grid_cell.h"
 
 namespace quorvan {

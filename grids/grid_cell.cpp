@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "grids/core/grid_notify.h"
+#include "grids/presenters/grid_notify.h"
 
 namespace quorvan {
 

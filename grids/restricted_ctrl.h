@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <memory>
 
-#include "grids/core/grid_notify.h"
+#include "grids/presenters/grid_notify.h"
 #include "grids/grid_cell.h"
 #include "grids/timeslice_grid.h"
 

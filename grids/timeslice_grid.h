@@ -8,7 +8,7 @@
 #include <QList>
 
 #include "controls/zov_scroll_wnd.h"
-#include "grids/core/grid_geometry.h"
+#include "grids/presenters/grid_geometry.h"
 
 namespace quorvan {
 

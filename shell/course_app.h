@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "shell/command_handlers.h"
-#include "shell/users/core/user_login.h"
+#include "shell/users/presenters/user_login.h"
 
 namespace quorvan {
 

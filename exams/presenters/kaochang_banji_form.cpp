@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "document/course_doc.h"
-#include "exams/presenters/exam_sheet_exchange.h"
+#include "exchange/imports/exam_sheet_exchange.h"
 
 namespace quorvan {
 

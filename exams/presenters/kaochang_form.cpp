@@ -1,7 +1,7 @@
 #include "exams/presenters/kaochang_form.h"
 
 #include "document/course_doc.h"
-#include "exams/presenters/exam_sheet_exchange.h"
+#include "exchange/imports/exam_sheet_exchange.h"
 
 namespace quorvan {
 

@@ -2,7 +2,7 @@
 
 #include "document/course_doc.h"
 #include "exams/presenters/exam_form_common.h"
-#include "exams/presenters/exam_sheet_exchange.h"
+#include "exchange/imports/exam_sheet_exchange.h"
 
 namespace quorvan {
 

@@ -4,7 +4,7 @@
 // rows of its table UserInfo taken with the fields "Name", "Parword" and "Type", names of the table and
 // the fields matched without regard to case.
 
-#include "shell/users/core/legacy_user_reader.h"
+#include "shell/users/presenters/legacy_user_reader.h"
 
 namespace quorvan {
 

@@ -9,7 +9,7 @@
 #include "controls/zov_button.h"
 #include "controls/zov_static.h"
 #include "model/text_util.h"
-#include "shell/users/core/users_texts.h"
+#include "shell/users/presenters/users_texts.h"
 
 namespace quorvan {
 

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "controls/zov_dialog.h"
-#include "shell/users/core/user_login.h"
+#include "shell/users/presenters/user_login.h"
 
 class QComboBox;
 class QLineEdit;

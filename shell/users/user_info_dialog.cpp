@@ -12,7 +12,7 @@
 
 #include "controls/zov_group_box.h"
 #include "controls/zov_list_ctrl.h"
-#include "shell/users/core/users_texts.h"
+#include "shell/users/presenters/users_texts.h"
 
 namespace quorvan {
 

@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "shell/users/core/user_management.h"
+#include "shell/users/presenters/user_management.h"
 
 class QComboBox;
 class QLineEdit;

@@ -5,9 +5,9 @@
 #include <QString>
 #include <optional>
 
-#include "shell/users/core/user_login.h"
-#include "shell/users/core/user_management.h"
-#include "shell/users/core/user_store.h"
+#include "shell/users/presenters/user_login.h"
+#include "shell/users/presenters/user_management.h"
+#include "shell/users/presenters/user_store.h"
 
 class QWidget;
 

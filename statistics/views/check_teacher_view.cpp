@@ -11,7 +11,7 @@
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
 #include "forms/coursekinds/presenters/course_picks.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
 #include "grids/display_course_ctrl.h"
 #include "sheet/sheet_export.h"
 #include "statistics/views/period_chooser.h"

@@ -5,7 +5,7 @@
 
 #include "controls/zov_form_view.h"
 #include "grids/guanli_xiaokebiao.h"
-#include "statistics/core/check_teacher.h"
+#include "statistics/presenters/check_teacher.h"
 
 class QComboBox;
 

@@ -9,9 +9,9 @@
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
 #include "grids/display_course_ctrl.h"
-#include "statistics/core/teacher_group_tree.h"
+#include "statistics/presenters/teacher_group_tree.h"
 #include "statistics/views/period_chooser.h"
 #include "statistics/views/teacher_check_tree.h"
 

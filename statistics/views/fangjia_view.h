@@ -4,7 +4,7 @@
 // holiday and deletes the rows picked.
 
 #include "forms/basic/views/basic_form_view.h"
-#include "statistics/core/fangjia_form.h"
+#include "statistics/presenters/fangjia_form.h"
 
 class QDateEdit;
 class QPlainTextEdit;

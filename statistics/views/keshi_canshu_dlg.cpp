@@ -12,7 +12,7 @@
 #include "controls/zov_spin_ctrl.h"
 #include "controls/zov_static.h"
 #include "forms/basic/views/basic_form_view.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
 #include "platform/finite_number.h"
 #include "platform/prompt.h"
 

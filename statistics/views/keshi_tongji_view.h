@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "controls/zov_form_view.h"
-#include "statistics/core/keshi_tongji_calc.h"
+#include "statistics/presenters/keshi_tongji_calc.h"
 
 class QDateEdit;
 

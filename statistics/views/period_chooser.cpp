@@ -1,6 +1,6 @@
 #include "statistics/views/period_chooser.h"
 
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
 #include "grids/display_course_ctrl.h"
 
 namespace quorvan {

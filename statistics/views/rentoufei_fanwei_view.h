@@ -3,7 +3,7 @@
 // the add, modify and delete buttons.
 
 #include "forms/basic/views/basic_form_view.h"
-#include "statistics/core/rentoufei_fanwei_form.h"
+#include "statistics/presenters/rentoufei_fanwei_form.h"
 
 namespace quorvan {
 

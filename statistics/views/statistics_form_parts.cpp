@@ -6,8 +6,8 @@
 
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
-#include "statistics/core/teacher_group_tree.h"
+#include "controls/form_widgets.h"
+#include "statistics/presenters/teacher_group_tree.h"
 #include "statistics/views/teacher_check_tree.h"
 
 namespace quorvan {

@@ -13,8 +13,9 @@
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
-#include "grids/core/grid_notify.h"
+#include "controls/form_widgets.h"
+#include "forms/coursekinds/presenters/course_picks.h"
+#include "grids/presenters/grid_notify.h"
 #include "grids/display_course_ctrl.h"
 #include "sheet/sheet_export.h"
 
@@ -55,7 +56,7 @@ CSubjectFenbuView::CSubjectFenbuView(CCourseDoc& doc, QWidget* parent, Prompt* p
 }
 
 void CSubjectFenbuView::InitialUpdate() {
-    FillKindBox(kinds_);
+    FillChoiceBox(kinds_, SubjectKindChoices());
     FillSubjectList(QString());
     FillGradeList();
     grid_->Build(doc_.current.SchoolInfo);
@@ -63,7 +64,7 @@ void CSubjectFenbuView::InitialUpdate() {
 }
 
 void CSubjectFenbuView::FillSubjectList(const QString& typed) {
-    ShowPickItems(subjects_, SubjectFenbuPicks(doc_, SelectedKind(kinds_), typed));
+    ShowPickItems(subjects_, SubjectFenbuPicks(doc_, SelectedChoice(kinds_, kAllKinds), typed));
 }
 
 void CSubjectFenbuView::FillGradeList() {

@@ -4,7 +4,7 @@
 // "导 出" writes the week-shaped spreadsheet. Follows no document change.
 
 #include "controls/zov_form_view.h"
-#include "statistics/core/subject_fenbu.h"
+#include "statistics/presenters/subject_fenbu.h"
 
 class QComboBox;
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "controls/zov_tree_ctrl.h"
-#include "statistics/core/teacher_group_tree.h"
+#include "statistics/presenters/teacher_group_tree.h"
 
 namespace quorvan {
 

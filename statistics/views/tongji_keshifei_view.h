@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "controls/zov_form_view.h"
-#include "statistics/core/fee_counting.h"
-#include "statistics/core/tongji_feiyong_doc.h"
+#include "statistics/presenters/fee_counting.h"
+#include "statistics/presenters/tongji_feiyong_doc.h"
 
 class QDateEdit;
 class QLineEdit;

@@ -4,7 +4,7 @@
 
 #include "document/course_doc.h"
 #include "document/view_hints.h"
-#include "grids/core/cell_texts.h"
+#include "grids/presenters/cell_texts.h"
 #include "model/code_texts.h"
 #include "model/hanzi_table.h"
 #include "substitute/presenters/daike_list.h"

@@ -1,4 +1,4 @@
-#include "adjust/core/adjust_session.h"
+#include "adjust/presenters/adjust_session.h"
 
 #include <gtest/gtest.h>
 

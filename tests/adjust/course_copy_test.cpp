@@ -1,4 +1,4 @@
-#include "adjust/core/course_copy.h"
+#include "adjust/presenters/course_copy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "adjust/core/lesson_changes.h"
+#include "adjust/presenters/lesson_changes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "adjust/core/soundness.h"
+#include "adjust/presenters/soundness.h"
 
 #include <gtest/gtest.h>
 

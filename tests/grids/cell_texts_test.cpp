@@ -2,7 +2,7 @@
 // the rule tests (classes 00101-00103, teachers T01 张老师 … T04 赵老师, subjects S01 语文 … S06 物理,
 // rooms K0101 实验室1 and K0102 实验室2 of kind K01 实验室).
 
-#include "grids/core/cell_texts.h"
+#include "grids/presenters/cell_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "grids/core/grid_geometry.h"
+#include "grids/presenters/grid_geometry.h"
 #include "grids/display_course_ctrl.h"
 #include "grids/grid_headers.h"
 #include "grids/restricted_ctrl.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "grids/cell_paint.h"
-#include "grids/core/cell_rules.h"
+#include "grids/presenters/cell_rules.h"
 #include "grids/display_course_ctrl.h"
 #include "grids/grid_headers.h"
 #include "grids/restricted_ctrl.h"

@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 
-#include "grids/core/unplaced_entries.h"
+#include "grids/presenters/unplaced_entries.h"
 #include "grids/display_no_course_ctrl.h"
 #include "grids_test_util.h"
 #include "platform/scripted_prompt.h"

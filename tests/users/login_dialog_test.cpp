@@ -12,7 +12,7 @@
 
 #include "controls/zov_button.h"
 #include "platform/scripted_prompt.h"
-#include "shell/users/core/remembered_names.h"
+#include "shell/users/presenters/remembered_names.h"
 #include "shell/users/users_entry.h"
 #include "tests/users/gui_app.h"
 #include "tests/users/users_test_util.h"

@@ -1,7 +1,7 @@
 // Passwords: the protected form is a salted Argon2id hash that never holds the password; values kept in
 // clear by earlier users files never match.
 
-#include "shell/users/core/password_hash.h"
+#include "shell/users/presenters/password_hash.h"
 
 #include <gtest/gtest.h>
 

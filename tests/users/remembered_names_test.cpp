@@ -1,7 +1,7 @@
 // The remembered login names: "old_user.xml" written in list order and read back, texts of any element
 // names, missing or damaged files read as nothing.
 
-#include "shell/users/core/remembered_names.h"
+#include "shell/users/presenters/remembered_names.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -13,7 +13,7 @@
 
 #include "controls/zov_list_ctrl.h"
 #include "platform/scripted_prompt.h"
-#include "shell/users/core/password_hash.h"
+#include "shell/users/presenters/password_hash.h"
 #include "shell/users/users_entry.h"
 #include "tests/users/gui_app.h"
 #include "tests/users/users_test_util.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/users/core/user_info.h"
+#include "shell/users/presenters/user_info.h"
 #include "tests/users/users_test_util.h"
 
 namespace quorvan {

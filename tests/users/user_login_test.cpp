@@ -1,7 +1,7 @@
 // Login decisions: passing when no user is recorded, the fatal failures of the users store, every
 // outcome of a typed name and password with its exact text, and the remembered names.
 
-#include "shell/users/core/user_login.h"
+#include "shell/users/presenters/user_login.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QFile>
 
 #include "platform/scripted_prompt.h"
-#include "shell/users/core/remembered_names.h"
+#include "shell/users/presenters/remembered_names.h"
 #include "tests/users/users_test_util.h"
 
 namespace quorvan {

@@ -1,12 +1,12 @@
 // User management decisions: who may open it, adding and changing users, removing them, the rows as
 // listed, and saving only what changed in one transaction.
 
-#include "shell/users/core/user_management.h"
+#include "shell/users/presenters/user_management.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/scripted_prompt.h"
-#include "shell/users/core/password_hash.h"
+#include "shell/users/presenters/password_hash.h"
 #include "tests/users/users_test_util.h"
 
 namespace quorvan {

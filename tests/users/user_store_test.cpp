@@ -1,14 +1,14 @@
 // The users store: what a save writes and reads back, one transaction per save, passwords never kept in
 // clear, unique names, damaged stores, and the one-time import of a legacy users file.
 
-#include "shell/users/core/user_store.h"
+#include "shell/users/presenters/user_store.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "shell/users/core/password_hash.h"
+#include "shell/users/presenters/password_hash.h"
 #include "tests/users/users_test_util.h"
 
 namespace quorvan {

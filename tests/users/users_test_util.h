@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "shell/users/core/legacy_user_reader.h"
-#include "shell/users/core/user_info.h"
-#include "shell/users/core/user_store.h"
+#include "shell/users/presenters/legacy_user_reader.h"
+#include "shell/users/presenters/user_info.h"
+#include "shell/users/presenters/user_store.h"
 #include "test_text.h"
 
 namespace quorvan::userstest {

@@ -10,7 +10,7 @@
 #include "controls/zov_check_box.h"
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
 #include "sheet/sheet_export.h"
 
 namespace quorvan {
@@ -72,10 +72,10 @@ banji_subject_weixuan_dlg::banji_subject_weixuan_dlg(const CCourseDoc& doc, Prom
     top->addStretch(1);
     layout->addLayout(top);
     layout->addWidget(
-        CourseHelpLine(this, 1188, QStringLiteral("提示:选中某位教师后,双击列表的行可以直接选课的。")));
+        HelpLine(this, 1188, QStringLiteral("提示:选中某位教师后,双击列表的行可以直接选课的。")));
     totals_ = NamedControl(new CZovStatic(QString(), this), 1157);
     layout->addWidget(totals_);
-    rows_ = CourseReportList(this, 1010, UnassignedList::Columns());
+    rows_ = ReportList(this, 1010, UnassignedList::Columns());
     layout->addWidget(rows_, 1);
     connect(rows_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         list_.SortBy(column);
@@ -93,7 +93,7 @@ void banji_subject_weixuan_dlg::FillList(bool recompute) {
 }
 
 void banji_subject_weixuan_dlg::ShowRows() {
-    ShowCourseRows(rows_, list_.Rows());
+    ShowFormRows(rows_, list_.Rows());
     totals_->SetText(list_.TotalsLine());
 }
 
@@ -117,7 +117,7 @@ void CDisplayAllKecheng::FillGrid() {
     grid_->setColumnCount(0);
     for (int c = 0; c < grid.headings.size(); ++c) grid_->InsertColumn(c, grid.headings[c], 100);
     grid_->setUpdatesEnabled(true);
-    ShowCourseRows(grid_, grid.rows);
+    ShowFormRows(grid_, grid.rows);
 }
 
 void CDisplayAllKecheng::FillCells() {
@@ -154,7 +154,7 @@ void CDisplayGongzuoliangDlg::FillList() {
     ShowRows();
 }
 
-void CDisplayGongzuoliangDlg::ShowRows() { ShowCourseRows(list_, loads_.Rows()); }
+void CDisplayGongzuoliangDlg::ShowRows() { ShowFormRows(list_, loads_.Rows()); }
 
 void CDisplayGongzuoliangDlg::SelectTeacher(const QString& fullName) { SelectRowNamed(list_, fullName); }
 

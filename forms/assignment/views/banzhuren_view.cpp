@@ -14,7 +14,7 @@
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
 #include "sheet/sheet_export.h"
 
 namespace quorvan {
@@ -64,7 +64,7 @@ CBanzhurenView::CBanzhurenView(CCourseDoc& doc, QWidget* parent, Prompt* prompt)
     boxes->addWidget(types_);
     boxes->addStretch(1);
     body->addLayout(boxes, 0, 2);
-    list_ = CourseReportList(this, 1008, BanzhurenForm::Columns());
+    list_ = ReportList(this, 1008, BanzhurenForm::Columns());
     body->addWidget(list_, 1, 2);
     body->setColumnStretch(2, 1);
     body->setRowStretch(1, 1);
@@ -97,7 +97,7 @@ void CBanzhurenView::OnHint(int hint) {
 
 void CBanzhurenView::FillBanzhurenList() {
     list_->blockSignals(true);
-    ShowCourseRows(list_, form_.Rows());
+    ShowFormRows(list_, form_.Rows());
     list_->blockSignals(false);
 }
 

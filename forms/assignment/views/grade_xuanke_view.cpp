@@ -19,7 +19,7 @@
 #include "document/course_doc.h"
 #include "exchange/imports/grade_xuanke_import.h"
 #include "forms/basic/views/basic_form_view.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
 #include "sheet/sheet_export.h"
 
 namespace quorvan {
@@ -82,16 +82,16 @@ CGradeXuankeView::CGradeXuankeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
 
     auto* right = new QVBoxLayout;
     body->addLayout(right, 1);
-    right->addWidget(CourseHelpLine(
+    right->addWidget(HelpLine(
         this, 1187,
         QStringLiteral("设置每个班级有些什么课,以及每门课一周多少节,是后期教师课业分配(教师上哪个班的哪个科目"
                        "以及多少节)的依据。")));
-    right->addWidget(CourseHelpLine(
+    right->addWidget(HelpLine(
         this, 1188,
         QStringLiteral(
             "如果这门课是在本班教室或者都知道是在什么地方上课而且不会与其它班冲突,则教室/场地可以(建"
             "议)不用设置")));
-    right->addWidget(CourseHelpLine(
+    right->addWidget(HelpLine(
         this, 1189,
         QStringLiteral(
             "系数是后期统计课程费用的可以不用设置,可以多选班级统一设置,还可以复制第一个列表里选中的"
@@ -118,8 +118,8 @@ CGradeXuankeView::CGradeXuankeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
     boxes->addStretch(1);
     right->addLayout(boxes);
     auto* lists = new QHBoxLayout;
-    classEntries_ = CourseReportList(this, 1010, kClassEntryColumns);
-    subjectEntries_ = CourseReportList(this, 1011, kSubjectEntryColumns);
+    classEntries_ = ReportList(this, 1010, kClassEntryColumns);
+    subjectEntries_ = ReportList(this, 1011, kSubjectEntryColumns);
     subjectEntries_->setSelectionMode(QAbstractItemView::SingleSelection);
     lists->addWidget(classEntries_);
     lists->addWidget(subjectEntries_);
@@ -140,7 +140,7 @@ CGradeXuankeView::CGradeXuankeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
     connect(classEntries_, &QTreeWidget::itemSelectionChanged, this, [this] { RowSelected(); });
     connect(classEntries_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         form_.SortClassRows(classRows_, column);
-        ShowCourseRows(classEntries_, classRows_);
+        ShowFormRows(classEntries_, classRows_);
     });
     observer_ = doc_.AddObserver([this](int hint, const void*) { OnHint(hint); });
 }
@@ -193,12 +193,12 @@ void CGradeXuankeView::FillBanjiXuankeList() {
     }
     classRows_ = form_.ClassRows(classes);
     classEntries_->blockSignals(true);
-    ShowCourseRows(classEntries_, classRows_);
+    ShowFormRows(classEntries_, classRows_);
     classEntries_->blockSignals(false);
 }
 
 void CGradeXuankeView::FillSubjectXuankeList() {
-    ShowCourseRows(subjectEntries_, form_.SubjectRows(CurrentPickKey(subjects_)));
+    ShowFormRows(subjectEntries_, form_.SubjectRows(CurrentPickKey(subjects_)));
 }
 
 void CGradeXuankeView::RowSelected() {

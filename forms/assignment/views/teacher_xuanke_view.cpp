@@ -24,7 +24,7 @@
 #include "forms/assignment/presenters/assignment_exchange.h"
 #include "forms/assignment/views/assignment_list_dlgs.h"
 #include "forms/basic/views/basic_form_view.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
 #include "sheet/sheet_export.h"
 
 namespace quorvan {
@@ -87,13 +87,13 @@ CTeacherXuankeView::CTeacherXuankeView(CCourseDoc& doc, QWidget* parent, Prompt*
     periodsSpin_ = NamedControl(NumberSpin(periodsBox_, this, 0, 0), 1050);
     periods->addWidget(periodsSpin_);
     auto* hints = new QVBoxLayout;
-    hints->addWidget(CourseHelpLine(
+    hints->addWidget(HelpLine(
         this, 1187,
         QStringLiteral("提示：如果有课程要设置为:单双周、合班、组合课请不要在一般选课里面设置。")));
-    hints->addWidget(CourseHelpLine(
+    hints->addWidget(HelpLine(
         this, 1188,
         QStringLiteral("因为:一般课、合班课、单双周课、组合课它们之间是互相独立没有上下级关系的，")));
-    hints->addWidget(CourseHelpLine(
+    hints->addWidget(HelpLine(
         this, 1189,
         QStringLiteral("某个课程在这四个课程设置里面的节数之和不能超过其班级课时里面设置的节数。")));
     periods->addSpacing(20);
@@ -104,8 +104,8 @@ CTeacherXuankeView::CTeacherXuankeView(CCourseDoc& doc, QWidget* parent, Prompt*
     auto* listLayout = new QGridLayout(lists);
     teacherCaption_ = NamedControl(new CZovStatic(QStringLiteral("教师:"), lists), 1109);
     classCaption_ = NamedControl(new CZovStatic(QStringLiteral("班级:"), lists), 1110);
-    teacherRows_ = CourseReportList(lists, 1044, TeacherXuankeForm::TeacherColumns());
-    classRows_ = CourseReportList(lists, 1046, TeacherXuankeForm::ClassColumns());
+    teacherRows_ = ReportList(lists, 1044, TeacherXuankeForm::TeacherColumns());
+    classRows_ = ReportList(lists, 1046, TeacherXuankeForm::ClassColumns());
     listLayout->addWidget(teacherCaption_, 0, 0);
     listLayout->addWidget(classCaption_, 0, 1);
     listLayout->addWidget(teacherRows_, 1, 0);
@@ -170,11 +170,11 @@ CTeacherXuankeView::CTeacherXuankeView(CCourseDoc& doc, QWidget* parent, Prompt*
     ConnectFilterBox(groups_, this, [this](const QString& typed) { FillTeacherList(typed); });
     connect(teacherRows_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         form_.SortRows(teacherRowData_, column);
-        ShowCourseRows(teacherRows_, teacherRowData_);
+        ShowFormRows(teacherRows_, teacherRowData_);
     });
     connect(classRows_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         form_.SortRows(classRowData_, column);
-        ShowCourseRows(classRows_, classRowData_);
+        ShowFormRows(classRows_, classRowData_);
     });
     observer_ = doc_.AddObserver([this](int hint, const void*) { OnHint(hint); });
 }
@@ -262,7 +262,7 @@ void CTeacherXuankeView::FillTeacherXuankeList() {
         teacherCaption_->SetText(form_.TeacherCaption(teacher));
     }
     teacherRowData_ = form_.TeacherRows(teacher);
-    ShowCourseRows(teacherRows_, teacherRowData_);
+    ShowFormRows(teacherRows_, teacherRowData_);
 }
 
 void CTeacherXuankeView::FillBanjiXuankeList() {
@@ -272,7 +272,7 @@ void CTeacherXuankeView::FillBanjiXuankeList() {
         classCaption_->SetText(form_.ClassCaption(banji));
     }
     classRowData_ = form_.ClassRows(banji);
-    ShowCourseRows(classRows_, classRowData_);
+    ShowFormRows(classRows_, classRowData_);
 }
 
 void CTeacherXuankeView::UpdateSummary() {

@@ -69,12 +69,6 @@ double ExchangeDouble(const QString& text, double previous, Prompt& prompt) {
     return previous;
 }
 
-const QString& FormRow::SortKey(int column) const {
-    if (column < sortKeys.size()) return sortKeys[column];
-    static const QString empty;
-    return column < cells.size() ? cells[column] : empty;
-}
-
 void SortRows(QList<FormRow>& rows, int column, SortKind kind, bool descending) {
     // Each row's key once, not at every comparison.
     QList<double> numbers;

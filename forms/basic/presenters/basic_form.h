@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "model/form_rows.h"
 #include "platform/prompt.h"
 
 namespace quorvan {
@@ -49,14 +50,6 @@ struct FormColumn {
     SortKind sort = SortKind::kPinyin;
 };
 
-struct FormRow {
-    QString key;        // the record's id
-    QStringList cells;  // the texts shown, one per column
-    // The sort key of each column when it differs from the shown text (an empty count shown for 0, a
-    // grade shown by name and sorted by id); empty when every column sorts by its text.
-    QStringList sortKeys;
-    const QString& SortKey(int column) const;
-};
 
 // Orders the rows by a column, stable: equal keys keep the rows' current order.
 void SortRows(QList<FormRow>& rows, int column, SortKind kind, bool descending);

@@ -5,7 +5,7 @@
 #include "forms/constraints/presenters/banzhuren_guding_form.h"
 #include "forms/constraints/presenters/subject_res_form.h"
 #include "forms/constraints/presenters/teacher_res_form.h"
-#include "grids/core/grid_notify.h"
+#include "grids/presenters/grid_notify.h"
 
 namespace quorvan {
 

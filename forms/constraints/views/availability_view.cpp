@@ -8,7 +8,7 @@
 #include "controls/zov_list_box.h"
 #include "document/course_doc.h"
 #include "forms/constraints/views/constraint_view_widgets.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
 #include "grids/school_ts_ctrl.h"
 
 namespace quorvan {

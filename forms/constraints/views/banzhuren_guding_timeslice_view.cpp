@@ -4,7 +4,7 @@
 
 #include "document/course_doc.h"
 #include "forms/constraints/views/constraint_view_widgets.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
 #include "grids/restricted_ctrl.h"
 
 namespace quorvan {

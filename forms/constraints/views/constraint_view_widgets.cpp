@@ -11,7 +11,7 @@
 #include "forms/basic/presenters/basic_form.h"
 #include "forms/constraints/presenters/class_tree.h"
 #include "forms/constraints/presenters/grid_template.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
 #include "grids/restricted_ctrl.h"
 #include "grids/school_ts_ctrl.h"
 #include "model/text_util.h"

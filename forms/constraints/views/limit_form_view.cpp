@@ -17,7 +17,7 @@
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
 #include "forms/constraints/presenters/limit_choices.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
 
 namespace quorvan {
 
@@ -118,8 +118,8 @@ std::pair<CZovButton*, CZovButton*> LimitFormView::AddCommandsAndRecords(
     fields->setColumnStretch(4, 1);
     right->addLayout(fields);
     right->addWidget(NamedControl(new CZovLineCtrl(this), 1034));
-    right->addWidget(CourseHelpLine(this, helpIds.value(0), help.value(0)));
-    right->addWidget(CourseHelpLine(this, helpIds.value(1), help.value(1)));
+    right->addWidget(HelpLine(this, helpIds.value(0), help.value(0)));
+    right->addWidget(HelpLine(this, helpIds.value(1), help.value(1)));
     right->addWidget(NamedControl(new CZovLineCtrl(this), 1036));
     right->addWidget(AddRecordList(1010, columns), 1);
     return {set, remove};
@@ -190,7 +190,7 @@ QList<int> LimitFormView::ReadValues() {
     return values_;
 }
 
-void LimitFormView::ShowRecordRows(const QList<FormRow>& rows) { ShowCourseRows(records_, rows); }
+void LimitFormView::ShowRecordRows(const QList<FormRow>& rows) { ShowFormRows(records_, rows); }
 
 void LimitFormView::ScheduleRecords() {
     if (recordsPending_) return;

@@ -14,7 +14,7 @@
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
 #include "forms/constraints/views/limit_form_view.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
 
 namespace quorvan {
 
@@ -71,8 +71,8 @@ PairExclusionView::PairExclusionView(CCourseDoc& doc, PairExclusionForm::Members
     right->addLayout(fields);
     right->addWidget(NamedControl(new CZovLineCtrl(this), 1034));
     const QStringList help = form_.HelpLines();
-    right->addWidget(CourseHelpLine(this, 1185, help.value(0)));
-    right->addWidget(CourseHelpLine(this, 1186, help.value(1)));
+    right->addWidget(HelpLine(this, 1185, help.value(0)));
+    right->addWidget(HelpLine(this, 1186, help.value(1)));
     right->addWidget(NamedControl(new CZovLineCtrl(this), 1036));
     records_ = NamedControl(new CZovListCtrl(this), 1008);
     records_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -128,7 +128,7 @@ void PairExclusionView::FillPeriods() {
 
 void PairExclusionView::ShowRecords() {
     form_.Refill();
-    ShowCourseRows(records_, form_.Rows());
+    ShowFormRows(records_, form_.Rows());
 }
 
 void PairExclusionView::OnAdd() {

@@ -14,7 +14,8 @@
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "forms/constraints/views/constraint_view_widgets.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
+#include "forms/coursekinds/presenters/course_picks.h"
 
 namespace quorvan {
 
@@ -105,7 +106,7 @@ SubjectLimitView::SubjectLimitView(CCourseDoc& doc, SubjectLimitKind kind, QWidg
 }
 
 void SubjectLimitView::InitialUpdate() {
-    FillKindBox(kinds_);
+    FillChoiceBox(kinds_, SubjectKindChoices());
     FillSubjects();
     FillWeekdays();
     FillParts();
@@ -123,7 +124,7 @@ void SubjectLimitView::OnHint(int hint) {
 
 void SubjectLimitView::FillSubjects(const QString& typed) {
     subjects_->blockSignals(true);
-    ShowPickItems(subjects_, form_->Subjects(SelectedKind(kinds_), typed));
+    ShowPickItems(subjects_, form_->Subjects(SelectedChoice(kinds_, kAllKinds), typed));
     subjects_->blockSignals(false);
     FillGrades();
 }

@@ -11,7 +11,7 @@
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
 #include "forms/constraints/views/constraint_view_widgets.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
 
 namespace quorvan {
 
@@ -42,8 +42,8 @@ CSubjectResDayHuchiView::CSubjectResDayHuchiView(CCourseDoc& doc, QWidget* paren
     commands->addStretch(1);
     layout->addLayout(commands, 0, 3);
     auto* help = new QVBoxLayout;
-    help->addWidget(CourseHelpLine(this, 1006, QStringLiteral("比如“语文”与“语文晚自习”设置每天互斥，")));
-    help->addWidget(CourseHelpLine(this, 1012, QStringLiteral(" 那么某天有“语文”就不能有“语文晚自习”。")));
+    help->addWidget(HelpLine(this, 1006, QStringLiteral("比如“语文”与“语文晚自习”设置每天互斥，")));
+    help->addWidget(HelpLine(this, 1012, QStringLiteral(" 那么某天有“语文”就不能有“语文晚自习”。")));
     layout->addLayout(help, 1, 3);
     layout->addWidget(list_, 2, 3, 2, 1);
     for (QWidget* w : std::initializer_list<QWidget*>{tree_, first_, second_}) w->setFixedWidth(140);
@@ -88,7 +88,7 @@ void CSubjectResDayHuchiView::FillSubjectLists() {
     ShowPickItems(second_, items);
 }
 
-void CSubjectResDayHuchiView::ShowRows() { ShowCourseRows(list_, form_.Rows()); }
+void CSubjectResDayHuchiView::ShowRows() { ShowFormRows(list_, form_.Rows()); }
 
 void CSubjectResDayHuchiView::OnToggleAll() {
     form_.Tree().ToggleAll();

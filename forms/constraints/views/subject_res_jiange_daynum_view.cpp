@@ -6,7 +6,7 @@
 #include "controls/zov_static.h"
 #include "forms/basic/views/basic_form_view.h"
 #include "forms/constraints/views/constraint_view_widgets.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
 
 namespace quorvan {
 
@@ -14,7 +14,7 @@ subject_res_jiange_daynum_view::subject_res_jiange_daynum_view(CCourseDoc& doc, 
                                                                Prompt* prompt)
     : SubjectTreeFormView(doc, prompt, SubjectJiangeForm::Columns(), parent),
       form_(doc, prompt ? *prompt : TheFormPrompt()) {
-    RightColumn()->addWidget(CourseHelpLine(this, 1005, SubjectJiangeForm::HelpText()));
+    RightColumn()->addWidget(HelpLine(this, 1005, SubjectJiangeForm::HelpText()));
     auto* row = new QHBoxLayout;
     row->addWidget(NamedControl(new CZovStatic(QStringLiteral("间隔天数"), this), 1004));
     days_ = new ConstraintNumberBox(this, 1027, 1050, 0, 10, false);

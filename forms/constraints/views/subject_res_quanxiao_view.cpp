@@ -11,7 +11,8 @@
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
 #include "forms/constraints/views/constraint_view_widgets.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
+#include "forms/coursekinds/presenters/course_picks.h"
 
 namespace quorvan {
 
@@ -41,8 +42,8 @@ CSubjectResQuanxiaoView::CSubjectResQuanxiaoView(CCourseDoc& doc, QWidget* paren
     commands->addStretch(1);
     layout->addLayout(commands, 0, 1, 2, 1);
     const QStringList help = SubjectQuanxiaoForm::HelpLines();
-    layout->addWidget(CourseHelpLine(this, 1185, help[0]), 2, 1);
-    layout->addWidget(CourseHelpLine(this, 1186, help[1]), 3, 1);
+    layout->addWidget(HelpLine(this, 1185, help[0]), 2, 1);
+    layout->addWidget(HelpLine(this, 1186, help[1]), 3, 1);
     layout->addWidget(list_, 4, 1);
     kinds_->setFixedWidth(130);
     subjects_->setFixedWidth(130);
@@ -77,7 +78,7 @@ CSubjectResQuanxiaoView::CSubjectResQuanxiaoView(CCourseDoc& doc, QWidget* paren
 CSubjectResQuanxiaoView::~CSubjectResQuanxiaoView() { doc_.RemoveObserver(observer_); }
 
 void CSubjectResQuanxiaoView::InitialUpdate() {
-    FillKindBox(kinds_);
+    FillChoiceBox(kinds_, SubjectKindChoices());
     FillSubjectList(QString());
     form_.RefillRows();
     ShowRows();
@@ -94,10 +95,10 @@ void CSubjectResQuanxiaoView::OnHint(int hint) {
 
 void CSubjectResQuanxiaoView::FillSubjectList(const QString& typed) {
     subjects_->blockSignals(true);
-    ShowPickItems(subjects_, form_.Subjects(SelectedKind(kinds_), typed));
+    ShowPickItems(subjects_, form_.Subjects(SelectedChoice(kinds_, kAllKinds), typed));
     subjects_->blockSignals(false);
 }
 
-void CSubjectResQuanxiaoView::ShowRows() { ShowCourseRows(list_, form_.Rows()); }
+void CSubjectResQuanxiaoView::ShowRows() { ShowFormRows(list_, form_.Rows()); }
 
 }  // namespace quorvan

@@ -10,7 +10,8 @@
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "forms/constraints/views/constraint_view_widgets.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
+#include "forms/coursekinds/presenters/course_picks.h"
 #include "grids/restricted_ctrl.h"
 
 namespace quorvan {
@@ -30,12 +31,12 @@ CSubjectResView::CSubjectResView(CCourseDoc& doc, QWidget* parent)
     classes_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid_ = NamedControl(new CRestrictedCtrl(this), 1013);
     layout->addWidget(
-        CourseHelpLine(this, 1184,
+        HelpLine(this, 1184,
                        QStringLiteral("此功能是设置某个班级的某个科目某节课是否能安排；优化排课(尽量排、"
                                       "尽量不排）；以及固定课（一定排）”，")),
         0, 2);
     layout->addWidget(
-        CourseHelpLine(this, 1185,
+        HelpLine(this, 1185,
                        QStringLiteral("注：设置固定课时（一定排即为固定课），要注意不要造成相关的任课"
                                       "教师在同一节课被设置两次以上的固定课")),
         1, 2);
@@ -82,7 +83,7 @@ CSubjectResView::~CSubjectResView() { doc_.RemoveObserver(observer_); }
 
 void CSubjectResView::InitialUpdate() {
     RebuildGrid();
-    FillKindBox(kinds_);
+    FillChoiceBox(kinds_, SubjectKindChoices());
     FillSubjectList(QString());
     FillGradeCombo();
 }
@@ -102,7 +103,7 @@ void CSubjectResView::OnHint(int hint, const void* sender) {
 
 void CSubjectResView::FillSubjectList(const QString& typed) {
     subjects_->blockSignals(true);
-    ShowPickItems(subjects_, form_.Subjects(SelectedKind(kinds_), typed));
+    ShowPickItems(subjects_, form_.Subjects(SelectedChoice(kinds_, kAllKinds), typed));
     subjects_->blockSignals(false);
     FillGradeCombo();
 }

@@ -14,7 +14,8 @@
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
 #include "forms/constraints/views/constraint_view_widgets.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
+#include "forms/coursekinds/presenters/course_picks.h"
 
 namespace quorvan {
 
@@ -80,7 +81,7 @@ void SubjectTreeFormView::BuildCommands(QHBoxLayout* row, const QString& addCapt
 }
 
 void SubjectTreeFormView::InitialUpdate() {
-    FillKindBox(kinds_);
+    FillChoiceBox(kinds_, SubjectKindChoices());
     FillSubjectList();
     TreeForm().RefillRows();
     ShowRows();
@@ -100,7 +101,7 @@ void SubjectTreeFormView::OnHint(int hint) {
 }
 
 void SubjectTreeFormView::FillSubjectList() {
-    TreeForm().FillSubjectList(SelectedKind(kinds_));
+    TreeForm().FillSubjectList(SelectedChoice(kinds_, kAllKinds));
     subjects_->blockSignals(true);
     ShowPickItems(subjects_, TreeForm().Subjects());
     subjects_->blockSignals(false);
@@ -108,7 +109,7 @@ void SubjectTreeFormView::FillSubjectList() {
     toggle_->setText(TreeForm().Tree().ToggleCaption());
 }
 
-void SubjectTreeFormView::ShowRows() { ShowCourseRows(list_, TreeForm().Rows()); }
+void SubjectTreeFormView::ShowRows() { ShowFormRows(list_, TreeForm().Rows()); }
 
 void SubjectTreeFormView::OnToggleAll() {
     TreeForm().Tree().ToggleAll();

@@ -14,7 +14,7 @@
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "forms/constraints/views/constraint_view_widgets.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
 
 namespace quorvan {
 

@@ -9,7 +9,7 @@
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "forms/constraints/views/constraint_view_widgets.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
 #include "grids/restricted_ctrl.h"
 
 namespace quorvan {
@@ -25,7 +25,7 @@ CTeacherResView::CTeacherResView(CCourseDoc& doc, QWidget* parent)
     teachers_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid_ = NamedControl(new CRestrictedCtrl(this), 1013);
     layout->addWidget(allTeachers_, 0, 0);
-    layout->addWidget(CourseHelpLine(this, 1006, QStringLiteral("提示:目前教师“一定排”无效.")), 0, 1);
+    layout->addWidget(HelpLine(this, 1006, QStringLiteral("提示:目前教师“一定排”无效.")), 0, 1);
     layout->addWidget(NamedControl(new CZovStatic(QStringLiteral("教师"), this), 1000), 1, 0);
     layout->addWidget(groups_, 2, 0);
     layout->addWidget(teachers_, 3, 0);

@@ -9,7 +9,7 @@
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
-#include "forms/coursekinds/views/course_form_widgets.h"
+#include "controls/form_widgets.h"
 
 namespace quorvan {
 
@@ -40,8 +40,8 @@ CZhengkeZaoduView::CZhengkeZaoduView(CCourseDoc& doc, QWidget* parent, Prompt* p
     commands->addStretch(1);
     layout->addLayout(commands, 0, 2, 2, 1);
     const QStringList help = ZhengkeZaoduForm::HelpLines();
-    layout->addWidget(CourseHelpLine(this, 1185, help[0]), 2, 2);
-    layout->addWidget(CourseHelpLine(this, 1186, help[1]), 3, 2);
+    layout->addWidget(HelpLine(this, 1185, help[0]), 2, 2);
+    layout->addWidget(HelpLine(this, 1186, help[1]), 3, 2);
     layout->addWidget(list_, 4, 2);
     for (QWidget* w : std::initializer_list<QWidget*>{mainFilter_, readingFilter_, mainCourses_, readings_})
         w->setFixedWidth(140);
@@ -82,6 +82,6 @@ void CZhengkeZaoduView::FillLists() {
     ShowPickItems(readings_, form_.MorningReadings(QString()));
 }
 
-void CZhengkeZaoduView::ShowRows() { ShowCourseRows(list_, form_.Rows()); }
+void CZhengkeZaoduView::ShowRows() { ShowFormRows(list_, form_.Rows()); }
 
 }  // namespace quorvan

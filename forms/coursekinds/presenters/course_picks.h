@@ -12,21 +12,14 @@
 #include <span>
 #include <utility>
 
+#include "model/form_rows.h"
 #include "platform/prompt.h"
 
 namespace quorvan {
 
 class CCourseDoc;
 class Prompt;
-struct FormRow;
 struct jgSubjectInfo;
-
-// One item of a pick list or a filter box: the record id (empty for "全部") and the text shown.
-struct PickItem {
-    QString key;
-    QString text;
-    friend bool operator==(const PickItem&, const PickItem&) = default;
-};
 
 // The value of "全部" in the subject-kind filter.
 constexpr int kAllKinds = -100;

@@ -35,7 +35,7 @@ danshuangke_xiugai_dlg::danshuangke_xiugai_dlg(const CCourseDoc& doc, Prompt& pr
     FillRows();
 }
 
-void danshuangke_xiugai_dlg::FillRows() { ShowCourseRows(list_, editor_.Rows()); }
+void danshuangke_xiugai_dlg::FillRows() { ShowFormRows(list_, editor_.Rows()); }
 
 void danshuangke_xiugai_dlg::OnModify() {
     if (editor_.SetHeadCount(list_->SelectedRows(), headCount_->text())) FillRows();
@@ -84,18 +84,18 @@ CDanshuangkeView::CDanshuangkeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
     entryButtons->addStretch(1);
     bufferLayout->addLayout(classButtons, 1, 0);
     bufferLayout->addLayout(entryButtons, 1, 1);
-    bufferedClasses_ = CourseReportList(buffer, 1014, {{"班级", 180}});
-    bufferedEntries_ = CourseReportList(buffer, 1010, kEntryColumns);
+    bufferedClasses_ = ReportList(buffer, 1014, {{"班级", 180}});
+    bufferedEntries_ = ReportList(buffer, 1010, kEntryColumns);
     bufferLayout->addWidget(bufferedClasses_, 2, 0);
     bufferLayout->addWidget(bufferedEntries_, 2, 1);
     bufferLayout->setColumnStretch(1, 1);
     right->addWidget(buffer);
     right->addWidget(
-        CourseHelpLine(this, 1185,
+        HelpLine(this, 1185,
                        QStringLiteral("提示:先增加班级,然后选中科目与教师,在缓冲区中增加单周或者双周课,"
                                       "都设置好后点击[增加]即可。")));
     right->addWidget(
-        CourseHelpLine(this, 1186,
+        HelpLine(this, 1186,
                        QStringLiteral("  如果科目列表没有显示想要的科目，可能是没有增加班级或者此科目的"
                                       "课时已经被其它课选完了。比如一般课等.")));
 
@@ -105,9 +105,9 @@ CDanshuangkeView::CDanshuangkeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
     classCaption_ = NamedControl(new CZovStatic(QStringLiteral("班级:"), stored), 1110);
     storedLayout->addWidget(classCaption_, 0, 0);
     storedLayout->addWidget(NamedControl(new CZovStatic(QStringLiteral("全校"), stored), 1055), 0, 1);
-    classCourses_ = CourseReportList(
+    classCourses_ = ReportList(
         stored, 1062, {{"ID", 40}, {"单周科目教师", 150}, {"双周科目教师", 150}, {"节数", 60}});
-    schoolCourses_ = CourseReportList(
+    schoolCourses_ = ReportList(
         stored, 1065,
         {{"ID", 40}, {"班级", 100}, {"单周科目教师", 150}, {"双周科目教师", 150}, {"节数", 60}});
     storedLayout->addWidget(classCourses_, 1, 0);
@@ -139,7 +139,7 @@ CDanshuangkeView::CDanshuangkeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
 CDanshuangkeView::~CDanshuangkeView() { doc_.RemoveObserver(observer_); }
 
 void CDanshuangkeView::InitialUpdate() {
-    FillKindBox(picks_.kinds);
+    FillChoiceBox(picks_.kinds, SubjectKindChoices());
     FillSubjects();
     FillGroups();
     FillFilterBox(picks_.grades, form_.GradeChoices());
@@ -165,7 +165,7 @@ void CDanshuangkeView::OnHint(int hint) {
         ShowSchoolRows();
     }
     if (refresh & DanshuangkeForm::kBufferedEntries)
-        ShowCourseRows(bufferedEntries_, form_.BufferedEntryRows());
+        ShowFormRows(bufferedEntries_, form_.BufferedEntryRows());
     if (refresh & DanshuangkeForm::kPeriodMaximum) {
         form_.RecomputePeriodMaximum();
         ShowPeriods();
@@ -180,12 +180,12 @@ void CDanshuangkeView::FillClasses() {
     if (picks_.classes->currentItem()) {
         classCaption_->setText(QStringLiteral("班级:") + picks_.classes->currentItem()->text());
     }
-    ShowCourseRows(bufferedEntries_, form_.BufferedEntryRows());
+    ShowFormRows(bufferedEntries_, form_.BufferedEntryRows());
 }
 
 void CDanshuangkeView::FillSubjects(const QString& typed) {
     ShowPickItems(picks_.subjects, form_.Subjects(picks_.classes->currentItem() != nullptr,
-                                                  SelectedKind(picks_.kinds), typed));
+                                                  SelectedChoice(picks_.kinds, kAllKinds), typed));
 }
 
 void CDanshuangkeView::FillTeachers(const QString& typed) {
@@ -203,14 +203,14 @@ void CDanshuangkeView::FillClassCourses() {
         return;
     }
     classCaption_->setText(form_.ClassCaption(selected.first()));
-    ShowCourseRows(classCourses_, form_.ClassCourseRows(selected.first()));
+    ShowFormRows(classCourses_, form_.ClassCourseRows(selected.first()));
 }
 
-void CDanshuangkeView::ShowSchoolRows() { ShowCourseRows(schoolCourses_, form_.SchoolRows()); }
+void CDanshuangkeView::ShowSchoolRows() { ShowFormRows(schoolCourses_, form_.SchoolRows()); }
 
 void CDanshuangkeView::ShowBuffer() {
-    ShowCourseRows(bufferedClasses_, form_.BufferedClassRows());
-    ShowCourseRows(bufferedEntries_, form_.BufferedEntryRows());
+    ShowFormRows(bufferedClasses_, form_.BufferedClassRows());
+    ShowFormRows(bufferedEntries_, form_.BufferedEntryRows());
 }
 
 void CDanshuangkeView::ShowPeriods() {

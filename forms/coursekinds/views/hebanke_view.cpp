@@ -66,11 +66,11 @@ CHebankeView::CHebankeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt)
     commands->addStretch(1);
     right->addLayout(commands);
     right->addWidget(
-        CourseHelpLine(this, 1185,
+        HelpLine(this, 1185,
                        QStringLiteral("提示:先选中教师,然后选中科目,再在班级列表里面同时选中2个以上的"
                                       "班级，然后点击增加即可。")));
     right->addWidget(
-        CourseHelpLine(this, 1186,
+        HelpLine(this, 1186,
                        QStringLiteral("  如果选中科目后，班级列表里面没有想要的班级出现，可能是这个班的"
                                       "这个科目已经被其它课设置了，如一般课或者合班课等请去删除后再来操"
                                       "作。")));
@@ -79,9 +79,9 @@ CHebankeView::CHebankeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt)
     teacherCaption_ = NamedControl(new CZovStatic(QStringLiteral("教师:"), lists), 1109);
     listLayout->addWidget(teacherCaption_, 0, 0);
     listLayout->addWidget(NamedControl(new CZovStatic(QStringLiteral("全校"), lists), 1055), 0, 1);
-    teacherCourses_ = CourseReportList(
+    teacherCourses_ = ReportList(
         lists, 1047, {{"ID", 60}, {"科目", 90}, {"班级", 200}, {"教室(类别)", 100}, {"节数", 50}});
-    schoolCourses_ = CourseReportList(
+    schoolCourses_ = ReportList(
         lists, 1046,
         {{"ID", 60}, {"教师", 100}, {"科目", 100}, {"班级", 200}, {"教室(类别)", 100}, {"节数", 50}});
     listLayout->addWidget(teacherCourses_, 1, 0);
@@ -117,7 +117,7 @@ CHebankeView::CHebankeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt)
 CHebankeView::~CHebankeView() { doc_.RemoveObserver(observer_); }
 
 void CHebankeView::InitialUpdate() {
-    FillKindBox(kinds_);
+    FillChoiceBox(kinds_, SubjectKindChoices());
     FillGroups();
     FillTeachers();
     FillSubjects();
@@ -152,7 +152,7 @@ void CHebankeView::FillTeachers(const QString& typed) {
 }
 
 void CHebankeView::FillSubjects(const QString& typed) {
-    ShowPickItems(subjects_, form_.Subjects(SelectedKind(kinds_), typed));
+    ShowPickItems(subjects_, form_.Subjects(SelectedChoice(kinds_, kAllKinds), typed));
 }
 
 void CHebankeView::FillClasses() { ShowPickItemsQuietly(classes_, form_.Classes(CurrentPickKey(subjects_))); }
@@ -162,10 +162,10 @@ void CHebankeView::FillRoomKinds() { ShowPickItems(roomKinds_, form_.RoomKinds()
 void CHebankeView::FillTeacherCourses() {
     const QString teacher = CurrentPickKey(teachers_);
     if (!teacher.isEmpty()) teacherCaption_->setText(form_.TeacherCaption(teacher));
-    ShowCourseRows(teacherCourses_, form_.TeacherCourseRows(teacher));
+    ShowFormRows(teacherCourses_, form_.TeacherCourseRows(teacher));
 }
 
-void CHebankeView::ShowSchoolRows() { ShowCourseRows(schoolCourses_, form_.SchoolRows()); }
+void CHebankeView::ShowSchoolRows() { ShowFormRows(schoolCourses_, form_.SchoolRows()); }
 
 void CHebankeView::ComputePeriods() {
     form_.ComputePeriods(CurrentPickKey(subjects_), SelectedPickKeys(classes_));

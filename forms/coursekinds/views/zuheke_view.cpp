@@ -37,7 +37,7 @@ zuheke_xiugai_dlg::zuheke_xiugai_dlg(const CCourseDoc& doc, Prompt& prompt, cons
     FillRows();
 }
 
-void zuheke_xiugai_dlg::FillRows() { ShowCourseRows(list_, editor_.Rows()); }
+void zuheke_xiugai_dlg::FillRows() { ShowFormRows(list_, editor_.Rows()); }
 
 void zuheke_xiugai_dlg::OnModify() {
     if (editor_.SetHeadCount(SelectedRowPositions(list_), headCount_->text())) FillRows();
@@ -77,8 +77,8 @@ ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRun
     memberButtons->addStretch(1);
     bufferLayout->addLayout(classButtons, 1, 0);
     bufferLayout->addLayout(memberButtons, 1, 1);
-    bufferedClasses_ = CourseReportList(buffer, 1012, {{"班级", 200}});
-    bufferedMembers_ = CourseReportList(buffer, 1010, kZuhekeMemberColumns);
+    bufferedClasses_ = ReportList(buffer, 1012, {{"班级", 200}});
+    bufferedMembers_ = ReportList(buffer, 1010, kZuhekeMemberColumns);
     bufferLayout->addWidget(bufferedClasses_, 2, 0);
     bufferLayout->addWidget(bufferedMembers_, 2, 1);
     bufferLayout->setColumnStretch(1, 1);
@@ -91,16 +91,16 @@ ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRun
     right->addLayout(commands);
     right->addLayout(CourseExchangeRow(this, exchange_, 1064, 1065, 1110));
     right->addWidget(
-        CourseHelpLine(this, 1022,
+        HelpLine(this, 1022,
                        QStringLiteral("提示:先增加班级和课程(科目与教师、教室）到下方的缓冲区，然后再点击"
                                       "下面的增加按钮即可增加一门组合课 ")));
     right->addWidget(
-        CourseHelpLine(this, 1023,
+        HelpLine(this, 1023,
                        QStringLiteral("如果发现节数为0，可能是有课程在其它类型的课里面添加了，比如在一般"
                                       "选课里面已经选择请删除之。")));
     auto* all = NamedControl(new CZovGroupBox(QStringLiteral("全校已分配的组合课"), this), 1066);
     auto* allLayout = new QVBoxLayout(all);
-    courses_ = CourseReportList(all, 1046, {{"ID", 60}, {"组合班级", 220}, {"组合课程", 500}, {"节数", 60}});
+    courses_ = ReportList(all, 1046, {{"ID", 60}, {"组合班级", 220}, {"组合课程", 500}, {"节数", 60}});
     allLayout->addWidget(courses_);
     right->addWidget(all, 1);
     setMinimumSize(1280, 500);
@@ -111,7 +111,7 @@ ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRun
     connect(picks_.subjects, &QListWidget::currentRowChanged, this, [this] { FillRoomKinds(); });
     connect(courses_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         form_.SortCourses(column);
-        ShowCourseRows(courses_, form_.CourseRows());
+        ShowFormRows(courses_, form_.CourseRows());
     });
     connect(courses_, &QTreeWidget::itemDoubleClicked, this, [this] { OnModify(); });
     observer_ = doc_.AddObserver([this](int hint, const void*) { OnHint(hint); });
@@ -120,7 +120,7 @@ ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRun
 ZuhekeView::~ZuhekeView() { doc_.RemoveObserver(observer_); }
 
 void ZuhekeView::InitialUpdate() {
-    FillKindBox(picks_.kinds);
+    FillChoiceBox(picks_.kinds, SubjectKindChoices());
     FillFilterBox(picks_.groups, form_.GroupChoices());
     FillFilterBox(picks_.grades, form_.GradeChoices());
     FillTeachers();
@@ -152,7 +152,7 @@ void ZuhekeView::FillClasses() {
 }
 
 void ZuhekeView::FillSubjects(const QString& typed) {
-    ShowPickItems(picks_.subjects, form_.Subjects(SelectedKind(picks_.kinds), typed));
+    ShowPickItems(picks_.subjects, form_.Subjects(SelectedChoice(picks_.kinds, kAllKinds), typed));
 }
 
 void ZuhekeView::FillTeachers(const QString& typed) {
@@ -163,12 +163,12 @@ void ZuhekeView::FillRoomKinds() { ShowPickItems(picks_.roomKinds, form_.RoomKin
 
 void ZuhekeView::ShowCourses() {
     form_.RefillCourses();
-    ShowCourseRows(courses_, form_.CourseRows());
+    ShowFormRows(courses_, form_.CourseRows());
 }
 
 void ZuhekeView::ShowBuffer() {
-    ShowCourseRows(bufferedClasses_, form_.BufferedClassRows());
-    ShowCourseRows(bufferedMembers_, form_.BufferedMemberRows());
+    ShowFormRows(bufferedClasses_, form_.BufferedClassRows());
+    ShowFormRows(bufferedMembers_, form_.BufferedMemberRows());
 }
 
 void ZuhekeView::ShowPeriods() {
@@ -213,7 +213,7 @@ void ZuhekeView::OnDelete() { form_.DeleteCourses(SelectedRowKeys(courses_)); }
 
 void ZuhekeView::OnModify() {
     if (EditSelectedCourse(doc_, prompt_, form_, SelectedRowKeys(courses_), editDialog_, this))
-        ShowCourseRows(courses_, form_.CourseRows());
+        ShowFormRows(courses_, form_.CourseRows());
 }
 
 }  // namespace quorvan

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "grids/core/cell_texts.h"
+#include "grids/presenters/cell_texts.h"
 #include "test_text.h"
 #include "tests/substitute/presenters/daike_school.h"
 

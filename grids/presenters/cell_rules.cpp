@@ -1,0 +1,95 @@
+#include "grids/presenters/cell_rules.h"
+
+#include <cmath>
+
+#include "grids/presenters/grid_math.h"
+#include "model/appearance_settings.h"
+
+namespace quorvan {
+
+namespace {
+
+QRect Edges(int l, int t, int r, int b) { return QRect(l, t, r - l, b - t); }
+
+// Bands of one column for a block: band 1 from `top`, then band 2 and, with a third text, band 3.
+void Column(QList<TextBand>& out, int block, int l, int r, int top, int t, int b, int h, bool thirdEmpty,
+            bool topFirst, bool skipSecond = false) {
+    const int end1 = thirdEmpty ? t + Trunc(11.0 * h / 18.0) : t + Trunc(0.4 * h);
+    out.append({block, 0, Edges(l, top, r, end1), true, topFirst});
+    const int end2 = thirdEmpty ? b - 1 : end1 + Trunc(0.3 * h);
+    if (!skipSecond) out.append({block, 1, Edges(l, end1, r, end2), false, false});
+    if (!thirdEmpty) out.append({block, 2, Edges(l, end2, r, b - 1), false, false});
+}
+
+}  // namespace
+
+QList<TextBand> LessonCellBands(int kind, const QRect& rect, bool t3Empty, bool u3Empty) {
+    const int l = rect.left();
+    const int t = rect.top();
+    const int r = rect.left() + rect.width();
+    const int b = rect.top() + rect.height();
+    const int w = r - l;
+    const int h = b - t;
+    QList<TextBand> out;
+    switch (kind) {
+        case 1:
+        case 5:
+            Column(out, 0, l, r, t + 5, t, b, h, t3Empty, true);
+            break;
+        case 2:
+            Column(out, 0, l, r, t + 2, t, b, h, t3Empty, false);
+            break;
+        case 3:
+            Column(out, 0, l, r - w / 2, t, t, b, h, t3Empty, false);
+            Column(out, 1, l + w / 2, r, t, t, b, h, u3Empty, false);
+            break;
+        case 4: {
+            const int end1 = t3Empty ? b - 2 : t + Trunc(11.0 * h / 18.0);
+            out.append({0, 0, Edges(l + 2, t + 2, r - 2, end1), true, false});
+            if (!t3Empty) out.append({0, 2, Edges(l + 2, end1, r - 2, b - 1), false, false});
+            break;
+        }
+        default:
+            break;
+    }
+    return out;
+}
+
+int LessonStyleGroup(bool enabled, int selected, int mark) {
+    if (!enabled) return CourseButtonStyles::kJinyong;
+    if (selected == 1) return CourseButtonStyles::kXuanzhong;
+    return LessonMarkGroup(mark);
+}
+
+int LessonMarkGroup(int mark) {
+    switch (mark) {
+        case 2:
+            return CourseButtonStyles::kKetiao;
+        case 3:
+            return CourseButtonStyles::kBuketiao;
+        case 4:
+            return CourseButtonStyles::kXuanzhong;
+        default:
+            return CourseButtonStyles::kZhengchang;
+    }
+}
+
+bool LessonShowsFrame(bool enabled, bool hover, int selected) { return enabled && (hover || selected == 1); }
+
+QList<QRect> FrameBands(const QRect& rect) {
+    const int l = rect.left();
+    const int t = rect.top();
+    const int r = rect.left() + rect.width();
+    const int b = rect.top() + rect.height();
+    return {Edges(l, t, r, t + 3), Edges(r - 3, t, r, b), Edges(l, t, l + 3, b), Edges(l, b - 3, r, b)};
+}
+
+QRect CornerTextRect(const QRect& rect) {
+    const int t = rect.top();
+    const int r = rect.left() + rect.width();
+    const int w = rect.width();
+    const int h = rect.height();
+    return Edges(r - w / 3, t + h / 10, r - w / 10, t + h / 10 + h / 3);
+}
+
+}  // namespace quorvan
