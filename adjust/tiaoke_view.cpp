@@ -10,14 +10,10 @@
 #include "document/course_doc.h"
 #include "grids/display_course_dlg.h"
 #include "grids/display_min_biao_ctrl.h"
-#include "platform/ini_file.h"
-#include "platform/paths.h"
 
 namespace quorvan {
 
 namespace {
-
-QString TiaokeIniPath() { return DataFilePath(QStringLiteral("course.ini")); }
 
 // The window of the shown timetable's unplaced lessons, and how much further left and lower the window
 // of all unplaced lessons begins (their right and bottom edges meet).
@@ -105,7 +101,7 @@ QMenu* CTiaokeView::BuildMenu(std::initializer_list<std::pair<int, const char*>>
 }
 
 void CTiaokeView::InitialUpdate() {
-    session_.options = TiaokeXuanxiang::Load(TiaokeIniPath());
+    session_.options = TiaokeXuanxiang::Load(CourseIniPath());
     grid_->Build(doc_.current.SchoolInfo);
     grid_->EnableGrid(1);
     // Windows of their own over the view, which never take the focus from it; placed when the view
@@ -122,10 +118,7 @@ void CTiaokeView::InitialUpdate() {
     floating_.document = &doc_;
     floating_.parent = this;
     miniPanel_ = std::make_unique<CGuanliMinBiaoCtrl>(this);
-    const IniFile ini(TiaokeIniPath());
-    miniPanel_->resize(
-        ini.ReadInt(QStringLiteral("tiaoke_xuanxiang"), QStringLiteral("guanli_minbao_ctrl_width"), 420),
-        ini.ReadInt(QStringLiteral("tiaoke_xuanxiang"), QStringLiteral("guanli_minbao_ctrl_height"), 800));
+    miniPanel_->resize(ReadCourseIni(kPanelWidthKey, 420), ReadCourseIni(kPanelHeightKey, 800));
     miniPanel_->setWindowTitle(QStringLiteral("小课表管理器"));
     miniPanel_->Init(&doc_, &floating_);
     ApplyXiaokebiaoOptions();
@@ -205,7 +198,7 @@ void CTiaokeView::closeEvent(QCloseEvent* event) {
 
 void CTiaokeView::SetOptions(const TiaokeXuanxiang& options) {
     session_.options = options;
-    session_.options.Save(TiaokeIniPath());
+    session_.options.Save(CourseIniPath());
     ApplyXiaokebiaoOptions();
     Layout();
 }

@@ -6,7 +6,7 @@
 #include "app/cli_run.h"
 #include "app/cli_sheet_args.h"
 #include "app/cli_sheets.h"
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "document/course_doc.h"
 #include "exchange/imports/banji_import.h"
 #include "exchange/imports/grade_xuanke_import.h"

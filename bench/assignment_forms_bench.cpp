@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "document/course_doc.h"
 #include "exchange/imports/teacher_import.h"
 #include "forms/assignment/presenters/assignment_exchange.h"

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "controls/theme_paint.h"
 #include "controls/zov_fonts.h"
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "controls/theme_paint.h"
 #include "controls/zov_button.h"
 #include "model/appearance_settings.h"

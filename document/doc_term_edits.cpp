@@ -186,7 +186,7 @@ bool CCourseDoc::DeleteKaochangBanji(const jgKaochang_Banji& record, int notify)
 }
 
 void CCourseDoc::AddKaochangTeacher(const jgKaochang_Teacher& record, int notify) {
-    EditTable(notify, kHintHintKaochangTeacherAdded,
+    EditTable(notify, kHintKaochangTeacherAdded,
               [&] { InsertInvigilation(current_.tables.Kaochang_Teacher, record); });
 }
 

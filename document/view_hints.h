@@ -108,7 +108,7 @@ enum ViewHint : int {
     kHintXiangmuTeacherDeleted = 213,
     kHintHintKaochangBanjiAdded = 215,
     kHintKaochangBanjiDeleted = 216,
-    kHintHintKaochangTeacherAdded = 218,
+    kHintKaochangTeacherAdded = 218,
     kHintKaochangTeacherDeleted = 219,
     kHintHintJiankaoCishuAdded = 221,
     kHintJiankaoCishuDeleted = 222,

@@ -68,15 +68,14 @@ TimetableBlockRows BlockRows(const LaidOutTimetable& layout, int top) {
     rows.weekdayRow = top + 2;
     rows.lastColumn = int(layout.xingqi.size()) + 2;
     int next = top + 3;
-    int before = 0;
     for (int part = 0; part < 4; ++part) {
         const int count = int(layout.wubie[part].kejie.size());
-        if (part == 2 && before > 0 && count > 0) rows.noonRow = next++;
-        if (part == 3 && before > 0 && count > 0) rows.activityRow = next++;
+        // The separator rows follow the printed timetable's rule.
+        if (part == 2 && layout.HasNoonRow()) rows.noonRow = next++;
+        if (part == 3 && layout.HasActivityRow()) rows.activityRow = next++;
         rows.partCount[part] = count;
         rows.partFirst[part] = count > 0 ? next : 0;
         next += count;
-        before += count;
     }
     rows.lastRow = next - 1;
     return rows;

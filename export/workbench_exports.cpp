@@ -1,6 +1,6 @@
 #include "export/workbench_exports.h"
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "platform/prompt.h"
 #include "print/layout/print_course_doc.h"
 #include "sheet/sheet_export.h"

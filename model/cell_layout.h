@@ -23,6 +23,8 @@ struct LogFont {
     static constexpr int32_t kWeightBold = 700;
     static constexpr uint8_t kCharsetGb2312 = 134;
     static constexpr uint8_t kFamilyModern = 0x30;  // FF_MODERN
+    // The longest face name the settings keep (the stored fields hold 32 characters with the terminator).
+    static constexpr int kFaceNameLength = 31;
 
     int32_t height = 0;
     int32_t width = 0;

@@ -19,7 +19,6 @@ namespace {
 const QString kCanshuBiliSection = QStringLiteral("coursebiao_bili");
 const QString kCanshuSwitchSection = QStringLiteral("Print_canshu");
 const QString kCanshuFontSwitchSection = QStringLiteral("biao_canshu");
-constexpr int kCanshuFaceNameLength = 31;
 
 template <typename T>
 struct CanshuKey {
@@ -211,7 +210,7 @@ void jgPrintCanshu::LoadFromIni(const QString& path, const QString& section) {
                     static_cast<uint8_t>(ini.ReadInt(fontSection, CanshuKeyText(k.key), font.*(k.byte)));
             }
         }
-        font.face_name = ini.ReadText(fontSection, kCanshuFaceKey, font.face_name, kCanshuFaceNameLength);
+        font.face_name = ini.ReadText(fontSection, kCanshuFaceKey, font.face_name, LogFont::kFaceNameLength);
     }
 
     logo.Clear();

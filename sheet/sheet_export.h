@@ -8,7 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "platform/prompt.h"
 #include "sheet/sheet_model.h"
 

@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QTabBar>
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "controls/zov_ribbon_bar.h"
 #include "document/course_doc.h"
 #include "platform/prompt.h"

@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "adjust/adjust_forms_entry.h"
-#include "controls/opener.h"
+#include "controls/desktop_opener.h"
 #include "exams/views/exam_forms_entry.h"
 #include "forms/assignment/views/assignment_forms_entry.h"
 #include "forms/basic/views/basic_forms_entry.h"

@@ -51,7 +51,7 @@ void CommitJiankao(CCourseDoc& doc, const QList<jgKaochang_Teacher>& records) {
     for (auto it = old.crbegin(); it != old.crend(); ++it) doc.DeleteKaochangTeacher(*it, 0);
     for (const jgKaochang_Teacher& r : records) doc.AddKaochangTeacher(r, 0);
     doc.SetModifiedFlag();
-    doc.UpdateAllViews(kHintHintKaochangTeacherAdded);
+    doc.UpdateAllViews(kHintKaochangTeacherAdded);
 }
 
 QString JiankaoMonitor::Poll(RunState& run) {

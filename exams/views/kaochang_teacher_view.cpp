@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "controls/zov_button.h"
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"
@@ -104,7 +104,7 @@ void CKaochangTeacherView::OnHint(int hint) {
 void CKaochangTeacherView::OnArrange() {
     CPianJiankaoDlg dialog(doc_, TheFormPrompt(), this);
     dialog.exec();
-    doc_.UpdateAllViews(kHintHintKaochangTeacherAdded);
+    doc_.UpdateAllViews(kHintKaochangTeacherAdded);
 }
 
 void CKaochangTeacherView::OnExport() {

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "platform/prompt.h"
 
 namespace quorvan {

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "platform/cell_value.h"
 #include "platform/output_file.h"
 #include "platform/prompt.h"

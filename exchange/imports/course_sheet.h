@@ -15,7 +15,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "document/remaining_periods.h"
 #include "platform/prompt.h"
 #include "sheet/sheet_model.h"

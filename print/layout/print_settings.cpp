@@ -12,7 +12,6 @@ namespace {
 constexpr double kMaxMillimetres = 2000.0;
 constexpr double kMaxRatio = 100.0;
 constexpr int kMaxFontHeight = 1000;
-constexpr int kFaceNameLength = 31;
 
 double InRange(double v, double lo, double hi) { return std::isfinite(v) ? std::clamp(v, lo, hi) : lo; }
 int Switch(int v) { return v != 0 ? 1 : 0; }
@@ -21,7 +20,7 @@ void ClampFont(LogFont& f) {
     f.height = std::clamp(f.height, -kMaxFontHeight, kMaxFontHeight);
     f.width = std::clamp(f.width, -kMaxFontHeight, kMaxFontHeight);
     f.weight = std::clamp(f.weight, 0, 1000);
-    f.face_name = f.face_name.left(kFaceNameLength);
+    f.face_name = f.face_name.left(LogFont::kFaceNameLength);
 }
 
 int TruncOfMm(double mm, double perMm) { return static_cast<int>(std::trunc(mm * perMm)); }

@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "controls/zov_list_box.h"
 #include "export/timetable_sheet.h"
 #include "export/workbench_exports.h"

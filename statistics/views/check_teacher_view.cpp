@@ -4,7 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "controls/zov_button.h"
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"

@@ -7,7 +7,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "controls/zov_button.h"
 #include "controls/zov_list_box.h"
 #include "controls/zov_static.h"

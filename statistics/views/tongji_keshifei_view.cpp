@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "controls/zov_button.h"
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "controls/layout/zov_yemian_setup_dlg.h"
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "controls/zov_button.h"
 #include "controls/zov_group_box.h"
 #include "controls/zov_list_ctrl.h"

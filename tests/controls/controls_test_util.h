@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "controls/theme_images.h"
 #include "model/appearance_settings.h"
 

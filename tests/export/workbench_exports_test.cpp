@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "platform/scripted_prompt.h"
 #include "print/layout/print_course_doc.h"
 #include "print/layout/print_settings.h"

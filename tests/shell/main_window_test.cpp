@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QTest>
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "controls/zov_form_view.h"
 #include "controls/zov_ribbon_bar.h"
 #include "controls/zov_shell_button.h"

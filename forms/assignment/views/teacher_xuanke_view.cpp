@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "controls/number_spin.h"
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "controls/zov_button.h"
 #include "controls/zov_check_box.h"
 #include "controls/zov_group_box.h"

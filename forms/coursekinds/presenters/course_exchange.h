@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "platform/prompt.h"
 #include "sheet/sheet_model.h"
 

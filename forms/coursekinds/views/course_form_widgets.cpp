@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "controls/number_spin.h"
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "controls/zov_button.h"
 #include "controls/zov_check_box.h"
 #include "controls/zov_list_box.h"

@@ -11,7 +11,7 @@
 #include <QUrl>
 #include <vector>
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "document/course_doc.h"
 #include "platform/scripted_prompt.h"
 #include "sheet/sheet_model.h"

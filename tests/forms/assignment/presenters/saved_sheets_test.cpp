@@ -13,7 +13,7 @@
 #include <functional>
 #include <ostream>
 
-#include "controls/opener.h"
+#include "platform/opener.h"
 #include "exchange/imports/base_record_import.h"
 #include "exchange/imports/grade_xuanke_import.h"
 #include "exchange/imports/teacher_xuanke_import.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Everything the program hands to the desktop goes through one Opener: web and mail links, local files
-// and folders. The program installs the desktop one at start-up; until then, and in tests, the current
+// and folders. The program installs the desktop one (controls/desktop_opener.h) at start-up; until then, and in tests, the current
 // opener does nothing, so no test can start a browser or a file manager. Links are passed on only for
 // the schemes http, https and mailto; a command line is never built from a path.
 
@@ -18,14 +18,6 @@ class Opener {
     virtual bool OpenLocalPath(const QString& path) = 0;
     // The folder that holds the file, opened in the file manager.
     virtual bool ShowInFolder(const QString& filePath) = 0;
-};
-
-// Opens through QDesktopServices.
-class DesktopOpener : public Opener {
-  public:
-    bool OpenLink(const QUrl& url) override;
-    bool OpenLocalPath(const QString& path) override;
-    bool ShowInFolder(const QString& filePath) override;
 };
 
 // Opens nothing and reports failure.

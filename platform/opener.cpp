@@ -1,7 +1,4 @@
-#include "controls/opener.h"
-
-#include <QDesktopServices>
-#include <QFileInfo>
+#include "platform/opener.h"
 
 namespace quorvan {
 
@@ -10,19 +7,6 @@ namespace {
 Opener* g_opener = nullptr;
 
 }  // namespace
-
-bool DesktopOpener::OpenLink(const QUrl& url) {
-    return IsOpenableLink(url) && QDesktopServices::openUrl(url);
-}
-
-bool DesktopOpener::OpenLocalPath(const QString& path) {
-    return !path.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
-
-bool DesktopOpener::ShowInFolder(const QString& filePath) {
-    if (filePath.isEmpty()) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(filePath).absolutePath()));
-}
 
 Opener& CurrentOpener() {
     static NullOpener none;
