@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "bench/bench_fixture.h"
 #include "platform/opener.h"
 #include "document/course_doc.h"
 #include "exchange/imports/teacher_import.h"
@@ -25,13 +26,10 @@ namespace quorvan {
 namespace {
 
 CCourseDoc& LargeAssignmentSchool() {
-    static CCourseDoc* doc = [] {
+    return bench::OnceSchool([](CCourseDoc& d) {
         LoadHanziKu(QStringLiteral(QUORVAN_SOURCE_DIR "/resources/HanziKu.dat"));
-        auto* d = new CCourseDoc;
-        FillSampleSchool(*d, SampleSize::kLarge, 20240901);
-        return d;
-    }();
-    return *doc;
+        FillSampleSchool(d, SampleSize::kLarge, 20240901);
+    });
 }
 
 void BM_TeacherFormList(benchmark::State& state) {

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_fixture.h"
 #include "document/course_doc.h"
 #include "rules/course_check.h"
 #include "tools/sample_school/sample_school.h"
@@ -19,27 +20,7 @@ struct LaidOutSchool {
 
     LaidOutSchool() {
         FillSampleSchool(doc, SampleSize::kLarge, 11);
-        const QList<Timeslice>& cells = doc.current.SchoolInfo.timeslice_info.Items();
-        int id = 0;
-        // Each assignment's periods into the first cells where the class and the teacher are free.
-        for (const jgTeacherXuanke& a : doc.current.tables.TeacherXuanke.ByBanji()) {
-            int left = a.num;
-            for (const Timeslice& ts : cells) {
-                if (left == 0) break;
-                const CourseAllSet& all = doc.current.CourseAll;
-                if (ts.part != 1 && ts.part != 2) continue;
-                if (all.HasBanjiAt(a.banji, ts) || all.HasTeacherAt(a.teacher, ts)) continue;
-                jgCourseAll c;
-                c.id = QString::number(++id).rightJustified(5, u'0');
-                c.banji = a.banji;
-                c.subject = a.subject;
-                c.teacher = a.teacher;
-                c.type = LessonKind::kOrdinary;
-                c.ts = ts;
-                doc.MutableCurrent().CourseAll.Insert(c);
-                --left;
-            }
-        }
+        bench::LayOutAssignments(doc, true);
         check.document = &doc;
         const jgCourseAll first = doc.current.CourseAll.GetAtInBanjiOrder(0);
         banji = first.banji;

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_fixture.h"
 #include "document/course_doc.h"
 #include "export/master_tables.h"
 #include "tools/sample_school/sample_school.h"
@@ -17,24 +18,7 @@ struct MasterSchool {
 
     MasterSchool() {
         FillSampleSchool(doc, SampleSize::kLarge, 11);
-        int id = 0;
-        for (const jgTeacherXuanke& a : doc.current.tables.TeacherXuanke.ByBanji()) {
-            int left = a.num;
-            for (const Timeslice& ts : doc.current.SchoolInfo.timeslice_info.Items()) {
-                if (left == 0) break;
-                const CourseAllSet& all = doc.current.CourseAll;
-                if (all.HasBanjiAt(a.banji, ts) || all.HasTeacherAt(a.teacher, ts)) continue;
-                jgCourseAll c;
-                c.id = QString::number(++id).rightJustified(5, u'0');
-                c.banji = a.banji;
-                c.subject = a.subject;
-                c.teacher = a.teacher;
-                c.type = LessonKind::kOrdinary;
-                c.ts = ts;
-                doc.MutableCurrent().CourseAll.Insert(c);
-                --left;
-            }
-        }
+        bench::LayOutAssignments(doc, false);
         for (const jgTeacherInfo& t : doc.current.tables.TeacherInfo.ById()) teachers << t.id;
     }
 };

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "bench/bench_fixture.h"
 #include "controls/layout/page_printer.h"
 #include "controls/layout/pdf_text_layer.h"
 #include "controls/zov_fonts.h"
@@ -23,27 +24,18 @@
 namespace quorvan {
 namespace {
 
+// The benchmark program's one application, with the font substitutions of the printed sheets.
 QApplication& PrintApp() {
-    static int argc = 1;
-    static char name[] = "quorvan_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        InstallFontSubstitutions();
-        return a;
-    }();
-    return *app;
+    QApplication& app = bench::OffscreenApp();
+    [[maybe_unused]] static const bool substituted = (InstallFontSubstitutions(), true);
+    return app;
 }
 
 CCourseDoc& PrintSchool() {
-    static CCourseDoc* doc = [] {
-        auto* d = new CCourseDoc;
-        grids_testing::FillScheduledSample(*d, SampleSize::kLarge, 11);
-        d->BuildDefaultPrintRows();
-        return d;
-    }();
-    return *doc;
+    return bench::OnceSchool([](CCourseDoc& d) {
+        grids_testing::FillScheduledSample(d, SampleSize::kLarge, 11);
+        d.BuildDefaultPrintRows();
+    });
 }
 
 // The page model with the default parameters and page set-up, every class added.

@@ -20,31 +20,13 @@
 #include "storage/file_road.h"
 #include "storage/ruz_file.h"
 #include "storage/xml_timetable_file.h"
+#include "tests/storage/ruz_files.h"
 #include "tools/sample_school/sample_school.h"
 
 namespace quorvan {
 namespace {
 
 constexpr uint32_t kRuzSeed = 20240901;
-
-// One ordinary lesson per period of every teacher assignment, spread over the school's cells in turn.
-void AddAssignmentLessons(CCourseDoc& doc) {
-    const QList<Timeslice>& cells = doc.current.tables.TimesliceInfo.Items();
-    int next = 1;
-    for (const jgTeacherXuanke& assignment : doc.current.tables.TeacherXuanke.ByBanji()) {
-        for (int i = 0; i < assignment.num; ++i, ++next) {
-            jgCourseAll lesson;
-            lesson.id = QString::number(next).rightJustified(5, u'0');
-            lesson.banji = assignment.banji;
-            lesson.subject = assignment.subject;
-            lesson.teacher = assignment.teacher;
-            lesson.type = LessonKind::kOrdinary;
-            lesson.ts = cells[next % cells.size()];
-            doc.MutableCurrent().CourseAll.Insert(lesson);
-        }
-    }
-    doc.MutableSaved().CourseAll = doc.MutableCurrent().CourseAll;
-}
 
 // The large school written to a file of a temporary folder, which is also the data folder (for the
 // backup).
@@ -57,7 +39,8 @@ struct LargeFile {
         qputenv("QUORVAN_HOME", QFile::encodeName(dir.path()));
         CCourseDoc doc;
         FillSampleSchool(doc, SampleSize::kLarge, kRuzSeed);
-        AddAssignmentLessons(doc);
+        ruztest::AddAssignmentLessons(doc);
+        doc.MutableSaved().CourseAll = doc.MutableCurrent().CourseAll;
         path = dir.filePath(QStringLiteral("large.ruz"));
         WriteRuzFile(doc, path);
         bytes = BuildRuzFile(doc, nullptr);

@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "bench/bench_fixture.h"
 #include "document/course_doc.h"
 #include "model/hanzi_table.h"
 #include "quorvan_test_paths.h"
@@ -21,14 +21,13 @@ namespace {
 
 // The large sample with two leave types and 10,000 substitutions spread over the term's first weeks.
 CCourseDoc& DaikeSchool() {
-    static CCourseDoc* doc = [] {
+    return bench::OnceSchool([](CCourseDoc& d) {
         LoadHanziKu(QStringLiteral(QUORVAN_SOURCE_DIR "/resources/HanziKu.dat"));
-        auto* d = new CCourseDoc;
-        FillSampleSchool(*d, SampleSize::kLarge, 20240901);
-        d->AddQingjiaXingzhi(0, {20.0, QStringLiteral("000"), QStringLiteral("病假"), QString()});
-        d->AddQingjiaXingzhi(0, {15.0, QStringLiteral("001"), QStringLiteral("事假"), QString()});
-        const QList<jgTeacherInfo>& teachers = d->current.tables.TeacherInfo.ById();
-        const OleDate start = d->current.SchoolInfo.Kaixueriqi.DayStart();
+        FillSampleSchool(d, SampleSize::kLarge, 20240901);
+        d.AddQingjiaXingzhi(0, {20.0, QStringLiteral("000"), QStringLiteral("病假"), QString()});
+        d.AddQingjiaXingzhi(0, {15.0, QStringLiteral("001"), QStringLiteral("事假"), QString()});
+        const QList<jgTeacherInfo>& teachers = d.current.tables.TeacherInfo.ById();
+        const OleDate start = d.current.SchoolInfo.Kaixueriqi.DayStart();
         for (int i = 0; i < 10000; ++i) {
             jgDaike r;
             r.qteacher = teachers[i % teachers.size()].quancheng;
@@ -41,11 +40,9 @@ CCourseDoc& DaikeSchool() {
             r.xingzhi = i % 3 == 0 ? QStringLiteral("001") : QStringLiteral("000");
             r.banjiNum = 1 + i % 3;
             r.zhouci = 1 + i / 200;
-            d->AddDaike(0, r);
+            d.AddDaike(0, r);
         }
-        return d;
-    }();
-    return *doc;
+    });
 }
 
 QDateTime AfterTerm() { return QDateTime::currentDateTime().addYears(10); }
@@ -77,19 +74,8 @@ void BM_DaikeListFilterChange(benchmark::State& state) {
 }
 BENCHMARK(BM_DaikeListFilterChange)->Unit(benchmark::kMillisecond);
 
-// Glyphs measured by the screen's font metrics need an application of the GUI kind.
-void EnsureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "quorvan_bench";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
-    }
-}
-
 void BM_DaikeNotices1000(benchmark::State& state) {
-    EnsureGuiApplication();
+    bench::OffscreenApp();  // glyphs are measured by the screen's font metrics
     CCourseDoc& doc = DaikeSchool();
     DaikeSet selected;
     const QList<jgDaike>& all = doc.current.tables.Daike.ByQingjia();

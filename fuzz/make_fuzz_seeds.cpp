@@ -9,17 +9,15 @@
 #include <QFile>
 #include <QString>
 #include <QStringEncoder>
-#include <QtEndian>
 #include <cstdio>
 #include <vector>
 
 #include "document/course_doc.h"
-#include "model/block_io.h"
 #include "sheet/sheet_model.h"
 #include "sheet/sheet_test_files.h"
 #include "storage/ruz_file.h"
-#include "storage/ruz_tables.h"
 #include "storage/xml_timetable_file.h"
+#include "tests/storage/ruz_files.h"
 #include "tools/sample_school/sample_school.h"
 
 namespace quorvan {
@@ -61,66 +59,6 @@ void FillTinySchool(CCourseDoc& doc) {
     doc.CopyWorkingToReference();
 }
 
-QByteArray ToLegacyMarks(QByteArray block) {
-    block.replace(QByteArray("\xF6\x00\x9E\x00", 4), QByteArray("<\x00*\x00", 4));
-    block.replace(QByteArray("\x9C\x00\xE4\x00", 4), QByteArray("*\x00>\x00", 4));
-    return block;
-}
-
-// The document's current data as a container of version 1.3 (`legacy` false) or 1.2 (true).
-QByteArray OlderRuzFile(const CCourseDoc& doc, bool legacy) {
-    struct Table {
-        int32_t code;
-        int count;
-        QByteArray block;
-    };
-    std::vector<Table> tables;
-    for (int32_t code : RuzWriterOrder()) {
-        Table table{code, 0, QByteArray()};
-        if (code == 39) {
-            BlockWriter w;
-            for (int i = 0; i < doc.current.CourseAll.Count(); ++i) {
-                const jgCourseAll l = doc.current.CourseAll.GetAtInIdOrder(i);
-                for (const QString* text : {&l.id, &l.banji, &l.subject, &l.teacher, &l.JiaoshiBanji,
-                                            &l.hebanid, &l.DanshuangID, &l.other_id, &l.jintie}) {
-                    w.Text(*text);
-                }
-                w.Ts(l.ts);
-                w.Int32(l.ds);
-                w.Int32(l.type);
-                w.Int32(l.lock);
-                ++table.count;
-            }
-            table.block = w.Take();
-        } else {
-            WriteRuzTableBlock(code, doc.current, table.block, table.count);
-        }
-        if (legacy) table.block = ToLegacyMarks(table.block);
-        tables.push_back(table);
-    }
-    const qsizetype firstBlock = kRuzHeaderSize + kRuzEntrySize * static_cast<qsizetype>(tables.size());
-    QByteArray file(firstBlock, '\0');
-    const QByteArray signature = legacy ? RuzSignatureV12() : RuzSignatureV13();
-    file.replace(0, signature.size(), signature);
-    qToLittleEndian<qint32>(kRuzVersionWord, file.data() + 16);
-    qToLittleEndian<qint64>(kRuzDirectoryOffset, file.data() + 40);
-    qToLittleEndian<qint32>(static_cast<qint32>(tables.size()), file.data() + kRuzEntryCountOffset);
-    qToLittleEndian<qint64>(firstBlock, file.data() + 56);
-    for (size_t i = 0; i < tables.size(); ++i) {
-        char* entry = file.data() + kRuzHeaderSize + kRuzEntrySize * static_cast<qsizetype>(i);
-        const qint64 length = tables[i].block.size();
-        qToLittleEndian<qint32>(tables[i].code, entry);
-        if (length > 0) {
-            qToLittleEndian<qint64>(file.size(), entry + 8);
-            qToLittleEndian<qint64>(file.size() + length - 1, entry + 16);
-        }
-        qToLittleEndian<qint32>(tables[i].count, entry + 24);
-        qToLittleEndian<qint64>(length, entry + 32);
-        file += tables[i].block;
-    }
-    return file;
-}
-
 bool Save(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
@@ -146,9 +84,9 @@ bool WriteSeeds(const QString& folder, const QString& name, const CCourseDoc& do
     const QString seed = QStringLiteral("/seed-") + name;
     return Save(root.filePath(QStringLiteral("ruz15") + seed + QStringLiteral(".ruz")), v15) &&
            Save(root.filePath(QStringLiteral("ruz13") + seed + QStringLiteral(".ruz")),
-                OlderRuzFile(doc, false)) &&
+                ruztest::OlderRuzFile(doc, RuzSignatureV13(), false)) &&
            Save(root.filePath(QStringLiteral("ruz12") + seed + QStringLiteral(".ruz")),
-                OlderRuzFile(doc, true)) &&
+                ruztest::OlderRuzFile(doc, RuzSignatureV12(), true)) &&
            Save(root.filePath(QStringLiteral("xml_text") + seed + QStringLiteral(".xml")), text.toUtf8()) &&
            WriteXmlFile(doc, root.filePath(QStringLiteral("xml_file") + seed + QStringLiteral(".qv")))
                .isEmpty();

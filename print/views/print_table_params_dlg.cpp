@@ -5,13 +5,18 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "controls/layout/qt_font.h"
@@ -46,7 +51,16 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& /*doc*/, co
     setWindowTitle(QStringLiteral("表参数设置"));
     // The term in force: the timetable's name until this dialog set another.
     term_ = parameters.zhutitle_text;
-    auto* root = new QVBoxLayout(this);
+    // The fields scroll in a body of their own (the dialog is taller than a laptop screen); OK and Cancel
+    // stay below it.
+    auto* outer = new QVBoxLayout(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("body"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
+    auto* root = new QVBoxLayout(body);
+    root->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
     termEdit_ = new QLineEdit(this);
     termEdit_->setObjectName(QStringLiteral("term"));
@@ -180,6 +194,16 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& /*doc*/, co
     remark_->setObjectName(QStringLiteral("remark"));
     remark_->setMaximumHeight(60);
     root->addWidget(remark_);
+    // The fields keep the room they want and scroll up and down: the dialog is never narrower than
+    // they are.
+    body->setMinimumSize(body->sizeHint());
+    scroll->setWidget(body);
+    // The dialog's own background shows through, as under fields that do not scroll.
+    body->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(body->minimumWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    outer->addWidget(scroll, 1);
 
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton(QStringLiteral("确定"), this);
@@ -190,10 +214,29 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& /*doc*/, co
     buttons->addStretch(1);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
-    root->addLayout(buttons);
+    outer->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &CSetCourseBiaoDayingInfo::accept);
     connect(cancel, &QPushButton::clicked, this, &CSetCourseBiaoDayingInfo::reject);
     FillFields();
+    FitToScreen(*body, *buttons);
+}
+
+void CSetCourseBiaoDayingInfo::FitToScreen(const QWidget& body, const QLayout& buttons) {
+    // As large as the body wants, within the screen less its frame and title bar; the body scrolls when
+    // the screen is smaller.
+    const QSize windowFrame(16, 64);
+    const QMargins margins = layout()->contentsMargins();
+    const QSize wanted(body.minimumWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                           margins.left() + margins.right(),
+                       body.minimumHeight() + layout()->spacing() + buttons.sizeHint().height() +
+                           margins.top() + margins.bottom());
+    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (shown == nullptr) {
+        resize(wanted);
+        return;
+    }
+    const QSize room = shown->availableGeometry().size() - windowFrame;
+    resize(wanted.boundedTo(room));
 }
 
 void CSetCourseBiaoDayingInfo::AddNumber(QWidget* parent, const QString& label, double* target,

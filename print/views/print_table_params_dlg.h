@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QDateEdit;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
@@ -47,6 +48,8 @@ class CSetCourseBiaoDayingInfo : public CZovDialog {
     bool TakeFields();
     void Tell(const QString& text);
     void ApplySizing();
+    // The dialog's first size: the body whole where the screen has room for it.
+    void FitToScreen(const QWidget& body, const QLayout& buttons);
 
     jgPrintCanshu canshu_;
     OleDate date_;

@@ -7,10 +7,16 @@
 
 #include "document/course_doc.h"
 #include "test_text.h"
+#include "tests/document/doc_fixture.h"
 #include "tests/document/hint_recorder.h"
 
 namespace quorvan {
 namespace {
+
+using fixture::Assignment;
+using fixture::Banji;
+using fixture::Hebanke;
+using fixture::Lesson;
 
 jgGradeInfo Grade(const char* id, const char* name, int classes) {
     jgGradeInfo g;
@@ -21,53 +27,11 @@ jgGradeInfo Grade(const char* id, const char* name, int classes) {
     return g;
 }
 
-jgBanjiInfo Banji(const char* id) {
-    jgBanjiInfo c;
-    c.id = Q(id);
-    c.quancheng = Q(id);
-    c.Jiancheng = Q(id);
-    c.grade = c.id.left(3);
-    return c;
-}
-
 jgTeacherInfo Teacher(const char* id) {
     jgTeacherInfo t;
     t.id = Q(id);
     t.quancheng = Q(id);
     return t;
-}
-
-jgCourseAll ClassLesson(const char* id, const char* banji, const char* subject, const char* teacher, int type,
-                        Timeslice ts) {
-    jgCourseAll c;
-    c.id = Q(id);
-    c.banji = Q(banji);
-    c.subject = Q(subject);
-    c.teacher = Q(teacher);
-    c.type = type;
-    c.ts = ts;
-    return c;
-}
-
-jgTeacherXuanke Assignment(const char* teacher, const char* banji, const char* subject) {
-    jgTeacherXuanke a;
-    a.teacher = Q(teacher);
-    a.banji = Q(banji);
-    a.subject = Q(subject);
-    a.num = 2;
-    return a;
-}
-
-jghebanke Hebanke(const char* id, const char* teacher, const char* subject,
-                  std::vector<const char*> classes) {
-    jghebanke h;
-    h.course.id = Q(id);
-    h.course.teacher = Q(teacher);
-    h.course.subject = Q(subject);
-    h.course.num = 1;
-    h.course.banjishu = static_cast<int32_t>(classes.size());
-    for (const char* c : classes) h.banji.append(jgHebankeB{Q(id), Q(c)});
-    return h;
 }
 
 jgdanshuangke TwoTeacherDanshuangke(const char* id, std::vector<const char*> classes, const char* teacher1,
@@ -119,25 +83,25 @@ void FillClassRecords(CCourseDoc& doc) {
     t.TeacherXuanke.Insert(Assignment("T01", "00101", "S1"));
     t.TeacherXuanke.Insert(Assignment("T01", "00101", "S2"));  // no teaching hours behind it
     t.TeacherXuanke.Insert(Assignment("T01", "00102", "S1"));
-    jgCourseAll locked = ClassLesson("00001", "00101", "S1", "T01", LessonKind::kOrdinary, kMon1);
+    jgCourseAll locked = Lesson("00001", "00101", "S1", "T01", LessonKind::kOrdinary, kMon1);
     locked.lock = 1;
     lessons.Insert(locked);
-    jgCourseAll stray = ClassLesson("00002", "00101", "S9", "T03", LessonKind::kOrdinary, kMon2);
+    jgCourseAll stray = Lesson("00002", "00101", "S9", "T03", LessonKind::kOrdinary, kMon2);
     stray.lock = 1;
     lessons.Insert(stray);
-    lessons.Insert(ClassLesson("00003", "00102", "S1", "T01", LessonKind::kOrdinary, kMon1));
+    lessons.Insert(Lesson("00003", "00102", "S1", "T01", LessonKind::kOrdinary, kMon1));
 
     AddHebankeCourse(t.Hebanke, Hebanke("H01", "T02", "S3", {"00101", "00102"}));
     for (const char* id : {"00004", "00005"}) {
         jgCourseAll merged =
-            ClassLesson(id, id[4] == '4' ? "00101" : "00102", "S3", "T02", LessonKind::kMerged, kTue1);
+            Lesson(id, id[4] == '4' ? "00101" : "00102", "S3", "T02", LessonKind::kMerged, kTue1);
         merged.hebanid = Q("H01");
         lessons.Insert(merged);
     }
     AddDanshuangkeCourse(t.DanshuangKe, TwoTeacherDanshuangke("D01", {"00101", "00102"}, "T02", "T03"));
     for (const char* id : {"00006", "00007"}) {
         jgCourseAll alternate =
-            ClassLesson(id, id[4] == '6' ? "00101" : "00102", "S4", "T02", LessonKind::kAlternate, kMon2);
+            Lesson(id, id[4] == '6' ? "00101" : "00102", "S4", "T02", LessonKind::kAlternate, kMon2);
         alternate.ds = 1;
         alternate.DanshuangID = Q("D01");
         lessons.Insert(alternate);
@@ -167,19 +131,19 @@ void FillTeacherRecords(CCourseDoc& doc) {
     t.TeacherXuanke.Insert(Assignment("T01", "00101", "S1"));
     t.TeacherXuanke.Insert(Assignment("T01", "00102", "S2"));
     t.TeacherXuanke.Insert(Assignment("T02", "00101", "S3"));
-    lessons.Insert(ClassLesson("00001", "00101", "S1", "T01", LessonKind::kOrdinary, kMon1));
-    lessons.Insert(ClassLesson("00002", "00102", "S2", "T01", LessonKind::kOrdinary, kMon1));
-    lessons.Insert(ClassLesson("00003", "00101", "S3", "T02", LessonKind::kOrdinary, kMon2));
+    lessons.Insert(Lesson("00001", "00101", "S1", "T01", LessonKind::kOrdinary, kMon1));
+    lessons.Insert(Lesson("00002", "00102", "S2", "T01", LessonKind::kOrdinary, kMon1));
+    lessons.Insert(Lesson("00003", "00101", "S3", "T02", LessonKind::kOrdinary, kMon2));
 
     AddHebankeCourse(t.Hebanke, Hebanke("H01", "T01", "S3", {"00101", "00102"}));
     AddHebankeCourse(t.Hebanke, Hebanke("H02", "T02", "S3", {"00201"}));
-    jgCourseAll merged = ClassLesson("00004", "00101", "S3", "T01", LessonKind::kMerged, kTue1);
+    jgCourseAll merged = Lesson("00004", "00101", "S3", "T01", LessonKind::kMerged, kTue1);
     merged.hebanid = Q("H01");
     lessons.Insert(merged);
 
     // T01 teaches both weeks of D01: the course goes once.
     AddDanshuangkeCourse(t.DanshuangKe, TwoTeacherDanshuangke("D01", {"00101"}, "T01", "T01"));
-    jgCourseAll alternate = ClassLesson("00005", "00101", "S4", "T01", LessonKind::kAlternate, kMon2);
+    jgCourseAll alternate = Lesson("00005", "00101", "S4", "T01", LessonKind::kAlternate, kMon2);
     alternate.DanshuangID = Q("D01");
     lessons.Insert(alternate);
 
@@ -191,8 +155,8 @@ void FillTeacherRecords(CCourseDoc& doc) {
                         jgzuheke_kecheng{10, Q("T02"), Q("S7"), Q("Z01"), {}, {}}};
     AddZuhekeCourse(t.zuheke, combined);
     for (const char* id : {"00006", "00007"}) {
-        jgCourseAll member = ClassLesson(id, "00101", id[4] == '6' ? "S6" : "S7",
-                                         id[4] == '6' ? "T01" : "T02", LessonKind::kCombined, kTue1);
+        jgCourseAll member = Lesson(id, "00101", id[4] == '6' ? "S6" : "S7", id[4] == '6' ? "T01" : "T02",
+                                    LessonKind::kCombined, kTue1);
         member.other_id = Q("Z01");
         lessons.Insert(member);
     }
@@ -314,7 +278,7 @@ TEST(GradeEdits, DeleteRemovesTheGradesClassesWithTheirCascadesThenTheGrade) {
     FillSmallSchool(doc);
     FillClassRecords(doc);
     doc.MutableCurrent().CourseAll.Insert(
-        ClassLesson("00008", "00201", "S1", "T03", LessonKind::kOrdinary, kMon1));
+        Lesson("00008", "00201", "S1", "T03", LessonKind::kOrdinary, kMon1));
     HintRecorder rec(doc);
     EXPECT_TRUE(doc.DeleteGradeInfo(1, Grade("001", "", 0)));
 
@@ -513,7 +477,7 @@ TEST(ClassEdits, DeleteOfAnAbsentClassDoesNothing) {
     // Records naming a class the table does not hold stay where they are.
     doc.MutableCurrent().tables.banji_res_kepai.Add(Q("00199"), kMon1);
     doc.MutableCurrent().CourseAll.Insert(
-        ClassLesson("00009", "00199", "S1", "T01", LessonKind::kOrdinary, kMon1));
+        Lesson("00009", "00199", "S1", "T01", LessonKind::kOrdinary, kMon1));
     const int lessons = doc.current.CourseAll.Count();
     HintRecorder rec(doc);
     EXPECT_FALSE(doc.DeleteBanjiInfo(1, Banji("00199")));

@@ -1,22 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <tuple>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "controls/zov_spin_ctrl.h"
 #include "document/course_doc.h"
@@ -356,6 +362,48 @@ TEST_F(PrintWorkbenchTest, TableParameterDialogRefusesAndKeepsTypedValues) {
     EXPECT_FALSE(dialog.Parameters().logo.IsEmpty());
 }
 
+// The dialog fits a laptop screen (1366 x 768 or 1280 x 800, less the task bar and the title bar): its
+// fields scroll in the body and every one of them can be brought into view, OK and Cancel stay below.
+TEST_F(PrintWorkbenchTest, TableParameterDialogFitsASmallScreenWithEveryControlReachable) {
+    CSetCourseBiaoDayingInfo dialog(doc_, jgPrintCanshu(), OleDate::FromDate(2026, 9, 1), nullptr, &prompt_);
+    // It opens within the screen it is on (the test's screen is a small one).
+    const QSize opened = dialog.size();
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_LE(opened.width(), screen.width());
+    EXPECT_LE(opened.height(), screen.height());
+    EXPECT_LE(dialog.minimumSizeHint().width(), 1280);
+    EXPECT_LE(dialog.minimumSizeHint().height(), 768 - 64);
+    dialog.show();
+    dialog.resize(dialog.minimumSizeHint().width(), 600);
+    QApplication::processEvents();
+    auto* body = dialog.findChild<QScrollArea*>(Q("body"));
+    ASSERT_NE(body, nullptr);
+    const QRect seen = body->viewport()->rect();
+    int controls = 0;
+    for (QWidget* w : body->widget()->findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w) &&
+            !qobject_cast<QPlainTextEdit*>(w) && !qobject_cast<QDateEdit*>(w))
+            continue;
+        if (!w->isVisibleTo(&dialog)) continue;
+        ++controls;
+        // Scrolled to its top, the whole control is in view.
+        body->verticalScrollBar()->setValue(w->mapTo(body->widget(), QPoint(0, 0)).y());
+        const QRect at(w->mapTo(body->viewport(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(seen.contains(at))
+            << w->objectName().toStdString() << " " << w->metaObject()->className();
+    }
+    EXPECT_GT(controls, 30);
+    // OK and Cancel stand below the body, in view however far it scrolled.
+    const QList<QPushButton*> below = dialog.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(below.size(), 2);
+    for (QPushButton* b : below) {
+        EXPECT_TRUE(dialog.rect().contains(QRect(b->mapTo(&dialog, QPoint(0, 0)), b->size())))
+            << b->text().toStdString();
+    }
+    body->verticalScrollBar()->setValue(0);
+    Shot(dialog, "print_table_params_small_screen.png");
+}
+
 // The arrows of the relative sizes, shares and line widths step by a tenth within their ranges, those of
 // the millimetre fields by one; the number per sheet steps a whole number from 1 to 10.
 TEST_F(PrintWorkbenchTest, TableParameterArrowsStepWithinTheirRanges) {
@@ -470,6 +518,9 @@ TEST_F(PrintWorkbenchTest, TwoLineRemarkRoundTrips) {
     EXPECT_EQ(remark->document()->blockCount(), 2);
     EXPECT_EQ(remark->toPlainText(), Q("第一行\n第二行"));
     again.resize(900, 700);
+    // The remark stands at the end of the scrolling body.
+    QScrollBar* scroll = again.findChild<QScrollArea*>(Q("body"))->verticalScrollBar();
+    scroll->setValue(scroll->maximum());
     Shot(again, "print_table_params_remark.png");
     again.accept();
     EXPECT_EQ(again.Parameters().beizhu_text, Q("第一行\r\n第二行"));

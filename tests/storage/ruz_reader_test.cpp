@@ -293,41 +293,11 @@ TEST(RuzReaderTest, RecordsFailingTheirTestsAreDropped) {
     }
 }
 
-// The rich school's tables through their block writers in the writer's order, the lessons without their
-// last integer; with `legacy` the texts between "<*" and "*>".
-QByteArray OlderFile(const CCourseDoc& doc, const QByteArray& signature, bool legacy) {
-    std::vector<ruztest::Table> tables;
-    for (int32_t code : RuzWriterOrder()) {
-        ruztest::Table table{code, 0, QByteArray()};
-        if (code == 39) {
-            BlockWriter w;
-            for (int i = 0; i < doc.current.CourseAll.Count(); ++i) {
-                const jgCourseAll l = doc.current.CourseAll.GetAtInIdOrder(i);
-                for (const QString* text : {&l.id, &l.banji, &l.subject, &l.teacher, &l.JiaoshiBanji,
-                                            &l.hebanid, &l.DanshuangID, &l.other_id, &l.jintie}) {
-                    w.Text(*text);
-                }
-                w.Ts(l.ts);
-                w.Int32(l.ds);
-                w.Int32(l.type);
-                w.Int32(l.lock);
-                ++table.count;
-            }
-            table.block = w.Take();
-        } else {
-            WriteRuzTableBlock(code, doc.current, table.block, table.count);
-        }
-        if (legacy) table.block = ruztest::ToLegacyMarks(table.block);
-        tables.push_back(table);
-    }
-    return ruztest::Container(signature, tables);
-}
-
 TEST(RuzReaderTest, Version13ReadsLessonsWithoutTheirLastInteger) {
     CCourseDoc rich;
     ruztest::FillRichSchool(rich);
     CCourseDoc doc;
-    ASSERT_EQ(ReadRuzFileV13(doc, OlderFile(rich, RuzSignatureV13(), false)), QString());
+    ASSERT_EQ(ReadRuzFileV13(doc, ruztest::OlderRuzFile(rich, RuzSignatureV13(), false)), QString());
     // The lesson made by the timetable copy comes back as an ordinary one.
     jgCourseAll copied = rich.current.CourseAll.GetAtInIdOrder(0);
     ASSERT_EQ(copied.copy_flag, 1);
@@ -344,7 +314,7 @@ TEST(RuzReaderTest, Version13ReadsLessonsWithoutTheirLastInteger) {
 TEST(RuzReaderTest, Version12ReadsEveryTableThroughItsBlockReaderWithTheOldMarks) {
     CCourseDoc rich;
     ruztest::FillRichSchool(rich);
-    const QByteArray file = OlderFile(rich, RuzSignatureV12(), true);
+    const QByteArray file = ruztest::OlderRuzFile(rich, RuzSignatureV12(), true);
     // An alternate-week course of the oldest form: id, one class, periods, entries of teacher, subject,
     // allowance and week side.
     BlockWriter w;

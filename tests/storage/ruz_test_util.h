@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the ".ruz" file tests: a small school with records in every table the container carries,
-// lessons for a sample school, hand-made containers of the older versions and their text marks.
+// the writer's files compared table by table, and the directory entries of a file changed or found; the
+// hand-made containers and a sample school's lessons are in ruz_files.h.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,12 @@
 #include <algorithm>
 #include <initializer_list>
 #include <ostream>
-#include <vector>
 
 #include "document/course_doc.h"
 #include "model/block_io.h"
 #include "storage/ruz_file.h"
 #include "test_text.h"
+#include "tests/storage/ruz_files.h"
 #include "xml_test_util.h"
 
 namespace quorvan::ruztest {
@@ -62,26 +63,6 @@ inline void FillRichSchool(CCourseDoc& doc) {
     }
 }
 
-// One ordinary lesson per period of every teacher assignment, the assignments taken in class order and
-// their lessons spread over the school's timeslices in turn; no test of clashes (the readers make none).
-inline void AddAssignmentLessons(CCourseDoc& doc) {
-    const QList<Timeslice>& cells = doc.current.tables.TimesliceInfo.Items();
-    if (cells.isEmpty()) return;
-    int next = 1;
-    for (const jgTeacherXuanke& assignment : doc.current.tables.TeacherXuanke.ByBanji()) {
-        for (int i = 0; i < assignment.num; ++i, ++next) {
-            jgCourseAll lesson;
-            lesson.id = QString::number(next).rightJustified(5, u'0');
-            lesson.banji = assignment.banji;
-            lesson.subject = assignment.subject;
-            lesson.teacher = assignment.teacher;
-            lesson.type = LessonKind::kOrdinary;
-            lesson.ts = cells[next % cells.size()];
-            doc.MutableCurrent().CourseAll.Insert(lesson);
-        }
-    }
-}
-
 // The current data as a file, "" in `error` on success.
 inline QByteArray FileOf(const CCourseDoc& doc) {
     QString error;
@@ -120,45 +101,6 @@ inline ::testing::AssertionResult SameFile(const QByteArray& a, const QByteArray
         }
     }
     return failed ? result : ::testing::AssertionSuccess();
-}
-
-// The text marks of version 1.2 in place of the standard ones (the test data holds no number whose
-// bytes look like a mark).
-inline QByteArray ToLegacyMarks(QByteArray block) {
-    block.replace(QByteArray("\xF6\x00\x9E\x00", 4), QByteArray("<\x00*\x00", 4));
-    block.replace(QByteArray("\x9C\x00\xE4\x00", 4), QByteArray("*\x00>\x00", 4));
-    return block;
-}
-
-struct Table {
-    int32_t code = 0;
-    int32_t count = 0;
-    QByteArray block;
-};
-
-// A container made by hand: the 15-byte signature, the header fields the writer sets and one entry per
-// table with its block.
-inline QByteArray Container(const QByteArray& signature, const std::vector<Table>& tables) {
-    const qsizetype firstBlock = kRuzHeaderSize + kRuzEntrySize * static_cast<qsizetype>(tables.size());
-    QByteArray file(firstBlock, '\0');
-    file.replace(0, signature.size(), signature);
-    qToLittleEndian<qint32>(kRuzVersionWord, file.data() + 16);
-    qToLittleEndian<qint64>(kRuzDirectoryOffset, file.data() + 40);
-    qToLittleEndian<qint32>(static_cast<qint32>(tables.size()), file.data() + kRuzEntryCountOffset);
-    qToLittleEndian<qint64>(firstBlock, file.data() + 56);
-    for (size_t i = 0; i < tables.size(); ++i) {
-        char* entry = file.data() + kRuzHeaderSize + kRuzEntrySize * static_cast<qsizetype>(i);
-        const qint64 length = tables[i].block.size();
-        qToLittleEndian<qint32>(tables[i].code, entry);
-        if (length > 0) {
-            qToLittleEndian<qint64>(file.size(), entry + 8);
-            qToLittleEndian<qint64>(file.size() + length - 1, entry + 16);
-        }
-        qToLittleEndian<qint32>(tables[i].count, entry + 24);
-        qToLittleEndian<qint64>(length, entry + 32);
-        file += tables[i].block;
-    }
-    return file;
 }
 
 // Overwrites a 32- or 64-bit field of the directory entry `index`.
