@@ -1,6 +1,6 @@
 // quorvan-cli-pages: the page and spreadsheet commands of quorvan-cli (print, notice, export, import,
-// keshi), which quorvan-cli hands over with its arguments unchanged. It runs every other command as
-// quorvan-cli does.
+// keshi) and the usage of every command, which quorvan-cli hands over with its arguments unchanged. It
+// runs every other command as quorvan-cli does.
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -14,18 +14,6 @@
 #include "app/cli_sheets.h"
 #include "controls/zov_fonts.h"
 #include "platform/paths.h"
-
-namespace {
-
-int RunPagesCommand(const QString& command, const QStringList& args) {
-    if (command == QLatin1String("print")) return PrintCommand(args);
-    if (command == QLatin1String("notice")) return NoticeCommand(args);
-    if (command == QLatin1String("import")) return ImportCommand(args);
-    if (command == QLatin1String("keshi")) return KeshiCommand(args);
-    return ExportCommand(args);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // Printing measures and draws text, which needs the fonts of a GUI application (offscreen when no
@@ -44,5 +32,10 @@ int main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QGuiApplication>(argc, argv)
                                                            : std::make_unique<QCoreApplication>(argc, argv);
     if (printing) quorvan::InstallFontSubstitutions();
-    return RunCliProcess(*app, RunPagesCommand);
+    const CliCommandList pages = {
+        {"export", ExportUsage, ExportCommand}, {"import", ImportUsage, ImportCommand},
+        {"print", PrintUsage, PrintCommand},    {"keshi", KeshiUsage, KeshiCommand},
+        {"notice", NoticeUsage, NoticeCommand},
+    };
+    return RunCliProcess(*app, pages);
 }

@@ -34,10 +34,10 @@ int CliFail(const QString& message) {
     return 1;
 }
 
-bool CliNumber(const QString& option, const QString& text, double& out) {
+bool CliNumber(const QString& option, const QString& text, double& out, QString& refusal) {
     const std::optional<double> value = quorvan::FiniteNumber(text);
     if (!value) {
-        WriteCliText(stderr, QStringLiteral("选项 %1 的值不是有效的数字:%2\n").arg(option, text));
+        refusal = QStringLiteral("选项 %1 的值不是有效的数字:%2").arg(option, text);
         return false;
     }
     out = *value;

@@ -18,9 +18,9 @@ void WriteCliText(std::FILE* out, const QString& text);
 // The command's failure: the message and a line break on standard error, exit status 1.
 int CliFail(const QString& message);
 
-// The value of a number option: false, after "选项 <option> 的值不是有效的数字:<text>" on standard error,
-// when the text is not a finite number (NaN, infinity and 1e309 alike).
-bool CliNumber(const QString& option, const QString& text, double& out);
+// The value of a number option: false, with "选项 <option> 的值不是有效的数字:<text>" in `refusal`, when
+// the text is not a finite number (NaN, infinity and 1e309 alike).
+bool CliNumber(const QString& option, const QString& text, double& out, QString& refusal);
 
 // Reads a timetable file of any kind into `doc` (a Jet timetable through its reader program, asking
 // through `prompt`); the failure text, empty when it was read.
