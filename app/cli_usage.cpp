@@ -15,6 +15,23 @@ const CliOption* FindCliOption(const CliSpec& spec, const QString& name) {
     return nullptr;
 }
 
+// A usage line broken after "|" or "," so that no line is much longer than 100 characters; the lines
+// after the first are indented by `indent` spaces.
+QString WrapUsageLine(const QString& line, int indent) {
+    constexpr qsizetype kWidth = 100;
+    QString text;
+    qsizetype start = 0;
+    for (qsizetype width = kWidth; line.size() - start > width; width = kWidth - indent) {
+        qsizetype cut = -1;
+        for (qsizetype i = start + width; i > start && cut < 0; --i)
+            if (line[i - 1] == u'|' || line[i - 1] == u',') cut = i;
+        if (cut < 0) break;
+        text += line.mid(start, cut - start) + u'\n' + QString(indent, u' ');
+        start = cut;
+    }
+    return text + line.mid(start) + u'\n';
+}
+
 }  // namespace
 
 QString CliValueRefused(const QString& option, const QString& value) {
@@ -137,12 +154,12 @@ QString CliUsageBlock(const CliSpec& spec) {
     if (!spec.options.empty()) text += QStringLiteral(" [选项]");
     text += u'\n';
     for (const CliOption& option : spec.options) {
-        text += QStringLiteral("  ") + option.name;
-        if (!option.value.isEmpty()) text += u' ' + option.value;
-        if (!option.note.isEmpty()) text += QStringLiteral("  (") + option.note + u')';
-        text += u'\n';
+        QString line = QStringLiteral("  ") + option.name;
+        if (!option.value.isEmpty()) line += u' ' + option.value;
+        if (!option.note.isEmpty()) line += QStringLiteral("  (") + option.note + u')';
+        text += WrapUsageLine(line, 4 + int(option.name.size()));
     }
-    if (!spec.rule.isEmpty()) text += spec.rule + u'\n';
+    if (!spec.rule.isEmpty()) text += WrapUsageLine(spec.rule, 4);
     return text;
 }
 
