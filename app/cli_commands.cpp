@@ -153,6 +153,8 @@ int ConvertCommand(QStringList args) {
     return args.size() == 2 ? Convert(args[0], args[1], yes) : CliUsage(spec);
 }
 
+}  // namespace
+
 const CliCommandList& OwnCliCommands() {
     static const CliCommandList commands = {
         {"pinyin-info", +[] { return CliUsageBlock(PinyinInfoSpec()); }, PinyinInfoCommand},
@@ -171,6 +173,8 @@ const CliCommandList& OwnCliCommands() {
     };
     return commands;
 }
+
+namespace {
 
 const CliCommand* FindCliCommand(const CliCommandList& commands, const QString& name) {
     for (const CliCommand& command : commands)

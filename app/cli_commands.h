@@ -19,6 +19,9 @@ struct CliCommand {
 };
 using CliCommandList = std::vector<CliCommand>;
 
+// The commands quorvan-cli runs itself, in the order the usage shows them.
+const CliCommandList& OwnCliCommands();
+
 // Whether quorvan-cli runs the command line itself: "--version" alone, or a command of its own. Every
 // other command line (the page commands, help, no or an unknown command) runs in quorvan-cli-pages,
 // which knows every command and so can show the whole usage.

@@ -193,15 +193,18 @@ int ExportHtmlPages(CCourseDoc& doc, const SheetArgs& a) {
     return result.failures.isEmpty() ? 0 : 1;
 }
 
-// The export's table: its kinds, then the workbench's timetables in a folder ("files"), in one workbook
-// ("selected") or as web pages ("html").
-CliSpec ExportSpec(SheetArgs& a) {
-    return SheetSpec(a, true,
-                     KindNames(ExportKinds(), {QStringLiteral("files"), QStringLiteral("selected"),
-                                               QStringLiteral("html")}));
+// The export's kinds: its table's, then the workbench's timetables in a folder ("files"), in one
+// workbook ("selected") or as web pages ("html").
+SheetKindNames ExportKindTable() {
+    return KindNames(ExportKinds(),
+                     {QStringLiteral("files"), QStringLiteral("selected"), QStringLiteral("html")});
 }
 
+CliSpec ExportSpec(SheetArgs& a) { return SheetSpec(a, true, ExportKindTable()); }
+
 }  // namespace
+
+QStringList ExportKindNames() { return ExportKindTable().all; }
 
 QString ExportUsage() { return CliUsageOf(ExportSpec); }
 

@@ -120,6 +120,8 @@ CliSpec ImportSpec(SheetArgs& a) { return SheetSpec(a, false, KindNames(ImportKi
 
 }  // namespace
 
+QStringList ImportKindNames() { return KindNames(ImportKinds()).all; }
+
 QString ImportUsage() { return CliUsageOf(ImportSpec); }
 
 int ImportCommand(QStringList args) {

@@ -8,10 +8,7 @@
 #include <string_view>
 
 #include "app/cli_commands.h"
-#include "app/cli_keshi.h"
-#include "app/cli_notice.h"
-#include "app/cli_print.h"
-#include "app/cli_sheets.h"
+#include "app/cli_pages_commands.h"
 #include "controls/zov_fonts.h"
 #include "platform/paths.h"
 
@@ -32,10 +29,5 @@ int main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QGuiApplication>(argc, argv)
                                                            : std::make_unique<QCoreApplication>(argc, argv);
     if (printing) quorvan::InstallFontSubstitutions();
-    const CliCommandList pages = {
-        {"export", ExportUsage, ExportCommand}, {"import", ImportUsage, ImportCommand},
-        {"print", PrintUsage, PrintCommand},    {"keshi", KeshiUsage, KeshiCommand},
-        {"notice", NoticeUsage, NoticeCommand},
-    };
-    return RunCliProcess(*app, pages);
+    return RunCliProcess(*app, PagesCliCommands());
 }

@@ -13,6 +13,10 @@ int ExportCommand(QStringList args);
 // when the import failed or a file could not be read or written.
 int ImportCommand(QStringList args);
 
+// The names each command's --kind takes, from the tables it looks the kind up in.
+QStringList ExportKindNames();
+QStringList ImportKindNames();
+
 // The commands' usage blocks, their --kind listing every kind their tables hold.
 QString ExportUsage();
 QString ImportUsage();
