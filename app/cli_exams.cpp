@@ -69,9 +69,8 @@ int InvigilateCommand(QStringList args) {
         session.seed = options.seed;
         const CliInterruptGuard interrupt(session.Run());
         session.Start(false);
-        if (CliInterruptGuard::Interrupted()) session.Stop();
+        CliInterruptGuard::StopIfInterrupted();
         text = session.Wait();
     }
-    WriteCliText(stdout, text.value_or(QString()) + u'\n');
-    return WriteRunResult(doc, options.out, QStringLiteral("编排监考表已被中断"));
+    return WriteRunResult(doc, options.out, text.value_or(QString()), QStringLiteral("编排监考表已被中断"));
 }

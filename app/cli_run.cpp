@@ -69,7 +69,14 @@ CliInterruptGuard::~CliInterruptGuard() {
 
 bool CliInterruptGuard::Interrupted() { return g_interrupted != 0; }
 
-int WriteRunResult(quorvan::CCourseDoc& doc, const QString& out, const QString& interruptedText) {
+void CliInterruptGuard::StopIfInterrupted() {
+    quorvan::RunState* state = g_run.load();
+    if (Interrupted() && state != nullptr) state->stop.store(1);
+}
+
+int WriteRunResult(quorvan::CCourseDoc& doc, const QString& out, const QString& report,
+                   const QString& interruptedText) {
+    WriteCliText(stdout, report + u'\n');
     quorvan::ScriptedPrompt answered(quorvan::PromptAnswer::kYes);
     const QString saved = quorvan::SaveCourseFileAs(doc, out, answered);
     if (!saved.isEmpty()) return CliFail(saved);

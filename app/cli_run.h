@@ -41,12 +41,16 @@ class CliInterruptGuard {
     CliInterruptGuard& operator=(const CliInterruptGuard&) = delete;
 
     static bool Interrupted();
+    // After a run was started, which clears its stop request: a Ctrl+C that came before asks it again.
+    static void StopIfInterrupted();
 
   private:
     void (*previous_)(int);
 };
 
-// Writes the run's result to `out`, taking the XML answer given before the run without asking again.
-// Returns 1 after the message when it could not be written, 130 after `interruptedText` on standard
-// error when Ctrl+C stopped the run (the result so far was written), 0 otherwise.
-int WriteRunResult(quorvan::CCourseDoc& doc, const QString& out, const QString& interruptedText);
+// Ends the command after its run: the run's `report` and a line break on standard output, then the
+// result written to `out`, taking the XML answer given before the run without asking again. Returns 1
+// after the message when it could not be written, 130 after `interruptedText` on standard error when
+// Ctrl+C stopped the run (the result so far was written), 0 otherwise.
+int WriteRunResult(quorvan::CCourseDoc& doc, const QString& out, const QString& report,
+                   const QString& interruptedText);

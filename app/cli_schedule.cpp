@@ -89,7 +89,7 @@ bool SelectClasses(const quorvan::CCourseDoc& doc, const QString& classes, quorv
 void RunOnce(CoursePaike& engine) {
     using namespace std::chrono_literals;
     engine.StartRun();
-    if (CliInterruptGuard::Interrupted()) engine.run.stop = 1;
+    CliInterruptGuard::StopIfInterrupted();
     std::promise<void> done;
     std::future<void> finished = done.get_future();
     std::thread worker([&engine, &done] {
@@ -130,16 +130,13 @@ int ScheduleCommand(QStringList args) {
         }
     }
 
-    WriteCliText(stdout, quorvan::PaikeMonitor::Report(engine.run) + u'\n');
     const double best = engine.best_completion;
-    WriteCliText(stdout,
-                 QStringLiteral("多次排课的最高完成度:") +
-                     (best >= 1.0 ? QStringLiteral("100%") : QString::asprintf("%2.2f%%", best * 100.0)) +
-                     u'\n');
-
+    const QString report =
+        quorvan::PaikeMonitor::Report(engine.run) + QStringLiteral("\n多次排课的最高完成度:") +
+        (best >= 1.0 ? QStringLiteral("100%") : QString::asprintf("%2.2f%%", best * 100.0));
     if (options.saveBest)
         engine.SaveBestResult(doc);
     else
         engine.SaveThisResult(doc);
-    return WriteRunResult(doc, options.out, QStringLiteral("排课已被中断"));
+    return WriteRunResult(doc, options.out, report, QStringLiteral("排课已被中断"));
 }
