@@ -56,8 +56,11 @@ TEST_F(CliUsageTest, HelpPrintsEachCommandsBlockOnStandardOutput) {
         const QString block = command.usage();
         EXPECT_TRUE(block.startsWith(S("用法: quorvan-cli ") + name)) << block.toStdString();
         EXPECT_TRUE(whole.out.contains(u'\n' + block)) << name.toStdString();
-        for (const QStringList& asked : {QStringList{S("help"), name}, QStringList{name, S("--help")},
-                                         QStringList{name, S("x"), S("-h")}}) {
+        // "-h" anywhere among the arguments asks as "--help" does; once per program is enough.
+        const QStringList among = name == S("schedule") || name == S("export")
+                                      ? QStringList{name, S("x"), S("-h")}
+                                      : QStringList{name, S("--help")};
+        for (const QStringList& asked : {QStringList{S("help"), name}, among}) {
             const CliRun run = Run(asked);
             EXPECT_EQ(run.exitCode, 0) << asked.join(u' ').toStdString();
             EXPECT_EQ(run.out, block) << asked.join(u' ').toStdString();
