@@ -20,8 +20,8 @@
 #include "statistics/core/fee_counting.h"
 #include "statistics/core/keshi_tongji_calc.h"
 #include "statistics/core/keshi_tongji_sheets.h"
-#include "statistics/core/tongji_feiyong_doc.h"
 #include "statistics/keshi_tongji_canshu.h"
+#include "statistics/core/tongji_feiyong_doc.h"
 #include "storage/file_road.h"
 
 namespace {
