@@ -59,15 +59,10 @@ struct KeshiArgs {
     bool jintie = false;
     jgTongjiFeiyongCanshu canshu;
     bool haveFrom = false, haveTo = false;
+    bool weeksOrWubie = false;  // options that only a fee takes
 };
 
-struct KeshiOptions {
-    KeshiArgs& a;
-    bool weeksOrWubie = false;
-};
-
-CliSpec KeshiSpec(KeshiOptions& o) {
-    KeshiArgs& a = o.a;
+CliSpec KeshiSpec(KeshiArgs& a) {
     jgKeshiTongjiCanshu& k = a.canshu.keshi;
     const auto date = [](OleDate& out, bool& have) {
         return [&out, &have](const QString& value, QString&) { return have = ParseDate(value, out); };
@@ -95,20 +90,20 @@ CliSpec KeshiSpec(KeshiOptions& o) {
                      {QStringLiteral("chaokeshi"), QStringLiteral("banzhuren"), QStringLiteral("rentoufei")},
                      a.fee)},
                 {QStringLiteral("--weeks"), QStringLiteral("周数"),
-                 [&o](const QString& value, QString& refusal) {
-                     o.weeksOrWubie = true;
-                     return CliNumber(QStringLiteral("--weeks"), value, o.a.canshu.weeks, refusal);
+                 [&a](const QString& value, QString& refusal) {
+                     a.weeksOrWubie = true;
+                     return CliNumber(QStringLiteral("--weeks"), value, a.canshu.weeks, refusal);
                  },
                  QStringLiteral("仅与 --fee 同用")},
                 {QStringLiteral("--wubie"), QStringLiteral("0,2,1,3"),
-                 [&o](const QString& value, QString&) {
-                     o.weeksOrWubie = true;
-                     o.a.canshu.wubie.clear();
+                 [&a](const QString& value, QString&) {
+                     a.weeksOrWubie = true;
+                     a.canshu.wubie.clear();
                      for (const QString& w : value.split(u',', Qt::SkipEmptyParts)) {
                          bool ok = false;
                          const uint v = w.toUInt(&ok);
                          if (!ok || v > 3) return false;
-                         AddTongjiWubie(o.a.canshu, v);
+                         AddTongjiWubie(a.canshu, v);
                      }
                      return true;
                  },
@@ -121,12 +116,11 @@ CliSpec KeshiSpec(KeshiOptions& o) {
 
 // The file and the options; false after the usage when they are bad.
 bool ParseKeshiArgs(const QStringList& args, KeshiArgs& a) {
-    KeshiOptions o{a};
-    const CliSpec spec = KeshiSpec(o);
+    const CliSpec spec = KeshiSpec(a);
     QStringList files;
     if (!ParseCliArgs(spec, args, files, 1)) return false;
     a.file = files[0];
-    if ((a.jintie && !a.fee.isEmpty()) || (o.weeksOrWubie && a.fee.isEmpty()) || a.file.isEmpty() ||
+    if ((a.jintie && !a.fee.isEmpty()) || (a.weeksOrWubie && a.fee.isEmpty()) || a.file.isEmpty() ||
         !a.haveFrom || !a.haveTo) {
         CliUsage(spec);
         return false;
@@ -194,11 +188,7 @@ QJsonArray FeeJson(const KeshifeiDataSet& set) {
 
 }  // namespace
 
-QString KeshiUsage() {
-    KeshiArgs unused;
-    KeshiOptions o{unused};
-    return CliUsageBlock(KeshiSpec(o));
-}
+QString KeshiUsage() { return CliUsageOf(KeshiSpec); }
 
 int KeshiCommand(QStringList args) {
     KeshiArgs a;
