@@ -1,10 +1,12 @@
 #include "app/cli_adjust.h"
 
+#include <QMap>
 #include <cstdio>
 
 #include "adjust/presenters/course_copy.h"
 #include "adjust/presenters/soundness.h"
 #include "app/cli_run.h"
+#include "app/cli_usage.h"
 #include "document/course_doc.h"
 #include "platform/stderr_prompt.h"
 #include "storage/file_road.h"
@@ -13,11 +15,20 @@ namespace {
 
 void PrintLine(FILE* out, const QString& text) { std::fprintf(out, "%s\n", text.toUtf8().constData()); }
 
-int CopyUsage() {
-    PrintLine(stderr, QStringLiteral("用法: quorvan-cli copy 输入文件 输出文件 --classes all|班级,... "
-                                     "(--day 原星期:目标星期 | --cell 原课节:目标课节) [--repeat 次数]"));
-    return 2;
+struct CopyArgs {
+    QMap<QString, QString> options;
+};
+
+CliSpec CopySpec(CopyArgs& a) {
+    return {QStringLiteral("copy"), QStringLiteral("输入文件 输出文件"),
+            CliValueOptions(a.options, {{"--classes", QStringLiteral("all|班级,...")},
+                                        {"--day", QStringLiteral("原星期:目标星期")},
+                                        {"--cell", QStringLiteral("原课节:目标课节")},
+                                        {"--repeat", QStringLiteral("次数")}}),
+            QStringLiteral("必须给出 --classes, 以及 --day 与 --cell 之一"), true};
 }
+
+CliSpec SoundnessSpec() { return {QStringLiteral("soundness"), QStringLiteral("文件"), {}}; }
 
 // "A:B" as two numbers; a part that is not a number reads as 0 (not chosen).
 bool SplitPair(const QString& text, int& a, int& b) {
@@ -30,11 +41,11 @@ bool SplitPair(const QString& text, int& a, int& b) {
 
 }  // namespace
 
+QString SoundnessUsage() { return CliUsageBlock(SoundnessSpec()); }
+QString CopyUsage() { return CliUsageOf(CopySpec); }
+
 int SoundnessCommand(QStringList args) {
-    if (args.size() != 1) {
-        PrintLine(stderr, QStringLiteral("用法: quorvan-cli soundness 文件"));
-        return 2;
-    }
+    if (args.size() != 1) return CliUsage(SoundnessSpec());
     quorvan::StderrPrompt prompt;
     quorvan::CCourseDoc doc;
     if (const QString result = OpenCliFile(doc, args[0], prompt); !result.isEmpty()) {
@@ -55,28 +66,22 @@ int SoundnessCommand(QStringList args) {
 }
 
 int CopyCommand(QStringList args) {
+    CopyArgs a;
+    const CliSpec spec = CopySpec(a);
     QStringList files;
-    QString classes, day, cell, repeat;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        QString* option = arg == QLatin1String("--classes")  ? &classes
-                          : arg == QLatin1String("--day")    ? &day
-                          : arg == QLatin1String("--cell")   ? &cell
-                          : arg == QLatin1String("--repeat") ? &repeat
-                                                             : nullptr;
-        if (option && i + 1 < args.size() && option->isNull()) {
-            *option = args[++i];
-        } else if (!option && !arg.startsWith(QLatin1String("--"))) {
-            files << arg;
-        } else {
-            return CopyUsage();
-        }
-    }
-    if (files.size() != 2 || classes.isNull() || day.isNull() == cell.isNull()) return CopyUsage();
+    if (!ParseCliArgs(spec, args, files, 2)) return 2;
+    const QString classes = a.options.value(QStringLiteral("--classes"));
+    const QString day = a.options.value(QStringLiteral("--day"));
+    const QString cell = a.options.value(QStringLiteral("--cell"));
+    const QString repeat = a.options.value(QStringLiteral("--repeat"));
+    if (classes.isNull() || day.isNull() == cell.isNull()) return CliUsage(spec);
     quorvan::CourseCopyRequest request;
     request.byDay = !day.isNull();
     int from = 0, to = 0;
-    if (!SplitPair(request.byDay ? day : cell, from, to)) return CopyUsage();
+    if (!SplitPair(request.byDay ? day : cell, from, to))
+        return CliRefuse(spec,
+                         CliValueRefused(request.byDay ? QStringLiteral("--day") : QStringLiteral("--cell"),
+                                         request.byDay ? day : cell));
     if (request.byDay) {
         request.sourceDay = from;
         request.targetDay = to;
@@ -86,7 +91,7 @@ int CopyCommand(QStringList args) {
     }
     bool ok = true;
     request.repeat = repeat.isNull() ? 0 : repeat.toInt(&ok);
-    if (!ok) return CopyUsage();
+    if (!ok) return CliRefuse(spec, CliValueRefused(QStringLiteral("--repeat"), repeat));
 
     quorvan::StderrPrompt prompt;
     quorvan::CCourseDoc doc;

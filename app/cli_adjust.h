@@ -12,3 +12,7 @@ int SoundnessCommand(QStringList args);
 // classes selected (weekday numbers by day, timeslice codes by period). A failing check prints the
 // form's text, exit 1, nothing written; else OUT is saved and the number of lessons added printed.
 int CopyCommand(QStringList args);
+
+// The commands' usage blocks.
+QString SoundnessUsage();
+QString CopyUsage();

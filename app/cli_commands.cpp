@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
-#include <string_view>
 
 #include "app/cli_adjust.h"
 #include "app/cli_exams.h"
@@ -14,6 +13,7 @@
 #include "app/cli_rules.h"
 #include "app/cli_run.h"
 #include "app/cli_schedule.h"
+#include "app/cli_usage.h"
 #include "document/course_doc.h"
 #include "model/hanzi_table.h"
 #include "platform/paths.h"
@@ -28,41 +28,6 @@ namespace {
 using quorvan::CCourseDoc;
 
 void Print(FILE* out, const QString& text) { std::fprintf(out, "%s\n", text.toUtf8().constData()); }
-
-int Usage() {
-    Print(
-        stderr,
-        QStringLiteral(
-            "用法: quorvan-cli --version | pinyin-info | info 文件 | dump 文件 |"
-            " convert [--yes] 源文件 目标文件 |"
-            " sample --size small|medium|large [--constraints] [--seed N] 目标文件 |"
-            " schedule 源文件 目标文件 [--classes all|班级编号,...] [--speed 0..3] [--seed N]"
-            " [--runs K] [--save best|last] [--no-raise] |"
-            " move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节 [--apply 目标文件]"
-            " [--switches 开关,...] |"
-            " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...] |"
-            " cells 文件 --class 班级|--teacher 教师|--room 教室 |"
-            " soundness 文件 |"
-            " copy 输入文件 输出文件 --classes all|班级,... (--day 原:目标 | --cell 原:目标) [--repeat "
-            "次数] |"
-            " export 文件 --kind weekdays|subjects|teachers|grades|classes|rooms|allowances|jiankao|daike "
-            "目标.xlsx |"
-            " grid-click 源文件 目标文件 --form subject|teacher|head-teacher|class|venue"
-            " [--subjects 科目,...] [--members 编号,...] --cell 课节 [--state 0..4] |"
-            " import 文件 --kind subjects|subjects-modify|teachers|teachers-modify|grades|classes|"
-            "classes-modify|rooms-modify|allowances|daike 表格 目标文件"
-            " [--yes] |"
-            " invigilate 源文件 目标文件 [--seed N] [--rule classes|grades|subject] [--no-grade-subject]"
-            " [--no-subject] [--slow] |"
-            " print 文件 --what class|teacher|room (--id 编号[,编号...] | --all) --pdf 目标.pdf [--sheet "
-            "N] |"
-            " keshi 文件 --from YYYY-MM-DD --to YYYY-MM-DD [--teachers 教师编号,...] [--heban 方式,系数]"
-            " [--zuhe 方式,系数] [--no-fangjia] [--no-daike] [--jintie | --fee chaokeshi|banzhuren|rentoufei"
-            " [--weeks 周数] [--wubie 0,2,1,3]] [--xlsx 目标.xlsx] |"
-
-            " notice 文件 [--print-date YYYY-MM-DD] [--pdf 目标.pdf]"));
-    return 2;
-}
 
 // The pinyin table every name order needs; false (after the message) when it cannot be loaded.
 bool LoadHanzi() {
@@ -123,78 +88,158 @@ int Convert(const QString& in, const QString& out, bool yes) {
     return result.isEmpty() ? 0 : Fail(result);
 }
 
-int Sample(const QStringList& args) {
+struct SampleArgs {
     quorvan::SampleChoice choice;
     bool constraints = false;
-    QString out;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == QLatin1String("--constraints")) {
-            constraints = true;
-            continue;
-        }
-        const quorvan::SampleOption taken = quorvan::TakeSampleOption(args, i, choice);
-        if (taken == quorvan::SampleOption::kBadValue) return Usage();
-        if (taken == quorvan::SampleOption::kTaken) continue;
-        if (!out.isEmpty() || arg.startsWith(QLatin1String("--"))) return Usage();
-        out = arg;
-    }
-    if (!choice.haveSize || out.isEmpty()) return Usage();
+};
+
+CliSpec SampleSpec(SampleArgs& a) {
+    QStringList sizes;
+    for (quorvan::SampleSize size :
+         {quorvan::SampleSize::kSmall, quorvan::SampleSize::kMedium, quorvan::SampleSize::kLarge})
+        sizes << quorvan::SampleSizeName(size);
+    return {QStringLiteral("sample"),
+            QStringLiteral("目标文件"),
+            {
+                {QStringLiteral("--size"), CliWords(sizes),
+                 [&a](const QString& value, QString&) {
+                     a.choice.haveSize = quorvan::ParseSampleSize(value, a.choice.size);
+                     return a.choice.haveSize;
+                 }},
+                {QStringLiteral("--seed"), QStringLiteral("N"),
+                 [&a](const QString& value, QString&) {
+                     bool ok = false;
+                     a.choice.seed = value.toUInt(&ok);
+                     return ok;
+                 }},
+                {QStringLiteral("--constraints"), QString(), CliSetFlag(a.constraints)},
+            },
+            QStringLiteral("必须给出 --size")};
+}
+
+int Sample(QStringList args) {
+    SampleArgs a;
+    const CliSpec spec = SampleSpec(a);
+    QStringList files;
+    if (!ParseCliArgs(spec, args, files, 1)) return 2;
+    if (!a.choice.haveSize) return CliUsage(spec);
+    const QString& out = files[0];
     if (const QString refused = quorvan::CheckSaveTarget(out); !refused.isEmpty()) return Fail(refused);
     CCourseDoc doc;
-    quorvan::FillSampleSchool(doc, choice.size, choice.seed, constraints);
+    quorvan::FillSampleSchool(doc, a.choice.size, a.choice.seed, a.constraints);
     quorvan::StderrPrompt prompt;
     const QString result = quorvan::SaveCourseFileAs(doc, out, prompt);
     return result.isEmpty() ? 0 : Fail(result);
 }
 
-}  // namespace
-
-bool IsCliPagesCommand(const char* command) {
-    const std::string_view name = command;
-    return name == "print" || name == "notice" || name == "export" || name == "import" || name == "keshi";
+// The commands without options of their own beyond --yes, whose arguments are checked by count.
+CliSpec PinyinInfoSpec() { return {QStringLiteral("pinyin-info"), QString(), {}}; }
+CliSpec InfoSpec() { return {QStringLiteral("info"), QStringLiteral("文件"), {}}; }
+CliSpec DumpSpec() { return {QStringLiteral("dump"), QStringLiteral("文件"), {}}; }
+CliSpec ConvertSpec(bool& yes) {
+    return {QStringLiteral("convert"),
+            QStringLiteral("源文件 目标文件"),
+            {{QStringLiteral("--yes"), QString(), CliSetFlag(yes)}}};
 }
 
-int RunCliCommand(QStringList args, CliPagesRunner pages) {
+int PinyinInfoCommand(QStringList args) { return args.isEmpty() ? PinyinInfo() : CliUsage(PinyinInfoSpec()); }
+int InfoCommand(QStringList args) { return args.size() == 1 ? Info(args[0]) : CliUsage(InfoSpec()); }
+int DumpCommand(QStringList args) { return args.size() == 1 ? Dump(args[0]) : CliUsage(DumpSpec()); }
+int ConvertCommand(QStringList args) {
+    bool yes = false;
+    const CliSpec spec = ConvertSpec(yes);
+    // The switch stands anywhere; what remains are the two files.
+    yes = args.removeAll(spec.options[0].name) > 0;
+    return args.size() == 2 ? Convert(args[0], args[1], yes) : CliUsage(spec);
+}
+
+}  // namespace
+
+const CliCommandList& OwnCliCommands() {
+    static const CliCommandList commands = {
+        {"pinyin-info", +[] { return CliUsageBlock(PinyinInfoSpec()); }, PinyinInfoCommand},
+        {"info", +[] { return CliUsageBlock(InfoSpec()); }, InfoCommand},
+        {"dump", +[] { return CliUsageBlock(DumpSpec()); }, DumpCommand},
+        {"convert", +[] { return CliUsageOf(ConvertSpec); }, ConvertCommand},
+        {"sample", +[] { return CliUsageOf(SampleSpec); }, Sample},
+        {"schedule", ScheduleUsage, ScheduleCommand},
+        {"move", MoveUsage, MoveCommand},
+        {"marks", MarksUsage, MarksCommand},
+        {"cells", CellsUsage, CellsCommand},
+        {"soundness", SoundnessUsage, SoundnessCommand},
+        {"copy", CopyUsage, CopyCommand},
+        {"grid-click", GridClickUsage, GridClickCommand},
+        {"invigilate", InvigilateUsage, InvigilateCommand},
+    };
+    return commands;
+}
+
+namespace {
+
+const CliCommand* FindCliCommand(const CliCommandList& commands, const QString& name) {
+    for (const CliCommand& command : commands)
+        if (name == QLatin1String(command.name)) return &command;
+    return nullptr;
+}
+
+// Every command's usage: how to ask for one, then each block.
+QString WholeUsage(const CliCommandList& commands) {
+    QStringList names;
+    for (const CliCommand& command : commands) names << QLatin1String(command.name);
+    QString text = QStringLiteral(
+                       "用法: quorvan-cli 命令 [参数...]\n"
+                       "      quorvan-cli --version\n"
+                       "      quorvan-cli help [命令]  (或 quorvan-cli 命令 --help: 该命令的用法)\n"
+                       "命令: ") +
+                   names.join(QStringLiteral(", ")) + u'\n';
+    for (const CliCommand& command : commands) text += u'\n' + command.usage();
+    return text;
+}
+
+int WholeUsageError(const CliCommandList& commands) {
+    std::fputs(WholeUsage(commands).toUtf8().constData(), stderr);
+    return 2;
+}
+
+int Help(const QString& text) {
+    std::fputs(text.toUtf8().constData(), stdout);
+    return 0;
+}
+
+}  // namespace
+
+bool IsOwnCliCommandLine(int argc, const char* const* argv) {
+    if (argc < 2) return false;
+    const QString command = QString::fromLocal8Bit(argv[1]);
+    if (command == QLatin1String("--version")) return argc == 2;
+    return FindCliCommand(OwnCliCommands(), command) != nullptr;
+}
+
+int RunCliCommand(QStringList args, const CliCommandList& pages) {
     const QString command = args.value(0);
     if (args.size() == 1 && command == QLatin1String("--version")) {
         Print(stdout, QStringLiteral("quorvan-cli " QUORVAN_VERSION));
         return 0;
     }
-    const bool known = command == QLatin1String("pinyin-info") || command == QLatin1String("info") ||
-                       command == QLatin1String("dump") || command == QLatin1String("convert") ||
-                       command == QLatin1String("sample") || command == QLatin1String("schedule") ||
-                       command == QLatin1String("move") || command == QLatin1String("marks") ||
-                       command == QLatin1String("cells") || command == QLatin1String("export") ||
-                       command == QLatin1String("import") || command == QLatin1String("soundness") ||
-                       command == QLatin1String("copy") || command == QLatin1String("invigilate") ||
-                       command == QLatin1String("grid-click") || command == QLatin1String("print") ||
-                       command == QLatin1String("keshi") || command == QLatin1String("notice");
-    if (!known) return Usage();
+    CliCommandList all = OwnCliCommands();
+    all.insert(all.end(), pages.begin(), pages.end());
+    if (command == QLatin1String("help") || command == QLatin1String("--help") ||
+        command == QLatin1String("-h")) {
+        if (args.size() == 1) return Help(WholeUsage(all));
+        const CliCommand* asked = FindCliCommand(all, args[1]);
+        if (args.size() == 2 && asked != nullptr) return Help(asked->usage());
+        return WholeUsageError(all);
+    }
+    const CliCommand* found = FindCliCommand(all, command);
+    if (found == nullptr) return WholeUsageError(all);
+    args.removeFirst();
+    if (CliAsksHelp(args)) return Help(found->usage());
     // Every command works on named data, which the pinyin table orders.
     if (!LoadHanzi()) return 1;
-    args.removeFirst();
-    if (command == QLatin1String("pinyin-info") && args.isEmpty()) return PinyinInfo();
-    if (command == QLatin1String("info") && args.size() == 1) return Info(args[0]);
-    if (command == QLatin1String("dump") && args.size() == 1) return Dump(args[0]);
-    if (command == QLatin1String("convert")) {
-        const bool yes = args.removeAll(QStringLiteral("--yes")) > 0;
-        if (args.size() == 2) return Convert(args[0], args[1], yes);
-    }
-    if (command == QLatin1String("sample")) return Sample(args);
-    if (command == QLatin1String("schedule")) return ScheduleCommand(args);
-    if (command == QLatin1String("move")) return MoveCommand(args);
-    if (command == QLatin1String("marks")) return MarksCommand(args);
-    if (command == QLatin1String("cells")) return CellsCommand(args);
-    if (command == QLatin1String("soundness")) return SoundnessCommand(args);
-    if (command == QLatin1String("copy")) return CopyCommand(args);
-    if (command == QLatin1String("grid-click")) return GridClickCommand(args);
-    if (command == QLatin1String("invigilate")) return InvigilateCommand(args);
-    if (pages != nullptr && IsCliPagesCommand(command.toUtf8().constData())) return pages(command, args);
-    return Usage();
+    return found->run(args);
 }
 
-int RunCliProcess(const QCoreApplication& app, CliPagesRunner pages) {
+int RunCliProcess(const QCoreApplication& app, const CliCommandList& pages) {
     const int status = RunCliCommand(app.arguments().mid(1), pages);
     // Every command's output must reach its standard output: a full disk or a closed pipe is a failure.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -4,21 +4,36 @@
 // with fonts, and the spreadsheet commands (import, keshi), which read and write workbooks, run in
 // quorvan-cli-pages beside it, which links the graphics and spreadsheet libraries.
 
+#include <QString>
 #include <QStringList>
+#include <vector>
 
 class QCoreApplication;
 
-// Whether the command (the first argument) runs in quorvan-cli-pages.
-bool IsCliPagesCommand(const char* command);
+// A command: its name, its usage block (generated from the table its parser reads) and its run over the
+// arguments after its name, which gives the exit status.
+struct CliCommand {
+    const char* name;
+    QString (*usage)();
+    int (*run)(QStringList args);
+};
+using CliCommandList = std::vector<CliCommand>;
 
-// Runs a page command: its name and the arguments after it; the exit status.
-using CliPagesRunner = int (*)(const QString& command, const QStringList& args);
+// The commands quorvan-cli runs itself, in the order the usage shows them.
+const CliCommandList& OwnCliCommands();
 
-// Runs the command line `args` (the program's name left out) and returns the exit status: the usage text
-// and 2 for an unknown command or bad arguments, 1 when the pinyin table cannot be loaded. The page
-// commands go to `pages`; without one they count as unknown.
-int RunCliCommand(QStringList args, CliPagesRunner pages);
+// Whether quorvan-cli runs the command line itself: "--version" alone, or a command of its own. Every
+// other command line (the page commands, help, no or an unknown command) runs in quorvan-cli-pages,
+// which knows every command and so can show the whole usage.
+bool IsOwnCliCommandLine(int argc, const char* const* argv);
+
+// Runs the command line `args` (the program's name left out) and returns the exit status. The commands
+// are quorvan-cli's own and `pages`. "--help", "-h" or "help" alone: every command's usage on standard
+// output, exit 0; "help COMMAND", or "--help"/"-h" among a command's arguments: that command's block, exit 0;
+// no or an unknown command: the whole usage on standard error, exit 2. 1 when the pinyin table cannot be
+// loaded.
+int RunCliCommand(QStringList args, const CliCommandList& pages);
 
 // Runs the application's command line, then checks that everything written reached standard output
 // (a full disk or a closed pipe is a failure: the message and exit status 1).
-int RunCliProcess(const QCoreApplication& app, CliPagesRunner pages);
+int RunCliProcess(const QCoreApplication& app, const CliCommandList& pages);

@@ -9,18 +9,12 @@
 #include <optional>
 
 #include "app/cli_run.h"
+#include "app/cli_usage.h"
 #include "document/course_doc.h"
 #include "exams/presenters/jiankao_session.h"
 #include "platform/stderr_prompt.h"
 
 namespace {
-
-int InvigilateUsage() {
-    WriteCliText(stderr, QStringLiteral("用法: quorvan-cli invigilate 源文件 目标文件 [--seed N]"
-                                        " [--rule classes|grades|subject] [--no-grade-subject] [--no-subject]"
-                                        " [--slow]\n"));
-    return 2;
-}
 
 struct InvigilateOptions {
     QString in;
@@ -29,35 +23,28 @@ struct InvigilateOptions {
     quorvan::PaiJiankaoOptions engine;
 };
 
+CliSpec InvigilateSpec(InvigilateOptions& options) {
+    quorvan::PaiJiankaoOptions& o = options.engine;
+    return {QStringLiteral("invigilate"),
+            QStringLiteral("源文件 目标文件"),
+            {
+                {QStringLiteral("--seed"), QStringLiteral("N"), CliTakeSeed(options.seed)},
+                {QStringLiteral("--rule"), QStringLiteral("classes|grades|subject"),
+                 [&o](const QString& rule, QString&) {
+                     o.classes_rule = rule == QLatin1String("classes") ? 1 : 0;
+                     o.grades_rule = rule == QLatin1String("grades") ? 1 : 0;
+                     o.subject_rule = rule == QLatin1String("subject") ? 1 : 0;
+                     return o.classes_rule + o.grades_rule + o.subject_rule == 1;
+                 }},
+                {QStringLiteral("--no-grade-subject"), QString(), CliSetInt(o.grade_subject_pref, 0)},
+                {QStringLiteral("--no-subject"), QString(), CliSetInt(o.subject_pref, 0)},
+                {QStringLiteral("--slow"), QString(), CliSetInt(o.fast_mode, 0)},
+            }};
+}
+
 bool ParseInvigilateOptions(const QStringList& args, InvigilateOptions& options) {
     QStringList positional;
-    quorvan::PaiJiankaoOptions& o = options.engine;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        bool ok = true;
-        if (arg == QLatin1String("--seed") && hasValue) {
-            options.seed = args[++i].toUInt(&ok);
-        } else if (arg == QLatin1String("--rule") && hasValue) {
-            const QString& rule = args[++i];
-            o.classes_rule = rule == QLatin1String("classes") ? 1 : 0;
-            o.grades_rule = rule == QLatin1String("grades") ? 1 : 0;
-            o.subject_rule = rule == QLatin1String("subject") ? 1 : 0;
-            ok = o.classes_rule + o.grades_rule + o.subject_rule == 1;
-        } else if (arg == QLatin1String("--no-grade-subject")) {
-            o.grade_subject_pref = 0;
-        } else if (arg == QLatin1String("--no-subject")) {
-            o.subject_pref = 0;
-        } else if (arg == QLatin1String("--slow")) {
-            o.fast_mode = 0;
-        } else if (!arg.startsWith(QLatin1String("--"))) {
-            positional.append(arg);
-        } else {
-            ok = false;
-        }
-        if (!ok) return false;
-    }
-    if (positional.size() != 2) return false;
+    if (!ParseCliArgs(InvigilateSpec(options), args, positional, 2)) return false;
     options.in = positional[0];
     options.out = positional[1];
     return true;
@@ -65,9 +52,11 @@ bool ParseInvigilateOptions(const QStringList& args, InvigilateOptions& options)
 
 }  // namespace
 
+QString InvigilateUsage() { return CliUsageOf(InvigilateSpec); }
+
 int InvigilateCommand(QStringList args) {
     InvigilateOptions options;
-    if (!ParseInvigilateOptions(args, options)) return InvigilateUsage();
+    if (!ParseInvigilateOptions(args, options)) return 2;
     quorvan::CCourseDoc doc;
     quorvan::StderrPrompt prompt(false);
     if (const QString refused = OpenForRun(doc, options.in, options.out, prompt); !refused.isEmpty())
@@ -80,9 +69,8 @@ int InvigilateCommand(QStringList args) {
         session.seed = options.seed;
         const CliInterruptGuard interrupt(session.Run());
         session.Start(false);
-        if (CliInterruptGuard::Interrupted()) session.Stop();
+        CliInterruptGuard::StopIfInterrupted();
         text = session.Wait();
     }
-    WriteCliText(stdout, text.value_or(QString()) + u'\n');
-    return WriteRunResult(doc, options.out, QStringLiteral("编排监考表已被中断"));
+    return WriteRunResult(doc, options.out, text.value_or(QString()), QStringLiteral("编排监考表已被中断"));
 }

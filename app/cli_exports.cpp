@@ -193,22 +193,36 @@ int ExportHtmlPages(CCourseDoc& doc, const SheetArgs& a) {
     return result.failures.isEmpty() ? 0 : 1;
 }
 
+// The export's kinds: its table's, then the workbench's timetables in a folder ("files"), in one
+// workbook ("selected") or as web pages ("html").
+SheetKindNames ExportKindTable() {
+    return KindNames(ExportKinds(),
+                     {QStringLiteral("files"), QStringLiteral("selected"), QStringLiteral("html")});
+}
+
+CliSpec ExportSpec(SheetArgs& a) { return SheetSpec(a, true, ExportKindTable()); }
+
 }  // namespace
+
+QStringList ExportKindNames() { return ExportKindTable().all; }
+
+QString ExportUsage() { return CliUsageOf(ExportSpec); }
 
 int ExportCommand(QStringList args) {
     SheetArgs a;
-    if (!ParseSheetArgs(args, a) || a.files.size() != 2) return SheetUsage();
+    const CliSpec spec = ExportSpec(a);
+    if (!ParseCliArgs(spec, args, a.files, 2)) return 2;
+    if (a.kind.isEmpty()) return CliUsage(spec);
     const bool html = a.kind == QLatin1String("html");
     const bool timetables = a.kind == QLatin1String("files") || a.kind == QLatin1String("selected");
     const ExportKind* kind = FindKind(ExportKinds(), a.kind);
-    if (!timetables && !html && !kind) return SheetUsage();
-    if (!OptionsFit(a, kind ? kind->options : KindOptions::kNone)) return SheetUsage();
+    if (!OptionsFit(a, kind ? kind->options : KindOptions::kNone)) return CliUsage(spec);
     const std::optional<TimetableOwner> owner = OwnerOf(a.what);
     const bool named = !a.what.isEmpty() || !a.ids.isEmpty();
-    if (named && a.kind != QLatin1String("selected") && !html) return SheetUsage();
+    if (named && a.kind != QLatin1String("selected") && !html) return CliUsage(spec);
     if ((a.kind == QLatin1String("selected") || (html && named)) && (!owner || a.ids.isEmpty()))
-        return SheetUsage();
-    if (a.sheet != 1 && !html) return SheetUsage();
+        return CliUsage(spec);
+    if (a.sheet != 1 && !html) return CliUsage(spec);
     // The output is checked before the timetable is read: a folder for the folders' kinds, else a
     // workbook, never the timetable itself.
     const QString refused = CheckOutputPath(

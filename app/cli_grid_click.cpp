@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/cli_run.h"
+#include "app/cli_usage.h"
 #include "document/course_doc.h"
 #include "forms/constraints/presenters/grid_click.h"
 #include "platform/stderr_prompt.h"
@@ -22,36 +23,41 @@ int GridClickFail(const QString& message) {
     return 1;
 }
 
-int GridClickUsage() {
-    GridClickPrint(stderr, QStringLiteral("用法: quorvan-cli grid-click 源文件 目标文件 --form "
-                                          "subject|teacher|head-teacher|class|venue [--subjects 科目,...]"
-                                          " [--members 编号,...] --cell 课节 [--state 0..4]"));
-    return 2;
+struct GridClickArgs {
+    QMap<QString, QString> options;
+};
+
+CliSpec GridClickSpec(GridClickArgs& a) {
+    CliSpec spec{QStringLiteral("grid-click"), QStringLiteral("源文件 目标文件"),
+                 CliValueOptions(a.options, {{"--form", CliWords(quorvan::GridClickFormNames())},
+                                             {"--subjects", QStringLiteral("科目,...")},
+                                             {"--members", QStringLiteral("编号,...")},
+                                             {"--cell", QStringLiteral("课节")},
+                                             {"--state", QStringLiteral("0..4")}}),
+                 QStringLiteral("必须给出 --form 和 --cell"), true};
+    // The form is one of the forms' names.
+    const CliTake store = spec.options[0].take;
+    spec.options[0].take = [store](const QString& value, QString& refusal) {
+        return quorvan::ParseGridClickForm(value).has_value() && store(value, refusal);
+    };
+    return spec;
 }
 
 QStringList GridClickList(const QString& text) { return text.split(u',', Qt::SkipEmptyParts); }
 
 }  // namespace
 
+QString GridClickUsage() { return CliUsageOf(GridClickSpec); }
+
 int GridClickCommand(QStringList args) {
+    GridClickArgs a;
+    const CliSpec spec = GridClickSpec(a);
     QStringList files;
-    QMap<QString, QString> options;
-    const QStringList known = {QStringLiteral("--form"), QStringLiteral("--subjects"),
-                               QStringLiteral("--members"), QStringLiteral("--cell"),
-                               QStringLiteral("--state")};
-    for (int i = 0; i < args.size(); ++i) {
-        if (known.contains(args[i]) && i + 1 < args.size() && !options.contains(args[i])) {
-            options.insert(args[i], args[i + 1]);
-            ++i;
-        } else if (!args[i].startsWith(QLatin1String("--")) && files.size() < 2) {
-            files << args[i];
-        } else {
-            return GridClickUsage();
-        }
-    }
+    if (!ParseCliArgs(spec, args, files, 2)) return 2;
+    const QMap<QString, QString>& options = a.options;
     const std::optional<quorvan::GridClickForm> form =
         quorvan::ParseGridClickForm(options.value(QStringLiteral("--form")));
-    if (files.size() != 2 || !form || !options.contains(QStringLiteral("--cell"))) return GridClickUsage();
+    if (!form || !options.contains(QStringLiteral("--cell"))) return CliUsage(spec);
 
     quorvan::GridClickRequest request;
     request.form = *form;
@@ -65,7 +71,9 @@ int GridClickCommand(QStringList args) {
     request.cell = quorvan::Timeslice::FromCode(code);
     if (options.contains(QStringLiteral("--state"))) {
         const int state = options.value(QStringLiteral("--state")).toInt(&ok);
-        if (!ok) return GridClickUsage();
+        if (!ok)
+            return CliRefuse(
+                spec, CliValueRefused(QStringLiteral("--state"), options.value(QStringLiteral("--state"))));
         request.state = state;
     }
     if (const QString refused = quorvan::CheckSaveTarget(files[1]); !refused.isEmpty())

@@ -7,3 +7,5 @@
 // grid-click IN OUT --form subject|teacher|head-teacher|class|venue [--subjects ID,...] [--members ID,...]
 //            --cell CODE [--state 0..4]
 int GridClickCommand(QStringList args);
+// The command's usage block.
+QString GridClickUsage();

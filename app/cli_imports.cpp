@@ -116,13 +116,20 @@ const std::vector<ImportKind>& ImportKinds() {
     return kinds;
 }
 
+CliSpec ImportSpec(SheetArgs& a) { return SheetSpec(a, false, KindNames(ImportKinds())); }
+
 }  // namespace
+
+QStringList ImportKindNames() { return KindNames(ImportKinds()).all; }
+
+QString ImportUsage() { return CliUsageOf(ImportSpec); }
 
 int ImportCommand(QStringList args) {
     SheetArgs a;
-    if (!ParseSheetArgs(args, a) || a.files.size() != 3) return SheetUsage();
+    const CliSpec spec = ImportSpec(a);
+    if (!ParseCliArgs(spec, args, a.files, 3)) return 2;
     const ImportKind* kind = FindKind(ImportKinds(), a.kind);
-    if (!kind || (a.across && kind->options != KindOptions::kAcross)) return SheetUsage();
+    if (!kind || (a.across && kind->options != KindOptions::kAcross)) return CliUsage(spec);
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
     if (!OpenSheetFile(doc, a, prompt)) return 1;

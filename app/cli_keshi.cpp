@@ -11,6 +11,7 @@
 
 #include "app/cli_pages.h"
 #include "app/cli_run.h"
+#include "app/cli_usage.h"
 #include "document/course_doc.h"
 #include "platform/output_file.h"
 #include "platform/stderr_prompt.h"
@@ -32,17 +33,6 @@ void WriteLine(std::FILE* out, const QByteArray& bytes) {
     std::fputc('\n', out);
 }
 
-int KeshiUsage() {
-    WriteLine(stderr,
-              QStringLiteral(
-                  "用法: quorvan-cli keshi 文件 --from YYYY-MM-DD --to YYYY-MM-DD [--teachers 教师编号,...]"
-                  " [--heban 方式,系数] [--zuhe 方式,系数] [--no-fangjia] [--no-daike]"
-                  " [--jintie | --fee chaokeshi|banzhuren|rentoufei [--weeks 周数] [--wubie 0,2,1,3]]"
-                  " [--xlsx 目标.xlsx]")
-                  .toUtf8());
-    return 2;
-}
-
 bool ParseDate(const QString& text, OleDate& out) {
     const QDate d = QDate::fromString(text, Qt::ISODate);
     if (!d.isValid()) return false;
@@ -51,13 +41,13 @@ bool ParseDate(const QString& text, OleDate& out) {
 }
 
 // "CODE,X" of `option`: a method code and its coefficient.
-bool ParseMethod(const QString& option, const QString& text, int32_t& code, double& xishu) {
+bool ParseMethod(const QString& option, const QString& text, int32_t& code, double& xishu, QString& refusal) {
     const QStringList parts = text.split(u',');
     if (parts.size() != 2) return false;
     bool okCode = false;
     const int c = parts[0].toInt(&okCode);
     double x = 0.0;
-    if (!okCode || !CliNumber(option, parts[1], x)) return false;
+    if (!okCode || !CliNumber(option, parts[1], x, refusal)) return false;
     code = c;
     xishu = x;
     return true;
@@ -69,60 +59,73 @@ struct KeshiArgs {
     bool jintie = false;
     jgTongjiFeiyongCanshu canshu;
     bool haveFrom = false, haveTo = false;
+    bool weeksOrWubie = false;  // options that only a fee takes
 };
 
+CliSpec KeshiSpec(KeshiArgs& a) {
+    jgKeshiTongjiCanshu& k = a.canshu.keshi;
+    const auto date = [](OleDate& out, bool& have) {
+        return [&out, &have](const QString& value, QString&) { return have = ParseDate(value, out); };
+    };
+    const auto method = [](const QString& option, int32_t& code, double& xishu) {
+        return [option, &code, &xishu](const QString& value, QString& refusal) {
+            return ParseMethod(option, value, code, xishu, refusal);
+        };
+    };
+    return {QStringLiteral("keshi"),
+            QStringLiteral("文件"),
+            {
+                {QStringLiteral("--from"), QStringLiteral("YYYY-MM-DD"), date(k.start_date, a.haveFrom)},
+                {QStringLiteral("--to"), QStringLiteral("YYYY-MM-DD"), date(k.end_date, a.haveTo)},
+                {QStringLiteral("--teachers"), QStringLiteral("教师编号,..."), CliTakeList(a.teachers)},
+                {QStringLiteral("--heban"), QStringLiteral("方式,系数"),
+                 method(QStringLiteral("--heban"), k.heban_fangshi, k.heban_xishu)},
+                {QStringLiteral("--zuhe"), QStringLiteral("方式,系数"),
+                 method(QStringLiteral("--zuhe"), k.zuhe_fangshi, k.zuhe_xishu)},
+                {QStringLiteral("--no-fangjia"), QString(), CliSetInt(k.fangjia, 0)},
+                {QStringLiteral("--no-daike"), QString(), CliSetInt(k.daike, 0)},
+                {QStringLiteral("--jintie"), QString(), CliSetFlag(a.jintie)},
+                {QStringLiteral("--fee"), QStringLiteral("chaokeshi|banzhuren|rentoufei"),
+                 CliTakeWord(
+                     {QStringLiteral("chaokeshi"), QStringLiteral("banzhuren"), QStringLiteral("rentoufei")},
+                     a.fee)},
+                {QStringLiteral("--weeks"), QStringLiteral("周数"),
+                 [&a](const QString& value, QString& refusal) {
+                     a.weeksOrWubie = true;
+                     return CliNumber(QStringLiteral("--weeks"), value, a.canshu.weeks, refusal);
+                 },
+                 QStringLiteral("仅与 --fee 同用")},
+                {QStringLiteral("--wubie"), QStringLiteral("0,2,1,3"),
+                 [&a](const QString& value, QString&) {
+                     a.weeksOrWubie = true;
+                     a.canshu.wubie.clear();
+                     for (const QString& w : value.split(u',', Qt::SkipEmptyParts)) {
+                         bool ok = false;
+                         const uint v = w.toUInt(&ok);
+                         if (!ok || v > 3) return false;
+                         AddTongjiWubie(a.canshu, v);
+                     }
+                     return true;
+                 },
+                 QStringLiteral("仅与 --fee 同用")},
+                {QStringLiteral("--xlsx"), QStringLiteral("目标.xlsx"),
+                 CliTakeFile(QStringLiteral("--xlsx"), a.xlsx)},
+            },
+            QStringLiteral("必须给出 --from 和 --to; --jintie 与 --fee 不可同用")};
+}
+
+// The file and the options; false after the usage when they are bad.
 bool ParseKeshiArgs(const QStringList& args, KeshiArgs& a) {
-    bool weeksOrWubie = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& o = args[i];
-        const bool hasValue = i + 1 < args.size();
-        jgKeshiTongjiCanshu& k = a.canshu.keshi;
-        if (o == QLatin1String("--from") && hasValue) {
-            if (!ParseDate(args[++i], k.start_date)) return false;
-            a.haveFrom = true;
-        } else if (o == QLatin1String("--to") && hasValue) {
-            if (!ParseDate(args[++i], k.end_date)) return false;
-            a.haveTo = true;
-        } else if (o == QLatin1String("--teachers") && hasValue) {
-            a.teachers = args[++i].split(u',', Qt::SkipEmptyParts);
-        } else if (o == QLatin1String("--heban") && hasValue) {
-            if (!ParseMethod(o, args[++i], k.heban_fangshi, k.heban_xishu)) return false;
-        } else if (o == QLatin1String("--zuhe") && hasValue) {
-            if (!ParseMethod(o, args[++i], k.zuhe_fangshi, k.zuhe_xishu)) return false;
-        } else if (o == QLatin1String("--no-fangjia")) {
-            k.fangjia = 0;
-        } else if (o == QLatin1String("--no-daike")) {
-            k.daike = 0;
-        } else if (o == QLatin1String("--jintie")) {
-            a.jintie = true;
-        } else if (o == QLatin1String("--fee") && hasValue) {
-            a.fee = args[++i];
-            if (a.fee != QLatin1String("chaokeshi") && a.fee != QLatin1String("banzhuren") &&
-                a.fee != QLatin1String("rentoufei"))
-                return false;
-        } else if (o == QLatin1String("--weeks") && hasValue) {
-            if (!CliNumber(o, args[++i], a.canshu.weeks)) return false;
-            weeksOrWubie = true;
-        } else if (o == QLatin1String("--wubie") && hasValue) {
-            a.canshu.wubie.clear();
-            for (const QString& w : args[++i].split(u',', Qt::SkipEmptyParts)) {
-                bool ok = false;
-                const uint v = w.toUInt(&ok);
-                if (!ok || v > 3) return false;
-                AddTongjiWubie(a.canshu, v);
-            }
-            weeksOrWubie = true;
-        } else if (o == QLatin1String("--xlsx") && hasValue) {
-            a.xlsx = args[++i];
-        } else if (o.startsWith(QLatin1String("--")) || !a.file.isEmpty()) {
-            return false;
-        } else {
-            a.file = o;
-        }
+    const CliSpec spec = KeshiSpec(a);
+    QStringList files;
+    if (!ParseCliArgs(spec, args, files, 1)) return false;
+    a.file = files[0];
+    if ((a.jintie && !a.fee.isEmpty()) || (a.weeksOrWubie && a.fee.isEmpty()) || a.file.isEmpty() ||
+        !a.haveFrom || !a.haveTo) {
+        CliUsage(spec);
+        return false;
     }
-    if (a.jintie && !a.fee.isEmpty()) return false;
-    if (weeksOrWubie && a.fee.isEmpty()) return false;
-    return !a.file.isEmpty() && a.haveFrom && a.haveTo;
+    return true;
 }
 
 // The chosen teachers (all of the document's when none is named); false naming an unknown id.
@@ -185,11 +188,13 @@ QJsonArray FeeJson(const KeshifeiDataSet& set) {
 
 }  // namespace
 
+QString KeshiUsage() { return CliUsageOf(KeshiSpec); }
+
 int KeshiCommand(QStringList args) {
     KeshiArgs a;
     // The parameters as the forms read them; the options then change them.
     ReadKeshiTongjiCanshu(KeshiTongjiCanshuPath(), a.canshu.keshi);
-    if (CliOutputOptionEmpty(args, QStringLiteral("--xlsx")) || !ParseKeshiArgs(args, a)) return KeshiUsage();
+    if (!ParseKeshiArgs(args, a)) return 2;
     if (const QString refused = KeshiRangeRefusal(a.canshu.keshi.start_date, a.canshu.keshi.end_date);
         !refused.isEmpty()) {
         WriteLine(stderr, refused.toUtf8());

@@ -9,3 +9,5 @@
 // Prints the results as JSON. Exit 0 when done, 1 when a file could not be read or written, 2 on bad
 // arguments.
 int KeshiCommand(QStringList args);
+// The command's usage block.
+QString KeshiUsage();

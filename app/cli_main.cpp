@@ -1,5 +1,6 @@
 // quorvan-cli: the headless program. It loads Qt Core only and starts in a few milliseconds; the page
-// commands run in quorvan-cli-pages, the program beside it, which takes over this process.
+// commands, and the usage of every command, come from quorvan-cli-pages, the program beside it, which
+// takes over this process.
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -61,8 +62,8 @@ void PrepareHeap() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && IsCliPagesCommand(argv[1])) return RunPagesProgram(argv);
+    if (!IsOwnCliCommandLine(argc, argv)) return RunPagesProgram(argv);
     PrepareHeap();
     const QCoreApplication app(argc, argv);
-    return RunCliProcess(app, nullptr);
+    return RunCliProcess(app, {});
 }

@@ -8,6 +8,7 @@
 
 #include "app/cli_pages.h"
 #include "app/cli_run.h"
+#include "app/cli_usage.h"
 #include "document/course_doc.h"
 #include "platform/output_file.h"
 #include "platform/stderr_prompt.h"
@@ -25,32 +26,38 @@ void NoticeWrite(std::FILE* out, const QString& text) {
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out);
 }
 
-int NoticeUsage() {
-    NoticeWrite(stderr,
-                QStringLiteral("用法: quorvan-cli notice 文件 [--print-date YYYY-MM-DD] [--pdf 目标.pdf]\n"));
-    return 2;
+struct NoticeArgs {
+    QString pdf;
+    QDate printDate = QDate::currentDate();
+};
+
+CliSpec NoticeSpec(NoticeArgs& a) {
+    return {QStringLiteral("notice"),
+            QStringLiteral("文件"),
+            {
+                {QStringLiteral("--print-date"), QStringLiteral("YYYY-MM-DD"),
+                 [&a](const QString& value, QString&) {
+                     a.printDate = QDate::fromString(value, QStringLiteral("yyyy-MM-dd"));
+                     return a.printDate.isValid();
+                 }},
+                {QStringLiteral("--pdf"), QStringLiteral("目标.pdf"),
+                 CliTakeFile(QStringLiteral("--pdf"), a.pdf)},
+            }};
 }
 
 }  // namespace
 
+QString NoticeUsage() { return CliUsageOf(NoticeSpec); }
+
 int NoticeCommand(QStringList args) {
-    if (CliOutputOptionEmpty(args, QStringLiteral("--pdf"))) return NoticeUsage();
-    QString file;
-    QString pdf;
-    QDate printDate = QDate::currentDate();
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--print-date") && i + 1 < args.size()) {
-            printDate = QDate::fromString(args[++i], QStringLiteral("yyyy-MM-dd"));
-            if (!printDate.isValid()) return NoticeUsage();
-        } else if (args[i] == QLatin1String("--pdf") && i + 1 < args.size()) {
-            pdf = args[++i];
-        } else if (args[i].startsWith(QLatin1String("--")) || !file.isEmpty()) {
-            return NoticeUsage();
-        } else {
-            file = args[i];
-        }
-    }
-    if (file.isEmpty()) return NoticeUsage();
+    NoticeArgs a;
+    const CliSpec spec = NoticeSpec(a);
+    QStringList files;
+    if (!ParseCliArgs(spec, args, files, 1)) return 2;
+    const QString& file = files[0];
+    if (file.isEmpty()) return CliUsage(spec);
+    const QString& pdf = a.pdf;
+    const QDate printDate = a.printDate;
     if (!pdf.isEmpty()) {
         const QString refused = CheckOutputPath(pdf, OutputKind::kPdf, file);
         if (!refused.isEmpty()) return CliFail(refused);

@@ -7,3 +7,5 @@
 // with --pdf the pages go into OUT through the notices' print path. Exit 0 when done, 1 when the file
 // could not be read or the PDF not written, 2 on bad arguments.
 int NoticeCommand(QStringList args);
+// The command's usage block.
+QString NoticeUsage();

@@ -1,16 +1,15 @@
 #include "app/cli_pages.h"
 
-#include <cstdio>
-
 #include "document/course_doc.h"
 #include "platform/paths.h"
 #include "print/layout/text_measurer.h"
 
 using namespace quorvan;
 
-bool IsCliOwnerKind(const QString& what) {
-    return what == QLatin1String("class") || what == QLatin1String("teacher") ||
-           what == QLatin1String("room");
+const QStringList& CliOwnerKinds() {
+    static const QStringList kinds = {QStringLiteral("class"), QStringLiteral("teacher"),
+                                      QStringLiteral("room")};
+    return kinds;
 }
 
 QStringList AllCliOwnerIds(const CCourseDoc& doc, const QString& what) {
@@ -35,17 +34,6 @@ QString UnknownCliId(const CCourseDoc& doc, const QString& what, const QStringLi
         if (!known) return QStringLiteral("未知的编号: %1").arg(id);
     }
     return QString();
-}
-
-bool CliOutputOptionEmpty(const QStringList& args, const QString& option) {
-    for (qsizetype i = 0; i + 1 < args.size(); ++i) {
-        if (args[i] != option || !args[i + 1].isEmpty()) continue;
-        const QByteArray line =
-            (QStringLiteral("选项 ") + option + QStringLiteral(" 需要一个文件名\n")).toUtf8();
-        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
-        return true;
-    }
-    return false;
 }
 
 QString FillCliPages(CCourseDoc& doc, const QString& what, const QStringList& ids, print_course_doc& pages,

@@ -14,8 +14,8 @@ class CCourseDoc;
 class TextMeasurer;
 }  // namespace quorvan
 
-// Whether `what` is "class", "teacher" or "room".
-bool IsCliOwnerKind(const QString& what);
+// The kinds of timetable the commands name: "class", "teacher", "room".
+const QStringList& CliOwnerKinds();
 
 // Every id of the kind, in the order the workbench's list shows them (by id).
 QStringList AllCliOwnerIds(const quorvan::CCourseDoc& doc, const QString& what);
@@ -30,10 +30,6 @@ QString FillCliPages(quorvan::CCourseDoc& doc, const QString& what, const QStrin
 // The message naming the first id in `ids` that names no class, teacher or room (as `what` says):
 // "未知的编号: ID"; "" when every id is known.
 QString UnknownCliId(const quorvan::CCourseDoc& doc, const QString& what, const QStringList& ids);
-
-// Whether `option` stands in `args` with an empty file name after it; then "选项 " + option + " 需要一个
-// 文件名" is on standard error, for the command to show its usage after it.
-bool CliOutputOptionEmpty(const QStringList& args, const QString& option);
 
 // The message for a sheet number beyond the sheets' count; "" when the sheet exists (or is 0, all).
 QString MissingCliSheet(const quorvan::print_course_doc& pages, int sheet);

@@ -1,6 +1,6 @@
 // quorvan-cli-pages: the page and spreadsheet commands of quorvan-cli (print, notice, export, import,
-// keshi), which quorvan-cli hands over with its arguments unchanged. It runs every other command as
-// quorvan-cli does.
+// keshi) and the usage of every command, which quorvan-cli hands over with its arguments unchanged. It
+// runs every other command as quorvan-cli does.
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -8,24 +8,9 @@
 #include <string_view>
 
 #include "app/cli_commands.h"
-#include "app/cli_keshi.h"
-#include "app/cli_notice.h"
-#include "app/cli_print.h"
-#include "app/cli_sheets.h"
+#include "app/cli_pages_commands.h"
 #include "controls/zov_fonts.h"
 #include "platform/paths.h"
-
-namespace {
-
-int RunPagesCommand(const QString& command, const QStringList& args) {
-    if (command == QLatin1String("print")) return PrintCommand(args);
-    if (command == QLatin1String("notice")) return NoticeCommand(args);
-    if (command == QLatin1String("import")) return ImportCommand(args);
-    if (command == QLatin1String("keshi")) return KeshiCommand(args);
-    return ExportCommand(args);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // Printing measures and draws text, which needs the fonts of a GUI application (offscreen when no
@@ -44,5 +29,5 @@ int main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QGuiApplication>(argc, argv)
                                                            : std::make_unique<QCoreApplication>(argc, argv);
     if (printing) quorvan::InstallFontSubstitutions();
-    return RunCliProcess(*app, RunPagesCommand);
+    return RunCliProcess(*app, PagesCliCommands());
 }

@@ -5,10 +5,12 @@
 #include "app/cli_print.h"
 
 #include <QPrinter>
+#include <climits>
 #include <cstdio>
 
 #include "app/cli_pages.h"
 #include "app/cli_run.h"
+#include "app/cli_usage.h"
 #include "controls/layout/page_printer.h"
 #include "controls/layout/printout_target.h"
 #include "document/course_doc.h"
@@ -27,13 +29,6 @@ void Say(std::FILE* out, const QString& text) {
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out);
 }
 
-int PrintUsage() {
-    Say(stderr,
-        QStringLiteral("用法: quorvan-cli print 文件 --what class|teacher|room (--id 编号[,编号...] | --all)"
-                       " --pdf 目标.pdf [--sheet N]"));
-    return 2;
-}
-
 struct PrintArgs {
     QString file;
     QString what;
@@ -43,37 +38,40 @@ struct PrintArgs {
     int sheet = 0;
 };
 
+CliSpec PrintSpec(PrintArgs& a) {
+    return {QStringLiteral("print"),
+            QStringLiteral("文件"),
+            {
+                {QStringLiteral("--what"), CliWords(CliOwnerKinds()), CliTakeWord(CliOwnerKinds(), a.what)},
+                {QStringLiteral("--id"), QStringLiteral("编号[,编号...]"), CliTakeList(a.ids)},
+                {QStringLiteral("--all"), QString(), CliSetFlag(a.all)},
+                {QStringLiteral("--pdf"), QStringLiteral("目标.pdf"),
+                 CliTakeFile(QStringLiteral("--pdf"), a.pdf)},
+                {QStringLiteral("--sheet"), QStringLiteral("N"), CliTakeInt(a.sheet, 1, INT_MAX)},
+            },
+            QStringLiteral("必须给出 --what 和 --pdf, 以及 --id 与 --all 之一")};
+}
+
+// The file and the options; false after the usage when they are bad.
 bool ParsePrintArgs(const QStringList& args, PrintArgs& out) {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == QLatin1String("--what") && hasValue) {
-            out.what = args[++i];
-        } else if (a == QLatin1String("--id") && hasValue) {
-            out.ids = args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
-        } else if (a == QLatin1String("--all")) {
-            out.all = true;
-        } else if (a == QLatin1String("--pdf") && hasValue) {
-            out.pdf = args[++i];
-        } else if (a == QLatin1String("--sheet") && hasValue) {
-            bool ok = false;
-            out.sheet = args[++i].toInt(&ok);
-            if (!ok || out.sheet < 1) return false;
-        } else if (a.startsWith(QLatin1String("--")) || !out.file.isEmpty()) {
-            return false;
-        } else {
-            out.file = a;
-        }
+    const CliSpec spec = PrintSpec(out);
+    QStringList files;
+    if (!ParseCliArgs(spec, args, files, 1)) return false;
+    out.file = files[0];
+    if (out.what.isEmpty() || out.file.isEmpty() || out.pdf.isEmpty() || out.all == !out.ids.isEmpty()) {
+        CliUsage(spec);
+        return false;
     }
-    return IsCliOwnerKind(out.what) && !out.file.isEmpty() && !out.pdf.isEmpty() &&
-           (out.all != !out.ids.isEmpty());
+    return true;
 }
 
 }  // namespace
 
+QString PrintUsage() { return CliUsageOf(PrintSpec); }
+
 int PrintCommand(QStringList args) {
     PrintArgs a;
-    if (CliOutputOptionEmpty(args, QStringLiteral("--pdf")) || !ParsePrintArgs(args, a)) return PrintUsage();
+    if (!ParsePrintArgs(args, a)) return 2;
     const QString refused = CheckOutputPath(a.pdf, OutputKind::kPdf, a.file);
     if (!refused.isEmpty()) return CliFail(refused);
     StderrPrompt prompt;

@@ -8,3 +8,5 @@
 // any order. Exit 0 when written, 1 when a file could not be read or written or an id is unknown, 2 on
 // bad arguments. Needs a QGuiApplication (fonts).
 int PrintCommand(QStringList args);
+// The command's usage block.
+QString PrintUsage();

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "app/cli_run.h"
+#include "app/cli_usage.h"
 #include "document/course_doc.h"
 #include "grids/presenters/cell_texts.h"
 #include "platform/stderr_prompt.h"
@@ -28,20 +29,6 @@ void PrintRulesLine(FILE* out, const QString& text) { std::fprintf(out, "%s\n", 
 int FailRules(const QString& message) {
     PrintRulesLine(stderr, message);
     return 1;
-}
-
-int CellsUsage() {
-    PrintRulesLine(stderr,
-                   QStringLiteral("用法: quorvan-cli cells 文件 --class 班级|--teacher 教师|--room 教室"));
-    return 2;
-}
-
-int RulesUsage() {
-    PrintRulesLine(
-        stderr, QStringLiteral("用法: quorvan-cli move 文件 --class 班级|--teacher 教师 --from 课节 --to 课节"
-                               " [--apply 目标文件] [--switches 开关,...] |"
-                               " marks 文件 --class 班级|--teacher 教师 --cell 课节 [--switches 开关,...]"));
-    return 2;
 }
 
 // The switch names in the order of the checker's block of switches.
@@ -66,20 +53,50 @@ constexpr const char* kSwitchNames[CourseCheck::kSwitchCount] = {
     "check_changdi_kepai",
 };
 
-// The file, then options each followed by its value; false on anything else.
-bool ParseArgs(const QStringList& args, const QStringList& known, QString& file,
+// The switch names as the usage lists them.
+QString SwitchNamesText() {
+    QStringList names;
+    for (const char* name : kSwitchNames) names << QLatin1String(name);
+    return QStringLiteral("开关: ") + names.join(u',');
+}
+
+// The commands' tables: each option takes its value into `options`, once.
+CliSpec MoveSpec(QMap<QString, QString>& options) {
+    return {QStringLiteral("move"), QStringLiteral("文件"),
+            CliValueOptions(options, {{"--class", QStringLiteral("班级")},
+                                      {"--teacher", QStringLiteral("教师")},
+                                      {"--from", QStringLiteral("课节")},
+                                      {"--to", QStringLiteral("课节")},
+                                      {"--apply", QStringLiteral("目标文件")},
+                                      {"--switches", QStringLiteral("开关,...")}}),
+            QStringLiteral("必须给出 --class 与 --teacher 之一, 以及 --from 和 --to; ") + SwitchNamesText(),
+            true};
+}
+
+CliSpec MarksSpec(QMap<QString, QString>& options) {
+    return {QStringLiteral("marks"), QStringLiteral("文件"),
+            CliValueOptions(options, {{"--class", QStringLiteral("班级")},
+                                      {"--teacher", QStringLiteral("教师")},
+                                      {"--cell", QStringLiteral("课节")},
+                                      {"--switches", QStringLiteral("开关,...")}}),
+            QStringLiteral("必须给出 --class 与 --teacher 之一, 以及 --cell; ") + SwitchNamesText(), true};
+}
+
+CliSpec CellsSpec(QMap<QString, QString>& options) {
+    return {QStringLiteral("cells"), QStringLiteral("文件"),
+            CliValueOptions(options, {{"--class", QStringLiteral("班级")},
+                                      {"--teacher", QStringLiteral("教师")},
+                                      {"--room", QStringLiteral("教室")}}),
+            QStringLiteral("必须给出 --class、--teacher 与 --room 之一"), true};
+}
+
+// The file and the options of a command by its table; false after the usage block on anything else.
+bool ParseArgs(CliSpec (*spec)(QMap<QString, QString>&), const QStringList& args, QString& file,
                QMap<QString, QString>& options) {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (known.contains(arg) && i + 1 < args.size() && !options.contains(arg)) {
-            options.insert(arg, args[++i]);
-        } else if (file.isEmpty() && !arg.startsWith(QLatin1String("--"))) {
-            file = arg;
-        } else {
-            return false;
-        }
-    }
-    return !file.isEmpty();
+    QStringList files;
+    if (!ParseCliArgs(spec(options), args, files, 1)) return false;
+    file = files[0];
+    return true;
 }
 
 // One timetable opened with a checker bound to it: the class's or the teacher's lessons by cell.
@@ -169,12 +186,10 @@ QString JsonTexts(const QString& a, const QString& b, const QString& c) {
 int MoveCommand(QStringList args) {
     QString file;
     QMap<QString, QString> options;
-    const QStringList known = {QStringLiteral("--class"), QStringLiteral("--teacher"),
-                               QStringLiteral("--from"),  QStringLiteral("--to"),
-                               QStringLiteral("--apply"), QStringLiteral("--switches")};
-    if (!ParseArgs(args, known, file, options) || !OneTimetable(options) ||
-        !options.contains(QStringLiteral("--from")) || !options.contains(QStringLiteral("--to")))
-        return RulesUsage();
+    if (!ParseArgs(MoveSpec, args, file, options)) return 2;
+    if (!OneTimetable(options) || !options.contains(QStringLiteral("--from")) ||
+        !options.contains(QStringLiteral("--to")))
+        return CliUsage(MoveSpec(options));
     if (options.contains(QStringLiteral("--apply"))) {
         const QString refused = quorvan::CheckSaveTarget(options.value(QStringLiteral("--apply")));
         if (!refused.isEmpty()) return FailRules(refused);
@@ -201,11 +216,9 @@ int MoveCommand(QStringList args) {
 int MarksCommand(QStringList args) {
     QString file;
     QMap<QString, QString> options;
-    const QStringList known = {QStringLiteral("--class"), QStringLiteral("--teacher"),
-                               QStringLiteral("--cell"), QStringLiteral("--switches")};
-    if (!ParseArgs(args, known, file, options) || !OneTimetable(options) ||
-        !options.contains(QStringLiteral("--cell")))
-        return RulesUsage();
+    if (!ParseArgs(MarksSpec, args, file, options)) return 2;
+    if (!OneTimetable(options) || !options.contains(QStringLiteral("--cell")))
+        return CliUsage(MarksSpec(options));
     Session session;
     if (const QString message = session.Open(file, options); !message.isEmpty()) return FailRules(message);
     Timeslice cell;
@@ -219,12 +232,17 @@ int MarksCommand(QStringList args) {
     return 0;
 }
 
+QString MoveUsage() { return CliUsageOf(MoveSpec); }
+
+QString MarksUsage() { return CliUsageOf(MarksSpec); }
+
+QString CellsUsage() { return CliUsageOf(CellsSpec); }
+
 int CellsCommand(QStringList args) {
     QString file;
     QMap<QString, QString> options;
-    const QStringList known = {QStringLiteral("--class"), QStringLiteral("--teacher"),
-                               QStringLiteral("--room")};
-    if (!ParseArgs(args, known, file, options) || options.size() != 1) return CellsUsage();
+    if (!ParseArgs(CellsSpec, args, file, options)) return 2;
+    if (options.size() != 1) return CliUsage(CellsSpec(options));
     quorvan::StderrPrompt prompt;
     CCourseDoc doc;
     if (const QString result = OpenCliFile(doc, file, prompt); !result.isEmpty()) return FailRules(result);

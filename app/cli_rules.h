@@ -13,3 +13,8 @@ int MarksCommand(QStringList args);
 // cells FILE (--class ID | --teacher ID | --room ID): the cell texts of the timetable, one JSON line per
 // school timeslice in code order, then one per unplaced entry of the class or teacher.
 int CellsCommand(QStringList args);
+
+// The commands' usage blocks.
+QString MoveUsage();
+QString MarksUsage();
+QString CellsUsage();

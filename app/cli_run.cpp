@@ -34,10 +34,10 @@ int CliFail(const QString& message) {
     return 1;
 }
 
-bool CliNumber(const QString& option, const QString& text, double& out) {
+bool CliNumber(const QString& option, const QString& text, double& out, QString& refusal) {
     const std::optional<double> value = quorvan::FiniteNumber(text);
     if (!value) {
-        WriteCliText(stderr, QStringLiteral("选项 %1 的值不是有效的数字:%2\n").arg(option, text));
+        refusal = QStringLiteral("选项 %1 的值不是有效的数字:%2").arg(option, text);
         return false;
     }
     out = *value;
@@ -69,7 +69,14 @@ CliInterruptGuard::~CliInterruptGuard() {
 
 bool CliInterruptGuard::Interrupted() { return g_interrupted != 0; }
 
-int WriteRunResult(quorvan::CCourseDoc& doc, const QString& out, const QString& interruptedText) {
+void CliInterruptGuard::StopIfInterrupted() {
+    quorvan::RunState* state = g_run.load();
+    if (Interrupted() && state != nullptr) state->stop.store(1);
+}
+
+int WriteRunResult(quorvan::CCourseDoc& doc, const QString& out, const QString& report,
+                   const QString& interruptedText) {
+    WriteCliText(stdout, report + u'\n');
     quorvan::ScriptedPrompt answered(quorvan::PromptAnswer::kYes);
     const QString saved = quorvan::SaveCourseFileAs(doc, out, answered);
     if (!saved.isEmpty()) return CliFail(saved);

@@ -18,9 +18,9 @@ void WriteCliText(std::FILE* out, const QString& text);
 // The command's failure: the message and a line break on standard error, exit status 1.
 int CliFail(const QString& message);
 
-// The value of a number option: false, after "选项 <option> 的值不是有效的数字:<text>" on standard error,
-// when the text is not a finite number (NaN, infinity and 1e309 alike).
-bool CliNumber(const QString& option, const QString& text, double& out);
+// The value of a number option: false, with "选项 <option> 的值不是有效的数字:<text>" in `refusal`, when
+// the text is not a finite number (NaN, infinity and 1e309 alike).
+bool CliNumber(const QString& option, const QString& text, double& out, QString& refusal);
 
 // Reads a timetable file of any kind into `doc` (a Jet timetable through its reader program, asking
 // through `prompt`); the failure text, empty when it was read.
@@ -41,12 +41,16 @@ class CliInterruptGuard {
     CliInterruptGuard& operator=(const CliInterruptGuard&) = delete;
 
     static bool Interrupted();
+    // After a run was started, which clears its stop request: a Ctrl+C that came before asks it again.
+    static void StopIfInterrupted();
 
   private:
     void (*previous_)(int);
 };
 
-// Writes the run's result to `out`, taking the XML answer given before the run without asking again.
-// Returns 1 after the message when it could not be written, 130 after `interruptedText` on standard
-// error when Ctrl+C stopped the run (the result so far was written), 0 otherwise.
-int WriteRunResult(quorvan::CCourseDoc& doc, const QString& out, const QString& interruptedText);
+// Ends the command after its run: the run's `report` and a line break on standard output, then the
+// result written to `out`, taking the XML answer given before the run without asking again. Returns 1
+// after the message when it could not be written, 130 after `interruptedText` on standard error when
+// Ctrl+C stopped the run (the result so far was written), 0 otherwise.
+int WriteRunResult(quorvan::CCourseDoc& doc, const QString& out, const QString& report,
+                   const QString& interruptedText);

@@ -7,12 +7,14 @@
 #include "app/cli_schedule.h"
 
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <future>
 #include <optional>
 #include <thread>
 
 #include "app/cli_run.h"
+#include "app/cli_usage.h"
 #include "document/course_doc.h"
 #include "platform/stderr_prompt.h"
 #include "scheduler/course_paike.h"
@@ -21,14 +23,6 @@
 namespace {
 
 using quorvan::CoursePaike;
-
-int ScheduleUsage() {
-    WriteCliText(
-        stderr,
-        QStringLiteral("用法: quorvan-cli schedule 源文件 目标文件 [--classes all|班级编号,...]"
-                       " [--speed 0..3] [--seed N] [--runs K] [--save best|last] [--no-raise] [--yes]\n"));
-    return 2;
-}
 
 struct ScheduleOptions {
     QString in;
@@ -42,39 +36,31 @@ struct ScheduleOptions {
     bool yes = false;
 };
 
+CliSpec ScheduleSpec(ScheduleOptions& o) {
+    return {QStringLiteral("schedule"),
+            QStringLiteral("源文件 目标文件"),
+            {
+                {QStringLiteral("--classes"), QStringLiteral("all|班级编号,..."),
+                 [&o](const QString& v, QString&) {
+                     o.classes = v;
+                     return !v.split(u',', Qt::SkipEmptyParts).isEmpty();
+                 }},
+                {QStringLiteral("--speed"), QStringLiteral("0..3"), CliTakeInt(o.speed, 0, 3)},
+                {QStringLiteral("--seed"), QStringLiteral("N"), CliTakeSeed(o.seed)},
+                {QStringLiteral("--runs"), QStringLiteral("K"), CliTakeInt(o.runs, 1, INT_MAX)},
+                {QStringLiteral("--save"), QStringLiteral("best|last"),
+                 [&o](const QString& v, QString&) {
+                     o.saveBest = v == QLatin1String("best");
+                     return o.saveBest || v == QLatin1String("last");
+                 }},
+                {QStringLiteral("--no-raise"), QString(), CliSetFlag(o.raise, false)},
+                {QStringLiteral("--yes"), QString(), CliSetFlag(o.yes)},
+            }};
+}
+
 bool ParseOptions(const QStringList& args, ScheduleOptions& options) {
     QStringList positional;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        bool ok = true;
-        if (arg == QLatin1String("--no-raise")) {
-            options.raise = false;
-        } else if (arg == QLatin1String("--yes")) {
-            options.yes = true;
-        } else if (arg == QLatin1String("--classes") && hasValue) {
-            options.classes = args[++i];
-            ok = !options.classes.split(u',', Qt::SkipEmptyParts).isEmpty();
-        } else if (arg == QLatin1String("--speed") && hasValue) {
-            options.speed = args[++i].toInt(&ok);
-            ok = ok && options.speed >= 0 && options.speed <= 3;
-        } else if (arg == QLatin1String("--seed") && hasValue) {
-            options.seed = args[++i].toUInt(&ok);
-        } else if (arg == QLatin1String("--runs") && hasValue) {
-            options.runs = args[++i].toInt(&ok);
-            ok = ok && options.runs >= 1;
-        } else if (arg == QLatin1String("--save") && hasValue) {
-            const QString& which = args[++i];
-            ok = which == QLatin1String("best") || which == QLatin1String("last");
-            options.saveBest = which == QLatin1String("best");
-        } else if (!arg.startsWith(QLatin1String("--"))) {
-            positional.append(arg);
-        } else {
-            ok = false;
-        }
-        if (!ok) return false;
-    }
-    if (positional.size() != 2) return false;
+    if (!ParseCliArgs(ScheduleSpec(options), args, positional, 2)) return false;
     options.in = positional[0];
     options.out = positional[1];
     return true;
@@ -103,7 +89,7 @@ bool SelectClasses(const quorvan::CCourseDoc& doc, const QString& classes, quorv
 void RunOnce(CoursePaike& engine) {
     using namespace std::chrono_literals;
     engine.StartRun();
-    if (CliInterruptGuard::Interrupted()) engine.run.stop = 1;
+    CliInterruptGuard::StopIfInterrupted();
     std::promise<void> done;
     std::future<void> finished = done.get_future();
     std::thread worker([&engine, &done] {
@@ -118,9 +104,11 @@ void RunOnce(CoursePaike& engine) {
 
 }  // namespace
 
+QString ScheduleUsage() { return CliUsageOf(ScheduleSpec); }
+
 int ScheduleCommand(QStringList args) {
     ScheduleOptions options;
-    if (!ParseOptions(args, options)) return ScheduleUsage();
+    if (!ParseOptions(args, options)) return 2;
     quorvan::CCourseDoc doc;
     quorvan::StderrPrompt prompt(options.yes);
     if (const QString refused = OpenForRun(doc, options.in, options.out, prompt); !refused.isEmpty())
@@ -142,16 +130,13 @@ int ScheduleCommand(QStringList args) {
         }
     }
 
-    WriteCliText(stdout, quorvan::PaikeMonitor::Report(engine.run) + u'\n');
     const double best = engine.best_completion;
-    WriteCliText(stdout,
-                 QStringLiteral("多次排课的最高完成度:") +
-                     (best >= 1.0 ? QStringLiteral("100%") : QString::asprintf("%2.2f%%", best * 100.0)) +
-                     u'\n');
-
+    const QString report =
+        quorvan::PaikeMonitor::Report(engine.run) + QStringLiteral("\n多次排课的最高完成度:") +
+        (best >= 1.0 ? QStringLiteral("100%") : QString::asprintf("%2.2f%%", best * 100.0));
     if (options.saveBest)
         engine.SaveBestResult(doc);
     else
         engine.SaveThisResult(doc);
-    return WriteRunResult(doc, options.out, QStringLiteral("排课已被中断"));
+    return WriteRunResult(doc, options.out, report, QStringLiteral("排课已被中断"));
 }

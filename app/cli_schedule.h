@@ -7,3 +7,5 @@
 // [--no-raise] [--yes]. Returns the process exit status (0 done, 1 a file could not be read or written,
 // 2 bad arguments, 130 interrupted after writing the result so far).
 int ScheduleCommand(QStringList args);
+// The command's usage block.
+QString ScheduleUsage();

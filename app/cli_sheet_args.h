@@ -1,5 +1,5 @@
 #pragma once
-// What the export and import commands share: their arguments, the usage text they both show, and the
+// What the export and import commands share: their arguments, the table of their options, and the
 // table of kinds each looks its --kind up in.
 
 #include <QString>
@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "app/cli_usage.h"
 #include "forms/coursekinds/presenters/course_exchange.h"
 #include "substitute/presenters/daike_canshu.h"
 
@@ -36,12 +37,21 @@ void WriteSheetLine(std::FILE* out, const QString& text);
 // Opens the timetable an export or import names first; false after writing why on standard error.
 bool OpenSheetFile(quorvan::CCourseDoc& doc, const SheetArgs& a, quorvan::StderrPrompt& prompt);
 
-// Pulls "--kind X", "--yes", "--across", "--short-names", "--no-teacher-rows" and the kinds' own options
-// out wherever they stand, the rest being file names; false on an unknown option or a bad value.
-bool ParseSheetArgs(const QStringList& args, SheetArgs& out);
+// The options a kind takes beyond the common ones.
+enum class KindOptions { kNone, kAcross, kMaster };
 
-// The usage text of both commands on standard error; exit status 2.
-int SheetUsage();
+// The names of the kinds a command's --kind takes, and which take --across or the master tables' options.
+struct SheetKindNames {
+    QStringList all;
+    QStringList across;
+    QStringList master;
+};
+
+// The options of export (`forExport`) or import over `out`: "--kind" one of the kinds, "--yes",
+// "--across", and for export the master tables' options ("--short-names", "--no-teacher-rows"), the
+// timetables' ("--what", "--id", "--sheet") and the substitution sheet's ("--layout", "--xishu",
+// "--fangshi"). The operands are the files, parsed into `out.files`.
+CliSpec SheetSpec(SheetArgs& out, bool forExport, const SheetKindNames& kinds);
 
 // The opened timetable, the command's prompt and arguments, as an export or import kind runs on them.
 struct SheetRun {
@@ -51,14 +61,24 @@ struct SheetRun {
     QString refused;  // an export's refusal: nothing is written, exit status 1
 };
 
-// The options a kind takes beyond the common ones.
-enum class KindOptions { kNone, kAcross, kMaster };
-
 template <typename Kind>
 const Kind* FindKind(const std::vector<Kind>& kinds, const QString& name) {
     for (const Kind& kind : kinds)
         if (name == QLatin1String(kind.name)) return &kind;
     return nullptr;
+}
+
+// The names of a kinds table, `extra` after them.
+template <typename Kind>
+SheetKindNames KindNames(const std::vector<Kind>& kinds, const QStringList& extra = {}) {
+    SheetKindNames names;
+    for (const Kind& kind : kinds) {
+        names.all << QLatin1String(kind.name);
+        if (kind.options == KindOptions::kAcross) names.across << QLatin1String(kind.name);
+        if (kind.options == KindOptions::kMaster) names.master << QLatin1String(kind.name);
+    }
+    names.all << extra;
+    return names;
 }
 
 // A kinds table: the three course-kind sheets first, each made by `courseKind(name, sheet)`, then `rest`.

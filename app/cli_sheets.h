@@ -12,3 +12,11 @@ int ExportCommand(QStringList args);
 // import FILE --kind KIND [--across] SHEET OUT [--yes]. OUT is written whenever FILE opened; exit 1
 // when the import failed or a file could not be read or written.
 int ImportCommand(QStringList args);
+
+// The names each command's --kind takes, from the tables it looks the kind up in.
+QStringList ExportKindNames();
+QStringList ImportKindNames();
+
+// The commands' usage blocks, their --kind listing every kind their tables hold.
+QString ExportUsage();
+QString ImportUsage();

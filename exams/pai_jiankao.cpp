@@ -112,13 +112,7 @@ int RunJiankaoPhase(PaiJiankaoContext& ctx, QList<jgPaiJiankao_data>& work, QLis
 }  // namespace
 
 void PrepareJiankaoRun(PaiJiankaoContext& ctx, std::optional<uint32_t> seed) {
-    RunState& run = ctx.run;
-    run.stopwatch.Restart();
-    run.running = 1;
-    run.stop = 0;
-    run.changed = 1;
-    run.total = 0;
-    run.done = 0;
+    StartRunState(ctx.run);
     ctx.random.Seed(seed ? *seed : std::random_device{}());
     ctx.jiankao.Clear();
     ctx.added.clear();

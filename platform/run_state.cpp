@@ -32,4 +32,13 @@ RunState& InitRunState(RunState& state) {
     return state;
 }
 
+void StartRunState(RunState& state) {
+    state.stopwatch.Restart();
+    state.running = 1;
+    state.stop = 0;
+    state.changed = 1;
+    state.total = 0;
+    state.done = 0;
+}
+
 }  // namespace quorvan

@@ -55,4 +55,9 @@ class RunState {
 // written by the worker before anything reads it.
 RunState& InitRunState(RunState& state);
 
+// Marks a run started, before its worker exists: the stopwatch restarted, `running` set, no stop asked,
+// `changed` set so that the monitor shows the run at once, no work counted yet. The log is the
+// worker's to clear.
+void StartRunState(RunState& state);
+
 }  // namespace quorvan

@@ -37,14 +37,7 @@ void CoursePaike::SetBanjiList(const BanjiInfoSet& classes) {
     banji_list = classes;
 }
 
-void CoursePaike::StartRun() {
-    run.stopwatch.Restart();
-    run.running = 1;
-    run.stop = 0;
-    run.changed = 1;
-    run.total = 0;
-    run.done = 0;
-}
+void CoursePaike::StartRun() { StartRunState(run); }
 
 void CoursePaike::Run() {
     random_.Seed(seed ? *seed : std::random_device{}());

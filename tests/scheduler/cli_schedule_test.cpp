@@ -94,8 +94,11 @@ TEST_F(CliScheduleTest, TargetsAndClassListsAreRefusedBeforeTheRun) {
     } cases[] = {
         {Path("school.result"), {}, 1, "不能保存到"},
         {Path("missing/out.ruz"), {}, 1, "写入文件:"},
-        {Path("out.ruz"), {QStringLiteral("--classes"), QString()}, 2, "用法"},
-        {Path("out.ruz"), {QStringLiteral("--classes"), QStringLiteral(",")}, 2, "用法"},
+        {Path("out.ruz"), {QStringLiteral("--classes"), QString()}, 2, "选项 --classes 的值无效:\n用法"},
+        {Path("out.ruz"),
+         {QStringLiteral("--classes"), QStringLiteral(",")},
+         2,
+         "选项 --classes 的值无效:,\n用法"},
         {Path("out.qv"), {}, 1, "提示: 以XML格式(.qv)保存时"},
     };
     for (const Case& c : cases) {

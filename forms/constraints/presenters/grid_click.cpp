@@ -47,13 +47,17 @@ class GridClickHints {
 
 }  // namespace
 
+const QStringList& GridClickFormNames() {
+    static const QStringList names = {QStringLiteral("subject"), QStringLiteral("teacher"),
+                                      QStringLiteral("head-teacher"), QStringLiteral("class"),
+                                      QStringLiteral("venue")};
+    return names;
+}
+
 std::optional<GridClickForm> ParseGridClickForm(const QString& name) {
-    if (name == QLatin1String("subject")) return GridClickForm::kSubject;
-    if (name == QLatin1String("teacher")) return GridClickForm::kTeacher;
-    if (name == QLatin1String("head-teacher")) return GridClickForm::kHeadTeacher;
-    if (name == QLatin1String("class")) return GridClickForm::kClass;
-    if (name == QLatin1String("venue")) return GridClickForm::kVenue;
-    return std::nullopt;
+    const qsizetype index = GridClickFormNames().indexOf(name);
+    if (index < 0) return std::nullopt;
+    return static_cast<GridClickForm>(index);
 }
 
 QString RunGridClick(CCourseDoc& doc, const GridClickRequest& request, QList<int>& hints) {

@@ -17,7 +17,9 @@ class CCourseDoc;
 
 enum class GridClickForm { kSubject, kTeacher, kHeadTeacher, kClass, kVenue };
 
-// "subject", "teacher", "head-teacher", "class" or "venue"; nullopt for any other text.
+// The forms' names in the order of GridClickForm: "subject", "teacher", "head-teacher", "class", "venue".
+const QStringList& GridClickFormNames();
+// The form of one of those names; nullopt for any other text.
 std::optional<GridClickForm> ParseGridClickForm(const QString& name);
 
 struct GridClickRequest {
