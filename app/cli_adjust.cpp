@@ -93,6 +93,10 @@ int CopyCommand(QStringList args) {
     request.repeat = repeat.isNull() ? 0 : repeat.toInt(&ok);
     if (!ok) return CliRefuse(spec, CliValueRefused(QStringLiteral("--repeat"), repeat));
 
+    if (const QString refused = quorvan::CheckSaveTarget(files[1]); !refused.isEmpty()) {
+        PrintLine(stderr, refused);
+        return 1;
+    }
     quorvan::StderrPrompt prompt;
     quorvan::CCourseDoc doc;
     if (const QString result = OpenCliFile(doc, files[0], prompt); !result.isEmpty()) {

@@ -130,6 +130,10 @@ int ImportCommand(QStringList args) {
     if (!ParseCliArgs(spec, args, a.files, 3)) return 2;
     const ImportKind* kind = FindKind(ImportKinds(), a.kind);
     if (!kind || (a.across && kind->options != KindOptions::kAcross)) return CliUsage(spec);
+    if (const QString refused = CheckSaveTarget(a.files[2]); !refused.isEmpty()) {
+        WriteSheetLine(stderr, refused);
+        return 1;
+    }
     StderrPrompt prompt(a.yes);
     CCourseDoc doc;
     if (!OpenSheetFile(doc, a, prompt)) return 1;

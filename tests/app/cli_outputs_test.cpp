@@ -102,6 +102,10 @@ TEST_F(CliOutputs, BadTargetsAreRefusedBeforeAnyWorkAndLeftAsTheyWere) {
         {keshi + QStringList{Q("--xlsx"), At("ro.xlsx")}, 1, "文件是只读的"},
         {{Q("export"), in, Q("--kind"), Q("html"), At("ro.xlsx")}, 1, "这不是一个文件夹"},
         {{Q("export"), in, Q("--kind"), Q("teachers"), At("missing/t.xlsx")}, 1, "文件夹不存在"},
+        // The timetable a command saves is checked before its work: an unknown class or a missing sheet
+        // would be said first otherwise.
+        {{Q("copy"), in, At("missing/t.ruz"), Q("--classes"), Q("zz"), Q("--day"), Q("1:2")}, 1, "写入文件:"},
+        {{Q("import"), in, At("none.xlsx"), At("missing/t.ruz"), Q("--kind"), Q("teachers")}, 1, "写入文件:"},
         // Nothing to write is said, never an empty workbook or silence with exit status 0.
         {{Q("export"), in, Q("--kind"), Q("selected"), Q("--what"), Q("class"), Q("--id"), Q("zz"),
           At("sel.xlsx")},
@@ -120,6 +124,10 @@ TEST_F(CliOutputs, BadTargetsAreRefusedBeforeAnyWorkAndLeftAsTheyWere) {
         EXPECT_TRUE(run.err.contains(Q(c.says))) << shown;
         EXPECT_FALSE(run.err.contains(Q("[ERROR]")) || run.err.contains(Q("QPainter"))) << shown;
     }
+    // The refused import never reads its sheet.
+    const CliRun import =
+        Run({Q("import"), in, At("none.xlsx"), At("missing/t.ruz"), Q("--kind"), Q("teachers")});
+    EXPECT_FALSE(import.err.contains(Q("none.xlsx"))) << import.err.toStdString();
     EXPECT_EQ(CliOutBytes(In()), timetable_);
     EXPECT_EQ(CliOutBytes(At("ro.xlsx")), QByteArray("kept"));
     EXPECT_EQ(QFile::symLinkTarget(At("null.xlsx")), Q("/dev/null"));
