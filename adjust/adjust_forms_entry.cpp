@@ -6,26 +6,14 @@
 
 namespace quorvan {
 
-namespace {
-
-template <class View>
-FormBinding BindAdjustForm() {
-    return FormBinding{[](CCourseDoc& doc) -> QWidget* { return new View(doc); }, nullptr,
-                       [](QWidget* view) { static_cast<View*>(view)->InitialUpdate(); }};
-}
-
-}  // namespace
-
 void RegisterAdjustForms(CommandHandlers& handlers, ChangesPrintHook printChanges) {
-    handlers.RegisterForm(32907, BindAdjustForm<copy_course_day_view>());
-    handlers.RegisterForm(32905, BindAdjustForm<copy_course_kejie_view>());
-    FormBinding adjust = BindAdjustForm<CTiaokeView>();
-    adjust.createView = [printChanges](CCourseDoc& doc) -> QWidget* {
-        auto* view = new CTiaokeView(doc);
-        view->SetChangesPrint(printChanges);
-        return view;
-    };
-    handlers.RegisterForm(32812, std::move(adjust));
+    handlers.RegisterForm(32907, BindForm<copy_course_day_view>());
+    handlers.RegisterForm(32905, BindForm<copy_course_kejie_view>());
+    handlers.RegisterForm(32812, BindFormWith<CTiaokeView>([printChanges](CCourseDoc& doc) {
+                              auto* view = new CTiaokeView(doc);
+                              view->SetChangesPrint(printChanges);
+                              return view;
+                          }));
 }
 
 }  // namespace quorvan

@@ -1,6 +1,5 @@
 #include "exams/kaochang_banji_table.h"
 
-#include "exams/exam_lists.h"
 #include "model/block_io.h"
 
 namespace quorvan {
@@ -16,65 +15,57 @@ void jgKaochang_Banji::Write(BlockWriter& w) const {
 }
 
 void AssignKaochangBanji(KaochangBanjiTable& t, const QList<jgKaochang_Banji>& records) {
-    t.byClass_.AssignRecords(records, Tie::kBeforeEqual);
-    t.byRoom_.AssignRecords(records, Tie::kBeforeEqual);
+    t.pairs_.Assign(records);
 }
 
-void AddKaochangBanji(KaochangBanjiTable& t, const jgKaochang_Banji& record) {
-    t.byClass_.InsertRecord(record, Tie::kBeforeEqual);
-    t.byRoom_.InsertRecord(record, Tie::kBeforeEqual);
-}
+void AddKaochangBanji(KaochangBanjiTable& t, const jgKaochang_Banji& record) { t.pairs_.Add(record); }
 
 bool RemoveKaochangBanji(KaochangBanjiTable& t, const jgKaochang_Banji& record) {
-    const int inRoom = FindKaochangBanji(t, record.kaochang, record.banji);
-    const int inClass = FindKaochangBanjiByClass(t, record.kaochang, record.banji);
-    if (inRoom >= 0) t.byRoom_.RemoveAt(inRoom);
-    if (inClass >= 0) t.byClass_.RemoveAt(inClass);
-    return inRoom >= 0 || inClass >= 0;
+    return t.pairs_.Remove(record);
 }
 
 int FindKaochangBanji(const KaochangBanjiTable& t, const QString& kaochang, const QString& banji) {
-    return exams::FindPair(t.byRoom_, kaochang, banji);
+    return t.pairs_.Find(kaochang, banji);
 }
 
 int FindKaochangBanjiByClass(const KaochangBanjiTable& t, const QString& kaochang, const QString& banji) {
-    return exams::FindPair(t.byClass_, banji, kaochang);
+    return t.pairs_.FindBySecond(kaochang, banji);
 }
 
 int FindKaochangInfoById(const KaochangBanjiTable& t, const QString& kaochang) {
-    return t.byRoom_.FindKey(kaochang);
+    return t.pairs_.FirstOrder().FindKey(kaochang);
 }
 
-jgKaochang_Banji GetKaochangInfoAt(const KaochangBanjiTable& t, int index) { return t.byRoom_.GetAt(index); }
+jgKaochang_Banji GetKaochangInfoAt(const KaochangBanjiTable& t, int index) {
+    return t.pairs_.FirstOrder().GetAt(index);
+}
 
 int FindKaochangBanjiRoomFirst(const KaochangBanjiTable& t, const QString& kaochang) {
-    return t.byRoom_.FirstOfKey(kaochang);
+    return t.pairs_.FirstOrder().FirstOfKey(kaochang);
 }
 
 int FindKaochangBanjiRoomLast(const KaochangBanjiTable& t, const QString& kaochang) {
-    return t.byRoom_.LastOfKey(kaochang);
+    return t.pairs_.FirstOrder().LastOfKey(kaochang);
 }
 
 int FindKaochangBanjiClassFirst(const KaochangBanjiTable& t, const QString& banji) {
-    return t.byClass_.FirstOfKey(banji);
+    return t.pairs_.SecondOrder().FirstOfKey(banji);
 }
 
 int FindKaochangBanjiClassLast(const KaochangBanjiTable& t, const QString& banji) {
-    return t.byClass_.LastOfKey(banji);
+    return t.pairs_.SecondOrder().LastOfKey(banji);
 }
 
 jgKaochang_Banji GetKaochangBanjiClassAt(const KaochangBanjiTable& t, int index) {
-    return t.byClass_.GetAt(index);
+    return t.pairs_.SecondOrder().GetAt(index);
 }
 
 int WriteKaochangBanjiStream(const KaochangBanjiTable& t, QByteArray& out, int& count) {
-    return WriteBlock(t.byClass_.Items(), out, count);
+    return t.pairs_.WriteStream<decltype(t.pairs_)::BySecond>(out, count);
 }
 
 bool ReadKaochangBanjiStream(const BlockSource& block, KaochangBanjiTable& t) {
-    return ReadBlockSortedOnce<jgKaochang_Banji>(
-        block, jgKaochang_Banji::kMinBlockBytes, &jgKaochang_Banji::Read,
-        [&t](const QList<jgKaochang_Banji>& records) { AssignKaochangBanji(t, records); });
+    return t.pairs_.ReadStream(block);
 }
 
 }  // namespace quorvan

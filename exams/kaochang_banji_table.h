@@ -11,9 +11,8 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
-#include <tuple>
 
-#include "model/keyed_list.h"
+#include "exams/exam_lists.h"
 
 namespace quorvan {
 
@@ -36,22 +35,12 @@ struct jgKaochang_Banji {  // a class seated in an exam room
 
 class KaochangBanjiTable {
   public:
-    struct ByRoom {
-        static auto Key(const jgKaochang_Banji& r) { return std::tie(r.kaochang, r.banji); }
-    };
-    struct ByClass {
-        static auto Key(const jgKaochang_Banji& r) { return std::tie(r.banji, r.kaochang); }
-    };
+    int Count() const { return pairs_.Count(); }
+    const QList<jgKaochang_Banji>& ItemsByRoom() const { return pairs_.FirstOrder().Items(); }
+    const QList<jgKaochang_Banji>& ItemsByClass() const { return pairs_.SecondOrder().Items(); }
+    void Clear(int growStep = 0) { pairs_.Clear(growStep); }
 
-    int Count() const { return byRoom_.Count(); }
-    const QList<jgKaochang_Banji>& ItemsByRoom() const { return byRoom_.Items(); }
-    const QList<jgKaochang_Banji>& ItemsByClass() const { return byClass_.Items(); }
-    void Clear(int growStep = 0) {
-        byRoom_.Clear(growStep);
-        byClass_.Clear(growStep);
-    }
-
-    // Inserts into the by-class, then the by-room order.
+    // Inserts into the by-room and the by-class order.
     friend void AddKaochangBanji(KaochangBanjiTable& t, const jgKaochang_Banji& record);
     // Replaces the records by these, as adding them one by one in order would, each order sorted once.
     friend void AssignKaochangBanji(KaochangBanjiTable& t, const QList<jgKaochang_Banji>& records);
@@ -83,8 +72,8 @@ class KaochangBanjiTable {
     friend bool ReadKaochangBanjiStream(const BlockSource& block, KaochangBanjiTable& t);
 
   private:
-    KeyedList<jgKaochang_Banji, ByRoom> byRoom_;
-    KeyedList<jgKaochang_Banji, ByClass> byClass_;
+    // By room then class, and by class then room.
+    exams::PairTable<jgKaochang_Banji, &jgKaochang_Banji::kaochang, &jgKaochang_Banji::banji> pairs_;
 };
 
 }  // namespace quorvan

@@ -1,6 +1,5 @@
 #include "exams/kaochang_teacher_table.h"
 
-#include "exams/exam_lists.h"
 #include "model/block_io.h"
 
 namespace quorvan {
@@ -17,33 +16,26 @@ void jgKaochang_Teacher::Write(BlockWriter& w) const {
 }
 
 void AssignKaochangTeacher(KaochangTeacherTable& t, const QList<jgKaochang_Teacher>& records) {
-    t.bySession_.AssignRecords(records, Tie::kBeforeEqual);
-    t.byRoom_.AssignRecords(records, Tie::kBeforeEqual);
-    t.byItem_.AssignRecords(records, Tie::kBeforeEqual);
-    t.byTeacher_.AssignRecords(records, Tie::kBeforeEqual);
+    t.orders_.Assign(records);
 }
 
-void AddKaochangTeacher(KaochangTeacherTable& t, const jgKaochang_Teacher& record) {
-    t.bySession_.InsertRecord(record, Tie::kBeforeEqual);
-    t.byRoom_.InsertRecord(record, Tie::kBeforeEqual);
-    t.byItem_.InsertRecord(record, Tie::kBeforeEqual);
-    t.byTeacher_.InsertRecord(record, Tie::kBeforeEqual);
-}
+void AddKaochangTeacher(KaochangTeacherTable& t, const jgKaochang_Teacher& record) { t.orders_.Add(record); }
 
 bool RemoveKaochangTeacher(KaochangTeacherTable& t, const jgKaochang_Teacher& record) {
+    using T = KaochangTeacherTable;
     const int at = FindKaochangTeacher(t, record);
     if (at < 0) return false;
-    const jgKaochang_Teacher stored = t.bySession_.GetAt(at);
+    const jgKaochang_Teacher stored = GetKaochangTeacherAt(t, at);
     const auto same = [&stored](const jgKaochang_Teacher& r) { return r == stored; };
-    t.bySession_.RemoveAt(at);
-    exams::RemoveFromRun(t.byRoom_, stored.kaochang, same);
-    exams::RemoveFromRun(t.byTeacher_, stored.teacher, same);
-    exams::RemoveFromRun(t.byItem_, stored.xiangmu, same);
+    t.orders_.In<T::BySession>().RemoveAt(at);
+    exams::RemoveFromRun(t.orders_.In<T::ByRoom>(), stored.kaochang, same);
+    exams::RemoveFromRun(t.orders_.In<T::ByTeacher>(), stored.teacher, same);
+    exams::RemoveFromRun(t.orders_.In<T::ByItem>(), stored.xiangmu, same);
     return true;
 }
 
 int FindKaochangTeacher(const KaochangTeacherTable& t, const jgKaochang_Teacher& record) {
-    return exams::FindPair(t.bySession_, record.changci, record.teacher);
+    return exams::FindPair(t.orders_.In<KaochangTeacherTable::BySession>(), record.changci, record.teacher);
 }
 
 bool ContainsKaochangTeacher(const jgKaochang_Teacher& record, const KaochangTeacherTable& t) {
@@ -51,61 +43,59 @@ bool ContainsKaochangTeacher(const jgKaochang_Teacher& record, const KaochangTea
 }
 
 bool IsTeacherBusyInSession(const KaochangTeacherTable& t, const QString& changci, const QString& teacher) {
-    return exams::FindPair(t.bySession_, changci, teacher) >= 0;
+    return exams::FindPair(t.orders_.In<KaochangTeacherTable::BySession>(), changci, teacher) >= 0;
 }
 
 int CountKaochangTeacherOfTeacher(const KaochangTeacherTable& t, const QString& teacher) {
-    return exams::CountRun(t.byTeacher_, teacher);
+    return exams::CountRun(t.orders_.In<KaochangTeacherTable::ByTeacher>(), teacher);
 }
 
 jgKaochang_Teacher GetKaochangTeacherAt(const KaochangTeacherTable& t, int index) {
-    return t.bySession_.GetAt(index);
+    return t.orders_.In<KaochangTeacherTable::BySession>().GetAt(index);
 }
 
 int FindKaochangTeacherRoomFirst(const KaochangTeacherTable& t, const QString& kaochang) {
-    return t.byRoom_.FirstOfKey(kaochang);
+    return t.orders_.In<KaochangTeacherTable::ByRoom>().FirstOfKey(kaochang);
 }
 
 int FindKaochangTeacherRoomLast(const KaochangTeacherTable& t, const QString& kaochang) {
-    return t.byRoom_.LastOfKey(kaochang);
+    return t.orders_.In<KaochangTeacherTable::ByRoom>().LastOfKey(kaochang);
 }
 
 jgKaochang_Teacher GetKaochangTeacherRoomAt(const KaochangTeacherTable& t, int index) {
-    return t.byRoom_.GetAt(index);
+    return t.orders_.In<KaochangTeacherTable::ByRoom>().GetAt(index);
 }
 
 int FindKaochangTeacherTeacherFirst(const KaochangTeacherTable& t, const QString& teacher) {
-    return t.byTeacher_.FirstOfKey(teacher);
+    return t.orders_.In<KaochangTeacherTable::ByTeacher>().FirstOfKey(teacher);
 }
 
 int FindKaochangTeacherTeacherLast(const KaochangTeacherTable& t, const QString& teacher) {
-    return t.byTeacher_.LastOfKey(teacher);
+    return t.orders_.In<KaochangTeacherTable::ByTeacher>().LastOfKey(teacher);
 }
 
 jgKaochang_Teacher GetKaochangTeacherTeacherAt(const KaochangTeacherTable& t, int index) {
-    return t.byTeacher_.GetAt(index);
+    return t.orders_.In<KaochangTeacherTable::ByTeacher>().GetAt(index);
 }
 
 int FindKaochangTeacherItemFirst(const KaochangTeacherTable& t, const QString& xiangmu) {
-    return t.byItem_.FirstOfKey(xiangmu);
+    return t.orders_.In<KaochangTeacherTable::ByItem>().FirstOfKey(xiangmu);
 }
 
 int FindKaochangTeacherItemLast(const KaochangTeacherTable& t, const QString& xiangmu) {
-    return t.byItem_.LastOfKey(xiangmu);
+    return t.orders_.In<KaochangTeacherTable::ByItem>().LastOfKey(xiangmu);
 }
 
 jgKaochang_Teacher GetKaochangTeacherItemAt(const KaochangTeacherTable& t, int index) {
-    return t.byItem_.GetAt(index);
+    return t.orders_.In<KaochangTeacherTable::ByItem>().GetAt(index);
 }
 
 int WriteKaochangTeacherStream(const KaochangTeacherTable& t, QByteArray& out, int& count) {
-    return WriteBlock(t.bySession_.Items(), out, count);
+    return t.orders_.WriteStream<KaochangTeacherTable::BySession>(out, count);
 }
 
 bool ReadKaochangTeacherStream(const BlockSource& block, KaochangTeacherTable& t) {
-    return ReadBlockSortedOnce<jgKaochang_Teacher>(
-        block, jgKaochang_Teacher::kMinBlockBytes, &jgKaochang_Teacher::Read,
-        [&t](const QList<jgKaochang_Teacher>& records) { AssignKaochangTeacher(t, records); });
+    return t.orders_.ReadStream(block);
 }
 
 }  // namespace quorvan

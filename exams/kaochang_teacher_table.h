@@ -14,7 +14,7 @@
 #include <QString>
 #include <tuple>
 
-#include "model/keyed_list.h"
+#include "exams/exam_lists.h"
 
 namespace quorvan {
 
@@ -51,17 +51,12 @@ class KaochangTeacherTable {
         static auto Key(const jgKaochang_Teacher& r) { return std::tie(r.xiangmu, r.teacher); }
     };
 
-    int Count() const { return bySession_.Count(); }
-    const QList<jgKaochang_Teacher>& ItemsBySession() const { return bySession_.Items(); }
-    const QList<jgKaochang_Teacher>& ItemsByRoom() const { return byRoom_.Items(); }
-    const QList<jgKaochang_Teacher>& ItemsByTeacher() const { return byTeacher_.Items(); }
-    const QList<jgKaochang_Teacher>& ItemsByItem() const { return byItem_.Items(); }
-    void Clear(int growStep = 0) {
-        bySession_.Clear(growStep);
-        byRoom_.Clear(growStep);
-        byTeacher_.Clear(growStep);
-        byItem_.Clear(growStep);
-    }
+    int Count() const { return orders_.Count(); }
+    const QList<jgKaochang_Teacher>& ItemsBySession() const { return orders_.In<BySession>().Items(); }
+    const QList<jgKaochang_Teacher>& ItemsByRoom() const { return orders_.In<ByRoom>().Items(); }
+    const QList<jgKaochang_Teacher>& ItemsByTeacher() const { return orders_.In<ByTeacher>().Items(); }
+    const QList<jgKaochang_Teacher>& ItemsByItem() const { return orders_.In<ByItem>().Items(); }
+    void Clear(int growStep = 0) { orders_.Clear(growStep); }
 
     // Inserts into the by-session, by-room, by-item and by-teacher orders.
     friend void AddKaochangTeacher(KaochangTeacherTable& t, const jgKaochang_Teacher& record);
@@ -100,10 +95,7 @@ class KaochangTeacherTable {
     friend bool ReadKaochangTeacherStream(const BlockSource& block, KaochangTeacherTable& t);
 
   private:
-    KeyedList<jgKaochang_Teacher, BySession> bySession_;
-    KeyedList<jgKaochang_Teacher, ByRoom> byRoom_;
-    KeyedList<jgKaochang_Teacher, ByTeacher> byTeacher_;
-    KeyedList<jgKaochang_Teacher, ByItem> byItem_;
+    exams::ExamOrders<jgKaochang_Teacher, BySession, ByRoom, ByTeacher, ByItem> orders_;
 };
 
 }  // namespace quorvan

@@ -1,6 +1,5 @@
 #include "exams/xiangmu_kaochang_table.h"
 
-#include "exams/exam_lists.h"
 #include "model/block_io.h"
 
 namespace quorvan {
@@ -17,27 +16,21 @@ void jgXiangmu_Kaochang::Write(BlockWriter& w) const {
 }
 
 void AssignXiangmuKaochang(XiangmuKaochangTable& t, const QList<jgXiangmu_Kaochang>& records) {
-    t.byRoom_.AssignRecords(records, Tie::kBeforeEqual);
-    t.byItem_.AssignRecords(records, Tie::kBeforeEqual);
-    t.bySession_.AssignRecords(records, Tie::kBeforeEqual);
+    t.orders_.Assign(records);
 }
 
-void AddXiangmuKaochang(XiangmuKaochangTable& t, const jgXiangmu_Kaochang& record) {
-    t.byRoom_.InsertRecord(record, Tie::kBeforeEqual);
-    t.byItem_.InsertRecord(record, Tie::kBeforeEqual);
-    t.bySession_.InsertRecord(record, Tie::kBeforeEqual);
-}
+void AddXiangmuKaochang(XiangmuKaochangTable& t, const jgXiangmu_Kaochang& record) { t.orders_.Add(record); }
 
 bool RemoveXiangmuKaochang(XiangmuKaochangTable& t, jgXiangmu_Kaochang& record) {
     const int at = FindXiangmuKaochangSessionRoom(t, record.changci, record.kaochang);
     if (at < 0) return false;
-    record = t.bySession_.GetAt(at);
-    t.bySession_.RemoveAt(at);
+    record = GetXiangmuKaochangSessionAt(t, at);
+    t.orders_.In<XiangmuKaochangTable::BySession>().RemoveAt(at);
     const auto samePair = [&record](const jgXiangmu_Kaochang& r) {
         return r.changci == record.changci && r.kaochang == record.kaochang;
     };
-    exams::RemoveFromRun(t.byItem_, record.xiangmu, samePair);
-    exams::RemoveFromRun(t.byRoom_, record.kaochang, samePair);
+    exams::RemoveFromRun(t.orders_.In<XiangmuKaochangTable::ByItem>(), record.xiangmu, samePair);
+    exams::RemoveFromRun(t.orders_.In<XiangmuKaochangTable::ByRoom>(), record.kaochang, samePair);
     return true;
 }
 
@@ -47,45 +40,43 @@ bool FindXiangmuKaochang(const jgXiangmu_Kaochang& record, const XiangmuKaochang
 
 int FindXiangmuKaochangSessionRoom(const XiangmuKaochangTable& t, const QString& changci,
                                    const QString& kaochang) {
-    return exams::FindPair(t.bySession_, changci, kaochang);
+    return exams::FindPair(t.orders_.In<XiangmuKaochangTable::BySession>(), changci, kaochang);
 }
 
 int FindXiangmuKaochangItemFirst(const XiangmuKaochangTable& t, const QString& xiangmu) {
-    return t.byItem_.FirstOfKey(xiangmu);
+    return t.orders_.In<XiangmuKaochangTable::ByItem>().FirstOfKey(xiangmu);
 }
 
 int FindXiangmuKaochangItemLast(const XiangmuKaochangTable& t, const QString& xiangmu) {
-    return t.byItem_.LastOfKey(xiangmu);
+    return t.orders_.In<XiangmuKaochangTable::ByItem>().LastOfKey(xiangmu);
 }
 
 int FindXiangmuKaochangRoomFirst(const XiangmuKaochangTable& t, const QString& kaochang) {
-    return t.byRoom_.FirstOfKey(kaochang);
+    return t.orders_.In<XiangmuKaochangTable::ByRoom>().FirstOfKey(kaochang);
 }
 
 int FindXiangmuKaochangRoomLast(const XiangmuKaochangTable& t, const QString& kaochang) {
-    return t.byRoom_.LastOfKey(kaochang);
+    return t.orders_.In<XiangmuKaochangTable::ByRoom>().LastOfKey(kaochang);
 }
 
 jgXiangmu_Kaochang GetXiangmuKaochangAt(const XiangmuKaochangTable& t, int index) {
-    return t.byItem_.GetAt(index);
+    return t.orders_.In<XiangmuKaochangTable::ByItem>().GetAt(index);
 }
 
 jgXiangmu_Kaochang GetXiangmuKaochangRoomAt(const XiangmuKaochangTable& t, int index) {
-    return t.byRoom_.GetAt(index);
+    return t.orders_.In<XiangmuKaochangTable::ByRoom>().GetAt(index);
 }
 
 jgXiangmu_Kaochang GetXiangmuKaochangSessionAt(const XiangmuKaochangTable& t, int index) {
-    return t.bySession_.GetAt(index);
+    return t.orders_.In<XiangmuKaochangTable::BySession>().GetAt(index);
 }
 
 int WriteXiangmuKaochangStream(const XiangmuKaochangTable& t, QByteArray& out, int& count) {
-    return WriteBlock(t.byItem_.Items(), out, count);
+    return t.orders_.WriteStream<XiangmuKaochangTable::ByItem>(out, count);
 }
 
 bool ReadXiangmuKaochangStream(const BlockSource& block, XiangmuKaochangTable& t) {
-    return ReadBlockSortedOnce<jgXiangmu_Kaochang>(
-        block, jgXiangmu_Kaochang::kMinBlockBytes, &jgXiangmu_Kaochang::Read,
-        [&t](const QList<jgXiangmu_Kaochang>& records) { AssignXiangmuKaochang(t, records); });
+    return t.orders_.ReadStream(block);
 }
 
 }  // namespace quorvan

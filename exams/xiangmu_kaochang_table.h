@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "model/keyed_list.h"
+#include "exams/exam_lists.h"
 
 namespace quorvan {
 
@@ -48,17 +48,13 @@ class XiangmuKaochangTable {
         static auto Key(const jgXiangmu_Kaochang& r) { return std::tie(r.changci, r.kaochang); }
     };
 
-    int Count() const { return byItem_.Count(); }
-    const QList<jgXiangmu_Kaochang>& ItemsByItem() const { return byItem_.Items(); }
-    const QList<jgXiangmu_Kaochang>& ItemsByRoom() const { return byRoom_.Items(); }
-    const QList<jgXiangmu_Kaochang>& ItemsBySession() const { return bySession_.Items(); }
-    void Clear(int growStep = 0) {
-        byItem_.Clear(growStep);
-        byRoom_.Clear(growStep);
-        bySession_.Clear(growStep);
-    }
+    int Count() const { return orders_.Count(); }
+    const QList<jgXiangmu_Kaochang>& ItemsByItem() const { return orders_.In<ByItem>().Items(); }
+    const QList<jgXiangmu_Kaochang>& ItemsByRoom() const { return orders_.In<ByRoom>().Items(); }
+    const QList<jgXiangmu_Kaochang>& ItemsBySession() const { return orders_.In<BySession>().Items(); }
+    void Clear(int growStep = 0) { orders_.Clear(growStep); }
 
-    // Inserts into the by-room, the by-item and the by-session order.
+    // Inserts into the by-item, the by-room and the by-session order.
     friend void AddXiangmuKaochang(XiangmuKaochangTable& t, const jgXiangmu_Kaochang& record);
     // Replaces the records by these, as adding them one by one in order would, each order sorted once.
     friend void AssignXiangmuKaochang(XiangmuKaochangTable& t, const QList<jgXiangmu_Kaochang>& records);
@@ -88,9 +84,7 @@ class XiangmuKaochangTable {
     friend bool ReadXiangmuKaochangStream(const BlockSource& block, XiangmuKaochangTable& t);
 
   private:
-    KeyedList<jgXiangmu_Kaochang, ByItem> byItem_;
-    KeyedList<jgXiangmu_Kaochang, ByRoom> byRoom_;
-    KeyedList<jgXiangmu_Kaochang, BySession> bySession_;
+    exams::ExamOrders<jgXiangmu_Kaochang, ByItem, ByRoom, BySession> orders_;
 };
 
 }  // namespace quorvan

@@ -10,9 +10,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <tuple>
 
-#include "model/keyed_list.h"
+#include "exams/exam_lists.h"
 
 namespace quorvan {
 
@@ -34,22 +33,12 @@ struct jgXiangmu_Teacher {  // a teacher who may invigilate an exam item
 
 class XiangmuTeacherTable {
   public:
-    struct ByItem {
-        static auto Key(const jgXiangmu_Teacher& r) { return std::tie(r.xiangmu, r.teacher); }
-    };
-    struct ByTeacher {
-        static auto Key(const jgXiangmu_Teacher& r) { return std::tie(r.teacher, r.xiangmu); }
-    };
+    int Count() const { return pairs_.Count(); }
+    const QList<jgXiangmu_Teacher>& ItemsByItem() const { return pairs_.FirstOrder().Items(); }
+    const QList<jgXiangmu_Teacher>& ItemsByTeacher() const { return pairs_.SecondOrder().Items(); }
+    void Clear(int growStep = 0) { pairs_.Clear(growStep); }
 
-    int Count() const { return byItem_.Count(); }
-    const QList<jgXiangmu_Teacher>& ItemsByItem() const { return byItem_.Items(); }
-    const QList<jgXiangmu_Teacher>& ItemsByTeacher() const { return byTeacher_.Items(); }
-    void Clear(int growStep = 0) {
-        byItem_.Clear(growStep);
-        byTeacher_.Clear(growStep);
-    }
-
-    // Inserts into the by-teacher, then the by-item order.
+    // Inserts into the by-item and the by-teacher order.
     friend void AddXiangmuTeacher(XiangmuTeacherTable& t, const jgXiangmu_Teacher& record);
     // Replaces the records by these, as adding them one by one in order would, each order sorted once.
     friend void AssignXiangmuTeacher(XiangmuTeacherTable& t, const QList<jgXiangmu_Teacher>& records);
@@ -78,8 +67,8 @@ class XiangmuTeacherTable {
     friend bool ReadXiangmuTeacherStream(const BlockSource& block, XiangmuTeacherTable& t);
 
   private:
-    KeyedList<jgXiangmu_Teacher, ByItem> byItem_;
-    KeyedList<jgXiangmu_Teacher, ByTeacher> byTeacher_;
+    // By item then teacher, and by teacher then item.
+    exams::PairTable<jgXiangmu_Teacher, &jgXiangmu_Teacher::xiangmu, &jgXiangmu_Teacher::teacher> pairs_;
 };
 
 }  // namespace quorvan

@@ -211,6 +211,16 @@ class MultiOrderList {
     const auto& Order() const {
         return std::get<I>(lists_);
     }
+    // The array sorted by `O`. The editable one serves a table whose removal finds the record in each
+    // array itself; that table keeps every array holding the same set.
+    template <class O>
+    const KeyedList<R, O>& In() const {
+        return std::get<KeyedList<R, O>>(lists_);
+    }
+    template <class O>
+    KeyedList<R, O>& In() {
+        return std::get<KeyedList<R, O>>(lists_);
+    }
     int Count() const { return std::get<0>(lists_).Count(); }
 
     void Clear(int growStep = 0) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace quorvan {
 
@@ -22,6 +23,20 @@ struct FormBinding {
     // Run once the new frame shows maximised: the view's initial update.
     std::function<void(QWidget* view)> initialUpdate;
 };
+
+// The binding of a form whose view `View` is built by `create(doc)`, in a plain frame, with the view's
+// own InitialUpdate as its initial update.
+template <class View, class Create>
+FormBinding BindFormWith(Create create) {
+    return FormBinding{std::move(create), nullptr,
+                       [](QWidget* view) { static_cast<View*>(view)->InitialUpdate(); }};
+}
+
+// The same with the view built as `View(doc, args...)`, the arguments given here copied into the binding.
+template <class View, class... Args>
+FormBinding BindForm(Args... args) {
+    return BindFormWith<View>([args...](CCourseDoc& doc) { return new View(doc, args...); });
+}
 
 // Runs a modal dialog over the main window; its result is not looked at.
 using DialogRunner = std::function<void(QWidget* parent)>;

@@ -7,23 +7,15 @@
 
 namespace quorvan {
 
-namespace {
-template <class View>
-FormBinding BindExamForm() {
-    return FormBinding{[](CCourseDoc& doc) -> QWidget* { return new View(doc); }, nullptr,
-                       [](QWidget* view) { static_cast<View*>(view)->InitialUpdate(); }};
-}
-}  // namespace
-
 void RegisterExamForms(CommandHandlers& handlers) {
-    handlers.RegisterForm(32847, BindExamForm<CChangciInfoView>());
-    handlers.RegisterForm(32848, BindExamForm<CXiangmuInfoView>());
-    handlers.RegisterForm(32849, BindExamForm<CKaochangInfoView>());
-    handlers.RegisterForm(32855, BindExamForm<CXiangmuKaochangView>());
-    handlers.RegisterForm(32856, BindExamForm<CXiangmuTeacherView>());
-    handlers.RegisterForm(32857, BindExamForm<CKaochangBanjiView>());
-    handlers.RegisterForm(32858, BindExamForm<CKaochangTeacherView>());
-    handlers.RegisterForm(32862, BindExamForm<CTeacherJiankaoCishuView>());
+    handlers.RegisterForm(32847, BindForm<CChangciInfoView>());
+    handlers.RegisterForm(32848, BindForm<CXiangmuInfoView>());
+    handlers.RegisterForm(32849, BindForm<CKaochangInfoView>());
+    handlers.RegisterForm(32855, BindForm<CXiangmuKaochangView>());
+    handlers.RegisterForm(32856, BindForm<CXiangmuTeacherView>());
+    handlers.RegisterForm(32857, BindForm<CKaochangBanjiView>());
+    handlers.RegisterForm(32858, BindForm<CKaochangTeacherView>());
+    handlers.RegisterForm(32862, BindForm<CTeacherJiankaoCishuView>());
 }
 
 }  // namespace quorvan

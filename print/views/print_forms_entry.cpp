@@ -13,13 +13,12 @@ namespace {
 
 constexpr int kPrintCourseCommand = 32819;
 
+// Questions and messages of the view go through the program's prompt.
 template <class View>
 FormBinding BindPrintForm() {
-    // Questions and messages go through the program's prompt.
-    return FormBinding{[](CCourseDoc& doc) -> QWidget* {
-                           return new View(doc, TheApp() != nullptr ? &TheApp()->GetPrompt() : nullptr);
-                       },
-                       nullptr, [](QWidget* view) { static_cast<View*>(view)->InitialUpdate(); }};
+    return BindFormWith<View>([](CCourseDoc& doc) {
+        return new View(doc, TheApp() != nullptr ? &TheApp()->GetPrompt() : nullptr);
+    });
 }
 
 }  // namespace

@@ -11,24 +11,14 @@
 
 namespace quorvan {
 
-namespace {
-
-template <class View>
-FormBinding BindStatisticsForm() {
-    return FormBinding{[](CCourseDoc& doc) -> QWidget* { return new View(doc); }, nullptr,
-                       [](QWidget* view) { static_cast<View*>(view)->InitialUpdate(); }};
-}
-
-}  // namespace
-
 void RegisterStatisticsForms(CommandHandlers& handlers) {
-    handlers.RegisterForm(32822, BindStatisticsForm<CFangjiaView>());
-    handlers.RegisterForm(32823, BindStatisticsForm<CKeshiTongjiView>());
-    handlers.RegisterForm(32843, BindStatisticsForm<CCheckTeacherView>());
-    handlers.RegisterForm(32844, BindStatisticsForm<CSubjectFenbuView>());
-    handlers.RegisterForm(32877, BindStatisticsForm<tongji_keshifei_view>());
-    handlers.RegisterForm(32872, BindStatisticsForm<rentoufei_fanwei_view>());
-    handlers.RegisterForm(32871, BindStatisticsForm<setjintie_view>());
+    handlers.RegisterForm(32822, BindForm<CFangjiaView>());
+    handlers.RegisterForm(32823, BindForm<CKeshiTongjiView>());
+    handlers.RegisterForm(32843, BindForm<CCheckTeacherView>());
+    handlers.RegisterForm(32844, BindForm<CSubjectFenbuView>());
+    handlers.RegisterForm(32877, BindForm<tongji_keshifei_view>());
+    handlers.RegisterForm(32872, BindForm<rentoufei_fanwei_view>());
+    handlers.RegisterForm(32871, BindForm<setjintie_view>());
 }
 
 }  // namespace quorvan

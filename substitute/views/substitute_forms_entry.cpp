@@ -6,17 +6,9 @@
 
 namespace quorvan {
 
-namespace {
-template <class View>
-FormBinding BindSubstituteForm() {
-    return FormBinding{[](CCourseDoc& doc) -> QWidget* { return new View(doc); }, nullptr,
-                       [](QWidget* view) { static_cast<View*>(view)->InitialUpdate(); }};
-}
-}  // namespace
-
 void RegisterSubstituteForms(CommandHandlers& handlers) {
-    handlers.RegisterForm(32820, BindSubstituteForm<CDaikeView>());
-    handlers.RegisterForm(32821, BindSubstituteForm<CQingjiaXingzhiInfoView>());
+    handlers.RegisterForm(32820, BindForm<CDaikeView>());
+    handlers.RegisterForm(32821, BindForm<CQingjiaXingzhiInfoView>());
 }
 
 }  // namespace quorvan

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include "shell/child_frame.h"
+#include "shell/command_handlers.h"
 #include "shell/command_table.h"
 #include "shell/main_client_area.h"
 #include "tests/shell/shell_harness.h"
@@ -40,9 +41,7 @@ class FormOpeningTest : public ShellTest {
     void SetUp() override {
         ShellTest::SetUp();
         for (int id : {kSubjectForm, kGradeForm}) {
-            handlers_.RegisterForm(
-                id, FormBinding{[](CCourseDoc& doc) { return new CountingForm(doc); }, nullptr,
-                                [](QWidget* view) { static_cast<CountingForm*>(view)->InitialUpdate(); }});
+            handlers_.RegisterForm(id, BindForm<CountingForm>());
         }
     }
     QList<QMdiSubWindow*> Frames() { return app_->MainFrame()->ClientArea()->subWindowList(); }

@@ -7,18 +7,10 @@
 
 namespace quorvan {
 
-namespace {
-template <class View>
-FormBinding BindAssignmentForm() {
-    return FormBinding{[](CCourseDoc& doc) -> QWidget* { return new View(doc); }, nullptr,
-                       [](QWidget* view) { static_cast<View*>(view)->InitialUpdate(); }};
-}
-}  // namespace
-
 void RegisterAssignmentForms(CommandHandlers& handlers) {
-    handlers.RegisterForm(32784, BindAssignmentForm<CGradeXuankeView>());
-    handlers.RegisterForm(32790, BindAssignmentForm<CTeacherXuankeView>());
-    handlers.RegisterForm(32793, BindAssignmentForm<CBanzhurenView>());
+    handlers.RegisterForm(32784, BindForm<CGradeXuankeView>());
+    handlers.RegisterForm(32790, BindForm<CTeacherXuankeView>());
+    handlers.RegisterForm(32793, BindForm<CBanzhurenView>());
 }
 
 }  // namespace quorvan

@@ -13,16 +13,6 @@
 
 namespace quorvan {
 
-namespace {
-
-template <class View>
-FormBinding BindForm() {
-    return FormBinding{[](CCourseDoc& doc) -> QWidget* { return new View(doc); }, nullptr,
-                       [](QWidget* view) { static_cast<View*>(view)->InitialUpdate(); }};
-}
-
-}  // namespace
-
 void RegisterBasicForms(CommandHandlers& handlers) {
     handlers.RegisterForm(32782, BindForm<CSchoolInfoView>());
     handlers.RegisterForm(32771, BindForm<CSubjectInfoView>());

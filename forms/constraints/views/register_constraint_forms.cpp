@@ -13,25 +13,17 @@
 
 namespace quorvan {
 
-namespace {
-template <class View>
-FormBinding BindConstraintForm() {
-    return FormBinding{[](CCourseDoc& doc) -> QWidget* { return new View(doc); }, nullptr,
-                       [](QWidget* view) { static_cast<View*>(view)->InitialUpdate(); }};
-}
-}  // namespace
-
 void RegisterConstraintForms(CommandHandlers& handlers) {
-    handlers.RegisterForm(32795, BindConstraintForm<CSubjectResView>());
-    handlers.RegisterForm(32801, BindConstraintForm<CTeacherResView>());
-    handlers.RegisterForm(32865, BindConstraintForm<CBanzhuren_guding_timeslice_View>());
-    handlers.RegisterForm(32885, BindConstraintForm<banji_res_kepai_view>());
-    handlers.RegisterForm(32904, BindConstraintForm<changdi_res_kepai_view>());
-    handlers.RegisterForm(32798, BindConstraintForm<CSubjectLiantangView>());
-    handlers.RegisterForm(32797, BindConstraintForm<CSubjectResDayHuchiView>());
-    handlers.RegisterForm(32796, BindConstraintForm<CSubjectResQuanxiaoView>());
-    handlers.RegisterForm(32880, BindConstraintForm<subject_res_jiange_daynum_view>());
-    handlers.RegisterForm(32818, BindConstraintForm<CZhengkeZaoduView>());
+    handlers.RegisterForm(32795, BindForm<CSubjectResView>());
+    handlers.RegisterForm(32801, BindForm<CTeacherResView>());
+    handlers.RegisterForm(32865, BindForm<CBanzhuren_guding_timeslice_View>());
+    handlers.RegisterForm(32885, BindForm<banji_res_kepai_view>());
+    handlers.RegisterForm(32904, BindForm<changdi_res_kepai_view>());
+    handlers.RegisterForm(32798, BindForm<CSubjectLiantangView>());
+    handlers.RegisterForm(32797, BindForm<CSubjectResDayHuchiView>());
+    handlers.RegisterForm(32796, BindForm<CSubjectResQuanxiaoView>());
+    handlers.RegisterForm(32880, BindForm<subject_res_jiange_daynum_view>());
+    handlers.RegisterForm(32818, BindForm<CZhengkeZaoduView>());
 }
 
 }  // namespace quorvan

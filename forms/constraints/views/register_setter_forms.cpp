@@ -7,26 +7,16 @@
 
 namespace quorvan {
 
-namespace {
-
-template <class View, class Kind>
-FormBinding BindSetterForm(Kind kind) {
-    return FormBinding{[kind](CCourseDoc& doc) -> QWidget* { return new View(doc, kind); }, nullptr,
-                       [](QWidget* view) { static_cast<View*>(view)->InitialUpdate(); }};
-}
-
-}  // namespace
-
 void RegisterConstraintSetterForms(CommandHandlers& handlers) {
-    handlers.RegisterForm(32893, BindSetterForm<SubjectLimitView>(SubjectLimitKind::kPerDay));
-    handlers.RegisterForm(32895, BindSetterForm<SubjectLimitView>(SubjectLimitKind::kWeekPerPeriod));
-    handlers.RegisterForm(32896, BindSetterForm<SubjectLimitView>(SubjectLimitKind::kWeekPerPart));
-    handlers.RegisterForm(32899, BindSetterForm<TeacherLimitView>(TeacherLimitKind::kPerDay));
-    handlers.RegisterForm(32900, BindSetterForm<TeacherLimitView>(TeacherLimitKind::kWeekPerPeriod));
-    handlers.RegisterForm(32901, BindSetterForm<TeacherLimitView>(TeacherLimitKind::kWeekPerPart));
-    handlers.RegisterForm(32881, BindSetterForm<TeacherLimitView>(TeacherLimitKind::kConsecutive));
-    handlers.RegisterForm(32902, BindSetterForm<PairExclusionView>(PairExclusionForm::Members::kClasses));
-    handlers.RegisterForm(32802, BindSetterForm<PairExclusionView>(PairExclusionForm::Members::kTeachers));
+    handlers.RegisterForm(32893, BindForm<SubjectLimitView>(SubjectLimitKind::kPerDay));
+    handlers.RegisterForm(32895, BindForm<SubjectLimitView>(SubjectLimitKind::kWeekPerPeriod));
+    handlers.RegisterForm(32896, BindForm<SubjectLimitView>(SubjectLimitKind::kWeekPerPart));
+    handlers.RegisterForm(32899, BindForm<TeacherLimitView>(TeacherLimitKind::kPerDay));
+    handlers.RegisterForm(32900, BindForm<TeacherLimitView>(TeacherLimitKind::kWeekPerPeriod));
+    handlers.RegisterForm(32901, BindForm<TeacherLimitView>(TeacherLimitKind::kWeekPerPart));
+    handlers.RegisterForm(32881, BindForm<TeacherLimitView>(TeacherLimitKind::kConsecutive));
+    handlers.RegisterForm(32902, BindForm<PairExclusionView>(PairExclusionForm::Members::kClasses));
+    handlers.RegisterForm(32802, BindForm<PairExclusionView>(PairExclusionForm::Members::kTeachers));
 }
 
 }  // namespace quorvan

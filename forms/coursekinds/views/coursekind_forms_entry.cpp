@@ -7,18 +7,10 @@
 
 namespace quorvan {
 
-namespace {
-template <class View>
-FormBinding BindCourseKindForm() {
-    return FormBinding{[](CCourseDoc& doc) -> QWidget* { return new View(doc); }, nullptr,
-                       [](QWidget* view) { static_cast<View*>(view)->InitialUpdate(); }};
-}
-}  // namespace
-
 void RegisterCourseKindForms(CommandHandlers& handlers) {
-    handlers.RegisterForm(32792, BindCourseKindForm<CDanshuangkeView>());
-    handlers.RegisterForm(32791, BindCourseKindForm<CHebankeView>());
-    handlers.RegisterForm(32869, BindCourseKindForm<ZuhekeView>());
+    handlers.RegisterForm(32792, BindForm<CDanshuangkeView>());
+    handlers.RegisterForm(32791, BindForm<CHebankeView>());
+    handlers.RegisterForm(32869, BindForm<ZuhekeView>());
 }
 
 }  // namespace quorvan
