@@ -1,9 +1,7 @@
 #include "storage/timetable_dump.h"
 
-#include <cmath>
-#include <span>
-
 #include "document/course_doc.h"
+#include "storage/json_record.h"
 #include "storage/record_fields_base.h"
 #include "storage/record_fields_term.h"
 #include "storage/ruz_file.h"
@@ -77,101 +75,6 @@ constexpr TableKey kKeys[] = {
     {58, "banji_res_huchi"},
     {59, "changdi_res_kepai"},
 };
-
-// JSON text of the values. Texts escape what JSON requires and nothing else, so Chinese stays readable.
-void AppendString(QString& out, const QString& text) {
-    out += u'"';
-    for (QChar c : text) {
-        switch (c.unicode()) {
-            case u'"':
-                out += QStringLiteral("\\\"");
-                break;
-            case u'\\':
-                out += QStringLiteral("\\\\");
-                break;
-            case u'\n':
-                out += QStringLiteral("\\n");
-                break;
-            case u'\r':
-                out += QStringLiteral("\\r");
-                break;
-            case u'\t':
-                out += QStringLiteral("\\t");
-                break;
-            default:
-                if (c.unicode() < 0x20) {
-                    out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += u'"';
-}
-
-// The shortest text that reads back as the same double; JSON has no NaN or infinity: null.
-QString NumberText(double value) {
-    if (!std::isfinite(value)) return QStringLiteral("null");
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
-// One record object, written member by member in call order.
-class JsonRecord {
-  public:
-    JsonRecord& Field(const char* name, const QString& value) {
-        Key(name);
-        AppendString(text_, value);
-        return *this;
-    }
-    JsonRecord& Field(const char* name, int32_t value) {
-        Key(name);
-        text_ += QString::number(value);
-        return *this;
-    }
-    JsonRecord& Field(const char* name, double value) {
-        Key(name);
-        text_ += NumberText(value);
-        return *this;
-    }
-    JsonRecord& Field(const char* name, const OleDate& value) {
-        Key(name);
-        text_ += u'[' + NumberText(value.value) + QStringLiteral(", ") + QString::number(value.status) + u']';
-        return *this;
-    }
-    JsonRecord& Field(const char* name, const Timeslice& value) {
-        Key(name);
-        text_ += TimesliceText(value);
-        return *this;
-    }
-    // A member holding an already written JSON value.
-    JsonRecord& Raw(const char* name, const QString& json) {
-        Key(name);
-        text_ += json;
-        return *this;
-    }
-    QString Take() { return text_ + u'}'; }
-
-    static QString TimesliceText(const Timeslice& ts) {
-        return QStringLiteral("[%1, %2, %3]").arg(ts.day).arg(ts.period).arg(ts.part);
-    }
-
-  private:
-    void Key(const char* name) {
-        text_ += text_.size() == 1 ? QString() : QStringLiteral(", ");
-        AppendString(text_, QString::fromLatin1(name));
-        text_ += QStringLiteral(": ");
-    }
-    QString text_ = QStringLiteral("{");
-};
-
-// A record's fields in declaration order, as its field table describes them.
-template <class R>
-void Put(JsonRecord& j, const R& record) {
-    const std::span<const RecordField<R>> fields = FieldsOf<R>();
-    for (int i : DeclarationOrder<R>()) {
-        VisitField(record, fields[i], [&](const auto& value) { j.Field(fields[i].key, value); });
-    }
-}
 
 // The records of the cell tables are bare timeslices.
 void Put(JsonRecord& j, const Timeslice& ts) { j.Field("ts", ts); }
@@ -422,7 +325,7 @@ QByteArray DumpTimetableJson(const DocData& data) {
         DumpTable(data, code, lines);
         out += firstTable ? QStringLiteral("\n  ") : QStringLiteral(",\n  ");
         firstTable = false;
-        AppendString(out, RuzTableKey(code));
+        AppendJsonString(out, RuzTableKey(code));
         if (lines.Lines().isEmpty()) {
             out += QStringLiteral(": []");
             continue;
