@@ -27,7 +27,7 @@
 namespace quorvan {
 
 // How a Jet column's value becomes a field, besides the conversion of the field's type.
-enum class Conv : uint8_t {
+enum class JetConv : uint8_t {
     kPlain,
     kTrimmed,    // a text losing its blanks at both ends
     kReadAsInt,  // a number read as an integer and kept in a real field
@@ -48,7 +48,7 @@ struct RecordField {
     FieldMember<R> member;
     const char* xml = kAsKey;
     const char* jet = kAsKey;
-    Conv conv = Conv::kPlain;  // of the Jet column
+    JetConv conv = JetConv::kPlain;  // of the Jet column
 
     // The element or column name; nullptr when the path does not carry the field.
     constexpr const char* XmlName() const { return Named(xml); }

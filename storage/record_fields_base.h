@@ -136,12 +136,12 @@ template <>
 struct RecordFields<jgjintie_info> {
     using R = jgjintie_info;
     static constexpr RecordField<R> kFields[] = {
-        {"id", &R::id, kAsKey, kAsKey, Conv::kTrimmed},
-        {"name", &R::name, kAsKey, kAsKey, Conv::kTrimmed},
+        {"id", &R::id, kAsKey, kAsKey, JetConv::kTrimmed},
+        {"name", &R::name, kAsKey, kAsKey, JetConv::kTrimmed},
         {"Jiancheng", &R::Jiancheng, "jiancheng"},
         {"color", &R::color},
         {"type", &R::type},
-        {"xishu", &R::xishu, kAsKey, kAsKey, Conv::kReadAsInt},
+        {"xishu", &R::xishu, kAsKey, kAsKey, JetConv::kReadAsInt},
     };
 };
 
@@ -191,7 +191,7 @@ struct RecordFields<jgTeacherXuanke> {
         {"subject", &R::subject},
         {"banji", &R::banji},
         {"num", &R::num},
-        {"jintie", &R::jintie, kAsKey, kAsKey, Conv::kTrimmed},
+        {"jintie", &R::jintie, kAsKey, kAsKey, JetConv::kTrimmed},
         {"extra_text", &R::extra_text, kNotCarried, kNotCarried},
     };
 };
@@ -224,7 +224,7 @@ struct RecordFields<jgzuheke_kecheng> {
         {"subject", &R::subject},
         {"jiaoshi", &R::jiaoshi},
         {"renshu", &R::renshu},
-        {"jintie", &R::jintie, kAsKey, kAsKey, Conv::kTrimmed},
+        {"jintie", &R::jintie, kAsKey, kAsKey, JetConv::kTrimmed},
         {"id", &R::id, kNotCarried},
     };
 };
@@ -239,7 +239,7 @@ struct RecordFields<jgHebankeT> {
         {"jiaoshi", &R::jiaoshi},
         {"num", &R::num},
         {"banjishu", &R::banjishu},
-        {"jintie", &R::jintie, kAsKey, kAsKey, Conv::kTrimmed},
+        {"jintie", &R::jintie, kAsKey, kAsKey, JetConv::kTrimmed},
     };
 };
 
@@ -281,7 +281,7 @@ struct RecordFields<jgDanshuangKeT> {
         {"teacher", &R::teacher},
         {"subject", &R::subject},
         {"jiaoshi", &R::jiaoshi, kAsKey, kNotCarried},
-        {"jintie", &R::jintie, kAsKey, kAsKey, Conv::kTrimmed},
+        {"jintie", &R::jintie, kAsKey, kAsKey, JetConv::kTrimmed},
         {"ds", &R::ds},
         {"id", &R::id, kNotCarried},
         {"renshu", &R::renshu, kNotCarried, kNotCarried},

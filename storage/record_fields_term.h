@@ -189,8 +189,8 @@ struct RecordFields<jgCourseAll> {
         {"lock", &R::lock},
         {"ts", &R::ts, kAsKey, "Timeslice"},
         {"type", &R::type},
-        {"other_id", &R::other_id, kAsKey, kAsKey, Conv::kTrimmed},
-        {"jintie", &R::jintie, kAsKey, kAsKey, Conv::kTrimmed},
+        {"other_id", &R::other_id, kAsKey, kAsKey, JetConv::kTrimmed},
+        {"jintie", &R::jintie, kAsKey, kAsKey, JetConv::kTrimmed},
         {"copy_flag", &R::copy_flag, kNotCarried, kNotCarried},
     };
 };

@@ -56,8 +56,8 @@ class Row {
     QString Text(const char* column);  // without C1 control characters
     const JetError& Error() const { return error_; }
 
-    // Fills the record's members from the columns the table names, in its order; false when a column
-    // was missing.
+    // Fills the record's members from the columns its field table names, in the table's order; false
+    // when a column was missing (the error names the first missing column).
     template <class R>
     bool Fill(R& record, FieldSpan<R> fields = FieldsOf<R>()) {
         for (const RecordField<R>& f : fields) {
@@ -92,12 +92,12 @@ void Row::Read(R& record, const RecordField<R>& f) {
     const char* column = f.JetName();
     if (auto m = std::get_if<QString R::*>(&f.member)) {
         const QString text = Text(column);
-        record.** m = f.conv == Conv::kTrimmed ? ToTrimmed(text) : text;
+        record.** m = f.conv == JetConv::kTrimmed ? ToTrimmed(text) : text;
     } else if (auto m = std::get_if<int32_t R::*>(&f.member)) {
         record.** m = ToInt(Value(column));
     } else if (auto m = std::get_if<double R::*>(&f.member)) {
         const CellValue v = Value(column);
-        record.** m = f.conv == Conv::kReadAsInt ? ToInt(v) : ToReal(v);
+        record.** m = f.conv == JetConv::kReadAsInt ? ToInt(v) : ToReal(v);
     } else if (auto m = std::get_if<OleDate R::*>(&f.member)) {
         record.** m = ToDate(Value(column));
     } else if (auto m = std::get_if<Timeslice R::*>(&f.member)) {
