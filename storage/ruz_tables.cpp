@@ -102,244 +102,151 @@ QString RuzTableName(int32_t code) {
 
 const std::array<int32_t, kRuzWrittenTables>& RuzWriterOrder() { return kWriterOrder; }
 
-int WriteRuzTableBlock(int32_t code, const DocData& data, QByteArray& o, int& n) {
-    const DocTables& t = data.tables;
-    switch (code) {
-        case 1:
-            return t.BanjiInfo.WriteStream(o, n);
-        case 2:
-            return t.SubjectInfo.WriteStream(o, n);
-        case 3:
-            return t.banji_res_kepai.WriteStream(o, n);
-        case 4:
-            return WriteGradeInfoStream(t.GradeInfo, o, n);
-        case 5:
-            return data.SchoolInfo.WriteStream(o, n);
-        case 6:
-            return t.TeacherInfo.WriteStream(o, n);
-        case 7:
-            return t.XingqiInfo.WriteStream(o, n);
-        case 8:
-            return t.TimesliceInfo.WriteStream(o, n);
-        case 9:
-            return t.banzhuren_type.WriteStream(o, n);
-        case 10:
-            return t.JiaoshiBanjiInfo.WriteStream(o, n);
-        case 11:
-            return WriteGradeInfoStream(t.JiaoshiInfo, o, n);
-        case 12:
-            return WriteKejieInfoStream(t.kejie_info, o, n);
-        case 13:
-            return WriteJintieInfoStream(t.jintie_info, o, n);
-        case 14:
-            return WriteGradeInfoStream(t.JiaoyanzuInfo, o, n);
-        case 15:
-            return WriteRentoufeiFanweiStream(t.rentoufei_fanwei, o, n);
-        case 16:
-            return t.zhicheng_info.WriteStream(o, n);
-        case 17:
-            return t.QingjiaXingzhi.WriteStream(o, n);
-        case 18:
-            return t.GradeXuanke.WriteStream(o, n);
-        case 19:
-            return t.TeacherXuanke.WriteStream(o, n);
-        case 21:
-            return WriteHebankeStream(t.Hebanke, o, n);
-        case 22:
-            return WriteZuhekeStream(t.zuheke, o, n);
-        case 23:
-            return t.Banzhuren.WriteStream(o, n);
-        case 24:
-            return t.teacher_res_liangpai.WriteStream(o, n);
-        case 25:
-            return t.TeacherResDayNum.WriteStream(o, n);
-        case 26:
-            return t.TeacherResKepai.WriteStream(o, n);
-        case 27:
-            return t.TeacherResWeekKejieNum.WriteStream(o, n);
-        case 28:
-            return t.TeacherResWeekWubieNum.WriteStream(o, n);
-        case 30:
-            return t.subject_res_jiange_daynum.WriteStream(o, n);
-        case 31:
-            return t.SubjectLiantang.WriteStream(o, n);
-        case 32:
-            return t.SubjectResDayHuchi.WriteStream(o, n);
-        case 33:
-            return t.SubjectResDayNum.WriteStream(o, n);
-        case 34:
-            return t.SubjectResKepai.WriteStream(o, n);
-        case 35:
-            return t.SubjectResQuanxiao.WriteStream(o, n);
-        case 36:
-            return t.SubjectResWeekKejieNum.WriteStream(o, n);
-        case 37:
-            return t.SubjectResWeekWubieNum.WriteStream(o, n);
-        case 38:
-            return WriteZhengkeZaoduStream(t.ZhengkeZaodu, o, n);
-        case 40:
-            return t.ZuoxiShijian.WriteStream(o, n);
-        case 41:
-            return WriteFangjiaStream(t.Fangjia, o, n);
-        case 42:
-            return t.Daike.WriteStream(o, n);
-        case 43:
-            return t.ChangciInfo.WriteStream(o, n);
-        case 44:
-            return WriteKaochangBanjiStream(t.Kaochang_Banji, o, n);
-        case 45:
-            return WriteKaochangTeacherStream(t.Kaochang_Teacher, o, n);
-        case 46:
-            return WriteKaochangInfoStream(t.KaochangInfo, o, n);
-        case 47:
-            return t.Teacher_JiankaoCishu.WriteStream(o, n);
-        case 48:
-            return WriteXiangmuKaochangStream(t.Xiangmu_Kaochang, o, n);
-        case 49:
-            return WriteXiangmuTeacherStream(t.Xiangmu_Teacher, o, n);
-        case 50:
-            return WriteXiangmuInfoStream(t.XiangmuInfo, o, n);
-        case 51:
-            return t.Banzhuren_guding_timeslice.WriteStream(o, n);
-        case 52:
-            return WritePrintCourseHangStream(t.print_course_hang, o, n);
-        case 53:
-            return t.jiaoyan_huodong_ts.WriteStream(o, n);
-        case 54:
-            return t.quanxiao_gudingke.WriteStream(o, n);
-        case 55:
-            return t.TeacherResKejieHuchi.WriteStream(o, n);
-        case 57:
-            return WriteDanshuangkeStream(t.DanshuangKe, o, n);
-        case 58:
-            return t.banji_res_huchi.WriteStream(o, n);
-        case 59:
-            return t.changdi_res_kepai.WriteStream(o, n);
-        default:
-            return -1;
-    }
+namespace {
+
+// How the block of a code is written and read; a null function: the code is not written, or not read.
+struct BlockCodec {
+    int32_t code;
+    int (*write)(const DocData& data, QByteArray& out, int& count);
+    bool (*read)(DocData& data, const BlockSource& block);
+};
+
+// A document table that writes and reads its own block.
+template <auto Table>
+constexpr BlockCodec OwnStreams(int32_t code) {
+    return {code, [](const DocData& d, QByteArray& o, int& n) { return (d.tables.*Table).WriteStream(o, n); },
+            [](DocData& d, const BlockSource& b) { return (d.tables.*Table).ReadStream(b); }};
 }
 
-bool ReadRuzTableBlock(int32_t code, DocData& data, const BlockSource& b) {
-    DocTables& t = data.tables;
-    switch (code) {
-        case 1:
-            return t.BanjiInfo.ReadStream(b);
-        case 2:
-            return t.SubjectInfo.ReadStream(b);
-        case 3:
-            return t.banji_res_kepai.ReadStream(b);
-        case 4:
-            return ReadGradeInfoStream(b, t.GradeInfo);
-        case 5:
-            return jgSchoolInfo::ReadStream(b, data.SchoolInfo.Head());
-        case 6:
-            return t.TeacherInfo.ReadStream(b);
-        case 7:
-            return t.XingqiInfo.ReadStream(b);
-        case 8:
-            return t.TimesliceInfo.ReadStream(b);
-        case 9:
-            return t.banzhuren_type.ReadStream(b);
-        case 10:
-            return t.JiaoshiBanjiInfo.ReadStream(b);
-        case 11:
-            return ReadJiaoshiInfoStream(b, t.JiaoshiInfo);
-        case 12:
-            return ReadKejieInfoStream(t.kejie_info, b);
-        case 13:
-            return ReadJintieInfoStream(b, t.jintie_info);
-        case 14:
-            return ReadJiaoyanStream(b, t.JiaoyanzuInfo);
-        case 15:
-            return ReadRentoufeiFanweiStream(b, t.rentoufei_fanwei);
-        case 16:
-            return t.zhicheng_info.ReadStream(b);
-        case 17:
-            return t.QingjiaXingzhi.ReadStream(b);
-        case 18:
-            return t.GradeXuanke.ReadStream(b);
-        case 19:
-            return t.TeacherXuanke.ReadStream(b);
-        case 20:
-            return ReadDanshuangkeStream(b, t.DanshuangKe);
-        case 21:
-            return ReadHebankeStream(b, t.Hebanke);
-        case 22:
-            return ReadZuhekeStream(b, t.zuheke);
-        case 23:
-            return t.Banzhuren.ReadStream(b);
-        case 24:
-            return t.teacher_res_liangpai.ReadStream(b);
-        case 25:
-            return t.TeacherResDayNum.ReadStream(b);
-        case 26:
-            return t.TeacherResKepai.ReadStream(b);
-        case 27:
-            return t.TeacherResWeekKejieNum.ReadStream(b);
-        case 28:
-            return t.TeacherResWeekWubieNum.ReadStream(b);
-        case 29:
-            return t.TeacherResKejieHuchi.ReadStreamOld(b);
-        case 30:
-            return t.subject_res_jiange_daynum.ReadStream(b);
-        case 31:
-            return t.SubjectLiantang.ReadStream(b);
-        case 32:
-            return t.SubjectResDayHuchi.ReadStream(b);
-        case 33:
-            return t.SubjectResDayNum.ReadStream(b);
-        case 34:
-            return t.SubjectResKepai.ReadStream(b);
-        case 35:
-            return t.SubjectResQuanxiao.ReadStream(b);
-        case 36:
-            return t.SubjectResWeekKejieNum.ReadStream(b);
-        case 37:
-            return t.SubjectResWeekWubieNum.ReadStream(b);
-        case 38:
-            return ReadZhengkeZaoduStream(b, t.ZhengkeZaodu);
-        case 39:
-            return data.CourseAll.ReadStream(b);
-        case 40:
-            return t.ZuoxiShijian.ReadStream(b);
-        case 41:
-            return ReadFangjiaStream(b, t.Fangjia);
-        case 42:
-            return t.Daike.ReadStream(b);
-        case 43:
-            return t.ChangciInfo.ReadStream(b);
-        case 44:
-            return ReadKaochangBanjiStream(b, t.Kaochang_Banji);
-        case 45:
-            return ReadKaochangTeacherStream(b, t.Kaochang_Teacher);
-        case 46:
-            return ReadKaochangInfoStream(b, t.KaochangInfo);
-        case 47:
-            return t.Teacher_JiankaoCishu.ReadStream(b);
-        case 48:
-            return ReadXiangmuKaochangStream(b, t.Xiangmu_Kaochang);
-        case 49:
-            return ReadXiangmuTeacherStream(b, t.Xiangmu_Teacher);
-        case 50:
-            return ReadXiangmuInfoStream(b, t.XiangmuInfo);
-        case 51:
-            return t.Banzhuren_guding_timeslice.ReadStream(b);
-        case 52:
-            return ReadPrintCourseHangStream(b, t.print_course_hang);
-        case 53:
-            return t.jiaoyan_huodong_ts.ReadStream(b);
-        case 54:
-            return t.quanxiao_gudingke.ReadStream(b);
-        case 55:
-            return t.TeacherResKejieHuchi.ReadStream(b);
-        case 58:
-            return t.banji_res_huchi.ReadStream(b);
-        case 59:
-            return t.changdi_res_kepai.ReadStream(b);
-        default:
-            return false;
+// A document table whose block functions take it: `Write{}(table, out, count)`, `Read{}(block, table)`.
+template <auto Table, class Write, class Read>
+constexpr BlockCodec StreamFunctions(int32_t code, Write, Read) {
+    return {code, [](const DocData& d, QByteArray& o, int& n) { return Write{}(d.tables.*Table, o, n); },
+            [](DocData& d, const BlockSource& b) { return Read{}(b, d.tables.*Table); }};
+}
+
+constexpr auto kWriteGradeShaped = [](const auto& t, QByteArray& o, int& n) {
+    return WriteGradeInfoStream(t, o, n);
+};
+constexpr auto kReadGradeShaped = [](const BlockSource& b, auto& t) { return ReadGradeInfoStream(b, t); };
+
+constexpr BlockCodec kCodecs[] = {
+    OwnStreams<&DocTables::BanjiInfo>(1),
+    OwnStreams<&DocTables::SubjectInfo>(2),
+    OwnStreams<&DocTables::banji_res_kepai>(3),
+    StreamFunctions<&DocTables::GradeInfo>(4, kWriteGradeShaped, kReadGradeShaped),
+    {5, [](const DocData& d, QByteArray& o, int& n) { return d.SchoolInfo.WriteStream(o, n); },
+     [](DocData& d, const BlockSource& b) { return jgSchoolInfo::ReadStream(b, d.SchoolInfo.Head()); }},
+    OwnStreams<&DocTables::TeacherInfo>(6),
+    OwnStreams<&DocTables::XingqiInfo>(7),
+    OwnStreams<&DocTables::TimesliceInfo>(8),
+    OwnStreams<&DocTables::banzhuren_type>(9),
+    OwnStreams<&DocTables::JiaoshiBanjiInfo>(10),
+    StreamFunctions<&DocTables::JiaoshiInfo>(11, kWriteGradeShaped, kReadGradeShaped),
+    StreamFunctions<&DocTables::kejie_info>(
+        12, [](const KejieInfoTable& t, QByteArray& o, int& n) { return WriteKejieInfoStream(t, o, n); },
+        [](const BlockSource& b, KejieInfoTable& t) { return ReadKejieInfoStream(t, b); }),
+    StreamFunctions<&DocTables::jintie_info>(
+        13, [](const JintieInfoTable& t, QByteArray& o, int& n) { return WriteJintieInfoStream(t, o, n); },
+        [](const BlockSource& b, JintieInfoTable& t) { return ReadJintieInfoStream(b, t); }),
+    StreamFunctions<&DocTables::JiaoyanzuInfo>(14, kWriteGradeShaped, kReadGradeShaped),
+    StreamFunctions<&DocTables::rentoufei_fanwei>(
+        15, [](const auto& t, QByteArray& o, int& n) { return WriteRentoufeiFanweiStream(t, o, n); },
+        [](const BlockSource& b, auto& t) { return ReadRentoufeiFanweiStream(b, t); }),
+    OwnStreams<&DocTables::zhicheng_info>(16),
+    OwnStreams<&DocTables::QingjiaXingzhi>(17),
+    OwnStreams<&DocTables::GradeXuanke>(18),
+    OwnStreams<&DocTables::TeacherXuanke>(19),
+    // The oldest form of the alternate-week courses: read only.
+    {20, nullptr,
+     [](DocData& d, const BlockSource& b) { return ReadDanshuangkeStream(b, d.tables.DanshuangKe); }},
+    StreamFunctions<&DocTables::Hebanke>(
+        21, [](const auto& t, QByteArray& o, int& n) { return WriteHebankeStream(t, o, n); },
+        [](const BlockSource& b, auto& t) { return ReadHebankeStream(b, t); }),
+    StreamFunctions<&DocTables::zuheke>(
+        22, [](const auto& t, QByteArray& o, int& n) { return WriteZuhekeStream(t, o, n); },
+        [](const BlockSource& b, auto& t) { return ReadZuhekeStream(b, t); }),
+    OwnStreams<&DocTables::Banzhuren>(23),
+    OwnStreams<&DocTables::teacher_res_liangpai>(24),
+    OwnStreams<&DocTables::TeacherResDayNum>(25),
+    OwnStreams<&DocTables::TeacherResKepai>(26),
+    OwnStreams<&DocTables::TeacherResWeekKejieNum>(27),
+    OwnStreams<&DocTables::TeacherResWeekWubieNum>(28),
+    // The teacher exclusions without a timeslice: read only.
+    {29, nullptr,
+     [](DocData& d, const BlockSource& b) { return d.tables.TeacherResKejieHuchi.ReadStreamOld(b); }},
+    OwnStreams<&DocTables::subject_res_jiange_daynum>(30),
+    OwnStreams<&DocTables::SubjectLiantang>(31),
+    OwnStreams<&DocTables::SubjectResDayHuchi>(32),
+    OwnStreams<&DocTables::SubjectResDayNum>(33),
+    OwnStreams<&DocTables::SubjectResKepai>(34),
+    OwnStreams<&DocTables::SubjectResQuanxiao>(35),
+    OwnStreams<&DocTables::SubjectResWeekKejieNum>(36),
+    OwnStreams<&DocTables::SubjectResWeekWubieNum>(37),
+    StreamFunctions<&DocTables::ZhengkeZaodu>(
+        38, [](const auto& t, QByteArray& o, int& n) { return WriteZhengkeZaoduStream(t, o, n); },
+        [](const BlockSource& b, auto& t) { return ReadZhengkeZaoduStream(b, t); }),
+    // The lessons: the container writes them itself.
+    {39, nullptr, [](DocData& d, const BlockSource& b) { return d.CourseAll.ReadStream(b); }},
+    OwnStreams<&DocTables::ZuoxiShijian>(40),
+    StreamFunctions<&DocTables::Fangjia>(
+        41, [](const auto& t, QByteArray& o, int& n) { return WriteFangjiaStream(t, o, n); },
+        [](const BlockSource& b, auto& t) { return ReadFangjiaStream(b, t); }),
+    OwnStreams<&DocTables::Daike>(42),
+    OwnStreams<&DocTables::ChangciInfo>(43),
+    StreamFunctions<&DocTables::Kaochang_Banji>(
+        44, [](const auto& t, QByteArray& o, int& n) { return WriteKaochangBanjiStream(t, o, n); },
+        [](const BlockSource& b, auto& t) { return ReadKaochangBanjiStream(b, t); }),
+    StreamFunctions<&DocTables::Kaochang_Teacher>(
+        45, [](const auto& t, QByteArray& o, int& n) { return WriteKaochangTeacherStream(t, o, n); },
+        [](const BlockSource& b, auto& t) { return ReadKaochangTeacherStream(b, t); }),
+    StreamFunctions<&DocTables::KaochangInfo>(
+        46, [](const auto& t, QByteArray& o, int& n) { return WriteKaochangInfoStream(t, o, n); },
+        [](const BlockSource& b, auto& t) { return ReadKaochangInfoStream(b, t); }),
+    OwnStreams<&DocTables::Teacher_JiankaoCishu>(47),
+    StreamFunctions<&DocTables::Xiangmu_Kaochang>(
+        48, [](const auto& t, QByteArray& o, int& n) { return WriteXiangmuKaochangStream(t, o, n); },
+        [](const BlockSource& b, auto& t) { return ReadXiangmuKaochangStream(b, t); }),
+    StreamFunctions<&DocTables::Xiangmu_Teacher>(
+        49, [](const auto& t, QByteArray& o, int& n) { return WriteXiangmuTeacherStream(t, o, n); },
+        [](const BlockSource& b, auto& t) { return ReadXiangmuTeacherStream(b, t); }),
+    StreamFunctions<&DocTables::XiangmuInfo>(
+        50, [](const auto& t, QByteArray& o, int& n) { return WriteXiangmuInfoStream(t, o, n); },
+        [](const BlockSource& b, auto& t) { return ReadXiangmuInfoStream(b, t); }),
+    OwnStreams<&DocTables::Banzhuren_guding_timeslice>(51),
+    StreamFunctions<&DocTables::print_course_hang>(
+        52, [](const auto& t, QByteArray& o, int& n) { return WritePrintCourseHangStream(t, o, n); },
+        [](const BlockSource& b, auto& t) { return ReadPrintCourseHangStream(b, t); }),
+    OwnStreams<&DocTables::jiaoyan_huodong_ts>(53),
+    OwnStreams<&DocTables::quanxiao_gudingke>(54),
+    OwnStreams<&DocTables::TeacherResKejieHuchi>(55),
+    // The alternate-week courses in their current form; a file of the reader's versions holds them at 20.
+    {57,
+     [](const DocData& d, QByteArray& o, int& n) {
+         return WriteDanshuangkeStream(d.tables.DanshuangKe, o, n);
+     },
+     nullptr},
+    OwnStreams<&DocTables::banji_res_huchi>(58),
+    OwnStreams<&DocTables::changdi_res_kepai>(59),
+};
+
+const BlockCodec* FindCodec(int32_t code) {
+    for (const BlockCodec& codec : kCodecs) {
+        if (codec.code == code) return &codec;
     }
+    return nullptr;
+}
+
+}  // namespace
+
+int WriteRuzTableBlock(int32_t code, const DocData& data, QByteArray& out, int& count) {
+    const BlockCodec* codec = FindCodec(code);
+    return codec != nullptr && codec->write != nullptr ? codec->write(data, out, count) : -1;
+}
+
+bool ReadRuzTableBlock(int32_t code, DocData& data, const BlockSource& block) {
+    const BlockCodec* codec = FindCodec(code);
+    return codec != nullptr && codec->read != nullptr && codec->read(data, block);
 }
 
 bool ReadTeacherExclusionsEitherForm(DocData& data, const BlockSource& block, bool oldFormFirst) {

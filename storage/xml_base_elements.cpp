@@ -8,171 +8,15 @@
 
 #include "document/course_doc.h"
 #include "document/remaining_periods.h"
+#include "storage/record_fields_base.h"
 #include "storage/xml_elements.h"
 
 namespace quorvan::xml {
 
 namespace {
 
-const Field<jgSchoolInfoHead> kSchoolFields[] = {
-    {"schoolname", &jgSchoolInfoHead::SchoolName}, {"schooljiancheng", &jgSchoolInfoHead::SchoolJiancheng},
-    {"coursename", &jgSchoolInfoHead::CourseName}, {"kaixueriqi", &jgSchoolInfoHead::Kaixueriqi},
-    {"weekdaynum", &jgSchoolInfoHead::WeekDayNum}, {"zaodunum", &jgSchoolInfoHead::zaodunum},
-    {"mornum", &jgSchoolInfoHead::Mornum},         {"aftnum", &jgSchoolInfoHead::Aftnum},
-    {"evenum", &jgSchoolInfoHead::Evenum},
-};
-
-const Field<jgXingqiInfo> kXingqiFields[] = {
-    {"day", &jgXingqiInfo::tian},
-    {"name", &jgXingqiInfo::quancheng},
-    {"jiancheng", &jgXingqiInfo::Jiancheng},
-    {"xuhao", &jgXingqiInfo::xuhao},
-};
-
-const Field<jgkejie_info> kKejieFields[] = {
-    {"wubie", &jgkejie_info::wubie},       {"kejie", &jgkejie_info::kejie},
-    {"title", &jgkejie_info::title},       {"fubiaoti", &jgkejie_info::fubiaoti},
-    {"dt_start", &jgkejie_info::dt_start}, {"dt_end", &jgkejie_info::dt_end},
-};
-
-const Field<jgSubjectInfo> kSubjectFields[] = {
-    {"id", &jgSubjectInfo::id},
-    {"name", &jgSubjectInfo::quancheng},
-    {"jiancheng", &jgSubjectInfo::Jiancheng},
-    {"type", &jgSubjectInfo::type},
-    {"rentoufei_xishu", &jgSubjectInfo::rentoufei_xishu},
-};
-
-const Field<jgGradeInfo> kGradeFields[] = {
-    {"id", &jgGradeInfo::id},
-    {"name", &jgGradeInfo::quancheng},
-    {"jiancheng", &jgGradeInfo::Jiancheng},
-    {"banjinum", &jgGradeInfo::banjinum},
-};
-
-const Field<jgBanjiInfo> kBanjiFields[] = {
-    {"id", &jgBanjiInfo::id},
-    {"name", &jgBanjiInfo::quancheng},
-    {"grade", &jgBanjiInfo::grade},
-    {"jiancheng", &jgBanjiInfo::Jiancheng},
-    {"banzhuren", &jgBanjiInfo::banzhuren},
-    {"num", &jgBanjiInfo::num},
-};
-
-const Field<jgJiaoyanInfo> kJiaoyanFields[] = {
-    {"id", &jgJiaoyanInfo::id},
-    {"name", &jgJiaoyanInfo::quancheng},
-    {"jiancheng", &jgJiaoyanInfo::Jiancheng},
-    {"type", &jgJiaoyanInfo::type},
-};
-
-const Field<jgTeacherInfo> kTeacherFields[] = {
-    {"id", &jgTeacherInfo::id},
-    {"name", &jgTeacherInfo::quancheng},
-    {"jiancheng", &jgTeacherInfo::Jiancheng},
-    {"jiaoyanzu", &jgTeacherInfo::jiaoyanzu},
-    {"grade", &jgTeacherInfo::grade},
-    {"zhicheng", &jgTeacherInfo::zhicheng},
-    {"phone", &jgTeacherInfo::phone},
-    {"zhiwu", &jgTeacherInfo::zhiwu},
-    {"jiben_num", &jgTeacherInfo::jiben_num},
-};
-
-const Field<jgJiaoshiInfo> kJiaoshiFields[] = {
-    {"id", &jgJiaoshiInfo::id},
-    {"name", &jgJiaoshiInfo::quancheng},
-    {"jiancheng", &jgJiaoshiInfo::Jiancheng},
-    {"num", &jgJiaoshiInfo::num},
-};
-
-const Field<jgJiaoshiBanjiInfo> kRoomFields[] = {
-    {"id", &jgJiaoshiBanjiInfo::id},
-    {"name", &jgJiaoshiBanjiInfo::quancheng},
-    {"jiancheng", &jgJiaoshiBanjiInfo::Jiancheng},
-    {"jiaoshi", &jgJiaoshiBanjiInfo::jiaoshi},
-    {"num", &jgJiaoshiBanjiInfo::num},
-};
-
-const Field<jgjintie_info> kJintieFields[] = {
-    {"id", &jgjintie_info::id},
-    {"name", &jgjintie_info::name},
-    {"jiancheng", &jgjintie_info::Jiancheng},
-    {"color", &jgjintie_info::color},
-    {"type", &jgjintie_info::type},
-    {"xishu", &jgjintie_info::xishu},
-};
-
-// Head-teacher kinds and professional titles name the full name "quancheng", leave kinds "name".
-const Field<jgbanzhuren_type> kCoefficientFields[] = {
-    {"id", &jgbanzhuren_type::id},
-    {"quancheng", &jgbanzhuren_type::quancheng},
-    {"jiancheng", &jgbanzhuren_type::Jiancheng},
-    {"xishu", &jgbanzhuren_type::xishu},
-};
-const Field<jgQingjiaXingzhi> kLeaveKindFields[] = {
-    {"id", &jgQingjiaXingzhi::id},
-    {"name", &jgQingjiaXingzhi::quancheng},
-    {"jiancheng", &jgQingjiaXingzhi::Jiancheng},
-    {"xishu", &jgQingjiaXingzhi::xishu},
-};
-
-const Field<jgrentoufei_fanwei> kFeeRangeFields[] = {
-    {"id", &jgrentoufei_fanwei::id},
-    {"grade", &jgrentoufei_fanwei::grade},
-    {"min_renshu", &jgrentoufei_fanwei::min_renshu},
-    {"max_renshu", &jgrentoufei_fanwei::max_renshu},
-    {"xishu", &jgrentoufei_fanwei::xishu},
-};
-
-const Field<jgGradeXuanke> kHoursFields[] = {
-    {"banji", &jgGradeXuanke::grade},
-    {"subject", &jgGradeXuanke::subject},
-    {"jiaoshi", &jgGradeXuanke::jiaoshi},
-    {"num", &jgGradeXuanke::num},
-    {"rentoufei_xishu", &jgGradeXuanke::rentoufei_xishu},
-};
-
-const Field<jgTeacherXuanke> kAssignmentFields[] = {
-    {"teacher", &jgTeacherXuanke::teacher}, {"subject", &jgTeacherXuanke::subject},
-    {"banji", &jgTeacherXuanke::banji},     {"num", &jgTeacherXuanke::num},
-    {"jintie", &jgTeacherXuanke::jintie},
-};
-
-const Field<jgzuheke> kCombinedFields[] = {
-    {"id", &jgzuheke::id},
-    {"num", &jgzuheke::num},
-};
-const Field<jgzuheke_banji> kCombinedClassFields[] = {
-    {"banji", &jgzuheke_banji::banji},
-};
-const Field<jgzuheke_kecheng> kCombinedMemberFields[] = {
-    {"teacher", &jgzuheke_kecheng::teacher}, {"subject", &jgzuheke_kecheng::subject},
-    {"jiaoshi", &jgzuheke_kecheng::jiaoshi}, {"renshu", &jgzuheke_kecheng::renshu},
-    {"jintie", &jgzuheke_kecheng::jintie},
-};
-
-const Field<jgHebankeT> kMergedFields[] = {
-    {"id", &jgHebankeT::id},           {"teacher", &jgHebankeT::teacher}, {"subject", &jgHebankeT::subject},
-    {"jiaoshi", &jgHebankeT::jiaoshi}, {"num", &jgHebankeT::num},         {"banjishu", &jgHebankeT::banjishu},
-    {"jintie", &jgHebankeT::jintie},
-};
-
-const Field<jgdanshuangke> kAlternateFields[] = {
-    {"id", &jgdanshuangke::id},
-    {"num", &jgdanshuangke::num},
-};
-const Field<jgDanshuangKeT> kAlternateEntryFields[] = {
-    {"teacher", &jgDanshuangKeT::teacher}, {"subject", &jgDanshuangKeT::subject},
-    {"jiaoshi", &jgDanshuangKeT::jiaoshi}, {"jintie", &jgDanshuangKeT::jintie},
-    {"ds", &jgDanshuangKeT::ds},
-};
-
-const Field<jgBanzhuren> kHeadTeacherFields[] = {
-    {"teacher", &jgBanzhuren::teacher},
-    {"banji", &jgBanzhuren::banji},
-    {"banzhuren_type", &jgBanzhuren::banzhuren_type},
-    {"jieshu", &jgBanzhuren::jieshu},
-};
+// The leave kinds' table element names the full name "name", the other tables of the record "quancheng".
+constexpr auto kLeaveKindFields = WithXmlName(RecordFields<jgQingjiaXingzhi>::kFields, "quancheng", "name");
 
 MarkupNode* AddTable(MarkupNode* root, const char* name) {
     return MarkupNode::AddChild(root, QString::fromLatin1(name), QString());
@@ -192,7 +36,7 @@ QString WriteMergedCourses(const HebankeTable& courses, MarkupNode* root) {
         if (first < 0 || last - first + 1 < 2) {
             return QStringLiteral("合班课有错误:合班的班级数小于了2班\r\n") + course.id;
         }
-        MarkupNode* record = WriteRecord<jgHebankeT>(table, course, kMergedFields);
+        MarkupNode* record = WriteRecord<jgHebankeT>(table, course);
         MarkupNode* classes = MarkupNode::AddChild(record, QStringLiteral("child"), QString());
         for (int i = first; i <= last; ++i)
             AddText(classes, "banji", GetHebankeClassPairAt(courses, i).banji);
@@ -213,10 +57,9 @@ QString WriteAlternateCourses(const DanshuangkeTable& courses, MarkupNode* root)
         MarkupNode* record = MarkupNode::AddChild(table, QStringLiteral("child"), QString());
         const int firstClass = FindDanshuangkeClassByIdFirst(courses, course.id);
         AddText(record, "banji", GetDanshuangkeClassByIdAt(courses, firstClass).banji);
-        AddText(record, "id", course.id);
-        MarkupNode::AddChild(record, QStringLiteral("num"), QString::number(course.num));
+        WriteFields<jgDanshuangke_id>(record, course);
         for (int i = first; i <= last; ++i) {
-            WriteRecord<jgDanshuangKeT>(record, GetDanshuangkeEntryAt(courses, i), kAlternateEntryFields);
+            WriteRecord<jgDanshuangKeT>(record, GetDanshuangkeEntryAt(courses, i));
         }
     }
     return QString();
@@ -226,14 +69,11 @@ void WriteCombinedCourses(const ZuhekeTable& courses, MarkupNode* root) {
     MarkupNode* table = AddTable(root, "zuheke");
     for (const jgzuheke_id& id : courses.Ids()) {
         const jgzuheke course = GetCombinedCourse(courses, id.id);
-        MarkupNode* record = WriteRecord<jgzuheke>(table, course, kCombinedFields);
+        MarkupNode* record = WriteRecord<jgzuheke>(table, course);
         MarkupNode* classes = MarkupNode::AddChild(record, QStringLiteral("banji"), QString());
-        for (const jgzuheke_banji& c : course.banji)
-            WriteRecord<jgzuheke_banji>(classes, c, kCombinedClassFields);
+        for (const jgzuheke_banji& c : course.banji) WriteRecord<jgzuheke_banji>(classes, c);
         MarkupNode* members = MarkupNode::AddChild(record, QStringLiteral("kecheng"), QString());
-        for (const jgzuheke_kecheng& m : course.kecheng) {
-            WriteRecord<jgzuheke_kecheng>(members, m, kCombinedMemberFields);
-        }
+        for (const jgzuheke_kecheng& m : course.kecheng) WriteRecord<jgzuheke_kecheng>(members, m);
     }
 }
 
@@ -242,34 +82,34 @@ void WriteCombinedCourses(const ZuhekeTable& courses, MarkupNode* root) {
 QString WriteBaseElements(const DocData& data, MarkupNode* root) {
     const DocTables& t = data.tables;
     MarkupNode* school = AddTable(root, "SchoolInfo");
-    WriteFields<jgSchoolInfoHead>(school, data.SchoolInfo.Head(), kSchoolFields);
+    WriteFields<jgSchoolInfoHead>(school, data.SchoolInfo.Head());
 
-    WriteTable(root, "XingqiInfo", data.SchoolInfo.xingqi_info.ByTian(), kXingqiFields);
+    WriteTable(root, "XingqiInfo", data.SchoolInfo.xingqi_info.ByTian());
     MarkupNode* cells = AddTable(root, "TimesliceInfo");
     for (const Timeslice& ts : data.SchoolInfo.timeslice_info.Items()) {
         MarkupNode* record = MarkupNode::AddChild(cells, QStringLiteral("child"), QString());
         MarkupNode::AddChild(record, QStringLiteral("ts"), QString::number(ts.Code()));
     }
-    WriteTable(root, "kejie_info", t.kejie_info.Items(), kKejieFields);
-    WriteTable(root, "SubjectInfo", t.SubjectInfo.ById(), kSubjectFields);
-    WriteTable(root, "GradeInfo", t.GradeInfo.ById(), kGradeFields);
-    WriteTable(root, "BanjiInfo", t.BanjiInfo.ById(), kBanjiFields);
-    WriteTable(root, "JiaoyanInfo", t.JiaoyanzuInfo.ById(), kJiaoyanFields);
-    WriteTable(root, "TeacherInfo", t.TeacherInfo.ById(), kTeacherFields);
-    WriteTable(root, "JiaoshiInfo", t.JiaoshiInfo.ById(), kJiaoshiFields);
-    WriteTable(root, "JiaoshiBanjiInfo", t.JiaoshiBanjiInfo.ById(), kRoomFields);
-    WriteTable(root, "jintie_info", t.jintie_info.ById(), kJintieFields);
-    WriteTable(root, "banzhuren_type", t.banzhuren_type.ById(), kCoefficientFields);
-    WriteTable(root, "zhicheng_info", t.zhicheng_info.ById(), kCoefficientFields);
-    WriteTable(root, "QingjiaXingzhi", t.QingjiaXingzhi.ById(), kLeaveKindFields);
-    WriteTable(root, "rentoufei_fanwei", t.rentoufei_fanwei.Items(), kFeeRangeFields);
-    WriteTable(root, "GradeXuanke", t.GradeXuanke.ByClass(), kHoursFields);
-    WriteTable(root, "TeacherXuanke", t.TeacherXuanke.ByTeacher(), kAssignmentFields);
+    WriteTable(root, "kejie_info", t.kejie_info.Items());
+    WriteTable(root, "SubjectInfo", t.SubjectInfo.ById());
+    WriteTable(root, "GradeInfo", t.GradeInfo.ById());
+    WriteTable(root, "BanjiInfo", t.BanjiInfo.ById());
+    WriteTable(root, "JiaoyanInfo", t.JiaoyanzuInfo.ById());
+    WriteTable(root, "TeacherInfo", t.TeacherInfo.ById());
+    WriteTable(root, "JiaoshiInfo", t.JiaoshiInfo.ById());
+    WriteTable(root, "JiaoshiBanjiInfo", t.JiaoshiBanjiInfo.ById());
+    WriteTable(root, "jintie_info", t.jintie_info.ById());
+    WriteTable(root, "banzhuren_type", t.banzhuren_type.ById());
+    WriteTable(root, "zhicheng_info", t.zhicheng_info.ById());
+    WriteTable<jgQingjiaXingzhi>(root, "QingjiaXingzhi", t.QingjiaXingzhi.ById(), kLeaveKindFields);
+    WriteTable(root, "rentoufei_fanwei", t.rentoufei_fanwei.Items());
+    WriteTable(root, "GradeXuanke", t.GradeXuanke.ByClass());
+    WriteTable(root, "TeacherXuanke", t.TeacherXuanke.ByTeacher());
     WriteCombinedCourses(t.zuheke, root);
     QString refusal = WriteMergedCourses(t.Hebanke, root);
     if (refusal.isEmpty()) refusal = WriteAlternateCourses(t.DanshuangKe, root);
     if (!refusal.isEmpty()) return refusal;
-    WriteTable(root, "Banzhuren", t.Banzhuren.ByBanji(), kHeadTeacherFields);
+    WriteTable(root, "Banzhuren", t.Banzhuren.ByBanji());
     return QString();
 }
 
@@ -287,27 +127,28 @@ class BaseReader {
         ReadWeekdays();
         ReadTimeslices();
         ReadPeriodTimes();
-        ReadNamed(cur_.zhicheng_info, "zhicheng_info", kCoefficientFields);
+        ReadNamed<jgzhicheng_info>(cur_.zhicheng_info, "zhicheng_info");
         saved_.zhicheng_info = cur_.zhicheng_info;
-        ReadNamed(cur_.banzhuren_type, "banzhuren_type", kCoefficientFields);
+        ReadNamed<jgbanzhuren_type>(cur_.banzhuren_type, "banzhuren_type");
         saved_.banzhuren_type = cur_.banzhuren_type;
         ReadFeeRanges();
         ReadSubjects();
-        ReadNamed(cur_.GradeInfo, "GradeInfo", kGradeFields, [](jgGradeInfo& g) {
+        ReadNamed<jgGradeInfo>(cur_.GradeInfo, "GradeInfo", [](jgGradeInfo& g) {
             if (g.banjinum < 0) g.banjinum = 0;
             return true;
         });
         saved_.GradeInfo = cur_.GradeInfo;
         ReadClasses();
-        ReadNamed(cur_.JiaoyanzuInfo, "JiaoyanInfo", kJiaoyanFields);
+        ReadNamed<jgJiaoyanInfo>(cur_.JiaoyanzuInfo, "JiaoyanInfo");
         saved_.JiaoyanzuInfo = cur_.JiaoyanzuInfo;
         ReadTeachers();
-        ReadNamed(cur_.JiaoshiInfo, "JiaoshiInfo", kJiaoshiFields);
+        ReadNamed<jgJiaoshiInfo>(cur_.JiaoshiInfo, "JiaoshiInfo");
         saved_.JiaoshiInfo = cur_.JiaoshiInfo;
         ReadRooms();
-        ReadNamed(cur_.QingjiaXingzhi, "QingjiaXingzhi", kLeaveKindFields);
+        ReadNamed<jgQingjiaXingzhi>(cur_.QingjiaXingzhi, "QingjiaXingzhi", TakeAll<jgQingjiaXingzhi>,
+                                    kLeaveKindFields);
         saved_.QingjiaXingzhi = cur_.QingjiaXingzhi;
-        ReadNamed(cur_.jintie_info, "jintie_info", kJintieFields);
+        ReadNamed<jgjintie_info>(cur_.jintie_info, "jintie_info");
         saved_.jintie_info = cur_.jintie_info;
         ReadHours();
         ReadAssignments();
@@ -332,16 +173,24 @@ class BaseReader {
     // Tables keyed by id whose only further test is `check`: a record whose id an earlier record of
     // the table holds is dropped, the others added. The tables start empty; the records taken are
     // handed over at once, so each order is sorted once.
-    template <class Table, class R, std::size_t N, class Check>
-    void ReadNamed(Table& table, const char* name, const Field<R> (&fields)[N], Check check) {
+    template <class R, class Table, class Check>
+    void ReadNamed(Table& table, const char* name, Check check, FieldSpan<R> fields = FieldsOf<R>()) {
         ReadKeyed<R>(
-            name, fields, [&](R& r) { return check(r); },
-            [&](QList<R> records) { table.Assign(std::move(records)); });
+            name, [&](R& r) { return check(r); }, [&](QList<R> records) { table.Assign(std::move(records)); },
+            fields);
+    }
+    template <class R, class Table>
+    void ReadNamed(Table& table, const char* name) {
+        ReadNamed<R>(table, name, TakeAll<R>);
+    }
+    template <class R>
+    static bool TakeAll(const R&) {
+        return true;
     }
     // Every record of the table element that `take` accepts (it may amend it) and whose id no record
     // taken before holds, handed to `assign` at once.
-    template <class R, std::size_t N, class Take, class Assign>
-    void ReadKeyed(const char* name, const Field<R> (&fields)[N], Take take, Assign assign) {
+    template <class R, class Take, class Assign>
+    void ReadKeyed(const char* name, Take take, Assign assign, FieldSpan<R> fields = FieldsOf<R>()) {
         QList<R> taken;
         QSet<QString> ids;
         ForEachRecord(tables_.Find(name), [&](pugi::xml_node node) {
@@ -353,16 +202,12 @@ class BaseReader {
         });
         assign(std::move(taken));
     }
-    template <class Table, class R, std::size_t N>
-    void ReadNamed(Table& table, const char* name, const Field<R> (&fields)[N]) {
-        ReadNamed(table, name, fields, [](const R&) { return true; });
-    }
 
     void ReadSchool() {
         const pugi::xml_node node = tables_.Find("SchoolInfo");
         if (!node || !node.first_child()) return;
         jgSchoolInfoHead head;
-        ReadFields<jgSchoolInfoHead>(node, head, kSchoolFields);
+        ReadFields<jgSchoolInfoHead>(node, head);
         if (head.WeekDayNum < 0) head.WeekDayNum = 1;
         for (int32_t* count : {&head.zaodunum, &head.Mornum, &head.Aftnum, &head.Evenum}) {
             if (*count < 0) *count = 0;
@@ -375,7 +220,7 @@ class BaseReader {
         QList<jgXingqiInfo> days;
         ForEachRecord(tables_.Find("XingqiInfo"), [&](pugi::xml_node node) {
             jgXingqiInfo day;
-            ReadFields<jgXingqiInfo>(node, day, kXingqiFields);
+            ReadFields<jgXingqiInfo>(node, day);
             if (day.tian < 1) day.tian = 1;
             days.append(day);
         });
@@ -410,7 +255,7 @@ class BaseReader {
         QList<jgkejie_info> periods;
         ForEachRecord(tables_.Find("kejie_info"), [&](pugi::xml_node node) {
             jgkejie_info period;
-            ReadFields<jgkejie_info>(node, period, kKejieFields);
+            ReadFields<jgkejie_info>(node, period);
             if (period.kejie < 1) period.kejie = 1;
             if (period.wubie < 0 || period.wubie > 3) return;
             periods.append(period);
@@ -427,7 +272,7 @@ class BaseReader {
 
     void ReadFeeRanges() {
         ReadKeyed<jgrentoufei_fanwei>(
-            "rentoufei_fanwei", kFeeRangeFields, [](const jgrentoufei_fanwei&) { return true; },
+            "rentoufei_fanwei", [](const jgrentoufei_fanwei&) { return true; },
             [&](QList<jgrentoufei_fanwei> ranges) {
                 AssignRentoufeiFanwei(cur_.rentoufei_fanwei, std::move(ranges));
             });
@@ -436,7 +281,7 @@ class BaseReader {
 
     void ReadSubjects() {
         ReadKeyed<jgSubjectInfo>(
-            "SubjectInfo", kSubjectFields,
+            "SubjectInfo",
             [](const jgSubjectInfo& subject) { return subject.type >= 1 && subject.type <= 4; },
             [&](QList<jgSubjectInfo> subjects) { cur_.SubjectInfo.Assign(std::move(subjects)); });
         saved_.SubjectInfo = cur_.SubjectInfo;
@@ -444,7 +289,7 @@ class BaseReader {
 
     void ReadClasses() {
         ReadKeyed<jgBanjiInfo>(
-            "BanjiInfo", kBanjiFields,
+            "BanjiInfo",
             [&](jgBanjiInfo& banji) {
                 if (banji.num < 0) banji.num = 0;
                 return cur_.GradeInfo.FindById(banji.grade) >= 0;
@@ -455,7 +300,7 @@ class BaseReader {
 
     void ReadTeachers() {
         ReadKeyed<jgTeacherInfo>(
-            "TeacherInfo", kTeacherFields,
+            "TeacherInfo",
             [&](jgTeacherInfo& teacher) {
                 if (cur_.JiaoyanzuInfo.FindById(teacher.grade) < 0) teacher.grade.clear();
                 if (cur_.zhicheng_info.FindById(teacher.zhicheng) < 0) teacher.zhicheng.clear();
@@ -467,7 +312,7 @@ class BaseReader {
 
     void ReadRooms() {
         ReadKeyed<jgJiaoshiBanjiInfo>(
-            "JiaoshiBanjiInfo", kRoomFields,
+            "JiaoshiBanjiInfo",
             [&](const jgJiaoshiBanjiInfo& room) { return cur_.JiaoshiInfo.FindById(room.jiaoshi) >= 0; },
             [&](QList<jgJiaoshiBanjiInfo> rooms) { cur_.JiaoshiBanjiInfo.Assign(std::move(rooms)); });
         saved_.JiaoshiBanjiInfo = cur_.JiaoshiBanjiInfo;
@@ -479,7 +324,7 @@ class BaseReader {
         std::set<std::pair<QString, QString>> pairs;
         ForEachRecord(tables_.Find("GradeXuanke"), [&](pugi::xml_node node) {
             jgGradeXuanke hours;
-            ReadFields<jgGradeXuanke>(node, hours, kHoursFields);
+            ReadFields<jgGradeXuanke>(node, hours);
             if (!HasClass(hours.grade) || !HasSubject(hours.subject) || !HasRoomKindOrNone(hours.jiaoshi))
                 return;
             if (hours.num < 1 || !pairs.insert({hours.grade, hours.subject}).second) return;
@@ -503,7 +348,7 @@ class BaseReader {
         AssignedPeriodCounts periods = PeriodsGivenOut();
         ForEachRecord(tables_.Find("TeacherXuanke"), [&](pugi::xml_node node) {
             jgTeacherXuanke a;
-            ReadFields<jgTeacherXuanke>(node, a, kAssignmentFields);
+            ReadFields<jgTeacherXuanke>(node, a);
             CheckJintie(a.jintie);
             if (!HasClass(a.banji) || !HasSubject(a.subject) || !HasTeacher(a.teacher)) return;
             if (!cur_.GradeXuanke.Has(a.banji, a.subject)) return;
@@ -521,7 +366,7 @@ class BaseReader {
         QSet<QString> ids;
         ForEachRecord(tables_.Find("zuheke"), [&](pugi::xml_node node) {
             jgzuheke course;
-            ReadFields<jgzuheke>(node, course, kCombinedFields, [&](pugi::xml_node part) {
+            ReadFields<jgzuheke>(node, course, FieldsOf<jgzuheke>(), [&](pugi::xml_node part) {
                 if (NameIs(part, "banji")) ReadCombinedClasses(part, course);
                 if (NameIs(part, "kecheng")) ReadCombinedMembers(part, course);
             });
@@ -543,7 +388,7 @@ class BaseReader {
         for (pugi::xml_node node = list.first_child(); node; node = node.next_sibling()) {
             if (!NameIs(node, "child")) continue;
             jgzuheke_banji c;
-            ReadFields<jgzuheke_banji>(node, c, kCombinedClassFields);
+            ReadFields<jgzuheke_banji>(node, c);
             if (!course.HasBanji(c.banji) && HasClass(c.banji)) course.banji.append(c);
         }
     }
@@ -552,7 +397,7 @@ class BaseReader {
         for (pugi::xml_node node = list.first_child(); node; node = node.next_sibling()) {
             if (!NameIs(node, "child")) continue;
             jgzuheke_kecheng m;
-            ReadFields<jgzuheke_kecheng>(node, m, kCombinedMemberFields);
+            ReadFields<jgzuheke_kecheng>(node, m);
             CheckJintie(m.jintie);
             if (course.HasKecheng(m) || !HasRoomKindOrNone(m.jiaoshi)) continue;
             if (!m.teacher.isEmpty() && !HasTeacher(m.teacher)) continue;
@@ -568,7 +413,7 @@ class BaseReader {
             jgHebankeT course;
             QList<QString> classes;
             // The classes are tested when met, against the id, subject and periods read before them.
-            ReadFields<jgHebankeT>(node, course, kMergedFields, [&](pugi::xml_node part) {
+            ReadFields<jgHebankeT>(node, course, FieldsOf<jgHebankeT>(), [&](pugi::xml_node part) {
                 if (!NameIs(part, "child")) return;
                 for (pugi::xml_node c = part.first_child(); c; c = c.next_sibling()) {
                     if (!NameIs(c, "banji")) continue;
@@ -598,11 +443,16 @@ class BaseReader {
         QList<jgdanshuangke> read;
         ForEachRecord(tables_.Find("DanshuangKe"), [&](pugi::xml_node node) {
             jgdanshuangke course;
+            jgDanshuangke_id head;  // the id and the number, as read so far
             QString banji;
-            ReadFields<jgdanshuangke>(node, course, kAlternateFields, [&](pugi::xml_node part) {
+            ReadFields<jgDanshuangke_id>(node, head, FieldsOf<jgDanshuangke_id>(), [&](pugi::xml_node part) {
                 if (NameIs(part, "banji")) banji = ReadText(part);
-                if (NameIs(part, "child")) ReadAlternateEntry(part, banji, course);
+                if (!NameIs(part, "child")) return;
+                course.id = head.id;
+                ReadAlternateEntry(part, banji, course);
             });
+            course.id = head.id;
+            course.num = head.num;
             course.banji.append(jgDanshuangKeB{course.id, banji});
             read.append(course);
         });
@@ -612,7 +462,7 @@ class BaseReader {
 
     void ReadAlternateEntry(pugi::xml_node node, const QString& banji, jgdanshuangke& course) const {
         jgDanshuangKeT e;
-        ReadFields<jgDanshuangKeT>(node, e, kAlternateEntryFields);
+        ReadFields<jgDanshuangKeT>(node, e);
         CheckJintie(e.jintie);
         for (const jgDanshuangKeT& held : course.kecheng) {
             if ((held.teacher == e.teacher && held.subject == e.subject) || held.ds == e.ds) return;
@@ -629,7 +479,7 @@ class BaseReader {
         QList<jgBanzhuren> heads;
         ForEachRecord(tables_.Find("Banzhuren"), [&](pugi::xml_node node) {
             jgBanzhuren r;
-            ReadFields<jgBanzhuren>(node, r, kHeadTeacherFields);
+            ReadFields<jgBanzhuren>(node, r);
             if (cur_.banzhuren_type.FindById(r.banzhuren_type) < 0) r.banzhuren_type.clear();
             if (HasClass(r.banji) && HasTeacher(r.teacher)) heads.append(r);
         });

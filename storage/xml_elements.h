@@ -1,7 +1,7 @@
 #pragma once
-// The helpers shared by the element writers and readers of the XML timetable file: a record's fields as
-// a list of (element name, member) pairs that drives both directions, the value formats, the text of
-// an element, and the lookup of the table elements. Used by the storage sources only.
+// The helpers shared by the element writers and readers of the XML timetable file: a record's fields,
+// written and read by the element names of its field table (record_fields.h), the value formats, the
+// text of an element, and the lookup of the table elements. Used by the storage sources only.
 
 #include <QString>
 #include <cstdint>
@@ -9,12 +9,13 @@
 #include <pugixml.hpp>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
-#include <variant>
 
 #include "model/timeslice.h"
 #include "platform/ole_date.h"
 #include "storage/markup_writer.h"
+#include "storage/record_fields.h"
 
 namespace quorvan {
 
@@ -22,14 +23,6 @@ class CCourseDoc;
 struct DocData;
 
 namespace xml {
-
-// One field element of a record: its name and the member it carries, whose type fixes the format:
-// text, integer "%d", real "%.2f", date "%.12f" of the OLE value, timeslice code "%d".
-template <class R>
-struct Field {
-    const char* name;
-    std::variant<QString R::*, int32_t R::*, double R::*, OleDate R::*, Timeslice R::*> member;
-};
 
 // Value formats.
 QString EscapeText(const QString& text);  // & < > as entity references; U+0000 cannot be carried
@@ -47,29 +40,34 @@ Timeslice ReadTs(pugi::xml_node node);
 
 inline bool NameIs(pugi::xml_node node, const char* name) { return std::strcmp(node.name(), name) == 0; }
 
-// Appends one element per field of `record`, in the order of `fields`.
+// The element text of a value.
+inline QString ElementText(const QString& value) { return EscapeText(value); }
+inline QString ElementText(int32_t value) { return QString::number(value); }
+inline QString ElementText(double value) { return FormatReal(value); }
+inline QString ElementText(const OleDate& value) { return FormatDate(value); }
+inline QString ElementText(const Timeslice& value) { return QString::number(value.Code()); }
+
+// The readings of an element into a value of each type.
+inline void ReadElement(pugi::xml_node node, QString& value) { value = ReadText(node); }
+inline void ReadElement(pugi::xml_node node, int32_t& value) { value = ReadInt(node); }
+inline void ReadElement(pugi::xml_node node, double& value) { value = ReadReal(node); }
+inline void ReadElement(pugi::xml_node node, OleDate& value) { value = ReadDate(node); }
+inline void ReadElement(pugi::xml_node node, Timeslice& value) { value = ReadTs(node); }
+
+// Appends one element per field of `record` that the file carries, in the order of `fields`.
 template <class R>
-void WriteFields(MarkupNode* parent, const R& record, std::span<const Field<R>> fields) {
-    for (const Field<R>& f : fields) {
-        QString value;
-        if (auto m = std::get_if<QString R::*>(&f.member)) {
-            value = EscapeText(record.**m);
-        } else if (auto m = std::get_if<int32_t R::*>(&f.member)) {
-            value = QString::number(record.**m);
-        } else if (auto m = std::get_if<double R::*>(&f.member)) {
-            value = FormatReal(record.**m);
-        } else if (auto m = std::get_if<OleDate R::*>(&f.member)) {
-            value = FormatDate(record.**m);
-        } else if (auto m = std::get_if<Timeslice R::*>(&f.member)) {
-            value = QString::number((record.**m).Code());
-        }
-        MarkupNode::AddChild(parent, QString::fromLatin1(f.name), value);
+void WriteFields(MarkupNode* parent, const R& record, FieldSpan<R> fields = FieldsOf<R>()) {
+    for (const RecordField<R>& f : fields) {
+        const char* name = f.XmlName();
+        if (name == nullptr) continue;
+        const QString value = VisitField(record, f, [](const auto& v) { return ElementText(v); });
+        MarkupNode::AddChild(parent, QString::fromLatin1(name), value);
     }
 }
 
 // Appends a "child" record element under `table` holding the record's fields; returns it.
 template <class R>
-MarkupNode* WriteRecord(MarkupNode* table, const R& record, std::span<const Field<R>> fields) {
+MarkupNode* WriteRecord(MarkupNode* table, const R& record, FieldSpan<R> fields = FieldsOf<R>()) {
     MarkupNode* child = MarkupNode::AddChild(table, QStringLiteral("child"), QString());
     WriteFields(child, record, fields);
     return child;
@@ -77,20 +75,11 @@ MarkupNode* WriteRecord(MarkupNode* table, const R& record, std::span<const Fiel
 
 // Stores the value of a field element in the member its name names; false when no field has the name.
 template <class R>
-bool ReadField(pugi::xml_node node, R& record, std::span<const Field<R>> fields) {
-    for (const Field<R>& f : fields) {
-        if (!NameIs(node, f.name)) continue;
-        if (auto m = std::get_if<QString R::*>(&f.member)) {
-            record.** m = ReadText(node);
-        } else if (auto m = std::get_if<int32_t R::*>(&f.member)) {
-            record.** m = ReadInt(node);
-        } else if (auto m = std::get_if<double R::*>(&f.member)) {
-            record.** m = ReadReal(node);
-        } else if (auto m = std::get_if<OleDate R::*>(&f.member)) {
-            record.** m = ReadDate(node);
-        } else if (auto m = std::get_if<Timeslice R::*>(&f.member)) {
-            record.** m = ReadTs(node);
-        }
+bool ReadField(pugi::xml_node node, R& record, FieldSpan<R> fields) {
+    for (const RecordField<R>& f : fields) {
+        const char* name = f.XmlName();
+        if (name == nullptr || !NameIs(node, name)) continue;
+        VisitField(record, f, [node](auto& value) { ReadElement(node, value); });
         return true;
     }
     return false;
@@ -99,13 +88,13 @@ bool ReadField(pugi::xml_node node, R& record, std::span<const Field<R>> fields)
 // Fills `record` from the child nodes of `node` in document order (a repeated field overwrites the
 // earlier value); a child whose name matches no field goes to `other(child)`.
 template <class R, class Other>
-void ReadFields(pugi::xml_node node, R& record, std::span<const Field<R>> fields, Other&& other) {
+void ReadFields(pugi::xml_node node, R& record, FieldSpan<R> fields, Other&& other) {
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
         if (!ReadField(child, record, fields)) other(child);
     }
 }
 template <class R>
-void ReadFields(pugi::xml_node node, R& record, std::span<const Field<R>> fields) {
+void ReadFields(pugi::xml_node node, R& record, FieldSpan<R> fields = FieldsOf<R>()) {
     ReadFields(node, record, fields, [](pugi::xml_node) {});
 }
 
@@ -131,16 +120,17 @@ class TableIndex {
 };
 
 // Appends the table element `name` with one record element per record.
-template <class R, std::size_t N>
-void WriteTable(MarkupNode* root, const char* name, const QList<R>& records, const Field<R> (&fields)[N]) {
+template <class R>
+void WriteTable(MarkupNode* root, const char* name, const QList<R>& records,
+                FieldSpan<R> fields = FieldsOf<R>()) {
     MarkupNode* table = MarkupNode::AddChild(root, QString::fromLatin1(name), QString());
     for (const R& r : records) WriteRecord<R>(table, r, fields);
 }
 
 // Reads every record of the table element into a default record and hands it to `take`, which tests
 // it and inserts it when it passes.
-template <class R, std::size_t N, class Take>
-void ReadTable(const TableIndex& tables, const char* name, const Field<R> (&fields)[N], Take take) {
+template <class R, class Take>
+void ReadTable(const TableIndex& tables, const char* name, Take take, FieldSpan<R> fields = FieldsOf<R>()) {
     ForEachRecord(tables.Find(name), [&](pugi::xml_node node) {
         R r;
         ReadFields<R>(node, r, fields);

@@ -6,124 +6,29 @@
 #include <vector>
 
 #include "document/course_doc.h"
+#include "storage/record_fields_term.h"
 #include "storage/xml_elements.h"
 
 namespace quorvan::xml {
-
-namespace {
-
-// The lesson's `copy_flag` is not carried.
-const Field<jgCourseAll> kLessonFields[] = {
-    {"id", &jgCourseAll::id},
-    {"banji", &jgCourseAll::banji},
-    {"subject", &jgCourseAll::subject},
-    {"teacher", &jgCourseAll::teacher},
-    {"danshuangid", &jgCourseAll::DanshuangID},
-    {"ds", &jgCourseAll::ds},
-    {"hebanid", &jgCourseAll::hebanid},
-    {"jiaoshibanji", &jgCourseAll::JiaoshiBanji},
-    {"lock", &jgCourseAll::lock},
-    {"ts", &jgCourseAll::ts},
-    {"type", &jgCourseAll::type},
-    {"other_id", &jgCourseAll::other_id},
-    {"jintie", &jgCourseAll::jintie},
-};
-
-const Field<jgDaike> kDaikeFields[] = {
-    {"banji", &jgDaike::banji},
-    {"subject", &jgDaike::subject},
-    {"qteacher", &jgDaike::qteacher},
-    {"dteacher", &jgDaike::dteacher},
-    {"banjishu", &jgDaike::banjiNum},
-    {"beizhu", &jgDaike::beizhu},
-    {"course_type", &jgDaike::course_type},
-    {"riqi", &jgDaike::riqi},
-    {"ts", &jgDaike::ts},
-    {"xingzhi", &jgDaike::xingzhi},
-    {"yuanyin", &jgDaike::yuanyin},
-    {"zhouci", &jgDaike::zhouci},
-};
-
-// The start time's element is "dt_strat", in writing and in reading alike.
-const Field<jgZuoxiShijian> kScheduleFields[] = {
-    {"wubie", &jgZuoxiShijian::wubie},       {"xiangmu", &jgZuoxiShijian::xiangmu},
-    {"xuhao", &jgZuoxiShijian::xuhao},       {"dt_end", &jgZuoxiShijian::dt_end},
-    {"dt_strat", &jgZuoxiShijian::dt_start},
-};
-
-const Field<jgFangjia> kHolidayFields[] = {
-    {"banji", &jgFangjia::banji}, {"beizhu", &jgFangjia::beizhu}, {"yuanyin", &jgFangjia::yuanyin},
-    {"ts", &jgFangjia::ts},       {"riqi", &jgFangjia::riqi},
-};
-
-const Field<jgChangciInfo> kSessionFields[] = {
-    {"id", &jgChangciInfo::id},     {"name", &jgChangciInfo::name}, {"beizhu", &jgChangciInfo::beizhu},
-    {"riqi", &jgChangciInfo::riqi}, {"sdt", &jgChangciInfo::sdt},   {"edt", &jgChangciInfo::edt},
-};
-
-const Field<jgXiangmuInfo> kItemFields[] = {
-    {"id", &jgXiangmuInfo::id},           {"name", &jgXiangmuInfo::name},
-    {"changci", &jgXiangmuInfo::changci}, {"subject", &jgXiangmuInfo::subject},
-    {"sdt", &jgXiangmuInfo::sdt},         {"edt", &jgXiangmuInfo::edt},
-};
-
-const Field<jgKaochangInfo> kExamRoomFields[] = {
-    {"id", &jgKaochangInfo::id},
-    {"name", &jgKaochangInfo::name},
-    {"renshu", &jgKaochangInfo::renshu},
-};
-
-const Field<jgXiangmu_Kaochang> kItemRoomFields[] = {
-    {"changci", &jgXiangmu_Kaochang::changci},
-    {"xiangmu", &jgXiangmu_Kaochang::xiangmu},
-    {"kaochang", &jgXiangmu_Kaochang::kaochang},
-    {"teacher_num", &jgXiangmu_Kaochang::teacher_num},
-};
-
-const Field<jgXiangmu_Teacher> kItemTeacherFields[] = {
-    {"xiangmu", &jgXiangmu_Teacher::xiangmu},
-    {"teacher", &jgXiangmu_Teacher::teacher},
-};
-
-const Field<jgKaochang_Banji> kRoomClassFields[] = {
-    {"kaochang", &jgKaochang_Banji::kaochang},
-    {"banji", &jgKaochang_Banji::banji},
-    {"renshu", &jgKaochang_Banji::renshu},
-};
-
-const Field<jgTeacherJiankaoCishu> kInvigilationCountFields[] = {
-    {"teacher", &jgTeacherJiankaoCishu::teacher},
-    {"zhishao_num", &jgTeacherJiankaoCishu::zhishao_num},
-    {"zuiduo_num", &jgTeacherJiankaoCishu::zuiduo_num},
-};
-
-const Field<jgKaochang_Teacher> kInvigilationFields[] = {
-    {"changci", &jgKaochang_Teacher::changci},
-    {"kaochang", &jgKaochang_Teacher::kaochang},
-    {"xiangmu", &jgKaochang_Teacher::xiangmu},
-    {"teacher", &jgKaochang_Teacher::teacher},
-};
-
-}  // namespace
 
 void WriteLessonElements(const DocData& data, MarkupNode* root) {
     const DocTables& t = data.tables;
     // Lessons by descending id.
     MarkupNode* lessons = MarkupNode::AddChild(root, QStringLiteral("CourseAll"), QString());
     for (int i = 0; i < data.CourseAll.Count(); ++i) {
-        WriteRecord<jgCourseAll>(lessons, data.CourseAll.GetAtInIdOrder(i), kLessonFields);
+        WriteRecord<jgCourseAll>(lessons, data.CourseAll.GetAtInIdOrder(i));
     }
-    WriteTable(root, "Daike", t.Daike.ByDaike(), kDaikeFields);
-    WriteTable(root, "ZuoxiShijian", t.ZuoxiShijian.Items(), kScheduleFields);
-    WriteTable(root, "Fangjia", t.Fangjia.Items(), kHolidayFields);
-    WriteTable(root, "ChangciInfo", t.ChangciInfo.ById(), kSessionFields);
-    WriteTable(root, "XiangmuInfo", t.XiangmuInfo.ItemsById(), kItemFields);
-    WriteTable(root, "KaochangInfo", t.KaochangInfo.ItemsById(), kExamRoomFields);
-    WriteTable(root, "Xiangmu_Kaochang", t.Xiangmu_Kaochang.ItemsByItem(), kItemRoomFields);
-    WriteTable(root, "Xiangmu_Teacher", t.Xiangmu_Teacher.ItemsByItem(), kItemTeacherFields);
-    WriteTable(root, "Kaochang_Banji", t.Kaochang_Banji.ItemsByRoom(), kRoomClassFields);
-    WriteTable(root, "TeacherJiankaoCishu", t.Teacher_JiankaoCishu.Items(), kInvigilationCountFields);
-    WriteTable(root, "Kaochang_Teacher", t.Kaochang_Teacher.ItemsBySession(), kInvigilationFields);
+    WriteTable(root, "Daike", t.Daike.ByDaike());
+    WriteTable(root, "ZuoxiShijian", t.ZuoxiShijian.Items());
+    WriteTable(root, "Fangjia", t.Fangjia.Items());
+    WriteTable(root, "ChangciInfo", t.ChangciInfo.ById());
+    WriteTable(root, "XiangmuInfo", t.XiangmuInfo.ItemsById());
+    WriteTable(root, "KaochangInfo", t.KaochangInfo.ItemsById());
+    WriteTable(root, "Xiangmu_Kaochang", t.Xiangmu_Kaochang.ItemsByItem());
+    WriteTable(root, "Xiangmu_Teacher", t.Xiangmu_Teacher.ItemsByItem());
+    WriteTable(root, "Kaochang_Banji", t.Kaochang_Banji.ItemsByRoom());
+    WriteTable(root, "TeacherJiankaoCishu", t.Teacher_JiankaoCishu.Items());
+    WriteTable(root, "Kaochang_Teacher", t.Kaochang_Teacher.ItemsBySession());
 }
 
 namespace {
@@ -131,11 +36,10 @@ namespace {
 // The records of a table element that `accept` takes, of those with equal `key(record)` the first kept
 // (as testing the table for the key before each addition keeps it), handed at once to `assign`, which
 // sorts each order once.
-template <class R, std::size_t N, class Accept, class Key, class Assign>
-void ReadFirstOfEachKey(const TableIndex& tables, const char* name, const Field<R> (&fields)[N],
-                        Accept accept, Key key, Assign assign) {
+template <class R, class Accept, class Key, class Assign>
+void ReadFirstOfEachKey(const TableIndex& tables, const char* name, Accept accept, Key key, Assign assign) {
     QList<R> records;
-    ReadTable(tables, name, fields, [&](const R& r) {
+    ReadTable<R>(tables, name, [&](const R& r) {
         if (accept(r)) records.append(r);
     });
     KeepFirstOfEachKey(records, [&](const R& a, const R& b) {
@@ -161,7 +65,7 @@ void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
     // The first lesson of an id is kept; the lessons are sorted once, after the last.
     std::vector<jgCourseAll> lessons;
     QSet<QString> lessonIds;
-    ReadTable(tables, "CourseAll", kLessonFields, [&](const jgCourseAll& r) {
+    ReadTable<jgCourseAll>(tables, "CourseAll", [&](const jgCourseAll& r) {
         if (!hasClass(r.banji) || !hasSubject(r.subject)) return;
         if (!r.teacher.isEmpty() && !hasTeacher(r.teacher)) return;
         if (!r.JiaoshiBanji.isEmpty() && FindRoomIndex(cur.JiaoshiBanjiInfo, r.JiaoshiBanji) < 0) return;
@@ -179,36 +83,36 @@ void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
     // A substitution that one of the same absent teacher, date and period read before it holds is
     // dropped.
     QList<jgDaike> substitutions;
-    ReadTable(tables, "Daike", kDaikeFields, [&](const jgDaike& r) {
+    ReadTable<jgDaike>(tables, "Daike", [&](const jgDaike& r) {
         if (cur.QingjiaXingzhi.FindById(r.xingzhi) >= 0) substitutions.append(r);
     });
     cur.Daike.Assign(std::move(substitutions), true);
     saved.Daike = cur.Daike;
 
     // One item per part of day and position.
-    ReadFirstOfEachKey(
-        tables, "ZuoxiShijian", kScheduleFields, [](const jgZuoxiShijian&) { return true; },
+    ReadFirstOfEachKey<jgZuoxiShijian>(
+        tables, "ZuoxiShijian", [](const jgZuoxiShijian&) { return true; },
         [](const jgZuoxiShijian& r) { return std::tuple(r.wubie, r.xuhao); },
         [&](QList<jgZuoxiShijian> items) { cur.ZuoxiShijian.Assign(std::move(items)); });
     CopyZuoxiShijianTable(saved.ZuoxiShijian, cur.ZuoxiShijian);
 
     // Likewise a holiday of a class, date and period read before.
     QList<jgFangjia> holidays;
-    ReadTable(tables, "Fangjia", kHolidayFields, [&](const jgFangjia& r) {
+    ReadTable<jgFangjia>(tables, "Fangjia", [&](const jgFangjia& r) {
         if (hasClass(r.banji) && cur.TimesliceInfo.Contains(r.ts)) holidays.append(r);
     });
     AssignFangjia(cur.Fangjia, std::move(holidays), true);
     saved.Fangjia = cur.Fangjia;
 
-    ReadFirstOfEachKey(
-        tables, "ChangciInfo", kSessionFields, [](const jgChangciInfo&) { return true; },
+    ReadFirstOfEachKey<jgChangciInfo>(
+        tables, "ChangciInfo", [](const jgChangciInfo&) { return true; },
         [](const jgChangciInfo& r) { return std::tie(r.id); },
         [&](QList<jgChangciInfo> sessions) { cur.ChangciInfo.Assign(std::move(sessions)); });
     saved.ChangciInfo = cur.ChangciInfo;
 
     // The item's key is tested before its references.
-    ReadFirstOfEachKey(
-        tables, "XiangmuInfo", kItemFields,
+    ReadFirstOfEachKey<jgXiangmuInfo>(
+        tables, "XiangmuInfo",
         [&](const jgXiangmuInfo& r) {
             return (r.subject.isEmpty() || hasSubject(r.subject)) && hasSession(r.changci);
         },
@@ -216,15 +120,15 @@ void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
         [&](QList<jgXiangmuInfo> items) { AssignXiangmuInfo(cur.XiangmuInfo, items); });
     saved.XiangmuInfo = cur.XiangmuInfo;
 
-    ReadFirstOfEachKey(
-        tables, "KaochangInfo", kExamRoomFields, [](const jgKaochangInfo&) { return true; },
+    ReadFirstOfEachKey<jgKaochangInfo>(
+        tables, "KaochangInfo", [](const jgKaochangInfo&) { return true; },
         [](const jgKaochangInfo& r) { return std::tie(r.id); },
         [&](QList<jgKaochangInfo> rooms) { AssignKaochangInfo(cur.KaochangInfo, rooms); });
     saved.KaochangInfo = cur.KaochangInfo;
 
     // A room serves one item per session.
-    ReadFirstOfEachKey(
-        tables, "Xiangmu_Kaochang", kItemRoomFields,
+    ReadFirstOfEachKey<jgXiangmu_Kaochang>(
+        tables, "Xiangmu_Kaochang",
         [&](const jgXiangmu_Kaochang& r) {
             return hasItem(r.xiangmu) && hasSession(r.changci) && hasExamRoom(r.kaochang) &&
                    r.teacher_num >= 1;
@@ -233,15 +137,15 @@ void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
         [&](QList<jgXiangmu_Kaochang> rooms) { AssignXiangmuKaochang(cur.Xiangmu_Kaochang, rooms); });
     saved.Xiangmu_Kaochang = cur.Xiangmu_Kaochang;
 
-    ReadFirstOfEachKey(
-        tables, "Xiangmu_Teacher", kItemTeacherFields,
+    ReadFirstOfEachKey<jgXiangmu_Teacher>(
+        tables, "Xiangmu_Teacher",
         [&](const jgXiangmu_Teacher& r) { return hasItem(r.xiangmu) && hasTeacher(r.teacher); },
         [](const jgXiangmu_Teacher& r) { return std::tie(r.xiangmu, r.teacher); },
         [&](QList<jgXiangmu_Teacher> teachers) { AssignXiangmuTeacher(cur.Xiangmu_Teacher, teachers); });
     saved.Xiangmu_Teacher = cur.Xiangmu_Teacher;
 
-    ReadFirstOfEachKey(
-        tables, "Kaochang_Banji", kRoomClassFields,
+    ReadFirstOfEachKey<jgKaochang_Banji>(
+        tables, "Kaochang_Banji",
         [&](const jgKaochang_Banji& r) { return hasExamRoom(r.kaochang) && hasClass(r.banji); },
         [](const jgKaochang_Banji& r) { return std::tie(r.kaochang, r.banji); },
         [&](QList<jgKaochang_Banji> classes) { AssignKaochangBanji(cur.Kaochang_Banji, classes); });
@@ -249,8 +153,8 @@ void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
 
     // The invigilations are read before the counts, which close the file.
     // A teacher invigilates once per session.
-    ReadFirstOfEachKey(
-        tables, "Kaochang_Teacher", kInvigilationFields,
+    ReadFirstOfEachKey<jgKaochang_Teacher>(
+        tables, "Kaochang_Teacher",
         [&](const jgKaochang_Teacher& r) {
             return hasExamRoom(r.kaochang) && hasTeacher(r.teacher) && hasSession(r.changci) &&
                    hasItem(r.xiangmu);
@@ -261,9 +165,8 @@ void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
         });
     saved.Kaochang_Teacher = cur.Kaochang_Teacher;
 
-    ReadFirstOfEachKey(
-        tables, "TeacherJiankaoCishu", kInvigilationCountFields,
-        [&](const jgTeacherJiankaoCishu& r) { return hasTeacher(r.teacher); },
+    ReadFirstOfEachKey<jgTeacherJiankaoCishu>(
+        tables, "TeacherJiankaoCishu", [&](const jgTeacherJiankaoCishu& r) { return hasTeacher(r.teacher); },
         [](const jgTeacherJiankaoCishu& r) { return std::tie(r.teacher); },
         [&](QList<jgTeacherJiankaoCishu> counts) { cur.Teacher_JiankaoCishu.Assign(std::move(counts)); });
     saved.Teacher_JiankaoCishu = cur.Teacher_JiankaoCishu;

@@ -6,113 +6,13 @@
 #include "model/value_conversions.h"
 #include "storage/jet/jet_errors.h"
 #include "storage/jet/jet_loader_frame.h"
+#include "storage/record_fields_base.h"
 
 namespace quorvan {
 
 namespace jet_load {
 
 namespace {
-
-const Col<jgSchoolInfoHead> kSchoolCols[] = {
-    {"SchoolName", &jgSchoolInfoHead::SchoolName}, {"SchoolJiancheng", &jgSchoolInfoHead::SchoolJiancheng},
-    {"WeekDayNum", &jgSchoolInfoHead::WeekDayNum}, {"CourseName", &jgSchoolInfoHead::CourseName},
-    {"Mornum", &jgSchoolInfoHead::Mornum},         {"Aftnum", &jgSchoolInfoHead::Aftnum},
-    {"Evenum", &jgSchoolInfoHead::Evenum},         {"zaodunum", &jgSchoolInfoHead::zaodunum},
-    {"Kaixueriqi", &jgSchoolInfoHead::Kaixueriqi},
-};
-
-const Col<jgXingqiInfo> kXingqiCols[] = {
-    {"tian", &jgXingqiInfo::tian},
-    {"xuhao", &jgXingqiInfo::xuhao},
-    {"quancheng", &jgXingqiInfo::quancheng},
-    {"Jiancheng", &jgXingqiInfo::Jiancheng},
-};
-
-const Col<jgkejie_info> kKejieCols[] = {
-    {"wubie", &jgkejie_info::wubie},       {"kejie", &jgkejie_info::kejie},
-    {"title", &jgkejie_info::title},       {"fubiaoti", &jgkejie_info::fubiaoti},
-    {"dt_start", &jgkejie_info::dt_start}, {"dt_end", &jgkejie_info::dt_end},
-};
-
-const Col<jgSubjectInfo> kSubjectCols[] = {
-    {"type", &jgSubjectInfo::type},
-    {"id", &jgSubjectInfo::id},
-    {"quancheng", &jgSubjectInfo::quancheng},
-    {"Jiancheng", &jgSubjectInfo::Jiancheng},
-    {"rentoufei_xishu", &jgSubjectInfo::rentoufei_xishu},
-};
-
-const Col<jgjintie_info> kJintieCols[] = {
-    {"id", &jgjintie_info::id, Conv::kTrimmed},
-    {"name", &jgjintie_info::name, Conv::kTrimmed},
-    {"Jiancheng", &jgjintie_info::Jiancheng},
-    {"color", &jgjintie_info::color},
-    {"type", &jgjintie_info::type},
-    {"xishu", &jgjintie_info::xishu, Conv::kReadAsInt},
-};
-
-const Col<jgGradeInfo> kGradeCols[] = {
-    {"banjinum", &jgGradeInfo::banjinum},
-    {"id", &jgGradeInfo::id},
-    {"quancheng", &jgGradeInfo::quancheng},
-    {"Jiancheng", &jgGradeInfo::Jiancheng},
-};
-
-const Col<jgBanjiInfo> kBanjiCols[] = {
-    {"id", &jgBanjiInfo::id},
-    {"quancheng", &jgBanjiInfo::quancheng},
-    {"Jiancheng", &jgBanjiInfo::Jiancheng},
-    {"banzhuren", &jgBanjiInfo::banzhuren},
-    {"num", &jgBanjiInfo::num},
-};
-
-const Col<jgJiaoshiInfo> kJiaoshiCols[] = {
-    {"num", &jgJiaoshiInfo::num},
-    {"id", &jgJiaoshiInfo::id},
-    {"quancheng", &jgJiaoshiInfo::quancheng},
-    {"Jiancheng", &jgJiaoshiInfo::Jiancheng},
-};
-
-const Col<jgJiaoshiBanjiInfo> kRoomCols[] = {
-    {"id", &jgJiaoshiBanjiInfo::id},
-    {"quancheng", &jgJiaoshiBanjiInfo::quancheng},
-    {"Jiancheng", &jgJiaoshiBanjiInfo::Jiancheng},
-    {"num", &jgJiaoshiBanjiInfo::num},
-};
-
-const Col<jgTeacherInfo> kTeacherCols[] = {
-    {"id", &jgTeacherInfo::id},
-    {"quancheng", &jgTeacherInfo::quancheng},
-    {"Jiancheng", &jgTeacherInfo::Jiancheng},
-    {"jiaoyanzu", &jgTeacherInfo::jiaoyanzu},
-    {"grade", &jgTeacherInfo::grade},
-    {"phone", &jgTeacherInfo::phone},
-    {"jiben_num", &jgTeacherInfo::jiben_num},
-    {"zhicheng", &jgTeacherInfo::zhicheng},
-    {"zhiwu", &jgTeacherInfo::zhiwu},
-};
-
-const Col<jgJiaoyanInfo> kJiaoyanCols[] = {
-    {"id", &jgJiaoyanInfo::id},
-    {"quancheng", &jgJiaoyanInfo::quancheng},
-    {"Jiancheng", &jgJiaoyanInfo::Jiancheng},
-    {"type", &jgJiaoyanInfo::type},
-};
-
-// Leave kinds, professional titles and head-teacher kinds.
-const Col<jgbanzhuren_type> kCoefficientCols[] = {
-    {"id", &jgbanzhuren_type::id},
-    {"quancheng", &jgbanzhuren_type::quancheng},
-    {"Jiancheng", &jgbanzhuren_type::Jiancheng},
-    {"xishu", &jgbanzhuren_type::xishu},
-};
-
-const Col<jgrentoufei_fanwei> kFeeRangeCols[] = {
-    {"id", &jgrentoufei_fanwei::id},
-    {"min_renshu", &jgrentoufei_fanwei::min_renshu},
-    {"max_renshu", &jgrentoufei_fanwei::max_renshu},
-    {"xishu", &jgrentoufei_fanwei::xishu},
-};
 
 // The first three characters of an id name the grade of a class and the kind of a room.
 QString OwnerIdOf(const QString& id) { return id.left(3); }
@@ -164,22 +64,22 @@ bool Loader::LoadSchoolAndBaseData() {
     if (!school->rows.empty()) {
         Row row(*school, school->rows.front());
         jgSchoolInfoHead head;
-        if (!row.Fill<jgSchoolInfoHead>(head, kSchoolCols)) return Fail(row.Error());
+        if (!row.Fill<jgSchoolInfoHead>(head)) return Fail(row.Error());
         doc_.MutableSaved().SchoolInfo.Head() = head;
     }
     doc_.SetCourseNameField(doc_.saved.SchoolInfo.CourseName);
 
-    if (!ReadSortedOnce<jgXingqiInfo>("XingqiInfo", kXingqiCols, &DocTables::XingqiInfo)) return false;
+    if (!ReadSortedOnce<jgXingqiInfo>("XingqiInfo", &DocTables::XingqiInfo)) return false;
     doc_.MutableSaved().SchoolInfo.xingqi_info = current_.XingqiInfo;
 
     if (!ReadAtOnce<jgkejie_info>(
-            "kejie_info", kKejieCols, &DocTables::kejie_info,
+            "kejie_info", &DocTables::kejie_info,
             [](KejieInfoTable& t, QList<jgkejie_info> rows) { AssignKejieInfo(t, std::move(rows)); })) {
         return false;
     }
     CopyKejieInfoTable(doc_.MutableSaved().SchoolInfo.kejie_info, saved_.kejie_info);
 
-    if (!ReadAtOnce<TimesliceRow>("TimesliceInfo", kTimesliceCols, &DocTables::TimesliceInfo, &AssignCells)) {
+    if (!ReadAtOnce<TimesliceRow>("TimesliceInfo", &DocTables::TimesliceInfo, &AssignCells)) {
         return false;
     }
     doc_.MutableSaved().SchoolInfo.timeslice_info = current_.TimesliceInfo;
@@ -187,21 +87,21 @@ bool Loader::LoadSchoolAndBaseData() {
 
     // The tables keep what their inserts would keep (the class table refuses an id it holds); each is
     // sorted once.
-    return ReadSortedOnce<jgSubjectInfo>("SubjectInfo", kSubjectCols, &DocTables::SubjectInfo) &&
-           ReadSortedOnce<jgjintie_info>("jintie_info", kJintieCols, &DocTables::jintie_info) &&
-           ReadSortedOnce<jgGradeInfo>("GradeInfo", kGradeCols, &DocTables::GradeInfo) &&
-           ReadSortedOnce<jgBanjiInfo>("BanjiInfo", kBanjiCols, &DocTables::BanjiInfo,
+    return ReadSortedOnce<jgSubjectInfo>("SubjectInfo", &DocTables::SubjectInfo) &&
+           ReadSortedOnce<jgjintie_info>("jintie_info", &DocTables::jintie_info) &&
+           ReadSortedOnce<jgGradeInfo>("GradeInfo", &DocTables::GradeInfo) &&
+           ReadSortedOnce<jgBanjiInfo>("BanjiInfo", &DocTables::BanjiInfo,
                                        [](jgBanjiInfo& c) { c.grade = OwnerIdOf(c.id); }) &&
-           ReadSortedOnce<jgJiaoshiInfo>("JiaoshiInfo", kJiaoshiCols, &DocTables::JiaoshiInfo) &&
-           ReadSortedOnce<jgJiaoshiBanjiInfo>("JiaoshiBanjiInfo", kRoomCols, &DocTables::JiaoshiBanjiInfo,
+           ReadSortedOnce<jgJiaoshiInfo>("JiaoshiInfo", &DocTables::JiaoshiInfo) &&
+           ReadSortedOnce<jgJiaoshiBanjiInfo>("JiaoshiBanjiInfo", &DocTables::JiaoshiBanjiInfo,
                                               [](jgJiaoshiBanjiInfo& r) { r.jiaoshi = OwnerIdOf(r.id); }) &&
-           ReadSortedOnce<jgTeacherInfo>("TeacherInfo", kTeacherCols, &DocTables::TeacherInfo) &&
-           ReadSortedOnce<jgJiaoyanInfo>("JiaoyanzuInfo", kJiaoyanCols, &DocTables::JiaoyanzuInfo) &&
+           ReadSortedOnce<jgTeacherInfo>("TeacherInfo", &DocTables::TeacherInfo) &&
+           ReadSortedOnce<jgJiaoyanInfo>("JiaoyanzuInfo", &DocTables::JiaoyanzuInfo) &&
            // Leave kinds, professional titles and head-teacher kinds share their record and their table.
-           ReadSortedOnce<jgbanzhuren_type>("QingjiaXingzhi", kCoefficientCols, &DocTables::QingjiaXingzhi) &&
-           ReadSortedOnce<jgbanzhuren_type>("zhicheng_info", kCoefficientCols, &DocTables::zhicheng_info) &&
-           ReadSortedOnce<jgbanzhuren_type>("banzhuren_type", kCoefficientCols, &DocTables::banzhuren_type) &&
-           ReadAtOnce<jgrentoufei_fanwei>("rentoufei_fanwei", kFeeRangeCols, &DocTables::rentoufei_fanwei,
+           ReadSortedOnce<jgbanzhuren_type>("QingjiaXingzhi", &DocTables::QingjiaXingzhi) &&
+           ReadSortedOnce<jgbanzhuren_type>("zhicheng_info", &DocTables::zhicheng_info) &&
+           ReadSortedOnce<jgbanzhuren_type>("banzhuren_type", &DocTables::banzhuren_type) &&
+           ReadAtOnce<jgrentoufei_fanwei>("rentoufei_fanwei", &DocTables::rentoufei_fanwei,
                                           [](RentoufeiFanweiTable& t, QList<jgrentoufei_fanwei> rows) {
                                               AssignRentoufeiFanwei(t, std::move(rows));
                                           });

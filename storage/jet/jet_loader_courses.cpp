@@ -2,64 +2,12 @@
 // merged-class and alternate-week courses, and the head teachers.
 
 #include "storage/jet/jet_loader_frame.h"
+#include "storage/record_fields_base.h"
 
-namespace quorvan::jet_load {
+namespace quorvan {
 
+namespace jet_load {
 namespace {
-
-const Col<jgGradeXuanke> kHoursCols[] = {
-    {"grade", &jgGradeXuanke::grade},
-    {"subject", &jgGradeXuanke::subject},
-    {"num", &jgGradeXuanke::num},
-    {"jiaoshi", &jgGradeXuanke::jiaoshi},
-    {"rentoufei_xishu", &jgGradeXuanke::rentoufei_xishu},
-};
-
-const Col<jgTeacherXuanke> kAssignmentCols[] = {
-    {"teacher", &jgTeacherXuanke::teacher}, {"banji", &jgTeacherXuanke::banji},
-    {"subject", &jgTeacherXuanke::subject}, {"jintie", &jgTeacherXuanke::jintie, Conv::kTrimmed},
-    {"num", &jgTeacherXuanke::num},
-};
-
-const Col<jgzuheke> kCombinedCols[] = {
-    {"id", &jgzuheke::id},
-    {"num", &jgzuheke::num},
-};
-
-const Col<jgzuheke_kecheng> kCombinedMemberCols[] = {
-    {"teacher", &jgzuheke_kecheng::teacher},
-    {"id", &jgzuheke_kecheng::id},
-    {"subject", &jgzuheke_kecheng::subject},
-    {"jiaoshi", &jgzuheke_kecheng::jiaoshi},
-    {"jintie", &jgzuheke_kecheng::jintie, Conv::kTrimmed},
-    {"renshu", &jgzuheke_kecheng::renshu},
-};
-
-const Col<jgzuheke_banji> kCombinedClassCols[] = {
-    {"banji", &jgzuheke_banji::banji},
-    {"id", &jgzuheke_banji::id},
-};
-
-const Col<jgHebankeT> kMergedCols[] = {
-    {"teacher", &jgHebankeT::teacher},
-    {"id", &jgHebankeT::id},
-    {"subject", &jgHebankeT::subject},
-    {"jiaoshi", &jgHebankeT::jiaoshi},
-    {"jintie", &jgHebankeT::jintie, Conv::kTrimmed},
-    {"num", &jgHebankeT::num},
-    {"banjishu", &jgHebankeT::banjishu},
-};
-
-const Col<jgHebankeB> kMergedClassCols[] = {
-    {"banji", &jgHebankeB::banji},
-    {"id", &jgHebankeB::id},
-};
-
-const Col<jgDanshuangKeT> kAlternateEntryCols[] = {
-    {"teacher", &jgDanshuangKeT::teacher}, {"id", &jgDanshuangKeT::id},
-    {"subject", &jgDanshuangKeT::subject}, {"jintie", &jgDanshuangKeT::jintie, Conv::kTrimmed},
-    {"ds", &jgDanshuangKeT::ds},
-};
 
 // A row of DanshuangkeB gives a class of the course and an id record of the course.
 struct AlternateClassRow {
@@ -67,28 +15,24 @@ struct AlternateClassRow {
     QString id;
     int32_t num = 0;
 };
-const Col<AlternateClassRow> kAlternateClassCols[] = {
-    {"banji", &AlternateClassRow::banji},
-    {"id", &AlternateClassRow::id},
-    {"num", &AlternateClassRow::num},
-};
-
-const Col<jgBanzhuren> kHeadTeacherCols[] = {
-    {"teacher", &jgBanzhuren::teacher},
-    {"banji", &jgBanzhuren::banji},
-    {"banzhuren_type", &jgBanzhuren::banzhuren_type},
-    {"jieshu", &jgBanzhuren::jieshu},
-};
 
 }  // namespace
+}  // namespace jet_load
+
+template <>
+struct RecordFields<jet_load::AlternateClassRow> {
+    using R = jet_load::AlternateClassRow;
+    static constexpr RecordField<R> kFields[] = {{"banji", &R::banji}, {"id", &R::id}, {"num", &R::num}};
+};
+
+namespace jet_load {
 
 bool Loader::LoadCourses() {
-    if (!ReadExpandedInto<jgGradeXuanke>("GradeXuanke", kHoursCols, &jgGradeXuanke::grade,
-                                         &DocTables::GradeXuanke)) {
+    if (!ReadExpandedInto<jgGradeXuanke>("GradeXuanke", &jgGradeXuanke::grade, &DocTables::GradeXuanke)) {
         return false;
     }
 
-    if (!ReadSortedOnce<jgTeacherXuanke>("TeacherXuanke", kAssignmentCols, &DocTables::TeacherXuanke) ||
+    if (!ReadSortedOnce<jgTeacherXuanke>("TeacherXuanke", &DocTables::TeacherXuanke) ||
         !LoadCombinedCourses()) {
         return false;
     }
@@ -99,8 +43,8 @@ bool Loader::LoadCourses() {
     QList<jgHebankeT> merged;
     QList<jgHebankeB> mergedClasses;
     const bool mergedRead =
-        ReadTable<jgHebankeT>("HebankeT", kMergedCols, [&](const jgHebankeT& c) { merged.append(c); }) &&
-        ReadTable<jgHebankeB>("HebankeB", kMergedClassCols, [&](const jgHebankeB& p) {
+        ReadTable<jgHebankeT>("HebankeT", [&](const jgHebankeT& c) { merged.append(c); }) &&
+        ReadTable<jgHebankeB>("HebankeB", [&](const jgHebankeB& p) {
             mergedClasses.append(jgHebankeB{p.id, p.banji});
         });
     AssignHebankeTable(saved_.Hebanke, merged, mergedClasses);
@@ -112,9 +56,8 @@ bool Loader::LoadCourses() {
     QList<jgDanshuangKeB> alternateClasses;
     QList<jgDanshuangke_id> alternateIds;
     const bool alternateRead =
-        ReadTable<jgDanshuangKeT>("DanshuangkeT", kAlternateEntryCols,
-                                  [&](const jgDanshuangKeT& e) { entries.append(e); }) &&
-        ReadTable<AlternateClassRow>("DanshuangkeB", kAlternateClassCols, [&](const AlternateClassRow& r) {
+        ReadTable<jgDanshuangKeT>("DanshuangkeT", [&](const jgDanshuangKeT& e) { entries.append(e); }) &&
+        ReadTable<AlternateClassRow>("DanshuangkeB", [&](const AlternateClassRow& r) {
             alternateClasses.append(jgDanshuangKeB{r.id, r.banji});
             alternateIds.append(jgDanshuangke_id{r.num, r.id});
         });
@@ -122,7 +65,7 @@ bool Loader::LoadCourses() {
     if (!alternateRead) return false;
     CopyToCurrent(&DocTables::DanshuangKe);
 
-    return ReadSortedOnce<jgBanzhuren>("Banzhuren", kHeadTeacherCols, &DocTables::Banzhuren);
+    return ReadSortedOnce<jgBanzhuren>("Banzhuren", &DocTables::Banzhuren);
 }
 
 // Each row of zuheke_id starts a course, whose members and classes are the rows of zuheke_kecheng and
@@ -138,11 +81,9 @@ bool Loader::LoadCombinedCourses() {
         for (const std::vector<CellValue>& values : courses->rows) {
             Row row(*courses, values);
             jgzuheke course;
-            if (!row.Fill<jgzuheke>(course, kCombinedCols)) return Fail(row.Error());
-            if (!ReadCourseRows<jgzuheke_kecheng>("zuheke_kecheng", members, course.id, kCombinedMemberCols,
-                                                  course.kecheng) ||
-                !ReadCourseRows<jgzuheke_banji>("zuheke_banji", classes, course.id, kCombinedClassCols,
-                                                course.banji)) {
+            if (!row.Fill<jgzuheke>(course)) return Fail(row.Error());
+            if (!ReadCourseRows<jgzuheke_kecheng>("zuheke_kecheng", members, course.id, course.kecheng) ||
+                !ReadCourseRows<jgzuheke_banji>("zuheke_banji", classes, course.id, course.banji)) {
                 return false;
             }
             read.append(std::move(course));
@@ -153,4 +94,5 @@ bool Loader::LoadCombinedCourses() {
     return complete;
 }
 
-}  // namespace quorvan::jet_load
+}  // namespace jet_load
+}  // namespace quorvan

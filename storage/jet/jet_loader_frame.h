@@ -1,7 +1,7 @@
 #pragma once
 // The frame every table of the database load follows, shared by the loader's sources: a query of one
-// whole table, the row loop, the reading of a record's fields from named columns, the grade expansion
-// and the failure that ends the load. Used by storage/jet only.
+// whole table, the row loop, the reading of a record's fields from the columns its field table names
+// (record_fields.h), the grade expansion and the failure that ends the load. Used by storage/jet only.
 
 #include <QHash>
 #include <QList>
@@ -16,6 +16,7 @@
 #include "storage/jet/jet_database.h"
 #include "storage/jet/jet_errors.h"
 #include "storage/jet_timetable_reader.h"
+#include "storage/record_fields.h"
 
 namespace quorvan {
 
@@ -23,27 +24,20 @@ class Prompt;
 
 namespace jet_load {
 
-// How a column's value becomes a field, besides the conversion of the field's type.
-enum class Conv {
-    kPlain,
-    kTrimmed,    // a text losing its blanks at both ends
-    kReadAsInt,  // a number read as an integer and kept in a real field
-};
-
-// One column read into one member of a record. The member's type chooses the conversion: text,
-// integer, real, date, or a timeslice code split into a timeslice.
-template <class R>
-struct Col {
-    const char* column;
-    std::variant<QString R::*, int32_t R::*, double R::*, OleDate R::*, Timeslice R::*> member;
-    Conv conv = Conv::kPlain;
-};
-
 // A table of one timeslice code per row.
 struct TimesliceRow {
     Timeslice ts;
 };
-inline const Col<TimesliceRow> kTimesliceCols[] = {{"ts", &TimesliceRow::ts}};
+
+}  // namespace jet_load
+
+template <>
+struct RecordFields<jet_load::TimesliceRow> {
+    static constexpr RecordField<jet_load::TimesliceRow> kFields[] = {{"ts", &jet_load::TimesliceRow::ts}};
+};
+
+namespace jet_load {
+
 // The rows' cells into a cell set, as inserting them one by one would (the first cell of a code kept).
 inline void AssignCells(TimesliceSet& set, QList<TimesliceRow> rows) {
     QList<Timeslice> cells;
@@ -62,17 +56,19 @@ class Row {
     QString Text(const char* column);  // without C1 control characters
     const JetError& Error() const { return error_; }
 
-    // Fills the record's members from their columns, in the order of `cols`; false when a column was
-    // missing.
+    // Fills the record's members from the columns its field table names, in the table's order; false
+    // when a column was missing (the error names the first missing column).
     template <class R>
-    bool Fill(R& record, std::span<const Col<R>> cols) {
-        for (const Col<R>& c : cols) Read(record, c);
+    bool Fill(R& record, FieldSpan<R> fields = FieldsOf<R>()) {
+        for (const RecordField<R>& f : fields) {
+            if (f.JetName() != nullptr) Read(record, f);
+        }
         return !failed_;
     }
 
   private:
     template <class R>
-    void Read(R& record, const Col<R>& c);
+    void Read(R& record, const RecordField<R>& f);
 
     const JetTable& table_;
     const std::vector<CellValue>& values_;
@@ -92,19 +88,20 @@ bool SameText(const QString& a, const QString& b);
 QString TextKey(const QString& text);
 
 template <class R>
-void Row::Read(R& record, const Col<R>& c) {
-    if (auto m = std::get_if<QString R::*>(&c.member)) {
-        const QString text = Text(c.column);
-        record.** m = c.conv == Conv::kTrimmed ? ToTrimmed(text) : text;
-    } else if (auto m = std::get_if<int32_t R::*>(&c.member)) {
-        record.** m = ToInt(Value(c.column));
-    } else if (auto m = std::get_if<double R::*>(&c.member)) {
-        const CellValue v = Value(c.column);
-        record.** m = c.conv == Conv::kReadAsInt ? ToInt(v) : ToReal(v);
-    } else if (auto m = std::get_if<OleDate R::*>(&c.member)) {
-        record.** m = ToDate(Value(c.column));
-    } else if (auto m = std::get_if<Timeslice R::*>(&c.member)) {
-        record.** m = Timeslice::FromCode(ToInt(Value(c.column)));
+void Row::Read(R& record, const RecordField<R>& f) {
+    const char* column = f.JetName();
+    if (auto m = std::get_if<QString R::*>(&f.member)) {
+        const QString text = Text(column);
+        record.** m = f.conv == JetConv::kTrimmed ? ToTrimmed(text) : text;
+    } else if (auto m = std::get_if<int32_t R::*>(&f.member)) {
+        record.** m = ToInt(Value(column));
+    } else if (auto m = std::get_if<double R::*>(&f.member)) {
+        const CellValue v = Value(column);
+        record.** m = f.conv == JetConv::kReadAsInt ? ToInt(v) : ToReal(v);
+    } else if (auto m = std::get_if<OleDate R::*>(&f.member)) {
+        record.** m = ToDate(Value(column));
+    } else if (auto m = std::get_if<Timeslice R::*>(&f.member)) {
+        record.** m = Timeslice::FromCode(ToInt(Value(column)));
     }
 }
 
@@ -131,16 +128,16 @@ class Loader {
     // The table "SELECT * FROM <table>" reads, or null after the error box.
     const JetTable* Query(const char* table);
 
-    // Reads every row of the table into a default record filled from `cols` and hands it to `take`.
-    // False after the error box when the table or a column is missing.
+    // Reads every row of the table into a default record filled from its columns and hands it to
+    // `take`. False after the error box when the table or a column is missing.
     template <class R, class Take>
-    bool ReadTable(const char* table, std::span<const Col<R>> cols, Take take) {
+    bool ReadTable(const char* table, Take take) {
         const JetTable* rows = Query(table);
         if (rows == nullptr) return false;
         for (const std::vector<CellValue>& values : rows->rows) {
             Row row(*rows, values);
             R record;
-            if (!row.Fill(record, cols)) return Fail(row.Error());
+            if (!row.Fill(record)) return Fail(row.Error());
             take(record);
         }
         return true;
@@ -150,8 +147,8 @@ class Loader {
     // which keeps what inserting the rows one by one would and sorts each order once; then copied whole
     // to the current data.
     template <class R, class T, class Amend>
-    bool ReadSortedOnce(const char* table, std::span<const Col<R>> cols, T DocTables::*member, Amend amend) {
-        return ReadAtOnce<R>(table, cols, member, [&](T& target, QList<R> rows) {
+    bool ReadSortedOnce(const char* table, T DocTables::*member, Amend amend) {
+        return ReadAtOnce<R>(table, member, [&](T& target, QList<R> rows) {
             for (R& r : rows) amend(r);
             target.Assign(std::move(rows));
         });
@@ -160,24 +157,24 @@ class Loader {
     // as inserting the rows one by one would, sorting once (after a failed row, with the rows read
     // before it); then copied whole to the current data.
     template <class R, class T, class Assign>
-    bool ReadAtOnce(const char* table, std::span<const Col<R>> cols, T DocTables::*member, Assign assign) {
+    bool ReadAtOnce(const char* table, T DocTables::*member, Assign assign) {
         QList<R> rows;
-        const bool read = ReadTable<R>(table, cols, [&](R r) { rows.append(std::move(r)); });
+        const bool read = ReadTable<R>(table, [&](R r) { rows.append(std::move(r)); });
         assign(saved_.*member, std::move(rows));
         if (read) CopyToCurrent(member);
         return read;
     }
     template <class R, class T>
-    bool ReadSortedOnce(const char* table, std::span<const Col<R>> cols, T DocTables::*member) {
-        return ReadSortedOnce<R>(table, cols, member, [](R&) {});
+    bool ReadSortedOnce(const char* table, T DocTables::*member) {
+        return ReadSortedOnce<R>(table, member, [](R&) {});
     }
 
     // A table keyed by grade: all rows are read first, then each row is inserted once per class of its
     // grade, in the class table's grade order, with the class id in its grade field.
     template <class R, class Insert>
-    bool ReadExpanded(const char* table, std::span<const Col<R>> cols, QString R::*grade, Insert insert) {
+    bool ReadExpanded(const char* table, QString R::*grade, Insert insert) {
         std::vector<R> rows;
-        if (!ReadTable<R>(table, cols, [&](const R& r) { rows.push_back(r); })) return false;
+        if (!ReadTable<R>(table, [&](const R& r) { rows.push_back(r); })) return false;
         for (R& r : rows) {
             const int first = saved_.BanjiInfo.LowerBoundByGrade(r.*grade);
             if (first < 0) continue;
@@ -201,8 +198,7 @@ class Loader {
     // The rows of the table whose column "id" holds the course id, as a query with the id bound as a
     // text parameter selects them, each read into a record appended to `out` in the table's order.
     template <class R>
-    bool ReadCourseRows(const char* table, RowsById& index, const QString& id, std::span<const Col<R>> cols,
-                        QList<R>& out) {
+    bool ReadCourseRows(const char* table, RowsById& index, const QString& id, QList<R>& out) {
         if (index.table == nullptr) {
             const JetTable* rows = Query(table);
             if (rows == nullptr) return false;
@@ -221,7 +217,7 @@ class Loader {
             if (!SameText(ToText(values[index.idColumn]), id)) continue;
             Row row(*index.table, values);
             R record;
-            if (!row.Fill(record, cols)) return Fail(row.Error());
+            if (!row.Fill(record)) return Fail(row.Error());
             out.append(record);
         }
         return true;
@@ -230,10 +226,9 @@ class Loader {
     // A table keyed by grade, expanded into its baseline member as the member's Insert of each record in
     // turn would fill it (its Assign, sorting once), then copied.
     template <class R, class T>
-    bool ReadExpandedInto(const char* table, std::span<const Col<R>> cols, QString R::*grade,
-                          T DocTables::*member) {
+    bool ReadExpandedInto(const char* table, QString R::*grade, T DocTables::*member) {
         QList<R> expanded;
-        const bool read = ReadExpanded<R>(table, cols, grade, [&](const R& r) { expanded.append(r); });
+        const bool read = ReadExpanded<R>(table, grade, [&](const R& r) { expanded.append(r); });
         (saved_.*member).Assign(std::move(expanded));
         if (read) CopyToCurrent(member);
         return read;
