@@ -55,6 +55,14 @@ int CourseSheetWriter::Headings(std::initializer_list<std::pair<const char16_t*,
     return column;
 }
 
+int CourseDownHeadings(CourseSheetWriter& w, const char16_t* roomHeading,
+                       std::initializer_list<std::pair<const char16_t*, double>> own) {
+    int column = w.Headings(
+        {{u"编号", 20}, {u"节数", 0}, {u"班级", 20}, {u"科目", 20}, {u"教师", 20}, {roomHeading, 20}});
+    for (const auto& [text, width] : own) w.Heading(++column, QString::fromUtf16(text), width);
+    return column;
+}
+
 void CourseSheetWriter::Plain(int row, int column, const QString& text) {
     sheet_.FormatCell(row, column, CentredCell(false));
     sheet_.SetText(row, column, text);
@@ -104,6 +112,11 @@ void WriteEntryNames(CourseSheetWriter& w, const CCourseDoc& doc, int row, int c
         w.Name(row + rowStep, column + columnStep, t.TeacherInfo.GetById(teacher).quancheng);
     if (!roomKind.isEmpty())
         w.Name(row + 2 * rowStep, column + 2 * columnStep, t.JiaoshiInfo.GetById(roomKind).quancheng);
+}
+
+void WriteClassName(CourseSheetWriter& w, const CCourseDoc& doc, int row, int column,
+                    const QString& classId) {
+    w.Name(row, column, doc.current.tables.BanjiInfo.GetById(classId).quancheng);
 }
 
 QString CourseSheetCells::Text(int row, int column) const {

@@ -10,7 +10,9 @@
 // saved copy) and goes into the document at once, so that later courses count it. When any course was
 // refused, or no id was left, every course the run added is taken out again: all or nothing.
 
+#include <QList>
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -62,6 +64,39 @@ class CourseSheetWriter {
 // empty.
 void WriteEntryNames(CourseSheetWriter& w, const CCourseDoc& doc, int row, int column, bool down,
                      const QString& subject, const QString& teacher, const QString& roomKind);
+// The full name of the class in the cell.
+void WriteClassName(CourseSheetWriter& w, const CCourseDoc& doc, int row, int column, const QString& classId);
+// The full names of a course's classes in cells from (row, column) on, below or, unless `down`, to the
+// right.
+template <class B>
+void WriteClassNames(CourseSheetWriter& w, const CCourseDoc& doc, int row, int column, bool down,
+                     const QList<B>& classes) {
+    for (int i = 0; i < classes.size(); ++i)
+        WriteClassName(w, doc, down ? row + i : row, down ? column : column + i, classes[i].banji);
+}
+
+// The vertical layout of the alternate-week and combined courses from `row` (1 at the least): the id
+// (column 1) and the periods (2) merged down over the course's rows, the classes down column 3, and the
+// entries (member courses) one a row from there, each written by `writeEntry(row, entry)` from column 4
+// on; `row` ends at the course's last row.
+template <class C, class WriteEntry>
+void WriteCourseDown(CourseSheetWriter& w, const CCourseDoc& doc, const C& course, int& row,
+                     WriteEntry writeEntry) {
+    const int top = std::max(row, 1);
+    w.Plain(top, 1, course.id);
+    w.Number(top, 2, course.num);
+    WriteClassNames(w, doc, top, 3, true, course.banji);
+    for (int i = 0; i < course.kecheng.size(); ++i) writeEntry(top + i, course.kecheng[i]);
+    const int last = top + std::max<int>({int(course.banji.size()), int(course.kecheng.size()), 1}) - 1;
+    w.MergeDown(1, top, last);
+    w.MergeDown(2, top, last);
+    row = last;
+}
+
+// The headings of that layout: "编号", "节数", "班级", "科目", "教师" and the room kind's `roomHeading`,
+// then the kind's `own` columns; gives their number.
+int CourseDownHeadings(CourseSheetWriter& w, const char16_t* roomHeading,
+                       std::initializer_list<std::pair<const char16_t*, double>> own);
 
 // The cells of a sheet an import reads.
 class CourseSheetCells {
@@ -149,6 +184,23 @@ class CourseSheetReading {
             AddClass(id);
         }
         return true;
+    }
+    // The class cells of column `column` from row `top` to `bottom`, up to the first empty one; gives the
+    // row where they ended.
+    int ReadClassesDown(int top, int bottom, int column, QString& lines) {
+        int row = top;
+        for (; row <= bottom && ReadClass(row, column, lines); ++row) {
+        }
+        return row;
+    }
+    // The class cells of row `row` from column 2 on, up to the first empty one; gives the column where
+    // they ended (2 when the sheet has no such row).
+    int ReadClassesAcross(int row, QString& lines) {
+        int column = 2;
+        if (row > cells_.RowCount()) return column;
+        for (; column <= cells_.ColumnCount() && ReadClass(row, column, lines); ++column) {
+        }
+        return column;
     }
 
     const CCourseDoc& doc_;

@@ -3,6 +3,7 @@
 #include "document/course_doc.h"
 #include "document/view_hints.h"
 #include "exchange/imports/course_kind_exchange.h"
+#include "exchange/imports/course_kind_frame.h"
 #include "exchange/imports/course_sheet.h"
 
 namespace quorvan {
@@ -15,36 +16,22 @@ QString WeekText(int ds) { return ds == 1 ? QStringLiteral("单") : QStringLiter
 
 void WriteDanshuangkeVertical(const CCourseDoc& doc, const jgdanshuangke& course, CourseSheetWriter& w,
                               int& row) {
-    const DocTables& t = doc.current.tables;
-    const int r = std::max(row, 1);
-    w.Plain(r, 1, course.id);
-    w.Number(r, 2, course.num);
-    for (int i = 0; i < course.banji.size(); ++i)
-        w.Name(r + i, 3, t.BanjiInfo.GetById(course.banji[i].banji).quancheng);
-    for (int i = 0; i < course.kecheng.size(); ++i) {
-        const jgDanshuangKeT& e = course.kecheng[i];
-        WriteEntryNames(w, doc, r + i, 4, false, e.subject, e.teacher, e.jiaoshi);
-        w.Name(r + i, 7, WeekText(e.ds));
-        w.Number(r + i, 8, e.renshu);
-    }
-    const int last = r + std::max<int>({int(course.banji.size()) - 1, int(course.kecheng.size()) - 1, 0});
-    w.MergeDown(1, r, last);
-    w.MergeDown(2, r, last);
-    row = last;
+    WriteCourseDown(w, doc, course, row, [&](int r, const jgDanshuangKeT& e) {
+        WriteEntryNames(w, doc, r, 4, false, e.subject, e.teacher, e.jiaoshi);
+        w.Name(r, 7, WeekText(e.ds));
+        w.Number(r, 8, e.renshu);
+    });
 }
 
 int WriteDanshuangkeHorizontal(const CCourseDoc& doc, const jgdanshuangke& course, CourseSheetWriter& w,
                                int& row) {
-    const DocTables& t = doc.current.tables;
     const int r = std::max(row, 1);
     const char16_t* labels[kDanshuangkeRows] = {u"编号", u"节数",       u"班级",  u"科目",
                                                 u"教师", u"教室(类别)", u"单/双", u"学生人数"};
     for (int i = 0; i < kDanshuangkeRows; ++i) w.Plain(r + i, 1, QString::fromUtf16(labels[i]));
     w.Name(r, 2, course.id);
     w.Number(r + 1, 2, course.num);
-    for (int i = 0; i < course.banji.size(); ++i) {
-        w.Name(r + 2, 2 + i, t.BanjiInfo.GetById(course.banji[i].banji).quancheng);
-    }
+    WriteClassNames(w, doc, r + 2, 2, false, course.banji);
     for (int i = 0; i < course.kecheng.size(); ++i) {
         const jgDanshuangKeT& e = course.kecheng[i];
         WriteEntryNames(w, doc, r + 3, 2 + i, true, e.subject, e.teacher, e.jiaoshi);
@@ -66,9 +53,7 @@ class DanshuangkeSheetReader : public CourseSheetReading<jgdanshuangke> {
         const int p = std::max(row, 1);
         const int q = p + cells_.MergedRows(p, 1) - 1;
         ReadPeriods(p, 2, lines);
-        int r = p;
-        for (; r <= q && ReadClass(r, 3, lines); ++r) {
-        }
+        int r = ReadClassesDown(p, q, 3, lines);
         if (course_.banji.isEmpty()) lines += NoClassLine(r, 3);
         int courseKind = 4;
         for (r = p; r <= q && !cells_.Text(r, 4).isEmpty(); ++r)
@@ -86,11 +71,7 @@ class DanshuangkeSheetReader : public CourseSheetReading<jgdanshuangke> {
         QString lines;
         const int p = std::max(row, 1);
         if (p + 1 <= cells_.RowCount()) ReadPeriods(p + 1, 2, lines);
-        int c = 2;
-        if (p + 2 <= cells_.RowCount()) {
-            for (; c <= cells_.ColumnCount() && ReadClass(p + 2, c, lines); ++c) {
-            }
-        }
+        int c = ReadClassesAcross(p + 2, lines);
         if (course_.banji.isEmpty()) lines += NoClassLine(p + 2, c);
         int courseKind = 4;
         c = 2;
@@ -150,52 +131,42 @@ class DanshuangkeSheetReader : public CourseSheetReading<jgdanshuangke> {
     }
 };
 
+// The alternate-week courses in the shared frame.
+struct DanshuangkeKind {
+    using Course = jgdanshuangke;
+    using Reader = DanshuangkeSheetReader;
+    static int VerticalHeadings(CourseSheetWriter& w) {
+        return CourseDownHeadings(w, u"教室(类别)", {{u"单/双", 20}, {u"学生人数", 20}});
+    }
+    static int Count(const CCourseDoc& doc) { return int(doc.current.tables.DanshuangKe.Ids().size()); }
+    static Course At(const CCourseDoc& doc, int index) {
+        const DanshuangkeTable& t = doc.current.tables.DanshuangKe;
+        return GetDanshuangkeCourse(t, GetDanshuangkeIdAt(t, index).id);
+    }
+    static constexpr auto WriteVertical = WriteDanshuangkeVertical;
+    static constexpr auto WriteHorizontal = WriteDanshuangkeHorizontal;
+    static bool Taken(const CCourseDoc& doc, const QString& id) { return DanshuangkeIdTaken(doc, id); }
+    static void Add(CCourseDoc& doc, Course& course, const QString& id) {
+        course.id = id;
+        doc.AddDanshuangke(course, 0);
+    }
+    static void Remove(CCourseDoc& doc, const Course& course) { doc.DeleteDanshuangke(course.id); }
+    static QString LimitText() { return QStringLiteral("支持的单双周课已经到达上限,请保存后再试试.."); }
+    static constexpr int kHint = kHintDanshuangkeAdded;
+};
+
 }  // namespace
 
 SheetModel ExportDanshuangkeSheet(const CCourseDoc& doc, bool across) {
-    CourseSheetWriter w;
-    const int headings = across ? w.BlockHeadings()
-                                : w.Headings({{u"编号", 20},
-                                              {u"节数", 0},
-                                              {u"班级", 20},
-                                              {u"科目", 20},
-                                              {u"教师", 20},
-                                              {u"教室(类别)", 20},
-                                              {u"单/双", 20},
-                                              {u"学生人数", 20}});
-    const DanshuangkeTable& t = doc.current.tables.DanshuangKe;
-    return w.Courses(headings, int(t.Ids().size()), [&](int i, int& row) {
-        const jgdanshuangke course = GetDanshuangkeCourse(t, GetDanshuangkeIdAt(t, i).id);
-        if (across) return WriteDanshuangkeHorizontal(doc, course, w, row);
-        WriteDanshuangkeVertical(doc, course, w, row);
-        return 0;
-    });
+    return ExportCourseKindSheet<DanshuangkeKind>(doc, !across);
 }
 
 QString ImportDanshuangke(CCourseDoc& doc, const SheetReader& sheet, bool across) {
-    DanshuangkeSheetReader reader(doc, sheet);
-    QStringList added;
-    CourseImportSteps steps;
-    steps.read = [&](int& row) { return across ? reader.ReadHorizontal(row) : reader.ReadVertical(row); };
-    steps.taken = [&](const QString& id) { return DanshuangkeIdTaken(doc, id); };
-    steps.add = [&](const QString& id) {
-        jgdanshuangke course = reader.Read();
-        course.id = id;
-        doc.AddDanshuangke(course, 0);
-        added << id;
-    };
-    steps.undo = [&]() {
-        for (const QString& id : added) doc.DeleteDanshuangke(id);
-    };
-    steps.limitText = QStringLiteral("支持的单双周课已经到达上限,请保存后再试试..");
-    steps.hint = kHintDanshuangkeAdded;
-    return RunCourseImport(doc, sheet, steps);
+    return ImportCourseKind<DanshuangkeKind>(doc, sheet, !across);
 }
 
 QString ImportDanshuangkeFromExcel(CCourseDoc& doc, const QString& path, bool across) {
-    SheetReader sheet;
-    const QString error = OpenCourseSheet(sheet, path, !across);
-    return error.isEmpty() ? ImportDanshuangke(doc, sheet, across) : error;
+    return ImportCourseKindFromExcel<DanshuangkeKind>(doc, path, !across);
 }
 
 }  // namespace quorvan

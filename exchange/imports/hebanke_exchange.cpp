@@ -3,6 +3,7 @@
 #include "document/course_doc.h"
 #include "document/view_hints.h"
 #include "exchange/imports/course_kind_exchange.h"
+#include "exchange/imports/course_kind_frame.h"
 #include "exchange/imports/course_sheet.h"
 
 namespace quorvan {
@@ -13,7 +14,6 @@ constexpr int kHebankeRows = 6;  // rows of a horizontal block
 
 struct HebankeNames {
     QString teacher, subject, room;
-    QStringList classes;
 };
 
 HebankeNames NamesOf(const CCourseDoc& doc, const jghebanke& course) {
@@ -22,7 +22,6 @@ HebankeNames NamesOf(const CCourseDoc& doc, const jghebanke& course) {
     n.teacher = t.TeacherInfo.GetById(course.course.teacher).quancheng;
     n.subject = t.SubjectInfo.GetById(course.course.subject).quancheng;
     if (!course.course.jiaoshi.isEmpty()) n.room = t.JiaoshiInfo.GetById(course.course.jiaoshi).quancheng;
-    for (const jgHebankeB& b : course.banji) n.classes << t.BanjiInfo.GetById(b.banji).quancheng;
     return n;
 }
 
@@ -34,8 +33,8 @@ void WriteHebankeVertical(const CCourseDoc& doc, const jghebanke& course, Course
     w.Name(r, 3, n.teacher);
     w.Name(r, 4, n.subject);
     w.Name(r, 5, n.room);
-    for (int i = 0; i < n.classes.size(); ++i) w.Name(r + i, 6, n.classes[i]);
-    const int last = r + std::max<int>(int(n.classes.size()), 1) - 1;
+    WriteClassNames(w, doc, r, 6, true, course.banji);
+    const int last = r + std::max<int>(int(course.banji.size()), 1) - 1;
     for (int column = 1; column <= 5; ++column) w.MergeDown(column, r, last);
     row = last;
 }
@@ -49,10 +48,10 @@ int WriteHebankeHorizontal(const CCourseDoc& doc, const jghebanke& course, Cours
     w.Name(r + 1, 2, n.teacher);
     w.Name(r + 2, 2, n.subject);
     w.Name(r + 3, 2, n.room);
-    for (int i = 0; i < n.classes.size(); ++i) w.Name(r + 4, 2 + i, n.classes[i]);
+    WriteClassNames(w, doc, r + 4, 2, false, course.banji);
     w.Number(r + 5, 2, course.course.num);
     row = r + kHebankeRows;
-    return std::max<int>(2, 1 + int(n.classes.size()));
+    return std::max<int>(2, 1 + int(course.banji.size()));
 }
 
 class HebankeSheetReader : public CourseSheetReading<jghebanke> {
@@ -77,9 +76,7 @@ class HebankeSheetReader : public CourseSheetReading<jghebanke> {
                 CellLine(k, 4, QStringLiteral("       读取错误,自习课不能有教师:%s \r\n"), cells_.Text(k, 4));
         }
         course_.course.jiaoshi = checks_.RoomKind(k, 5, QStringLiteral("教室类别"), lines);
-        int i = k;
-        for (; i <= l && ReadClass(i, 6, lines); ++i) {
-        }
+        const int i = ReadClassesDown(k, l, 6, lines);
         if (course_.banji.size() < 2) {
             lines += CellLine(i, 6, QStringLiteral("        读取错误,合班课至少应该有2个班级 \r\n"));
         }
@@ -113,11 +110,7 @@ class HebankeSheetReader : public CourseSheetReading<jghebanke> {
             }
         }
         course_.course.jiaoshi = checks_.RoomKind(k + 3, 2, QStringLiteral("教室类别"), lines);
-        int c = 2;
-        if (k + 4 <= cells_.RowCount()) {
-            for (; c <= cells_.ColumnCount() && ReadClass(k + 4, c, lines); ++c) {
-            }
-        }
+        const int c = ReadClassesAcross(k + 4, lines);
         if (course_.banji.size() < 2) {
             lines += CellLine(k + 4, c, QStringLiteral("        读取错误,至少应该有2个班级 \r\n"));
         }
@@ -168,53 +161,46 @@ class HebankeSheetReader : public CourseSheetReading<jghebanke> {
     }
 };
 
-}  // namespace
-
-SheetModel ExportHebankeSheet(const CCourseDoc& doc, bool vertical) {
-    CourseSheetWriter w;
-    const int headings = vertical ? w.Headings({{u"编号", 20},
-                                                {u"节数", 0},
-                                                {u"教师", 20},
-                                                {u"科目", 20},
-                                                {u"教室类别", 20},
-                                                {u"班级", 10}})
-                                  : w.BlockHeadings();
-    const HebankeTable& t = doc.current.tables.Hebanke;
-    const auto& courses = t.CoursesById();
-    return w.Courses(headings, int(courses.size()), [&](int i, int& row) {
-        const jghebanke course = GetHebankeCourse(t, courses[i].id);
-        if (!vertical) return WriteHebankeHorizontal(doc, course, w, row);
-        WriteHebankeVertical(doc, course, w, row);
-        return 0;
-    });
-}
-
-QString ImportHebanke(CCourseDoc& doc, const SheetReader& sheet, bool vertical) {
-    HebankeSheetReader reader(doc, sheet);
-    QStringList added;
-    CourseImportSteps steps;
-    steps.read = [&](int& row) { return vertical ? reader.ReadVertical(row) : reader.ReadHorizontal(row); };
-    steps.taken = [&](const QString& id) { return HebankeIdTaken(doc, id); };
-    steps.add = [&](const QString& id) {
-        jghebanke course = reader.Read();
+// The merged-class courses in the shared frame.
+struct HebankeKind {
+    using Course = jghebanke;
+    using Reader = HebankeSheetReader;
+    static int VerticalHeadings(CourseSheetWriter& w) {
+        return w.Headings(
+            {{u"编号", 20}, {u"节数", 0}, {u"教师", 20}, {u"科目", 20}, {u"教室类别", 20}, {u"班级", 10}});
+    }
+    static int Count(const CCourseDoc& doc) { return int(doc.current.tables.Hebanke.CoursesById().size()); }
+    static Course At(const CCourseDoc& doc, int index) {
+        const HebankeTable& t = doc.current.tables.Hebanke;
+        return GetHebankeCourse(t, t.CoursesById()[index].id);
+    }
+    static constexpr auto WriteVertical = WriteHebankeVertical;
+    static constexpr auto WriteHorizontal = WriteHebankeHorizontal;
+    static bool Taken(const CCourseDoc& doc, const QString& id) { return HebankeIdTaken(doc, id); }
+    // The course and each of its classes take the id; the class count is the classes read.
+    static void Add(CCourseDoc& doc, Course& course, const QString& id) {
         course.course.id = id;
         course.course.banjishu = int(course.banji.size());
         for (jgHebankeB& b : course.banji) b.id = id;
         doc.ImportHebanke(course);
-        added << id;
-    };
-    steps.undo = [&]() {
-        for (const QString& id : added) doc.DeleteHebanke(id, 0);
-    };
-    steps.limitText = QStringLiteral("支持的合班课已经到达上限,请保存后再试试..");
-    steps.hint = kHintHebankeAdded;
-    return RunCourseImport(doc, sheet, steps);
+    }
+    static void Remove(CCourseDoc& doc, const Course& course) { doc.DeleteHebanke(course.course.id, 0); }
+    static QString LimitText() { return QStringLiteral("支持的合班课已经到达上限,请保存后再试试.."); }
+    static constexpr int kHint = kHintHebankeAdded;
+};
+
+}  // namespace
+
+SheetModel ExportHebankeSheet(const CCourseDoc& doc, bool vertical) {
+    return ExportCourseKindSheet<HebankeKind>(doc, vertical);
+}
+
+QString ImportHebanke(CCourseDoc& doc, const SheetReader& sheet, bool vertical) {
+    return ImportCourseKind<HebankeKind>(doc, sheet, vertical);
 }
 
 QString ImportHebankeFromExcel(CCourseDoc& doc, const QString& path, bool vertical) {
-    SheetReader sheet;
-    const QString error = OpenCourseSheet(sheet, path, vertical);
-    return error.isEmpty() ? ImportHebanke(doc, sheet, vertical) : error;
+    return ImportCourseKindFromExcel<HebankeKind>(doc, path, vertical);
 }
 
 }  // namespace quorvan

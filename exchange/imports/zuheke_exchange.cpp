@@ -3,6 +3,7 @@
 #include "document/course_doc.h"
 #include "document/view_hints.h"
 #include "exchange/imports/course_kind_exchange.h"
+#include "exchange/imports/course_kind_frame.h"
 #include "exchange/imports/course_sheet.h"
 
 namespace quorvan {
@@ -12,32 +13,18 @@ namespace {
 constexpr int kZuhekeRows = 7;  // rows of a horizontal block
 
 void WriteZuhekeVertical(const CCourseDoc& doc, const jgzuheke& course, CourseSheetWriter& w, int& row) {
-    const DocTables& t = doc.current.tables;
-    const int s = std::max(row, 1);
-    w.Plain(s, 1, course.id);
-    w.Number(s, 2, course.num);
-    for (int j = 0; j < course.banji.size(); ++j)
-        w.Name(s + j, 3, t.BanjiInfo.GetById(course.banji[j].banji).quancheng);
-    for (int i = 0; i < course.kecheng.size(); ++i) {
-        const jgzuheke_kecheng& m = course.kecheng[i];
-        WriteEntryNames(w, doc, s + i, 4, false, m.subject, m.teacher, m.jiaoshi);
-        w.Number(s + i, 7, m.renshu);
-    }
-    const int last = s + std::max<int>({int(course.banji.size()), int(course.kecheng.size()), 1}) - 1;
-    w.MergeDown(1, s, last);
-    w.MergeDown(2, s, last);
-    row = last;
+    WriteCourseDown(w, doc, course, row, [&](int r, const jgzuheke_kecheng& m) {
+        WriteEntryNames(w, doc, r, 4, false, m.subject, m.teacher, m.jiaoshi);
+        w.Number(r, 7, m.renshu);
+    });
 }
 
 int WriteZuhekeHorizontal(const CCourseDoc& doc, const jgzuheke& course, CourseSheetWriter& w, int& row) {
-    const DocTables& t = doc.current.tables;
     const int s = std::max(row, 1);
     const char16_t* labels[kZuhekeRows] = {u"编号",     u"班级",     u"科目", u"教师",
                                            u"教室类别", u"组合人数", u"节数"};
     for (int i = 0; i < kZuhekeRows; ++i) w.Plain(s + i, 1, QString::fromUtf16(labels[i]));
-    for (int j = 0; j < course.banji.size(); ++j) {
-        w.Name(s + 1, 2 + j, t.BanjiInfo.GetById(course.banji[j].banji).quancheng);
-    }
+    WriteClassNames(w, doc, s + 1, 2, false, course.banji);
     for (int i = 0; i < course.kecheng.size(); ++i) {
         const jgzuheke_kecheng& m = course.kecheng[i];
         WriteEntryNames(w, doc, s + 2, 2 + i, true, m.subject, m.teacher, m.jiaoshi);
@@ -58,9 +45,7 @@ class ZuhekeSheetReader : public CourseSheetReading<jgzuheke> {
         const int s = std::max(row, 1);
         const int last = s + cells_.MergedRows(s, 1) - 1;
         if (s <= cells_.RowCount()) ReadPeriods(s, 2, lines);
-        int r = s;
-        for (; r <= last && ReadClass(r, 3, lines); ++r) {
-        }
+        int r = ReadClassesDown(s, last, 3, lines);
         if (course_.banji.isEmpty()) lines += NoClassLine(r, 3);
         int courseKind = 4;
         for (r = s; r <= last && ReadMember({r, 4}, {r, 5}, {r, 6}, {r, 7}, courseKind, lines); ++r) {
@@ -75,9 +60,7 @@ class ZuhekeSheetReader : public CourseSheetReading<jgzuheke> {
         course_ = jgzuheke();
         QString lines;
         const int s = std::max(row, 1);
-        int c = 2;
-        for (; c <= cells_.ColumnCount() && s + 1 <= cells_.RowCount() && ReadClass(s + 1, c, lines); ++c) {
-        }
+        int c = ReadClassesAcross(s + 1, lines);
         if (course_.banji.isEmpty()) lines += NoClassLine(s + 1, c);
         int courseKind = 4;
         for (c = 2; c <= cells_.ColumnCount() && s + 5 <= cells_.RowCount() &&
@@ -146,51 +129,42 @@ class ZuhekeSheetReader : public CourseSheetReading<jgzuheke> {
     }
 };
 
+// The combined courses in the shared frame.
+struct ZuhekeKind {
+    using Course = jgzuheke;
+    using Reader = ZuhekeSheetReader;
+    static int VerticalHeadings(CourseSheetWriter& w) {
+        return CourseDownHeadings(w, u"教室类别", {{u"组合人数", 10}});
+    }
+    static int Count(const CCourseDoc& doc) { return int(doc.current.tables.zuheke.Ids().size()); }
+    static Course At(const CCourseDoc& doc, int index) {
+        const ZuhekeTable& t = doc.current.tables.zuheke;
+        return GetCombinedCourse(t, t.Ids()[index].id);
+    }
+    static constexpr auto WriteVertical = WriteZuhekeVertical;
+    static constexpr auto WriteHorizontal = WriteZuhekeHorizontal;
+    static bool Taken(const CCourseDoc& doc, const QString& id) { return ZuhekeIdTaken(doc, id); }
+    static void Add(CCourseDoc& doc, Course& course, const QString& id) {
+        course.id = id;
+        doc.AddZuheke(0, course);
+    }
+    static void Remove(CCourseDoc& doc, const Course& course) { doc.DeleteZuheke(0, course); }
+    static QString LimitText() { return QStringLiteral("支持的组合课已经到达上限,请保存后再试试.."); }
+    static constexpr int kHint = kHintZuhekeAdded;
+};
+
 }  // namespace
 
 SheetModel ExportZuhekeSheet(const CCourseDoc& doc, bool across) {
-    CourseSheetWriter w;
-    const int headings = across ? w.BlockHeadings()
-                                : w.Headings({{u"编号", 20},
-                                              {u"节数", 0},
-                                              {u"班级", 20},
-                                              {u"科目", 20},
-                                              {u"教师", 20},
-                                              {u"教室类别", 20},
-                                              {u"组合人数", 10}});
-    const ZuhekeTable& t = doc.current.tables.zuheke;
-    return w.Courses(headings, int(t.Ids().size()), [&](int i, int& row) {
-        const jgzuheke course = GetCombinedCourse(t, t.Ids()[i].id);
-        if (across) return WriteZuhekeHorizontal(doc, course, w, row);
-        WriteZuhekeVertical(doc, course, w, row);
-        return 0;
-    });
+    return ExportCourseKindSheet<ZuhekeKind>(doc, !across);
 }
 
 QString ImportZuheke(CCourseDoc& doc, const SheetReader& sheet, bool across) {
-    ZuhekeSheetReader reader(doc, sheet);
-    QList<jgzuheke> added;
-    CourseImportSteps steps;
-    steps.read = [&](int& row) { return across ? reader.ReadHorizontal(row) : reader.ReadVertical(row); };
-    steps.taken = [&](const QString& id) { return ZuhekeIdTaken(doc, id); };
-    steps.add = [&](const QString& id) {
-        jgzuheke course = reader.Read();
-        course.id = id;
-        doc.AddZuheke(0, course);
-        added << course;
-    };
-    steps.undo = [&]() {
-        for (const jgzuheke& course : added) doc.DeleteZuheke(0, course);
-    };
-    steps.limitText = QStringLiteral("支持的组合课已经到达上限,请保存后再试试..");
-    steps.hint = kHintZuhekeAdded;
-    return RunCourseImport(doc, sheet, steps);
+    return ImportCourseKind<ZuhekeKind>(doc, sheet, !across);
 }
 
 QString ImportZuhekeFromExcel(CCourseDoc& doc, const QString& path, bool across) {
-    SheetReader sheet;
-    const QString error = OpenCourseSheet(sheet, path, !across);
-    return error.isEmpty() ? ImportZuheke(doc, sheet, across) : error;
+    return ImportCourseKindFromExcel<ZuhekeKind>(doc, path, !across);
 }
 
 }  // namespace quorvan
