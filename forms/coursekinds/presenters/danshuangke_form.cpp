@@ -79,52 +79,15 @@ int DanshuangkeForm::RefreshOn(int hint) {
     return RefreshFor(routes, hint);
 }
 
-DanshuangkeForm::DanshuangkeForm(CCourseDoc& doc, Prompt& prompt) : doc_(doc), prompt_(prompt) {}
+DanshuangkeForm::DanshuangkeForm(CCourseDoc& doc, Prompt& prompt) : CourseBufferForm(doc, prompt) {}
 
 void DanshuangkeForm::Tell(const QString& text, const QString& caption) const {
     prompt_.Message(text, caption);
 }
 
-QList<PickItem> DanshuangkeForm::GradeChoices() const { return GradeFilterChoices(doc_); }
-
-QList<PickItem> DanshuangkeForm::GroupChoices() const { return GroupFilterChoices(doc_); }
-
-QList<PickItem> DanshuangkeForm::Classes(const QString& grade) const { return GradeClassPicks(doc_, grade); }
-
 QList<PickItem> DanshuangkeForm::Subjects(bool classListHasItem, int kind, const QString& typed) const {
     if (!classListHasItem) return {};
     return KindSubjectPicks(doc_, kind, typed, ClassIdsOf(buffer_.banji), SubjectWithKind);
-}
-
-QList<PickItem> DanshuangkeForm::Teachers(const QString& group, const QString& typed) const {
-    return GroupTeacherPicks(doc_, group, TypedFilterText(typed));
-}
-
-QList<PickItem> DanshuangkeForm::RoomKinds() const { return RoomKindPicks(doc_); }
-
-QList<FormRow> DanshuangkeForm::BufferedClassRows() const {
-    return ClassNameRows(doc_, ClassIdsOf(buffer_.banji));
-}
-
-bool DanshuangkeForm::AddClasses(const QStringList& classIds) {
-    if (!AddBufferClasses(prompt_, buffer_.banji, classIds, [](const QString& id) {
-            return jgDanshuangKeB{QString(), id};
-        }))
-        return false;
-    RecomputePeriodMaximum();
-    return true;
-}
-
-bool DanshuangkeForm::RemoveClasses(const QList<int>& positions) {
-    if (!RemoveBufferClasses(prompt_, buffer_.banji, positions)) return false;
-    RecomputePeriodMaximum();
-    return true;
-}
-
-bool DanshuangkeForm::RemoveEntries(const QList<int>& positions) {
-    if (!RemoveBufferCourses(prompt_, buffer_.kecheng, positions)) return false;
-    RecomputePeriodMaximum();
-    return true;
 }
 
 bool DanshuangkeForm::AddEntry(int week, bool classListHasItem, const QString& subject,
@@ -188,11 +151,6 @@ bool DanshuangkeForm::AddEntry(int week, bool classListHasItem, const QString& s
 }
 
 int DanshuangkeForm::MinRemaining() const { return HasPeriodsForDanshuangke(PeriodTablesOf(doc_), buffer_); }
-
-void DanshuangkeForm::RecomputePeriodMaximum() {
-    limit_ = MinRemaining();
-    periods_ = limit_;
-}
 
 bool DanshuangkeForm::Store(const QString& periodsText, const QString& headText) {
     if (!ReadIntBox(periodsText, periods_, prompt_) || !ReadIntBox(headText, headCount_, prompt_))

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "forms/basic/presenters/basic_form.h"
+#include "forms/coursekinds/presenters/course_buffer_form.h"
 #include "forms/coursekinds/presenters/course_editor.h"
 #include "forms/coursekinds/presenters/course_picks.h"
 #include "model/records.h"
@@ -22,7 +23,7 @@ class Prompt;
 // its kind, teacher, room kind, head count; the key is the entry's position.
 QList<FormRow> DanshuangkeEntryRows(const CCourseDoc& doc, const jgdanshuangke& course);
 
-class DanshuangkeForm {
+class DanshuangkeForm : public CourseBufferForm<jgdanshuangke> {
   public:
     // What a view update refreshes.
     enum Refresh {
@@ -41,39 +42,19 @@ class DanshuangkeForm {
 
     DanshuangkeForm(CCourseDoc& doc, Prompt& prompt);
 
-    // Filter boxes: "全部" first, then the grades / research groups in descending pinyin order; the
-    // subject kinds "全部", 早读, 正课, 晚自习, 自习 with their kinds.
-    QList<PickItem> GradeChoices() const;
-    QList<PickItem> GroupChoices() const;
+    // The subject kinds "全部", 早读, 正课, 晚自习, 自习 with their kinds.
     static QList<std::pair<QString, int>> KindChoices() { return SubjectKindChoices(); }
 
-    // Pick lists. `grade` and `group` empty: no filter. The subject list stays empty while the class
-    // list has no item; a typed text keeps the items whose initials start with it or whose name holds it.
-    QList<PickItem> Classes(const QString& grade) const;
+    // The subject list stays empty while the class list has no item; a typed text keeps the items whose
+    // initials start with it or whose name holds it.
     QList<PickItem> Subjects(bool classListHasItem, int kind, const QString& typed) const;
-    QList<PickItem> Teachers(const QString& group, const QString& typed) const;
-    QList<PickItem> RoomKinds() const;
-
-    // The buffer and the two number boxes' values.
-    const jgdanshuangke& Buffer() const { return buffer_; }
-    int Periods() const { return periods_; }
-    int HeadCount() const { return headCount_; }
-    int PeriodLimit() const { return limit_; }
-    QList<FormRow> BufferedClassRows() const;
     QList<FormRow> BufferedEntryRows() const { return DanshuangkeEntryRows(doc_, buffer_); }
 
-    // "增班级" / "删班级" / "删    除" (positions in the buffer's lists).
-    bool AddClasses(const QStringList& classIds);
-    bool RemoveClasses(const QList<int>& positions);
-    bool RemoveEntries(const QList<int>& positions);
     // "添加单周课" (week 1) and "添加双周课" (week 2); the box texts go through the data exchange.
     bool AddEntry(int week, bool classListHasItem, const QString& subject, const QString& teacher,
                   const QString& roomKind, const QString& periodsText, const QString& headText);
     // "增加": stores the buffer as a new course and empties it; a refusal keeps it.
     bool Store(const QString& periodsText, const QString& headText);
-    // The smallest remaining periods over the buffered classes and entry subjects; becomes the
-    // periods value and its limit.
-    void RecomputePeriodMaximum();
 
     // List 1062: the caption of the class and its courses; list 1065: every course.
     QString ClassCaption(const QString& classId) const;
@@ -90,15 +71,9 @@ class DanshuangkeForm {
     bool ApplyEdit(const jgdanshuangke& course);
 
   private:
-    int MinRemaining() const;
+    int MinRemaining() const override;
     void Tell(const QString& text, const QString& caption = QString()) const;
 
-    CCourseDoc& doc_;
-    Prompt& prompt_;
-    jgdanshuangke buffer_;
-    int periods_ = 0;
-    int headCount_ = 0;
-    int limit_ = 0;
     QList<FormRow> schoolRows_;
     bool descending_ = true;
 };

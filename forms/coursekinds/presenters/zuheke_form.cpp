@@ -53,37 +53,12 @@ int ZuhekeForm::RefreshOn(int hint) {
     return RefreshFor(routes, hint);
 }
 
-ZuhekeForm::ZuhekeForm(CCourseDoc& doc, Prompt& prompt) : doc_(doc), prompt_(prompt) {}
+ZuhekeForm::ZuhekeForm(CCourseDoc& doc, Prompt& prompt) : CourseBufferForm(doc, prompt) {}
 
 void ZuhekeForm::Tell(const QString& text) const { prompt_.Message(text, QString()); }
 
-QList<PickItem> ZuhekeForm::Classes(const QString& grade) const { return GradeClassPicks(doc_, grade); }
-
 QList<PickItem> ZuhekeForm::Subjects(int kind, const QString& typed) const {
     return KindSubjectPicks(doc_, kind, typed, ClassIdsOf(buffer_.banji), ZuhekeSubjectText);
-}
-
-QList<PickItem> ZuhekeForm::Teachers(const QString& group, const QString& typed) const {
-    return GroupTeacherPicks(doc_, group, TypedFilterText(typed));
-}
-
-QList<FormRow> ZuhekeForm::BufferedClassRows() const {
-    return ClassNameRows(doc_, ClassIdsOf(buffer_.banji));
-}
-
-bool ZuhekeForm::AddClasses(const QStringList& classIds) {
-    if (!AddBufferClasses(prompt_, buffer_.banji, classIds, [](const QString& id) {
-            return jgzuheke_banji{id, QString()};
-        }))
-        return false;
-    RecomputePeriodMaximum();
-    return true;
-}
-
-bool ZuhekeForm::RemoveClasses(const QList<int>& positions) {
-    if (!RemoveBufferClasses(prompt_, buffer_.banji, positions)) return false;
-    RecomputePeriodMaximum();
-    return true;
 }
 
 bool ZuhekeForm::AddMember(const QString& subject, const QString& teacher, const QString& roomKind,
@@ -125,20 +100,9 @@ bool ZuhekeForm::AddMember(const QString& subject, const QString& teacher, const
     return true;
 }
 
-bool ZuhekeForm::RemoveMembers(const QList<int>& positions) {
-    if (!RemoveBufferCourses(prompt_, buffer_.kecheng, positions)) return false;
-    RecomputePeriodMaximum();
-    return true;
-}
-
 // Nothing left counts as 0, never below.
 int ZuhekeForm::MinRemaining() const {
     return std::max(0, HasPeriodsForZuheke(PeriodTablesOf(doc_), buffer_));
-}
-
-void ZuhekeForm::RecomputePeriodMaximum() {
-    limit_ = MinRemaining();
-    periods_ = limit_;
 }
 
 bool ZuhekeForm::Store(const QString& periodsText, const QString& headText) {

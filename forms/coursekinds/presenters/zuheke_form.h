@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "forms/basic/presenters/basic_form.h"
+#include "forms/coursekinds/presenters/course_buffer_form.h"
 #include "forms/coursekinds/presenters/course_editor.h"
 #include "forms/coursekinds/presenters/course_picks.h"
 #include "model/records.h"
@@ -21,7 +22,7 @@ class Prompt;
 // teacher, room kind, head count; the key is the member's position.
 QList<FormRow> ZuhekeMemberRows(const CCourseDoc& doc, const jgzuheke& course);
 
-class ZuhekeForm {
+class ZuhekeForm : public CourseBufferForm<jgzuheke> {
   public:
     enum Refresh {
         kBufferedLists = 1,
@@ -38,30 +39,15 @@ class ZuhekeForm {
 
     ZuhekeForm(CCourseDoc& doc, Prompt& prompt);
 
-    QList<PickItem> GradeChoices() const { return GradeFilterChoices(doc_); }
-    QList<PickItem> GroupChoices() const { return GroupFilterChoices(doc_); }
-    QList<PickItem> Classes(const QString& grade) const;
     // Subjects in pinyin order, "语文[正课]", without those some buffered class has no period of.
     QList<PickItem> Subjects(int kind, const QString& typed) const;
-    QList<PickItem> Teachers(const QString& group, const QString& typed) const;
-    QList<PickItem> RoomKinds() const { return RoomKindPicks(doc_); }
+    QList<FormRow> BufferedEntryRows() const { return ZuhekeMemberRows(doc_, buffer_); }
 
-    const jgzuheke& Buffer() const { return buffer_; }
-    int Periods() const { return periods_; }
-    int HeadCount() const { return headCount_; }
-    int PeriodLimit() const { return limit_; }
-    QList<FormRow> BufferedClassRows() const;
-    QList<FormRow> BufferedMemberRows() const { return ZuhekeMemberRows(doc_, buffer_); }
-
-    bool AddClasses(const QStringList& classIds);
-    bool RemoveClasses(const QList<int>& positions);
     // "增课程"; the box texts go through the data exchange, which keeps a box's value and goes on.
     bool AddMember(const QString& subject, const QString& teacher, const QString& roomKind,
                    const QString& periodsText, const QString& headText);
-    bool RemoveMembers(const QList<int>& positions);
     // "增 加": stores the buffer as a new course, empties it and announces the addition.
     bool Store(const QString& periodsText, const QString& headText);
-    void RecomputePeriodMaximum();
 
     const QList<FormRow>& CourseRows() const { return courseRows_; }
     void RefillCourses();
@@ -71,15 +57,9 @@ class ZuhekeForm {
     bool ApplyEdit(const jgzuheke& course);
 
   private:
-    int MinRemaining() const;
+    int MinRemaining() const override;
     void Tell(const QString& text) const;
 
-    CCourseDoc& doc_;
-    Prompt& prompt_;
-    jgzuheke buffer_;
-    int periods_ = 0;
-    int headCount_ = 0;
-    int limit_ = 0;
     QList<FormRow> courseRows_;
     bool descending_ = true;
 };
