@@ -40,6 +40,9 @@ class CourseBufferForm {
     int PeriodLimit() const { return limit_; }
     QList<FormRow> BufferedClassRows() const { return ClassNameRows(doc_, ClassIdsOf(buffer_.banji)); }
 
+    // The rows of the school's stored courses, as the form last filled and sorted them.
+    const QList<FormRow>& SchoolRows() const { return schoolRows_; }
+
     // "增班级" / "删班级" / "删    除" or "删课程" (positions in the buffer's lists); each change sets the
     // period maximum again.
     bool AddClasses(const QStringList& classIds) {
@@ -79,6 +82,8 @@ class CourseBufferForm {
     int periods_ = 0;
     int headCount_ = 0;
     int limit_ = 0;
+    QList<FormRow> schoolRows_;
+    bool descending_ = true;  // the direction of the last sort; the first click sorts ascending
 };
 
 }  // namespace quorvan

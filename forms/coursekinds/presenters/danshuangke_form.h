@@ -59,7 +59,6 @@ class DanshuangkeForm : public CourseBufferForm<jgdanshuangke> {
     // List 1062: the caption of the class and its courses; list 1065: every course.
     QString ClassCaption(const QString& classId) const;
     QList<FormRow> ClassCourseRows(const QString& classId) const;
-    const QList<FormRow>& SchoolRows() const { return schoolRows_; }
     void RefillSchool();
     // A click on a column of list 1065: the first click sorts ascending, each further one flips.
     void SortSchool(int column);
@@ -73,9 +72,6 @@ class DanshuangkeForm : public CourseBufferForm<jgdanshuangke> {
   private:
     int MinRemaining() const override;
     void Tell(const QString& text, const QString& caption = QString()) const;
-
-    QList<FormRow> schoolRows_;
-    bool descending_ = true;
 };
 
 // The head-count editor of one alternate-week course.

@@ -144,8 +144,8 @@ bool ZuhekeForm::Store(const QString& periodsText, const QString& headText) {
     return true;
 }
 
-void ZuhekeForm::RefillCourses() {
-    courseRows_.clear();
+void ZuhekeForm::RefillSchool() {
+    schoolRows_.clear();
     const DocTables& t = doc_.current.tables;
     for (const auto& record : t.zuheke.Ids()) {
         const jgzuheke course = GetCombinedCourse(t.zuheke, record.id);
@@ -166,18 +166,18 @@ void ZuhekeForm::RefillCourses() {
             }
             members << text + QStringLiteral("(%1)").arg(member.renshu);
         }
-        courseRows_.append(
+        schoolRows_.append(
             {course.id.isEmpty() ? record.id : course.id,
              {record.id, classes.join(u','), members.join(QStringLiteral(", ")), QString::number(record.num)},
              {}});
     }
 }
 
-void ZuhekeForm::SortCourses(int column) {
+void ZuhekeForm::SortSchool(int column) {
     if (column < 0 || column > 3) return;
     descending_ = !descending_;
     const DocTables& t = doc_.current.tables;
-    SortCourseRows(courseRows_, column == 0 || column == 3, descending_, [&](const FormRow& row) {
+    SortCourseRows(schoolRows_, column == 0 || column == 3, descending_, [&](const FormRow& row) {
         const jgzuheke course = GetCombinedCourse(t.zuheke, row.key);
         CourseRowKey k;
         if (column == 0) k.number = LeadingInteger(row.key);
@@ -212,7 +212,7 @@ bool ZuhekeForm::CourseToEdit(const QStringList& ids, jgzuheke& course) const {
 
 bool ZuhekeForm::ApplyEdit(const jgzuheke& course) {
     const bool changed = doc_.ModifyZuheke(1, course);
-    RefillCourses();
+    RefillSchool();
     return changed;
 }
 

@@ -49,9 +49,10 @@ class ZuhekeForm : public CourseBufferForm<jgzuheke> {
     // "增 加": stores the buffer as a new course, empties it and announces the addition.
     bool Store(const QString& periodsText, const QString& headText);
 
-    const QList<FormRow>& CourseRows() const { return courseRows_; }
-    void RefillCourses();
-    void SortCourses(int column);
+    // The school's course list: filled from the document; a click on a column sorts it, the first
+    // click ascending, each further one flips.
+    void RefillSchool();
+    void SortSchool(int column);
     bool DeleteCourses(const QStringList& ids);
     bool CourseToEdit(const QStringList& ids, jgzuheke& course) const;
     bool ApplyEdit(const jgzuheke& course);
@@ -59,9 +60,6 @@ class ZuhekeForm : public CourseBufferForm<jgzuheke> {
   private:
     int MinRemaining() const override;
     void Tell(const QString& text) const;
-
-    QList<FormRow> courseRows_;
-    bool descending_ = true;
 };
 
 // The head-count editor of one combined course.

@@ -163,7 +163,7 @@ class CourseBufferView : public CZovFormView {
         ConnectFilterBox(picks_.groups, this, [this](const QString& typed) { FillTeachers(typed); });
         connect(picks_.subjects, &QListWidget::currentRowChanged, this, [this] { FillRoomKinds(); });
         connect(courses_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-            SortCourseList(column);
+            form_.SortSchool(column);
             ShowCourseList();
         });
         connect(courses_, &QTreeWidget::itemDoubleClicked, this, [this] { OnModify(); });
@@ -174,14 +174,17 @@ class CourseBufferView : public CZovFormView {
     virtual void OnHint(int hint) = 0;
     virtual void FillClasses() = 0;
     virtual void FillSubjects(const QString& typed = QString()) = 0;
-    // The course list as the presenter holds it, and its sorting by a column.
-    virtual void ShowCourseList() = 0;
-    virtual void SortCourseList(int column) = 0;
 
     void FillTeachers(const QString& typed = QString()) {
         ShowPickItems(picks_.teachers, form_.Teachers(SelectedComboKey(picks_.groups), typed));
     }
     void FillRoomKinds() { ShowPickItems(picks_.roomKinds, form_.RoomKinds()); }
+    // The course list as the presenter holds it; refilled from the document first.
+    void ShowCourseList() { ShowFormRows(courses_, form_.SchoolRows()); }
+    void RefillCourseList() {
+        form_.RefillSchool();
+        ShowCourseList();
+    }
     void ShowBuffer() {
         ShowFormRows(bufferedClasses_, form_.BufferedClassRows());
         ShowFormRows(bufferedEntries_, form_.BufferedEntryRows());

@@ -100,8 +100,7 @@ void CDanshuangkeView::InitialUpdate() {
     FillFilterBox(picks_.grades, form_.GradeChoices());
     FillTeachers();
     FillClasses();
-    form_.RefillSchool();
-    ShowCourseList();
+    RefillCourseList();
     FillRoomKinds();
     ShowBuffer();
     ShowPeriods();
@@ -115,10 +114,7 @@ void CDanshuangkeView::OnHint(int hint) {
     if (refresh & DanshuangkeForm::kRoomKindList) FillRoomKinds();
     if (refresh & DanshuangkeForm::kSubjectList) FillSubjects();
     if (refresh & DanshuangkeForm::kClassCourses) FillClassCourses();
-    if (refresh & DanshuangkeForm::kSchoolCourses) {
-        form_.RefillSchool();
-        ShowCourseList();
-    }
+    if (refresh & DanshuangkeForm::kSchoolCourses) RefillCourseList();
     if (refresh & DanshuangkeForm::kBufferedEntries)
         ShowFormRows(bufferedEntries_, form_.BufferedEntryRows());
     if (refresh & DanshuangkeForm::kPeriodMaximum) {
@@ -154,10 +150,6 @@ void CDanshuangkeView::FillClassCourses() {
     classCaption_->setText(form_.ClassCaption(selected.first()));
     ShowFormRows(classCourses_, form_.ClassCourseRows(selected.first()));
 }
-
-void CDanshuangkeView::ShowCourseList() { ShowFormRows(courses_, form_.SchoolRows()); }
-
-void CDanshuangkeView::SortCourseList(int column) { form_.SortSchool(column); }
 
 void CDanshuangkeView::OnAddEntry(int week) {
     const bool added = form_.AddEntry(week, picks_.classes->currentItem() != nullptr,

@@ -43,8 +43,6 @@ class CDanshuangkeView : public DanshuangkeViewBase {
     void OnHint(int hint) override;
     void FillClasses() override;
     void FillSubjects(const QString& typed = QString()) override;
-    void ShowCourseList() override;
-    void SortCourseList(int column) override;
     void FillGroups();
     void FillClassCourses();
 

@@ -85,7 +85,7 @@ void ZuhekeView::InitialUpdate() {
     FillClasses();
     FillSubjects();
     FillRoomKinds();
-    ShowCourses();
+    RefillCourseList();
     ShowBuffer();
     ShowPeriods();
 }
@@ -93,7 +93,7 @@ void ZuhekeView::InitialUpdate() {
 void ZuhekeView::OnHint(int hint) {
     const int refresh = ZuhekeForm::RefreshOn(hint);
     if (refresh & ZuhekeForm::kBufferedLists) ShowBuffer();
-    if (refresh & ZuhekeForm::kCourseList) ShowCourses();
+    if (refresh & ZuhekeForm::kCourseList) RefillCourseList();
     if (refresh & ZuhekeForm::kClassList) FillClasses();
     if (refresh & ZuhekeForm::kTeacherList) FillTeachers();
     if (refresh & ZuhekeForm::kSubjectList) FillSubjects();
@@ -111,15 +111,6 @@ void ZuhekeView::FillClasses() {
 
 void ZuhekeView::FillSubjects(const QString& typed) {
     ShowPickItems(picks_.subjects, form_.Subjects(SelectedChoice(picks_.kinds, kAllKinds), typed));
-}
-
-void ZuhekeView::ShowCourseList() { ShowFormRows(courses_, form_.CourseRows()); }
-
-void ZuhekeView::SortCourseList(int column) { form_.SortCourses(column); }
-
-void ZuhekeView::ShowCourses() {
-    form_.RefillCourses();
-    ShowCourseList();
 }
 
 void ZuhekeView::OnAddMember() {

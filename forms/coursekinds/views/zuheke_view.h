@@ -40,10 +40,6 @@ class ZuhekeView : public ZuhekeViewBase {
     void OnHint(int hint) override;
     void FillClasses() override;
     void FillSubjects(const QString& typed = QString()) override;
-    void ShowCourseList() override;
-    void SortCourseList(int column) override;
-    // The course list refilled from the document and shown.
-    void ShowCourses();
 };
 
 }  // namespace quorvan

@@ -18,7 +18,7 @@ class ZuhekeFormTest : public testutil::CourseKindSchoolTest {
         ASSERT_TRUE(target.AddMember(S("001"), S("001"), QString(), S("0"), S("20")));
         ASSERT_TRUE(target.AddMember(S("002"), S("002"), S("000"), S("0"), S("25")));
     }
-    QStringList RowKeys() const { return Keys(form.CourseRows()); }
+    QStringList RowKeys() const { return Keys(form.SchoolRows()); }
 
     ZuhekeForm form{doc, prompt};
 };
@@ -98,9 +98,9 @@ TEST_F(ZuhekeFormTest, StoredCoursesTakeFourDigitIdsFreeInBothCopies) {
     FillBuffer(form);
     ASSERT_TRUE(form.Store(S("1"), S("0")));
     EXPECT_EQ(GetCombinedCourse(doc.current.tables.zuheke, S("0002")).kecheng.size(), 2);
-    form.RefillCourses();
-    ASSERT_EQ(form.CourseRows().size(), 2);
-    EXPECT_EQ(form.CourseRows()[0].cells,
+    form.RefillSchool();
+    ASSERT_EQ(form.SchoolRows().size(), 2);
+    EXPECT_EQ(form.SchoolRows()[0].cells,
               (QStringList{S("0000"), S("初一(1)"), S("张三-语[正课](20), 李四-数[正课]-实(25)"), S("1")}));
 }
 
@@ -111,10 +111,10 @@ TEST_F(ZuhekeFormTest, ListSortsDeletesAndEditsById) {
     ASSERT_TRUE(form.AddMember(S("001"), S("003"), QString(), S("0"), S("30")));
     ASSERT_TRUE(form.AddMember(S("003"), QString(), QString(), S("0"), S("30")));
     ASSERT_TRUE(form.Store(S("1"), S("0")));
-    form.RefillCourses();
-    form.SortCourses(3);
+    form.RefillSchool();
+    form.SortSchool(3);
     EXPECT_EQ(RowKeys(), (QStringList{S("0001"), S("0000")}));
-    form.SortCourses(3);
+    form.SortSchool(3);
     EXPECT_EQ(RowKeys(), (QStringList{S("0000"), S("0001")}));
     jgzuheke course;
     prompt.Clear();
