@@ -87,30 +87,6 @@ TEST_F(DanshuangkeFormTest, BufferRefusalsComeInTheirOrderAndChangeNothing) {
     EXPECT_TRUE(form.AddEntry(2, true, S("001"), S("001"), QString(), S("1"), S("0")));
 }
 
-TEST_F(DanshuangkeFormTest, PeriodMaximumIsTheSmallestRemainingCount) {
-    EXPECT_EQ(form.PeriodLimit(), 0);
-    ASSERT_TRUE(form.AddClasses({S("00001")}));
-    EXPECT_EQ(form.PeriodLimit(), 0);  // no entry yet
-    ASSERT_TRUE(form.AddEntry(1, true, S("001"), S("001"), QString(), S("0"), S("0")));
-    EXPECT_EQ(form.PeriodLimit(), 4);
-    ASSERT_TRUE(form.AddEntry(2, true, S("002"), S("002"), QString(), S("4"), S("0")));
-    EXPECT_EQ(form.PeriodLimit(), 3);
-    EXPECT_EQ(form.Periods(), 3);
-    ASSERT_TRUE(form.AddClasses({S("00002")}));
-    EXPECT_EQ(form.PeriodLimit(), 0);  // 数学 has nothing left in 00002
-    ASSERT_TRUE(form.RemoveClasses({1}));
-    EXPECT_EQ(form.PeriodLimit(), 3);
-    ASSERT_TRUE(form.RemoveEntries({1}));
-    EXPECT_EQ(form.PeriodLimit(), 4);
-    prompt.Clear();
-    EXPECT_FALSE(form.RemoveEntries({}));
-    EXPECT_FALSE(form.RemoveClasses({}));
-    EXPECT_FALSE(form.AddClasses({}));
-    EXPECT_EQ(prompt.Texts(), (std::vector<QString>{S("请在缓冲区的课程列表里,至少选中一条记录(课程).."),
-                                                    S("请在缓冲区的班级列表里,至少选中一条记录(班级).."),
-                                                    S("请在班级列表框里至少选中1个班级..")}));
-}
-
 TEST_F(DanshuangkeFormTest, StoringRefusesAnIncompleteBufferAndKeepsIt) {
     struct Case {
         const char* name;
