@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "forms/coursekinds/course_kind_test_util.h"
 #include "forms/store_test_util.h"
 #include "model/block_io.h"
 #include "stores_test_util.h"
@@ -15,26 +16,14 @@ using testutil::S;
 
 jgDanshuangKeT Entry(const char* teacher, const char* subject, int ds, int renshu = 0,
                      const char* jiaoshi = "") {
-    jgDanshuangKeT e;
-    e.teacher = S(teacher);
-    e.subject = S(subject);
+    jgDanshuangKeT e = testutil::EntryOf<jgDanshuangKeT>(teacher, subject, renshu, jiaoshi);
     e.ds = ds;
-    e.renshu = renshu;
-    e.jiaoshi = S(jiaoshi);
     return e;
 }
 
 jgdanshuangke Course(const char* id, int num, std::initializer_list<const char*> classes,
                      std::initializer_list<jgDanshuangKeT> entries) {
-    jgdanshuangke c;
-    c.id = S(id);
-    c.num = num;
-    for (const char* b : classes) c.banji.append({S(id), S(b)});
-    for (jgDanshuangKeT e : entries) {
-        e.id = S(id);
-        c.kecheng.append(e);
-    }
-    return c;
+    return testutil::CourseOf<jgdanshuangke>(id, num, classes, entries);
 }
 
 // Physics (005) in the single week against chemistry (006) in the double week, for two classes.

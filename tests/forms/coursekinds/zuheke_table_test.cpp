@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/coursekinds/course_kind_test_util.h"
 #include "forms/store_test_util.h"
 #include "model/block_io.h"
 #include "stores_test_util.h"
@@ -12,33 +13,20 @@ namespace {
 using testutil::S;
 
 jgzuheke_kecheng Member(const char* teacher, const char* subject, int renshu = 0, const char* jiaoshi = "") {
-    jgzuheke_kecheng m;
-    m.teacher = S(teacher);
-    m.subject = S(subject);
-    m.renshu = renshu;
-    m.jiaoshi = S(jiaoshi);
-    return m;
+    return testutil::EntryOf<jgzuheke_kecheng>(teacher, subject, renshu, jiaoshi);
 }
 
 jgzuheke ZuhekeCourse(const char* id, int num, std::initializer_list<const char*> classes,
-                std::initializer_list<jgzuheke_kecheng> members) {
-    jgzuheke c;
-    c.id = S(id);
-    c.num = num;
-    for (const char* b : classes) c.banji.append({S(b), S(id)});
-    for (jgzuheke_kecheng m : members) {
-        m.id = S(id);
-        c.kecheng.append(m);
-    }
-    return c;
+                      std::initializer_list<jgzuheke_kecheng> members) {
+    return testutil::CourseOf<jgzuheke>(id, num, classes, members);
 }
 
 ZuhekeTable FilledZuheke() {
     ZuhekeTable t;
+    AddZuhekeCourse(t, ZuhekeCourse("0002", 2, {"00102", "00101"},
+                                    {Member("0034", "006", 20), Member("0012", "005", 25)}));
     AddZuhekeCourse(
-        t, ZuhekeCourse("0002", 2, {"00102", "00101"}, {Member("0034", "006", 20), Member("0012", "005", 25)}));
-    AddZuhekeCourse(t,
-                    ZuhekeCourse("0001", 3, {"00101"}, {Member("0056", "005", 30), Member("", "009", 15, "002")}));
+        t, ZuhekeCourse("0001", 3, {"00101"}, {Member("0056", "005", 30), Member("", "009", 15, "002")}));
     AddZuhekeCourse(t, ZuhekeCourse("0003", 1, {"00103"}, {Member("0012", "007"), Member("0078", "008")}));
     return t;
 }
@@ -115,9 +103,9 @@ TEST(ZuhekeTable, PresentIdsNoPeriodsAndReductions) {
 
 TEST(ZuhekeTable, DuplicateMembersAreStoredButFetchedOnce) {
     ZuhekeTable t;
-    AddZuhekeCourse(t,
-                    ZuhekeCourse("0001", 1, {"00101", "00101"},
-                           {Member("0012", "005", 1), Member("0034", "005", 2), Member("0012", "005", 3)}));
+    AddZuhekeCourse(
+        t, ZuhekeCourse("0001", 1, {"00101", "00101"},
+                        {Member("0012", "005", 1), Member("0034", "005", 2), Member("0012", "005", 3)}));
     EXPECT_EQ(t.MembersById().size(), 3);
     const jgzuheke c = GetCombinedCourse(t, S("0001"));
     ASSERT_EQ(c.kecheng.size(), 2);
