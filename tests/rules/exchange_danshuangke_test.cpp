@@ -69,12 +69,7 @@ struct AlternateFixture : Fixture {
 };
 
 TEST(ExchangeDanshuangke, AnswersOfTheCourseAndItsClasses) {
-    struct Case {
-        const char* name;
-        std::function<void(AlternateFixture&)> setUp;
-        const char* answer;
-    };
-    const Case cases[] = {
+    const SwapCase<AlternateFixture> cases[] = {
         {"nothing in the way", [](AlternateFixture&) {}, "OK"},
         {"the second class holds a merged-class lesson at the other time",
          [](AlternateFixture& f) {
@@ -109,13 +104,7 @@ TEST(ExchangeDanshuangke, AnswersOfTheCourseAndItsClasses) {
          },
          "找不到该课程所属的单双周课!"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        AlternateFixture f;
-        c.setUp(f);
-        EXPECT_EQ(f.check.CheckSwapCells(f.single, f.ordinary), Q(c.answer));
-        EXPECT_EQ(f.check.CheckSwapCells(f.ordinary, f.single), Q(c.answer));
-    }
+    ExpectSwapAnswersBothWays(cases, [](AlternateFixture& f) { return std::pair{f.single, f.ordinary}; });
 }
 
 TEST(ExchangeDanshuangke, TeacherOfTheCourseMeetsOnlyItsOwnLessons) {

@@ -9,7 +9,9 @@
 // bits of Fixture::mark; every other breaker writes constraint records and lessons of other classes or
 // cells into the document. With nothing broken every pair of kinds exchanges.
 
+#include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "rules/rules_fixture.h"
@@ -323,6 +325,29 @@ inline QString StepText(Fixture& f, const Step& step, const jgCourseAll& first, 
     const jgCourseAll& other = step.second ? first : second;
     if (step.rule == Rule::kPartOfDay) return f.check.SubjectKindRuleText(x.subject, other.ts.part);
     return f.check.ExchangeReasonText(step.second ? 0 : 1, ReasonOf(step.rule), first, second);
+}
+
+// A case of an exchange between a special course's lesson and another lesson: what `setUp` puts into a
+// fresh fixture, and the answer expected in either direction.
+template <class F>
+struct SwapCase {
+    const char* name;
+    std::function<void(F&)> setUp;
+    const char* answer;
+};
+
+// Each case on a fresh fixture: `lessons(f)` gives the pair (before the case's set-up, which leaves them
+// as they are), which exchanges with the case's answer both ways.
+template <class F, size_t N, class Lessons>
+void ExpectSwapAnswersBothWays(const SwapCase<F> (&cases)[N], Lessons lessons) {
+    for (const SwapCase<F>& c : cases) {
+        SCOPED_TRACE(c.name);
+        F f;
+        const auto [a, b] = lessons(f);
+        c.setUp(f);
+        EXPECT_EQ(f.check.CheckSwapCells(a, b), Q(c.answer));
+        EXPECT_EQ(f.check.CheckSwapCells(b, a), Q(c.answer));
+    }
 }
 
 }  // namespace quorvan::exchange_fixture

@@ -21,12 +21,8 @@ struct MergedFixture : Fixture {
 };
 
 TEST(ExchangeHebanke, EveryClassOfTheCourseIsChecked) {
-    struct Case {
-        const char* name;
-        std::function<void(Fixture&)> setUp;  // what the classes hold at kQ besides 00101's ordinary lesson
-        const char* answer;
-    };
-    const Case cases[] = {
+    // Each set-up: what the classes hold at kQ besides 00101's ordinary lesson.
+    const SwapCase<MergedFixture> cases[] = {
         {"kind 4 and an empty cell in the other classes",
          [](Fixture& f) { Put(f.doc, {Lesson("00022", "00102", "S05", "", LessonKind::kSelfStudy, kQ)}); },
          "OK"},
@@ -58,15 +54,11 @@ TEST(ExchangeHebanke, EveryClassOfTheCourseIsChecked) {
          },
          "一年级2班 自习 星期三下午第1节 不满足  星期一上午第2节\r\n原因:  课程被锁定"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MergedFixture f;
+    ExpectSwapAnswersBothWays(cases, [](MergedFixture& f) {
         const jgCourseAll ordinary = Ordinary("00021", "00101", "S01", "T01", kQ);
         Put(f.doc, {ordinary});
-        c.setUp(f);
-        EXPECT_EQ(f.check.CheckSwapCells(f.merged, ordinary), Q(c.answer));
-        EXPECT_EQ(f.check.CheckSwapCells(ordinary, f.merged), Q(c.answer));
-    }
+        return std::pair{f.merged, ordinary};
+    });
 }
 
 TEST(ExchangeHebanke, WhereTheLocksAreTested) {

@@ -69,12 +69,7 @@ struct CombinedFixture : Fixture {
 };
 
 TEST(ExchangeZuheke, AnswersOfTheCourseAndItsClasses) {
-    struct Case {
-        const char* name;
-        std::function<void(CombinedFixture&)> setUp;
-        const char* answer;
-    };
-    const Case cases[] = {
+    const SwapCase<CombinedFixture> cases[] = {
         {"nothing in the way", [](CombinedFixture&) {}, "OK"},
         {"a member's teacher teaches the course's other class there",
          [](CombinedFixture& f) { Put(f.doc, {Ordinary("00031", "00102", "S06", "T01", kP)}); }, "OK"},
@@ -107,13 +102,7 @@ TEST(ExchangeZuheke, AnswersOfTheCourseAndItsClasses) {
          },
          "找不到该课程所属的组合课!"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CombinedFixture f;
-        c.setUp(f);
-        EXPECT_EQ(f.check.CheckSwapCells(f.member, f.ordinary), Q(c.answer));
-        EXPECT_EQ(f.check.CheckSwapCells(f.ordinary, f.member), Q(c.answer));
-    }
+    ExpectSwapAnswersBothWays(cases, [](CombinedFixture& f) { return std::pair{f.member, f.ordinary}; });
 }
 
 TEST(ExchangeZuheke, TeacherOfAMemberIsNotTestedForTheOrdinaryLesson) {
