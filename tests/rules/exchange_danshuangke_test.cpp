@@ -99,8 +99,7 @@ TEST(ExchangeDanshuangke, AnswersOfTheCourseAndItsClasses) {
          "张老师 星期三下午第1节 不满足  星期一上午第2节\r\n原因: 教师已排"},
         {"the course's class lists a class without the course's lessons",
          [](AlternateFixture& f) {
-             f.doc.MutableCurrent().CourseAll.RemoveById(Stored(f, "00013"));
-             f.doc.MutableCurrent().CourseAll.RemoveById(Stored(f, "00014"));
+             RemoveLessons(f, {"00013", "00014"});
          },
          "找不到该课程所属的单双周课!"},
     };

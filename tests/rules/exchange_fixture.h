@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -133,6 +134,11 @@ inline jgCourseAll EmptyB(int mark) { return EmptyCell("00101", (mark & kSameCel
 inline jgCourseAll Stored(const Fixture& f, const char* id) {
     const int at = f.doc.current.CourseAll.FindById(Q(id));
     return at < 0 ? jgCourseAll() : f.doc.current.CourseAll.GetAtInIdOrder(at);
+}
+
+// Takes the lessons with the ids out of the timetable.
+inline void RemoveLessons(Fixture& f, std::initializer_list<const char*> ids) {
+    for (const char* id : ids) f.doc.MutableCurrent().CourseAll.RemoveById(Stored(f, id));
 }
 
 // A lesson of another class or cell that a breaker needs.

@@ -97,8 +97,7 @@ TEST(ExchangeZuheke, AnswersOfTheCourseAndItsClasses) {
          "对不起,暂不支持组合课对合班课"},
         {"the course lists a class without the course's lessons",
          [](CombinedFixture& f) {
-             f.doc.MutableCurrent().CourseAll.RemoveById(Stored(f, "00013"));
-             f.doc.MutableCurrent().CourseAll.RemoveById(Stored(f, "00014"));
+             RemoveLessons(f, {"00013", "00014"});
          },
          "找不到该课程所属的组合课!"},
     };
