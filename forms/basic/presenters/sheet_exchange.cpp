@@ -41,16 +41,19 @@ SheetModel BuildExportSheet(const QList<ExportColumn>& columns, const QList<Shee
     return sheet;
 }
 
+bool ImportFileExists(Prompt& prompt, const QString& path, const QString& caption) {
+    if (QFileInfo::exists(path)) return true;
+    prompt.Message(path + QStringLiteral(" 不存在!"), caption);
+    return false;
+}
+
 QString CleanedCell(const SheetReader& sheet, int row, int column) {
     return CleanName(VariantToText(sheet.Cell(row, column)));
 }
 
 int ImportSheetFile(CCourseDoc& doc, Prompt& prompt, const QString& path, const ImportTexts& texts, int hint,
                     const std::function<RowOutcome(const SheetReader&, int row, UndoList& undo)>& row) {
-    if (!QFileInfo::exists(path)) {
-        prompt.Message(path + QStringLiteral(" 不存在!"), texts.missingCaption);
-        return -1;
-    }
+    if (!ImportFileExists(prompt, path, texts.missingCaption)) return -1;
     SheetReader sheet;
     const QString error = sheet.Open(path);
     if (!error.isEmpty()) {

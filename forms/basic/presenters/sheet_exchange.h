@@ -33,6 +33,10 @@ inline CellValue NumberCell(double value) { return CellValue::FromNumber(value);
 SheetModel BuildExportSheet(const QList<ExportColumn>& columns, const QList<SheetRow>& rows,
                             int borderedColumns);
 
+// True when the file to import exists; otherwise tells "<path> 不存在!" under `caption` (the program's
+// title when empty) and gives false.
+bool ImportFileExists(Prompt& prompt, const QString& path, const QString& caption = QString());
+
 // The cell of a data row (rows count from 2, columns from 1) read as a cleaned name.
 QString CleanedCell(const SheetReader& sheet, int row, int column);
 

@@ -1,7 +1,6 @@
 #include "forms/basic/views/basic_form_view.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -171,12 +170,6 @@ QString ChooseSpreadsheetFile(const QString& title, const QString& fileName) {
     request.okText = QStringLiteral("导入");
     if (TheApp() == nullptr) return QString();
     return TheApp()->Files().Choose(request).value_or(QString());
-}
-
-bool ImportFileExists(Prompt& prompt, const QString& path, const QString& caption) {
-    if (QFileInfo::exists(path)) return true;
-    prompt.Message(path + QStringLiteral(" 不存在!"), caption);
-    return false;
 }
 
 QString SelectedComboKey(const QComboBox* box) {

@@ -10,6 +10,7 @@
 
 #include "controls/zov_button.h"
 #include "controls/zov_form_view.h"
+#include "forms/basic/presenters/sheet_exchange.h"
 
 class QComboBox;
 class QGridLayout;
@@ -32,9 +33,6 @@ class SheetModel;
 // "*.xls", the title given, the default file name (none when empty) and "导入" on its OK button. Empty when
 // cancelled (or without a program).
 QString ChooseSpreadsheetFile(const QString& title, const QString& fileName = QString());
-// True when the file to import exists; otherwise tells "<path> 不存在!" under `caption` (the program's
-// title when empty) and gives false.
-bool ImportFileExists(Prompt& prompt, const QString& path, const QString& caption = QString());
 // The key (item data) of the selected entry of a combo box; empty when none is selected.
 QString SelectedComboKey(const QComboBox* box);
 

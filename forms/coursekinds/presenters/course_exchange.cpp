@@ -1,9 +1,8 @@
 #include "forms/coursekinds/presenters/course_exchange.h"
 
-#include <QFileInfo>
-
-#include "exchange/imports/course_sheet.h"
 #include "exchange/imports/course_kind_exchange.h"
+#include "exchange/imports/course_sheet.h"
+#include "forms/basic/presenters/sheet_exchange.h"
 #include "sheet/sheet_export.h"
 
 namespace quorvan {
@@ -53,10 +52,7 @@ QString CourseExchange::ImportFileName() const {
 }
 
 bool CourseExchange::Import(const QString& path, bool boxTicked, Opener& opener) {
-    if (!QFileInfo::exists(path)) {
-        prompt_.Message(path + QStringLiteral(" 不存在!"), QString());
-        return false;
-    }
+    if (!ImportFileExists(prompt_, path)) return false;
     switch (kind_) {
         case CourseKindSheet::kDanshuangke:
             return FinishCourseImport(ImportDanshuangkeFromExcel(doc_, path, boxTicked),
