@@ -17,10 +17,10 @@
 #include "platform/stderr_prompt.h"
 #include "sheet/sheet_export.h"
 #include "sheet/sheet_model.h"
+#include "statistics/keshi_tongji_canshu.h"
 #include "statistics/presenters/fee_counting.h"
 #include "statistics/presenters/keshi_tongji_calc.h"
 #include "statistics/presenters/keshi_tongji_sheets.h"
-#include "statistics/keshi_tongji_canshu.h"
 #include "statistics/presenters/tongji_feiyong_doc.h"
 #include "storage/file_road.h"
 

@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 
 #include "bench/bench_fixture.h"
-#include "platform/opener.h"
 #include "document/course_doc.h"
 #include "exchange/imports/teacher_import.h"
 #include "forms/assignment/presenters/assignment_exchange.h"
@@ -18,6 +17,7 @@
 #include "forms/assignment/presenters/teacher_xuanke_form.h"
 #include "forms/basic/presenters/teacher_form.h"
 #include "model/hanzi_table.h"
+#include "platform/opener.h"
 #include "platform/scripted_prompt.h"
 #include "quorvan_test_paths.h"
 #include "tools/sample_school/sample_school.h"

@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/opener.h"
 #include "controls/theme_paint.h"
 #include "controls/zov_fonts.h"
+#include "platform/opener.h"
 
 namespace quorvan {
 

@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
-#include "platform/opener.h"
 #include "controls/theme_paint.h"
 #include "controls/zov_button.h"
 #include "model/appearance_settings.h"
+#include "platform/opener.h"
 
 namespace quorvan {
 

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "grids/presenters/grid_notify.h"
 #include "grids/grid_cell.h"
+#include "grids/presenters/grid_notify.h"
 #include "model/cell_layout.h"
 
 namespace quorvan {

@@ -4,8 +4,8 @@
 // gesture to its host unchanged; CAddDaikeCourseCtrl is the week grid on which a user picks lessons or
 // periods (its cells toggle their own selection).
 
-#include "grids/presenters/cell_texts.h"
 #include "grids/display_course_button.h"
+#include "grids/presenters/cell_texts.h"
 #include "grids/timeslice_grid.h"
 
 namespace quorvan {

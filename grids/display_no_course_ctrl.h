@@ -10,10 +10,10 @@
 #include <set>
 
 #include "controls/zov_scroll_wnd.h"
+#include "grids/grid_cell.h"
 #include "grids/presenters/cell_texts.h"
 #include "grids/presenters/grid_notify.h"
 #include "grids/presenters/unplaced_entries.h"
-#include "grids/grid_cell.h"
 
 namespace quorvan {
 

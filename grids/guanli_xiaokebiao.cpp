@@ -9,9 +9,9 @@
 
 #include "document/course_doc.h"
 #include "grids/cell_paint.h"
+#include "grids/display_min_biao_ctrl.h"
 #include "grids/presenters/cell_texts.h"
 #include "grids/presenters/unplaced_entries.h"
-#include "grids/display_min_biao_ctrl.h"
 
 namespace quorvan {
 

@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <memory>
 
-#include "grids/presenters/grid_notify.h"
 #include "grids/grid_cell.h"
+#include "grids/presenters/grid_notify.h"
 #include "grids/timeslice_grid.h"
 
 namespace quorvan {

@@ -1,8 +1,8 @@
 #pragma once
 // Everything the program hands to the desktop goes through one Opener: web and mail links, local files
-// and folders. The program installs the desktop one (controls/desktop_opener.h) at start-up; until then, and in tests, the current
-// opener does nothing, so no test can start a browser or a file manager. Links are passed on only for
-// the schemes http, https and mailto; a command line is never built from a path.
+// and folders. The program installs the desktop one (controls/desktop_opener.h) at start-up; until then, and
+// in tests, the current opener does nothing, so no test can start a browser or a file manager. Links are
+// passed on only for the schemes http, https and mailto; a command line is never built from a path.
 
 #include <QString>
 #include <QUrl>

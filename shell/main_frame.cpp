@@ -11,9 +11,9 @@
 #include <QStyle>
 #include <QTabBar>
 
-#include "platform/opener.h"
 #include "controls/zov_ribbon_bar.h"
 #include "document/course_doc.h"
+#include "platform/opener.h"
 #include "platform/prompt.h"
 #include "shell/about_dlg.h"
 #include "shell/application_look.h"

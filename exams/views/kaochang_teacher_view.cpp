@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "platform/opener.h"
 #include "controls/zov_button.h"
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"
@@ -15,6 +14,7 @@
 #include "exams/views/exam_view_widgets.h"
 #include "exams/views/pian_jiankao_dlg.h"
 #include "forms/basic/views/basic_form_view.h"
+#include "platform/opener.h"
 #include "sheet/sheet_export.h"
 
 namespace quorvan {

@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/opener.h"
 #include "platform/cell_value.h"
+#include "platform/opener.h"
 #include "platform/output_file.h"
 #include "platform/prompt.h"
 #include "sheet/sheet_reader.h"

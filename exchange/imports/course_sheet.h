@@ -17,8 +17,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/opener.h"
 #include "document/remaining_periods.h"
+#include "platform/opener.h"
 #include "platform/prompt.h"
 #include "sheet/sheet_model.h"
 #include "sheet/sheet_reader.h"

@@ -1,8 +1,9 @@
 #include "grids/presenters/grid_geometry.h"
-#include "grids/presenters/grid_math.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "grids/presenters/grid_math.h"
 
 namespace quorvan {
 

@@ -4,11 +4,11 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 
-#include "platform/opener.h"
 #include "controls/zov_list_box.h"
 #include "export/timetable_sheet.h"
 #include "export/workbench_exports.h"
 #include "model/appearance_settings.h"
+#include "platform/opener.h"
 #include "print/views/print_course_ctrl.h"
 #include "print/views/print_course_panels.h"
 #include "print/views/print_course_view.h"

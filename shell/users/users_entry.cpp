@@ -1,9 +1,9 @@
 #include "shell/users/users_entry.h"
 
 #include "platform/paths.h"
-#include "shell/users/presenters/user_store.h"
 #include "shell/users/jet_legacy_user_reader.h"
 #include "shell/users/login_dialog.h"
+#include "shell/users/presenters/user_store.h"
 #include "shell/users/user_info_dialog.h"
 
 namespace quorvan {

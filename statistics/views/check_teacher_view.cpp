@@ -4,15 +4,15 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-#include "platform/opener.h"
+#include "controls/form_widgets.h"
 #include "controls/zov_button.h"
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
 #include "forms/coursekinds/presenters/course_picks.h"
-#include "controls/form_widgets.h"
 #include "grids/display_course_ctrl.h"
+#include "platform/opener.h"
 #include "sheet/sheet_export.h"
 #include "statistics/views/period_chooser.h"
 #include "statistics/views/statistics_form_parts.h"

@@ -6,10 +6,10 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "controls/form_widgets.h"
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
-#include "controls/form_widgets.h"
 #include "grids/display_course_ctrl.h"
 #include "statistics/presenters/teacher_group_tree.h"
 #include "statistics/views/period_chooser.h"

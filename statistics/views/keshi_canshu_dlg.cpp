@@ -6,13 +6,13 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "controls/form_widgets.h"
 #include "controls/zov_button.h"
 #include "controls/zov_check_box.h"
 #include "controls/zov_group_box.h"
 #include "controls/zov_spin_ctrl.h"
 #include "controls/zov_static.h"
 #include "forms/basic/views/basic_form_view.h"
-#include "controls/form_widgets.h"
 #include "platform/finite_number.h"
 #include "platform/prompt.h"
 

@@ -4,19 +4,19 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "platform/opener.h"
+#include "controls/form_widgets.h"
 #include "controls/zov_button.h"
 #include "controls/zov_check_box.h"
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
-#include "controls/form_widgets.h"
+#include "platform/opener.h"
 #include "platform/prompt.h"
 #include "sheet/sheet_export.h"
+#include "statistics/keshi_tongji_canshu.h"
 #include "statistics/presenters/keshi_tongji_sheets.h"
 #include "statistics/presenters/teacher_group_tree.h"
-#include "statistics/keshi_tongji_canshu.h"
 #include "statistics/views/keshi_canshu_dlg.h"
 #include "statistics/views/statistics_form_parts.h"
 #include "statistics/views/teacher_check_tree.h"

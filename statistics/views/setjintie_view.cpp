@@ -7,16 +7,16 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "controls/form_widgets.h"
 #include "controls/zov_button.h"
 #include "controls/zov_check_box.h"
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
 #include "forms/coursekinds/presenters/course_picks.h"
-#include "controls/form_widgets.h"
+#include "grids/display_course_ctrl.h"
 #include "grids/presenters/cell_texts.h"
 #include "grids/presenters/grid_notify.h"
-#include "grids/display_course_ctrl.h"
 #include "platform/ini_file.h"
 #include "statistics/presenters/setjintie_counts.h"
 #include "statistics/views/keshi_canshu_dlg.h"

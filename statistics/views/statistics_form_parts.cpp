@@ -4,9 +4,9 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "controls/form_widgets.h"
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"
-#include "controls/form_widgets.h"
 #include "statistics/presenters/teacher_group_tree.h"
 #include "statistics/views/teacher_check_tree.h"
 

@@ -7,16 +7,16 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "platform/opener.h"
+#include "controls/form_widgets.h"
 #include "controls/zov_button.h"
 #include "controls/zov_list_box.h"
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
-#include "controls/form_widgets.h"
 #include "forms/coursekinds/presenters/course_picks.h"
-#include "grids/presenters/grid_notify.h"
 #include "grids/display_course_ctrl.h"
+#include "grids/presenters/grid_notify.h"
+#include "platform/opener.h"
 #include "sheet/sheet_export.h"
 
 namespace quorvan {

@@ -15,13 +15,13 @@
 #include <QVBoxLayout>
 
 #include "controls/layout/zov_yemian_setup_dlg.h"
-#include "platform/opener.h"
 #include "controls/zov_button.h"
 #include "controls/zov_group_box.h"
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
+#include "platform/opener.h"
 #include "sheet/sheet_export.h"
 #include "substitute/views/add_daike_dlg.h"
 #include "substitute/views/daike_dialogs.h"

@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "platform/opener.h"
 #include "controls/theme_images.h"
 #include "model/appearance_settings.h"
+#include "platform/opener.h"
 
 namespace quorvan::testing {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "grids/presenters/grid_geometry.h"
 #include "grids/display_course_ctrl.h"
 #include "grids/grid_headers.h"
+#include "grids/presenters/grid_geometry.h"
 #include "grids/restricted_ctrl.h"
 #include "grids_test_util.h"
 

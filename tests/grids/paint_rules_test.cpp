@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "grids/cell_paint.h"
-#include "grids/presenters/cell_rules.h"
 #include "grids/display_course_ctrl.h"
 #include "grids/grid_headers.h"
+#include "grids/presenters/cell_rules.h"
 #include "grids/restricted_ctrl.h"
 #include "grids/school_ts_ctrl.h"
 #include "grids_test_util.h"

@@ -6,8 +6,8 @@
 
 #include <QCoreApplication>
 
-#include "grids/presenters/unplaced_entries.h"
 #include "grids/display_no_course_ctrl.h"
+#include "grids/presenters/unplaced_entries.h"
 #include "grids_test_util.h"
 #include "platform/scripted_prompt.h"
 

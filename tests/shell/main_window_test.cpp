@@ -10,11 +10,11 @@
 #include <QStyle>
 #include <QTest>
 
-#include "platform/opener.h"
 #include "controls/zov_form_view.h"
 #include "controls/zov_ribbon_bar.h"
 #include "controls/zov_shell_button.h"
 #include "platform/ini_file.h"
+#include "platform/opener.h"
 #include "quorvan_test_paths.h"
 #include "shell/about_dlg.h"
 #include "shell/application_look.h"

@@ -21,7 +21,8 @@ TEST(CheckTeacher, BusyWithALessonInAnyChosenPeriodAndTheExports) {
     doc.MutableCurrent().tables.TeacherInfo.RemoveById(t.id);
     doc.MutableCurrent().tables.TeacherInfo.Insert(t);
     doc.MutableCurrent().CourseAll.Insert(Lesson("00001", "10101", "T01", LessonKind::kOrdinary, {1, 2, 1}));
-    doc.MutableCurrent().CourseAll.Insert(Lesson("00002", "10102", "T02", LessonKind::kAlternate, {1, 3, 1}, "D1", 2));
+    doc.MutableCurrent().CourseAll.Insert(
+        Lesson("00002", "10102", "T02", LessonKind::kAlternate, {1, 3, 1}, "D1", 2));
 
     CheckTeacherResult r;
     EXPECT_FALSE(CheckTeachers(doc, {}, r));

@@ -17,8 +17,9 @@ class FeeCount : public ::testing::Test {
         int id = 1;
         for (int day = 1; day <= 5; ++day)
             for (int p = 1; p <= 2; ++p)
-                doc_.MutableCurrent().CourseAll.Insert(Lesson(qPrintable(QString::asprintf("%05d", id++)), "10101",
-                                                     "T01", LessonKind::kOrdinary, {day, p, 1}));
+                doc_.MutableCurrent().CourseAll.Insert(Lesson(qPrintable(QString::asprintf("%05d", id++)),
+                                                              "10101", "T01", LessonKind::kOrdinary,
+                                                              {day, p, 1}));
         InitTongjiFeiyongCanshu(canshu_);
         canshu_.keshi.start_date = Day(3, 2);
         canshu_.keshi.end_date = Day(4, 5);  // five weeks: fifty periods
@@ -105,7 +106,8 @@ TEST_F(FeeCount, PerHeadFeeByRangeAndClassCourse) {
     };
     AddRentoufeiFanwei(doc_.MutableCurrent().tables.rentoufei_fanwei, range("001", 1, 30, 1.0));
     AddRentoufeiFanwei(doc_.MutableCurrent().tables.rentoufei_fanwei, range("002", 31, 60, 1.5));
-    AddRentoufeiFanwei(doc_.MutableCurrent().tables.rentoufei_fanwei, range("003", 31, 90, 9.0));  // later id loses
+    AddRentoufeiFanwei(doc_.MutableCurrent().tables.rentoufei_fanwei,
+                       range("003", 31, 90, 9.0));  // later id loses
     jgGradeXuanke g;
     g.grade = Q("10101");
     g.subject = Q("S1");
@@ -127,8 +129,10 @@ TEST_F(FeeCount, PerHeadFeeByRangeAndClassCourse) {
 
 TEST_F(FeeCount, PerHeadFeeOfAMergedLessonLosesTheClassOnHoliday) {
     doc_.MutableCurrent().CourseAll.RemoveAll();
-    doc_.MutableCurrent().CourseAll.Insert(Lesson("00001", "10101", "T01", LessonKind::kMerged, {1, 1, 1}, "H1"));
-    doc_.MutableCurrent().CourseAll.Insert(Lesson("00002", "10102", "T01", LessonKind::kMerged, {1, 1, 1}, "H1"));
+    doc_.MutableCurrent().CourseAll.Insert(
+        Lesson("00001", "10101", "T01", LessonKind::kMerged, {1, 1, 1}, "H1"));
+    doc_.MutableCurrent().CourseAll.Insert(
+        Lesson("00002", "10102", "T01", LessonKind::kMerged, {1, 1, 1}, "H1"));
     jgrentoufei_fanwei r;
     r.id = Q("001"), r.min_renshu = 1, r.max_renshu = 50, r.xishu = 1.0;
     AddRentoufeiFanwei(doc_.MutableCurrent().tables.rentoufei_fanwei, r);

@@ -121,8 +121,8 @@ TEST_F(KeshiCount, RangesMethodsHolidaysAndAbsences) {
         {"combined 2023 x0.3 over two classes", "T02", Day(3, 5), Day(3, 5),
          [](auto& c, auto&) { c.zuhe_fangshi = 2023, c.zuhe_xishu = 0.3; }, 1.6, 0, 0},
         {"two weeks of T02", "T02", Day(3, 2), Day(3, 15), nullptr, 3, 0, 0},
-        {"an evening lesson counts as evening, not as a day lesson", "T03", Day(3, 6), Day(3, 6), nullptr, 1, 0,
-         1},
+        {"an evening lesson counts as evening, not as a day lesson", "T03", Day(3, 6), Day(3, 6), nullptr, 1,
+         0, 1},
         {"two weeks of T03", "T03", Day(3, 2), Day(3, 15), nullptr, 2, 0, 2},
     };
     for (const Case& c : cases) {

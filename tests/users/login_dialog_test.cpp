@@ -12,11 +12,11 @@
 
 #include "controls/zov_button.h"
 #include "platform/scripted_prompt.h"
+#include "quorvan_test_paths.h"
 #include "shell/users/presenters/remembered_names.h"
 #include "shell/users/users_entry.h"
 #include "tests/users/gui_app.h"
 #include "tests/users/users_test_util.h"
-#include "quorvan_test_paths.h"
 
 namespace quorvan {
 namespace {

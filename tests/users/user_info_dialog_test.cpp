@@ -13,11 +13,11 @@
 
 #include "controls/zov_list_ctrl.h"
 #include "platform/scripted_prompt.h"
+#include "quorvan_test_paths.h"
 #include "shell/users/presenters/password_hash.h"
 #include "shell/users/users_entry.h"
 #include "tests/users/gui_app.h"
 #include "tests/users/users_test_util.h"
-#include "quorvan_test_paths.h"
 
 namespace quorvan {
 namespace {

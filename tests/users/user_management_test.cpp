@@ -63,7 +63,7 @@ TEST_F(UserManagementTest, TheTypeBoxOffersSixTypesInItsOrder) {
         types.push_back(choice.type);
     }
     EXPECT_EQ(texts, (NameList{Q("超级管理员"), Q("管理员"), Q("排课/调课人员"), Q("代课员"), Q("来宾"),
-                            Q("统计人员")}));
+                               Q("统计人员")}));
     EXPECT_EQ(types, (std::vector<int>{0, 1, 4, 3, 2, 5}));
 }
 

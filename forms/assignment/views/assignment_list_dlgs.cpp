@@ -5,12 +5,12 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
-#include "platform/opener.h"
+#include "controls/form_widgets.h"
 #include "controls/zov_button.h"
 #include "controls/zov_check_box.h"
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"
-#include "controls/form_widgets.h"
+#include "platform/opener.h"
 #include "sheet/sheet_export.h"
 
 namespace quorvan {

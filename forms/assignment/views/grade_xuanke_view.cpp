@@ -9,8 +9,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "controls/form_widgets.h"
 #include "controls/number_spin.h"
-#include "platform/opener.h"
 #include "controls/zov_button.h"
 #include "controls/zov_group_box.h"
 #include "controls/zov_list_box.h"
@@ -19,7 +19,7 @@
 #include "document/course_doc.h"
 #include "exchange/imports/grade_xuanke_import.h"
 #include "forms/basic/views/basic_form_view.h"
-#include "controls/form_widgets.h"
+#include "platform/opener.h"
 #include "sheet/sheet_export.h"
 
 namespace quorvan {
@@ -86,16 +86,16 @@ CGradeXuankeView::CGradeXuankeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
         this, 1187,
         QStringLiteral("设置每个班级有些什么课,以及每门课一周多少节,是后期教师课业分配(教师上哪个班的哪个科目"
                        "以及多少节)的依据。")));
-    right->addWidget(HelpLine(
-        this, 1188,
-        QStringLiteral(
-            "如果这门课是在本班教室或者都知道是在什么地方上课而且不会与其它班冲突,则教室/场地可以(建"
-            "议)不用设置")));
-    right->addWidget(HelpLine(
-        this, 1189,
-        QStringLiteral(
-            "系数是后期统计课程费用的可以不用设置,可以多选班级统一设置,还可以复制第一个列表里选中的"
-            "课程后选中其它班级后粘贴。")));
+    right->addWidget(
+        HelpLine(this, 1188,
+                 QStringLiteral(
+                     "如果这门课是在本班教室或者都知道是在什么地方上课而且不会与其它班冲突,则教室/场地可以(建"
+                     "议)不用设置")));
+    right->addWidget(
+        HelpLine(this, 1189,
+                 QStringLiteral(
+                     "系数是后期统计课程费用的可以不用设置,可以多选班级统一设置,还可以复制第一个列表里选中的"
+                     "课程后选中其它班级后粘贴。")));
     auto* boxes = new QHBoxLayout;
     auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     boxes->addWidget(NamedControl(new CZovStatic(QStringLiteral("节数"), this), 1004));

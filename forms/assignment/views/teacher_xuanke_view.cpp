@@ -11,8 +11,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "controls/form_widgets.h"
 #include "controls/number_spin.h"
-#include "platform/opener.h"
 #include "controls/zov_button.h"
 #include "controls/zov_check_box.h"
 #include "controls/zov_group_box.h"
@@ -24,7 +24,7 @@
 #include "forms/assignment/presenters/assignment_exchange.h"
 #include "forms/assignment/views/assignment_list_dlgs.h"
 #include "forms/basic/views/basic_form_view.h"
-#include "controls/form_widgets.h"
+#include "platform/opener.h"
 #include "sheet/sheet_export.h"
 
 namespace quorvan {
@@ -87,15 +87,15 @@ CTeacherXuankeView::CTeacherXuankeView(CCourseDoc& doc, QWidget* parent, Prompt*
     periodsSpin_ = NamedControl(NumberSpin(periodsBox_, this, 0, 0), 1050);
     periods->addWidget(periodsSpin_);
     auto* hints = new QVBoxLayout;
-    hints->addWidget(HelpLine(
-        this, 1187,
-        QStringLiteral("提示：如果有课程要设置为:单双周、合班、组合课请不要在一般选课里面设置。")));
+    hints->addWidget(
+        HelpLine(this, 1187,
+                 QStringLiteral("提示：如果有课程要设置为:单双周、合班、组合课请不要在一般选课里面设置。")));
     hints->addWidget(HelpLine(
         this, 1188,
         QStringLiteral("因为:一般课、合班课、单双周课、组合课它们之间是互相独立没有上下级关系的，")));
-    hints->addWidget(HelpLine(
-        this, 1189,
-        QStringLiteral("某个课程在这四个课程设置里面的节数之和不能超过其班级课时里面设置的节数。")));
+    hints->addWidget(
+        HelpLine(this, 1189,
+                 QStringLiteral("某个课程在这四个课程设置里面的节数之和不能超过其班级课时里面设置的节数。")));
     periods->addSpacing(20);
     periods->addLayout(hints, 1);
     right->addLayout(periods);

@@ -50,7 +50,6 @@ struct FormColumn {
     SortKind sort = SortKind::kPinyin;
 };
 
-
 // Orders the rows by a column, stable: equal keys keep the rows' current order.
 void SortRows(QList<FormRow>& rows, int column, SortKind kind, bool descending);
 

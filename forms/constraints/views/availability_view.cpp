@@ -4,11 +4,11 @@
 #include <QGridLayout>
 #include <algorithm>
 
+#include "controls/form_widgets.h"
 #include "controls/zov_button.h"
 #include "controls/zov_list_box.h"
 #include "document/course_doc.h"
 #include "forms/constraints/views/constraint_view_widgets.h"
-#include "controls/form_widgets.h"
 #include "grids/school_ts_ctrl.h"
 
 namespace quorvan {

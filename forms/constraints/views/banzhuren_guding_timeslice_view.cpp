@@ -2,9 +2,9 @@
 
 #include <QVBoxLayout>
 
+#include "controls/form_widgets.h"
 #include "document/course_doc.h"
 #include "forms/constraints/views/constraint_view_widgets.h"
-#include "controls/form_widgets.h"
 #include "grids/restricted_ctrl.h"
 
 namespace quorvan {

@@ -7,11 +7,11 @@
 #include <QStyle>
 #include <QTreeWidgetItem>
 
+#include "controls/form_widgets.h"
 #include "controls/zov_tree_ctrl.h"
 #include "forms/basic/presenters/basic_form.h"
 #include "forms/constraints/presenters/class_tree.h"
 #include "forms/constraints/presenters/grid_template.h"
-#include "controls/form_widgets.h"
 #include "grids/restricted_ctrl.h"
 #include "grids/school_ts_ctrl.h"
 #include "model/text_util.h"

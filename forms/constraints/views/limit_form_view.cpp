@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "controls/form_widgets.h"
 #include "controls/zov_button.h"
 #include "controls/zov_group_box.h"
 #include "controls/zov_list_ctrl.h"
@@ -17,7 +18,6 @@
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
 #include "forms/constraints/presenters/limit_choices.h"
-#include "controls/form_widgets.h"
 
 namespace quorvan {
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "controls/form_widgets.h"
 #include "controls/zov_button.h"
 #include "controls/zov_group_box.h"
 #include "controls/zov_list_box.h"
@@ -14,7 +15,6 @@
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
 #include "forms/constraints/views/limit_form_view.h"
-#include "controls/form_widgets.h"
 
 namespace quorvan {
 

@@ -3,10 +3,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "controls/form_widgets.h"
 #include "controls/zov_static.h"
 #include "forms/basic/views/basic_form_view.h"
 #include "forms/constraints/views/constraint_view_widgets.h"
-#include "controls/form_widgets.h"
 
 namespace quorvan {
 

@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "controls/form_widgets.h"
 #include "controls/zov_button.h"
 #include "controls/zov_list_box.h"
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "forms/constraints/views/constraint_view_widgets.h"
-#include "controls/form_widgets.h"
 #include "forms/coursekinds/presenters/course_picks.h"
 #include "grids/restricted_ctrl.h"
 
@@ -32,14 +32,13 @@ CSubjectResView::CSubjectResView(CCourseDoc& doc, QWidget* parent)
     grid_ = NamedControl(new CRestrictedCtrl(this), 1013);
     layout->addWidget(
         HelpLine(this, 1184,
-                       QStringLiteral("此功能是设置某个班级的某个科目某节课是否能安排；优化排课(尽量排、"
-                                      "尽量不排）；以及固定课（一定排）”，")),
+                 QStringLiteral("此功能是设置某个班级的某个科目某节课是否能安排；优化排课(尽量排、"
+                                "尽量不排）；以及固定课（一定排）”，")),
         0, 2);
-    layout->addWidget(
-        HelpLine(this, 1185,
-                       QStringLiteral("注：设置固定课时（一定排即为固定课），要注意不要造成相关的任课"
-                                      "教师在同一节课被设置两次以上的固定课")),
-        1, 2);
+    layout->addWidget(HelpLine(this, 1185,
+                               QStringLiteral("注：设置固定课时（一定排即为固定课），要注意不要造成相关的任课"
+                                              "教师在同一节课被设置两次以上的固定课")),
+                      1, 2);
     layout->addWidget(allSubjects_, 0, 0);
     layout->addWidget(NamedControl(new CZovStatic(QStringLiteral("科目"), this), 1000), 1, 0);
     layout->addWidget(kinds_, 2, 0);

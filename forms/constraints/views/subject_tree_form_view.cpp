@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "controls/form_widgets.h"
 #include "controls/zov_button.h"
 #include "controls/zov_list_box.h"
 #include "controls/zov_list_ctrl.h"
@@ -14,7 +15,6 @@
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
 #include "forms/constraints/views/constraint_view_widgets.h"
-#include "controls/form_widgets.h"
 #include "forms/coursekinds/presenters/course_picks.h"
 
 namespace quorvan {

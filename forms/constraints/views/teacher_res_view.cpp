@@ -4,12 +4,12 @@
 #include <QGridLayout>
 #include <QLineEdit>
 
+#include "controls/form_widgets.h"
 #include "controls/zov_button.h"
 #include "controls/zov_list_box.h"
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "forms/constraints/views/constraint_view_widgets.h"
-#include "controls/form_widgets.h"
 #include "grids/restricted_ctrl.h"
 
 namespace quorvan {

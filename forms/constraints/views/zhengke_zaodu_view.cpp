@@ -3,13 +3,13 @@
 #include <QGridLayout>
 #include <QLineEdit>
 
+#include "controls/form_widgets.h"
 #include "controls/zov_button.h"
 #include "controls/zov_list_box.h"
 #include "controls/zov_list_ctrl.h"
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "forms/basic/views/basic_form_view.h"
-#include "controls/form_widgets.h"
 
 namespace quorvan {
 

@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "controls/number_spin.h"
-#include "platform/opener.h"
 #include "controls/zov_button.h"
 #include "controls/zov_check_box.h"
 #include "controls/zov_list_box.h"
@@ -19,6 +18,7 @@
 #include "forms/basic/views/basic_form_view.h"
 #include "forms/coursekinds/presenters/course_exchange.h"
 #include "model/appearance_settings.h"
+#include "platform/opener.h"
 
 namespace quorvan {
 

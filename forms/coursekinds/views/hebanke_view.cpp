@@ -65,22 +65,21 @@ CHebankeView::CHebankeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt)
     AddCommandButton(commands, this, 1011, QStringLiteral("删除"), this, &CHebankeView::OnDelete);
     commands->addStretch(1);
     right->addLayout(commands);
-    right->addWidget(
-        HelpLine(this, 1185,
-                       QStringLiteral("提示:先选中教师,然后选中科目,再在班级列表里面同时选中2个以上的"
-                                      "班级，然后点击增加即可。")));
+    right->addWidget(HelpLine(this, 1185,
+                              QStringLiteral("提示:先选中教师,然后选中科目,再在班级列表里面同时选中2个以上的"
+                                             "班级，然后点击增加即可。")));
     right->addWidget(
         HelpLine(this, 1186,
-                       QStringLiteral("  如果选中科目后，班级列表里面没有想要的班级出现，可能是这个班的"
-                                      "这个科目已经被其它课设置了，如一般课或者合班课等请去删除后再来操"
-                                      "作。")));
+                 QStringLiteral("  如果选中科目后，班级列表里面没有想要的班级出现，可能是这个班的"
+                                "这个科目已经被其它课设置了，如一般课或者合班课等请去删除后再来操"
+                                "作。")));
     auto* lists = NamedControl(new CZovGroupBox(this), 1043);
     auto* listLayout = new QGridLayout(lists);
     teacherCaption_ = NamedControl(new CZovStatic(QStringLiteral("教师:"), lists), 1109);
     listLayout->addWidget(teacherCaption_, 0, 0);
     listLayout->addWidget(NamedControl(new CZovStatic(QStringLiteral("全校"), lists), 1055), 0, 1);
-    teacherCourses_ = ReportList(
-        lists, 1047, {{"ID", 60}, {"科目", 90}, {"班级", 200}, {"教室(类别)", 100}, {"节数", 50}});
+    teacherCourses_ =
+        ReportList(lists, 1047, {{"ID", 60}, {"科目", 90}, {"班级", 200}, {"教室(类别)", 100}, {"节数", 50}});
     schoolCourses_ = ReportList(
         lists, 1046,
         {{"ID", 60}, {"教师", 100}, {"科目", 100}, {"班级", 200}, {"教室(类别)", 100}, {"节数", 50}});

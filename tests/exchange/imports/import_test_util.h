@@ -11,8 +11,8 @@
 #include <QUrl>
 #include <vector>
 
-#include "platform/opener.h"
 #include "document/course_doc.h"
+#include "platform/opener.h"
 #include "platform/scripted_prompt.h"
 #include "sheet/sheet_model.h"
 #include "test_text.h"

@@ -13,13 +13,13 @@
 #include <functional>
 #include <ostream>
 
-#include "platform/opener.h"
 #include "exchange/imports/base_record_import.h"
 #include "exchange/imports/grade_xuanke_import.h"
 #include "exchange/imports/teacher_xuanke_import.h"
 #include "forms/assignment/presenters/assignment_exchange.h"
 #include "forms/assignment/presenters/banzhuren_form.h"
 #include "forms/assignment/presenters/grade_xuanke_form.h"
+#include "platform/opener.h"
 #include "quorvan_test_paths.h"
 #include "tests/forms/coursekinds/presenters/course_kind_school.h"
 
