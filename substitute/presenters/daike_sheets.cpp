@@ -1,9 +1,8 @@
 #include "substitute/presenters/daike_sheets.h"
 
-#include <QFileInfo>
-
 #include "document/course_doc.h"
 #include "document/view_hints.h"
+#include "forms/basic/presenters/sheet_exchange.h"
 #include "model/school_info.h"
 #include "model/text_util.h"
 #include "model/value_conversions.h"
@@ -240,9 +239,7 @@ SheetModel BuildDaikeSheet(DaikeLayout layout, const CCourseDoc& doc, const Daik
 
 DaikeImportResult ImportDaikeSheet(CCourseDoc& doc, Prompt& prompt, const QString& path) {
     DaikeImportResult result;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        prompt.Message(path + QStringLiteral(" 不存在!"), QString());
+    if (!ImportFileExists(prompt, path)) {
         result.added = -1;
         return result;
     }
