@@ -220,13 +220,13 @@ struct AssignmentImport {
     int added = 0;
     int held = 0;
 
-    QString ClassId(const CellValue& cell) const {
+    QString ClassId(const CellValue& cell) const { return KnownId(cell, doc.current.tables.BanjiInfo); }
+    QString SubjectId(const CellValue& cell) const { return KnownId(cell, doc.current.tables.SubjectInfo); }
+    // The id after the cell's last line break when `table` holds it; "" otherwise.
+    template <class Table>
+    static QString KnownId(const CellValue& cell, const Table& table) {
         const QString id = IdAfterLastLineBreak(CleanName(VariantToText(cell)));
-        return doc.current.tables.BanjiInfo.FindById(id) >= 0 ? id : QString();
-    }
-    QString SubjectId(const CellValue& cell) const {
-        const QString id = IdAfterLastLineBreak(CleanName(VariantToText(cell)));
-        return doc.current.tables.SubjectInfo.FindById(id) >= 0 ? id : QString();
+        return table.FindById(id) >= 0 ? id : QString();
     }
     QString TeacherId(const CellValue& cell) const {
         const QString name = CleanName(VariantToText(cell));
