@@ -118,7 +118,7 @@ void CTiaokeView::InitialUpdate() {
     floating_.document = &doc_;
     floating_.parent = this;
     miniPanel_ = std::make_unique<CGuanliMinBiaoCtrl>(this);
-    miniPanel_->resize(ReadCourseIni(kPanelWidthKey, 420), ReadCourseIni(kPanelHeightKey, 800));
+    miniPanel_->resize(ReadCourseIniSize(kPanelWidthKey, kPanelHeightKey, QSize(420, 800)));
     miniPanel_->setWindowTitle(QStringLiteral("小课表管理器"));
     miniPanel_->Init(&doc_, &floating_);
     ApplyXiaokebiaoOptions();

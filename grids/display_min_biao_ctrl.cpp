@@ -16,8 +16,19 @@ int ReadCourseIni(const char16_t* key, int defaultValue) {
         .ReadInt(QString::fromUtf16(kAdjustSection), QString::fromUtf16(key), defaultValue);
 }
 
-void WriteCourseIni(const char16_t* key, int value) {
-    IniFile::WriteInt(CourseIniPath(), QString::fromUtf16(kAdjustSection), QString::fromUtf16(key), value);
+QSize ReadCourseIniSize(const char16_t* widthKey, const char16_t* heightKey, QSize defaults) {
+    const IniFile ini(CourseIniPath());
+    const QString section = QString::fromUtf16(kAdjustSection);
+    return QSize(ini.ReadInt(section, QString::fromUtf16(widthKey), defaults.width()),
+                 ini.ReadInt(section, QString::fromUtf16(heightKey), defaults.height()));
+}
+
+void WriteCourseIniSize(const char16_t* widthKey, const char16_t* heightKey, QSize size) {
+    IniFile ini(CourseIniPath());
+    const QString section = QString::fromUtf16(kAdjustSection);
+    ini.SetInt(section, QString::fromUtf16(widthKey), size.width());
+    ini.SetInt(section, QString::fromUtf16(heightKey), size.height());
+    ini.Save();
 }
 
 CDisplayMinBiaoCtrl::CDisplayMinBiaoCtrl(QWidget* parent) : LessonGrid(parent) {
@@ -128,9 +139,7 @@ void CDisplayMinBiaoCtrl::OnCommand(int command) {
 }
 
 void CDisplayMinBiaoCtrl::SaveSize() {
-    const QSize size = frameGeometry().size();
-    WriteCourseIni(kMiniWidthKey, size.width());
-    WriteCourseIni(kMiniHeightKey, size.height());
+    WriteCourseIniSize(kMiniWidthKey, kMiniHeightKey, frameGeometry().size());
 }
 
 void CDisplayMinBiaoCtrl::resizeEvent(QResizeEvent* event) {

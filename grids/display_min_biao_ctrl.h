@@ -6,6 +6,7 @@
 // "course.ini" when a resize ends.
 
 #include <QMenu>
+#include <QSize>
 #include <QTimer>
 #include <memory>
 
@@ -28,7 +29,9 @@ inline constexpr char16_t kPanelWidthKey[] = u"guanli_minbao_ctrl_width";
 inline constexpr char16_t kPanelHeightKey[] = u"guanli_minbao_ctrl_height";
 QString CourseIniPath();
 int ReadCourseIni(const char16_t* key, int defaultValue);
-void WriteCourseIni(const char16_t* key, int value);
+// A size kept under two keys, read from one reading of the file / written in one save.
+QSize ReadCourseIniSize(const char16_t* widthKey, const char16_t* heightKey, QSize defaults);
+void WriteCourseIniSize(const char16_t* widthKey, const char16_t* heightKey, QSize size);
 
 class CDisplayMinBiaoCtrl : public LessonGrid {
     Q_OBJECT

@@ -172,8 +172,11 @@ void Bring(CDisplayMinBiaoCtrl* table, const TimesliceSet* marks) {
 
 }  // namespace
 
-CGuanliXiaokebiao::CGuanliXiaokebiao()
-    : width_(ReadCourseIni(kMiniWidthKey, 400)), height_(ReadCourseIni(kMiniHeightKey, 350)) {}
+CGuanliXiaokebiao::CGuanliXiaokebiao() {
+    const QSize size = ReadCourseIniSize(kMiniWidthKey, kMiniHeightKey, QSize(width_, height_));
+    width_ = size.width();
+    height_ = size.height();
+}
 
 CGuanliXiaokebiao::~CGuanliXiaokebiao() { CloseAll(); }
 
@@ -291,9 +294,10 @@ void CGuanliXiaokebiao::CloseAll() {
 }
 
 CGuanliMinBiaoCtrl::CGuanliMinBiaoCtrl(QWidget* parent)
-    : ZovScrollWnd(parent),
-      tableWidth_(ReadCourseIni(kMiniWidthKey, 400)),
-      tableHeight_(ReadCourseIni(kMiniHeightKey, 350)) {
+    : ZovScrollWnd(parent) {
+    const QSize table = ReadCourseIniSize(kMiniWidthKey, kMiniHeightKey, QSize(tableWidth_, tableHeight_));
+    tableWidth_ = table.width();
+    tableHeight_ = table.height();
     setFrameShape(QFrame::NoFrame);
     sizeTimer_.setSingleShot(true);
     sizeTimer_.setInterval(300);
@@ -408,9 +412,7 @@ void CGuanliMinBiaoCtrl::ArrangeMinBiao() {
 }
 
 void CGuanliMinBiaoCtrl::SaveSize() {
-    const QSize size = frameGeometry().size();
-    WriteCourseIni(kPanelWidthKey, size.width());
-    WriteCourseIni(kPanelHeightKey, size.height());
+    WriteCourseIniSize(kPanelWidthKey, kPanelHeightKey, frameGeometry().size());
 }
 
 void CGuanliMinBiaoCtrl::paintEvent(QPaintEvent*) {
