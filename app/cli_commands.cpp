@@ -197,12 +197,12 @@ QString WholeUsage(const CliCommandList& commands) {
 }
 
 int WholeUsageError(const CliCommandList& commands) {
-    std::fputs(WholeUsage(commands).toUtf8().constData(), stderr);
+    WriteCliText(stderr, WholeUsage(commands));
     return 2;
 }
 
 int Help(const QString& text) {
-    std::fputs(text.toUtf8().constData(), stdout);
+    WriteCliText(stdout, text);
     return 0;
 }
 

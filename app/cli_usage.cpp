@@ -2,12 +2,9 @@
 
 #include <QSet>
 
-namespace {
+#include "app/cli_run.h"
 
-void WriteUsageText(std::FILE* out, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), out);
-}
+namespace {
 
 const CliOption* FindCliOption(const CliSpec& spec, const QString& name) {
     for (const CliOption& option : spec.options)
@@ -164,12 +161,12 @@ QString CliUsageBlock(const CliSpec& spec) {
 }
 
 int CliUsage(const CliSpec& spec) {
-    WriteUsageText(stderr, CliUsageBlock(spec));
+    WriteCliText(stderr, CliUsageBlock(spec));
     return 2;
 }
 
 int CliRefuse(const CliSpec& spec, const QString& message) {
-    WriteUsageText(stderr, message + u'\n');
+    WriteCliText(stderr, message + u'\n');
     return CliUsage(spec);
 }
 
