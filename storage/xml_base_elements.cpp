@@ -145,7 +145,7 @@ class BaseReader {
         ReadNamed<jgJiaoshiInfo>(cur_.JiaoshiInfo, "JiaoshiInfo");
         saved_.JiaoshiInfo = cur_.JiaoshiInfo;
         ReadRooms();
-        ReadNamed<jgQingjiaXingzhi>(cur_.QingjiaXingzhi, "QingjiaXingzhi", TakeAll<jgQingjiaXingzhi>,
+        ReadNamed<jgQingjiaXingzhi>(cur_.QingjiaXingzhi, "QingjiaXingzhi", kTakeEveryRecord,
                                     kLeaveKindFields);
         saved_.QingjiaXingzhi = cur_.QingjiaXingzhi;
         ReadNamed<jgjintie_info>(cur_.jintie_info, "jintie_info");
@@ -181,11 +181,7 @@ class BaseReader {
     }
     template <class R, class Table>
     void ReadNamed(Table& table, const char* name) {
-        ReadNamed<R>(table, name, TakeAll<R>);
-    }
-    template <class R>
-    static bool TakeAll(const R&) {
-        return true;
+        ReadNamed<R>(table, name, kTakeEveryRecord);
     }
     // Every record of the table element that `take` accepts (it may amend it) and whose id no record
     // taken before holds, handed to `assign` at once.
@@ -271,11 +267,10 @@ class BaseReader {
     }
 
     void ReadFeeRanges() {
-        ReadKeyed<jgrentoufei_fanwei>(
-            "rentoufei_fanwei", [](const jgrentoufei_fanwei&) { return true; },
-            [&](QList<jgrentoufei_fanwei> ranges) {
-                AssignRentoufeiFanwei(cur_.rentoufei_fanwei, std::move(ranges));
-            });
+        ReadKeyed<jgrentoufei_fanwei>("rentoufei_fanwei", kTakeEveryRecord,
+                                      [&](QList<jgrentoufei_fanwei> ranges) {
+                                          AssignRentoufeiFanwei(cur_.rentoufei_fanwei, std::move(ranges));
+                                      });
         saved_.rentoufei_fanwei = cur_.rentoufei_fanwei;
     }
 

@@ -127,6 +127,9 @@ void WriteTable(MarkupNode* root, const char* name, const QList<R>& records,
     for (const R& r : records) WriteRecord<R>(table, r, fields);
 }
 
+// The test of a table that takes each of its records.
+inline constexpr auto kTakeEveryRecord = [](const auto&) { return true; };
+
 // Reads every record of the table element into a default record and hands it to `take`, which tests
 // it and inserts it when it passes.
 template <class R, class Take>

@@ -91,7 +91,7 @@ void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
 
     // One item per part of day and position.
     ReadFirstOfEachKey<jgZuoxiShijian>(
-        tables, "ZuoxiShijian", [](const jgZuoxiShijian&) { return true; },
+        tables, "ZuoxiShijian", kTakeEveryRecord,
         [](const jgZuoxiShijian& r) { return std::tuple(r.wubie, r.xuhao); },
         [&](QList<jgZuoxiShijian> items) { cur.ZuoxiShijian.Assign(std::move(items)); });
     CopyZuoxiShijianTable(saved.ZuoxiShijian, cur.ZuoxiShijian);
@@ -105,8 +105,7 @@ void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
     saved.Fangjia = cur.Fangjia;
 
     ReadFirstOfEachKey<jgChangciInfo>(
-        tables, "ChangciInfo", [](const jgChangciInfo&) { return true; },
-        [](const jgChangciInfo& r) { return std::tie(r.id); },
+        tables, "ChangciInfo", kTakeEveryRecord, [](const jgChangciInfo& r) { return std::tie(r.id); },
         [&](QList<jgChangciInfo> sessions) { cur.ChangciInfo.Assign(std::move(sessions)); });
     saved.ChangciInfo = cur.ChangciInfo;
 
@@ -121,8 +120,7 @@ void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
     saved.XiangmuInfo = cur.XiangmuInfo;
 
     ReadFirstOfEachKey<jgKaochangInfo>(
-        tables, "KaochangInfo", [](const jgKaochangInfo&) { return true; },
-        [](const jgKaochangInfo& r) { return std::tie(r.id); },
+        tables, "KaochangInfo", kTakeEveryRecord, [](const jgKaochangInfo& r) { return std::tie(r.id); },
         [&](QList<jgKaochangInfo> rooms) { AssignKaochangInfo(cur.KaochangInfo, rooms); });
     saved.KaochangInfo = cur.KaochangInfo;
 
