@@ -504,7 +504,9 @@ void HtmlTimetablePage::Footer(MarkupNode* center, const HtmlMark& mark) {
     }
     if (!b.text2.isEmpty()) {
         const int size = !b.text.isEmpty() && b.font.height < b.font2.height ? b.font.height : b.font2.height;
-        paragraph(HtmlEscape(b.text2), b.rct2, "left", size);
+        QStringList lines;
+        for (const QString& line : RemarkLines(b.text2)) lines << HtmlEscape(line);
+        paragraph(lines.join(kHtmlBr), b.rct2, "left", size);
     }
     paragraph(HtmlEscape(mark.text) + QStringLiteral("&nbsp;&nbsp;&nbsp;"), mark.rct, "right",
               2 * mark.font.height);

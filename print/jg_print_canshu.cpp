@@ -116,9 +116,27 @@ QString RemarkPathBeside(const QString& iniPath) {
 
 }  // namespace
 
+QStringList RemarkLines(const QString& remark) {
+    QStringList lines;
+    const qsizetype n = remark.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = remark.at(i);
+        if (c != u'\r' && c != u'\n') continue;
+        lines << remark.mid(start, i - start);
+        if (c == u'\r' && i + 2 < n && remark.at(i + 1) == u'\r' && remark.at(i + 2) == u'\n') {
+            i += 2;
+        } else if (c == u'\r' && i + 1 < n && remark.at(i + 1) == u'\n') {
+            i += 1;
+        }
+        start = i + 1;
+    }
+    lines << remark.mid(start);
+    return lines;
+}
+
 QByteArray jgPrintCanshu::EncodeRemark(const QString& remark) {
-    QString text = remark;
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const QString text = RemarkLines(remark).join(QStringLiteral("\r\n"));
     QStringEncoder gbk("GB18030");
     if (!gbk.isValid()) return text.toUtf8();
     return gbk(text);
@@ -126,22 +144,8 @@ QByteArray jgPrintCanshu::EncodeRemark(const QString& remark) {
 
 QString jgPrintCanshu::DecodeRemark(const QByteArray& bytes) {
     QStringDecoder gbk("GB18030");
-    QString text = gbk.isValid() ? QString(gbk(bytes)) : QString::fromUtf8(bytes);
-    QString joined;
-    joined.reserve(text.size());
-    qsizetype start = 0;
-    while (start <= text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0) {
-            joined += QStringView(text).mid(start);
-            break;
-        }
-        qsizetype lineEnd = end;
-        if (lineEnd > start && text.at(lineEnd - 1) == QLatin1Char('\r')) --lineEnd;
-        joined += QStringView(text).mid(start, lineEnd - start);
-        start = end + 1;
-    }
-    return joined;
+    const QString text = gbk.isValid() ? QString(gbk(bytes)) : QString::fromUtf8(bytes);
+    return RemarkLines(text).join(QStringLiteral("\r\n"));
 }
 
 bool jgPrintCanshu::SaveToIni(const QString& path, const QString& section) const {

@@ -6,9 +6,10 @@
 // timetable parameter dialog and stored back when that dialog ends with OK.
 
 #include <QString>
+#include <QStringList>
 
-#include "model/ole_picture.h"
 #include "model/cell_layout.h"
+#include "model/ole_picture.h"
 
 namespace quorvan {
 
@@ -68,17 +69,21 @@ struct jgPrintCanshu {
     double kejie_zhu_rct_bili_2 = 0.7;
     double kejie_zhu_rct_bili_1 = 0.7;
 
-    // Writes the remark file beside the settings file (CR LF for each line feed; skipped silently when
-    // it cannot be made), then every key. False when the settings file could not be written.
+    // Writes the remark file beside the settings file (one CR LF for each line break; skipped silently
+    // when it cannot be made), then every key. False when the settings file could not be written.
     bool SaveToIni(const QString& path, const QString& section) const;
     // Reads every key back with the current values as defaults, the remark file when it exists, and the
     // logo file when one is named (a missing logo leaves the picture empty).
     void LoadFromIni(const QString& path, const QString& section);
 
-    // The remark file's bytes for a remark and the remark read back from them (a line ends at LF, with
-    // the CR just before it; the lines are joined with nothing between them).
+    // The remark file's bytes for a remark (code page 936, one CR LF for each line break) and the remark
+    // read back from them (its lines joined by CR LF, the break the parameter dialog hands back).
     static QByteArray EncodeRemark(const QString& remark);
     static QString DecodeRemark(const QByteArray& bytes);
 };
+
+// The lines of a remark, without their breaks. A break is CR LF, LF, CR, or CR CR LF (what earlier saves
+// wrote for one CR LF); a break at the end leaves an empty last line.
+QStringList RemarkLines(const QString& remark);
 
 }  // namespace quorvan

@@ -3,6 +3,7 @@
 // measured again until it fits.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "print/layout/laid_out_timetable.h"
 #include "print/layout/print_settings.h"
@@ -169,6 +170,22 @@ void FitLine(const FontFitter& fit, const QString& text, const Rect& rect, LogFo
     font = fit.ConfiguredOrAutomatic(text, configured, kHei, rect);
 }
 
+// The remark's font: with several lines, each line is fitted to its share of the band's height and the
+// smallest font of them serves all, so that every line stands inside the band.
+LogFont FitRemark(const FontFitter& fit, const QString& text, const LogFont& configured, const Rect& rect) {
+    const QStringList lines = RemarkLines(text);
+    if (lines.size() == 1) return fit.ConfiguredOrAutomatic(text, configured, kSong, rect);
+    const Rect share{rect.left, rect.top, rect.right,
+                     rect.top + HeightOf(rect) / static_cast<int>(lines.size())};
+    std::optional<LogFont> smallest;
+    for (const QString& line : lines) {
+        if (line.isEmpty()) continue;
+        const LogFont f = fit.ConfiguredOrAutomatic(line, configured, kSong, share);
+        if (!smallest || std::abs(f.height) < std::abs(smallest->height)) smallest = f;
+    }
+    return smallest ? *smallest : fit.ConfiguredOrAutomatic(text, configured, kSong, share);
+}
+
 void FitBlock(const FontFitter& fit, CellTextBlock& b, const BIAO_FONT& fonts, bool secondLine) {
     FitLine(fit, b.text0, b.rct0, b.font0, fonts.kejiezhu);
     if (secondLine) FitLine(fit, b.text1, b.rct1, b.font1, fonts.kejiefu);
@@ -237,7 +254,7 @@ void print_course_yuansu::FitFonts(const TextMeasurer& measurer) {
         beizhu.font = fit.ConfiguredOrAutomatic(beizhu.text, canshu.fonts.beizhu, kSong, beizhu.rct_alt);
     }
     if (!beizhu.text2.isEmpty() && HeightOf(beizhu.rct2) > 0) {
-        beizhu.font2 = fit.ConfiguredOrAutomatic(beizhu.text2, canshu.fonts.beizhu, kSong, beizhu.rct2);
+        beizhu.font2 = FitRemark(fit, beizhu.text2, canshu.fonts.beizhu, beizhu.rct2);
     }
     for (COURSEBIAOKEJIE& cell : kejie) {
         if (!cell.label.text.isEmpty())

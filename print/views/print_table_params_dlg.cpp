@@ -266,7 +266,7 @@ void CSetCourseBiaoDayingInfo::FillFields() {
     pageSize_->setText(QString::number(canshu_.page_size));
     custom_->setChecked(canshu_.is_wh_auto == 0);
     logoEdit_->setText(canshu_.logo_str);
-    remark_->setPlainText(canshu_.beizhu_text);
+    remark_->setPlainText(RemarkLines(canshu_.beizhu_text).join(QLatin1Char('\n')));
     ApplySizing();
 }
 
@@ -299,8 +299,7 @@ bool CSetCourseBiaoDayingInfo::TakeFields() {
     term_ = termEdit_->text();
     date_ = OleDate::FromDate(dateEdit_->date().year(), dateEdit_->date().month(), dateEdit_->date().day());
     canshu_.logo_str = logoEdit_->text();
-    // Line breaks are handed back as CR LF, which the remark file keeps as a break (a bare LF is lost
-    // there).
+    // Line breaks are handed back as CR LF, one break each in the remark file.
     canshu_.beizhu_text = remark_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return true;
 }

@@ -177,7 +177,7 @@ TEST_F(HtmlPageTest, FooterParagraphsAndAllowanceNotes) {
         e.beizhu.text = Q("课时<统计>");
         e.beizhu.font.height = 14;
         e.beizhu.rct_alt = {0, 0, 300, 20};
-        e.beizhu.text2 = Q("备注");
+        e.beizhu.text2 = Q("备注<1>\r\n第二行");
         e.beizhu.font2.height = 12;
         e.beizhu.rct2 = {0, 20, 200, 40};
         const int at = e.FindKejie(1, 1, 1);
@@ -185,11 +185,11 @@ TEST_F(HtmlPageTest, FooterParagraphsAndAllowanceNotes) {
         e.kejie[at].label.tag = 0x0000FF;
         e.kejie[at].label.font.height = 9;
     });
-    // Each paragraph takes the smaller of the two heights.
+    // Each paragraph takes the smaller of the two heights; every line of the remark shows.
     EXPECT_TRUE(
         page.contains(Q("<p style=\"width:300px;border-style:none;text-align:left;border-width:0px;"
                         "font-size:12px\">课时&lt;统计&gt;</p><p style=\"width:200px;border-style:none;"
-                        "text-align:left;border-width:0px;font-size:12px\">备注</p>")));
+                        "text-align:left;border-width:0px;font-size:12px\">备注&lt;1&gt;<br>第二行</p>")));
     EXPECT_TRUE(Matches(page, Q("</a><font style=\"font-size:9px;color:RGB\\(255,0,0\\);font-family:'[^']*';"
                                 "text-align:center\">\\(早\\)</font></font>")));
 }

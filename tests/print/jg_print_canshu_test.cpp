@@ -167,21 +167,26 @@ TEST_F(PrintCanshuTest, ALogoFileIsLoadedWhenNamed) {
     EXPECT_EQ(Loaded().logo.Bytes(), QByteArray("not really a picture"));
 }
 
+// Every line break of a remark is stored as one CR LF and read back as CR LF, the break the parameter
+// dialog hands back; the printed remark shows each line.
 TEST_F(PrintCanshuTest, RemarkLineBreaks) {
     struct Case {
         const char* remark;
         QByteArray stored;
         const char* readBack;
     } const cases[] = {
-        // A two-line remark as the parameter dialog hands it back (CR LF) keeps its break, which the
-        // dialog shows as a line break again.
-        {"A\r\nB", QByteArray("A\r\r\nB"), "A\rB"},
-        {"第一行\r\n第二行", QByteArray("\xb5\xda\xd2\xbb\xd0\xd0\r\r\n\xb5\xda\xb6\xfe\xd0\xd0"),
-         "第一行\r第二行"},
-        // A bare LF, which the dialog never hands back, is lost by the file's line rule.
-        {"A\nB", QByteArray("A\r\nB"), "AB"},
-        {"A\n", QByteArray("A\r\n"), "A"},
+        {"A\nB", QByteArray("A\r\nB"), "A\r\nB"},
+        {"A\r\nB", QByteArray("A\r\nB"), "A\r\nB"},
+        {"A\rB", QByteArray("A\r\nB"), "A\r\nB"},
+        {"A\r\r\nB", QByteArray("A\r\nB"), "A\r\nB"},
+        {"A\r\rB", QByteArray("A\r\n\r\nB"), "A\r\n\r\nB"},
+        {"A\r\n\r\nB", QByteArray("A\r\n\r\nB"), "A\r\n\r\nB"},
+        {"A\n", QByteArray("A\r\n"), "A\r\n"},
+        {"A\r\n", QByteArray("A\r\n"), "A\r\n"},
+        {"\r\n", QByteArray("\r\n"), "\r\n"},
         {"", QByteArray(), ""},
+        {"第一行\r\n第二行", QByteArray("\xb5\xda\xd2\xbb\xd0\xd0\r\n\xb5\xda\xb6\xfe\xd0\xd0"),
+         "第一行\r\n第二行"},
     };
     for (const Case& c : cases) {
         jgPrintCanshu p;
@@ -190,9 +195,26 @@ TEST_F(PrintCanshuTest, RemarkLineBreaks) {
         EXPECT_EQ(Bytes(RemarkPath()), c.stored) << c.remark;
         EXPECT_EQ(Loaded().beizhu_text, Q(c.readBack)) << c.remark;
     }
-    // A remark made elsewhere with a CR inside a line keeps it.
-    Write(RemarkPath(), "x\ry\r\nz");
-    EXPECT_EQ(Loaded().beizhu_text, Q("x\ryz"));
+}
+
+// Files written by earlier saves (CR CR LF for a break) or elsewhere read as the same lines.
+TEST_F(PrintCanshuTest, RemarkFilesOfEveryBreakReadAsTheirLines) {
+    struct Case {
+        QByteArray file;
+        const char* readBack;
+    } const cases[] = {
+        {QByteArray("\xb5\xda\xd2\xbb\xd0\xd0\r\r\n\xb5\xda\xb6\xfe\xd0\xd0"), "第一行\r\n第二行"},
+        {QByteArray("x\ry\r\nz\n"), "x\r\ny\r\nz\r\n"},
+        {QByteArray("A\r\r\n"), "A\r\n"},
+        {QByteArray("A\r\r\r\nB"), "A\r\n\r\nB"},
+    };
+    for (const Case& c : cases) {
+        Write(RemarkPath(), c.file);
+        EXPECT_EQ(Loaded().beizhu_text, Q(c.readBack)) << c.file.toStdString();
+    }
+    EXPECT_EQ(RemarkLines(Q("第一行\r\r\n第二行")), (QStringList{Q("第一行"), Q("第二行")}));
+    EXPECT_EQ(RemarkLines(Q("A\r\n")), (QStringList{Q("A"), QString()}));
+    EXPECT_EQ(RemarkLines(QString()), QStringList{QString()});
 }
 
 TEST_F(PrintCanshuTest, ARemarkThatCannotBeWrittenStillStoresTheSettings) {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "controls/layout/page_printer.h"
+#include "pdf_text_util.h"
 #include "print/layout/print_course_doc.h"
 #include "print/layout/sheet_printing.h"
 #include "print/layout/teacher_hours.h"
@@ -210,6 +211,37 @@ TEST_F(SheetDrawingTest, TwoSheetsGoIntoOnePdf) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type /Page\\b(?!s)"))), 2);
+}
+
+// A remark of two lines, read from a file an earlier save wrote (CR CR LF for the break), prints both
+// lines inside its band, one under the other.
+TEST_F(SheetDrawingTest, ATwoLineRemarkPrintsEveryLine) {
+    QTemporaryDir dir;
+    {
+        QFile remark(dir.filePath(jgPrintCanshu::kRemarkFileName));
+        ASSERT_TRUE(remark.open(QIODevice::WriteOnly));
+        remark.write("\xb5\xda\xd2\xbb\xd0\xd0\r\r\n\xb5\xda\xb6\xfe\xd0\xd0");  // GBK
+    }
+    jgPrintCanshu canshu;
+    canshu.LoadFromIni(dir.filePath(QStringLiteral("course.ini")), jgPrintCanshu::kSection);
+    pages.Relayout(canshu, measurer);
+    pages.add_banji(Q("00101"), measurer);
+    ASSERT_EQ(pages.page_count, 1);
+    const STR_RCT& band = pages.yuansu[0].beizhu;
+    ASSERT_GT(band.font2.height, 0);
+    EXPECT_LE(2 * band.font2.height, band.rct2.bottom - band.rct2.top);
+
+    const QString path = dir.filePath(QStringLiteral("remark.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    ApplyPageSetup(pages.page, printer);
+    ASSERT_TRUE(PrintSheets(pages, printer, 0));
+    const QString text = PdfText(path);
+    const qsizetype first = text.indexOf(Q("第一行")), second = text.indexOf(Q("第二行"));
+    EXPECT_GE(first, 0) << text.toStdString();
+    EXPECT_GT(second, first) << text.toStdString();
+    EXPECT_FALSE(text.contains(Q("第一行第二行")));
 }
 
 // The texts of the period column (titles and times) stay inside their cells on sheets of 1 to 10
