@@ -77,6 +77,13 @@ QString HtmlTableStyle(const HtmlColours& c) {
            QStringLiteral(";}\r\n");
 }
 
+// Links in the theme's text colour, visited or not: the browser's own blue and purple are hard to read on
+// the theme's dark backgrounds.
+QString HtmlLinkStyle(const HtmlColours& c) {
+    return QStringLiteral("\r\na:link, a:visited\r\n{color:") + HtmlRgb(c.text_color) +
+           QStringLiteral(";}\r\n");
+}
+
 QString HtmlCellStyle(const char* cell, const HtmlColours& c, const int32_t* background) {
     QString style = QStringLiteral("\r\n %1 \r\n{border-width:0px;border-style:solid;border-color:")
                         .arg(QLatin1String(cell)) +
@@ -230,6 +237,7 @@ MarkupNode* HtmlTimetablePage::Build(const HtmlColours& colours, const HtmlMark&
     MarkupNode* style = HtmlAdd(HtmlAdd(html, "head"), "style");
     HtmlAttr(style, QStringLiteral("type"), QStringLiteral("text/css"));
     HtmlTextNode(style, HtmlTableStyle(colours));
+    HtmlTextNode(style, HtmlLinkStyle(colours));
     HtmlTextNode(style, HtmlCellStyle("th", colours, nullptr));
     HtmlTextNode(style, HtmlCellStyle("td", colours, nullptr));
     MarkupNode* body = HtmlAdd(html, "body");
@@ -637,6 +645,7 @@ MarkupNode* BuildContentsPage(const CCourseDoc& doc, const HtmlPageNames& names,
     MarkupNode* style = HtmlAdd(HtmlAdd(html, "head"), "style");
     HtmlAttr(style, QStringLiteral("type"), QStringLiteral("text/css"));
     HtmlTextNode(style, HtmlTableStyle(colours));
+    HtmlTextNode(style, HtmlLinkStyle(colours));
     HtmlTextNode(style, HtmlCellStyle("th", colours, &colours.btn_bk_color1));
     HtmlTextNode(style, HtmlCellStyle("td", colours, &colours.dlg_bk_color1));
     for (const char* element : {"select", "option"}) {

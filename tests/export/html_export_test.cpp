@@ -194,6 +194,19 @@ TEST_F(HtmlPageTest, FooterParagraphsAndAllowanceNotes) {
                                 "text-align:center\">\\(早\\)</font></font>")));
 }
 
+// The names in the cells and the link to the contents are links in the theme's text colour, visited or
+// not, whatever the browser's own link colours.
+TEST_F(HtmlPageTest, LinksTakeTheThemeTextColour) {
+    doc.MutableCurrent().CourseAll.Insert(Lesson("1", "00101", "001", "T01", 1, Timeslice(1, 1, 1), "R0101"));
+    colours.text_color = 0xD0E0F0;
+    colours.form_bk_color1 = 0x400000;  // navy
+    const QString page = Page(1, "00101");
+    const qsizetype head = page.indexOf(Q("</style></head>"));
+    ASSERT_GT(head, 0);
+    EXPECT_TRUE(page.left(head).contains(Q("\r\na:link, a:visited\r\n{color:RGB(240,224,208);}\r\n")));
+    EXPECT_TRUE(page.indexOf(Q("<a href=\"../teacher/"), head) > head);
+}
+
 TEST(HtmlTextTest, EscapingLinksAndPageNames) {
     EXPECT_EQ(HtmlEscape(Q("a<b>&\"c\"'")), Q("a&lt;b&gt;&amp;&quot;c&quot;'"));
     struct Case {
@@ -271,6 +284,7 @@ TEST(HtmlContentsTest, ListsEveryRecordByGroup) {
         Q("<html><head><style type=\"text/css\">"
           "\r\ntable\r\n{border-width:0px;border-collapse:collapse;border-style:solid;word-break:break-all;"
           "empty-cells:show;border-color:RGB(3,2,1);color:RGB(255,0,0);}\r\n"
+          "\r\na:link, a:visited\r\n{color:RGB(255,0,0);}\r\n"
           "\r\n th "
           "\r\n{border-width:0px;border-style:solid;border-color:RGB(3,2,1);background-color:RGB(230,240,250)"
           ";}"
