@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -247,10 +246,8 @@ void CPrintCourseView::InitialUpdate() {
     FillTeacherList(QString());
     FillBanjiList();
     FillJiaoshiList();
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        prompt_->Message(QStringLiteral("获取默认打印机失败,请检查默认打印机设置!"), QStringLiteral("错误"),
-                         PromptIcon::kWarning);
-    }
+    // Without a default printer the workbench still opens silently: printing then asks for a printer in
+    // the print dialog, preset with the page set-up.
     UpdateSheetControls();
     doc_.BuildDefaultPrintRows();
 }

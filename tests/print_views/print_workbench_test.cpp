@@ -148,6 +148,24 @@ TEST_F(PrintWorkbenchTest, AddingNavigatingAndTheDuplicateQuestion) {
     EXPECT_FALSE(n.first || n.last);
 }
 
+// The workbench opens without a message whether a default printer exists or not (printing asks for a
+// printer when there is none), with the page set-up of the settings file.
+TEST_F(PrintWorkbenchTest, OpensSilentlyWithItsPageSetup) {
+    PageSetup page;
+    page.type = PageSetup::kPaperA3;
+    page.width = 297.0;
+    page.height = 420.0;
+    page.direction = PageSetup::kPortrait;
+    ASSERT_TRUE(page.SaveToIni(kPrintPageSection, home_.filePath(Q("course.ini"))));
+    ScriptedPrompt prompt;
+    CPrintCourseView view(doc_, &prompt);
+    view.resize(1366, 768);
+    view.InitialUpdate();
+    EXPECT_TRUE(prompt.Calls().empty()) << prompt.Calls().front().text.toStdString();
+    EXPECT_EQ(view.PageModel().page.type, PageSetup::kPaperA3);
+    EXPECT_EQ(view.PageModel().page.direction, PageSetup::kPortrait);
+}
+
 TEST_F(PrintWorkbenchTest, TeacherFilterByInitialsOrName) {
     auto* group = view_->findChildren<QComboBox*>().value(0);
     for (QComboBox* c : view_->findChildren<QComboBox*>()) {
