@@ -1,16 +1,35 @@
 #include "print/views/print_course_panels.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/zov_check_box.h"
 #include "controls/zov_group_box.h"
 #include "controls/zov_static.h"
 
 namespace quorvan {
+
+namespace {
+
+// A window manager cuts a title that is wider than its title bar: a panel is at least as wide as its
+// title in a bold face plus room for the title bar's icon and buttons (four of them, each a square of
+// the bar's height, which is at least twice the text's).
+void KeepPanelTitleWhole(QWidget& panel) {
+    QFont bold = panel.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int bar = std::max(panel.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &panel),
+                             2 * metrics.height());
+    panel.setMinimumWidth(metrics.horizontalAdvance(panel.windowTitle()) + 4 * bar);
+}
+
+}  // namespace
 
 PrintCoursePanel::PrintCoursePanel(int panel, QWidget* owner) : CZovDialog(owner), panel_(panel) {
     setModal(false);
@@ -26,6 +45,7 @@ PrintCoursePanel::PrintCoursePanel(int panel, QWidget* owner) : CZovDialog(owner
     } else {
         BuildExportPanel();
     }
+    KeepPanelTitleWhole(*this);
 }
 
 void PrintCoursePanel::BuildExportPanel() {

@@ -35,8 +35,6 @@ namespace quorvan {
 
 namespace {
 
-QString NumberText(double v) { return QString::number(v, 'g', 10); }
-
 // The arrows of the relative sizes, line widths and shares step by a tenth; those of the sizes and
 // spacings in millimetres by one, up to this.
 constexpr double kRatioStep = 0.1;
@@ -262,7 +260,8 @@ void CSetCourseBiaoDayingInfo::FillFields() {
     termEdit_->setText(term_);
     const QDate d = date_.ToDate();
     dateEdit_->setDate(d.isValid() ? d : QDate::currentDate());
-    for (auto it = numbers_.begin(); it != numbers_.end(); ++it) it.key()->setText(NumberText(*it.value()));
+    // The numbers open with the two decimals their arrows write.
+    for (auto it = numbers_.begin(); it != numbers_.end(); ++it) it.key()->setText(SpinText(*it.value()));
     pageSize_->setText(QString::number(canshu_.page_size));
     custom_->setChecked(canshu_.is_wh_auto == 0);
     logoEdit_->setText(canshu_.logo_str);

@@ -259,6 +259,22 @@ TEST_F(PrintWorkbenchTest, PreviewModesAndScreenshots) {
 
 // The export panel: shown by "导出课表", its buttons run the exports over the workbench's lists, sheets and
 // options; the folder exports ask for their folder first and do nothing when it is cancelled.
+// Each small panel is wide enough for its whole title beside a title bar's icon and buttons, which a
+// window manager would otherwise cut to "设…".
+TEST_F(PrintWorkbenchTest, PanelsHoldTheirWholeTitles) {
+    const QList<PrintCoursePanel*> panels = view_->findChildren<PrintCoursePanel*>();
+    ASSERT_EQ(panels.size(), 3);
+    for (PrintCoursePanel* panel : panels) {
+        panel->show();
+        QApplication::processEvents();
+        QFont bold = panel->font();
+        bold.setBold(true);
+        const int title = QFontMetrics(bold).horizontalAdvance(panel->windowTitle());
+        EXPECT_GE(panel->width(), title + 100) << panel->windowTitle().toStdString();
+        panel->hide();
+    }
+}
+
 TEST_F(PrintWorkbenchTest, ExportPanelRunsTheExports) {
     QTemporaryDir out;
     QString folder;
@@ -378,6 +394,29 @@ TEST_F(PrintWorkbenchTest, TableParameterDialogRefusesAndKeepsTypedValues) {
     EXPECT_EQ(dialog.Parameters().is_wh_auto, 0);
     EXPECT_EQ(dialog.Parameters().riqi_text, Q("执行日期：2026年09月01日"));
     EXPECT_FALSE(dialog.Parameters().logo.IsEmpty());
+}
+
+// The numbers open in the format their arrows write: two decimals, before and after a step.
+TEST_F(PrintWorkbenchTest, TableParameterNumbersOpenInTheFormatOfTheirSteps) {
+    jgPrintCanshu canshu;
+    canshu.wubieWidth = 0.29;
+    canshu.jianju_row = 12.5;
+    CSetCourseBiaoDayingInfo dialog(doc_, canshu, OleDate::FromDate(2026, 9, 1), nullptr, &prompt_);
+    struct Case {
+        const char* field;
+        const char* opened;
+        const char* stepped;
+    } const cases[] = {
+        {"zhutitleHeight", "0.80", "0.90"}, {"wubieWidth", "0.29", "0.39"}, {"line_width", "1.00", "1.10"},
+        {"bili_3", "0.50", "0.60"},         {"width", "257.00", "258.00"},  {"jianju_row", "12.50", "13.50"},
+    };
+    for (const Case& c : cases) {
+        auto* edit = dialog.findChild<QLineEdit*>(Q(c.field));
+        ASSERT_NE(edit, nullptr) << c.field;
+        EXPECT_EQ(edit->text(), Q(c.opened)) << c.field;
+        dialog.findChild<CZovSpinCtrl*>(Q(c.field) + Q("_arrows"))->stepBy(1);
+        EXPECT_EQ(edit->text(), Q(c.stepped)) << c.field;
+    }
 }
 
 // The dialog fits a laptop screen (1366 x 768 or 1280 x 800, less the task bar and the title bar): its
