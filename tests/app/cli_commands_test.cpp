@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "app/cli_runner.h"
@@ -34,8 +35,11 @@ TEST(CliCommandsTest, SampleInfoConvertRoundTripKeepsTheData) {
     EXPECT_EQ(lines[1].split(u' ', Qt::SkipEmptyParts).value(1), QStringLiteral("1"));
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("CourseAll "))) << lines.last().toStdString();
 
-    run = RunCli(home, {QStringLiteral("convert"), ruz, qv});
+    // The XML form drops the printed rows of the timetables, which the sample holds: the question names
+    // them and --yes answers it.
+    run = RunCli(home, {QStringLiteral("convert"), QStringLiteral("--yes"), ruz, qv});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("课表行信息"))) << run.err.toStdString();
     run = RunCli(home, {QStringLiteral("info"), qv});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("文件类型: XML\n")));
@@ -48,7 +52,13 @@ TEST(CliCommandsTest, SampleInfoConvertRoundTripKeepsTheData) {
     ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
     EXPECT_TRUE(first.out.startsWith(QStringLiteral("{\n  \"SchoolInfo\": [\n")));
     EXPECT_TRUE(first.out.contains(QStringLiteral("\"SubjectInfo\": [\n")));
-    EXPECT_EQ(first.outBytes, second.outBytes);
+    // Everything but the printed rows comes back byte for byte.
+    const QRegularExpression printedRows(QStringLiteral("\"print_course_hang\": \\[\n.*?\n  \\]"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QString withoutRows = first.out;
+    ASSERT_EQ(withoutRows.count(printedRows), 1);
+    withoutRows.replace(printedRows, QStringLiteral("\"print_course_hang\": []"));
+    EXPECT_EQ(withoutRows.toUtf8(), second.outBytes);
 }
 
 TEST(CliCommandsTest, XmlQuestionIsAnsweredNoUnlessYesIsGiven) {

@@ -46,6 +46,9 @@ TEST(CliPrintTest, SheetsIntoAPdfFileAndTheRefusals) {
     EXPECT_TRUE(text.contains(doc.current.tables.BanjiInfo.GetAt(0).quancheng));
     EXPECT_TRUE(text.contains(doc.current.SchoolInfo.SchoolName));
     EXPECT_FALSE(HasRadicals(text));
+    // The noon row shows the school's break, no separator row "00:00-00:00".
+    EXPECT_TRUE(text.contains(QStringLiteral("11:30-14:00")));
+    EXPECT_FALSE(text.contains(QStringLiteral("00:00-00:00")));
 
     run = RunCli(home, {QStringLiteral("print"), in, QStringLiteral("--what"), QStringLiteral("teacher"),
                         QStringLiteral("--all"), QStringLiteral("--pdf"), pdf, QStringLiteral("--sheet"),

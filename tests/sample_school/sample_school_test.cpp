@@ -307,6 +307,38 @@ TEST(SampleSchool, SizesAsStated) {
     }
 }
 
+// The printed rows are the workbench's default ones; the noon and activity rows carry the times the
+// school keeps around its periods, so no printed row shows "00:00-00:00".
+TEST(SampleSchool, PrintedRowsKeepTheSchoolsBreakTimes) {
+    struct Case {
+        SampleSize size;
+        int rows;
+        const char* noon;
+        const char* activity;  // empty: the school has no evening
+    } const cases[] = {
+        {SampleSize::kSmall, 8, "11:30-14:00", ""},
+        {SampleSize::kMedium, 13, "11:30-14:00", "17:40-18:30"},
+        {SampleSize::kLarge, 15, "12:25-14:00", "17:40-18:30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(SampleSizeName(c.size).toStdString());
+        CCourseDoc doc;
+        FillSampleSchool(doc, c.size, 5);
+        const QList<jgprint_course_hang>& rows = doc.current.tables.print_course_hang.Rows();
+        EXPECT_EQ(rows.size(), c.rows);
+        EXPECT_EQ(doc.saved.tables.print_course_hang.Rows(), rows);
+        QStringList separators;
+        for (const jgprint_course_hang& row : rows) {
+            const QString times = HourMinuteText(row.start_time) + u'-' + HourMinuteText(row.end_time);
+            EXPECT_NE(times, QStringLiteral("00:00-00:00")) << row.title.toStdString();
+            if (row.type == kHangWubieGap) separators << row.title + u' ' + times;
+        }
+        QStringList expected{QStringLiteral("午  间  休  息 ") + QString::fromUtf8(c.noon)};
+        if (*c.activity) expected << QStringLiteral("课  外  活  动 ") + QString::fromUtf8(c.activity);
+        EXPECT_EQ(separators, expected);
+    }
+}
+
 TEST(SampleSchool, SmallHasOrdinaryAssignmentsOnly) {
     CCourseDoc doc;
     FillSampleSchool(doc, SampleSize::kSmall, 5);

@@ -129,6 +129,8 @@ TEST_F(FileCommandsTest, FailedSavesShowTheirTextsAndChangeNothing) {
     EXPECT_TRUE(Doc().IsModified());
 
     ASSERT_TRUE(QFile(Path("plain")).open(QIODevice::WriteOnly));  // a file where a folder should be
+    // Without printed rows, which the XML form would ask about before writing.
+    Doc().MutableCurrent().tables.print_course_hang = PrintCourseHangTable();
     // A merged-class course of one class: the XML form refuses it, the container form does not.
     jghebanke lone;
     lone.course.id = Q("HB99");

@@ -1317,6 +1317,39 @@ QString SampleSizeName(SampleSize size) {
     return {};
 }
 
+namespace {
+
+int SampleMinuteOfDay(const OleDate& time) {
+    const QTime t = time.WholeSeconds().TimeOfDay();
+    return t.isValid() ? t.hour() * 60 + t.minute() : 0;
+}
+
+// The printed rows of the timetables as the print workbench makes them, with the times a school keeps in
+// the two separator rows: the noon break from the end of the morning's last period to the start of the
+// afternoon's first; the after-school activities for 50 minutes from 10 minutes after the afternoon's
+// last period, over before the evening's first. Each row's time text is the one a timetable file gives
+// it when read, so that a saved sample reads back as it was.
+void BuildSamplePrintedRows(CCourseDoc& doc) {
+    doc.BuildDefaultPrintRows();
+    const QList<jgprint_course_hang> rows = doc.current.tables.print_course_hang.Rows();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        jgprint_course_hang row = rows[i];
+        if (row.type == kHangWubieGap && i > 0 && i + 1 < rows.size()) {
+            const int before = SampleMinuteOfDay(rows[i - 1].end_time);
+            const int after = SampleMinuteOfDay(rows[i + 1].start_time);
+            const bool noon = rows[i + 1].wubie == 2;
+            const int start = noon ? before : before + 10;
+            const int end = noon ? after : std::min(start + 50, after);
+            row.start_time = OleDate::FromDate(2013, 8, 6, start / 60, start % 60);
+            row.end_time = OleDate::FromDate(2013, 8, 6, end / 60, end % 60);
+        }
+        row.RebuildTimeText();
+        doc.ModifyPrintCourseHang(0, row);
+    }
+}
+
+}  // namespace
+
 void FillSampleSchool(CCourseDoc& doc, SampleSize size, uint32_t seed, bool heavyConstraints) {
     doc.ClearAllData();
     const Profile profile = size == SampleSize::kSmall    ? SmallProfile()
@@ -1324,6 +1357,7 @@ void FillSampleSchool(CCourseDoc& doc, SampleSize size, uint32_t seed, bool heav
                                                           : LargeProfile();
     SampleBuilder(doc.MutableCurrent(), profile, seed).Build(heavyConstraints);
     doc.SetCourseNameField(doc.current.SchoolInfo.CourseName);
+    BuildSamplePrintedRows(doc);
     doc.CopyWorkingToReference();
     doc.MutableSaved().CourseAll = doc.MutableCurrent().CourseAll;
 }

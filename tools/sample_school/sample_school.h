@@ -6,7 +6,8 @@
 // hours is given out by exactly one assignment or special course. The week is a cycle of seven days
 // holding the school's five or six school days (only those have weekday records and cells), and every
 // regular subject of a class has a daily maximum of two periods (more only where its week needs it). The
-// timetable itself is left unscheduled: the samples hold no lessons.
+// timetable itself is left unscheduled: the samples hold no lessons. The printed rows of the timetables
+// are the workbench's default ones, their noon and activity rows with the times the school keeps.
 
 #include <QString>
 #include <QStringList>
