@@ -29,7 +29,9 @@
 #include "grids/scheduled_sample.h"
 #include "model/hanzi_table.h"
 #include "platform/scripted_prompt.h"
+#include "print/layout/print_course_doc.h"
 #include "print/layout/print_settings.h"
+#include "print/layout/text_measurer.h"
 #include "print/views/print_course_ctrl.h"
 #include "print/views/print_course_panels.h"
 #include "print/views/print_course_view.h"
@@ -99,6 +101,31 @@ class PrintWorkbenchTest : public ::testing::Test {
 };
 
 CCourseDoc* PrintWorkbenchTest::sample_ = nullptr;
+
+// Every sample school's printed sheet shows the times of its rows: no row, the noon and activity rows
+// included, prints "00:00-00:00".
+TEST(SamplePrintedSheetTest, NoRowShowsAnEmptyTime) {
+    const FontTextMeasurer measurer;
+    for (SampleSize size : {SampleSize::kSmall, SampleSize::kMedium, SampleSize::kLarge}) {
+        SCOPED_TRACE(SampleSizeName(size).toStdString());
+        CCourseDoc doc;
+        FillSampleSchool(doc, size, 1);
+        print_course_doc pages;
+        pages.doc = &doc;
+        pages.SetPageSetup(PageSetup{});
+        jgPrintCanshu canshu;
+        pages.Relayout(canshu, measurer);
+        pages.add_banji(doc.current.tables.BanjiInfo.GetAt(0).id, measurer);
+        ASSERT_EQ(pages.yuansu.size(), 1);
+        int separators = 0;
+        for (const jgprint_course_hang& row : pages.yuansu[0].hang.Rows()) {
+            EXPECT_FALSE(row.time_text.isEmpty()) << row.title.toStdString();
+            EXPECT_NE(row.time_text, Q("00:00-00:00")) << row.title.toStdString();
+            separators += row.type == kHangWubieGap ? 1 : 0;
+        }
+        EXPECT_EQ(separators, size == SampleSize::kSmall ? 1 : 2);
+    }
+}
 
 TEST_F(PrintWorkbenchTest, AddingNavigatingAndTheDuplicateQuestion) {
     Nav n = Navigation();
