@@ -158,6 +158,15 @@ class SheetDrawingTest : public ::testing::Test {
         pages.doc = &doc;
         pages.SetPageSetup(PageSetup{});
     }
+    // Prints every sheet into a PDF file, as the printer's page set-up has it.
+    bool PrintAllSheets(const QString& path) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        ApplyPageSetup(pages.page, printer);
+        return PrintSheets(pages, printer, 0);
+    }
+
     CCourseDoc doc;
     print_course_doc pages;
     FontTextMeasurer measurer;
@@ -202,11 +211,7 @@ TEST_F(SheetDrawingTest, TwoSheetsGoIntoOnePdf) {
     ASSERT_EQ(pages.page_count, 2);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("two.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    ApplyPageSetup(pages.page, printer);
-    ASSERT_TRUE(PrintSheets(pages, printer, 0));
+    ASSERT_TRUE(PrintAllSheets(path));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -232,11 +237,7 @@ TEST_F(SheetDrawingTest, ATwoLineRemarkPrintsEveryLine) {
     EXPECT_LE(2 * band.font2.height, band.rct2.bottom - band.rct2.top);
 
     const QString path = dir.filePath(QStringLiteral("remark.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    ApplyPageSetup(pages.page, printer);
-    ASSERT_TRUE(PrintSheets(pages, printer, 0));
+    ASSERT_TRUE(PrintAllSheets(path));
     const QString text = PdfText(path);
     const qsizetype first = text.indexOf(Q("第一行")), second = text.indexOf(Q("第二行"));
     EXPECT_GE(first, 0) << text.toStdString();
