@@ -10,8 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
-#include <iterator>
 
+#include "export/output_places.h"
 #include "export/timetable_files.h"
 #include "print/layout/print_course_doc.h"
 #include "print/layout/text_measurer.h"
@@ -372,11 +372,6 @@ print_course_doc HtmlExportPages(CCourseDoc& doc, const TextMeasurer& measurer) 
     return pages;
 }
 
-QByteArray HtmlFileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Whatever stands where a page belongs, the page goes through the checked output road: a link to the
 // opened timetable, a FIFO, a folder, a read-only page and a link to another timetable are refused
 // (each named, with the reason) and left as they were; a link that leads nowhere yet makes its file.
@@ -385,57 +380,35 @@ TEST_F(HtmlPageTest, NoPageIsWrittenThroughWhatStandsInItsPlace) {
     const QString folder = dir.filePath(Q("web"));
     const QString timetable = dir.filePath(Q("S.ruz"));
     const QString other = dir.filePath(Q("other.ruz"));
-    for (const QString& file : {timetable, other}) {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("timetable");
-    }
+    PutPlaceFile(timetable, "timetable");
+    PutPlaceFile(other, "timetable");
     doc.SetPath(timetable);
     for (const char* sub : {"banji", "teacher", "jiaoshi"})
         ASSERT_TRUE(QDir().mkpath(folder + u'/' + Q(sub)));
     const auto at = [&](const char* page) { return folder + u'/' + Q(page); };
-    const auto link = [&](const char* target, const char* page) {
-        ASSERT_EQ(::symlink(target, QFile::encodeName(at(page)).constData()), 0) << page;
-    };
-    link("../S.ruz", "contents.html");
+    PutPlaceLink("../S.ruz", at("contents.html"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(at("teacher/张三(T01).html")).constData(), 0600), 0);
     ASSERT_TRUE(QDir().mkpath(at("jiaoshi/实验室(R0101).html")));
-    {
-        QFile ro(at("banji/初一(1)班(00101).html"));
-        ASSERT_TRUE(ro.open(QIODevice::WriteOnly));
-        ro.write("kept");
-        ro.close();
-        ASSERT_TRUE(ro.setPermissions(QFileDevice::ReadOwner));
-    }
-    link("made.html", "banji/初一(2)班(00102).html");
-    link("../../other.ruz", "teacher/李四(T02).html");
+    PutPlaceFile(at("banji/初一(1)班(00101).html"), "kept");
+    ASSERT_TRUE(QFile::setPermissions(at("banji/初一(1)班(00101).html"), QFileDevice::ReadOwner));
+    PutPlaceLink("made.html", at("banji/初一(2)班(00102).html"));
+    PutPlaceLink("../../other.ruz", at("teacher/李四(T02).html"));
 
     const print_course_doc pages = HtmlExportPages(doc, measurer);
     const HtmlExportResult result = ExportHtml(pages, folder, colours, measurer);
-    struct Refused {
-        const char* page;
-        const char* reason;
-    } const refused[] = {
-        {"banji/初一(1)班(00101).html", "文件是只读的"},
-        {"teacher/张三(T01).html", "这不是一个普通文件"},
-        {"teacher/李四(T02).html", "网页文件的扩展名只能是.html(链接到"},
-        {"jiaoshi/实验室(R0101).html", "这是一个文件夹"},
-        {"contents.html", "这是打开的课程表文件"},
-    };
-    ASSERT_EQ(result.failures.size(), qsizetype(std::size(refused)))
-        << result.failures.join(u'\n').toStdString();
-    for (size_t i = 0; i < std::size(refused); ++i) {
-        const QString& line = result.failures[qsizetype(i)];
-        EXPECT_TRUE(line.startsWith(Q("不能写入") + at(refused[i].page) + u':')) << line.toStdString();
-        EXPECT_TRUE(line.contains(Q(refused[i].reason))) << line.toStdString();
-    }
+    ExpectPlaceRefusals(result.failures, folder,
+                        {{"banji/初一(1)班(00101).html", "文件是只读的"},
+                         {"teacher/张三(T01).html", "这不是一个普通文件"},
+                         {"teacher/李四(T02).html", "网页文件的扩展名只能是.html(链接到"},
+                         {"jiaoshi/实验室(R0101).html", "这是一个文件夹"},
+                         {"contents.html", "这是打开的课程表文件"}});
     EXPECT_EQ(result.pages, 1);
     EXPECT_TRUE(result.contents.isEmpty());
-    EXPECT_TRUE(HtmlFileBytes(at("banji/made.html")).startsWith("\xFF\xFE<\0h\0t\0m\0l\0"));
+    EXPECT_TRUE(PlaceBytes(at("banji/made.html")).startsWith("\xFF\xFE<\0h\0t\0m\0l\0"));
     EXPECT_TRUE(QFileInfo(at("banji/初一(2)班(00102).html")).isSymLink());
-    EXPECT_EQ(HtmlFileBytes(timetable), QByteArray("timetable"));
-    EXPECT_EQ(HtmlFileBytes(other), QByteArray("timetable"));
-    EXPECT_EQ(HtmlFileBytes(at("banji/初一(1)班(00101).html")), QByteArray("kept"));
+    EXPECT_EQ(PlaceBytes(timetable), QByteArray("timetable"));
+    EXPECT_EQ(PlaceBytes(other), QByteArray("timetable"));
+    EXPECT_EQ(PlaceBytes(at("banji/初一(1)班(00101).html")), QByteArray("kept"));
     EXPECT_EQ(QFileInfo(at("contents.html")).symLinkTarget(), timetable);
     EXPECT_TRUE(QFileInfo(at("jiaoshi/实验室(R0101).html")).isDir());
     struct stat info {};

@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <iterator>
 
+#include "export/output_places.h"
 #include "print/layout/text_measurer.h"
 #include "print_layout/print_fixture.h"
 #include "sheet/sheet_reader.h"
@@ -133,51 +133,29 @@ TEST_F(TimetableFilesTest, NoWorkbookIsWrittenThroughWhatStandsInItsPlace) {
     QTemporaryDir dir;
     const QString timetable = dir.filePath(Q("S.ruz"));
     const QString other = dir.filePath(Q("other.ruz"));
-    for (const QString& file : {timetable, other}) {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("timetable");
-    }
+    PutPlaceFile(timetable, "timetable");
+    PutPlaceFile(other, "timetable");
     doc.SetPath(timetable);
     const QString folder = dir.filePath(Q("out"));
     for (const char* sub : {"班级", "教室", "教师"}) ASSERT_TRUE(QDir().mkpath(folder + u'/' + Q(sub)));
     const auto at = [&](const char* file) { return folder + u'/' + Q(file); };
-    const auto link = [&](const char* target, const char* file) {
-        ASSERT_EQ(::symlink(target, QFile::encodeName(at(file)).constData()), 0) << file;
-    };
-    link("../../S.ruz", "班级/初一(1)班.xlsx");
+    PutPlaceLink("../../S.ruz", at("班级/初一(1)班.xlsx"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(at("班级/初一(2)班.xlsx")).constData(), 0600), 0);
-    link(QFile::encodeName(other).constData(), "教室/实验室.xlsx");
-    link("made.xlsx", "教师/张三.xlsx");
+    PutPlaceLink(QFile::encodeName(other).constData(), at("教室/实验室.xlsx"));
+    PutPlaceLink("made.xlsx", at("教师/张三.xlsx"));
     TimetableFileLists lists;
     lists.classes = {Q("00101"), Q("00102"), Q("00103")};
     lists.teachers = {Q("T01")};
     lists.rooms = {Q("R0101")};
     const TimetableFilesResult result = ExportTimetableFiles(doc, preview, lists, folder, measurer, 0.75);
-    struct Refused {
-        const char* file;
-        const char* reason;
-    } const refused[] = {
-        {"班级/初一(1)班.xlsx", "这是打开的课程表文件"},
-        {"班级/初一(2)班.xlsx", "这不是一个普通文件"},
-        {"教室/实验室.xlsx", "工作簿文件的扩展名只能是.xlsx(链接到"},
-    };
-    ASSERT_EQ(result.failures.size(), qsizetype(std::size(refused)))
-        << result.failures.join(u'\n').toStdString();
-    for (size_t i = 0; i < std::size(refused); ++i) {
-        const QString& line = result.failures[qsizetype(i)];
-        EXPECT_TRUE(line.startsWith(Q("不能写入") + at(refused[i].file) + u':')) << line.toStdString();
-        EXPECT_TRUE(line.contains(Q(refused[i].reason))) << line.toStdString();
-    }
+    ExpectPlaceRefusals(result.failures, folder,
+                        {{"班级/初一(1)班.xlsx", "这是打开的课程表文件"},
+                         {"班级/初一(2)班.xlsx", "这不是一个普通文件"},
+                         {"教室/实验室.xlsx", "工作簿文件的扩展名只能是.xlsx(链接到"}});
     EXPECT_EQ(result.written, 2);
-    QFile made(at("教师/made.xlsx"));
-    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(made.readAll().startsWith("PK"));
-    for (const QString& file : {timetable, other}) {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), QByteArray("timetable"));
-    }
+    EXPECT_TRUE(PlaceBytes(at("教师/made.xlsx")).startsWith("PK"));
+    EXPECT_EQ(PlaceBytes(timetable), QByteArray("timetable"));
+    EXPECT_EQ(PlaceBytes(other), QByteArray("timetable"));
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(at("班级/初一(2)班.xlsx")).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
