@@ -133,8 +133,8 @@ const std::vector<ExportKind>& ExportKinds() {
     return kinds;
 }
 
-int SaveExportSheet(const SheetModel& sheet, const QString& path) {
-    const QString error = sheet.SaveXlsx(path);
+int SaveExportSheet(const SheetModel& sheet, const QString& path, const QString& openedTimetable) {
+    const QString error = sheet.SaveXlsx(path, openedTimetable);
     if (error.isEmpty()) return 0;
     WriteSheetLine(stderr, ExportFailureText(path, error));
     return 1;
@@ -161,7 +161,7 @@ int ExportTimetables(const CCourseDoc& doc, const SheetArgs& a, std::optional<Ti
         return result.failures.isEmpty() ? 0 : 1;
     }
     const SheetModel sheet = SelectedTimetablesSheet(doc, preview, *owner, a.ids, measurer, pointsPerPixel);
-    return SaveExportSheet(sheet, a.files[1]);
+    return SaveExportSheet(sheet, a.files[1], a.files[0]);
 }
 
 // The web pages of the workbench, laid out with its saved settings: without timetables named, what
@@ -243,5 +243,5 @@ int ExportCommand(QStringList args) {
         WriteSheetLine(stderr, run.refused);
         return 1;
     }
-    return SaveExportSheet(sheet, a.files[1]);
+    return SaveExportSheet(sheet, a.files[1], a.files[0]);
 }

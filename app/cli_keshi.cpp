@@ -246,7 +246,7 @@ int KeshiCommand(QStringList args) {
     }
     WriteLine(stdout, QJsonDocument(json).toJson(QJsonDocument::Compact));
     if (!a.xlsx.isEmpty()) {
-        const QString error = sheet.SaveXlsx(a.xlsx);
+        const QString error = sheet.SaveXlsx(a.xlsx, a.file);
         if (!error.isEmpty()) {
             WriteLine(stderr, ExportFailureText(a.xlsx, error).toUtf8());
             return 1;

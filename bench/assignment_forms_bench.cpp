@@ -59,7 +59,7 @@ void BM_TeacherImport2000Rows(benchmark::State& state) {
     }
     ScriptedPrompt prompt;
     const QString path = dir.filePath(QStringLiteral("teachers.xlsx"));
-    TeacherFormPresenter(source, prompt).ExportSheet().SaveXlsx(path);
+    TeacherFormPresenter(source, prompt).ExportSheet().SaveXlsx(path, QString());
     NullOpener opener;
     int added = 0;
     for (auto _ : state) {

@@ -62,7 +62,7 @@ struct CourseSheetSchool {
         }
         model.SetText(2 + 2 * kCourses, 1, QStringLiteral("end"));
         const QString path = dir.filePath(QStringLiteral("组合课.xlsx"));
-        model.SaveXlsx(path);
+        model.SaveXlsx(path, QString());
         sheet.Open(path);
         doc.CopyWorkingToReference();
     }

@@ -91,7 +91,7 @@ void BM_JiankaoWorkbook(benchmark::State& state) {
     const QString path = dir.filePath(QStringLiteral("jiankao.xlsx"));
     for (auto _ : state) {
         const SheetModel sheet = KaochangTeacherForm(doc).ExportSheet();
-        if (!sheet.SaveXlsx(path).isEmpty()) state.SkipWithError("save failed");
+        if (!sheet.SaveXlsx(path, QString()).isEmpty()) state.SkipWithError("save failed");
     }
     state.counters["records"] = doc.current.tables.Kaochang_Teacher.Count();
 }

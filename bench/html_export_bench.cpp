@@ -43,7 +43,7 @@ void BM_HtmlContentsPage(benchmark::State& state) {
     for (auto _ : state) {
         const HtmlPageNames names(doc);
         MarkupDocument tree(BuildContentsPage(doc, names, colours));
-        benchmark::DoNotOptimize(WriteMarkupFile(tree, path));
+        benchmark::DoNotOptimize(WriteMarkupFile(tree, path, QString()));
     }
     const DocTables& t = doc.current.tables;
     state.counters["records"] = t.BanjiInfo.Count() + t.TeacherInfo.Count() + t.JiaoshiBanjiInfo.Count();
@@ -67,7 +67,8 @@ void BM_HtmlEveryClassPage(benchmark::State& state) {
         const HtmlPageNames names(doc);
         for (const print_course_yuansu& e : pages.yuansu) {
             MarkupDocument tree(BuildTimetablePage(e, names, colours, mark));
-            benchmark::DoNotOptimize(WriteMarkupFile(tree, dir.filePath(names.Of(e.owner_kind, e.owner_id))));
+            benchmark::DoNotOptimize(
+                WriteMarkupFile(tree, dir.filePath(names.Of(e.owner_kind, e.owner_id)), QString()));
         }
     }
     state.counters["pages"] = double(pages.yuansu.size());

@@ -72,7 +72,7 @@ struct ImportSetting {
     ImportSetting(const char* name, const SheetModel& sheet, Fill fill) {
         qputenv("QUORVAN_HOME", home.path().toUtf8());
         file = home.filePath(Q(name));
-        sheet.SaveXlsx(file);
+        sheet.SaveXlsx(file, QString());
         fill(school);
         school.CopyWorkingToReference();
     }
@@ -125,7 +125,7 @@ void BM_ClassExportToXlsx(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(Q("export.xlsx"));
     for (auto _ : state) {
-        const QString error = ClassSheet(kSheetBenchClasses).SaveXlsx(path);
+        const QString error = ClassSheet(kSheetBenchClasses).SaveXlsx(path, QString());
         if (!error.isEmpty()) state.SkipWithError("save failed");
     }
 }

@@ -102,7 +102,7 @@ void BM_DaikeLayout1Written(benchmark::State& state) {
     for (auto _ : state) {
         const SheetModel sheet =
             BuildDaikeSheet(DaikeLayout::kByQingjia, doc, doc.current.tables.Daike, tongji);
-        benchmark::DoNotOptimize(sheet.SaveXlsx(dir.filePath(QStringLiteral("daike.xlsx"))));
+        benchmark::DoNotOptimize(sheet.SaveXlsx(dir.filePath(QStringLiteral("daike.xlsx")), QString()));
     }
 }
 BENCHMARK(BM_DaikeLayout1Written)->Unit(benchmark::kMillisecond);

@@ -744,6 +744,13 @@ HtmlExportResult ExportHtmlPages(const print_course_doc& layout, const QList<Htm
     const CCourseDoc& doc = *layout.doc;
     const HtmlPageNames names(doc);
     const HtmlMark mark;
+    // The folder is made once, before the first page: one that goes away during the run stops it
+    // instead of being made again, so that no contents page lists pages that are not there.
+    if (!QDir().mkpath(folder)) {
+        result.failures << FolderFailureLine(folder);
+        return result;
+    }
+    const auto folderGone = [&folder] { return !QFileInfo(folder).isDir(); };
     QSet<QString> madeFolders, failedFolders;
     for (const HtmlOwner& owner : owners) {
         const QString page = names.Of(static_cast<int>(owner.kind), owner.id);
@@ -751,8 +758,9 @@ HtmlExportResult ExportHtmlPages(const print_course_doc& layout, const QList<Htm
         const QString dir = QFileInfo(path).path();
         if (failedFolders.contains(dir)) continue;
         if (!madeFolders.contains(dir)) {
-            if (!QDir().mkpath(dir)) {
+            if (!QFileInfo(dir).isDir() && !QDir().mkdir(dir)) {
                 result.failures << FolderFailureLine(dir);
+                if (folderGone()) return result;
                 failedFolders.insert(dir);
                 continue;
             }
@@ -762,23 +770,21 @@ HtmlExportResult ExportHtmlPages(const print_course_doc& layout, const QList<Htm
         const print_course_yuansu e = layout.LaidOutElement(owner.kind, owner.id, measurer);
         MarkupDocument tree(BuildTimetablePage(e, names, colours, mark));
         if (tree.Root() == nullptr) continue;
-        const QString error = WriteMarkupFile(tree, path);
-        if (error.isEmpty())
+        const QString error = WriteMarkupFile(tree, path, doc.Path());
+        if (error.isEmpty()) {
             ++result.pages;
-        else
-            result.failures << FileFailureLine(path, error);
-    }
-    const QString contents = QDir(folder).filePath(QStringLiteral("contents.html"));
-    if (!QDir().mkpath(folder)) {
-        result.failures << FolderFailureLine(folder);
-        return result;
+            continue;
+        }
+        result.failures << error;  // it names the page and why
+        if (folderGone()) return result;
     }
     MarkupDocument tree(BuildContentsPage(doc, names, colours));
-    const QString error = WriteMarkupFile(tree, contents);
+    const QString contents = QDir(folder).filePath(QStringLiteral("contents.html"));
+    const QString error = WriteMarkupFile(tree, contents, doc.Path());
     if (error.isEmpty())
         result.contents = contents;
     else
-        result.failures << FileFailureLine(contents, error);
+        result.failures << error;
     return result;
 }
 

@@ -101,8 +101,11 @@ struct HtmlOwner {
 QList<HtmlOwner> HtmlContentsOwners(const CCourseDoc& doc);
 
 // Writes the page of each listed timetable, laid out as the page model lays out a timetable it adds
-// (its parameters and the document's printed rows), then "contents.html", into `folder`. A page or
-// folder that cannot be written is listed and the run goes on. Nothing without the model's document.
+// (its parameters and the document's printed rows), then "contents.html", into `folder` (made first).
+// Every page goes through the checked output road, never onto the document's own file. A page or
+// sub-folder that cannot be written is listed and the run goes on; when `folder` itself cannot be made
+// or goes away during the run, the run stops there, without a contents page. Nothing without the
+// model's document.
 HtmlExportResult ExportHtmlPages(const print_course_doc& layout, const QList<HtmlOwner>& owners,
                                  const QString& folder, const HtmlColours& colours,
                                  const TextMeasurer& measurer);

@@ -189,10 +189,6 @@ QString FolderFailureLine(const QString& folder) {
     return QStringLiteral("无法创建文件夹:") + QDir::toNativeSeparators(folder);
 }
 
-QString FileFailureLine(const QString& path, const QString& error) {
-    return QDir::toNativeSeparators(path) + u':' + error;
-}
-
 TimetableFileLists AllTimetableLists(const CCourseDoc& doc) {
     const DocTables& t = doc.current.tables;
     TimetableFileLists lists;
@@ -231,7 +227,7 @@ TimetableFilesResult ExportTimetableFiles(const CCourseDoc& doc, const CPrintCou
                 TimetableWorkbookSheet(doc, preview, group.owner, id, measurer, pointsPerPixel, &warnings);
             for (const QString& w : warnings)
                 if (!result.warnings.contains(w)) result.warnings << w;
-            const QString error = sheet.SaveXlsx(path);
+            const QString error = sheet.SaveXlsx(path, doc.Path());
             if (error.isEmpty())
                 ++result.written;
             else

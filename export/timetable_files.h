@@ -60,13 +60,13 @@ struct TimetableFilesResult {
     QStringList warnings;  // the cell writer's, each text once
 };
 
-// The line listing a folder that could not be made, or a file that could not be written and why.
+// The line listing a folder that could not be made.
 QString FolderFailureLine(const QString& folder);
-QString FileFailureLine(const QString& path, const QString& error);
 // Writes every listed timetable with lessons into "<folder>/班级", "<folder>/教室" and "<folder>/教师"
 // (classes, then rooms, then teachers), named after the full name (made safe for a file name) with
-// ".xlsx"; a name already written in this run gets "(" + id + ")". A failed file or folder is listed
-// and the run goes on.
+// ".xlsx"; a name already written in this run gets "(" + id + ")". Every workbook goes through the
+// checked output road, never onto the document's own file. A failed file or folder is listed and the
+// run goes on.
 TimetableFilesResult ExportTimetableFiles(const CCourseDoc& doc, const CPrintCourseDoc& preview,
                                           const TimetableFileLists& lists, const QString& folder,
                                           const TextMeasurer& measurer, double pointsPerPixel);

@@ -113,7 +113,8 @@ bool WriteSheetSeeds(const QString& folder) {
     sheet.FormatColumns(1, 4, text);
     sheet.Merge({3, 1, 3, 5});
     sheet.FreezePanes(2, 2);
-    if (!sheet.SaveXlsx(root.filePath(QStringLiteral("sheet_xlsx/seed-export.xlsx"))).isEmpty()) return false;
+    if (!sheet.SaveXlsx(root.filePath(QStringLiteral("sheet_xlsx/seed-export.xlsx")), QString()).isEmpty())
+        return false;
 
     sheet_test::Xlsx book;
     book.workbookPr = "date1904=\"1\"";

@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <mutex>
@@ -110,11 +111,36 @@ QString RefusalText(const QString& path, const QString& reason) {
     return QStringLiteral("不能写入") + path + u':' + reason;
 }
 
-const char* ExtensionOf(OutputKind kind) { return kind == OutputKind::kPdf ? ".pdf" : ".xlsx"; }
+const char* ExtensionOf(OutputKind kind) {
+    switch (kind) {
+        case OutputKind::kPdf:
+            return ".pdf";
+        case OutputKind::kWebPage:
+            return ".html";
+        default:
+            return ".xlsx";
+    }
+}
 
 QString ExtensionRefusal(OutputKind kind) {
-    return kind == OutputKind::kPdf ? QStringLiteral("PDF文件的扩展名只能是.pdf")
-                                    : QStringLiteral("工作簿文件的扩展名只能是.xlsx");
+    switch (kind) {
+        case OutputKind::kPdf:
+            return QStringLiteral("PDF文件的扩展名只能是.pdf");
+        case OutputKind::kWebPage:
+            return QStringLiteral("网页文件的扩展名只能是.html");
+        default:
+            return QStringLiteral("工作簿文件的扩展名只能是.xlsx");
+    }
+}
+
+QString NameOf(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+
+// Whether a file name fits a file kind: the kind's extension after at least one character (a log takes
+// any name).
+bool NameFits(const QString& name, OutputKind kind) {
+    if (kind == OutputKind::kText || kind == OutputKind::kFolder) return true;
+    const QLatin1String extension(ExtensionOf(kind));
+    return name.endsWith(extension, Qt::CaseInsensitive) && name.size() > extension.size();
 }
 
 bool SameFile(const struct stat& a, const QString& other) {
@@ -123,20 +149,20 @@ bool SameFile(const struct stat& a, const QString& other) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Whether the folder of a new file (or of a folder to be made) lets the user write in it: "" or the
-// refusal. A folder to be made counts from its nearest existing ancestor.
-QString FolderRefusal(const QString& path, bool makeMissing) {
-    QString folder = QFileInfo(path).absolutePath();
+// Whether the folder of the new file `file` (or of a folder to be made) lets the user write in it: ""
+// or the refusal, naming `shown`. A folder to be made counts from its nearest existing ancestor.
+QString FolderRefusal(const QString& shown, const QString& file, bool makeMissing) {
+    QString folder = QFileInfo(file).absolutePath();
     struct stat info {};
     while (::stat(QFile::encodeName(folder).constData(), &info) != 0) {
-        if (!makeMissing || errno != ENOENT) return RefusalText(path, OutputErrorReason(ENOENT));
+        if (!makeMissing || errno != ENOENT) return RefusalText(shown, OutputErrorReason(ENOENT));
         const QString parent = QFileInfo(folder).absolutePath();
         if (parent == folder) break;
         folder = parent;
     }
-    if (!S_ISDIR(info.st_mode)) return RefusalText(path, OutputErrorReason(ENOTDIR));
+    if (!S_ISDIR(info.st_mode)) return RefusalText(shown, OutputErrorReason(ENOTDIR));
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
-        return RefusalText(path, OutputErrorReason(errno));
+        return RefusalText(shown, OutputErrorReason(errno));
     return QString();
 }
 
@@ -148,23 +174,44 @@ bool FolderIsFull(const QString& path) {
 
 }  // namespace
 
+QString OutputTargetOf(const QString& path) {
+    QString current = path;
+    // As many links as the kernel follows; past them stat() tells ELOOP and the target is refused.
+    for (int hop = 0; hop < 40; ++hop) {
+        const QByteArray native = QFile::encodeName(current);
+        struct stat info {};
+        if (::lstat(native.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        QByteArray link(PATH_MAX, '\0');
+        const ssize_t size = ::readlink(native.constData(), link.data(), static_cast<size_t>(link.size()));
+        if (size <= 0) return current;
+        link.truncate(size);
+        const QString next = QFile::decodeName(link);
+        // A relative link counts from the folder holding the link, taken as written (no ".." folded
+        // away, which a link among the folders would change).
+        current = next.startsWith(u'/') ? next : current.left(current.lastIndexOf(u'/') + 1) + next;
+    }
+    return current;
+}
+
 QString CheckOutputPath(const QString& path, OutputKind kind, const QString& openedTimetable) {
     if (path.isEmpty()) return RefusalText(path, QStringLiteral("没有给出文件名"));
-    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
     const bool folderKind = kind == OutputKind::kFolder;
     if (!folderKind) {
-        const bool anyExtension = kind == OutputKind::kText;
+        const QString name = NameOf(path);
         if (name.isEmpty() || name == u'.' || name == QStringLiteral(".."))
             return RefusalText(path, QStringLiteral("这是一个文件夹,请给出文件名"));
-        const QLatin1String extension(ExtensionOf(kind));
-        if (!anyExtension &&
-            (!name.endsWith(extension, Qt::CaseInsensitive) || name.size() == extension.size()))
-            return RefusalText(path, ExtensionRefusal(kind));
+        if (!NameFits(name, kind)) return RefusalText(path, ExtensionRefusal(kind));
     }
+    // What is checked from here on is the file the write lands on, wherever a link leads.
+    const QString target = OutputTargetOf(path);
+    const QString linkedTo = target == path ? QString() : QStringLiteral("(链接到") + target + u')';
+    const QString extensionRefusal =
+        NameFits(NameOf(target), kind) ? QString() : RefusalText(path, ExtensionRefusal(kind) + linkedTo);
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
         if (errno != ENOENT) return RefusalText(path, OutputErrorReason(errno));
-        return FolderRefusal(path, folderKind);
+        if (!extensionRefusal.isEmpty()) return extensionRefusal;
+        return FolderRefusal(path, target, folderKind);
     }
     if (SameFile(info, openedTimetable)) return RefusalText(path, QStringLiteral("这是打开的课程表文件"));
     if (folderKind) {
@@ -175,11 +222,12 @@ QString CheckOutputPath(const QString& path, OutputKind kind, const QString& ope
     }
     if (S_ISDIR(info.st_mode)) return RefusalText(path, QStringLiteral("这是一个文件夹,请给出文件名"));
     if (!S_ISREG(info.st_mode))
-        return RefusalText(path, QStringLiteral("这不是一个普通文件(设备、管道等不能写入)"));
+        return RefusalText(path, QStringLiteral("这不是一个普通文件(设备、管道等不能写入)") + linkedTo);
+    if (!extensionRefusal.isEmpty()) return extensionRefusal;
     // A file without any write permission is the user's wish to keep it, whoever may override it.
     if ((info.st_mode & 0222) == 0 || ::access(QFile::encodeName(path).constData(), W_OK) != 0)
-        return RefusalText(path, QStringLiteral("文件是只读的"));
-    return FolderRefusal(path, false);
+        return RefusalText(path, QStringLiteral("文件是只读的") + linkedTo);
+    return FolderRefusal(path, target, false);
 }
 
 QString OutputErrorReason(int systemError) {
@@ -199,6 +247,8 @@ QString OutputErrorReason(int systemError) {
             return QStringLiteral("这是一个文件夹");
         case ENAMETOOLONG:
             return QStringLiteral("文件名太长");
+        case ELOOP:
+            return QStringLiteral("符号链接的层数太多");
         case EFBIG:
             return QStringLiteral("文件太大");
         case ENOMEM:
@@ -217,17 +267,17 @@ QString OutputFailureLine(const QString& path, const QString& reason) {
     return QStringLiteral("写入文件") + path + QStringLiteral("失败:") + reason;
 }
 
-OutputFile::OutputFile(const QString& path, OutputKind kind) : target_(path) {
-    error_ = CheckOutputPath(path, kind);
+OutputFile::OutputFile(const QString& path, OutputKind kind, const QString& openedTimetable)
+    : target_(OutputTargetOf(path)), kind_(kind), openedTimetable_(openedTimetable) {
+    error_ = CheckOutputPath(path, kind, openedTimetable);
     if (!error_.isEmpty()) return;
-    // A link to a file writes the file it points to and stays a link.
-    const QFileInfo info(path);
-    if (info.isSymLink() && !info.canonicalFilePath().isEmpty()) target_ = info.canonicalFilePath();
-    const QFileInfo target(target_);
+    // A link writes the file it leads to (made when it is not there yet) and stays a link.
     struct stat existing {};
     const bool replacing = ::stat(QFile::encodeName(target_).constData(), &existing) == 0;
-    // The temporary name stays within the file system's 255 bytes whatever the target's name.
-    const QString prefix = target.absolutePath() + QStringLiteral("/.") + target.fileName().left(60) + u'.';
+    // Beside the target in the folder as its path names it, so that the rename stays within one file
+    // system. The temporary name stays within the file system's 255 bytes whatever the target's name.
+    const qsizetype slash = target_.lastIndexOf(u'/');
+    const QString prefix = target_.left(slash + 1) + u'.' + target_.mid(slash + 1).left(60) + u'.';
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         QString candidate = prefix;
@@ -277,6 +327,14 @@ QString OutputFile::Commit() {
         return Fail(OutputErrorReason(error));
     }
     ::close(fd);
+    // What lies at the target may have changed while the content was written: a link to the opened
+    // timetable, a FIFO, a folder that went away.
+    const QString refused = CheckOutputPath(target_, kind_, openedTimetable_);
+    if (!refused.isEmpty()) {
+        error_ = refused;
+        Discard();
+        return error_;
+    }
     if (::rename(native.constData(), QFile::encodeName(target_).constData()) != 0)
         return Fail(OutputErrorReason(errno));
     // Renamed first, released after: an interrupt in between removes a name that no longer exists.
@@ -284,6 +342,24 @@ QString OutputFile::Commit() {
     slot_ = -1;
     temporary_.clear();
     return QString();
+}
+
+QString OutputFile::CommitBytes(QByteArrayView bytes) {
+    if (!error_.isEmpty()) return error_;
+    const int fd = ::open(QFile::encodeName(temporary_).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) return Fail(OutputErrorReason(errno));
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            const int error = written < 0 ? errno : EIO;
+            ::close(fd);
+            return Fail(OutputErrorReason(error));
+        }
+        done += written;
+    }
+    if (::close(fd) != 0) return Fail(OutputErrorReason(errno));
+    return Commit();
 }
 
 int LiveOutputTemporaries() {

@@ -1,12 +1,15 @@
 #pragma once
-// The one checked road of every file the program writes besides timetables: workbooks, PDFs, web page
-// folders. A target is accepted when its name carries the kind's extension (compared without case; a
-// folder for the folder kind), when it is not the opened timetable (the same file by device and inode,
-// whatever its name), and when nothing is there or a regular file the user may write is. A file is
-// written whole to a temporary file beside the target and renamed over it: a new file gets the mode the
+// The one checked road of every file the program writes besides timetables: workbooks, PDFs, web pages
+// and their folders, logs. The file a target names is the one its symbolic links lead to (a link that
+// leads nowhere names the file it would make). A target is accepted when both its name and that file's
+// name carry the kind's extension (compared without case; a folder for the folder kind), when that file
+// is not the opened timetable (the same file by device and inode, whatever its name), and when nothing
+// is there or a regular file the user may write is. A file is written whole to a temporary file beside
+// that file and renamed over it, after the target is checked once more: a new file gets the mode the
 // user's umask gives, a replaced file keeps its own. Temporary files still open when the program is
 // interrupted (SIGINT, SIGTERM, SIGHUP) are removed before it ends.
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace quorvan {
@@ -14,15 +17,20 @@ namespace quorvan {
 enum class OutputKind {
     kWorkbook,  // ".xlsx"
     kPdf,       // ".pdf"
+    kWebPage,   // ".html"
     kFolder,    // a folder, made when missing
     kText,      // a text file of the program's own naming (a log): any extension
 };
 
 // "" when `path` can be written as an output of `kind`, else the refusal in the system's words, naming
-// the path: a wrong extension, the opened timetable `openedTimetable` (when given), a folder, device or
-// FIFO where a file is wanted, a file where a folder is wanted, an existing read-only file, a missing or
-// unwritable folder.
-QString CheckOutputPath(const QString& path, OutputKind kind, const QString& openedTimetable = QString());
+// the path: a wrong extension (of the name or of the file a link leads to), the opened timetable
+// `openedTimetable` ("" when none is open), a folder, device or FIFO where a file is wanted, a file where
+// a folder is wanted, an existing read-only file, a missing or unwritable folder.
+QString CheckOutputPath(const QString& path, OutputKind kind, const QString& openedTimetable);
+
+// The file a write of `path` lands on: its chain of symbolic links followed to the end, which may not
+// exist yet; `path` itself when it is no link.
+QString OutputTargetOf(const QString& path);
 
 // The reason of a failed write in the system's words for a system error number: the disk full, no
 // permission, a missing folder, ...
@@ -34,9 +42,9 @@ QString OutputFailureLine(const QString& path, const QString& reason);
 // or when the program is interrupted first.
 class OutputFile {
   public:
-    // Checks `path` as an output of `kind` (a file kind) and makes the temporary file; Error() tells
-    // why when either fails.
-    OutputFile(const QString& path, OutputKind kind);
+    // Checks `path` as an output of `kind` (a file kind) that must not be `openedTimetable` and makes
+    // the temporary file beside the file it leads to; Error() tells why when either fails.
+    OutputFile(const QString& path, OutputKind kind, const QString& openedTimetable);
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -47,9 +55,13 @@ class OutputFile {
     const QString& TemporaryPath() const { return temporary_; }
     const QString& TargetPath() const { return target_; }
 
-    // Flushes the temporary file to disk and renames it over the target. "" on success, else the
+    // Flushes the temporary file to disk, checks the target again (it may have changed while the
+    // content was written) and renames the temporary file over it. "" on success, else the refusal or
     // failure line (the target then stays as it was).
     QString Commit();
+    // Writes `bytes` to the temporary file as the whole content, then commits: "" on success, else the
+    // failure line.
+    QString CommitBytes(QByteArrayView bytes);
     // Records a failure of the writer (the failure line of `reason`); the temporary file is removed.
     QString Fail(const QString& reason);
 
@@ -57,6 +69,8 @@ class OutputFile {
     void Discard();
 
     QString target_;
+    OutputKind kind_;
+    QString openedTimetable_;
     QString temporary_;
     QString error_;
     int slot_ = -1;

@@ -27,7 +27,8 @@ QString SaveAndOpenExport(const SheetModel& sheet, const QString& title, Prompt&
                           const QDateTime& now) {
     QDir().mkpath(DataFolder() + QStringLiteral("/exports"));
     const QString path = ExportFilePath(title, now);
-    const QString error = sheet.SaveXlsx(path);
+    // The name is one nothing holds yet (see ExportFilePath), so no opened timetable can be there.
+    const QString error = sheet.SaveXlsx(path, QString());
     if (!error.isEmpty()) {
         prompt.Message(ExportFailureText(path, error), SheetErrorCaption(), PromptIcon::kWarning);
         return QString();

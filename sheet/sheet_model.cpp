@@ -507,8 +507,8 @@ int SheetModel::LastColumn() const {
     return last;
 }
 
-QString SheetModel::SaveXlsx(const QString& path) const {
-    OutputFile output(path, OutputKind::kWorkbook);
+QString SheetModel::SaveXlsx(const QString& path, const QString& openedTimetable) const {
+    OutputFile output(path, OutputKind::kWorkbook, openedTimetable);
     if (!output.Error().isEmpty()) return output.Error();
     const QByteArray temporaryName = QFile::encodeName(output.TemporaryPath());
     // The library tells its failures on standard error in its own words; the user gets the reason from

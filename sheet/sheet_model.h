@@ -144,10 +144,11 @@ class SheetModel {
     int LastRow() const;
     int LastColumn() const;
 
-    // Writes the workbook to `path` through the checked output road (OutputFile): an ".xlsx" name, a
-    // regular writable file or none, written to a temporary file of the same folder renamed over it.
-    // Returns "" on success, else the refusal or failure line, in the system's words with the path.
-    QString SaveXlsx(const QString& path) const;
+    // Writes the workbook to `path` through the checked output road (OutputFile): an ".xlsx" name, never
+    // `openedTimetable` ("" when none is open), a regular writable file or none, written to a temporary
+    // file of the same folder renamed over it. Returns "" on success, else the refusal or failure line,
+    // in the system's words with the path.
+    QString SaveXlsx(const QString& path, const QString& openedTimetable) const;
 
   private:
     struct Cell {

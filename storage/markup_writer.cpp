@@ -1,7 +1,8 @@
 #include "storage/markup_writer.h"
 
-#include <QSaveFile>
 #include <vector>
+
+#include "platform/output_file.h"
 
 namespace quorvan {
 
@@ -128,7 +129,9 @@ void MarkupDocument::SetRoot(MarkupNode* root) {
     root_ = root;
 }
 
-QString WriteMarkupFile(const MarkupDocument& document, const QString& path) {
+QString WriteMarkupFile(const MarkupDocument& document, const QString& path, const QString& openedTimetable) {
+    OutputFile output(path, OutputKind::kWebPage, openedTimetable);
+    if (!output.Error().isEmpty()) return output.Error();
     const QString text = document.ToText();
     QByteArray bytes;
     bytes.reserve(2 + 2 * text.size());
@@ -139,11 +142,7 @@ QString WriteMarkupFile(const MarkupDocument& document, const QString& path) {
         bytes.append(static_cast<char>(unit & 0xFF));
         bytes.append(static_cast<char>(unit >> 8));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return file.errorString();
-    }
-    return QString();
+    return output.CommitBytes(bytes);
 }
 
 }  // namespace quorvan

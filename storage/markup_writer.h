@@ -110,9 +110,10 @@ class MarkupDocument {
     MarkupNode* root_ = nullptr;
 };
 
-// Writes the document's text to `path` as the bytes FF FE followed by its UTF-16LE code units, replacing
-// the file as a whole (a failed write leaves an existing file as it was). Returns "" on success, else
-// the system's message.
-QString WriteMarkupFile(const MarkupDocument& document, const QString& path);
+// Writes the document's text to `path` as the bytes FF FE followed by its UTF-16LE code units, as a web
+// page through the checked output road (an ".html" name, never `openedTimetable`, a regular file or
+// none, replaced as a whole: a failed write leaves an existing file as it was). Returns "" on success,
+// else the refusal or failure line, which names the file and says why.
+QString WriteMarkupFile(const MarkupDocument& document, const QString& path, const QString& openedTimetable);
 
 }  // namespace quorvan

@@ -56,7 +56,7 @@ PrintOutcome PrintThroughTarget(QPrinter& printer, const std::function<bool()>& 
         outcome.ok = false;
         return outcome;
     }
-    OutputFile output(target, OutputKind::kPdf);
+    OutputFile output(target, OutputKind::kPdf, openedTimetable);
     if (!output.Error().isEmpty()) {
         outcome.ok = false;
         outcome.reason = output.Error();

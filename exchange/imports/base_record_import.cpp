@@ -105,8 +105,12 @@ QString UnreadHeadingsText(const SheetReader& sheet, const CCourseDoc& doc, Subj
                            [&](const QString& id) { return tables.SubjectInfo.FindById(id) >= 0; });
 }
 
-BaseRecordImport::BaseRecordImport(const QString& logName, Prompt& prompt, Opener& opener)
-    : logPath_(DataFolder() + QStringLiteral("/logs/") + logName), prompt_(prompt), opener_(opener) {}
+BaseRecordImport::BaseRecordImport(const QString& logName, const QString& openedTimetable, Prompt& prompt,
+                                   Opener& opener)
+    : logPath_(DataFolder() + QStringLiteral("/logs/") + logName),
+      openedTimetable_(openedTimetable),
+      prompt_(prompt),
+      opener_(opener) {}
 
 // A run that ends without closing its log still leaves it in place.
 BaseRecordImport::~BaseRecordImport() {
@@ -117,7 +121,7 @@ BaseRecordImport::~BaseRecordImport() {
 
 bool BaseRecordImport::OpenLog() {
     QDir().mkpath(QFileInfo(logPath_).absolutePath());
-    logOutput_ = std::make_unique<OutputFile>(logPath_, OutputKind::kText);
+    logOutput_ = std::make_unique<OutputFile>(logPath_, OutputKind::kText, openedTimetable_);
     log_.setFileName(logOutput_->TemporaryPath());
     if (!logOutput_->Error().isEmpty() || !log_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         const QString reason = logOutput_->Error();

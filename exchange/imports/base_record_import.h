@@ -70,8 +70,9 @@ class FreeIdSearch {
 
 class BaseRecordImport {
   public:
-    // `logName` is the log's file name in the data folder's "logs".
-    BaseRecordImport(const QString& logName, Prompt& prompt, Opener& opener);
+    // `logName` is the log's file name in the data folder's "logs"; the log is written through the
+    // checked output road, never onto `openedTimetable` (the file of the document imported into).
+    BaseRecordImport(const QString& logName, const QString& openedTimetable, Prompt& prompt, Opener& opener);
     ~BaseRecordImport();
     BaseRecordImport(const BaseRecordImport&) = delete;
     BaseRecordImport& operator=(const BaseRecordImport&) = delete;
@@ -125,6 +126,7 @@ class BaseRecordImport {
     void Write(const QString& text);
 
     QString logPath_;
+    QString openedTimetable_;
     Prompt& prompt_;
     Opener& opener_;
     std::unique_ptr<OutputFile> logOutput_;  // the log is written beside its file, then renamed over it

@@ -274,12 +274,13 @@ QString OpenCourseSheet(SheetReader& sheet, const QString& path, bool mergedRows
     return error.isEmpty() ? QString() : SheetErrorText(path, error) + QStringLiteral("\r\n");
 }
 
-bool FinishCourseImport(const QString& result, const QString& successText, Prompt& prompt, Opener& opener) {
+bool FinishCourseImport(const QString& result, const QString& successText, const QString& openedTimetable,
+                        Prompt& prompt, Opener& opener) {
     if (result.isEmpty()) {
         prompt.Message(successText, QString());
         return true;
     }
-    BaseRecordImport log(QStringLiteral("导入组合课的结果.text"), prompt, opener);
+    BaseRecordImport log(QStringLiteral("导入组合课的结果.text"), openedTimetable, prompt, opener);
     if (!log.OpenLog()) return false;
     log.Fail(result);
     // A file that could not be read says why, not only that the data has errors.

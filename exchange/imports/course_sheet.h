@@ -245,7 +245,9 @@ QString OpenCourseSheet(SheetReader& sheet, const QString& path, bool mergedRows
 // How a special-course form ends an import: an empty result shows `successText`; otherwise the result
 // goes into the log "导入组合课的结果.text" of the data folder's "logs", "数据有错误!" is shown (with the
 // reader's reason on the next line when the file could not be read) followed by the log's path, and the
-// log opened; when the log cannot be made, only "不能打开日志文件" is shown. True for an empty result.
-bool FinishCourseImport(const QString& result, const QString& successText, Prompt& prompt, Opener& opener);
+// log opened; when the log cannot be made, only "不能打开日志文件" is shown. The log is never written
+// onto `openedTimetable`. True for an empty result.
+bool FinishCourseImport(const QString& result, const QString& successText, const QString& openedTimetable,
+                        Prompt& prompt, Opener& opener);
 
 }  // namespace quorvan

@@ -97,7 +97,7 @@ TEST_F(CliDaikeTest, RowsWithImpossibleValuesAreRefusedByNameAndFailTheCommand) 
     row(2, "代课人", 111);
     row(3, "请假人", 111);
     row(4, "代课人", 2147483647);
-    ASSERT_EQ(sheet.SaveXlsx(Path("bad.xlsx")), QString());
+    ASSERT_EQ(sheet.SaveXlsx(Path("bad.xlsx"), QString()), QString());
     const CliRun run =
         Run({S("import"), Path("school.ruz"), S("--kind"), S("daike"), Path("bad.xlsx"), Path("o.ruz")});
     EXPECT_EQ(run.exitCode, 1);

@@ -33,17 +33,46 @@ mode_t CliOutModeOf(const QString& path) {
     return ::stat(CliOutNative(path).constData(), &info) == 0 ? (info.st_mode & 07777) : 0;
 }
 
-// The small sample school in in.ruz, and beside it what an output name can meet: hard links to the
-// timetable under a workbook's and a PDF's name, FIFOs, a link to /dev/null, a read-only workbook.
+// The small sample school in in.ruz, with one lesson and one substitution, and beside it what an output
+// name can meet: hard links to the timetable under a workbook's and a PDF's name, symbolic links to it and
+// to another timetable (victim.ruz), FIFOs, a link to /dev/null, a read-only workbook.
 class CliOutputs : public ::testing::Test {
   protected:
     void SetUp() override {
         CCourseDoc doc;
         FillSampleSchool(doc, SampleSize::kSmall, 7);
+        const DocTables& tables = doc.current.tables;
+        jgCourseAll lesson;
+        lesson.id = Q("00001");
+        lesson.banji = tables.BanjiInfo.GetAt(0).id;
+        lesson.teacher = tables.TeacherInfo.GetAt(0).id;
+        lesson.subject = tables.SubjectInfo.GetAt(0).id;
+        lesson.type = LessonKind::kOrdinary;
+        lesson.ts = doc.current.SchoolInfo.timeslice_info.Items().first();
+        doc.MutableCurrent().CourseAll.Insert(lesson);
+        jgDaike substitution;
+        substitution.qteacher = tables.TeacherInfo.GetAt(0).quancheng;
+        substitution.dteacher = tables.TeacherInfo.GetAt(1).quancheng;
+        substitution.riqi = OleDate::FromDate(2024, 9, 2);
+        substitution.ts = Timeslice(1, 1, 1);
+        substitution.banji = tables.BanjiInfo.GetAt(0).quancheng;
+        substitution.subject = tables.SubjectInfo.GetAt(0).quancheng;
+        substitution.banjiNum = 1;
+        substitution.zhouci = 1;
+        doc.AddDaike(0, substitution);
         StderrPrompt prompt;
         ASSERT_EQ(SaveCourseFileAs(doc, In(), prompt), QString());
-        firstClass_ = doc.current.tables.BanjiInfo.GetAt(0).id;
+        firstClass_ = tables.BanjiInfo.GetAt(0).id;
+        firstClassName_ = tables.BanjiInfo.GetAt(0).quancheng;
         timetable_ = CliOutBytes(In());
+        QFile victim(At("victim.ruz"));
+        ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+        victim.write("another timetable");
+        victim.close();
+        for (const char* name : {"to-in.xlsx", "to-in.pdf"})
+            ASSERT_EQ(::symlink("in.ruz", CliOutNative(At(name)).constData()), 0);
+        for (const char* name : {"to-victim.xlsx", "to-victim.pdf"})
+            ASSERT_EQ(::symlink("victim.ruz", CliOutNative(At(name)).constData()), 0);
         ASSERT_EQ(::link(CliOutNative(In()).constData(), CliOutNative(At("same.xlsx")).constData()), 0);
         ASSERT_EQ(::link(CliOutNative(In()).constData(), CliOutNative(At("same.pdf")).constData()), 0);
         ASSERT_EQ(::mkfifo(CliOutNative(At("fifo.xlsx")).constData(), 0600), 0);
@@ -66,6 +95,7 @@ class CliOutputs : public ::testing::Test {
 
     QTemporaryDir dir_;
     QString firstClass_;
+    QString firstClassName_;
     QByteArray timetable_;
 };
 
@@ -92,6 +122,23 @@ TEST_F(CliOutputs, BadTargetsAreRefusedBeforeAnyWorkAndLeftAsTheyWere) {
          1,
          "这是打开的课程表文件"},
         {{Q("export"), in, Q("--kind"), Q("files"), in}, 1, "这是打开的课程表文件"},
+        {keshi + QStringList{Q("--xlsx"), At("same.xlsx")}, 1, "这是打开的课程表文件"},
+        {{Q("notice"), in, Q("--pdf"), At("same.pdf")}, 1, "这是打开的课程表文件"},
+        // A link is checked by the file it leads to.
+        {{Q("export"), in, Q("--kind"), Q("teachers"), At("to-in.xlsx")}, 1, "这是打开的课程表文件"},
+        {{Q("print"), in, Q("--what"), Q("class"), Q("--all"), Q("--pdf"), At("to-in.pdf")},
+         1,
+         "这是打开的课程表文件"},
+        {{Q("notice"), in, Q("--pdf"), At("to-in.pdf")}, 1, "这是打开的课程表文件"},
+        {keshi + QStringList{Q("--xlsx"), At("to-in.xlsx")}, 1, "这是打开的课程表文件"},
+        {{Q("export"), in, Q("--kind"), Q("teachers"), At("to-victim.xlsx")},
+         1,
+         "工作簿文件的扩展名只能是.xlsx(链接到"},
+        {{Q("print"), in, Q("--what"), Q("class"), Q("--all"), Q("--pdf"), At("to-victim.pdf")},
+         1,
+         "PDF文件的扩展名只能是.pdf(链接到"},
+        {{Q("notice"), in, Q("--pdf"), At("to-victim.pdf")}, 1, "PDF文件的扩展名只能是.pdf(链接到"},
+        {keshi + QStringList{Q("--xlsx"), At("to-victim.xlsx")}, 1, "工作簿文件的扩展名只能是.xlsx(链接到"},
         {{Q("export"), in, Q("--kind"), Q("teachers"), At("null.xlsx")}, 1, "这不是一个普通文件"},
         {{Q("export"), in, Q("--kind"), Q("teachers"), At("fifo.xlsx")}, 1, "这不是一个普通文件"},
         {{Q("print"), in, Q("--what"), Q("class"), Q("--all"), Q("--pdf"), At("fifo.pdf")},
@@ -123,12 +170,18 @@ TEST_F(CliOutputs, BadTargetsAreRefusedBeforeAnyWorkAndLeftAsTheyWere) {
         EXPECT_EQ(run.exitCode, c.exit) << shown;
         EXPECT_TRUE(run.err.contains(Q(c.says))) << shown;
         EXPECT_FALSE(run.err.contains(Q("[ERROR]")) || run.err.contains(Q("QPainter"))) << shown;
+        // Refused before any work: nothing counted or listed on standard output (keshi and notice
+        // print their results before they write their file).
+        if (c.exit == 1) {
+            EXPECT_EQ(run.out, QString()) << shown;
+        }
     }
     // The refused import never reads its sheet.
     const CliRun import =
         Run({Q("import"), in, At("none.xlsx"), At("missing/t.ruz"), Q("--kind"), Q("teachers")});
     EXPECT_FALSE(import.err.contains(Q("none.xlsx"))) << import.err.toStdString();
     EXPECT_EQ(CliOutBytes(In()), timetable_);
+    EXPECT_EQ(CliOutBytes(At("victim.ruz")), QByteArray("another timetable"));
     EXPECT_EQ(CliOutBytes(At("ro.xlsx")), QByteArray("kept"));
     EXPECT_EQ(QFile::symLinkTarget(At("null.xlsx")), Q("/dev/null"));
     for (const char* fifo : {"fifo.xlsx", "fifo.pdf"}) {
@@ -139,6 +192,58 @@ TEST_F(CliOutputs, BadTargetsAreRefusedBeforeAnyWorkAndLeftAsTheyWere) {
     EXPECT_FALSE(QFileInfo::exists(At("sel.xlsx")));
     EXPECT_FALSE(QFileInfo::exists(At("missing")));
     EXPECT_TRUE(HiddenEntries().isEmpty()) << HiddenEntries().join(u' ').toStdString();
+}
+
+// Each file an output writes inside its folder, and each import log, goes through the same checks: a link
+// to the opened timetable, a FIFO or a folder in a page's, a workbook's or a log's place is refused with
+// the reason and left as it was; the timetable stays as it was.
+TEST_F(CliOutputs, NoFileInAnOutputFolderOrLogsIsWrittenThroughWhatStandsInItsPlace) {
+    const QString in = In();
+    const QString page = Q("banji/") + firstClassName_ + u'(' + firstClass_ + Q(").html");
+    const QStringList html = {Q("--what"), Q("class"), Q("--id"), firstClass_};
+    const QString log = dir_.filePath(Q("home/logs/导入教师选课的错误信息.text"));
+    struct Case {
+        QString place;  // what stands where a file is written
+        mode_t kind;    // a link to in.ruz (S_IFLNK), a FIFO or a folder
+        QStringList args;
+        const char* says;
+    } const cases[] = {
+        {At("h1/contents.html"), S_IFLNK,
+         QStringList{Q("export"), in, Q("--kind"), Q("html"), At("h1")} + html, "这是打开的课程表文件"},
+        {At("h2/") + page, S_IFIFO, QStringList{Q("export"), in, Q("--kind"), Q("html"), At("h2")} + html,
+         "这不是一个普通文件"},
+        {At("h3/") + page, S_IFDIR, QStringList{Q("export"), in, Q("--kind"), Q("html"), At("h3")} + html,
+         "这是一个文件夹"},
+        {At("f1/班级/") + firstClassName_ + Q(".xlsx"),
+         S_IFLNK,
+         {Q("export"), in, Q("--kind"), Q("files"), At("f1")},
+         "这是打开的课程表文件"},
+        {At("f2/班级/") + firstClassName_ + Q(".xlsx"),
+         S_IFIFO,
+         {Q("export"), in, Q("--kind"), Q("files"), At("f2")},
+         "这不是一个普通文件"},
+        {log,
+         S_IFLNK,
+         {Q("import"), in, At("none.xlsx"), At("out.ruz"), Q("--kind"), Q("teachers")},
+         "这是打开的课程表文件"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(c.place).path()));
+        const QByteArray place = CliOutNative(c.place);
+        const int made = c.kind == S_IFLNK   ? ::symlink(CliOutNative(in).constData(), place.constData())
+                         : c.kind == S_IFIFO ? ::mkfifo(place.constData(), 0600)
+                                             : ::mkdir(place.constData(), 0700);
+        ASSERT_EQ(made, 0) << c.place.toStdString();
+        const CliRun run = Run(c.args);
+        const std::string shown = c.args.join(u' ').toStdString() + "\n" + run.err.toStdString();
+        EXPECT_EQ(run.exitCode, 1) << shown;
+        EXPECT_TRUE(run.err.contains(Q("不能写入") + c.place + u':')) << shown;
+        EXPECT_TRUE(run.err.contains(Q(c.says))) << shown;
+        struct stat info {};
+        ASSERT_EQ(::lstat(place.constData(), &info), 0) << shown;
+        EXPECT_EQ(info.st_mode & S_IFMT, c.kind) << shown;
+        EXPECT_EQ(CliOutBytes(in), timetable_) << shown;
+    }
 }
 
 TEST_F(CliOutputs, GoodTargetsAreWrittenWholeWithTheUsersModesAndNoChatter) {

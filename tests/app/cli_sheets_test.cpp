@@ -202,7 +202,7 @@ TEST_F(CliSheetsTest, ASheetWithoutOneReadableClassIsRefused) {
     sheet.SetText(1, 2, S("语文\n正课\n001"));
     sheet.SetText(2, 1, S("初一(1)班"));
     sheet.SetNumber(2, 2, 4);
-    ASSERT_EQ(sheet.SaveXlsx(Path("names.xlsx")), QString());
+    ASSERT_EQ(sheet.SaveXlsx(Path("names.xlsx"), QString()), QString());
     for (const char* kind : {"hours", "assignments", "hours2"}) {
         const CliRun run =
             Run({S("import"), Path("school.ruz"), S("--kind"), S(kind), Path("names.xlsx"), Path("n.ruz")});

@@ -1,13 +1,17 @@
 #include "export/html_export.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 
+#include "export/output_places.h"
 #include "export/timetable_files.h"
 #include "print/layout/print_course_doc.h"
 #include "print/layout/text_measurer.h"
@@ -368,9 +372,93 @@ TEST_F(HtmlPageTest, ExportWritesEveryListedTimetableAndListsFailures) {
     result = ExportHtml(pages, bad, colours, measurer);
     EXPECT_EQ(result.pages, 0);
     EXPECT_TRUE(result.contents.isEmpty());
-    EXPECT_EQ(result.failures,
-              (QStringList{FolderFailureLine(bad + Q("/banji")), FolderFailureLine(bad + Q("/teacher")),
-                           FolderFailureLine(bad + Q("/jiaoshi")), FolderFailureLine(bad)}));
+    EXPECT_EQ(result.failures, QStringList{FolderFailureLine(bad)});
+}
+
+// The pages of the fixture school with its one lesson, laid out as the workbench lays them out.
+print_course_doc HtmlExportPages(CCourseDoc& doc, const TextMeasurer& measurer) {
+    doc.MutableCurrent().CourseAll.Insert(Lesson("1", "00101", "001", "T01", 1, Timeslice(1, 1, 1), "R0101"));
+    print_course_doc pages;
+    pages.doc = &doc;
+    pages.SetPageSetup(PageSetup());
+    jgPrintCanshu canshu;
+    pages.Relayout(canshu, measurer);
+    return pages;
+}
+
+// Whatever stands where a page belongs, the page goes through the checked output road: a link to the
+// opened timetable, a FIFO, a folder, a read-only page and a link to another timetable are refused
+// (each named, with the reason) and left as they were; a link that leads nowhere yet makes its file.
+TEST_F(HtmlPageTest, NoPageIsWrittenThroughWhatStandsInItsPlace) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(Q("web"));
+    const QString timetable = dir.filePath(Q("S.ruz"));
+    const QString other = dir.filePath(Q("other.ruz"));
+    PutPlaceFile(timetable, "timetable");
+    PutPlaceFile(other, "timetable");
+    doc.SetPath(timetable);
+    for (const char* sub : {"banji", "teacher", "jiaoshi"})
+        ASSERT_TRUE(QDir().mkpath(folder + u'/' + Q(sub)));
+    const auto at = [&](const char* page) { return folder + u'/' + Q(page); };
+    PutPlaceLink("../S.ruz", at("contents.html"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at("teacher/张三(T01).html")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(at("jiaoshi/实验室(R0101).html")));
+    PutPlaceFile(at("banji/初一(1)班(00101).html"), "kept");
+    ASSERT_TRUE(QFile::setPermissions(at("banji/初一(1)班(00101).html"), QFileDevice::ReadOwner));
+    PutPlaceLink("made.html", at("banji/初一(2)班(00102).html"));
+    PutPlaceLink("../../other.ruz", at("teacher/李四(T02).html"));
+
+    const print_course_doc pages = HtmlExportPages(doc, measurer);
+    const HtmlExportResult result = ExportHtml(pages, folder, colours, measurer);
+    ExpectPlaceRefusals(result.failures, folder,
+                        {{"banji/初一(1)班(00101).html", "文件是只读的"},
+                         {"teacher/张三(T01).html", "这不是一个普通文件"},
+                         {"teacher/李四(T02).html", "网页文件的扩展名只能是.html(链接到"},
+                         {"jiaoshi/实验室(R0101).html", "这是一个文件夹"},
+                         {"contents.html", "这是打开的课程表文件"}});
+    EXPECT_EQ(result.pages, 1);
+    EXPECT_TRUE(result.contents.isEmpty());
+    EXPECT_TRUE(PlaceBytes(at("banji/made.html")).startsWith("\xFF\xFE<\0h\0t\0m\0l\0"));
+    EXPECT_TRUE(QFileInfo(at("banji/初一(2)班(00102).html")).isSymLink());
+    EXPECT_EQ(PlaceBytes(timetable), QByteArray("timetable"));
+    EXPECT_EQ(PlaceBytes(other), QByteArray("timetable"));
+    EXPECT_EQ(PlaceBytes(at("banji/初一(1)班(00101).html")), QByteArray("kept"));
+    EXPECT_EQ(QFileInfo(at("contents.html")).symLinkTarget(), timetable);
+    EXPECT_TRUE(QFileInfo(at("jiaoshi/实验室(R0101).html")).isDir());
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(at("teacher/张三(T01).html")).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// Measures as the fake measurer does, and removes the export folder once its first page is on disk.
+class FolderRemovingMeasurer final : public TextMeasurer {
+  public:
+    explicit FolderRemovingMeasurer(const QString& folder) : folder_(folder) {}
+    QSize Extent(const LogFont& font, const QString& text) const override {
+        if (QFileInfo::exists(folder_ + Q("/banji/初一(1)班(00101).html"))) QDir(folder_).removeRecursively();
+        return fake_.Extent(font, text);
+    }
+
+  private:
+    QString folder_;
+    FakeTextMeasurer fake_;
+};
+
+// The export folder going away during the run stops it with the reason: it is not made again, and no
+// contents page lists pages that are not there.
+TEST_F(HtmlPageTest, AFolderGoneDuringTheRunStopsItWithoutAContentsPage) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(Q("web"));
+    const print_course_doc pages = HtmlExportPages(doc, measurer);
+    const FolderRemovingMeasurer removing(folder);
+    const HtmlExportResult result = ExportHtml(pages, folder, colours, removing);
+    EXPECT_EQ(result.pages, 1);
+    EXPECT_TRUE(result.contents.isEmpty());
+    ASSERT_EQ(result.failures.size(), 1) << result.failures.join(u'\n').toStdString();
+    EXPECT_TRUE(result.failures[0].startsWith(Q("不能写入") + folder + Q("/banji/初一(2)班(00102).html:")))
+        << result.failures[0].toStdString();
+    EXPECT_TRUE(result.failures[0].endsWith(Q("文件夹不存在"))) << result.failures[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 // A school-wide fixed lesson is on the page as on the printed sheet: its title and subtitle, no links.

@@ -1,11 +1,14 @@
 #include "export/timetable_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "export/output_places.h"
 #include "print/layout/text_measurer.h"
 #include "print_layout/print_fixture.h"
 #include "sheet/sheet_reader.h"
@@ -121,6 +124,41 @@ TEST_F(TimetableFilesTest, AnUnwritableFolderIsListedAndTheRunGoesOn) {
     ASSERT_EQ(result.failures.size(), 1);
     EXPECT_TRUE(result.failures[0].startsWith(Q("无法创建文件夹:")));
     EXPECT_EQ(result.written, 1);
+}
+
+// Each workbook goes through the checked output road, whatever stands in its place: a link to the opened
+// timetable, a FIFO and a link to another timetable are refused, named with the reason, and left as they
+// were; a link that leads nowhere yet makes its file; the run goes on.
+TEST_F(TimetableFilesTest, NoWorkbookIsWrittenThroughWhatStandsInItsPlace) {
+    QTemporaryDir dir;
+    const QString timetable = dir.filePath(Q("S.ruz"));
+    const QString other = dir.filePath(Q("other.ruz"));
+    PutPlaceFile(timetable, "timetable");
+    PutPlaceFile(other, "timetable");
+    doc.SetPath(timetable);
+    const QString folder = dir.filePath(Q("out"));
+    for (const char* sub : {"班级", "教室", "教师"}) ASSERT_TRUE(QDir().mkpath(folder + u'/' + Q(sub)));
+    const auto at = [&](const char* file) { return folder + u'/' + Q(file); };
+    PutPlaceLink("../../S.ruz", at("班级/初一(1)班.xlsx"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at("班级/初一(2)班.xlsx")).constData(), 0600), 0);
+    PutPlaceLink(QFile::encodeName(other).constData(), at("教室/实验室.xlsx"));
+    PutPlaceLink("made.xlsx", at("教师/张三.xlsx"));
+    TimetableFileLists lists;
+    lists.classes = {Q("00101"), Q("00102"), Q("00103")};
+    lists.teachers = {Q("T01")};
+    lists.rooms = {Q("R0101")};
+    const TimetableFilesResult result = ExportTimetableFiles(doc, preview, lists, folder, measurer, 0.75);
+    ExpectPlaceRefusals(result.failures, folder,
+                        {{"班级/初一(1)班.xlsx", "这是打开的课程表文件"},
+                         {"班级/初一(2)班.xlsx", "这不是一个普通文件"},
+                         {"教室/实验室.xlsx", "工作簿文件的扩展名只能是.xlsx(链接到"}});
+    EXPECT_EQ(result.written, 2);
+    EXPECT_TRUE(PlaceBytes(at("教师/made.xlsx")).startsWith("PK"));
+    EXPECT_EQ(PlaceBytes(timetable), QByteArray("timetable"));
+    EXPECT_EQ(PlaceBytes(other), QByteArray("timetable"));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(at("班级/初一(2)班.xlsx")).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 }  // namespace

@@ -83,10 +83,8 @@ TEST_F(WorkbenchExportsTest, FailuresAreListedAndUnknownCodesDoNothing) {
     const QString bad = home.filePath(Q("file/web"));
     EXPECT_EQ(RunWorkbenchExport(kExportHtml, state, bad, measurer, prompt, opener), QString());
     ASSERT_EQ(prompt.Calls().size(), 1u);
-    EXPECT_EQ(
-        prompt.Calls()[0].text,
-        ExportFailuresText({FolderFailureLine(bad + Q("/banji")), FolderFailureLine(bad + Q("/teacher")),
-                            FolderFailureLine(bad + Q("/jiaoshi")), FolderFailureLine(bad)}));
+    // A folder that cannot be made stops the run at once.
+    EXPECT_EQ(prompt.Calls()[0].text, ExportFailuresText({FolderFailureLine(bad)}));
     EXPECT_EQ(prompt.Calls()[0].text.section(u'\n', 0, 0), Q("下列文件或文件夹没有写成:"));
     EXPECT_EQ(prompt.Calls()[0].caption, Q("错误"));
 

@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 
 #include "test_text.h"
 
@@ -105,16 +107,16 @@ TEST_F(OutputTargets, RefusesWhatAnOutputMustNotReplace) {
             EXPECT_TRUE(refusal.contains(Q(c.reason))) << c.name << ": " << refusal.toStdString();
         }
     }
-    EXPECT_EQ(CheckOutputPath(QString(), OutputKind::kWorkbook), Q("不能写入:没有给出文件名"));
+    EXPECT_EQ(CheckOutputPath(QString(), OutputKind::kWorkbook, QString()), Q("不能写入:没有给出文件名"));
 }
 
 TEST_F(OutputTargets, ARefusedTargetIsLeftAsItWas) {
     for (const char* name : {"fifo.xlsx", "ro.xlsx", "folder.xlsx"}) {
-        OutputFile output(At(name), OutputKind::kWorkbook);
+        OutputFile output(At(name), OutputKind::kWorkbook, At("t.ruz"));
         EXPECT_FALSE(output.Error().isEmpty()) << name;
         EXPECT_EQ(output.Commit(), output.Error()) << name;
     }
-    OutputFile pdf(At("null.pdf"), OutputKind::kPdf);
+    OutputFile pdf(At("null.pdf"), OutputKind::kPdf, At("t.ruz"));
     EXPECT_FALSE(pdf.Error().isEmpty());
     EXPECT_EQ(OutReadBytes(At("ro.xlsx")), QByteArray("kept"));
     EXPECT_EQ(OutReadBytes(At("t.ruz")), QByteArray("timetable"));
@@ -129,7 +131,7 @@ TEST_F(OutputTargets, ANewFileTakesTheUmaskAndAReplacedFileKeepsItsMode) {
     const OutScopedUmask mask(027);
     ASSERT_EQ(::chmod(OutNative(At("old.xlsx")).constData(), 0600), 0);
     for (const char* name : {"new.xlsx", "old.xlsx"}) {
-        OutputFile output(At(name), OutputKind::kWorkbook);
+        OutputFile output(At(name), OutputKind::kWorkbook, At("t.ruz"));
         ASSERT_EQ(output.Error(), QString());
         OutWriteBytes(output.TemporaryPath(), "whole");
         EXPECT_EQ(output.Commit(), QString());
@@ -143,7 +145,7 @@ TEST_F(OutputTargets, AnUncommittedWriteLeavesTheTargetAndNoTemporaryFile) {
     const QStringList before = OutEntries(dir_.path());
     const int live = LiveOutputTemporaries();
     {
-        OutputFile output(At("old.xlsx"), OutputKind::kWorkbook);
+        OutputFile output(At("old.xlsx"), OutputKind::kWorkbook, At("t.ruz"));
         ASSERT_EQ(output.Error(), QString());
         EXPECT_TRUE(output.TemporaryPath().startsWith(dir_.filePath(Q(".old.xlsx."))));
         OutWriteBytes(output.TemporaryPath(), "torn");
@@ -152,7 +154,7 @@ TEST_F(OutputTargets, AnUncommittedWriteLeavesTheTargetAndNoTemporaryFile) {
         EXPECT_EQ(failed, Q("写入文件") + At("old.xlsx") + Q("失败:磁盘读写出错"));
     }
     {
-        OutputFile dropped(At("old.xlsx"), OutputKind::kWorkbook);
+        OutputFile dropped(At("old.xlsx"), OutputKind::kWorkbook, At("t.ruz"));
         OutWriteBytes(dropped.TemporaryPath(), "torn");
     }
     EXPECT_EQ(LiveOutputTemporaries(), live);
@@ -162,12 +164,112 @@ TEST_F(OutputTargets, AnUncommittedWriteLeavesTheTargetAndNoTemporaryFile) {
 
 TEST_F(OutputTargets, ALinkToAFileWritesTheFileAndStaysALink) {
     ASSERT_EQ(::symlink("old.xlsx", OutNative(At("via.xlsx")).constData()), 0);
-    OutputFile output(At("via.xlsx"), OutputKind::kWorkbook);
+    OutputFile output(At("via.xlsx"), OutputKind::kWorkbook, At("t.ruz"));
     ASSERT_EQ(output.Error(), QString());
     OutWriteBytes(output.TemporaryPath(), "new");
     ASSERT_EQ(output.Commit(), QString());
     EXPECT_EQ(QFileInfo(At("via.xlsx")).isSymLink(), true);
     EXPECT_EQ(OutReadBytes(At("old.xlsx")), QByteArray("new"));
+}
+
+// A link is checked by the file it leads to, through any chain of links: its kind's extension, never the
+// opened timetable, a regular file or none. A link that leads nowhere yet makes the file it names.
+TEST_F(OutputTargets, ALinkIsCheckedByTheFileItLeadsTo) {
+    OutWriteBytes(At("victim.ruz"), "other timetable");
+    ASSERT_EQ(::mkfifo(OutNative(At("fifo.html")).constData(), 0600), 0);
+    struct Case {
+        const char* name;
+        const char* leadsTo;
+        OutputKind kind;
+        const char* reason;  // "" when accepted
+    } const cases[] = {
+        {"to-t.xlsx", "t.ruz", OutputKind::kWorkbook, "这是打开的课程表文件"},
+        {"to-t.pdf", "t.ruz", OutputKind::kPdf, "这是打开的课程表文件"},
+        {"to-t.html", "./t.ruz", OutputKind::kWebPage, "这是打开的课程表文件"},
+        {"to-t.text", "t.ruz", OutputKind::kText, "这是打开的课程表文件"},
+        {"chain.xlsx", "to-t.xlsx", OutputKind::kWorkbook, "这是打开的课程表文件"},
+        {"to-victim.xlsx", "victim.ruz", OutputKind::kWorkbook, "工作簿文件的扩展名只能是.xlsx(链接到"},
+        {"to-victim.pdf", "victim.ruz", OutputKind::kPdf, "PDF文件的扩展名只能是.pdf(链接到"},
+        {"to-victim.html", "victim.ruz", OutputKind::kWebPage, "网页文件的扩展名只能是.html(链接到"},
+        {"to-fifo.html", "fifo.html", OutputKind::kWebPage, "这不是一个普通文件"},
+        {"to-folder.xlsx", "folder.xlsx", OutputKind::kWorkbook, "这是一个文件夹"},
+        {"to-ro.xlsx", "ro.xlsx", OutputKind::kWorkbook, "文件是只读的"},
+        {"to-nothing.ruz.xlsx", "made.ruz", OutputKind::kWorkbook, "工作簿文件的扩展名只能是.xlsx"},
+        {"to-nowhere.xlsx", "missing/made.xlsx", OutputKind::kWorkbook, "文件夹不存在"},
+        {"loop.xlsx", "loop.xlsx", OutputKind::kWorkbook, "符号链接的层数太多"},
+        {"to-nothing.xlsx", "made.xlsx", OutputKind::kWorkbook, ""},
+        {"to-old.html", "old.html", OutputKind::kWebPage, ""},
+    };
+    OutWriteBytes(At("old.html"), "old");
+    for (const Case& c : cases)
+        ASSERT_EQ(::symlink(c.leadsTo, OutNative(At(c.name)).constData()), 0) << c.name;
+    for (const Case& c : cases) {
+        const QString path = At(c.name);
+        const QString refusal = CheckOutputPath(path, c.kind, At("t.ruz"));
+        OutputFile output(path, c.kind, At("t.ruz"));
+        EXPECT_EQ(output.Error(), refusal) << c.name;
+        if (*c.reason != '\0') {
+            EXPECT_TRUE(refusal.startsWith(Q("不能写入") + path + u':'))
+                << c.name << ": " << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains(Q(c.reason))) << c.name << ": " << refusal.toStdString();
+            continue;
+        }
+        EXPECT_EQ(refusal, QString()) << c.name;
+        OutWriteBytes(output.TemporaryPath(), "written");
+        EXPECT_EQ(output.Commit(), QString()) << c.name;
+        EXPECT_TRUE(QFileInfo(path).isSymLink()) << c.name;
+        EXPECT_EQ(OutReadBytes(At(c.leadsTo)), QByteArray("written")) << c.name;
+    }
+    EXPECT_EQ(OutReadBytes(At("t.ruz")), QByteArray("timetable"));
+    EXPECT_EQ(OutReadBytes(At("victim.ruz")), QByteArray("other timetable"));
+    EXPECT_EQ(OutReadBytes(At("ro.xlsx")), QByteArray("kept"));
+    EXPECT_FALSE(QFileInfo::exists(At("made.ruz")));
+    struct stat info {};
+    ASSERT_EQ(::stat(OutNative(At("fifo.html")).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(OutEntries(dir_.path()).filter(QRegularExpression(Q("^\\..*\\.[A-Za-z0-9]{6}$"))).isEmpty());
+}
+
+// What stands at the target is checked again when the content is in place: a link to the opened
+// timetable or a FIFO put there while the content was written is refused, and the temporary file goes.
+TEST_F(OutputTargets, ATargetChangedWhileWritingIsRefusedAtTheEnd) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> change;
+        const char* reason;
+    } const cases[] = {
+        {"late-link.xlsx",
+         [this](const QString& p) {
+             ::symlink(OutNative(At("t.ruz")).constData(), OutNative(p).constData());
+         },
+         "这是打开的课程表文件"},
+        {"late-fifo.xlsx", [](const QString& p) { ::mkfifo(OutNative(p).constData(), 0600); },
+         "这不是一个普通文件"},
+        {"late-folder.xlsx", [](const QString& p) { QDir().mkdir(p); }, "这是一个文件夹"},
+    };
+    const int live = LiveOutputTemporaries();
+    for (const Case& c : cases) {
+        const QString path = At(c.name);
+        OutputFile output(path, OutputKind::kWorkbook, At("t.ruz"));
+        ASSERT_EQ(output.Error(), QString()) << c.name;
+        OutWriteBytes(output.TemporaryPath(), "late");
+        c.change(path);
+        const QString refusal = output.Commit();
+        EXPECT_TRUE(refusal.contains(Q(c.reason))) << c.name << ": " << refusal.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(output.TemporaryPath())) << c.name;
+    }
+    EXPECT_EQ(LiveOutputTemporaries(), live);
+    EXPECT_EQ(OutReadBytes(At("t.ruz")), QByteArray("timetable"));
+}
+
+// A folder that goes away while the content is written: the write fails, saying so, and leaves nothing.
+TEST_F(OutputTargets, AFolderGoneWhileWritingFailsWithTheReason) {
+    ASSERT_TRUE(QDir().mkpath(At("sub")));
+    OutputFile output(At("sub/new.html"), OutputKind::kWebPage, At("t.ruz"));
+    ASSERT_EQ(output.Error(), QString());
+    ASSERT_TRUE(QDir(At("sub")).removeRecursively());
+    EXPECT_EQ(output.CommitBytes("page"), Q("写入文件") + At("sub/new.html") + Q("失败:文件夹不存在"));
+    EXPECT_FALSE(QFileInfo::exists(At("sub")));
 }
 
 TEST(OutputErrorReason, NamesTheCommonCauses) {
@@ -182,7 +284,7 @@ TEST(OutputErrorReason, NamesTheCommonCauses) {
 
 // An interrupt while a temporary file is live removes it, and the program still ends by the signal.
 void OutWriteThenRaise(const QString& target, int signal) {
-    OutputFile output(target, OutputKind::kWorkbook);
+    OutputFile output(target, OutputKind::kWorkbook, QString());
     if (!output.Error().isEmpty() || !QFile::exists(output.TemporaryPath())) ::_exit(3);
     std::raise(signal);
     ::_exit(4);  // not reached: the signal ends the program

@@ -132,7 +132,7 @@ TEST(SheetModelTest, ValuesComeBackFromTheSavedWorkbookAsWritten) {
     sheet.SetText(0, 1, Q("outside"));
     QTemporaryDir dir;
     const QString path = dir.filePath(Q("导出.xlsx"));
-    ASSERT_EQ(sheet.SaveXlsx(path), QString());
+    ASSERT_EQ(sheet.SaveXlsx(path, QString()), QString());
     SheetReader reader;
     ASSERT_EQ(reader.Open(path), QString());
     ASSERT_EQ(reader.RowCount(), row);
@@ -158,7 +158,7 @@ TEST(SheetModelTest, LayoutReachesTheWorkbook) {
     sheet.FormatRange({1, 1, 2, 3}, BlackThinBorders());
     QTemporaryDir dir;
     const QString path = dir.filePath(Q("a.xlsx"));
-    ASSERT_EQ(sheet.SaveXlsx(path), QString());
+    ASSERT_EQ(sheet.SaveXlsx(path, QString()), QString());
     const QByteArray xml = PartOf(path, "xl/worksheets/sheet1.xml");
     const QByteArray styles = PartOf(path, "xl/styles.xml");
     for (const char* expected :
@@ -253,7 +253,7 @@ TEST(SheetModelTest, LineBreaksAreStoredAsLfAndWrap) {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(Q("换行.xlsx"));
-    ASSERT_EQ(sheet.SaveXlsx(path), QString());
+    ASSERT_EQ(sheet.SaveXlsx(path, QString()), QString());
     EXPECT_FALSE(PartOf(path, "xl/worksheets/sheet1.xml").contains("_x000D_"));
     EXPECT_FALSE(PartOf(path, "xl/sharedStrings.xml").contains("_x000D_"));
     EXPECT_TRUE(PartOf(path, "xl/styles.xml").contains("wrapText=\"1\""));
@@ -315,7 +315,7 @@ TEST(SheetModelTest, RunsDiagonalHiddenRowsAndSelectionReachTheWorkbook) {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(Q("a.xlsx"));
-    ASSERT_EQ(sheet.SaveXlsx(path), QString());
+    ASSERT_EQ(sheet.SaveXlsx(path, QString()), QString());
     const QByteArray xml = PartOf(path, "xl/worksheets/sheet1.xml");
     const QByteArray styles = PartOf(path, "xl/styles.xml");
     const QByteArray strings = PartOf(path, "xl/sharedStrings.xml");
@@ -348,8 +348,8 @@ TEST(SheetModelTest, AWorkbookTakesTheUmaskModeOrKeepsTheModeOfTheFileItReplaces
     const QString kept = dir.filePath(Q("kept.xlsx"));
     QFile(kept).open(QIODevice::WriteOnly);
     ::chmod(QFile::encodeName(kept).constData(), 0640);
-    const QString freshError = sheet.SaveXlsx(fresh);
-    const QString keptError = sheet.SaveXlsx(kept);
+    const QString freshError = sheet.SaveXlsx(fresh, QString());
+    const QString keptError = sheet.SaveXlsx(kept, QString());
     ::umask(old);
     ASSERT_EQ(freshError, QString());
     ASSERT_EQ(keptError, QString());
@@ -372,7 +372,7 @@ void SaveUnderASizeLimit(const QString& path) {
     for (int row = 1; row <= 2000; ++row)
         for (int column = 1; column <= 5; ++column)
             sheet.SetText(row, column, Q("教师%1-%2").arg(row).arg(column));
-    ::_exit(sheet.SaveXlsx(path) == Q("写入文件") + path + Q("失败:文件太大") ? 0 : 1);
+    ::_exit(sheet.SaveXlsx(path, QString()) == Q("写入文件") + path + Q("失败:文件太大") ? 0 : 1);
 }
 
 TEST(SheetModelTest, AWorkbookTooLargeToWriteSaysWhyWithoutTheLibrarysChatter) {
@@ -388,7 +388,7 @@ TEST(SheetModelTest, ASaveThatCannotBeWrittenSaysWhyAndLeavesNothing) {
     SheetModel sheet;
     sheet.SetText(1, 1, Q("x"));
     QTemporaryDir dir;
-    EXPECT_NE(sheet.SaveXlsx(dir.filePath(Q("missing/a.xlsx"))), QString());
+    EXPECT_NE(sheet.SaveXlsx(dir.filePath(Q("missing/a.xlsx")), QString()), QString());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
@@ -409,7 +409,7 @@ TEST(SheetModelTest, DateCellsComeBackAsDatesWithTheirDay) {
     EXPECT_EQ(sheet.Value(2, 1).GetType(), CellValue::Type::kEmpty);
     QTemporaryDir dir;
     const QString path = dir.filePath(Q("d.xlsx"));
-    ASSERT_EQ(sheet.SaveXlsx(path), QString());
+    ASSERT_EQ(sheet.SaveXlsx(path, QString()), QString());
     SheetReader reader;
     ASSERT_EQ(reader.Open(path), QString());
     const CellValue v = reader.Cell(1, 1);

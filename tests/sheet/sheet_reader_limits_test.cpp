@@ -137,7 +137,7 @@ TEST(SheetReaderLimitsTest, NonCharactersAreDroppedOnTheWayInAndOut) {
     sheet.SetText(1, 1, QStringView(u"\u5F20\uFFFE\u4E09\uFFFF").toString());
     QTemporaryDir dir;
     const QString path = dir.filePath(Q("n.xlsx"));
-    ASSERT_EQ(sheet.SaveXlsx(path), QString());
+    ASSERT_EQ(sheet.SaveXlsx(path, QString()), QString());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray strings = sheet_test::PartOfZip(file.readAll(), "xl/sharedStrings.xml");

@@ -240,7 +240,7 @@ TEST(SheetReaderTest, MergedBlocksComeBackInUsedRangePositions) {
     sheet.Merge({7, 3, 7, 4});
     QTemporaryDir dir;
     const QString path = dir.filePath(Q("m.xlsx"));
-    ASSERT_EQ(sheet.SaveXlsx(path), QString());
+    ASSERT_EQ(sheet.SaveXlsx(path, QString()), QString());
     SheetReader reader;
     ASSERT_EQ(reader.Open(path), QString());
     EXPECT_TRUE(reader.MergesKnown());

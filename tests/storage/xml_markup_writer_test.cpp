@@ -78,13 +78,13 @@ TEST(MarkupWriterTest, FileHoldsByteOrderMarkAndUtf16) {
     for (const Case& c : cases) {
         MarkupDocument doc(c.root);
         const QString path = dir.filePath(Q("page.html"));
-        EXPECT_EQ(WriteMarkupFile(doc, path), QString());
+        EXPECT_EQ(WriteMarkupFile(doc, path, QString()), QString());
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), c.bytes);
     }
     MarkupDocument doc(new MarkupNode(Q("p"), Q("")));
-    EXPECT_NE(WriteMarkupFile(doc, dir.filePath(Q("no/such/folder/page.html"))), QString());
+    EXPECT_NE(WriteMarkupFile(doc, dir.filePath(Q("no/such/folder/page.html")), QString()), QString());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "forms/coursekinds/presenters/course_exchange.h"
 
+#include "document/course_doc.h"
 #include "exchange/imports/course_kind_exchange.h"
 #include "exchange/imports/course_sheet.h"
 #include "forms/basic/presenters/sheet_exchange.h"
@@ -54,7 +55,7 @@ bool CourseExchange::Import(const QString& path, bool boxTicked, Opener& opener)
     if (!ImportFileExists(prompt_, path)) return false;
     const CourseKindExchange& kind = ExchangeOf(kind_);
     return FinishCourseImport(kind.importFile(doc_, path, boxTicked), QString::fromUtf16(kind.successText),
-                              prompt_, opener);
+                              doc_.Path(), prompt_, opener);
 }
 
 }  // namespace quorvan

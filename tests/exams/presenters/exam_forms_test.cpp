@@ -27,7 +27,7 @@ class ExamFormsTest : public ::testing::Test {
     QString Last() const { return prompt.Texts().empty() ? QString() : prompt.Texts().back(); }
     QString Save(const SheetModel& sheet) {
         const QString path = dir.filePath(QStringLiteral("s%1.xlsx").arg(++files));
-        EXPECT_EQ(sheet.SaveXlsx(path), QString());
+        EXPECT_EQ(sheet.SaveXlsx(path, QString()), QString());
         return path;
     }
     static QString Text(const SheetModel& sheet, int r, int c) { return VariantToText(sheet.Value(r, c)); }

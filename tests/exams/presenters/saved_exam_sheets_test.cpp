@@ -70,7 +70,8 @@ TEST_F(SavedExamSheetsTest, DISABLED_WritesTheExports) {
     ASSERT_FALSE(out.isEmpty());
     QDir().mkpath(out);
     for (const ExamSheet& s : kExamSheets)
-        ASSERT_EQ(s.build(doc, prompt).SaveXlsx(out + u'/' + QString::fromUtf8(s.file)), QString());
+        ASSERT_EQ(s.build(doc, prompt).SaveXlsx(out + u'/' + QString::fromUtf8(s.file), QString()),
+                  QString());
 }
 
 // Read back into the school they came from, every pair of a saved copy is found held: each header's id

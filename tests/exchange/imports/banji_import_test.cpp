@@ -201,7 +201,7 @@ TEST_F(BanjiImportTest, ReadsTheExportLayoutFromAWorkbook) {
     sheet.SetText(4, 5, Q("高一"));
     sheet.SetNumber(4, 6, 44.5);
     const QString path = home_.filePath(Q("班级.xlsx"));
-    ASSERT_EQ(sheet.SaveXlsx(path), QString());
+    ASSERT_EQ(sheet.SaveXlsx(path, QString()), QString());
     EXPECT_EQ(Import(path), 1);
     const jgBanjiInfo added = doc_.current.tables.BanjiInfo.GetById(Q("00103"));
     EXPECT_EQ(added.quancheng, Q("101"));

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "document/course_doc.h"
+#include "exchange/imports/teacher_import.h"
 #include "platform/scripted_prompt.h"
 #include "test_text.h"
 
@@ -54,7 +58,7 @@ TEST(BaseRecordImportTest, AFailedRunWithoutALogUndoesItsRecordsInOrder) {
     NoOpener opener;
     QStringList undone;
     for (bool fail : {true, false}) {
-        BaseRecordImport run(Q("x.text"), prompt, opener);
+        BaseRecordImport run(Q("x.text"), QString(), prompt, opener);
         ASSERT_TRUE(run.ReadSheet(path));
         EXPECT_EQ(run.RowCount(), 2);
         EXPECT_EQ(run.Text(2, 1), Q("001"));
@@ -80,7 +84,7 @@ TEST(BaseRecordImportTest, TheLogIsPutInPlaceWholeAndAFifoInItsPlaceIsRefused) {
     NoOpener opener;
     const QString log = dir.filePath(Q("logs/x.text"));
     {
-        BaseRecordImport run(Q("x.text"), prompt, opener);
+        BaseRecordImport run(Q("x.text"), QString(), prompt, opener);
         ASSERT_TRUE(run.OpenLog());
         run.Fail(Q("第一行"));
         EXPECT_FALSE(QFile::exists(log));  // not in place before the run is over
@@ -93,11 +97,83 @@ TEST(BaseRecordImportTest, TheLogIsPutInPlaceWholeAndAFifoInItsPlaceIsRefused) {
               QStringList({Q("x.text")}));
 
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(Q("logs/y.text"))).constData(), 0600), 0);
-    BaseRecordImport fifo(Q("y.text"), prompt, opener);
+    BaseRecordImport fifo(Q("y.text"), QString(), prompt, opener);
     EXPECT_FALSE(fifo.OpenLog());
     ASSERT_EQ(prompt.Calls().size(), 1u);
     EXPECT_TRUE(prompt.Calls()[0].text.startsWith(Q("不能打开日志文件\n不能写入")));
     EXPECT_TRUE(prompt.Calls()[0].text.contains(Q("这不是一个普通文件")));
+}
+
+QByteArray LogTestBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The log goes through the checked output road wherever a link in its place leads: never onto the
+// timetable imported into, nor a folder or a read-only file; a link that leads nowhere yet makes its
+// file. Through an import too: the timetable is left as it was and the user told why.
+TEST(BaseRecordImportTest, TheLogIsNeverWrittenThroughWhatStandsInItsPlace) {
+    QTemporaryDir dir;
+    qputenv("QUORVAN_HOME", dir.path().toUtf8());
+    const QString timetable = dir.filePath(Q("S.ruz"));
+    {
+        QFile f(timetable);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("timetable");
+    }
+    const QString logs = dir.filePath(Q("logs"));
+    ASSERT_TRUE(QDir().mkpath(logs + Q("/folder.text")));
+    {
+        QFile ro(logs + Q("/ro.text"));
+        ASSERT_TRUE(ro.open(QIODevice::WriteOnly));
+        ro.write("kept");
+        ro.close();
+        ASSERT_TRUE(ro.setPermissions(QFileDevice::ReadOwner));
+    }
+    ASSERT_EQ(::symlink("../S.ruz", QFile::encodeName(logs + Q("/to-timetable.text")).constData()), 0);
+    ASSERT_EQ(::symlink("made.log", QFile::encodeName(logs + Q("/dangling.text")).constData()), 0);
+    struct Case {
+        const char* name;
+        const char* reason;  // "" when written
+    } const cases[] = {
+        {"to-timetable.text", "这是打开的课程表文件"},
+        {"folder.text", "这是一个文件夹"},
+        {"ro.text", "文件是只读的"},
+        {"dangling.text", ""},
+    };
+    NoOpener opener;
+    for (const Case& c : cases) {
+        ScriptedPrompt prompt;
+        {
+            BaseRecordImport run(Q(c.name), timetable, prompt, opener);
+            EXPECT_EQ(run.OpenLog(), *c.reason == '\0') << c.name;
+            run.Fail(Q("第一行"));
+        }
+        if (*c.reason == '\0') {
+            EXPECT_TRUE(prompt.Calls().empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(prompt.Calls().size(), 1u) << c.name;
+        EXPECT_TRUE(
+            prompt.Calls()[0].text.startsWith(Q("不能打开日志文件\n不能写入") + logs + u'/' + Q(c.name)))
+            << prompt.Calls()[0].text.toStdString();
+        EXPECT_TRUE(prompt.Calls()[0].text.contains(Q(c.reason))) << prompt.Calls()[0].text.toStdString();
+    }
+    EXPECT_TRUE(LogTestBytes(logs + Q("/made.log")).endsWith(QString(Q("第一行")).toUtf8()));
+    EXPECT_TRUE(QFileInfo(logs + Q("/dangling.text")).isSymLink());
+    EXPECT_EQ(LogTestBytes(logs + Q("/ro.text")), QByteArray("kept"));
+
+    // The teacher import's log named like a link to the opened timetable.
+    ASSERT_EQ(::symlink("../S.ruz", QFile::encodeName(logs + Q("/导入教师选课的错误信息.text")).constData()),
+              0);
+    CCourseDoc doc;
+    doc.SetPath(timetable);
+    ScriptedPrompt prompt;
+    EXPECT_EQ(ImportTeacherFromExcel(doc, dir.filePath(Q("none.xlsx")), prompt, opener), 0);
+    ASSERT_FALSE(prompt.Calls().empty());
+    EXPECT_TRUE(prompt.Calls()[0].text.contains(Q("这是打开的课程表文件")))
+        << prompt.Calls()[0].text.toStdString();
+    EXPECT_EQ(LogTestBytes(timetable), QByteArray("timetable"));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class ExchangeTest : public ::testing::Test {
             }
         }
         const QString path = dir.filePath(QStringLiteral("in%1.xlsx").arg(++files));
-        EXPECT_EQ(sheet.SaveXlsx(path), QString());
+        EXPECT_EQ(sheet.SaveXlsx(path, QString()), QString());
         return path;
     }
     // Adds a room per non-empty cell of column 1 (its text as the id), counting held ids as present;

@@ -66,7 +66,7 @@ class ImportTest : public ::testing::Test {
             }
         }
         const QString path = home_.filePath(fileName);
-        EXPECT_EQ(sheet.SaveXlsx(path), QString());
+        EXPECT_EQ(sheet.SaveXlsx(path, QString()), QString());
         return path;
     }
 

@@ -76,7 +76,7 @@ TEST_F(DaikeSheetsTest, TheImportableListComesBackAsPresentAndUnusableRowsAreSki
     extra(7, S("病假"), S("初一(1),初一(3)"), true);
     QTemporaryDir dir;
     const QString path = dir.filePath(S("代课.xlsx"));
-    ASSERT_EQ(three.SaveXlsx(path), QString());
+    ASSERT_EQ(three.SaveXlsx(path, QString()), QString());
 
     hints.clear();
     DaikeImportResult result = ImportDaikeSheet(doc, prompt, path);

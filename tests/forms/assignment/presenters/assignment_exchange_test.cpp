@@ -20,7 +20,7 @@ class AssignmentExchangeTest : public testutil::CourseKindSchoolTest {
     }
     QString Save(const SheetModel& sheet, const char* name) {
         const QString path = dir.filePath(S(name));
-        EXPECT_EQ(sheet.SaveXlsx(path), QString());
+        EXPECT_EQ(sheet.SaveXlsx(path, QString()), QString());
         return path;
     }
     const TeacherXuankeTable& Assignments() const { return doc.current.tables.TeacherXuanke; }

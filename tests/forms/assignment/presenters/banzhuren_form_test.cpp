@@ -100,7 +100,7 @@ TEST_F(BanzhurenFormTest, TheSheetReadsBack) {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(S("班主任设置.xlsx"));
-    ASSERT_EQ(sheet.SaveXlsx(path), QString());
+    ASSERT_EQ(sheet.SaveXlsx(path, QString()), QString());
     hints.clear();
     EXPECT_EQ(form.Import(path, false), 0);
     EXPECT_EQ(prompt.Texts().back(), S("共导入成功0位教师\r\n有2位教师已有"));

@@ -193,7 +193,7 @@ class GradeXuankeSheetTest : public GradeXuankeFormTest {
   protected:
     QString Save(const SheetModel& sheet, const char* name) {
         const QString path = dir.filePath(S(name));
-        EXPECT_EQ(sheet.SaveXlsx(path), QString());
+        EXPECT_EQ(sheet.SaveXlsx(path, QString()), QString());
         return path;
     }
     QTemporaryDir dir;

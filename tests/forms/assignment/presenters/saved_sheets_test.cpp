@@ -129,7 +129,8 @@ TEST_F(SavedSheetsExport, DISABLED_WritesTheExports) {
     ASSERT_FALSE(out.isEmpty());
     QDir().mkpath(out);
     for (const Export& e : kExports)
-        ASSERT_EQ(e.build(doc, prompt).SaveXlsx(out + u'/' + QString::fromUtf8(e.file)), QString());
+        ASSERT_EQ(e.build(doc, prompt).SaveXlsx(out + u'/' + QString::fromUtf8(e.file), QString()),
+                  QString());
 }
 
 struct SavedCase {
@@ -204,7 +205,7 @@ TEST_P(SavedSheetsTest, ASheetWithoutOneReadableHeadingIsRefused) {
             for (int row = 2; row <= sheet.LastRow(); ++row) ReplaceId(sheet, row, d.column, d.id);
         }
         const QString path = dir.filePath(QString::fromUtf8(c.file));
-        ASSERT_EQ(sheet.SaveXlsx(path), QString());
+        ASSERT_EQ(sheet.SaveXlsx(path, QString()), QString());
         const size_t messages = prompt.Texts().size();
         EXPECT_EQ(c.import ? c.import(doc, prompt, path) : ImportGrid(path), -1);
         ASSERT_EQ(prompt.Texts().size(), messages + 1);

@@ -36,7 +36,7 @@ class SheetExchangeTest : public testutil::PresenterTest {
             }
         }
         const QString path = dir_.filePath(QStringLiteral("in%1.xlsx").arg(++files_));
-        EXPECT_EQ(sheet.SaveXlsx(path), QString());
+        EXPECT_EQ(sheet.SaveXlsx(path, QString()), QString());
         return path;
     }
     QTemporaryDir dir_;

@@ -224,7 +224,7 @@ TEST_F(SubjectFormTest, ExportThenModifyingImport) {
     edited.SetText(6, 2, S("无"));
     edited.SetText(6, 4, S("正课"));
     const QString path = dir.filePath(S("科目.xlsx"));
-    ASSERT_EQ(edited.SaveXlsx(path), QString());
+    ASSERT_EQ(edited.SaveXlsx(path, QString()), QString());
     hints.clear();
     EXPECT_EQ(form.ImportModify(path), 2);
     EXPECT_EQ(Table().GetById(S("000")).quancheng, S("语文课"));

@@ -205,7 +205,7 @@ TEST_F(TeacherFormTest, ExportThenModifyingImport) {
     edited.SetText(4, 5, S("无组"));  // unknown secondary group: skipped
     QTemporaryDir dir;
     const QString path = dir.filePath(S("教师.xlsx"));
-    ASSERT_EQ(edited.SaveXlsx(path), QString());
+    ASSERT_EQ(edited.SaveXlsx(path, QString()), QString());
     hints.clear();
     EXPECT_EQ(form.ImportModify(path), 1);
     EXPECT_EQ(Table().GetById(S("0001")).phone, S("138"));
@@ -216,7 +216,7 @@ TEST_F(TeacherFormTest, ExportThenModifyingImport) {
     // Base periods that are no number: the row is skipped, the teacher keeps his figure.
     SheetModel notFinite = sheet;
     notFinite.SetText(2, 8, S("inf"));
-    ASSERT_EQ(notFinite.SaveXlsx(path), QString());
+    ASSERT_EQ(notFinite.SaveXlsx(path, QString()), QString());
     const double before = Table().GetById(S("0001")).jiben_num;
     EXPECT_EQ(form.ImportModify(path), 1);  // 张三 alone
     EXPECT_EQ(Table().GetById(S("0001")).jiben_num, before);
