@@ -47,6 +47,14 @@ TEST(CliPrintTest, SheetsIntoAPdfFileAndTheRefusals) {
     EXPECT_TRUE(text.contains(doc.current.SchoolInfo.SchoolName));
     EXPECT_FALSE(HasRadicals(text));
 
+    // An id given again is printed once, in the order first given.
+    ASSERT_TRUE(QFile::remove(pdf));
+    run = RunCli(home, {QStringLiteral("print"), in, QStringLiteral("--what"), QStringLiteral("class"),
+                        QStringLiteral("--id"), QStringList{first, second, first, first, second}.join(u','),
+                        QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(PdfPages(pdf), 2);
+
     run = RunCli(home, {QStringLiteral("print"), in, QStringLiteral("--what"), QStringLiteral("teacher"),
                         QStringLiteral("--all"), QStringLiteral("--pdf"), pdf, QStringLiteral("--sheet"),
                         QStringLiteral("2")});
