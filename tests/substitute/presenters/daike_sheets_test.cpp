@@ -151,7 +151,10 @@ TEST_F(DaikeSheetsTest, ImpossibleValuesAreRefusedByRow) {
     QString expected =
         S("共导入成功3门代课\r\n有0门代课已有\r\n有%1行数据有错误,未导入:").arg(std::size(cases));
     int r = 2;
-    book.sheetData += row(r++, "李四", "111", "46091");  // 2026-03-10, day 1 morning period 1
+    // 2026-03-10, day 1 morning period 1; a control character in a name and a remark is dropped.
+    QByteArray first = row(r++, "李_x0001_四", "111", "46091");
+    first.insert(first.size() - 6, text("J2", "_x0001_"));
+    book.sheetData += first;
     for (const Case& c : cases) {
         expected += S("\r\n第%1行:").arg(r) + QString::fromUtf8(c.reason);
         book.sheetData += row(r++, c.substitute, c.code, c.date, c.week, c.classes);
@@ -178,6 +181,8 @@ TEST_F(DaikeSheetsTest, ImpossibleValuesAreRefusedByRow) {
         EXPECT_TRUE(d.ts.Code() == 111 || d.ts.Code() == 224) << d.ts.Code();
         EXPECT_TRUE(d.zhouci == 3 || d.zhouci == 0 || d.zhouci == 100) << d.zhouci;
         EXPECT_EQ(d.banjiNum, d.ts.Code() == 224 ? 2 : 1);
+        EXPECT_EQ(d.dteacher, S("李四"));
+        EXPECT_EQ(d.beizhu, QString());
     }
 }
 
