@@ -1,6 +1,5 @@
 #include "app/cli_adjust.h"
 
-#include <QMap>
 #include <cstdio>
 
 #include "adjust/presenters/course_copy.h"
@@ -15,29 +14,54 @@ namespace {
 
 void PrintLine(FILE* out, const QString& text) { std::fprintf(out, "%s\n", text.toUtf8().constData()); }
 
+// The most repeats a copy asks for: more than the days of any school's cycle, after which a repeat
+// finds no further day.
+constexpr int kMaxCopyRepeat = 99;
+
 struct CopyArgs {
-    QMap<QString, QString> options;
+    QString classes;
+    bool haveClasses = false;  // given, even empty (the copy's own refusal then)
+    QString pairOption;        // "--day" or "--cell", the one given
+    int pairs = 0;             // how many of the two were given
+    int from = 0, to = 0;
+    int repeat = 0;
 };
 
+// "A:B" as two whole numbers, 0 or more (0: not chosen); anything else is refused.
+CliTake CliTakePair(CopyArgs& a, const QString& option) {
+    return [&a, option](const QString& value, QString&) {
+        const QStringList parts = value.split(u':');
+        ++a.pairs;
+        if (parts.size() != 2) return false;
+        bool okFrom = false, okTo = false;
+        a.from = parts[0].toInt(&okFrom);
+        a.to = parts[1].toInt(&okTo);
+        a.pairOption = option;
+        return okFrom && okTo && a.from >= 0 && a.to >= 0;
+    };
+}
+
 CliSpec CopySpec(CopyArgs& a) {
-    return {QStringLiteral("copy"), QStringLiteral("输入文件 输出文件"),
-            CliValueOptions(a.options, {{"--classes", QStringLiteral("all|班级,...")},
-                                        {"--day", QStringLiteral("原星期:目标星期")},
-                                        {"--cell", QStringLiteral("原课节:目标课节")},
-                                        {"--repeat", QStringLiteral("次数")}}),
-            QStringLiteral("必须给出 --classes, 以及 --day 与 --cell 之一"), true};
+    return {QStringLiteral("copy"),
+            QStringLiteral("输入文件 输出文件"),
+            {
+                {QStringLiteral("--classes"), QStringLiteral("all|班级编号,..."),
+                 [&a](const QString& value, QString&) {
+                     a.classes = value;
+                     return a.haveClasses = true;
+                 }},
+                {QStringLiteral("--day"), QStringLiteral("原星期:目标星期"),
+                 CliTakePair(a, QStringLiteral("--day"))},
+                {QStringLiteral("--cell"), QStringLiteral("原课节:目标课节"),
+                 CliTakePair(a, QStringLiteral("--cell"))},
+                {QStringLiteral("--repeat"), QStringLiteral("1..%1").arg(kMaxCopyRepeat),
+                 CliTakeInt(a.repeat, 1, kMaxCopyRepeat)},
+            },
+            QStringLiteral("必须给出 --classes, 以及 --day 与 --cell 之一"),
+            true};
 }
 
 CliSpec SoundnessSpec() { return {QStringLiteral("soundness"), QStringLiteral("文件"), {}}; }
-
-// "A:B" as two numbers; a part that is not a number reads as 0 (not chosen).
-bool SplitPair(const QString& text, int& a, int& b) {
-    const QStringList parts = text.split(u':');
-    if (parts.size() != 2) return false;
-    a = parts[0].toInt();
-    b = parts[1].toInt();
-    return true;
-}
 
 }  // namespace
 
@@ -70,28 +94,17 @@ int CopyCommand(QStringList args) {
     const CliSpec spec = CopySpec(a);
     QStringList files;
     if (!ParseCliArgs(spec, args, files, 2)) return 2;
-    const QString classes = a.options.value(QStringLiteral("--classes"));
-    const QString day = a.options.value(QStringLiteral("--day"));
-    const QString cell = a.options.value(QStringLiteral("--cell"));
-    const QString repeat = a.options.value(QStringLiteral("--repeat"));
-    if (classes.isNull() || day.isNull() == cell.isNull()) return CliUsage(spec);
+    if (!a.haveClasses || a.pairs != 1) return CliUsage(spec);
     quorvan::CourseCopyRequest request;
-    request.byDay = !day.isNull();
-    int from = 0, to = 0;
-    if (!SplitPair(request.byDay ? day : cell, from, to))
-        return CliRefuse(spec,
-                         CliValueRefused(request.byDay ? QStringLiteral("--day") : QStringLiteral("--cell"),
-                                         request.byDay ? day : cell));
+    request.byDay = a.pairOption == QLatin1String("--day");
     if (request.byDay) {
-        request.sourceDay = from;
-        request.targetDay = to;
+        request.sourceDay = a.from;
+        request.targetDay = a.to;
     } else {
-        request.sourceCell = from > 0 ? quorvan::Timeslice::FromCode(from) : quorvan::Timeslice();
-        request.targetCell = to > 0 ? quorvan::Timeslice::FromCode(to) : quorvan::Timeslice();
+        request.sourceCell = a.from > 0 ? quorvan::Timeslice::FromCode(a.from) : quorvan::Timeslice();
+        request.targetCell = a.to > 0 ? quorvan::Timeslice::FromCode(a.to) : quorvan::Timeslice();
     }
-    bool ok = true;
-    request.repeat = repeat.isNull() ? 0 : repeat.toInt(&ok);
-    if (!ok) return CliRefuse(spec, CliValueRefused(QStringLiteral("--repeat"), repeat));
+    request.repeat = a.repeat;
 
     if (const QString refused = quorvan::CheckSaveTarget(files[1]); !refused.isEmpty()) {
         PrintLine(stderr, refused);
@@ -104,10 +117,10 @@ int CopyCommand(QStringList args) {
         return 1;
     }
     const quorvan::BanjiInfoSet& table = doc.current.tables.BanjiInfo;
-    if (classes == QLatin1String("all")) {
+    if (a.classes == QLatin1String("all")) {
         for (int i = 0; i < table.Count(); ++i) request.classes << table.GetAt(i).id;
     } else {
-        for (const QString& id : classes.split(u',', Qt::SkipEmptyParts)) {
+        for (const QString& id : CliIdList(a.classes)) {
             if (table.FindById(id) < 0) {
                 PrintLine(stderr, QStringLiteral("找不到班级: %1").arg(id));
                 return 1;

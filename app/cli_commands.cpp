@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringDecoder>
 #include <cstdio>
 
 #include "app/cli_adjust.h"
@@ -201,12 +202,29 @@ int WholeUsageError(const CliCommandList& commands) {
     return 2;
 }
 
+// A command that is none of the program's: named, then the whole usage.
+int UnknownCommand(const CliCommandList& commands, const QString& name) {
+    WriteCliText(stderr, QStringLiteral("未知的命令:") + name + u'\n');
+    return WholeUsageError(commands);
+}
+
 int Help(const QString& text) {
     WriteCliText(stdout, text);
     return 0;
 }
 
 }  // namespace
+
+int RefuseNonUtf8Arguments(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString text = decoder(QByteArrayView(argv[i]));
+        if (!decoder.hasError()) continue;
+        WriteCliText(stderr, QStringLiteral("文件名或参数不是UTF-8编码:") + text + u'\n');
+        return 2;
+    }
+    return 0;
+}
 
 bool IsOwnCliCommandLine(int argc, const char* const* argv) {
     if (argc < 2) return false;
@@ -228,10 +246,13 @@ int RunCliCommand(QStringList args, const CliCommandList& pages) {
         if (args.size() == 1) return Help(WholeUsage(all));
         const CliCommand* asked = FindCliCommand(all, args[1]);
         if (args.size() == 2 && asked != nullptr) return Help(asked->usage());
+        if (args.size() == 2) return UnknownCommand(all, args[1]);
         return WholeUsageError(all);
     }
     const CliCommand* found = FindCliCommand(all, command);
-    if (found == nullptr) return WholeUsageError(all);
+    if (found == nullptr && (args.isEmpty() || command == QLatin1String("--version")))
+        return WholeUsageError(all);
+    if (found == nullptr) return UnknownCommand(all, command);
     args.removeFirst();
     if (CliAsksHelp(args)) return Help(found->usage());
     // Every command works on named data, which the pinyin table orders.

@@ -27,11 +27,17 @@ const CliCommandList& OwnCliCommands();
 // which knows every command and so can show the whole usage.
 bool IsOwnCliCommandLine(int argc, const char* const* argv);
 
+// Every argument must be UTF-8 text: a file name of other bytes (a GBK name taken from an archive)
+// could be neither opened nor written under its own name. Returns 0 when all are; otherwise writes
+// "文件名或参数不是UTF-8编码:<argument>" (undecodable bytes shown as U+FFFD) on standard error and
+// returns exit status 2, before anything is read or written.
+int RefuseNonUtf8Arguments(int argc, const char* const* argv);
+
 // Runs the command line `args` (the program's name left out) and returns the exit status. The commands
 // are quorvan-cli's own and `pages`. "--help", "-h" or "help" alone: every command's usage on standard
 // output, exit 0; "help COMMAND", or "--help"/"-h" among a command's arguments: that command's block, exit 0;
-// no or an unknown command: the whole usage on standard error, exit 2. 1 when the pinyin table cannot be
-// loaded.
+// no command: the whole usage on standard error, exit 2; an unknown one (also after "help"):
+// "未知的命令:NAME" first. 1 when the pinyin table cannot be loaded.
 int RunCliCommand(QStringList args, const CliCommandList& pages);
 
 // Runs the application's command line, then checks that everything written reached standard output

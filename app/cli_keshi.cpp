@@ -22,6 +22,7 @@
 #include "statistics/presenters/keshi_tongji_calc.h"
 #include "statistics/presenters/keshi_tongji_sheets.h"
 #include "statistics/presenters/tongji_feiyong_doc.h"
+#include "statistics/tongji_feiyong_canshu.h"
 #include "storage/file_road.h"
 
 namespace {
@@ -40,14 +41,21 @@ bool ParseDate(const QString& text, OleDate& out) {
     return true;
 }
 
-// "CODE,X" of `option`: a method code and its coefficient.
+// "CODE,X" of `option`: one of the three method codes and a coefficient from 0 to 100.
 bool ParseMethod(const QString& option, const QString& text, int32_t& code, double& xishu, QString& refusal) {
     const QStringList parts = text.split(u',');
     if (parts.size() != 2) return false;
     bool okCode = false;
     const int c = parts[0].toInt(&okCode);
     double x = 0.0;
-    if (!okCode || !CliNumber(option, parts[1], x, refusal)) return false;
+    if (!okCode || (c != kFangshiExtraClasses && c != kFangshiClassesPlusOne && c != kFangshiClasses) ||
+        !CliNumber(option, parts[1], x, refusal))
+        return false;
+    if (!KeshiXishuAccepted(x)) {
+        refusal =
+            QStringLiteral("选项 %1 的系数应在0到%2之间:%3").arg(option).arg(kMaxKeshiXishu).arg(parts[1]);
+        return false;
+    }
     code = c;
     xishu = x;
     return true;
@@ -72,15 +80,20 @@ CliSpec KeshiSpec(KeshiArgs& a) {
             return ParseMethod(option, value, code, xishu, refusal);
         };
     };
+    const QString methodValue = QStringLiteral("%1|%2|%3,系数(0-%4)")
+                                    .arg(kFangshiExtraClasses)
+                                    .arg(kFangshiClassesPlusOne)
+                                    .arg(kFangshiClasses)
+                                    .arg(kMaxKeshiXishu);
     return {QStringLiteral("keshi"),
             QStringLiteral("文件"),
             {
                 {QStringLiteral("--from"), QStringLiteral("YYYY-MM-DD"), date(k.start_date, a.haveFrom)},
                 {QStringLiteral("--to"), QStringLiteral("YYYY-MM-DD"), date(k.end_date, a.haveTo)},
                 {QStringLiteral("--teachers"), QStringLiteral("教师编号,..."), CliTakeList(a.teachers)},
-                {QStringLiteral("--heban"), QStringLiteral("方式,系数"),
+                {QStringLiteral("--heban"), methodValue,
                  method(QStringLiteral("--heban"), k.heban_fangshi, k.heban_xishu)},
-                {QStringLiteral("--zuhe"), QStringLiteral("方式,系数"),
+                {QStringLiteral("--zuhe"), methodValue,
                  method(QStringLiteral("--zuhe"), k.zuhe_fangshi, k.zuhe_xishu)},
                 {QStringLiteral("--no-fangjia"), QString(), CliSetInt(k.fangjia, 0)},
                 {QStringLiteral("--no-daike"), QString(), CliSetInt(k.daike, 0)},
@@ -89,10 +102,14 @@ CliSpec KeshiSpec(KeshiArgs& a) {
                  CliTakeWord(
                      {QStringLiteral("chaokeshi"), QStringLiteral("banzhuren"), QStringLiteral("rentoufei")},
                      a.fee)},
-                {QStringLiteral("--weeks"), QStringLiteral("周数"),
+                {QStringLiteral("--weeks"), QStringLiteral("周数(0-%1)").arg(kMaxTongjiWeeks),
                  [&a](const QString& value, QString& refusal) {
                      a.weeksOrWubie = true;
-                     return CliNumber(QStringLiteral("--weeks"), value, a.canshu.weeks, refusal);
+                     if (!CliNumber(QStringLiteral("--weeks"), value, a.canshu.weeks, refusal)) return false;
+                     if (TongjiWeeksAccepted(a.canshu.weeks)) return true;
+                     refusal =
+                         QStringLiteral("选项 --weeks 的值应在0到%1之间:%2").arg(kMaxTongjiWeeks).arg(value);
+                     return false;
                  },
                  QStringLiteral("仅与 --fee 同用")},
                 {QStringLiteral("--wubie"), QStringLiteral("0,2,1,3"),
@@ -111,7 +128,7 @@ CliSpec KeshiSpec(KeshiArgs& a) {
                 {QStringLiteral("--xlsx"), QStringLiteral("目标.xlsx"),
                  CliTakeFile(QStringLiteral("--xlsx"), a.xlsx)},
             },
-            QStringLiteral("必须给出 --from 和 --to; --jintie 与 --fee 不可同用")};
+            QStringLiteral("必须给出 --from 和 --to (开始日期不晚于结束日期); --jintie 与 --fee 不可同用")};
 }
 
 // The file and the options; false after the usage when they are bad.
@@ -195,8 +212,12 @@ int KeshiCommand(QStringList args) {
     // The parameters as the forms read them; the options then change them.
     ReadKeshiTongjiCanshu(KeshiTongjiCanshuPath(), a.canshu.keshi);
     if (!ParseKeshiArgs(args, a)) return 2;
-    if (const QString refused = KeshiRangeRefusal(a.canshu.keshi.start_date, a.canshu.keshi.end_date);
-        !refused.isEmpty()) {
+    const jgKeshiTongjiCanshu& k = a.canshu.keshi;
+    if (k.end_date.ToDate() < k.start_date.ToDate()) {
+        WriteLine(stderr, QStringLiteral("开始日期不能晚于结束日期!").toUtf8());
+        return 2;
+    }
+    if (const QString refused = KeshiRangeRefusal(k.start_date, k.end_date); !refused.isEmpty()) {
         WriteLine(stderr, refused.toUtf8());
         return 2;
     }

@@ -62,6 +62,7 @@ void PrepareHeap() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const int refused = RefuseNonUtf8Arguments(argc, argv)) return refused;
     if (!IsOwnCliCommandLine(argc, argv)) return RunPagesProgram(argv);
     PrepareHeap();
     const QCoreApplication app(argc, argv);

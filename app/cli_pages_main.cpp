@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 
 int main(int argc, char** argv) {
+    if (const int refused = RefuseNonUtf8Arguments(argc, argv)) return refused;
     // Printing measures and draws text, which needs the fonts of a GUI application (offscreen when no
     // platform is named): the timetables, the substitution notices, and the timetable exports, which lay
     // their timetables out as printing does.

@@ -63,8 +63,8 @@ QString SwitchNamesText() {
 // The commands' tables: each option takes its value into `options`, once.
 CliSpec MoveSpec(QMap<QString, QString>& options) {
     return {QStringLiteral("move"), QStringLiteral("文件"),
-            CliValueOptions(options, {{"--class", QStringLiteral("班级")},
-                                      {"--teacher", QStringLiteral("教师")},
+            CliValueOptions(options, {{"--class", QStringLiteral("班级编号")},
+                                      {"--teacher", QStringLiteral("教师编号")},
                                       {"--from", QStringLiteral("课节")},
                                       {"--to", QStringLiteral("课节")},
                                       {"--apply", QStringLiteral("目标文件")},
@@ -75,8 +75,8 @@ CliSpec MoveSpec(QMap<QString, QString>& options) {
 
 CliSpec MarksSpec(QMap<QString, QString>& options) {
     return {QStringLiteral("marks"), QStringLiteral("文件"),
-            CliValueOptions(options, {{"--class", QStringLiteral("班级")},
-                                      {"--teacher", QStringLiteral("教师")},
+            CliValueOptions(options, {{"--class", QStringLiteral("班级编号")},
+                                      {"--teacher", QStringLiteral("教师编号")},
                                       {"--cell", QStringLiteral("课节")},
                                       {"--switches", QStringLiteral("开关,...")}}),
             QStringLiteral("必须给出 --class 与 --teacher 之一, 以及 --cell; ") + SwitchNamesText(), true};
@@ -84,9 +84,9 @@ CliSpec MarksSpec(QMap<QString, QString>& options) {
 
 CliSpec CellsSpec(QMap<QString, QString>& options) {
     return {QStringLiteral("cells"), QStringLiteral("文件"),
-            CliValueOptions(options, {{"--class", QStringLiteral("班级")},
-                                      {"--teacher", QStringLiteral("教师")},
-                                      {"--room", QStringLiteral("教室")}}),
+            CliValueOptions(options, {{"--class", QStringLiteral("班级编号")},
+                                      {"--teacher", QStringLiteral("教师编号")},
+                                      {"--room", QStringLiteral("教室编号")}}),
             QStringLiteral("必须给出 --class、--teacher 与 --room 之一"), true};
 }
 

@@ -104,9 +104,15 @@ CliTake CliTakeFile(const QString& option, QString& out) {
     };
 }
 
+QStringList CliIdList(const QString& text) {
+    QStringList ids = text.split(u',', Qt::SkipEmptyParts);
+    ids.removeDuplicates();
+    return ids;
+}
+
 CliTake CliTakeList(QStringList& out) {
     return [&out](const QString& value, QString&) {
-        out = value.split(u',', Qt::SkipEmptyParts);
+        out = CliIdList(value);
         return true;
     };
 }
@@ -122,8 +128,12 @@ bool ParseCliArgs(const CliSpec& spec, const QStringList& args, QStringList& ope
             continue;
         }
         const CliOption* option = FindCliOption(spec, arg);
-        const bool hasValue = option != nullptr && !option->value.isEmpty();
-        if (option == nullptr || (hasValue && i + 1 >= args.size()) || (spec.once && given.contains(arg))) {
+        if (option == nullptr) {
+            CliRefuse(spec, QStringLiteral("未知的选项:") + arg);
+            return false;
+        }
+        const bool hasValue = !option->value.isEmpty();
+        if ((hasValue && i + 1 >= args.size()) || (spec.once && given.contains(arg))) {
             CliUsage(spec);
             return false;
         }

@@ -47,7 +47,10 @@ CliTake CliSetFlag(bool& out, bool value = true);
 CliTake CliSetInt(int& out, int value);
 // A take of a file to write: an empty name is refused with "选项 <option> 需要一个文件名".
 CliTake CliTakeFile(const QString& option, QString& out);
-// A take of a list of ids: the value split at ",", empty parts left out.
+// A list of ids as given: the text split at ",", empty parts left out, each id once, in the order it
+// was first given.
+QStringList CliIdList(const QString& text);
+// A take of a list of ids (CliIdList).
 CliTake CliTakeList(QStringList& out);
 
 // Options that each take a value into `values` under their name, the placeholders given beside the names.
@@ -63,8 +66,9 @@ QString CliWords(const QStringList& words);
 
 // Parses `args` (after the command's name) by the spec's table, in order: an argument that starts with
 // "--" is an option of the table (one with a value takes the next argument, whatever it is), any other
-// is an operand, appended to `operands`. On an unknown option, an option without its value, or one given
-// twice under `once`, the usage block goes to standard error; on a refused value, its message first.
+// is an operand, appended to `operands`. On an unknown option ("未知的选项:<option>" first), an option
+// without its value, or one given twice under `once`, the usage block goes to standard error; on a
+// refused value, its message first.
 // False then: the command ends with exit status 2.
 bool ParseCliArgs(const CliSpec& spec, const QStringList& args, QStringList& operands);
 // The same, then exactly `count` operands: false after the usage block otherwise.

@@ -18,7 +18,9 @@ QString StripC1(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
-        if ((c.unicode() >= 0x80 && c.unicode() <= 0x9F) || c.unicode() >= 0xFFFE) continue;
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x80 && u <= 0x9F) || u >= 0xFFFE)
+            continue;
         out.append(c);
     }
     return out.size() == text.size() ? text : out;

@@ -10,8 +10,10 @@ namespace quorvan {
 // Removes leading and trailing U+0020 and U+3000 (the full-width blank) only.
 QString Trimmed(const QString& text);
 
-// Removes every U+0080 to U+009F unit, so that no text kept in the data can hold a block text mark, and
-// the non-characters U+FFFE and U+FFFF, which no XML file (a workbook's parts) can hold.
+// Removes every U+0080 to U+009F unit, so that no text kept in the data can hold a block text mark, the
+// non-characters U+FFFE and U+FFFF, and the C0 controls U+0000 to U+001F but TAB, LF and CR, which no
+// XML file (a workbook's parts) can hold. TAB, LF and CR stay: a cell's lines, a remark's lines and an
+// id after a heading's line break hold them.
 QString StripC1(const QString& text);
 
 // Ordinal comparison of UTF-16 code units as unsigned 16-bit values; a prefix sorts first.

@@ -50,6 +50,8 @@ QString KeshiRangeRefusal(const OleDate& start, const OleDate& end) {
         .arg(kMaxKeshiRangeYears);
 }
 
+bool KeshiXishuAccepted(double xishu) { return xishu >= 0.0 && xishu <= kMaxKeshiXishu; }
+
 double KeshiFangshiWeight(int32_t fangshi, double xishu, int banjiNum) {
     if (banjiNum < 1) return 0.0;
     switch (fangshi) {

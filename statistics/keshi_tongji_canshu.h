@@ -54,6 +54,12 @@ constexpr int kMaxKeshiRangeYears = 20;
 // with a date that is not one, walks no day and is not refused.
 QString KeshiRangeRefusal(const OleDate& start, const OleDate& end);
 
+// The coefficients of merged-class and combined lessons a school can mean, as the parameter dialog's spin
+// box offers them: 0 to 100. Every holder that takes a typed coefficient (the dialog, the command line)
+// refuses any other value, so that no count or amount grows beyond a number.
+constexpr double kMaxKeshiXishu = 100.0;
+bool KeshiXishuAccepted(double xishu);
+
 // The weight of one merged-class or combined lesson of `banjiNum` classes under a method code and its
 // coefficient: 2022 x * (n - 1) + 1, 2023 x * n + 1, 2024 x * n; any other code, and fewer than one
 // class, weighs 0. Printing,

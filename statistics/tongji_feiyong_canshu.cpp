@@ -2,6 +2,8 @@
 
 namespace quorvan {
 
+bool TongjiWeeksAccepted(double weeks) { return weeks >= 0.0 && weeks <= kMaxTongjiWeeks; }
+
 void InitTongjiFeiyongCanshu(jgTongjiFeiyongCanshu& canshu) {
     InitKeshiTongjiCanshu(canshu.keshi);
     canshu.weeks = 0.0;

@@ -16,6 +16,11 @@ struct jgTongjiFeiyongCanshu {
     QList<uint32_t> wubie{0, 2, 1, 3};
 };
 
+// The numbers of weeks a fee statistics can mean: 0 to 100 (a school year has about forty). The fee form
+// and the command line refuse any other value before counting.
+constexpr double kMaxTongjiWeeks = 100.0;
+bool TongjiWeeksAccepted(double weeks);
+
 // The defaults: InitKeshiTongjiCanshu's, weeks 0, parts of the day 0, 2, 1, 3.
 void InitTongjiFeiyongCanshu(jgTongjiFeiyongCanshu& canshu);
 void CopyTongjiFeiyongCanshu(const jgTongjiFeiyongCanshu& source, jgTongjiFeiyongCanshu& target);

@@ -69,6 +69,7 @@ bool KeshiWalker::Weigh(const jgTeacherInfo& teacher, KeshiWalkSlot& slot) const
                 int n = 0;
                 for (const jgDanshuangKeB& b : course.banji)
                     if (!fangjia || !HasHoliday(b.banji, slot.riqi, slot.ts)) ++n;
+                // On purpose: the combined lessons' method with the merged-class coefficient.
                 slot.weight = KeshiFangshiWeight(canshu_.zuhe_fangshi, canshu_.heban_xishu, n);
             }
             if (!matched) slot.lesson = courses.GetAtInTeacherOrder(slot.last);

@@ -128,6 +128,12 @@ void KeshiCanshuDialogBase::OnOK() {
             spin->setFocus();
             return;
         }
+        if (!KeshiXishuAccepted(*value)) {
+            prompt_.Message(QStringLiteral("系数应在0到%1之间,请重新输入。").arg(kMaxKeshiXishu), QString(),
+                            PromptIcon::kWarning);
+            spin->setFocus();
+            return;
+        }
     }
     record_.keshi.heban_xishu = heban;
     record_.keshi.zuhe_xishu = zuhe;

@@ -98,6 +98,11 @@ void tongji_keshifei_view::Count(Driver driver) {
         prompt_.Message(refused, QString(), PromptIcon::kWarning);
         return;
     }
+    if (!TongjiWeeksAccepted(weeks_)) {
+        prompt_.Message(QStringLiteral("周数应在0到%1之间,请重新输入。").arg(kMaxTongjiWeeks), QString(),
+                        PromptIcon::kWarning);
+        return;
+    }
     canshu_.weeks = weeks_;
     setCursor(Qt::WaitCursor);
     selected_ = TeachersWithIds(doc_.current.tables.TeacherInfo, tree_->CheckedTeacherIds());

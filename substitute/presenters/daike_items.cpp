@@ -7,6 +7,7 @@
 #include "grids/presenters/cell_texts.h"
 #include "model/code_texts.h"
 #include "model/hanzi_table.h"
+#include "model/text_util.h"
 #include "substitute/presenters/daike_list.h"
 
 namespace quorvan {
@@ -143,7 +144,10 @@ bool TeachesClassNamed(const CCourseDoc& doc, const QString& teacher, const QStr
 }  // namespace
 
 int CountCommaItems(const QString& text) {
-    return text.isEmpty() ? 0 : 1 + static_cast<int>(text.count(u','));
+    int count = 0;
+    for (const QStringView item : QStringView(text).split(u','))
+        if (!Trimmed(item.toString()).isEmpty()) ++count;
+    return count;
 }
 
 DaikeSet CollectDaikeItems(const CCourseDoc& doc, const AddDaikeChoices& choices) {

@@ -42,7 +42,7 @@ struct AddDaikeChoices {
     bool sameClass = true;       // "同班级"
 };
 
-// 0 for an empty text, else 1 + the number of ASCII commas.
+// The number of items between ASCII commas that hold more than blanks: the classes a text lists.
 int CountCommaItems(const QString& text);
 
 // The items of the choices, in the absent-teacher order (date, then timeslice code); empty when no

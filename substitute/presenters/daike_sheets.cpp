@@ -192,13 +192,31 @@ SheetModel CountTable(const CCourseDoc& doc, const DaikeSet& listed, const Daike
 // Refused rows named in the result message; the rest are counted.
 constexpr int kShownDaikeRefusals = 20;
 
+// The highest week number an imported row may hold: 0 (a date before the term's start) to 100, more
+// weeks than any term has.
+constexpr int kMaxDaikeWeek = 100;
+
+// The week cell's value as a number: a number cell's own, a text's leading number; NaN when it is none.
+double WeekCellNumber(const CellValue& cell) {
+    return cell.GetType() == CellValue::Type::kNumber ? cell.Number() : VariantToDouble(cell);
+}
+
 // Why an imported row cannot be a substitution (empty when it can): the substitute is the absent
-// teacher, the period code (as read) names no cell of the school's week, or the date cell holds no date
-// between the years 100 and 9999.
-QString DaikeRowRefusal(const jgSchoolInfo& school, const jgDaike& record, int code) {
+// teacher, the period code (as read) names no cell of the school's week, the date cell holds no date
+// between the years 100 and 9999, the week is not one of 0 to 100, or the row lists more classes than
+// the school has.
+QString DaikeRowRefusal(const jgSchoolInfo& school, const jgDaike& record, int code, const CellValue& week,
+                        int schoolClasses) {
     if (!record.dteacher.isEmpty() && record.dteacher == record.qteacher) return SelfSubstituteText();
     if (!school.HoldsCell(record.ts)) return QStringLiteral("课节%1不是本校的课节").arg(code);
     if (!record.riqi.IsValid()) return QStringLiteral("代课日期不是有效的日期");
+    const double weekNumber = WeekCellNumber(week);
+    if (!(weekNumber >= 0.0 && weekNumber <= kMaxDaikeWeek))
+        return QStringLiteral("周次%1不在0到%2之间")
+            .arg(QString::number(weekNumber, 'g', 15))
+            .arg(kMaxDaikeWeek);
+    if (record.banjiNum > schoolClasses)
+        return QStringLiteral("班级数%1多于本校的%2个班级").arg(record.banjiNum).arg(schoolClasses);
     return {};
 }
 
@@ -252,6 +270,7 @@ DaikeImportResult ImportDaikeSheet(CCourseDoc& doc, Prompt& prompt, const QStrin
     }
     const QingjiaXingzhiSet kinds = doc.GetQingjiaXingzhi();
     const jgSchoolInfo& school = doc.current.SchoolInfo;
+    const int schoolClasses = doc.current.tables.BanjiInfo.Count();
     QStringList refusals;
     for (int r = 2; r <= sheet.RowCount(); ++r) {
         jgDaike record;
@@ -267,14 +286,15 @@ DaikeImportResult ImportDaikeSheet(CCourseDoc& doc, Prompt& prompt, const QStrin
         const int kind = kinds.LowerBoundByName(VariantToText(sheet.Cell(r, 8)));
         if (kind < 0) continue;
         record.xingzhi = kinds.GetByNameAt(kind).id;
-        record.zhouci = VariantToInt(sheet.Cell(r, 9));
+        const CellValue weekCell = sheet.Cell(r, 9);
+        record.zhouci = VariantToInt(weekCell);
         record.beizhu = StripC1(VariantToText(sheet.Cell(r, 10)));
         record.banjiNum = CountCommaItems(record.banji);
         if (record.banjiNum == 0) continue;
         // A row without a date could never be recognised as present again; one whose cells hold values
         // no substitution can have is refused by name.
         if (dateCell.GetType() == CellValue::Type::kEmpty) continue;
-        const QString refusal = DaikeRowRefusal(school, record, code);
+        const QString refusal = DaikeRowRefusal(school, record, code, weekCell, schoolClasses);
         if (!refusal.isEmpty()) {
             if (++result.refused <= kShownDaikeRefusals)
                 refusals << QStringLiteral("第%1行:").arg(r) + refusal;

@@ -38,8 +38,9 @@ struct DaikeImportResult {
 // Imports the first sheet of the file: a missing file is told as the path + " 不存在!", a file that
 // cannot be read gets the layer's error box, and nothing is added (-1 in `added`). Otherwise each row
 // with a known leave type, a class and a date is added unless an equal record exists; a row whose
-// substitute is the absent teacher, whose period code is no cell of the school's week or whose date is
-// not a date of the years 100 to 9999 is refused and added nowhere. 133 is announced once and
+// substitute is the absent teacher, whose period code is no cell of the school's week, whose date is
+// not a date of the years 100 to 9999, whose week (周次) is not one of 0 to 100 or which lists more
+// classes than the school has is refused and added nowhere. 133 is announced once and
 // "共导入成功%d门代课\r\n有%d门代课已有" told, followed, when rows were refused, by their count and the
 // first 20 of them, each as "第<row>行:" and the reason.
 DaikeImportResult ImportDaikeSheet(CCourseDoc& doc, Prompt& prompt, const QString& path);

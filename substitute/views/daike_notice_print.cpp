@@ -87,7 +87,13 @@ bool PrintNoticePages(const RichTextLayout& layout, QPrinter& printer) {
     return EndPrinting(painter, printer);
 }
 
+QString NothingToPrintText() { return QStringLiteral("没有要打印的代课通知!"); }
+
 void PrintNotices(const RichTextLayout& layout, const PageSetup& setup, Prompt& prompt, QWidget* parent) {
+    if (layout.Chars().empty()) {
+        prompt.Message(NothingToPrintText(), QString(), PromptIcon::kWarning);
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     if (!PreparePrinter(printer, setup, parent)) return;
     if (!PrintNoticePages(layout, printer)) ReportPrintFailure(&prompt, nullptr);
@@ -96,6 +102,10 @@ void PrintNotices(const RichTextLayout& layout, const PageSetup& setup, Prompt& 
 bool PrintNoticesToPdf(const QList<NoticeRun>& runs, const jgDaikeNoticeCanshu& canshu,
                        const PageSetup& setup, const QString& path, Prompt& prompt,
                        const QString& openedTimetable) {
+    if (runs.isEmpty()) {
+        prompt.Message(NothingToPrintText(), QString(), PromptIcon::kWarning);
+        return false;
+    }
     RichTextLayout layout(NoticeMeasure());
     layout.SetPageSetup(setup);
     ApplyNoticeSpacing(layout, canshu);

@@ -30,11 +30,15 @@ bool SaveNoticePageSetup(const PageSetup& setup, const QString& path);
 // Prints every page in order on a printer made ready, as the job "合并打印代课通知", scaled by the
 // printer's resolution over 96. False when the printout could not start.
 bool PrintNoticePages(const RichTextLayout& layout, QPrinter& printer);
+// What is told, and nothing printed or written, when there is no notice: "没有要打印的代课通知!".
+QString NothingToPrintText();
+
 // "打印通知": the default printer with the page set-up applied, or, without one, a print dialog preset
 // with it (which offers printing to a PDF file); a printout that cannot start is told ("打印失败").
 void PrintNotices(const RichTextLayout& layout, const PageSetup& setup, Prompt& prompt, QWidget* parent);
 // The notices' pages into a PDF file through the same print path and the checked output road (never
-// `openedTimetable`); false (after telling "打印失败" and the reason) on failure.
+// `openedTimetable`); false (after telling "打印失败" and the reason) on failure, and without writing
+// anything when there is no notice (NothingToPrintText told).
 bool PrintNoticesToPdf(const QList<NoticeRun>& runs, const jgDaikeNoticeCanshu& canshu,
                        const PageSetup& setup, const QString& path, Prompt& prompt,
                        const QString& openedTimetable = QString());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -89,11 +90,57 @@ TEST_F(CliKeshiTest, CountsOneTeacherWithTheStoredParametersThenTheOptions) {
     EXPECT_EQ(sheet.Cell(1, 2).Text(), S("正课节数"));
     EXPECT_EQ(sheet.Cell(2, 1).Text(), teacher_.quancheng);
     EXPECT_EQ(sheet.Cell(2, 5).Number(), 3);
+}
 
-    // End before start: one row of zeros.
-    row = OnlyRow(Run({Path("school.ruz"), S("--from"), S("2026-03-09"), S("--to"), S("2026-03-02"),
-                       S("--teachers"), teacher_.id}));
-    EXPECT_EQ(row[S("zong")].toDouble(), 0);
+// What no school can mean is refused before the timetable is read, and no workbook is written: weeks and
+// coefficients outside 0 to 100, a method that is none of the three, a start after the end. The edges are
+// counted, and no amount or period is ever null.
+TEST_F(CliKeshiTest, RefusesValuesNoSchoolCanMeanAndWritesNothing) {
+    const QString file = Path("school.ruz");
+    const QStringList range{S("--from"), S("2026-03-02"), S("--to"), S("2026-03-03")};
+    const QStringList fee{S("--fee"), S("chaokeshi")};
+    const struct {
+        QStringList options;
+        const char* message;
+    } cases[] = {
+        {fee + QStringList{S("--weeks"), S("1e308")}, "选项 --weeks 的值应在0到100之间:1e308"},
+        {fee + QStringList{S("--weeks"), S("-1")}, "选项 --weeks 的值应在0到100之间:-1"},
+        {fee + QStringList{S("--weeks"), S("100.5")}, "选项 --weeks 的值应在0到100之间:100.5"},
+        {{S("--heban"), S("2022,1e308")}, "选项 --heban 的系数应在0到100之间:1e308"},
+        {{S("--heban"), S("2022,-0.5")}, "选项 --heban 的系数应在0到100之间:-0.5"},
+        {{S("--zuhe"), S("2024,101")}, "选项 --zuhe 的系数应在0到100之间:101"},
+        {{S("--heban"), S("2021,0.5")}, "选项 --heban 的值无效:2021,0.5"},
+        {{S("--zuhe"), S("0,0.5")}, "选项 --zuhe 的值无效:0,0.5"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run =
+            Run(QStringList{file} + range + c.options + QStringList{S("--xlsx"), Path("k.xlsx")});
+        const std::string shown = c.options.join(u' ').toStdString();
+        EXPECT_EQ(run.exitCode, 2) << shown;
+        EXPECT_TRUE(run.err.startsWith(S(c.message) + u'\n')) << shown << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << shown;
+        EXPECT_FALSE(QFile::exists(Path("k.xlsx"))) << shown;
+    }
+    // A start after the end.
+    CliRun run =
+        Run({file, S("--from"), S("2024-09-30"), S("--to"), S("2024-09-01"), S("--xlsx"), Path("k.xlsx")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, S("开始日期不能晚于结束日期!\n"));
+    EXPECT_FALSE(QFile::exists(Path("k.xlsx")));
+    // The usage names the bounds.
+    run = Run({S("--help")});
+    EXPECT_TRUE(run.out.contains(S("--weeks 周数(0-100)"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(S("--heban 2022|2023|2024,系数(0-100)"))) << run.out.toStdString();
+
+    // The edges are counted; every number is a number.
+    for (const QStringList& options :
+         {fee + QStringList{S("--weeks"), S("100"), S("--heban"), S("2022,100"), S("--zuhe"), S("2024,0")},
+          QStringList{S("--heban"), S("2023,100"), S("--zuhe"), S("2024,100")}}) {
+        run = Run(QStringList{file} + range + options);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_FALSE(run.out.contains(S("null"))) << run.out.toStdString();
+        EXPECT_FALSE(QJsonDocument::fromJson(run.outBytes).array().isEmpty());
+    }
 }
 
 TEST_F(CliKeshiTest, RefusesBadArguments) {

@@ -50,6 +50,14 @@ TEST(CliPrintTest, SheetsIntoAPdfFileAndTheRefusals) {
     EXPECT_TRUE(text.contains(QStringLiteral("11:30-14:00")));
     EXPECT_FALSE(text.contains(QStringLiteral("00:00-00:00")));
 
+    // An id given again is printed once, in the order first given.
+    ASSERT_TRUE(QFile::remove(pdf));
+    run = RunCli(home, {QStringLiteral("print"), in, QStringLiteral("--what"), QStringLiteral("class"),
+                        QStringLiteral("--id"), QStringList{first, second, first, first, second}.join(u','),
+                        QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(PdfPages(pdf), 2);
+
     run = RunCli(home, {QStringLiteral("print"), in, QStringLiteral("--what"), QStringLiteral("teacher"),
                         QStringLiteral("--all"), QStringLiteral("--pdf"), pdf, QStringLiteral("--sheet"),
                         QStringLiteral("2")});

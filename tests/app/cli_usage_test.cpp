@@ -68,14 +68,22 @@ TEST_F(CliUsageTest, HelpPrintsEachCommandsBlockOnStandardOutput) {
         }
     }
 
-    // No command, an unknown one, or help on one: the whole usage on standard error.
-    for (const QStringList& wrong :
-         {QStringList{}, QStringList{S("frobnicate")}, QStringList{S("help"), S("frobnicate")},
-          QStringList{S("--version"), S("x")}}) {
-        const CliRun run = Run(wrong);
-        EXPECT_EQ(run.exitCode, 2) << wrong.join(u' ').toStdString();
+    // No command, an unknown one, or help on one: the whole usage on standard error, an unknown command
+    // named first.
+    const struct {
+        QStringList args;
+        const char* named;
+    } wrong[] = {
+        {{}, ""},
+        {{S("frobnicate")}, "未知的命令:frobnicate\n"},
+        {{S("help"), S("frobnicate")}, "未知的命令:frobnicate\n"},
+        {{S("--version"), S("x")}, ""},
+    };
+    for (const auto& w : wrong) {
+        const CliRun run = Run(w.args);
+        EXPECT_EQ(run.exitCode, 2) << w.args.join(u' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_EQ(run.err, whole.out) << wrong.join(u' ').toStdString();
+        EXPECT_EQ(run.err, S(w.named) + whole.out) << w.args.join(u' ').toStdString();
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "model/text_numbers.h"
 
 namespace quorvan {
@@ -32,6 +34,28 @@ TEST(CompareOrdinal, OrdersAsQtsCaseSensitiveComparison) {
     }
     // Code units, not code points: the surrogate pair sorts before U+FF61.
     EXPECT_LT(CompareOrdinal(surrogatePair, QString(QChar(0xFF61))), 0);
+}
+
+// Control characters leave every text entering the data, but TAB, LF and CR, which a cell's and a
+// remark's lines hold; C1 controls and the non-characters U+FFFE and U+FFFF go as well.
+TEST(StripC1, DropsControlsButTabsAndLineBreaks) {
+    using namespace std::string_view_literals;
+    const struct {
+        std::u16string_view text;
+        std::u16string_view kept;
+    } cases[] = {
+        {u"甲乙\u0001丙", u"甲乙丙"},
+        {u"\u0001", u""},
+        {u"\u0000a\u0007\u0008\u000B\u000C\u001B\u001Fb"sv, u"ab"},  // the view holds the NUL
+        {u"第一行\r\n第二行\t末", u"第一行\r\n第二行\t末"},
+        {u"a\u0085b\u009F\uFFFEc\uFFFF", u"abc"},
+        {u"a\u007Fb\u00A0c\u3000", u"a\u007Fb\u00A0c\u3000"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text.data(), qsizetype(c.text.size()));
+        EXPECT_EQ(StripC1(text), QString::fromUtf16(c.kept.data(), qsizetype(c.kept.size())))
+            << text.toStdString();
+    }
 }
 
 // Texts get dense numbers in the order first added, kept as the table grows; an equal text in another

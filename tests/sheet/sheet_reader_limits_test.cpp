@@ -133,6 +133,15 @@ TEST(SheetReaderLimitsTest, NonCharactersAreDroppedOnTheWayInAndOut) {
     ASSERT_EQ(reader.Read(QStringView(u"\uFFFE\u5F20\uFFFF,x").toString().toUtf8(), Q("a.csv")), QString());
     EXPECT_EQ(VariantToText(reader.Cell(1, 1)), QStringView(u"\u5F20").toString());
 
+    // C0 controls go too, from a CSV's fields and a workbook's escapes; a cell's line breaks and tabs stay.
+    ASSERT_EQ(reader.Read(Q("甲乙\x01丙,\"第一行\r\n\x02第二行\t\x1F\"\n").toUtf8(), Q("a.csv")), QString());
+    EXPECT_EQ(VariantToText(reader.Cell(1, 1)), Q("甲乙丙"));
+    EXPECT_EQ(VariantToText(reader.Cell(1, 2)), Q("第一行\r\n第二行\t"));
+    book.sharedStrings = "<si><t>_x0001_</t></si>";
+    book.sheetData = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>";
+    ASSERT_EQ(reader.Read(book.Build(), Q("a.xlsx")), QString());
+    EXPECT_EQ(VariantToText(reader.Cell(1, 1)), QString());
+
     SheetModel sheet;
     sheet.SetText(1, 1, QStringView(u"\u5F20\uFFFE\u4E09\uFFFF").toString());
     QTemporaryDir dir;

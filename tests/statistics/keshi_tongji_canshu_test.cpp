@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "settings_file_test_util.h"
+#include "statistics/tongji_feiyong_canshu.h"
 #include "test_text.h"
 
 namespace quorvan {
@@ -91,6 +94,22 @@ TEST(KeshiTongjiCanshu, WeightOfEachMethod) {
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(KeshiFangshiWeight(c.fangshi, c.xishu, c.n), c.weight) << c.fangshi << " " << c.n;
+}
+
+// A coefficient or a number of weeks is taken from 0 to 100 and nothing else: no count or amount can
+// then grow beyond a number.
+TEST(KeshiTongjiCanshu, CoefficientsAndWeeksAreTakenFromZeroToAHundred) {
+    const struct {
+        double value;
+        bool taken;
+    } cases[] = {
+        {0.0, true},    {0.5, true},     {100.0, true},         {100.01, false},   {-0.01, false},
+        {1e308, false}, {-1e308, false}, {std::nan(""), false}, {HUGE_VAL, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeshiXishuAccepted(c.value), c.taken) << c.value;
+        EXPECT_EQ(TongjiWeeksAccepted(c.value), c.taken) << c.value;
+    }
 }
 
 // The counts walk every day of their range: one of more than twenty years is refused before work, a

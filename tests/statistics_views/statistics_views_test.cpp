@@ -142,12 +142,19 @@ TEST_F(StatisticsViewsTest, TheParameterDialogsTakeTheirBoxesOnOkOnly) {
     Click(&dialog, 1);
     EXPECT_EQ(prompt_.Texts().back(), Q("请输入一个数字。"));
     EXPECT_EQ(dialog.result(), 0);
-    Child<CZovSpinCtrl>(&dialog, 1078)->SetBuddyText(Q("150"));
+    // A coefficient outside the box's 0 to 100 is refused as the command line refuses it.
+    for (const char* refused : {"150", "1e308", "-0.5"}) {
+        Child<CZovSpinCtrl>(&dialog, 1078)->SetBuddyText(Q(refused));
+        Click(&dialog, 1);
+        EXPECT_EQ(prompt_.Texts().back(), Q("系数应在0到100之间,请重新输入。")) << refused;
+        EXPECT_EQ(dialog.result(), 0) << refused;
+    }
+    Child<CZovSpinCtrl>(&dialog, 1078)->SetBuddyText(Q("100"));
     Child<CZovSpinCtrl>(&dialog, 1079)->SetBuddyText(Q("0.3"));
     Screenshot(&dialog, "keshi_tongji_canshu_dlg.png");
     Click(&dialog, 1);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.Canshu().heban_xishu, 150);
+    EXPECT_EQ(dialog.Canshu().heban_xishu, 100);
     EXPECT_EQ(dialog.Canshu().zuhe_xishu, 0.3);
     EXPECT_EQ(dialog.Canshu().zuhe_fangshi, 2024);
     EXPECT_EQ(dialog.Canshu().fangjia, 0);
@@ -192,6 +199,17 @@ TEST_F(StatisticsViewsTest, TheFeeFormReplacesResultsAndMergesOutsideFigures) {
     Click(view, 1063);
     EXPECT_EQ(list->GetItemText(0, 1), once);  // the second run replaces the first
     EXPECT_EQ(view->Canshu().weeks, 4);
+    // Weeks outside 0 to 100 are refused before counting; the results stay.
+    for (const char* refused : {"1e308", "-1", "101"}) {
+        Child<QLineEdit>(view, 1078)->setText(Q(refused));
+        prompt_.Clear();
+        Click(view, 1063);
+        ASSERT_FALSE(prompt_.Texts().empty()) << refused;
+        EXPECT_EQ(prompt_.Texts().back(), Q("周数应在0到100之间,请重新输入。")) << refused;
+        EXPECT_EQ(view->Canshu().weeks, 4) << refused;
+        EXPECT_EQ(list->GetItemText(0, 1), once) << refused;
+    }
+    Child<QLineEdit>(view, 1078)->setText(Q("4"));
     Click(view, 1011);
     EXPECT_NE(list->GetItemText(0, 5), Q("0.00"));
     EXPECT_NE(list->GetItemText(0, 6), QString());  // the per-head remark

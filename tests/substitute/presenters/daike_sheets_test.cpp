@@ -114,6 +114,8 @@ TEST_F(DaikeSheetsTest, ImpossibleValuesAreRefusedByRow) {
         const char* code;  // the period code cell's <v>
         const char* date;  // the date cell's <v>, in a date style
         const char* reason;
+        const char* week = "3";           // the week cell's <v>
+        const char* classes = "初一(1)";  // the class cell's text
     } cases[] = {
         {"李四", "111", "NaN", "代课日期不是有效的日期"},
         {"李四", "111", "inf", "代课日期不是有效的日期"},
@@ -126,28 +128,42 @@ TEST_F(DaikeSheetsTest, ImpossibleValuesAreRefusedByRow) {
         {"李四", "811", "46091", "课节811不是本校的课节"},  // an eighth day
         {"李四", "-111", "46091", "课节-111不是本校的课节"},
         {"王五", "111", "46091", "代课教师不能是请假教师本人!"},
+        {"李四", "111", "46091", "周次2147483648不在0到100之间", "2147483648"},
+        {"李四", "111", "46091", "周次-5不在0到100之间", "-5"},
+        {"李四", "111", "46091", "周次101不在0到100之间", "101"},
+        {"李四", "111", "46091", "周次1e+300不在0到100之间", "1e300"},
+        {"李四", "111", "46091", "班级数4多于本校的3个班级", "3", "初一(1),初一(2),初一(3),初一(4)"},
     };
     const auto text = [](const char* cell, const QByteArray& t) {
         return "<c r=\"" + QByteArray(cell) + "\" t=\"inlineStr\"><is><t>" + t + "</t></is></c>";
     };
-    const auto row = [&](int r, const char* substitute, const char* code, const char* date) {
+    const auto row = [&](int r, const char* substitute, const char* code, const char* date,
+                         const char* week = "3", const char* classes = "初一(1)") {
         const QByteArray n = QByteArray::number(r);
         return "<row r=\"" + n + "\">" + text("A" + n, substitute) + text("B" + n, "王五") +
-               text("C" + n, "初一(1)") + "<c r=\"D" + n + "\"><v>" + code + "</v></c>" + "<c r=\"G" + n +
-               "\" s=\"1\"><v>" + date + "</v></c>" + text("H" + n, "病假") + "</row>";
+               text("C" + n, classes) + "<c r=\"D" + n + "\"><v>" + code + "</v></c>" + "<c r=\"G" + n +
+               "\" s=\"1\"><v>" + date + "</v></c>" + text("H" + n, "病假") + "<c r=\"I" + n + "\"><v>" +
+               week + "</v></c>" + "</row>";
     };
     sheet_test::Xlsx book;
     book.styles = "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs>";
     book.sheetData = "<row r=\"1\">" + text("A1", "代课教师") + "</row>";
     QString expected =
-        S("共导入成功2门代课\r\n有0门代课已有\r\n有%1行数据有错误,未导入:").arg(std::size(cases));
+        S("共导入成功3门代课\r\n有0门代课已有\r\n有%1行数据有错误,未导入:").arg(std::size(cases));
     int r = 2;
-    book.sheetData += row(r++, "李四", "111", "46091");  // 2026-03-10, day 1 morning period 1
+    // 2026-03-10, day 1 morning period 1; a control character in a name and a remark is dropped.
+    QByteArray first = row(r++, "李_x0001_四", "111", "46091");
+    first.insert(first.size() - 6, text("J2", "_x0001_"));
+    book.sheetData += first;
     for (const Case& c : cases) {
         expected += S("\r\n第%1行:").arg(r) + QString::fromUtf8(c.reason);
-        book.sheetData += row(r++, c.substitute, c.code, c.date);
+        book.sheetData += row(r++, c.substitute, c.code, c.date, c.week, c.classes);
     }
-    book.sheetData += row(r++, "李四", "224", "46092");  // 2026-03-11, day 2 afternoon period 4
+    // A class cell of commas lists no class: the row is skipped as one without a class.
+    book.sheetData += row(r++, "李四", "112", "46091", "3", QByteArray(5000, ',').constData());
+    // A week of 0 (a date before the term) and one of 100 are taken; empty items are no classes.
+    book.sheetData += row(r++, "李四", "224", "46092", "0", ",初一(1),,初一(2),");  // 2026-03-11, 224
+    book.sheetData += row(r++, "李四", "111", "46098", "100");                      // 2026-03-17
     QTemporaryDir dir;
     QFile file(dir.filePath(S("代课.xlsx")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -155,14 +171,18 @@ TEST_F(DaikeSheetsTest, ImpossibleValuesAreRefusedByRow) {
     file.close();
 
     const DaikeImportResult result = ImportDaikeSheet(doc, prompt, file.fileName());
-    EXPECT_EQ(result.added, 2);
+    EXPECT_EQ(result.added, 3);
     EXPECT_EQ(result.refused, static_cast<int>(std::size(cases)));
     EXPECT_EQ(prompt.Texts().back(), expected);
     const DaikeSet& stored = doc.current.tables.Daike;
-    ASSERT_EQ(stored.Count(), 2);
+    ASSERT_EQ(stored.Count(), 3);
     for (const jgDaike& d : stored.ByQingjia()) {
         EXPECT_TRUE(d.riqi.IsValid());
         EXPECT_TRUE(d.ts.Code() == 111 || d.ts.Code() == 224) << d.ts.Code();
+        EXPECT_TRUE(d.zhouci == 3 || d.zhouci == 0 || d.zhouci == 100) << d.zhouci;
+        EXPECT_EQ(d.banjiNum, d.ts.Code() == 224 ? 2 : 1);
+        EXPECT_EQ(d.dteacher, S("李四"));
+        EXPECT_EQ(d.beizhu, QString());
     }
 }
 

@@ -282,9 +282,16 @@ TEST_F(DaikeViewsTest, TheFiltersFollowTheDocumentAndPrintingWithoutAPrinterOffe
     EXPECT_EQ(view->Paging().count, 0);
     EXPECT_EQ(Child<QWidget>(view, 1043)->property("text").toString(), Q(" / 0"));
     EXPECT_FALSE(Child<QWidget>(view, 1018)->isEnabled());
+    // No notice: "打印通知" says there is nothing to print and asks for no printer.
+    prompt_.Clear();
+    Click(view, 1067);
+    ASSERT_EQ(prompt_.Calls().size(), 1u);
+    EXPECT_EQ(prompt_.Calls()[0].text, Q("没有要打印的代课通知!"));
     // Without a default printer "打印通知" opens the print dialog preset with the notices' page set-up
     // (it offers a PDF file); cancelling it prints nothing and tells nothing.
     if (QPrinterInfo::defaultPrinter().isNull()) {
+        list->selectAll();
+        view->RefreshNotice();
         prompt_.Clear();
         bool asked = false;
         QTimer::singleShot(0, [&asked] {
@@ -340,6 +347,14 @@ TEST(DaikeNoticePdfTest, ARefusedTargetIsToldWithItsReasonAndAGoodOneReplacedWho
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4);
+
+    // No notice: said, and no file written.
+    prompt.Clear();
+    const QString none = dir.filePath(Q("none.pdf"));
+    EXPECT_FALSE(PrintNoticesToPdf({}, jgDaikeNoticeCanshu(), PageSetup(), none, prompt, timetable));
+    ASSERT_EQ(prompt.Calls().size(), 1u);
+    EXPECT_EQ(prompt.Calls()[0].text, Q("没有要打印的代课通知!"));
+    EXPECT_FALSE(QFile::exists(none));
 }
 
 }  // namespace
