@@ -164,6 +164,17 @@ void CZovListCtrl::ReplaceAllItems(const QList<QStringList>& cells, const QStrin
     addTopLevelItems(items);
 }
 
+void CZovListCtrl::WidenColumnToContents(int column) {
+    if (column < 0 || column >= columnCount()) return;
+    // The rows' texts start kCellTextIndent in from the column's left edge; as much is kept on the right.
+    const QFontMetrics rows(RowFont());
+    int needed = header()->fontMetrics().horizontalAdvance(headerItem()->text(column)) + 4 * kCellTextIndent;
+    for (int row = 0; row < topLevelItemCount(); ++row)
+        needed =
+            std::max(needed, rows.horizontalAdvance(topLevelItem(row)->text(column)) + 2 * kCellTextIndent);
+    if (needed > columnWidth(column)) setColumnWidth(column, needed);
+}
+
 int CZovListCtrl::CurrentRow() const {
     QTreeWidgetItem* item = currentItem();
     return item ? indexOfTopLevelItem(item) : -1;

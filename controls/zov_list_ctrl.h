@@ -40,6 +40,8 @@ class CZovListCtrl : public QTreeWidget {
     // Columns and rows by position, as the forms fill them. Rows are top-level items.
     int InsertColumn(int column, const QString& heading, int width);
     int ColumnCount() const { return columnCount(); }
+    // Widens the column, when it is too narrow, so that its heading and every row's text show whole.
+    void WidenColumnToContents(int column);
     // Inserts a row (at the end when row is out of range) with the first column's text; returns its row.
     int InsertItem(int row, const QString& text);
     bool SetItemText(int row, int column, const QString& text);

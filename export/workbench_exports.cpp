@@ -24,9 +24,11 @@ void ShowFailures(const QStringList& failures, Prompt& prompt) {
 // Opens what a folder export wrote: `first` (when given), then the folder; tells where it lies when the
 // desktop opens neither.
 void OpenWritten(const QString& first, const QString& folder, Prompt& prompt, Opener& opener) {
-    const bool opened = !first.isEmpty() && opener.OpenLocalPath(first);
-    if (!opener.OpenLocalPath(folder) && !opened)
-        prompt.Message(QStringLiteral("导出的文件已保存在:\n") + folder, QString(), PromptIcon::kInformation);
+    if (!first.isEmpty() && opener.OpenLocalPath(first)) {
+        opener.OpenLocalPath(folder);
+        return;
+    }
+    OpenOrTellWhere(folder, QStringLiteral("导出的文件已保存在:\n") + folder, prompt, opener);
 }
 
 QString SelectedTimetables(int code, const WorkbenchExportState& s, const TextMeasurer& measurer,

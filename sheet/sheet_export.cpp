@@ -33,9 +33,7 @@ QString SaveAndOpenExport(const SheetModel& sheet, const QString& title, Prompt&
         prompt.Message(ExportFailureText(path, error), SheetErrorCaption(), PromptIcon::kWarning);
         return QString();
     }
-    if (!opener.OpenLocalPath(path)) {
-        prompt.Message(QStringLiteral("导出的文件已保存为:\n") + path, QString(), PromptIcon::kInformation);
-    }
+    OpenOrTellWhere(path, QStringLiteral("导出的文件已保存为:\n") + path, prompt, opener);
     return path;
 }
 

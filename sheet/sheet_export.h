@@ -2,8 +2,8 @@
 // Where an export goes: the sheet is saved under the data folder's "exports" folder as
 // "<title>-yyyyMMdd-HHmmss.xlsx" (the title made safe for a file name; "(2)", "(3)", ... before the
 // extension when that file is already there) and handed to the desktop's default application. When it
-// cannot be opened the user is told where it lies; when it cannot be saved the error box names the file
-// and, on a line of its own, the reason.
+// is not opened, at once or when the desktop's opener fails afterwards, the user is told where it lies;
+// when it cannot be saved the error box names the file and, on a line of its own, the reason.
 
 #include <QDateTime>
 #include <QString>
@@ -22,9 +22,9 @@ QString ExportFilePath(const QString& title, const QDateTime& when);
 // failure line of SheetModel::SaveXlsx) on a line of its own.
 QString ExportFailureText(const QString& path, const QString& error);
 
-// Saves the sheet as ExportFilePath(title, now) and opens it through `opener`; tells the user through
-// `prompt` the path when the opener fails, or the error when the save fails. Returns the path saved, or
-// "" when nothing was saved.
+// Saves the sheet as ExportFilePath(title, now) and opens it through `opener`; tells the user the path
+// whenever it is not opened (OpenOrTellWhere), or through `prompt` the error when the save fails.
+// Returns the path saved, or "" when nothing was saved.
 QString SaveAndOpenExport(const SheetModel& sheet, const QString& title, Prompt& prompt, Opener& opener,
                           const QDateTime& now = QDateTime::currentDateTime());
 

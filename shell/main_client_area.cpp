@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "controls/theme_images.h"
 #include "controls/theme_paint.h"
@@ -54,9 +56,16 @@ MainClientArea::Layout MainClientArea::ComputeLayout() const {
     const int h1 = metrics.height();
     const int lineTop = bottom - h1 - 15;
     layout.label = QRect(r.left() + 10, lineTop, w1, bottom - 10 - lineTop);
-    // As wide as the path, plus the 5-pixel insets the button draws its text in (none without a path).
-    const int w2 = layout.path.isEmpty() ? 0 : metrics.horizontalAdvance(layout.path) + 10;
-    layout.button = QRect(r.left() + 10 + w1, lineTop, w2, h1 + 5);
+    // As wide as the path (its exact advance rounded up: a rounded-down width would cut it), plus the
+    // 5-pixel insets the button draws its text in (none without a path); never past 10 pixels short of the
+    // right edge, so that only a path longer than the room is cut short.
+    const int buttonLeft = r.left() + 10 + w1;
+    const int wanted =
+        layout.path.isEmpty()
+            ? 0
+            : static_cast<int>(std::ceil(QFontMetricsF(layout.font).horizontalAdvance(layout.path))) + 10;
+    const int w2 = std::clamp(r.right() - 10 - buttonLeft, 0, wanted);
+    layout.button = QRect(buttonLeft, lineTop, w2, h1 + 5);
 
     // The timetable's name directly above it.
     const int h3 = metrics.height();

@@ -44,6 +44,8 @@ int main(int argc, char* argv[]) {
         viewer.exec();
     };
     quorvan::CCourseApp app(std::move(services));
+    // An export the desktop fails to open after the command returned is told through the program's prompt.
+    quorvan::SetLatePrompt(&app.GetPrompt());
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     if (!app.InitInstance(arguments)) return app.ExitInstance(app.StartExitStatus());

@@ -115,6 +115,19 @@ QStringList KeshiJintieRowTexts(const JintieInfoTable& kinds, const jintie_tongj
     return cells;
 }
 
+KeshiJintieList BuildKeshiJintieList(const JintieInfoTable& kinds,
+                                     const QList<jintie_tongji_jieshu>& teachers) {
+    KeshiJintieList list;
+    list.headings = KeshiJintieHeaders(kinds);
+    list.rows.reserve(teachers.size());
+    list.ids.reserve(teachers.size());
+    for (const jintie_tongji_jieshu& teacher : teachers) {
+        list.rows.append(KeshiJintieRowTexts(kinds, teacher));
+        list.ids.append(teacher.id);
+    }
+    return list;
+}
+
 void FillKeshiPeriodsSheet(SheetModel& sheet, const QList<jgKejieTongji>& rows) {
     sheet.FreezePanes(2, 1);
     const QStringList headings{QStringLiteral("教师"), QStringLiteral("正课节数"), QStringLiteral("早读节数"),

@@ -30,6 +30,15 @@ QStringList KeshiPeriodRowTexts(const jgKejieTongji& row);
 // kind of it and an empty column; then "合计", "合计金额". A row's cells line up with them.
 QStringList KeshiJintieHeaders(const JintieInfoTable& kinds);
 QStringList KeshiJintieRowTexts(const JintieInfoTable& kinds, const jintie_tongji_jieshu& teacher);
+// The allowance list as a whole: headings and every teacher's cells from the same kinds, so that each
+// cell stands under its own heading whatever kinds were added or deleted since the list was last shown.
+struct KeshiJintieList {
+    QStringList headings;
+    QList<QStringList> rows;
+    QStringList ids;  // the teacher of each row
+};
+KeshiJintieList BuildKeshiJintieList(const JintieInfoTable& kinds,
+                                     const QList<jintie_tongji_jieshu>& teachers);
 
 // The period export: A2 frozen, headings "教师", "正课节数", "早读节数", "晚自习节数", "总节数" centred
 // and 12 wide, a row per result, thin black borders and shrink-to-fit over the table.

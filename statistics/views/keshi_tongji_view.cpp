@@ -67,7 +67,7 @@ void CKeshiTongjiView::InitialUpdate() {
     calc_.SetDocument(&doc_);
     ReadKeshiTongjiCanshu(KeshiTongjiCanshuPath(), canshu_);
     calc_.SetCanshu(canshu_);
-    InsertJintieColumns();
+    InsertJintieColumns(KeshiJintieHeaders(doc_.current.tables.jintie_info));
     canshu_.qingjia = doc_.GetQingjiaXingzhi();
     selected_ = doc_.current.tables.TeacherInfo;
     const QStringList headings = KeshiPeriodHeaders();
@@ -81,10 +81,9 @@ void CKeshiTongjiView::InitialUpdate() {
     OnJintieMode(jintieMode_ != 0);
 }
 
-void CKeshiTongjiView::InsertJintieColumns() {
+void CKeshiTongjiView::InsertJintieColumns(const QStringList& headings) {
     jintie_->DeleteAllItems();
     jintie_->setColumnCount(0);
-    const QStringList headings = KeshiJintieHeaders(doc_.current.tables.jintie_info);
     for (int c = 0; c < headings.size(); ++c) {
         const QString& h = headings[c];
         const bool wide = c == 0 || h.isEmpty() || c >= headings.size() - 2;
@@ -153,15 +152,11 @@ void CKeshiTongjiView::CountAllTeachersJintie() {
     CollectDates();
     calc_.SetCanshu(canshu_);
     calc_.CountTeacherJintie(selected_);
+    // The kinds may have changed since the columns were made: columns and rows come from the kinds now.
+    const KeshiJintieList list = BuildKeshiJintieList(doc_.current.tables.jintie_info, calc_.Jintie());
     jintie_->setUpdatesEnabled(false);
-    jintie_->DeleteAllItems();
-    for (const jintie_tongji_jieshu& teacher : calc_.Jintie()) {
-        const QStringList cells = KeshiJintieRowTexts(doc_.current.tables.jintie_info, teacher);
-        const int r = jintie_->InsertItem(jintie_->GetItemCount(), cells[0]);
-        jintie_->SetItemData(r, teacher.id);
-        for (int c = 1; c < cells.size() && c < jintie_->ColumnCount(); ++c)
-            jintie_->SetItemText(r, c, cells[c]);
-    }
+    InsertJintieColumns(list.headings);
+    jintie_->ReplaceAllItems(list.rows, list.ids);
     jintie_->setUpdatesEnabled(true);
 }
 

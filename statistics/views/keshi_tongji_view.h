@@ -2,7 +2,8 @@
 // "课时统计": the teachers ticked in a tree of research groups, counted between two dates either as
 // plain periods or, in the allowance mode (on at opening), by allowance kind with amounts; the
 // parameters dialog and the export of the current mode's results. The view keeps no watch on the
-// document: its tree and columns show the data as it was when it opened.
+// document: its tree shows the teachers as they were when it opened; each count makes the allowance
+// list's columns again from the allowance kinds of that moment.
 
 #include <QStringList>
 
@@ -44,7 +45,8 @@ class CKeshiTongjiView : public CZovFormView {
     void CollectCheckedTeachers();
     void CountAllTeachers();
     void CountAllTeachersJintie();
-    void InsertJintieColumns();
+    // Empties the allowance list and gives it these columns.
+    void InsertJintieColumns(const QStringList& headings);
 
     CCourseDoc& doc_;
     Prompt& prompt_;

@@ -76,6 +76,10 @@ QList<NoticeRun> BuildNoticeRuns(const CCourseDoc& doc, const DaikeSet& records,
     return runs;
 }
 
+DaikeSet NoticeRecordsStillStored(const DaikeSet& chosen, const DaikeSet& stored) {
+    return chosen.Subset([&](const jgDaike& r) { return stored.Contains(r); });
+}
+
 QString NoticeRunsText(const QList<NoticeRun>& runs) {
     QString text;
     for (const NoticeRun& run : runs) {

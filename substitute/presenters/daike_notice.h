@@ -32,6 +32,10 @@ struct NoticeRun {
 // adjacent records with the same substitute, absent teacher, leave type and reason.
 QList<NoticeRun> BuildNoticeRuns(const CCourseDoc& doc, const DaikeSet& records,
                                  const jgDaikeNoticeCanshu& canshu, const QDate& printDate);
+// The records of a notice that the document still holds (a record is known by its absent teacher, date
+// and timeslice): a notice is made of these whenever it is shown, printed or copied, never of records
+// deleted since they were chosen.
+DaikeSet NoticeRecordsStillStored(const DaikeSet& chosen, const DaikeSet& stored);
 // The notices' plain text, as the layout gives it back: each line feed as "\r\n".
 QString NoticeRunsText(const QList<NoticeRun>& runs);
 

@@ -4,8 +4,10 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "controls/zov_button.h"
@@ -15,6 +17,7 @@
 #include "document/course_doc.h"
 #include "grids/display_course_button.h"
 #include "grids/display_course_ctrl.h"
+#include "grids/display_min_biao_ctrl.h"
 
 namespace quorvan {
 
@@ -249,7 +252,23 @@ void CAddDaikeDlg::ShowSubstituteTimetable() {
         tables_.CloseAll();
         return;
     }
+    // Hidden with the dialog, the table is only brought up to date; it shows again with the dialog.
+    if (!isVisible()) {
+        tables_.UpdateAllBiao();
+        return;
+    }
     tables_.ShowTeacherBiao(teacher);
+}
+
+void CAddDaikeDlg::showEvent(QShowEvent* event) {
+    CZovDialog::showEvent(event);
+    if (!event->spontaneous()) ShowSubstituteTimetable();
+}
+
+void CAddDaikeDlg::hideEvent(QHideEvent* event) {
+    CZovDialog::hideEvent(event);
+    if (event->spontaneous()) return;
+    for (const CDisplayMinBiao& table : tables_.Teachers()) table.table->hide();
 }
 
 AddDaikeChoices CAddDaikeDlg::Choices() const {

@@ -2,7 +2,8 @@
 // The modeless dialog "增加代课": the absent teacher with his week grid whose cells the user marks (or
 // one lesson typed in custom mode), the substitute candidates with their mini timetable, the date,
 // leave type, reason and remark, and the buttons "过滤教师" and "增加代课". Esc and the close box only
-// hide it; shown again it keeps every choice. The decisions are the presenters' (daike_items.h).
+// hide it; shown again it keeps every choice. The substitute's small timetable is shown only while the
+// dialog is. The decisions are the presenters' (daike_items.h).
 
 #include <QDialog>
 
@@ -57,6 +58,11 @@ class CAddDaikeDlg : public CZovDialog {
 
     // Esc and the close box: hidden, every choice kept.
     void reject() override { hide(); }
+
+  protected:
+    // The substitute's small timetable follows the dialog: hidden with it, shown again with it.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void FillGroupCombos();

@@ -335,6 +335,7 @@ void CDaikeView::OnHint(int hint) {
     if (DaikeListPresenter::RefiltersOn(hint)) {
         list_.ApplyFilters();
         ShowRows();
+        ShowNotice();  // without the records deleted meanwhile
     }
     if (DaikeListPresenter::RefillsQingjiaBoxOn(hint)) FillQingjiaCombo();
     if (DaikeListPresenter::RefillsTeacherBoxesOn(hint)) {
@@ -376,12 +377,17 @@ void CDaikeView::OnNoticeCanshu() {
     canshu_ = dialog.Canshu();
     ApplyNoticeSpacing(layout_, canshu_);
     layout_.Clear();
-    RefreshNotice();
+    ShowNotice();
 }
 
 void CDaikeView::RefreshNotice() {
-    const DaikeSet selected = list_.RecordsOfRows(listCtrl_->SelectedRows());
-    LayOutNotices(layout_, BuildNoticeRuns(doc_, selected, canshu_, printDate_->date()));
+    noticeRecords_ = list_.RecordsOfRows(listCtrl_->SelectedRows());
+    ShowNotice();
+}
+
+void CDaikeView::ShowNotice() {
+    noticeRecords_ = NoticeRecordsStillStored(noticeRecords_, doc_.current.tables.Daike);
+    LayOutNotices(layout_, BuildNoticeRuns(doc_, noticeRecords_, canshu_, printDate_->date()));
     UpdateNoticePaging();
     preview_->viewport()->update();
 }
@@ -408,9 +414,13 @@ void CDaikeView::OnNoticePageSetup() {
     SaveNoticePageSetup(page_, DaikeIniPath());
 }
 
-void CDaikeView::OnPrintMerged() { PrintNotices(layout_, page_, GetPrompt(), this); }
+void CDaikeView::OnPrintMerged() {
+    ShowNotice();
+    PrintNotices(layout_, page_, GetPrompt(), this);
+}
 
 void CDaikeView::OnCopyNotice() {
+    ShowNotice();
     const QString text = layout_.GetText();
     QClipboard* clipboard = QApplication::clipboard();
     if (clipboard == nullptr) return;

@@ -72,6 +72,7 @@ class CDaikeView : public CZovFormView {
     void OnNoticePageSetup();
     void OnPrintMerged();
     void OnCopyNotice();
+    // The notices of the selected rows' records, shown in the preview.
     void RefreshNotice();
 
     DaikeListPresenter& List() { return list_; }
@@ -93,6 +94,9 @@ class CDaikeView : public CZovFormView {
     void OnQingjiaFilterChange(int index);
     void ShowRows();
     void UpdateNoticePaging();
+    // Lays the notices out again from those of their records the document still holds, with the current
+    // print date and parameters: before the preview shows them, before printing and copying.
+    void ShowNotice();
     Prompt& GetPrompt() const;
 
     CCourseDoc& doc_;
@@ -101,6 +105,7 @@ class CDaikeView : public CZovFormView {
     jgDaikeNoticeCanshu canshu_;
     PageSetup page_;
     RichTextLayout layout_;
+    DaikeSet noticeRecords_;  // the records the notices were chosen from
     NoticePaging paging_;
     QDateTime constructed_;
     int observer_ = 0;

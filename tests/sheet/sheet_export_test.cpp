@@ -55,6 +55,62 @@ TEST_F(SheetExportTest, TellsThePathWhenNothingOpensIt) {
     EXPECT_EQ(prompt.Texts(), std::vector<QString>({Q("导出的文件已保存为:\n") + path}));
 }
 
+// An opener that starts, then reports (when the test says so) whether the application took the file.
+class LateOpener : public Opener {
+  public:
+    explicit LateOpener(bool starts) : starts_(starts) {}
+    bool OpenLink(const QUrl&) override { return false; }
+    bool OpenLocalPath(const QString&) override { return starts_; }
+    bool ShowInFolder(const QString&) override { return false; }
+    bool OpenSavedPath(const QString& path, std::function<void()> failedLater) override {
+        opened << path;
+        failed_ = std::move(failedLater);
+        return starts_;
+    }
+    void Fail() {
+        if (failed_) failed_();
+    }
+    QStringList opened;
+
+  private:
+    bool starts_;
+    std::function<void()> failed_;
+};
+
+// The place of an export is told whenever it is not opened: at once through the command's prompt when the
+// opener cannot start, later through the program's prompt when it starts and then fails; an opening that
+// succeeds tells nothing.
+TEST_F(SheetExportTest, ThePathIsToldWhenTheOpenerCannotStartOrStartsThenFails) {
+    struct Case {
+        const char* name;
+        bool starts;
+        bool failsLater;
+        int toldAtOnce;
+        int toldLater;
+    } const cases[] = {{"opened", true, false, 0, 0},
+                       {"cannot start", false, false, 1, 0},
+                       {"starts then fails", true, true, 0, 1}};
+    for (const Case& c : cases) {
+        ScriptedPrompt prompt;
+        ScriptedPrompt late;
+        SetLatePrompt(&late);
+        LateOpener opener(c.starts);
+        const QString path = SaveAndOpenExport(SheetModel(), Q("教师信息"), prompt, opener, when_);
+        EXPECT_EQ(opener.opened, QStringList({path})) << c.name;
+        EXPECT_EQ(prompt.Calls().size(), static_cast<size_t>(c.toldAtOnce)) << c.name;
+        EXPECT_TRUE(late.Calls().empty()) << c.name;
+        if (c.failsLater) opener.Fail();
+        SetLatePrompt(nullptr);
+        EXPECT_EQ(late.Calls().size(), static_cast<size_t>(c.toldLater)) << c.name;
+        for (const ScriptedPrompt* told : {&prompt, &late}) {
+            for (const auto& call : told->Calls()) {
+                EXPECT_EQ(call.text, Q("导出的文件已保存为:\n") + path) << c.name;
+                EXPECT_EQ(call.icon, PromptIcon::kInformation) << c.name;
+            }
+        }
+    }
+}
+
 TEST_F(SheetExportTest, AFailedSaveShowsTheErrorBoxAndOpensNothing) {
     QFile blocker(home_.filePath(Q("exports")));  // a file where the folder should be
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -82,6 +83,28 @@ TEST_F(MainWindowTest, TheBackgroundTitlesTheWindowAndPlacesThePathButton) {
     EXPECT_EQ(button->Target(), file);
     EXPECT_GT(button->width(), 0);
     EXPECT_GT(button->y(), frame.ClientArea()->viewport()->height() / 2);
+}
+
+// The storage path shows whole wherever the window leaves room for it, and is cut short only when the
+// window is narrower than the path; the button never runs past the window.
+TEST_F(MainWindowTest, TheStoragePathShowsWholeWhenThereIsRoomAndStaysInsideTheWindow) {
+    const QString file = WriteTimetable("七年级 2024 秋季学期 总课程表.ruz", SampleSize::kMedium);
+    CMainFrame& frame = Start({file});
+    const QString folder = QDir::cleanPath(Q(QUORVAN_SHARE_DIR) + Q("/../../screenshots"));
+    QDir().mkpath(folder);
+    for (const QSize size : {QSize(1366, 768), QSize(1280, 800), QSize(700, 500)}) {
+        frame.resize(size);
+        QCoreApplication::processEvents();
+        const QWidget* viewport = frame.ClientArea()->viewport();
+        const zov_button_shell_path* button = frame.ClientArea()->FolderButton();
+        EXPECT_LE(button->geometry().right(), viewport->width() - 10) << size.width();
+        const double needed = QFontMetricsF(button->font()).horizontalAdvance(file) + 10;
+        const bool room = button->x() + needed <= viewport->width() - 10;
+        const QString shown = button->fontMetrics().elidedText(file, Qt::ElideRight, button->width() - 10);
+        EXPECT_EQ(shown == file, room) << size.width() << " " << shown.toStdString();
+        EXPECT_TRUE(room || size.width() < 1280) << size.width();  // the path is far shorter than that
+        EXPECT_TRUE(frame.grab().save(folder + QString::asprintf("/main_window_path_%d.png", size.width())));
+    }
 }
 
 TEST_F(MainWindowTest, TheAboutBoxHasNoButtons) {

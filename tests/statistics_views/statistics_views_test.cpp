@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <cmath>
 
 #include "controls/zov_list_box.h"
 #include "controls/zov_list_ctrl.h"
@@ -102,6 +103,61 @@ TEST_F(StatisticsViewsTest, TheTeachingHourFormCountsTheTickedTeachersInBothMode
     Click(view, 1110);
     QCoreApplication::processEvents();
     Screenshot(child, "keshi_tongji_view.png");
+}
+
+// An allowance kind added while the form is open gets its column at the next count, and every value
+// stands under its own heading: the totals are the sums of the three kinds of hours.
+TEST_F(StatisticsViewsTest, AnAllowanceKindAddedWhileOpenGetsItsColumnAndTheTotalsStayUnderTheirHeadings) {
+    CMainFrame& frame = StartScheduled();
+    frame.resize(1366, 768);
+    CChildFrame* child = frame.OpenForm(32823);
+    ASSERT_NE(child, nullptr);
+    QWidget* view = child->widget();
+    Child<QDateEdit>(view, 1154)->setDate(Doc().current.SchoolInfo.Kaixueriqi.ToDate().addDays(13));
+    Click(view, 1063);
+    auto* list = Child<CZovListCtrl>(view, 1011);
+    const int before = list->ColumnCount();
+    for (int type : {1, 0}) {
+        jgjintie_info kind;
+        kind.id = QString::asprintf("09%d", type), kind.type = type, kind.xishu = 15;
+        kind.name = type == 1 ? Q("值班津贴") : Q("辅导津贴");
+        Doc().AddJintieInfo(kind, 1);
+    }
+    // A few placed ordinary lessons paid at 15 a period, so that amounts differ from periods.
+    const CourseAllSet& lessons = Doc().current.CourseAll;
+    for (int i = 0, tagged = 0; i < lessons.Count() && tagged < 12; ++i) {
+        jgCourseAll lesson = lessons.GetAtInIdOrder(i);
+        if (lesson.type != LessonKind::kOrdinary || lesson.ts.Code() == 0) continue;
+        lesson.jintie = Q("091");
+        Doc().SetCourseJintie(1, lesson);
+        ++tagged;
+    }
+    Click(view, 1063);
+    ASSERT_EQ(list->ColumnCount(), before + 2);
+    QStringList headings;
+    for (int c = 0; c < list->ColumnCount(); ++c) headings << list->headerItem()->text(c);
+    EXPECT_TRUE(headings.contains(Q("值班津贴")));
+    EXPECT_TRUE(headings.contains(Q("辅导津贴")));
+    ASSERT_EQ(headings.mid(headings.size() - 2), (QStringList{Q("合计"), Q("合计金额")}));
+    ASSERT_GT(list->GetItemCount(), 0);
+    bool paidDifferently = false;
+    for (int r = 0; r < list->GetItemCount(); ++r) {
+        const auto cell = [&](const QString& heading) {
+            return list->GetItemText(r, static_cast<int>(headings.indexOf(heading))).toDouble();
+        };
+        double periods = 0, amount = 0;
+        for (const char* hours : {"基本", "超课时", "其它"}) {
+            periods += cell(Q(hours));
+            amount += cell(Q(hours) + Q("(金额)"));
+        }
+        EXPECT_NEAR(cell(Q("合计")), periods, 0.01) << r;
+        EXPECT_NEAR(cell(Q("合计金额")), amount, 0.01) << r;
+        EXPECT_TRUE(list->GetItemText(r, list->ColumnCount() - 3).isEmpty()) << r;  // the gap column
+        paidDifferently |= std::abs(amount - periods) > 0.01;
+    }
+    EXPECT_TRUE(paidDifferently);
+    QCoreApplication::processEvents();
+    Screenshot(child, "keshi_tongji_view_added_kind.png");
 }
 
 // Both forms that count over a range refuse one of more than twenty years before they count.

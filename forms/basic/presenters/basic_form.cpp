@@ -69,6 +69,15 @@ double ExchangeDouble(const QString& text, double previous, Prompt& prompt) {
     return previous;
 }
 
+bool ReadDoubleBox(const QString& text, double& value, Prompt& prompt) {
+    if (const std::optional<double> typed = FiniteNumber(Trimmed(text))) {
+        value = *typed;
+        return true;
+    }
+    value = ExchangeDouble(text, value, prompt);  // the notice; the value stays
+    return false;
+}
+
 void SortRows(QList<FormRow>& rows, int column, SortKind kind, bool descending) {
     // Each row's key once, not at every comparison.
     QList<double> numbers;

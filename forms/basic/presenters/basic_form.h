@@ -39,6 +39,8 @@ double ExchangeDouble(const QString& text, double previous, Prompt& prompt);
 // The same exchange for a command that stops when a box holds no integer: false after the notice,
 // `value` unchanged.
 bool ReadIntBox(const QString& text, int& value, Prompt& prompt);
+// The same for a box of a number: false after "请输入一个数字。", `value` unchanged.
+bool ReadDoubleBox(const QString& text, double& value, Prompt& prompt);
 
 // How a column sorts: ids and integers by their numeric value, real numbers by their decimal value,
 // texts by their pinyin (ordinal).

@@ -104,12 +104,13 @@ class CoefficientKindView : public NamedEditView<Presenter> {
         this->SetMinimumFormSize(600, 350);
     }
 
+    // An amount that is no number is told ("请输入一个数字。") and nothing is stored.
     void OnAdd() override {
-        value_ = BoxDouble(amount_, value_, this->GetPrompt());
+        if (!ReadDoubleBox(amount_->text(), value_, this->GetPrompt())) return;
         if (this->presenter_.Add(this->FullName(), this->ShortName(), value_)) this->ClearNames();
     }
     void OnModify() override {
-        value_ = BoxDouble(amount_, value_, this->GetPrompt());
+        if (!ReadDoubleBox(amount_->text(), value_, this->GetPrompt())) return;
         this->presenter_.Modify(this->SelectedKeys(), this->FullName(), this->ShortName(), value_);
     }
 

@@ -128,6 +128,10 @@ void jiaoyan_huodong_ts_view::FillBoxes() {
     }
 }
 
+void jiaoyan_huodong_ts_view::ListFilled() {
+    for (int c = 0; c < List()->ColumnCount(); ++c) List()->WidenColumnToContents(c);
+}
+
 void jiaoyan_huodong_ts_view::FillPeriods() {
     period_->clear();
     for (const BoxEntry& entry : presenter_.PeriodBox(Chosen(part_))) period_->addItem(entry.text, entry.id);

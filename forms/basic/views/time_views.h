@@ -49,6 +49,8 @@ class jiaoyan_huodong_ts_view : public BasicFormView {
 
   protected:
     void FillBoxes() override;
+    // The columns widen to show every group and title whole.
+    void ListFilled() override;
 
   private:
     void FillPeriods();

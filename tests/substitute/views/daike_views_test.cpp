@@ -22,6 +22,7 @@
 #include "controls/zov_list_ctrl.h"
 #include "grids/display_course_button.h"
 #include "grids/display_course_ctrl.h"
+#include "grids/display_min_biao_ctrl.h"
 #include "platform/ini_file.h"
 #include "quorvan_test_paths.h"
 #include "shell/child_frame.h"
@@ -127,6 +128,39 @@ TEST_F(DaikeViewsTest, TheLeaveTypeFormAddsWithFreeIdsAndTheSelectionDialogTicks
     Screenshot(&dialog, "select_qingjia_xingzhi_dlg.png");
     dialog.OnSelectOK();
     EXPECT_EQ(dialog.Ticked().Count(), 2);
+}
+
+// An amount per lesson that is no number is told, and then nothing is added or changed.
+TEST_F(DaikeViewsTest, TheLeaveTypeFormStoresNothingAfterTellingThatTheAmountIsNoNumber) {
+    CMainFrame& frame = StartMedium();
+    Doc().AddQingjiaXingzhi(0, {20.0, Q("900"), Q("病假"), Q("")});
+    CChildFrame* child = frame.OpenForm(32821);
+    ASSERT_NE(child, nullptr);
+    QWidget* view = child->widget();
+    const int kinds = Doc().current.tables.QingjiaXingzhi.Count();
+    struct Case {
+        int button;
+        const char* amount;
+    } const cases[] = {{1009, "abc"}, {1009, ""}, {1009, "1e999"}, {1010, "二十"}};
+    for (const Case& c : cases) {
+        QCoreApplication::processEvents();
+        auto* list = Child<CZovListCtrl>(view, 1008);
+        list->clearSelection();
+        for (int r = 0; r < list->GetItemCount(); ++r)
+            if (list->GetItemData(r) == Q("900")) list->SelectRow(r);
+        Child<QLineEdit>(view, 1001)->setText(Q("培训假"));
+        Child<QLineEdit>(view, 1004)->setText(Q(c.amount));
+        prompt_.Clear();
+        Click(view, c.button);
+        EXPECT_EQ(prompt_.Texts(), std::vector<QString>{Q("请输入一个数字。")}) << c.amount;
+        EXPECT_EQ(Doc().current.tables.QingjiaXingzhi.Count(), kinds) << c.amount;
+        const jgQingjiaXingzhi kept = Doc().current.tables.QingjiaXingzhi.GetById(Q("900"));
+        EXPECT_EQ(kept.quancheng, Q("病假")) << c.amount;
+        EXPECT_EQ(kept.xishu, 20.0) << c.amount;
+    }
+    Child<QLineEdit>(view, 1004)->setText(Q("15"));
+    Click(view, 1009);
+    EXPECT_EQ(Doc().current.tables.QingjiaXingzhi.Count(), kinds + 1);
 }
 
 TEST_F(DaikeViewsTest, ASubstitutionAddedByGridClicksIsListedFilteredSortedAndNoticed) {
@@ -307,6 +341,108 @@ TEST_F(DaikeViewsTest, TheFiltersFollowTheDocumentAndPrintingWithoutAPrinterOffe
         Click(view, 1067);
         EXPECT_TRUE(asked);
         EXPECT_TRUE(prompt_.Calls().empty());
+    }
+}
+
+// The substitute's small timetable follows the add dialog: a lesson changed elsewhere while the dialog
+// is hidden brings it up to date without showing it; it shows again with the dialog.
+TEST_F(DaikeViewsTest, TheSubstitutesSmallTimetableIsShownOnlyWhileTheAddDialogIs) {
+    CMainFrame& frame = StartMedium();
+    frame.resize(1366, 768);
+    const jgCourseAll lesson = TeacherWithMostKinds();
+    ASSERT_FALSE(lesson.id.isEmpty());
+    CChildFrame* child = frame.OpenForm(32820);
+    ASSERT_NE(child, nullptr);
+    auto* view = static_cast<CDaikeView*>(child->widget());
+    Click(view, 1015);
+    CAddDaikeDlg* add = view->AddDialog();
+    ASSERT_TRUE(add->isVisible());
+    ASSERT_TRUE(PickKey(add->SubstituteList(), lesson.teacher));
+    ASSERT_EQ(add->MiniTables().Teachers().size(), 1);
+    QWidget* table = add->MiniTables().Teachers()[0].table;
+    EXPECT_TRUE(table->isVisible());
+    QCoreApplication::processEvents();
+    Screenshot(add, "add_daike_dlg_with_timetable.png");
+    Screenshot(table, "add_daike_substitute_timetable.png");
+
+    add->reject();
+    EXPECT_FALSE(table->isVisible());
+    jgCourseAll changed = lesson;
+    changed.jintie = Q("001");
+    Doc().SetCourseJintie(1, changed);  // a lesson change elsewhere: hint 123
+    Doc().UpdateAllViews(121);
+    Doc().UpdateAllViews(122);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(add->MiniTables().Teachers().size(), 1);
+    EXPECT_EQ(add->MiniTables().Teachers()[0].table, table);
+    EXPECT_FALSE(table->isVisible());
+
+    Click(view, 1015);
+    EXPECT_TRUE(add->isVisible());
+    EXPECT_TRUE(table->isVisible());
+    add->reject();
+}
+
+// A notice is made of the records that exist when it is shown, copied or printed: records deleted after
+// they were chosen drop out of the preview, the copied text and the printout.
+TEST_F(DaikeViewsTest, DeletedSubstitutionsLeaveTheNoticesShownCopiedAndPrinted) {
+    CMainFrame& frame = StartMedium();
+    frame.resize(1366, 768);
+    const QList<jgTeacherInfo>& teachers = Doc().current.tables.TeacherInfo.ById();
+    Doc().AddQingjiaXingzhi(0, {20.0, Q("900"), Q("病假"), Q("")});
+    QList<jgDaike> records;
+    for (int i : {0, 2}) {
+        jgDaike r;
+        r.qteacher = teachers[i].quancheng;
+        r.dteacher = teachers[i + 1].quancheng;
+        r.riqi = Doc().current.SchoolInfo.Kaixueriqi.DayStart();
+        r.ts = Timeslice(1, 1 + i, 1);
+        r.xingzhi = Q("900");
+        Doc().AddDaike(0, r);
+        records << r;
+    }
+    CChildFrame* child = frame.OpenForm(32820);
+    ASSERT_NE(child, nullptr);
+    auto* view = static_cast<CDaikeView*>(child->widget());
+    auto* list = view->ListCtrl();
+    ASSERT_EQ(list->GetItemCount(), 2);
+    const QString first = Q("因 ") + records[0].qteacher + Q(" 老师");
+    const QString second = Q("因 ") + records[1].qteacher + Q(" 老师");
+    list->selectAll();
+    view->RefreshNotice();
+    ASSERT_TRUE(view->NoticeLayout().GetText().contains(first));
+    ASSERT_TRUE(view->NoticeLayout().GetText().contains(second));
+
+    // The first record deleted through the form: the preview and the copy hold the second only.
+    list->clearSelection();
+    const int row = static_cast<int>(view->ColumnTexts(1).indexOf(records[0].qteacher));
+    ASSERT_GE(row, 0);
+    list->SelectRow(row);
+    Click(view, 1011);
+    ASSERT_EQ(Doc().current.tables.Daike.Count(), 1);
+    EXPECT_FALSE(view->NoticeLayout().GetText().contains(first));
+    EXPECT_TRUE(view->NoticeLayout().GetText().contains(second));
+    prompt_.Clear();
+    Click(view, 1175);
+    ASSERT_EQ(prompt_.Calls().size(), 1u);
+    EXPECT_FALSE(prompt_.Calls()[0].text.contains(first));
+    EXPECT_TRUE(prompt_.Calls()[0].text.contains(second));
+    QCoreApplication::processEvents();
+    Screenshot(child, "daike_view_after_delete.png");
+
+    // The second deleted elsewhere: nothing is left to print.
+    EXPECT_TRUE(Doc().DeleteDaike(1, records[1]));
+    EXPECT_EQ(view->Paging().count, 0);
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        QString printed = Q("(no dialog)");
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            printed = view->NoticeLayout().GetText();
+            dialog->reject();
+        });
+        Click(view, 1067);
+        EXPECT_EQ(printed, QString());
     }
 }
 

@@ -2,6 +2,7 @@
 // the controls named by their ids, a filled list, and a screenshot of the form.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -152,6 +153,35 @@ TEST_F(FormViewsTest, LabelsAndImportFileNamesOfTheGroupTeacherAndActivityForms)
         EXPECT_EQ(files_.requests[0].fileName, Q("教师信息.xls"));
         EXPECT_EQ(files_.requests[0].title, Q("导入教师信息"));
     }
+}
+
+// The activity list widens its columns to show each group and title whole.
+TEST_F(FormViewsTest, TheActivityListShowsLongTitlesWhole) {
+    CMainFrame& frame = StartMedium();
+    frame.resize(1366, 768);
+    CChildFrame* child = frame.OpenForm(32889);
+    ASSERT_NE(child, nullptr);
+    QWidget* view = child->widget();
+    auto* groups = Child<CZovListCtrl>(view, 1040);
+    ASSERT_GT(groups->GetItemCount(), 0);
+    groups->SelectRow(0);
+    for (int box : {1011, 1012, 1013}) Child<QComboBox>(view, box)->setCurrentIndex(0);
+    Child<QLineEdit>(view, 1078)->setText(Q("信息技术组教研活动"));
+    Click(view, 1015);
+    QCoreApplication::processEvents();
+    auto* list = Child<CZovListCtrl>(view, 1010);
+    ASSERT_GT(list->GetItemCount(), 0);
+    const QFontMetrics metrics(list->font());
+    bool titled = false;
+    for (int r = 0; r < list->GetItemCount(); ++r) {
+        titled |= list->GetItemText(r, 2) == Q("信息技术组教研活动");
+        for (int c = 0; c < list->ColumnCount(); ++c) {
+            const QString text = list->GetItemText(r, c);
+            EXPECT_GE(list->columnWidth(c), metrics.horizontalAdvance(text) + 5) << text.toStdString();
+        }
+    }
+    EXPECT_TRUE(titled);
+    Screenshot(child, "jiaoyan_huodong_ts_view_1366.png");
 }
 
 TEST_F(FormViewsTest, TheSchoolFormShowsItsWorkingCellsUntilConfirmed) {
