@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QLayout>
 
 #include "controls/theme_images.h"
 #include "controls/zov_fonts.h"
@@ -177,10 +178,14 @@ bool CCourseApp::InitInstance(const QStringList& arguments) {
         return false;
     }
 
-    mainFrame_->show();
-
+    // The timetable is opened before the main window shows, so that the window appears once with its
+    // title and background: shown first, it would stay unpainted (black) while the file loads.
     const QString path = !commandLineFile.isEmpty() ? commandLineFile : ShellSettings::LastCourseFilePath();
     if (!path.isEmpty()) OpenCourseFile(path);
+    // Polished and laid out before it shows, so that its first paint is its only one.
+    mainFrame_->ensurePolished();
+    if (QLayout* layout = mainFrame_->layout()) layout->activate();
+    mainFrame_->show();
     return true;
 }
 
