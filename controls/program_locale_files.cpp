@@ -2,8 +2,10 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QTreeView>
 
 namespace quorvan {
 
@@ -38,8 +40,18 @@ class ProgramLocaleFileColumns : public QIdentityProxyModel {
 }  // namespace
 
 void ShowFilesInProgramLocale(QFileDialog& dialog) {
-    if (dialog.testOption(QFileDialog::DontUseNativeDialog) && dialog.proxyModel() == nullptr)
-        dialog.setProxyModel(new ProgramLocaleFileColumns(&dialog));
+    if (!dialog.testOption(QFileDialog::DontUseNativeDialog) || dialog.proxyModel() != nullptr) return;
+    dialog.setProxyModel(new ProgramLocaleFileColumns(&dialog));
+    // The date column as wide as a date written in the program's locale.
+    for (QTreeView* details : dialog.findChildren<QTreeView*>()) {
+        QHeaderView* header = details->header();
+        if (header->count() <= kDateColumn) continue;
+        const QString widest =
+            QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58)), QLocale::ShortFormat);
+        const int needed =
+            details->fontMetrics().horizontalAdvance(widest) + 2 * details->fontMetrics().height();
+        if (header->sectionSize(kDateColumn) < needed) header->resizeSection(kDateColumn, needed);
+    }
 }
 
 }  // namespace quorvan

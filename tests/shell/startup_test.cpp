@@ -18,6 +18,7 @@
 #include "model/appearance_settings.h"
 #include "model/hanzi_table.h"
 #include "platform/ini_file.h"
+#include "quorvan_test_paths.h"
 #include "shell/file_title.h"
 #include "shell/shell_settings.h"
 #include "tests/shell/shell_harness.h"
@@ -245,6 +246,13 @@ TEST_F(StartupTest, TheProgramIsChineseWhateverTheMachinesLanguage) {
     const QDateTime modified = files->lastModified(files->index(folder + Q("/子目录")));
     EXPECT_EQ(shown->index(row.row(), 3, row.parent()).data().toString(),
               QLocale(QLocale::Chinese, QLocale::China).toString(modified, QLocale::ShortFormat));
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(800, 480);
+    dialog.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QDir().mkpath(Q(QUORVAN_SCREENSHOT_DIR)));
+    EXPECT_TRUE(dialog.grab().save(Q(QUORVAN_SCREENSHOT_DIR "/file_dialog_chinese.png")));
+    dialog.hide();
 }
 
 }  // namespace
