@@ -113,7 +113,9 @@ CMainFrame::CMainFrame(CCourseApp& app, QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
-    for (QMdiSubWindow* frame : area_->subWindowList()) delete frame;
+    // Every form goes before the document it observes: the open ones, and those closed whose deferred
+    // deletion has not run yet (no longer listed by the area, still its children).
+    for (QMdiSubWindow* frame : area_->findChildren<QMdiSubWindow*>()) delete frame;
     area_->SetDocument(nullptr);
     app_.FrameDestroyed();
 }

@@ -87,6 +87,8 @@ class RibbonFormsTest : public FormViewTest {
                 Screenshot(&frame, QString::fromLatin1(picture).arg(size.width()).arg(size.height()));
             }
             child->close();
+            // The closed form is deleted as the program's event loop would delete it.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
         }
         EXPECT_GT(forms, 40);

@@ -239,5 +239,23 @@ TEST_F(FormViewsTest, TheSchoolFormNamesTheSchool) {
     EXPECT_EQ(Doc().current.SchoolInfo.SchoolName, Q("北京市第一中学"));
 }
 
+// A form closed just before the program ends (its deletion still waiting for the event loop) goes before
+// the document it observes.
+TEST_F(FormViewsTest, AClosedFormGoesBeforeTheDocumentWhenTheProgramEnds) {
+    CMainFrame& frame = StartMedium();
+    CChildFrame* child = frame.OpenForm(32771);
+    ASSERT_NE(child, nullptr);
+    bool destroyed = false;
+    bool documentThen = false;
+    QObject::connect(child->widget(), &QObject::destroyed, [&] {
+        destroyed = true;
+        documentThen = TheDocument() != nullptr;
+    });
+    child->close();
+    app_.reset();
+    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(documentThen);
+}
+
 }  // namespace
 }  // namespace quorvan::shelltest
