@@ -1,10 +1,15 @@
 #include "controls/zov_form_view.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLayout>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <QTreeView>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -17,6 +22,23 @@ namespace quorvan {
 namespace {
 
 constexpr int kFormScrollStep = 20;
+constexpr int kLeastListRows = 4;
+
+// The height of a list that shows `kLeastListRows` rows below its header, whatever its scroll bars do.
+int LeastListHeight(const QAbstractItemView& list) {
+    int row = std::max(list.sizeHintForRow(0), list.fontMetrics().lineSpacing() + 6);
+    int header = 0;
+    if (const auto* tree = qobject_cast<const QTreeView*>(&list)) {
+        if (!tree->isHeaderHidden()) header = tree->header()->sizeHint().height();
+    } else if (const auto* table = qobject_cast<const QTableView*>(&list)) {
+        row = std::max(row, table->verticalHeader()->defaultSectionSize());
+        if (!table->horizontalHeader()->isHidden()) header = table->horizontalHeader()->sizeHint().height();
+    }
+    const int bar = list.horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                        ? 0
+                        : list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+    return 2 * list.frameWidth() + header + kLeastListRows * row + bar;
+}
 
 }  // namespace
 
@@ -77,11 +99,23 @@ void CZovFormView::TakeMinimumSize() {
     updateGeometry();
 }
 
+void CZovFormView::KeepListsTall() {
+    if (content_ == nullptr) return;
+    // A list in the form's layout is never squeezed below a few rows: the form scrolls instead. Lists
+    // of popups (a combo box's) belong to other windows and are left alone, as are the lists' headers.
+    for (QAbstractItemView* list : content_->findChildren<QAbstractItemView*>()) {
+        if (qobject_cast<QHeaderView*>(list) != nullptr || list->window() != window()) continue;
+        const int least = LeastListHeight(*list);
+        if (list->minimumHeight() < least && list->maximumHeight() >= least) list->setMinimumHeight(least);
+    }
+}
+
 void CZovFormView::UpdateScrolling() {
     if (updating_) return;
     updating_ = true;
     TakeMinimumSize();
     AdoptLayout();
+    KeepListsTall();
     QSize need = minimumArea_;
     if (content_ != nullptr) need = need.expandedTo(content_->minimumSizeHint());
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
@@ -150,6 +184,8 @@ bool CZovFormView::event(QEvent* event) {
             break;
         case QEvent::Show:
             UpdateScrolling();
+            // The form fills its lists after it is shown; their rows then set the lists' least heights.
+            QTimer::singleShot(0, this, [this] { UpdateScrolling(); });
             // Events of every widget pass the application's filter while the form shows; those of this
             // form and its descendants are relayed to the tooltip. Installed only now, so a subclass's
             // eventFilter never runs before the subclass is complete.

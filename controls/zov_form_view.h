@@ -15,7 +15,8 @@
 // down to its scroll bars: the minimum size a form sets is taken over as the layout area's minimum when
 // the view is polished, shown, resized or given a parent. Then the form's layout, with the controls it
 // holds, moves onto a child widget as large as the layout area, which the scroll bars move (as a scroll
-// area moves its widget); controls the form places itself stay on the view.
+// area moves its widget); controls the form places itself stay on the view. Every list in the layout is
+// at least four rows high, so a form too tall for its window scrolls rather than squeezing its lists.
 
 #include <QSize>
 #include <QWidget>
@@ -73,6 +74,7 @@ class CZovFormView : public QWidget {
     QLayout* AreaLayout() const;
     void AdoptLayout();
     void TakeMinimumSize();
+    void KeepListsTall();
     void UpdateScrolling();
     void PlaceLayoutArea();
 

@@ -188,7 +188,9 @@ class CCourseDoc {
 
     // Sets the timetable name of the school record and of the document; announces 25.
     void SetCourseName(const QString& name);
-    // The school's short name (24), the first day of the term (26) and the days of the cycle (27).
+    // The school's full name and short name (both 24), the first day of the term (26) and the days of
+    // the cycle (27).
+    void SetSchoolName(const QString& name);
     void SetSchoolJiancheng(const QString& name);
     void SetTermStart(const OleDate& date);
     void SetWeekDayNum(int count);

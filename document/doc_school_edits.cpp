@@ -88,6 +88,12 @@ void CCourseDoc::SetCourseName(const QString& name) {
     UpdateAllViews(kHintHintCourseName);
 }
 
+void CCourseDoc::SetSchoolName(const QString& name) {
+    current_.SchoolInfo.SchoolName = name;
+    SetModifiedFlag();
+    UpdateAllViews(24);
+}
+
 void CCourseDoc::SetSchoolJiancheng(const QString& name) {
     current_.SchoolInfo.SchoolJiancheng = name;
     SetModifiedFlag();

@@ -3,8 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontInfo>
-#include <QLibraryInfo>
-#include <QTranslator>
+#include <QLayout>
 
 #include "controls/theme_images.h"
 #include "controls/zov_fonts.h"
@@ -23,6 +22,7 @@
 #include "shell/file_title.h"
 #include "shell/main_frame.h"
 #include "shell/message_box_prompt.h"
+#include "shell/program_locale.h"
 #include "shell/shell_settings.h"
 #include "shell/shell_texts.h"
 #include "shell/users/users_entry.h"
@@ -47,15 +47,6 @@ const QString kStartKey = QStringLiteral("cishu");
 void CountStart() {
     const int starts = ReadStartCounter();
     IniFile::WriteInt(DataFilePath(kStartFile), kStartSection, kStartKey, starts + 1);
-}
-
-// The Chinese texts of Qt's own buttons and dialogs.
-void InstallQtTranslation() {
-    static QTranslator* translator = nullptr;
-    if (translator != nullptr) return;
-    translator = new QTranslator(qApp);
-    if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
 }
 
 QFont DeriveMenuFont() {
@@ -160,10 +151,10 @@ bool CCourseApp::InitInstance(const QStringList& arguments) {
     CountStart();
     RemoveStaleJetCopies();
 
-    // Settings, Qt's own texts, the fonts the texts name.
+    // Settings, the Chinese locale with Qt's own texts, the fonts the texts name.
     QCoreApplication::setOrganizationName(QStringLiteral("Quorvan"));
     QCoreApplication::setApplicationName(shell_text::AppName());
-    InstallQtTranslation();
+    UseChineseLocale();
     InstallFontSubstitutions();
 
     // The one document, then the look.
@@ -187,10 +178,14 @@ bool CCourseApp::InitInstance(const QStringList& arguments) {
         return false;
     }
 
-    mainFrame_->show();
-
+    // The timetable is opened before the main window shows, so that the window appears once with its
+    // title and background: shown first, it would stay unpainted (black) while the file loads.
     const QString path = !commandLineFile.isEmpty() ? commandLineFile : ShellSettings::LastCourseFilePath();
     if (!path.isEmpty()) OpenCourseFile(path);
+    // Polished and laid out before it shows, so that its first paint is its only one.
+    mainFrame_->ensurePolished();
+    if (QLayout* layout = mainFrame_->layout()) layout->activate();
+    mainFrame_->show();
     return true;
 }
 

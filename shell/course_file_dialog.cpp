@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "controls/program_locale_files.h"
+
 namespace quorvan {
 
 namespace {
@@ -48,6 +50,7 @@ QStringList QtNameFilters(const QString& programFilter) {
 std::optional<QString> CCourseFileDlg::Choose(const CourseFileRequest& request) {
     QFileDialog dialog(parent_, request.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    ShowFilesInProgramLocale(dialog);
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     QString suffix = request.defaultExtension;

@@ -104,11 +104,18 @@ CMainFrame::CMainFrame(CCourseApp& app, QWidget* parent)
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->availableGeometry().size() * 4 / 5);
+    // The window comes back as it was when the program last closed (maximised, say), before it is first
+    // shown: it is shown once, in its final state, rather than shown and then maximised.
+    if (const QByteArray geometry = ShellSettings::MainWindowGeometry(); !geometry.isEmpty())
+        restoreGeometry(geometry);
+    if (const QByteArray state = ShellSettings::MainWindowState(); !state.isEmpty()) restoreState(state);
     UpdateFrameTitle();
 }
 
 CMainFrame::~CMainFrame() {
-    for (QMdiSubWindow* frame : area_->subWindowList()) delete frame;
+    // Every form goes before the document it observes: the open ones, and those closed whose deferred
+    // deletion has not run yet (no longer listed by the area, still its children).
+    for (QMdiSubWindow* frame : area_->findChildren<QMdiSubWindow*>()) delete frame;
     area_->SetDocument(nullptr);
     app_.FrameDestroyed();
 }
@@ -400,10 +407,12 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (CanClose())
-        event->accept();
-    else
+    if (!CanClose()) {
         event->ignore();
+        return;
+    }
+    ShellSettings::SetMainWindowPlacement(saveGeometry(), saveState());
+    event->accept();
 }
 
 bool CMainFrame::CanClose() {

@@ -1,6 +1,10 @@
 #include "shell/message_box_prompt.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "shell/shell_texts.h"
 
@@ -53,6 +57,19 @@ PromptAnswer EscapeAnswer(PromptButtons buttons) {
 
 }  // namespace
 
+int CaptionWidth(const QString& caption) {
+    // The window manager draws the caption in its own font, usually bold and larger than the
+    // desktop's, between the window's icon and its three buttons.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 1.25);
+    else
+        font.setPixelSize(font.pixelSize() * 5 / 4);
+    constexpr int kIconAndButtons = 160;
+    return QFontMetrics(font).horizontalAdvance(caption) + kIconAndButtons;
+}
+
 PromptAnswer MessageBoxPrompt::Show(const QString& text, const QString& caption, PromptButtons buttons,
                                     PromptIcon icon) {
     QString shown = text;
@@ -60,6 +77,12 @@ PromptAnswer MessageBoxPrompt::Show(const QString& text, const QString& caption,
     QMessageBox box(IconOf(icon), caption.isEmpty() ? shell_text::AppName() : caption, shown,
                     ButtonsOf(buttons), owner_.data());
     box.setTextFormat(Qt::PlainText);
+    // A box sizes itself to its text: a short text would cut the caption to "...". A spacer as wide
+    // as the caption across the box's layout keeps the caption whole.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(CaptionWidth(box.windowTitle()), 0, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     switch (box.exec()) {
         case QMessageBox::Ok:
             return PromptAnswer::kOk;

@@ -12,6 +12,8 @@ const QString kSettingsFile = QStringLiteral("Quorvan.ini");
 const QString kCourseFilePath = QStringLiteral("SofTware/Ostrane/Quorvan/path/CourseFilePath");
 const QString kApplicationLook = QStringLiteral("ApplicationLook");
 const QString kWebStartPage = QStringLiteral("WebStartPage");
+const QString kMainWindowGeometry = QStringLiteral("MainWindow/Geometry");
+const QString kMainWindowState = QStringLiteral("MainWindow/State");
 
 // An INI file of the data folder, never the desktop's settings store: a data folder is self-contained.
 QSettings Settings() { return QSettings(ShellSettings::FilePath(), QSettings::IniFormat); }
@@ -33,5 +35,15 @@ int ShellSettings::ApplicationLook() {
 void ShellSettings::SetApplicationLook(int look) { Settings().setValue(kApplicationLook, look); }
 
 QString ShellSettings::WebStartPage() { return Settings().value(kWebStartPage).toString(); }
+
+QByteArray ShellSettings::MainWindowGeometry() { return Settings().value(kMainWindowGeometry).toByteArray(); }
+
+QByteArray ShellSettings::MainWindowState() { return Settings().value(kMainWindowState).toByteArray(); }
+
+void ShellSettings::SetMainWindowPlacement(const QByteArray& geometry, const QByteArray& state) {
+    QSettings settings = Settings();
+    settings.setValue(kMainWindowGeometry, geometry);
+    settings.setValue(kMainWindowState, state);
+}
 
 }  // namespace quorvan

@@ -1,8 +1,9 @@
 #pragma once
 // The program's own settings, in the INI file "Quorvan.ini" of the data folder: the timetable last opened or
-// saved, the application look, and the start page of the web view. Key names are those the program has always
-// used; the path of the last timetable keeps its unusual capitalisation.
+// saved, the application look, the start page of the web view and the main window's last placement. Key names
+// are those the program has always used; the path of the last timetable keeps its unusual capitalisation.
 
+#include <QByteArray>
 #include <QString>
 
 namespace quorvan {
@@ -25,6 +26,12 @@ class ShellSettings {
 
     // The page the web view opens; empty for none.
     static QString WebStartPage();
+
+    // The main window's place, size and state (maximised or not) and the state of its bars, as it
+    // was when the program last closed; empty before the first close.
+    static QByteArray MainWindowGeometry();
+    static QByteArray MainWindowState();
+    static void SetMainWindowPlacement(const QByteArray& geometry, const QByteArray& state);
 };
 
 }  // namespace quorvan

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QWidget>
 
+#include "controls/program_locale_files.h"
 #include "controls/theme_paint.h"
 #include "shell/appearance/appearance_texts.h"
 
@@ -19,6 +20,7 @@ std::optional<int32_t> QtColorChooser::Choose(QWidget* parent, int32_t current) 
 std::optional<QString> PictureFileDialog::Choose(const CourseFileRequest& request) {
     QFileDialog dialog(parent_, request.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    ShowFilesInProgramLocale(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(

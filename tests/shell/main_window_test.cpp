@@ -2,6 +2,7 @@
 // view; and a picture of the main window for a person to look at.
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFontMetricsF>
@@ -66,6 +67,34 @@ TEST_F(MainWindowTest, TheLookIsWindows7UntilOneIsChosenAndIsKeptForTheNextStart
     EXPECT_EQ(QApplication::style()->name().toLower(), Q("windows"));
     second.RunCommand(219);
     EXPECT_EQ(QApplication::style()->name().toLower(), Q("fusion"));
+}
+
+// The main window comes back as the program last closed it: maximised stays maximised, a normal window
+// comes back normal at its size; the placement lives in the data folder's settings.
+TEST_F(MainWindowTest, TheMainWindowKeepsItsLastPlacementForTheNextStart) {
+    EXPECT_TRUE(ShellSettings::MainWindowGeometry().isEmpty());
+    CMainFrame& first = Start();
+    EXPECT_FALSE(first.windowState() & Qt::WindowMaximized);
+    first.showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(first.close());
+    EXPECT_FALSE(ShellSettings::MainWindowGeometry().isEmpty());
+    EXPECT_TRUE(
+        QSettings(ShellSettings::FilePath(), QSettings::IniFormat).contains(Q("MainWindow/Geometry")));
+    app_.reset();
+
+    CMainFrame& second = Start();
+    EXPECT_TRUE(second.windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(second.isVisible());
+    second.showNormal();
+    second.resize(900, 600);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(second.close());
+    app_.reset();
+
+    CMainFrame& third = Start();
+    EXPECT_FALSE(third.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(third.size(), QSize(900, 600));
 }
 
 TEST_F(MainWindowTest, TheBackgroundTitlesTheWindowAndPlacesThePathButton) {

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -60,6 +61,31 @@ TEST(MessageBoxPrompt, TheButtonPressedIsTheAnswer) {
     Seen seen;
     Answer(PromptButtons::kOk, QMessageBox::Ok, seen, Q("提示"));
     EXPECT_EQ(seen.caption, Q("提示"));
+}
+
+// A short text under a long caption: the box is as wide as its caption needs, so the title bar shows it
+// whole rather than "...".
+TEST(MessageBoxPrompt, TheBoxIsWideEnoughForItsCaption) {
+    const QString captions[] = {Q("增加成功!"), Q("提示"),
+                                Q("发现有删除课节的操作请确认是否继续执行此项操作")};
+    for (const QString& caption : captions) {
+        int width = 0;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            title = box->windowTitle();
+            box->button(QMessageBox::Ok)->click();
+        });
+        MessageBoxPrompt prompt;
+        prompt.Show(Q("增加成功!"), caption, PromptButtons::kOk, PromptIcon::kInformation);
+        EXPECT_EQ(title, caption);
+        const int frame = 100;  // the window's icon and its caption buttons
+        EXPECT_GE(width, QFontMetrics(QApplication::font()).horizontalAdvance(caption) + frame)
+            << caption.toStdString();
+        EXPECT_GE(width, CaptionWidth(caption));
+    }
 }
 
 }  // namespace

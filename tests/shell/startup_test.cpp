@@ -2,12 +2,23 @@
 // main window exists, the pinyin table, and which timetable is opened; opening a timetable through the
 // program with its question, its records and its failure message.
 
+#include <QAbstractProxyModel>
+#include <QApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTranslator>
 
+#include "controls/program_locale_files.h"
 #include "model/appearance_settings.h"
 #include "model/hanzi_table.h"
 #include "platform/ini_file.h"
+#include "quorvan_test_paths.h"
 #include "shell/file_title.h"
 #include "shell/shell_settings.h"
 #include "tests/shell/shell_harness.h"
@@ -186,6 +197,62 @@ TEST_F(StartupTest, AFailedOpenKeepsTheRecordedPathAndTheTitle) {
     EXPECT_EQ(frame.windowTitle(), MainTitleFor(good));
     EXPECT_EQ(prompt_.Calls().back().caption, Q("错误"));
     EXPECT_EQ(prompt_.Calls().back().icon, PromptIcon::kWarning);
+}
+
+// The program speaks Chinese whatever the machine's LANG: the default locale, Qt's own texts, and the
+// list of a file dialog (a folder's type, a date) in the program's locale, not the machine's.
+TEST_F(StartupTest, TheProgramIsChineseWhateverTheMachinesLanguage) {
+    const QByteArray lang = qgetenv("LANG");
+    for (const char* machine : {"", "en_US.UTF-8", "C"}) {
+        SCOPED_TRACE(machine);
+        if (*machine == 0)
+            qunsetenv("LANG");
+        else
+            qputenv("LANG", machine);
+        QLocale::setDefault(QLocale::c());
+        Start();
+        EXPECT_EQ(QLocale().language(), QLocale::Chinese);
+        EXPECT_EQ(QLocale().territory(), QLocale::China);
+        EXPECT_NE(qApp->findChild<QTranslator*>(Q("qtbase_zh_CN")), nullptr);
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Back"), Q("后退"));
+        EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), Q("文件夹"));
+        app_.reset();
+    }
+    qputenv("LANG", lang);
+
+    const QString folder = Path("files");
+    ASSERT_TRUE(QDir().mkpath(folder + Q("/子目录")));
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    ShowFilesInProgramLocale(dialog);
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    ASSERT_NE(files, nullptr);
+    QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
+    dialog.setDirectory(folder);
+    // The folder is read on the model's own thread: wait (with a deadline) until it is listed.
+    const QDeadlineTimer deadline(20000);
+    const auto listed = [&] {
+        for (const QList<QVariant>& signal : loaded)
+            if (signal.value(0).toString() == folder) return true;
+        return false;
+    };
+    while (!listed() && !deadline.hasExpired()) loaded.wait(200);
+    ASSERT_TRUE(listed());
+    const QAbstractProxyModel* shown = dialog.proxyModel();
+    ASSERT_NE(shown, nullptr);
+    const QModelIndex row = shown->mapFromSource(files->index(folder + Q("/子目录")));
+    ASSERT_TRUE(row.isValid());
+    EXPECT_EQ(shown->index(row.row(), 2, row.parent()).data().toString(), Q("文件夹"));
+    const QDateTime modified = files->lastModified(files->index(folder + Q("/子目录")));
+    EXPECT_EQ(shown->index(row.row(), 3, row.parent()).data().toString(),
+              QLocale(QLocale::Chinese, QLocale::China).toString(modified, QLocale::ShortFormat));
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(800, 480);
+    dialog.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QDir().mkpath(Q(QUORVAN_SCREENSHOT_DIR)));
+    EXPECT_TRUE(dialog.grab().save(Q(QUORVAN_SCREENSHOT_DIR "/file_dialog_chinese.png")));
+    dialog.hide();
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ SchoolEdits SchoolFormPresenter::StoredEdits() const {
     const jgSchoolInfo& school = doc_.current.SchoolInfo;
     SchoolEdits edits;
     edits.courseName = school.CourseName;
+    edits.schoolName = school.SchoolName;
     edits.schoolJiancheng = school.SchoolJiancheng;
     edits.termStart = school.Kaixueriqi;
     for (int part = 0; part < 4; ++part) edits.periods[part] = school.GetPeriodCount(part);
@@ -349,6 +350,13 @@ bool SchoolFormPresenter::Confirm(const SchoolEdits& edits, const std::function<
         return prompt_.Question(text, QStringLiteral("警告"), PromptButtons::kYesNo, PromptIcon::kWarning) ==
                PromptAnswer::kYes;
     };
+    const QString schoolName = CleanName(edits.schoolName);
+    const QString schoolJiancheng = CleanName(edits.schoolJiancheng);
+    const jgSchoolInfo& school = doc_.current.SchoolInfo;
+    if (schoolName.isEmpty() && !school.SchoolName.isEmpty() &&
+        prompt_.Question(QStringLiteral("学校全称为空是否继续?"), QStringLiteral("提示")) !=
+            PromptAnswer::kYes)
+        return false;
     if (deletedDays_.Count() > 0 &&
         !warn(QStringLiteral(
             "发现有某天的操作,确认后将删除与此天相关的所有已经排好的课、限制设置等。\r\n\r\n是否继续?")))
@@ -398,11 +406,10 @@ bool SchoolFormPresenter::Confirm(const SchoolEdits& edits, const std::function<
         if (!workingFixed_.Has(it->ts)) doc_.DeleteQuanxiaoGudingke(*it, 1);
     }
 
-    const jgSchoolInfo& school = doc_.current.SchoolInfo;
     if (CompareOrdinal(edits.courseName, school.CourseName) != 0)
         doc_.SetCourseName(StripC1(edits.courseName));
-    if (edits.schoolJiancheng != school.SchoolJiancheng)
-        doc_.SetSchoolJiancheng(StripC1(edits.schoolJiancheng));
+    if (schoolName != school.SchoolName) doc_.SetSchoolName(schoolName);
+    if (schoolJiancheng != school.SchoolJiancheng) doc_.SetSchoolJiancheng(schoolJiancheng);
     if (edits.termStart != school.Kaixueriqi) doc_.SetTermStart(edits.termStart);
     using Setter = bool (CCourseDoc::*)(int);
     const Setter setters[4] = {&CCourseDoc::SetZaoduNum, &CCourseDoc::SetMorNum, &CCourseDoc::SetAftNum,

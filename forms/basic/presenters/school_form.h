@@ -21,6 +21,7 @@ enum class SchoolCellState { kNotScheduled = 0, kScheduled = 1, kFixedLesson = 2
 // What the form's boxes hold when the changes are confirmed.
 struct SchoolEdits {
     QString courseName;
+    QString schoolName;  // the full name that heads every printed timetable
     QString schoolJiancheng;
     OleDate termStart;
     int periods[4] = {0, 0, 0, 0};  // morning reading, morning, afternoon, evening
@@ -76,8 +77,9 @@ class SchoolFormPresenter {
     // added, -1 when the file could not be read.
     int ImportWeekdays(const QString& path);
 
-    // Applies every change. Asks before deleting days or cells (No applies nothing), then runs
-    // `closeOtherForms` and changes the document. False when a question was answered No.
+    // Applies every change. Asks before emptying the school's full name and before deleting days or
+    // cells (No applies nothing), then runs `closeOtherForms` and changes the document. The school's
+    // names are cleaned as every typed name. False when a question was answered No.
     bool Confirm(const SchoolEdits& edits, const std::function<void()>& closeOtherForms);
 
     // The working school record the grid is built from.

@@ -73,11 +73,16 @@ CSchoolInfoView::CSchoolInfoView(CCourseDoc& doc, QWidget* parent)
     termGrid->addWidget(Help(this, 1146, QStringLiteral("<-第一周第一天,请与下方一周的第一天对应")), 1, 2);
     termGrid->addWidget(Help(this, 1147, QStringLiteral("提示:正常情况一周第一天应该是周日(星期天)")), 2, 1,
                         1, 2);
+    // The school's names: the full name heads every printed timetable, the short one signs notices.
+    termGrid->addWidget(Named(new CZovStatic(QStringLiteral("学校全称"), this), 1000), 3, 0);
+    auto* namesCell = new QHBoxLayout;
     schoolName_ = Named(new QLineEdit(this), 1001);
+    namesCell->addWidget(schoolName_, 3);
+    namesCell->addWidget(Named(new CZovStatic(QStringLiteral("学校简称"), this), 1014));
     schoolShortName_ = Named(new QLineEdit(this), 1002);
     schoolShortName_->setToolTip(QStringLiteral("例如:当打印代课通知书时,落款为:\"学校简称\"+教导处."));
-    schoolName_->hide();
-    schoolShortName_->hide();
+    namesCell->addWidget(schoolShortName_, 2);
+    termGrid->addLayout(namesCell, 3, 1, 1, 2);
     top->addWidget(term);
 
     // Periods per part of day.
@@ -192,12 +197,11 @@ void CSchoolInfoView::InitialUpdate() {
         days_->InsertColumn(c, QString::fromUtf16(headings[c]), 120);
     }
     const SchoolEdits edits = presenter_.StoredEdits();
-    const jgSchoolInfo& school = doc_.current.SchoolInfo;
     for (int part = 0; part < 4; ++part) periods_[part]->setValue(edits.periods[part]);
     dayCount_->setText(edits.dayCount);
     schoolShortName_->setText(edits.schoolJiancheng);
     courseName_->setText(edits.courseName);
-    schoolName_->setText(school.SchoolName);
+    schoolName_->setText(edits.schoolName);
     termStart_->setDate(edits.termStart.IsValid() ? edits.termStart.ToDate() : QDate::currentDate());
     FillDayBox();
     filling_ = false;
@@ -319,6 +323,7 @@ void CSchoolInfoView::OnDayCountChange() {
 void CSchoolInfoView::OnConfirm() {
     SchoolEdits edits;
     edits.courseName = courseName_->text();
+    edits.schoolName = schoolName_->text();
     edits.schoolJiancheng = schoolShortName_->text();
     const OleDate stored = doc_.current.SchoolInfo.Kaixueriqi;
     const QDate date = termStart_->date();
@@ -328,12 +333,17 @@ void CSchoolInfoView::OnConfirm() {
     for (int part = 0; part < 4; ++part) edits.periods[part] = periods_[part]->value();
     edits.dayCount = dayCount_->text();
     QMdiSubWindow* own = qobject_cast<QMdiSubWindow*>(parentWidget());
-    presenter_.Confirm(edits, [own] {
+    const bool confirmed = presenter_.Confirm(edits, [own] {
         if (TheApp() == nullptr || TheApp()->MainFrame() == nullptr) return;
         for (QMdiSubWindow* frame : TheApp()->MainFrame()->ClientArea()->subWindowList()) {
             if (frame != own && frame->windowTitle() != SchoolFormPresenter::Title()) frame->close();
         }
     });
+    if (!confirmed) return;
+    // The names as stored, cleaned.
+    const SchoolEdits applied = presenter_.StoredEdits();
+    schoolName_->setText(applied.schoolName);
+    schoolShortName_->setText(applied.schoolJiancheng);
 }
 
 }  // namespace quorvan

@@ -194,5 +194,43 @@ TEST_F(SchoolFormTest, ADeletedWeekdayTakesItsFixedLessonsWithIt) {
     EXPECT_EQ(doc.current.tables.quanxiao_gudingke.Count(), 0);
 }
 
+// The school names itself: the full and the short name are applied by the confirmation, cleaned as
+// every typed name; emptying the full name is asked first, and No applies nothing at all.
+TEST_F(SchoolFormTest, ConfirmAppliesTheSchoolsNamesCleaned) {
+    struct Case {
+        const char* fullName;
+        const char* shortName;
+        std::vector<PromptAnswer> answers;
+        bool applied;
+        const char* storedFull;
+        const char* storedShort;
+        std::vector<QString> asked;
+    } cases[] = {
+        {" 北京市　第一中学 ", "一中 ", {}, true, "北京市第一中学", "一中", {}},
+        {"测试学校", "", {}, true, "测试学校", "", {}},
+        {"  ", "一中", {PromptAnswer::kNo}, false, "测试学校", "", {S("学校全称为空是否继续?")}},
+        {"", "一中", {PromptAnswer::kYes}, true, "", "一中", {S("学校全称为空是否继续?")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fullName);
+        CCourseDoc fresh;
+        ScriptedPrompt asked;
+        SchoolFormPresenter school(fresh, asked);
+        school.InitialUpdate();
+        for (PromptAnswer answer : c.answers) asked.Queue(answer);
+        SchoolEdits edits = school.StoredEdits();
+        EXPECT_EQ(edits.schoolName, S("测试学校"));
+        edits.schoolName = S(c.fullName);
+        edits.schoolJiancheng = S(c.shortName);
+        edits.courseName = S("2026秋");
+        EXPECT_EQ(school.Confirm(edits, nullptr), c.applied);
+        EXPECT_EQ(asked.Texts(), c.asked);
+        EXPECT_EQ(fresh.current.SchoolInfo.SchoolName, S(c.storedFull));
+        EXPECT_EQ(fresh.current.SchoolInfo.SchoolJiancheng, S(c.storedShort));
+        EXPECT_EQ(fresh.current.SchoolInfo.CourseName, c.applied ? S("2026秋") : QString());
+        EXPECT_EQ(fresh.IsModified(), c.applied);
+    }
+}
+
 }  // namespace
 }  // namespace quorvan

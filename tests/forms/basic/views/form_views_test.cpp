@@ -225,5 +225,67 @@ TEST_F(FormViewsTest, TheFixedLessonDialogAsksBeforeAnEmptyTitle) {
     EXPECT_EQ(dialog.Result().ts, input.ts);
 }
 
+// The school names itself in its form: both names shown with their labels, the sample's own name in
+// the box, applied by "确认更改" with the rest; emptying the full name is asked first.
+TEST_F(FormViewsTest, TheSchoolFormNamesTheSchool) {
+    CMainFrame& frame = StartMedium();
+    frame.resize(1366, 768);
+    auto* view = qobject_cast<CSchoolInfoView*>(frame.OpenForm(32782)->widget());
+    ASSERT_NE(view, nullptr);
+    QCoreApplication::processEvents();
+    const struct {
+        int id;
+        const char* text;
+    } labels[] = {{1000, "学校全称"}, {1014, "学校简称"}};
+    for (const auto& label : labels) {
+        auto* shown = Child<QLabel>(view, label.id);
+        ASSERT_NE(shown, nullptr) << label.id;
+        EXPECT_EQ(shown->text(), Q(label.text));
+        EXPECT_TRUE(shown->isVisible()) << label.id;
+    }
+    auto* fullName = Child<QLineEdit>(view, 1001);
+    auto* shortName = Child<QLineEdit>(view, 1002);
+    ASSERT_TRUE(fullName != nullptr && shortName != nullptr);
+    EXPECT_TRUE(fullName->isVisible() && shortName->isVisible());
+    EXPECT_EQ(shortName->toolTip(), Q("例如:当打印代课通知书时,落款为:\"学校简称\"+教导处."));
+    // The sample keeps its own name.
+    EXPECT_EQ(fullName->text(), Doc().current.SchoolInfo.SchoolName);
+    EXPECT_NE(fullName->text(), Q("测试学校"));
+    Screenshot(view, "school_info_view_names_1366x768.png");
+
+    fullName->setText(Q("北京市 第一中学"));
+    shortName->setText(Q("一中"));
+    Click(view, 1039);
+    EXPECT_EQ(Doc().current.SchoolInfo.SchoolName, Q("北京市第一中学"));
+    EXPECT_EQ(Doc().current.SchoolInfo.SchoolJiancheng, Q("一中"));
+    EXPECT_EQ(fullName->text(), Q("北京市第一中学"));
+    EXPECT_TRUE(Doc().IsModified());
+
+    prompt_.Clear();
+    prompt_.Queue(PromptAnswer::kNo);
+    fullName->setText(QString());
+    Click(view, 1039);
+    EXPECT_EQ(prompt_.Texts(), (std::vector<QString>{Q("学校全称为空是否继续?")}));
+    EXPECT_EQ(Doc().current.SchoolInfo.SchoolName, Q("北京市第一中学"));
+}
+
+// A form closed just before the program ends (its deletion still waiting for the event loop) goes before
+// the document it observes.
+TEST_F(FormViewsTest, AClosedFormGoesBeforeTheDocumentWhenTheProgramEnds) {
+    CMainFrame& frame = StartMedium();
+    CChildFrame* child = frame.OpenForm(32771);
+    ASSERT_NE(child, nullptr);
+    bool destroyed = false;
+    bool documentThen = false;
+    QObject::connect(child->widget(), &QObject::destroyed, [&] {
+        destroyed = true;
+        documentThen = TheDocument() != nullptr;
+    });
+    child->close();
+    app_.reset();
+    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(documentThen);
+}
+
 }  // namespace
 }  // namespace quorvan::shelltest
