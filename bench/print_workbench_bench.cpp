@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "bench/bench_fixture.h"
 #include "controls/zov_fonts.h"
@@ -25,37 +26,42 @@ CCourseDoc& WorkbenchSchool() {
     });
 }
 
+// Each click in a workbench just opened, as the first click after opening it is.
 void BM_PrintWorkbenchAddEveryClass(benchmark::State& state) {
     bench::OffscreenApp();
     [[maybe_unused]] static const bool substituted = (InstallFontSubstitutions(), true);
     QTemporaryDir home;
     qputenv("QUORVAN_HOME", home.path().toUtf8());
     ScriptedPrompt prompt;
-    CPrintCourseView view(WorkbenchSchool(), &prompt);
-    view.resize(1366, 768);
-    view.InitialUpdate();
-    view.show();
-    QCoreApplication::processEvents();
-    auto* classes = view.findChild<QListWidget*>(QStringLiteral("class_list"));
-    auto* add = view.findChild<QPushButton*>(QStringLiteral("add_class"));
-    auto* removeAll = view.findChild<QPushButton*>(QStringLiteral("remove_all"));
-    if (classes == nullptr || add == nullptr || removeAll == nullptr) {
-        state.SkipWithError("the workbench has no class list or buttons");
-        return;
-    }
+    double sheets = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        removeAll->click();
+        auto view = std::make_unique<CPrintCourseView>(WorkbenchSchool(), &prompt);
+        view->resize(1366, 768);
+        view->InitialUpdate();
+        view->show();
+        auto* classes = view->findChild<QListWidget*>(QStringLiteral("class_list"));
+        auto* add = view->findChild<QPushButton*>(QStringLiteral("add_class"));
+        if (classes == nullptr || add == nullptr) {
+            state.SkipWithError("the workbench has no class list or add button");
+            break;
+        }
         classes->setCurrentRow(0);
         classes->selectAll();
         QCoreApplication::processEvents();
         state.ResumeTiming();
+
         add->click();
         // The preview's paint, which the click asked for.
         QCoreApplication::processEvents();
+
+        state.PauseTiming();
+        sheets = view->PageModel().page_count;
+        view.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
-    state.counters["sheets"] = view.PageModel().page_count;
-    state.counters["timetables"] = double(view.PageModel().yuansu.size());
+    state.counters["sheets"] = sheets;
 }
 BENCHMARK(BM_PrintWorkbenchAddEveryClass)->Unit(benchmark::kMillisecond);
 
