@@ -28,7 +28,9 @@ class CsvFields {
     QString Take(QStringView piece) {
         for (const QChar c : piece) {
             // One field never outgrows the text cap while it is gathered.
-            if (field_.size() > SheetReader::kMaxTextUnits - out_.textUnits) return sheet_text::TooMuchText();
+            if (field_.size() > out_.limits.textUnits - out_.textUnits) {
+                return sheet_text::TooMuchText(out_.limits.textUnits);
+            }
             if (afterCr_) {
                 afterCr_ = false;
                 if (c == u'\n') continue;
@@ -54,11 +56,12 @@ class CsvFields {
                 fieldStarted_ = true;
             } else if (c == u',') {
                 if (!(refused = EndField()).isEmpty()) return refused;
-                if (++column_ > SheetModel::kMaxColumns) return sheet_text::TooManyColumns();
+                if (++column_ > SheetModel::kMaxColumns)
+                    return sheet_text::TooManyColumns(SheetModel::kMaxColumns);
             } else if (c == u'\r' || c == u'\n') {
                 afterCr_ = c == u'\r';
                 if (!(refused = EndField()).isEmpty()) return refused;
-                if (++row_ > SheetModel::kMaxRows) return sheet_text::TooManyRows();
+                if (++row_ > SheetModel::kMaxRows) return sheet_text::TooManyRows(SheetModel::kMaxRows);
                 column_ = 1;
             } else {
                 field_ += c;

@@ -18,14 +18,15 @@ namespace sheet_text {
 QString EtRefused();
 QString CannotOpen();
 QString EmptyFile();
-QString TooLarge();
-QString InflatedTooLarge();
-QString TooManyCells();
-QString TooManyRows();
-QString TooManyColumns();
-QString TooManyStrings();
+// Each refusal at a cap names the cap in force.
+QString TooLarge(int megabytes);
+QString InflatedTooLarge(int megabytes);
+QString TooManyCells(qint64 cells);
+QString TooManyRows(qint64 rows);
+QString TooManyColumns(qint64 columns);
+QString TooManyStrings(qint64 strings);
 QString TooManyMerges();
-QString TooMuchText();
+QString TooMuchText(qint64 units);
 QString Damaged();
 QString Unknown();
 QString NoWorksheet();
@@ -35,6 +36,7 @@ QString NoXlsReader();
 
 struct SheetCellList {
     using Cell = SheetReader::Entry;  // row and column on the sheet, from 1
+    SheetLimits limits;               // the caps the list and its reader keep to
     std::vector<Cell> cells;
     // The merged blocks, in sheet positions; `mergesKnown` is false for a kind whose merges are not read.
     std::vector<SheetRange> merges;
@@ -52,7 +54,7 @@ struct SheetCellList {
         if (value.IsEmpty() || (value.GetType() == CellValue::Type::kText && value.Text().isEmpty())) {
             return QString();
         }
-        if (static_cast<qint64>(cells.size()) >= SheetReader::kMaxCells) return sheet_text::TooManyCells();
+        if (static_cast<qint64>(cells.size()) >= limits.cells) return sheet_text::TooManyCells(limits.cells);
         if (cells.empty()) {
             top = bottom = row;
             left = right = column;
@@ -62,10 +64,10 @@ struct SheetCellList {
             left = std::min(left, column);
             right = std::max(right, column);
         }
-        if (qint64(bottom) - top + 1 > SheetReader::kMaxRows) return sheet_text::TooManyRows();
-        if (qint64(right) - left + 1 > SheetReader::kMaxColumns) return sheet_text::TooManyColumns();
+        if (qint64(bottom) - top + 1 > limits.rows) return sheet_text::TooManyRows(limits.rows);
+        if (qint64(right) - left + 1 > limits.columns) return sheet_text::TooManyColumns(limits.columns);
         if (newText && value.GetType() == CellValue::Type::kText && !CountText(value.Text())) {
-            return sheet_text::TooMuchText();
+            return sheet_text::TooMuchText(limits.textUnits);
         }
         cells.push_back(Cell{row, column, std::move(value)});
         return QString();
@@ -73,7 +75,7 @@ struct SheetCellList {
     // Counts a text kept; false once the texts pass their cap.
     bool CountText(const QString& text) {
         textUnits += text.size();
-        return textUnits <= SheetReader::kMaxTextUnits;
+        return textUnits <= limits.textUnits;
     }
 };
 

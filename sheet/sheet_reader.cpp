@@ -13,14 +13,18 @@ namespace sheet_text {
 QString EtRefused() { return QStringLiteral("导入失败:不支持.et格式的文件,请另存为.xlsx或.xls后再导入"); }
 QString CannotOpen() { return QStringLiteral("导入失败:无法打开文件"); }
 QString EmptyFile() { return QStringLiteral("导入失败:文件是空的"); }
-QString TooLarge() { return QStringLiteral("导入失败:文件超过50MB"); }
-QString InflatedTooLarge() { return QStringLiteral("导入失败:文件解压后超过200MB"); }
-QString TooManyCells() { return QStringLiteral("导入失败:工作表超过1000000个单元格"); }
-QString TooManyRows() { return QStringLiteral("导入失败:工作表超过100000行"); }
-QString TooManyColumns() { return QStringLiteral("导入失败:工作表超过1000列"); }
-QString TooManyStrings() { return QStringLiteral("导入失败:工作簿超过1000000个共享字符串"); }
+QString TooLarge(int megabytes) { return QStringLiteral("导入失败:文件超过%1MB").arg(megabytes); }
+QString InflatedTooLarge(int megabytes) {
+    return QStringLiteral("导入失败:文件解压后超过%1MB").arg(megabytes);
+}
+QString TooManyCells(qint64 cells) { return QStringLiteral("导入失败:工作表超过%1个单元格").arg(cells); }
+QString TooManyRows(qint64 rows) { return QStringLiteral("导入失败:工作表超过%1行").arg(rows); }
+QString TooManyColumns(qint64 columns) { return QStringLiteral("导入失败:工作表超过%1列").arg(columns); }
+QString TooManyStrings(qint64 strings) {
+    return QStringLiteral("导入失败:工作簿超过%1个共享字符串").arg(strings);
+}
 QString TooManyMerges() { return QStringLiteral("导入失败:工作表中的合并单元格过多"); }
-QString TooMuchText() { return QStringLiteral("导入失败:工作表中的文字超过16000000个字符"); }
+QString TooMuchText(qint64 units) { return QStringLiteral("导入失败:工作表中的文字超过%1个字符").arg(units); }
 QString Damaged() { return QStringLiteral("导入失败:文件已损坏或不是有效的电子表格文件"); }
 QString Unknown() { return QStringLiteral("导入失败:无法识别的文件格式"); }
 QString NoWorksheet() { return QStringLiteral("导入失败:工作簿中没有工作表"); }
@@ -104,10 +108,10 @@ QString SheetReader::Open(const QString& path) {
     const QFileInfo info(path);
     if (NamedEt(info.fileName())) return sheet_text::EtRefused();
     if (!info.isFile()) return sheet_text::CannotOpen();
-    if (info.size() > kMaxFileBytes) return sheet_text::TooLarge();
+    if (info.size() > limits_.FileBytes()) return sheet_text::TooLarge(limits_.fileMegabytes);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return sheet_text::CannotOpen();
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    const QByteArray bytes = file.read(limits_.FileBytes() + 1);
     if (file.error() != QFileDevice::NoError) return sheet_text::CannotOpen();
     return Read(bytes, info.fileName());
 }
@@ -115,9 +119,10 @@ QString SheetReader::Open(const QString& path) {
 QString SheetReader::Read(QByteArrayView bytes, const QString& fileName) {
     Clear();
     if (NamedEt(fileName)) return sheet_text::EtRefused();
-    if (bytes.size() > kMaxFileBytes) return sheet_text::TooLarge();
+    if (bytes.size() > limits_.FileBytes()) return sheet_text::TooLarge(limits_.fileMegabytes);
     if (bytes.isEmpty()) return sheet_text::EmptyFile();
     SheetCellList cells;
+    cells.limits = limits_;
     QString error;
     if (IsZip(bytes)) {
         error = ReadXlsxCells(bytes, cells);
@@ -178,7 +183,7 @@ QString SheetReader::Take(SheetCellList& list) {
     auto lastRow = [this](const SheetRange& m) { return std::min(m.bottom, rowCount_); };
     qint64 entries = 0;
     for (const SheetRange& m : merges_) entries += std::max(0, lastRow(m) - firstRow(m) + 1);
-    if (entries > kMaxMergeRows) return sheet_text::TooManyMerges();
+    if (entries > limits_.mergeRows) return sheet_text::TooManyMerges();
     mergeRowStarts_.assign(size_t(rowCount_) + 2, 0);
     for (const SheetRange& m : merges_) {
         for (int r = firstRow(m); r <= lastRow(m); ++r) ++mergeRowStarts_[size_t(r) + 1];

@@ -27,21 +27,41 @@ namespace quorvan {
 
 struct SheetCellList;
 
+// The caps of a reading: file and inflated sizes in megabytes; cells, rows and columns of the used
+// range; of a workbook, the shared strings, the merged blocks of the sheet, and the UTF-16 units of all
+// texts kept (a text shared by many cells counts once); the most entries of the merged blocks' row index
+// (the rows of the used range that each block reaches, added up). The defaults are the reader's own;
+// every refusal names the cap in force.
+struct SheetLimits {
+    int fileMegabytes = 50;
+    int inflatedMegabytes = 200;
+    qint64 cells = 1000000;
+    int rows = 100000;
+    int columns = 1000;
+    qint64 sharedStrings = 1000000;
+    qint64 merges = 100000;
+    qint64 textUnits = 16000000;
+    qint64 mergeRows = 4000000;
+
+    constexpr qint64 FileBytes() const { return qint64(fileMegabytes) * 1024 * 1024; }
+    constexpr qint64 InflatedBytes() const { return qint64(inflatedMegabytes) * 1024 * 1024; }
+};
+
 class SheetReader {
   public:
-    static constexpr qint64 kMaxFileBytes = 50LL * 1024 * 1024;
-    static constexpr qint64 kMaxInflatedBytes = 200LL * 1024 * 1024;
-    static constexpr qint64 kMaxCells = 1000000;
-    static constexpr int kMaxRows = 100000;
-    static constexpr int kMaxColumns = 1000;
-    // Of a workbook: the shared strings, the merged blocks of the sheet, and the UTF-16 units of all
-    // texts kept (a text shared by many cells counts once).
-    static constexpr qint64 kMaxSharedStrings = 1000000;
-    static constexpr qint64 kMaxMerges = 100000;
-    static constexpr qint64 kMaxTextUnits = 16000000;
-    // The most entries of the merged blocks' row index: the rows of the used range that each block
-    // reaches, added up.
-    static constexpr qint64 kMaxMergeRows = 4000000;
+    static constexpr qint64 kMaxFileBytes = SheetLimits{}.FileBytes();
+    static constexpr qint64 kMaxInflatedBytes = SheetLimits{}.InflatedBytes();
+    static constexpr qint64 kMaxCells = SheetLimits{}.cells;
+    static constexpr int kMaxRows = SheetLimits{}.rows;
+    static constexpr int kMaxColumns = SheetLimits{}.columns;
+    static constexpr qint64 kMaxSharedStrings = SheetLimits{}.sharedStrings;
+    static constexpr qint64 kMaxMerges = SheetLimits{}.merges;
+    static constexpr qint64 kMaxTextUnits = SheetLimits{}.textUnits;
+    static constexpr qint64 kMaxMergeRows = SheetLimits{}.mergeRows;
+
+    SheetReader() = default;
+    // A reader held to other caps than its own (tests reach a cap's edge with a small file).
+    explicit SheetReader(const SheetLimits& limits) : limits_(limits) {}
 
     // Reads the file; "" on success, else the reason. A failed read leaves the reader empty.
     QString Open(const QString& path);
@@ -81,6 +101,7 @@ class SheetReader {
     std::vector<int> mergeRowStarts_;
     std::vector<int> mergeRows_;
     bool mergesKnown_ = true;
+    SheetLimits limits_;
 };
 
 // The refusal of a layout whose rows are told by merged cells, read from a file whose merges are not

@@ -18,10 +18,12 @@ namespace quorvan {
 
 namespace {
 
-// The stream of a sheet at its caps: a record of each of a million cells (a date and time, the longest
-// without text, is 32 bytes), and the texts at their cap in UTF-8 (three bytes a unit at most). A larger
-// stream is refused before it is held.
-constexpr qint64 kMaxStreamBytes = SheetReader::kMaxCells * 32 + SheetReader::kMaxTextUnits * 3;
+static_assert(SheetLimits{}.cells == xls::kDefaultMaxCells, "the program and the library cap cells alike");
+
+// The stream of a sheet at its caps: a record of each cell (a date and time, the longest without text,
+// is 32 bytes), and the texts at their cap in UTF-8 (three bytes a unit at most). A larger stream is
+// refused before it is held.
+qint64 MaxStreamBytes(const SheetLimits& limits) { return limits.cells * 32 + limits.textUnits * 3; }
 
 // Dates and times come as texts: "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS" or "HH:MM:SS".
 CellValue DateCell(uint8_t type, const QByteArray& text) {
@@ -116,8 +118,9 @@ QString ReadXlsCells(QByteArrayView bytes, SheetCellList& out) {
     if (!copy.open() || copy.write(bytes.data(), bytes.size()) != bytes.size() || !copy.flush()) {
         return sheet_text::CannotOpen();
     }
+    const QByteArray cap = QByteArray(xls::kMaxCellsVariable) + '=' + QByteArray::number(out.limits.cells);
     const ReaderProgramRun run =
-        RunReaderProgram(XlsReaderProgram(), copy.fileName(), {"LC_ALL=C"}, kMaxStreamBytes);
+        RunReaderProgram(XlsReaderProgram(), copy.fileName(), {"LC_ALL=C", cap}, MaxStreamBytes(out.limits));
     if (run.status == ReaderProgramRun::Status::kNoProgram) return sheet_text::NoXlsReader();
     if (run.status != ReaderProgramRun::Status::kExited) return sheet_text::Damaged();
     switch (run.exitCode) {
@@ -128,7 +131,7 @@ QString ReadXlsCells(QByteArrayView bytes, SheetCellList& out) {
         case xls::kNoSheet:
             return sheet_text::NoWorksheet();
         case xls::kTooManyCells:
-            return sheet_text::TooManyCells();
+            return sheet_text::TooManyCells(out.limits.cells);
         default:
             return sheet_text::Damaged();
     }

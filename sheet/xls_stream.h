@@ -12,6 +12,11 @@ namespace quorvan::xls {
 
 constexpr char kMark[4] = {'Q', 'X', 'L', 'S'};
 
+// The most non-empty cells the program hands over: the whole number (from 1) in the environment
+// variable kMaxCellsVariable, which the sheet library sets to its own cap, else kDefaultMaxCells.
+constexpr long kDefaultMaxCells = 1000000;
+constexpr char kMaxCellsVariable[] = "QUORVAN_XLS_MAX_CELLS";
+
 enum CellType : uint8_t { kNumber = 1, kText = 2, kDate = 3, kDateTime = 4, kTime = 5 };
 
 // Exit statuses of the program.
@@ -21,7 +26,7 @@ enum Exit : int {
     kEncrypted = 3,     // the workbook is protected by a password
     kNoSheet = 4,       // the workbook holds no worksheet
     kDamaged = 5,       // the sheet cannot be read
-    kTooManyCells = 6,  // more non-empty cells than a sheet may hold
+    kTooManyCells = 6,  // more non-empty cells than the cap
     kWriteFailed = 7,
     kUsage = 64,
 };

@@ -35,7 +35,8 @@ bool EndsWith(const char* text, const char* tail) {
 // The archive, its parts read under one budget of inflated bytes.
 class Archive {
   public:
-    explicit Archive(QByteArrayView bytes) {
+    Archive(QByteArrayView bytes, int inflatedMegabytes)
+        : inflatedMegabytes_(inflatedMegabytes), inflatedCap_(qint64(inflatedMegabytes) * 1024 * 1024) {
         zip_error_t error;
         zip_error_init(&error);
         zip_source_t* source = zip_source_buffer_create(bytes.data(), zip_uint64_t(bytes.size()), 0, &error);
@@ -75,8 +76,8 @@ class Archive {
                 break;
             }
             inflated_ += n;
-            if (inflated_ > SheetReader::kMaxInflatedBytes) {
-                error = sheet_text::InflatedTooLarge();
+            if (inflated_ > inflatedCap_) {
+                error = sheet_text::InflatedTooLarge(inflatedMegabytes_);
                 break;
             }
             if (n == 0) {
@@ -104,6 +105,8 @@ class Archive {
 
   private:
     zip_t* zip_ = nullptr;
+    int inflatedMegabytes_ = 0;
+    qint64 inflatedCap_ = 0;
     qint64 inflated_ = 0;
 };
 
@@ -395,8 +398,8 @@ QString ReadSharedStrings(Archive& archive, const QString& part, Workbook& book,
         if (token == XmlPull::Token::kStart && pull.Depth() == 2) {
             inString = pull.Name() == "si";
             if (inString) {
-                if (qint64(book.sharedStrings.size()) >= SheetReader::kMaxSharedStrings) {
-                    return sheet_text::TooManyStrings();
+                if (qint64(book.sharedStrings.size()) >= out.limits.sharedStrings) {
+                    return sheet_text::TooManyStrings(out.limits.sharedStrings);
                 }
                 text.Begin(2);
             }
@@ -406,9 +409,10 @@ QString ReadSharedStrings(Archive& archive, const QString& part, Workbook& book,
         if (token == XmlPull::Token::kEnd && pull.Depth() == 1) {
             inString = false;
             book.sharedStrings.push_back(text.Text());
-            return out.CountText(book.sharedStrings.back()) ? QString() : sheet_text::TooMuchText();
+            return out.CountText(book.sharedStrings.back()) ? QString()
+                                                            : sheet_text::TooMuchText(out.limits.textUnits);
         }
-        return text.Take(token, pull) ? QString() : sheet_text::TooMuchText();
+        return text.Take(token, pull) ? QString() : sheet_text::TooMuchText(out.limits.textUnits);
     });
 }
 
@@ -442,14 +446,15 @@ QString ReadSheet(Archive& archive, const QString& part, const Workbook& book, S
             if (token == XmlPull::Token::kEnd && depth == 4) {
                 inInline = false;
             } else if (!cell.inlineText.Take(token, pull)) {
-                return sheet_text::TooMuchText();
+                return sheet_text::TooMuchText(out.limits.textUnits);
             }
             return QString();
         }
         if (token == XmlPull::Token::kText) {
             if (inCell && valueState == 1 && depth == 5) {
                 cell.value += pull.Text();
-                if (cell.value.size() > XmlPull::kMaxToken) return sheet_text::TooMuchText();
+                if (cell.value.size() > XmlPull::kMaxToken)
+                    return sheet_text::TooMuchText(out.limits.textUnits);
             }
             return QString();
         }
@@ -511,7 +516,7 @@ QString ReadSheet(Archive& archive, const QString& part, const Workbook& book, S
             // A block that cannot be read is passed over, as a spreadsheet repairs it.
             SheetRange range;
             if (!ParseRange(Value(pull, "ref"), range)) return QString();
-            if (qint64(out.merges.size()) >= SheetReader::kMaxMerges) return sheet_text::TooManyMerges();
+            if (qint64(out.merges.size()) >= out.limits.merges) return sheet_text::TooManyMerges();
             out.merges.push_back(range);
         }
         return QString();
@@ -523,7 +528,7 @@ QString ReadSheet(Archive& archive, const QString& part, const Workbook& book, S
 }  // namespace
 
 QString ReadXlsxCells(QByteArrayView bytes, SheetCellList& out) {
-    Archive archive(bytes);
+    Archive archive(bytes, out.limits.inflatedMegabytes);
     if (!archive.IsOpen()) return sheet_text::Damaged();
 
     std::vector<Relationship> rels;

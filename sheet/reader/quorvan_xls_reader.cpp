@@ -8,6 +8,7 @@
 #include <freexl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -24,8 +25,6 @@ namespace xls = quorvan::xls;
 // wants more memory than this is misled by one.
 constexpr rlim_t kCpuSeconds = 60;
 constexpr rlim_t kMemoryBytes = rlim_t(2) * 1024 * 1024 * 1024;
-// As many cells as a sheet may hold.
-constexpr long kMaxCells = 1000000;
 constexpr size_t kFlushBytes = 64 * 1024;
 
 void PutU32(std::string& out, uint32_t v) {
@@ -45,7 +44,17 @@ bool Flush(std::string& out, bool always) {
     return written;
 }
 
+// The cap on cells the caller named, else the default.
+long MaxCells() {
+    const char* named = std::getenv(xls::kMaxCellsVariable);
+    if (named == nullptr) return xls::kDefaultMaxCells;
+    char* end = nullptr;
+    const long cap = std::strtol(named, &end, 10);
+    return end != named && *end == '\0' && cap >= 1 ? cap : xls::kDefaultMaxCells;
+}
+
 int ReadSheet(const void* handle) {
+    const long maxCells = MaxCells();
     unsigned int info = 0;
     if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED) {
         return xls::kEncrypted;
@@ -85,7 +94,7 @@ int ReadSheet(const void* handle) {
                     continue;
             }
             if (type != xls::kNumber && cell.value.text_value == nullptr) continue;
-            if (++cells > kMaxCells) return xls::kTooManyCells;
+            if (++cells > maxCells) return xls::kTooManyCells;
             PutU32(out, r);
             PutU32(out, c);
             out.push_back(char(type));

@@ -37,5 +37,30 @@ TEST(TextMeasurerTest, FontMeasurerGrowsWithTextAndSize) {
     EXPECT_GT(measurer.Extent(FontOfHeight(-16, u"黑体"), Q("星期")).width(), 0);
 }
 
+// A measurer answers from what it measured before: in whichever order fonts and texts come, each extent
+// is the one a measurer that never saw them gives, a font differing in one field included.
+TEST(TextMeasurerTest, FontMeasurerKeepsEachExtentByFontAndText) {
+    LogFont bold = FontOfHeight(-16);
+    bold.weight = LogFont::kWeightBold;
+    LogFont italic = FontOfHeight(-16);
+    italic.italic = 1;
+    LogFont wide = FontOfHeight(-16);
+    wide.width = 16;
+    const LogFont fonts[] = {FontOfHeight(-16),         FontOfHeight(-17), bold, italic, wide,
+                             FontOfHeight(-16, u"黑体")};
+    const QString texts[] = {Q("语文"), Q("语文 "), Q("Wm"), QString()};
+    const FontTextMeasurer kept;
+    for (int round = 0; round < 2; ++round) {
+        for (const LogFont& font : fonts) {
+            for (const QString& text : texts) {
+                const FontTextMeasurer fresh;
+                EXPECT_EQ(kept.Extent(font, text), fresh.Extent(font, text))
+                    << "round " << round << " height " << font.height << " weight " << font.weight << " \""
+                    << text.toStdString() << "\"";
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorvan
