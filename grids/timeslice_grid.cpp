@@ -40,8 +40,11 @@ void TimesliceGrid::Build(const jgSchoolInfo& school) {
     for (int part = 0; part < 4; ++part) {
         if (shape_.periods[part] <= 0) continue;
         partLabels_[part] = new CRestrictedStatic(PartLabelText(part), PartLabelHorizontal(part), host);
-        for (int i = 1; i <= shape_.PeriodLabelCount(part); ++i)
-            periodLabels_[part].append(new CRestrictedStatic(PeriodLabelText(i), true, host));
+        for (int i = 1; i <= shape_.PeriodLabelCount(part); ++i) {
+            auto* label = new CRestrictedStatic(PeriodLabelText(i), true, host);
+            label->SetLeastTextHeight(PeriodLabelTextHeight());
+            periodLabels_[part].append(label);
+        }
     }
     if (shape_.HasNoonSeparator()) noonSeparator_ = new CRestrictedStatic(QString(), true, host);
     if (shape_.HasEveningSeparator()) eveningSeparator_ = new CRestrictedStatic(QString(), true, host);
