@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include "adjust/adjust_forms_entry.h"
 #include "adjust/copy_course_views.h"
@@ -408,6 +410,52 @@ TEST_F(TiaokeViewTest, AMoveTakesTheReasonBalloonAndTheMiniTablesHighlightAway) 
     EXPECT_FALSE(view_->ReasonTip().IsShowPending());
     EXPECT_FALSE(view_->ReasonTip().isVisible());
     EXPECT_TRUE(mini->Tables()[0].table->Marks().IsEmpty());
+}
+
+// The reason balloon shows right of the hovered cell, over the cells beside it: a click there reaches
+// the cell beneath, as the window system routes it to the widget at that point.
+TEST_F(TiaokeViewTest, AClickOnTheReasonBalloonReachesTheCellBeneath) {
+    // The grid's first days on the (small) offscreen screen, where points can be clicked.
+    view_->move(-500, 0);
+    const QRect screen = view_->screen()->geometry();
+    view_->BanjiList()->setCurrentRow(0);
+    const int lesson = FirstLesson();
+    ASSERT_GE(lesson, 0);
+    PressOn(CellAt(lesson));
+    ASSERT_EQ(view_->Session().SelectionState(), AdjustSession::kGridSelected);
+    // Hovering the selected lesson's own cell puts the balloon over its right-hand neighbours.
+    CDisplayCourseButton* hovered = CellAt(lesson);
+    CourseButtonNotify hover;
+    hover.code = GridCode::kLessonHover;
+    hover.button = hovered;
+    Q_EMIT view_->Grid()->Notify(&hover);
+    CZovToolTipCtrl& tip = view_->ReasonTip();
+    ASSERT_TRUE(tip.IsShowPending());
+    tip.OnShowTimer();
+    ASSERT_TRUE(tip.isVisible());
+    // The window system passes clicks on it through.
+    EXPECT_TRUE(tip.windowHandle()->flags() & Qt::WindowTransparentForInput);
+    // A click delivered to it all the same (as offscreen) reaches the cell beneath: the grid's click on
+    // that cell settles the selection (moved or cancelled) and the balloon goes.
+    QPoint at;
+    CDisplayCourseButton* beneath = nullptr;
+    const QRect body = tip.BodyRect().translated(tip.pos());
+    for (int i = 0; i < view_->Grid()->CellCount() && beneath == nullptr; ++i) {
+        CDisplayCourseButton* cell = view_->Grid()->Cell(i);
+        const QRect covered = body & screen & QRect(cell->mapToGlobal(QPoint(0, 0)), cell->size());
+        if (cell == hovered || covered.isEmpty()) continue;
+        beneath = cell;
+        at = covered.center();
+    }
+    ASSERT_NE(beneath, nullptr);
+    int reached = 0;
+    QObject::connect(beneath, &CDisplayCourseButton::Notify, [&reached](CourseButtonNotify* record) {
+        reached += record->code == GridCode::kLessonLeftDown;
+    });
+    QTest::mouseClick(&tip, Qt::LeftButton, Qt::NoModifier, tip.mapFromGlobal(at));
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(view_->Session().SelectionState(), AdjustSession::kNothingSelected);
+    EXPECT_FALSE(tip.isVisible());
 }
 
 TEST_F(TiaokeViewTest, UpDownWalkTheClassListAndEnterIsSwallowed) {
