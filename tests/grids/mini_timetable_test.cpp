@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -224,8 +225,11 @@ TEST_F(MiniTimetableTest, PeriodLabelsReadAtTheSystemFontsSizeAndTheLastRowFitsA
         QWidget* last = table.CellWidget(table.CellCount() - 1);
         EXPECT_LE(last->geometry().bottom() + 1, table.ContentSize().height());
         EXPECT_LE(last->geometry().right() + 1, table.ContentSize().width());
-        if (table.ContentSize().height() <= table.viewport()->height()) {
-            EXPECT_LE(last->geometry().bottom(), table.viewport()->rect().bottom());
+        if (!table.verticalScrollBar()->isVisible()) {
+            EXPECT_EQ(last->geometry().bottom(), table.viewport()->rect().bottom());
+        }
+        if (!table.horizontalScrollBar()->isVisible()) {
+            EXPECT_EQ(last->geometry().right(), table.viewport()->rect().right());
         }
     }
     const QString dir = QStringLiteral(QUORVAN_SCREENSHOT_DIR);
