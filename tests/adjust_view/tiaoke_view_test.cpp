@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +20,8 @@
 
 #include "adjust/adjust_forms_entry.h"
 #include "adjust/copy_course_views.h"
+#include "controls/zov_check_box.h"
+#include "controls/zov_fonts.h"
 #include "grids/display_min_biao_ctrl.h"
 #include "grids/scheduled_sample.h"
 #include "model/hanzi_table.h"
@@ -314,6 +318,77 @@ TEST_F(TiaokeViewTest, TheUnplacedWindowOpensInsideTheViewFollowsItsBoxAndCloses
     view_->close();
     EXPECT_FALSE(unplaced->isVisible());
     EXPECT_FALSE(all->isVisible());
+}
+
+TEST_F(TiaokeViewTest, TheUnplacedWindowsLeaveWithTheHiddenViewAndComeBackAsTheirBoxesSay) {
+    CDisplayNoCourseCtrl* unplaced = view_->UnplacedList();
+    CDisplayNoCourseCtrl_all* all = view_->AllUnplacedList();
+    tiaoke_gongneng_dlg* panel = view_->GongnengPanel();
+    panel->Control(tiaoke_gongneng_dlg::kShowAllUnplaced)->click();
+    ASSERT_TRUE(unplaced->isVisible() && all->isVisible());
+    view_->hide();
+    EXPECT_FALSE(unplaced->isVisible());
+    EXPECT_FALSE(all->isVisible());
+    view_->show();
+    EXPECT_TRUE(unplaced->isVisible());
+    EXPECT_TRUE(all->isVisible());
+    // Unticked, a window stays away when the view comes back; the other comes back.
+    panel->Control(tiaoke_gongneng_dlg::kShowUnplaced)->click();
+    view_->hide();
+    view_->show();
+    EXPECT_FALSE(unplaced->isVisible());
+    EXPECT_TRUE(all->isVisible());
+    // Ticked while the view is hidden, it waits for the view.
+    view_->hide();
+    panel->Control(tiaoke_gongneng_dlg::kShowUnplaced)->click();
+    EXPECT_FALSE(unplaced->isVisible());
+    view_->show();
+    EXPECT_TRUE(unplaced->isVisible());
+}
+
+// Unfolded, the function panel and the rule switches panel lie whole in the visible part of the view,
+// and every button and box shows its text whole in the font it is drawn in.
+TEST_F(TiaokeViewTest, ThePanelsUnfoldInsideTheViewWithEveryCaptionWhole) {
+    view_->BanjiList()->setCurrentRow(0);
+    for (const QSize size : {QSize(1366, 599), QSize(1366, 768), QSize(1280, 800), QSize(1280, 631)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        view_->resize(size);
+        QCoreApplication::processEvents();
+        const int visibleRight =
+            view_->width() -
+            (view_->VerticalScrollBar()->isVisible() ? view_->VerticalScrollBar()->width() : 0);
+        for (FoldingPanel* panel : {static_cast<FoldingPanel*>(view_->GongnengPanel()),
+                                    static_cast<FoldingPanel*>(view_->CanshuPanel())}) {
+            const QRect folded = panel->geometry();
+            panel->resize(panel->FullSize());
+            const QRect full = panel->geometry();
+            EXPECT_GE(full.left(), 0);
+            EXPECT_LE(full.right(), visibleRight);
+            EXPECT_EQ(full.top(), folded.top());
+            panel->resize(panel->FoldedSize());
+            EXPECT_EQ(panel->geometry(), folded);  // folded, back at its place
+        }
+    }
+    const QFontMetrics metrics(ZovDefaultFont());
+    tiaoke_gongneng_dlg* panel = view_->GongnengPanel();
+    panel->resize(panel->FullSize());
+    QList<QRect> taken;
+    for (QAbstractButton* control : panel->findChildren<QAbstractButton*>()) {
+        SCOPED_TRACE(control->text().toStdString());
+        const int text = metrics.horizontalAdvance(control->text());
+        // A button draws its caption inside its frame (a pixel each side, three more when pressed); a box
+        // beside its indicator.
+        if (qobject_cast<QCheckBox*>(control))
+            EXPECT_LE(CheckTextRect(control->rect()).left() + text, control->width());
+        else
+            EXPECT_LE(text + 8, control->width());
+        const QRect at(control->mapTo(panel, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(panel->rect().contains(at));
+        for (const QRect& other : taken) EXPECT_FALSE(at.intersects(other));
+        taken.append(at);
+    }
+    EXPECT_EQ(taken.size(), 8);
+    SaveShot(*panel, "tiaoke_gongneng_dlg_full");
 }
 
 TEST_F(TiaokeViewTest, TheGridReachesTheViewsBottomAndANarrowViewScrolls) {
