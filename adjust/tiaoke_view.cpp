@@ -186,6 +186,11 @@ void CTiaokeView::FollowFront() {
         return;
     }
     OpenUnplacedWindows();
+    // The view goes on screen with its content before a window of its own appears over it, so that the
+    // window never shows over a view not yet painted.
+    const bool bringUnplaced = showUnplaced_ && !unplaced_->isVisible();
+    const bool bringAll = session_.showAllUnplaced && !allUnplaced_->isVisible();
+    if (bringUnplaced || bringAll) repaint();
     if (showUnplaced_)
         ShowWithoutActivation(unplaced_);
     else

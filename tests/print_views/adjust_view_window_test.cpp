@@ -76,6 +76,45 @@ class AdjustViewWindowTest : public FormViewTest {
     CChildFrame* adjustFrame_ = nullptr;
 };
 
+// What reaches the screen while the view opens, in order: the view's paints (filled or not yet) and the
+// showing of its window of unplaced lessons.
+class OpeningWatch : public QObject {
+  public:
+    QStringList seen;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* view = qobject_cast<CTiaokeView*>(watched); view && event->type() == QEvent::Paint) {
+            const bool filled = view->BanjiList()->count() > 0 && view->Grid()->CellCount() > 0;
+            seen << (filled ? QStringLiteral("view filled") : QStringLiteral("view blank"));
+        }
+        if (qobject_cast<CDisplayNoCourseCtrl*>(watched) && event->type() == QEvent::Show &&
+            static_cast<QWidget*>(watched)->isWindow())
+            seen << QStringLiteral("unplaced window");
+        return false;
+    }
+};
+
+TEST_F(AdjustViewWindowTest, TheViewIsOnScreenWithItsContentBeforeItsUnplacedWindowAppears) {
+    CCourseDoc doc;
+    grids_testing::FillScheduledSample(doc, SampleSize::kLarge, 1);
+    ScriptedPrompt quiet;
+    ASSERT_EQ(SaveCourseFileAs(doc, Path("large.ruz"), quiet), QString());
+    frame_ = &Start({doc.Path()});
+    frame_->resize(1366, 768);
+    frame_->show();
+    QCoreApplication::processEvents();
+    OpeningWatch watch;
+    qApp->installEventFilter(&watch);
+    adjustFrame_ = frame_->OpenForm(kAdjustForm);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&watch);
+    ASSERT_NE(adjustFrame_, nullptr);
+    ASSERT_TRUE(watch.seen.contains(Q("unplaced window")));
+    EXPECT_EQ(watch.seen.first(), Q("view filled")) << watch.seen.join(Q(", ")).toStdString();
+    EXPECT_FALSE(watch.seen.contains(Q("view blank")));
+}
+
 TEST_F(AdjustViewWindowTest, TheUnplacedWindowsStayBehindWhileAnotherTabIsInFront) {
     CTiaokeView* view = OpenAdjusting(QSize(1366, 768));
     ASSERT_NE(view, nullptr);
