@@ -36,9 +36,8 @@ class AdjustViewWindowTest : public FormViewTest {
         RegisterAdjustForms(handlers_);
         RegisterPrintForms(handlers_);
     }
-    // The scheduled large school opened in a main window of the size, the adjustment view open on its
-    // first class.
-    CTiaokeView* OpenAdjusting(QSize size) {
+    // The scheduled large school opened in a main window of the size.
+    void StartLarge(QSize size) {
         CCourseDoc doc;
         grids_testing::FillScheduledSample(doc, SampleSize::kLarge, 1);
         ScriptedPrompt quiet;
@@ -46,6 +45,10 @@ class AdjustViewWindowTest : public FormViewTest {
         frame_ = &Start({doc.Path()});
         frame_->resize(size);
         frame_->show();
+    }
+    // The same with the adjustment view open on its first class.
+    CTiaokeView* OpenAdjusting(QSize size) {
+        StartLarge(size);
         adjustFrame_ = frame_->OpenForm(kAdjustForm);
         if (adjustFrame_ == nullptr) return nullptr;
         auto* view = qobject_cast<CTiaokeView*>(adjustFrame_->widget());
@@ -96,13 +99,7 @@ class OpeningWatch : public QObject {
 };
 
 TEST_F(AdjustViewWindowTest, TheViewIsOnScreenWithItsContentBeforeItsUnplacedWindowAppears) {
-    CCourseDoc doc;
-    grids_testing::FillScheduledSample(doc, SampleSize::kLarge, 1);
-    ScriptedPrompt quiet;
-    ASSERT_EQ(SaveCourseFileAs(doc, Path("large.ruz"), quiet), QString());
-    frame_ = &Start({doc.Path()});
-    frame_->resize(1366, 768);
-    frame_->show();
+    StartLarge(QSize(1366, 768));
     QCoreApplication::processEvents();
     OpeningWatch watch;
     qApp->installEventFilter(&watch);
