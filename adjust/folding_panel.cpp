@@ -40,6 +40,18 @@ void FoldingPanel::leaveEvent(QEvent* event) {
     CZovDialog::leaveEvent(event);
 }
 
+void FoldingPanel::Place(QPoint anchor, int rightLimit) {
+    placed_ = true;
+    anchor_ = anchor;
+    rightLimit_ = rightLimit;
+    move(std::min(anchor_.x(), rightLimit_ - width()), anchor_.y());
+}
+
+void FoldingPanel::resizeEvent(QResizeEvent* event) {
+    CZovDialog::resizeEvent(event);
+    if (placed_) move(std::min(anchor_.x(), rightLimit_ - width()), anchor_.y());
+}
+
 void FoldingPanel::reject() { Fold(); }
 
 bool FoldingPanel::PointerInside() const { return rect().contains(mapFromGlobal(QCursor::pos())); }

@@ -23,14 +23,21 @@ class FoldingPanel : public CZovDialog {
     void Fold();
     bool IsUnfolding() const { return unfoldTimer_.isActive(); }
     bool IsFolding() const { return foldTimer_.isActive(); }
+    // Puts the folded strip at `anchor` (the parent's coordinates). The panel unfolds to the right and
+    // down from there, moving left as far as it must so that it ends by `rightLimit`, and comes back as
+    // it folds.
+    void Place(QPoint anchor, int rightLimit);
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void reject() override;
     // Whether the pointer is inside the panel (the screen's cursor; tests replace it).
     virtual bool PointerInside() const;
+    // For a panel that measures its controls once they exist.
+    void SetFullSize(QSize full) { full_ = full; }
 
   private:
     void UnfoldStep();
@@ -41,6 +48,9 @@ class FoldingPanel : public CZovDialog {
     QSize folded_;
     QSize step_;
     bool open_ = false;
+    bool placed_ = false;
+    QPoint anchor_;
+    int rightLimit_ = 0;
     QTimer unfoldTimer_;
     QTimer foldTimer_;
     QTimer watchTimer_;

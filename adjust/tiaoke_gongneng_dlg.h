@@ -11,6 +11,10 @@
 
 namespace quorvan {
 
+// The width a button needs to show its caption whole, and a check box its text.
+int ButtonWidthFor(const QString& caption);
+int CheckBoxWidthFor(const QString& text);
+
 class tiaoke_gongneng_dlg : public FoldingPanel {
     Q_OBJECT
 

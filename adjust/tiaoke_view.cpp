@@ -3,6 +3,8 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -155,7 +157,8 @@ void CTiaokeView::InitialUpdate() {
     FillBanjiList();
     FillTeacherList();
     Layout();
-    if (isVisible()) OpenUnplacedWindows();
+    WatchTabs();
+    FollowFront();
 }
 
 void CTiaokeView::OpenUnplacedWindows() {
@@ -167,21 +170,64 @@ void CTiaokeView::OpenUnplacedWindows() {
     unplaced_->move(topRight.x() - unplaced_->frameGeometry().width(), topRight.y());
     const QRect first = unplaced_->frameGeometry();
     allUnplaced_->move(first.left() - kAllUnplacedShift.x(), first.top() + kAllUnplacedShift.y());
-    if (showUnplaced_) ShowWithoutActivation(unplaced_);
 }
 
 void CTiaokeView::SetUnplacedShown(bool shown) {
     showUnplaced_ = shown;
     if (gongneng_) gongneng_->Control(tiaoke_gongneng_dlg::kShowUnplaced)->setChecked(shown);
-    if (shown && unplacedOpened_)
-        ShowWithoutActivation(unplaced_);
-    else if (!shown)
+    FollowFront();
+}
+
+void CTiaokeView::FollowFront() {
+    if (!bound_) return;
+    if (!InFront()) {
         unplaced_->hide();
+        allUnplaced_->hide();
+        return;
+    }
+    OpenUnplacedWindows();
+    // The view goes on screen with its content before a window of its own appears over it, so that the
+    // window never shows over a view not yet painted.
+    const bool bringUnplaced = showUnplaced_ && !unplaced_->isVisible();
+    const bool bringAll = session_.showAllUnplaced && !allUnplaced_->isVisible();
+    if (bringUnplaced || bringAll) repaint();
+    if (showUnplaced_)
+        ShowWithoutActivation(unplaced_);
+    else
+        unplaced_->hide();
+    if (session_.showAllUnplaced)
+        ShowWithoutActivation(allUnplaced_);
+    else
+        allUnplaced_->hide();
+}
+
+void CTiaokeView::WatchTabs() {
+    if (watchingTabs_) return;
+    QMdiSubWindow* tab = nullptr;
+    for (QWidget* w = parentWidget(); w != nullptr && tab == nullptr; w = w->parentWidget())
+        tab = qobject_cast<QMdiSubWindow*>(w);
+    QMdiArea* area = tab != nullptr ? tab->mdiArea() : nullptr;
+    if (area == nullptr) return;
+    watchingTabs_ = true;
+    frontTab_ = area->currentSubWindow() == nullptr || area->currentSubWindow() == tab;
+    // No tab activated (the program's window lost the focus, perhaps to one of these windows): the tab
+    // in front stays where it was.
+    connect(area, &QMdiArea::subWindowActivated, this, [this, tab](QMdiSubWindow* activated) {
+        if (activated == nullptr) return;
+        frontTab_ = activated == tab;
+        FollowFront();
+    });
 }
 
 void CTiaokeView::showEvent(QShowEvent* event) {
     CZovFormView::showEvent(event);
-    OpenUnplacedWindows();
+    WatchTabs();
+    FollowFront();
+}
+
+void CTiaokeView::hideEvent(QHideEvent* event) {
+    CZovFormView::hideEvent(event);
+    FollowFront();
 }
 
 void CTiaokeView::closeEvent(QCloseEvent* event) {
@@ -324,12 +370,8 @@ void CTiaokeView::OnFunctionPanel(int command, int value) {
             break;
         case tiaoke_gongneng_dlg::kShowAllUnplaced:
             session_.showAllUnplaced = value != 0;
-            if (session_.showAllUnplaced) {
-                FillAllUnplaced();
-                ShowWithoutActivation(allUnplaced_);
-            } else {
-                allUnplaced_->hide();
-            }
+            if (session_.showAllUnplaced) FillAllUnplaced();
+            FollowFront();
             break;
         case tiaoke_gongneng_dlg::kShowUnplaced:
             SetUnplacedShown(value != 0);
@@ -617,9 +659,14 @@ void CTiaokeView::Layout() {
     jiaoyanCombo_->setGeometry(banjiList_->geometry().right() + 5, o.y() + top, 110, 24);
     teacherList_->setGeometry(jiaoyanCombo_->x(), o.y() + top + 28, 110, area.height() - top - 33);
     if (canshu_) {
-        canshu_->move(teacherList_->geometry().right() + 20, o.y() + 5);
+        // Unfolded, each panel stays inside the visible part of the view.
+        const int visibleRight =
+            std::min(o.x() + area.width(),
+                     width() - (VerticalScrollBar()->isVisible() ? VerticalScrollBar()->width() : 0));
+        const QPoint rules(teacherList_->geometry().right() + 20, o.y() + 5);
+        canshu_->Place(rules, visibleRight - 5);
         canshu_->raise();
-        gongneng_->move(canshu_->x() + canshu_->FoldedSize().width() + 50, o.y() + 5);
+        gongneng_->Place(rules + QPoint(canshu_->FoldedSize().width() + 50, 0), visibleRight - 5);
         gongneng_->raise();
     }
     // The grid takes the rest of the area, down to its bottom.

@@ -89,6 +89,7 @@ class CTiaokeView : public CZovFormView {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void LayoutAreaMoved() override { Layout(); }
 
@@ -111,6 +112,13 @@ class CTiaokeView : public CZovFormView {
     void OpenUnplacedWindows();
     // Shows or hides the window of the shown timetable's unplaced lessons, its box ticked to match.
     void SetUnplacedShown(bool shown);
+    // Whether the view is in front: shown, and the tab in front when it sits in a tabbed area.
+    bool InFront() const { return isVisible() && frontTab_; }
+    // The windows of unplaced lessons are on screen while the view is in front, as their boxes say, and
+    // leave with it when another tab comes to the front or the view is hidden.
+    void FollowFront();
+    // Follows which tab of the tabbed area holding the view is in front.
+    void WatchTabs();
 
     CCourseDoc& doc_;
     AdjustSession session_;
@@ -137,6 +145,8 @@ class CTiaokeView : public CZovFormView {
     bool layingOut_ = false;
     bool unplacedOpened_ = false;
     bool showUnplaced_ = true;  // the box "显示当前班级/教师未排的课"
+    bool frontTab_ = true;
+    bool watchingTabs_ = false;
 };
 
 }  // namespace quorvan

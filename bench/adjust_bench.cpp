@@ -1,5 +1,5 @@
-// The manual adjustment on the scheduled large sample school, offscreen: a first click with every
-// cell marked and the grid repainted; an exchange applied with the grid, the unplaced list, both mini
+// The manual adjustment on the scheduled large sample school, offscreen: opening the view; a first click with
+// every cell marked and the grid repainted; an exchange applied with the grid, the unplaced list, both mini
 // tables and an open change comparison refreshed; the whole-school soundness check; a one-day copy of
 // every class.
 
@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <memory>
 
 #include "adjust/presenters/course_copy.h"
 #include "adjust/presenters/soundness.h"
@@ -63,6 +64,28 @@ struct ShownView {
         view.Grid()->render(&painter);
     }
 };
+
+// Opening the view as the program does: the view shown in a window of the size a maximised main window
+// gives it at 1366 × 768, filled, and painted until the screen has settled (the view and its window of
+// unplaced lessons).
+void BM_AdjustOpenView(benchmark::State& state) {
+    QApplication& app = bench::OffscreenApp();
+    CCourseDoc& school = AdjustSchool();
+    for (auto _ : state) {
+        auto view = std::make_unique<CTiaokeView>(school);
+        view->resize(1366, 599);
+        view->show();
+        view->InitialUpdate();
+        app.processEvents();
+        app.processEvents();
+        benchmark::DoNotOptimize(view->UnplacedList()->isVisible());
+        state.PauseTiming();
+        view.reset();
+        app.processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AdjustOpenView)->Unit(benchmark::kMillisecond);
 
 void BM_AdjustSelectAndMark(benchmark::State& state) {
     ShownView shown;

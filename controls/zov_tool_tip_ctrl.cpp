@@ -1,5 +1,6 @@
 #include "controls/zov_tool_tip_ctrl.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
@@ -66,7 +67,7 @@ QPolygon TipTail(const QRect& body, int clientBottom) {
 
 CZovToolTipCtrl::CZovToolTipCtrl(QWidget* host)
     : QWidget(host, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                        Qt::WindowDoesNotAcceptFocus),
+                        Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput),
       text_(QStringLiteral("提示")),
       font_(SongFont(12)) {
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -181,6 +182,22 @@ void CZovToolTipCtrl::OnHideWatch() {
     hideWatch_.stop();
     hide();
     explicitPosition_ = false;
+}
+
+void CZovToolTipCtrl::mousePressEvent(QMouseEvent* event) { HandOn(event); }
+
+void CZovToolTipCtrl::mouseReleaseEvent(QMouseEvent* event) { HandOn(event); }
+
+void CZovToolTipCtrl::mouseDoubleClickEvent(QMouseEvent* event) { HandOn(event); }
+
+void CZovToolTipCtrl::HandOn(QMouseEvent* event) {
+    HideTip();
+    const QPointF global = event->globalPosition();
+    QWidget* beneath = QApplication::widgetAt(global.toPoint());
+    if (beneath == nullptr || beneath == this) return;
+    QMouseEvent handed(event->type(), beneath->mapFromGlobal(global), global, event->button(),
+                       event->buttons(), event->modifiers());
+    QApplication::sendEvent(beneath, &handed);
 }
 
 QPoint CZovToolTipCtrl::CursorPos() const { return QCursor::pos(); }

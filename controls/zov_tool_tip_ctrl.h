@@ -5,7 +5,8 @@
 // control, after the delay, above and right of the cursor. A host may also show the current text at a
 // screen position of its own (ShowTipAt). The tip hides when the cursor moves away from where it was
 // shown (watched every 100 ms) or a mouse button goes down in the host; a button going down also drops
-// a show still pending.
+// a show still pending. The tip takes no input: the window system passes a click on it to the window
+// beneath, and where a platform delivers one all the same, the tip hides and hands it on.
 
 #include <QFont>
 #include <QHash>
@@ -72,9 +73,14 @@ class CZovToolTipCtrl : public QWidget {
     virtual QSize ScreenSize() const;
 
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     void MouseOver(QWidget* widget);
+    // Hides the tip and sends the event to the widget under its point.
+    void HandOn(QMouseEvent* event);
 
     QString text_;
     QRect body_;  // screen coordinates until placed, then client coordinates

@@ -1,9 +1,13 @@
 #include "grids/display_min_biao_ctrl.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFontInfo>
 
+#include "grids/grid_headers.h"
 #include "grids/guanli_xiaokebiao.h"
+#include "grids/presenters/grid_math.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 
@@ -75,6 +79,18 @@ QWidget* CDisplayMinBiaoCtrl::CreateCell(Timeslice ts, QWidget* parent) {
         },
         Qt::DirectConnection);
     return cell;
+}
+
+int CDisplayMinBiaoCtrl::PeriodLabelTextHeight() const {
+    return std::min(QFontInfo(QApplication::font()).pixelSize(), Trunc(rowHeight * 0.6));
+}
+
+GridVariant CDisplayMinBiaoCtrl::Variant() const {
+    GridVariant variant = GridVariant::Mini(columnWidth, rowHeight);
+    const GridShape& shape = Shape();
+    const int periods = std::max({shape.periods[0], shape.periods[1], shape.periods[2], shape.periods[3], 1});
+    variant.periodLabelWidth = LabelWidthFor(PeriodLabelText(periods), PeriodLabelTextHeight());
+    return variant;
 }
 
 void CDisplayMinBiaoCtrl::SetKind(int kind) {

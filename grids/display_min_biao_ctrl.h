@@ -65,7 +65,10 @@ class CDisplayMinBiaoCtrl : public LessonGrid {
 
   protected:
     QWidget* CreateCell(Timeslice ts, QWidget* parent) override;
-    GridVariant Variant() const override { return GridVariant::Mini(columnWidth, rowHeight); }
+    // Period labels wide enough for their text at PeriodLabelTextHeight.
+    GridVariant Variant() const override;
+    // The system font's size, as high as the least row allows.
+    int PeriodLabelTextHeight() const override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -51,6 +51,19 @@ void CRestrictedStatic::SetText(const QString& text) {
     update();
 }
 
+std::optional<QFont> CRestrictedStatic::LineFont() const {
+    const CellTextSize size = CellTextSizeFor(width(), height(), 0.6);
+    const int least = std::min(leastTextHeight_, height());
+    // Fitted by the cell rule alone, a short label would read smaller than the least height.
+    if (least > size.height && LabelWidthFor(text_, least) <= width()) return CellFont(kLabelFace, least);
+    if (size.height <= 0) return std::nullopt;
+    return NarrowCellFont(kLabelFace, size, text_, width() - 2);
+}
+
+int LabelWidthFor(const QString& text, int pixelHeight) {
+    return QFontMetrics(CellFont(kLabelFace, pixelHeight)).horizontalAdvance(text) + 2;
+}
+
 void CRestrictedStatic::paintEvent(QPaintEvent*) {
     const CellStyle style = GlobalThemeSettings().cells.jingtai;
     QPainter painter(this);
@@ -60,9 +73,9 @@ void CRestrictedStatic::paintEvent(QPaintEvent*) {
     const int w = width();
     const int h = height();
     if (horizontal_) {
-        const CellTextSize size = CellTextSizeFor(w, h, 0.6);
-        if (size.height <= 0) return;
-        painter.setFont(NarrowCellFont(kLabelFace, size, text_, w - 2));
+        const std::optional<QFont> font = LineFont();
+        if (!font) return;
+        painter.setFont(*font);
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text_);
         return;
     }

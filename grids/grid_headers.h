@@ -3,7 +3,9 @@
 // cells of weekdays, periods and parts of day. Both take the header style of the appearance settings
 // at every paint, so a changed style shows at the next repaint.
 
+#include <QFont>
 #include <QWidget>
+#include <optional>
 
 namespace quorvan {
 
@@ -17,7 +19,8 @@ class CHeadStatic : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A label: one line (horizontal) or one character under the other.
+// A label: one line (horizontal) or one character under the other. A one-line label may be given a
+// least text height, which it keeps wherever its width holds the text at that height.
 class CRestrictedStatic : public QWidget {
     Q_OBJECT
 
@@ -27,6 +30,9 @@ class CRestrictedStatic : public QWidget {
     QString Text() const { return text_; }
     void SetText(const QString& text);
     bool Horizontal() const { return horizontal_; }
+    void SetLeastTextHeight(int pixels) { leastTextHeight_ = pixels; }
+    // The font a one-line label draws its text in at its present size; none when it is too small.
+    std::optional<QFont> LineFont() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,6 +40,10 @@ class CRestrictedStatic : public QWidget {
   private:
     QString text_;
     bool horizontal_ = true;
+    int leastTextHeight_ = 0;
 };
+
+// The width a one-line label needs to show its text `pixelHeight` high.
+int LabelWidthFor(const QString& text, int pixelHeight);
 
 }  // namespace quorvan

@@ -40,8 +40,11 @@ void TimesliceGrid::Build(const jgSchoolInfo& school) {
     for (int part = 0; part < 4; ++part) {
         if (shape_.periods[part] <= 0) continue;
         partLabels_[part] = new CRestrictedStatic(PartLabelText(part), PartLabelHorizontal(part), host);
-        for (int i = 1; i <= shape_.PeriodLabelCount(part); ++i)
-            periodLabels_[part].append(new CRestrictedStatic(PeriodLabelText(i), true, host));
+        for (int i = 1; i <= shape_.PeriodLabelCount(part); ++i) {
+            auto* label = new CRestrictedStatic(PeriodLabelText(i), true, host);
+            label->SetLeastTextHeight(PeriodLabelTextHeight());
+            periodLabels_[part].append(label);
+        }
     }
     if (shape_.HasNoonSeparator()) noonSeparator_ = new CRestrictedStatic(QString(), true, host);
     if (shape_.HasEveningSeparator()) eveningSeparator_ = new CRestrictedStatic(QString(), true, host);
@@ -69,14 +72,16 @@ void TimesliceGrid::Build(const jgSchoolInfo& school) {
 void TimesliceGrid::Layout() {
     if (!built_) return;
     const GridVariant variant = Variant();
-    GridRects rects =
-        LayoutGrid(shape_, viewport()->size(), variant.fixed ? QPoint() : ScrollPosition(), variant);
-    if (!variant.fixed) {
-        const QPoint before = ScrollPosition();
+    GridRects rects;
+    // The bars the content needs may take room from the viewport or give it back, and move the position
+    // (the content shrank): place from what they leave, once it holds still.
+    for (int pass = 0; pass < 3; ++pass) {
+        const QSize client = viewport()->size();
+        const QPoint at = variant.fixed ? QPoint() : ScrollPosition();
+        rects = LayoutGrid(shape_, client, at, variant);
+        if (variant.fixed) break;
         SetScrollSizes(rects.content.width(), rects.content.height());
-        // The bars may have moved the position (the content shrank): place from the new one.
-        if (ScrollPosition() != before)
-            rects = LayoutGrid(shape_, viewport()->size(), ScrollPosition(), variant);
+        if (viewport()->size() == client && ScrollPosition() == at) break;
     }
     corner_->setGeometry(rects.corner);
     for (int i = 0; i < headers_.size(); ++i) headers_[i]->setGeometry(rects.headers[i]);

@@ -54,6 +54,8 @@ class TimesliceGrid : public ZovScrollWnd {
     // Whether a cell outside the school's timeslice set is enabled.
     virtual bool EnablesEveryCell() const { return false; }
     virtual GridVariant Variant() const = 0;
+    // The least height of the period labels' text (0: as the cell rule fits it).
+    virtual int PeriodLabelTextHeight() const { return 0; }
     // Called after the pieces were placed.
     virtual void AfterLayout() {}
     virtual void PaintBackground(QPainter& painter);

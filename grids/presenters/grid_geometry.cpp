@@ -70,9 +70,12 @@ int GridHeightFor(const GridShape& shape, int rowHeight, bool built) {
 QSize GridMinimumSize(const GridShape& shape, const GridVariant& variant, bool built) {
     if (variant.fixed) return QSize(0, 0);
     const int n = static_cast<int>(shape.days.size());
-    return QSize(
-        variant.minColumnWidth * n + Trunc(variant.minColumnWidth * kLabelColumnRatio / kDayColumnRatio),
-        GridHeightFor(shape, variant.minRowHeight, built));
+    const int labelWidth = std::max(
+        Trunc(variant.minColumnWidth * kLabelColumnRatio / kDayColumnRatio),
+        variant.periodLabelWidth > 0
+            ? Rnd(variant.minColumnWidth * kPartLabelRatio / kDayColumnRatio) + variant.periodLabelWidth
+            : 0);
+    return QSize(variant.minColumnWidth * n + labelWidth, GridHeightFor(shape, variant.minRowHeight, built));
 }
 
 GridRects LayoutGrid(const GridShape& shape, QSize client, QPoint scroll, const GridVariant& variant) {
@@ -100,12 +103,34 @@ GridRects LayoutGrid(const GridShape& shape, QSize client, QPoint scroll, const 
 
     const int x0 = -sx;
     const int y0 = -sy;
-    const int y1 = y0 + (variant.fixed ? Rnd(v * kHeaderRowRatio + 0.5) : Rnd(v * kHeaderRowRatio));
-    const int xL = x0 + Rnd(u * kLabelColumnRatio);
     const int xP = x0 + Rnd(u * kPartLabelRatio);
-    const int columnWidth = Rnd(u * kDayColumnRatio);
-    const int rowHeight = Rnd(v * kPeriodRowRatio);
-    const int separatorHeight = Rnd(v * kSeparatorRatio);
+    int y1 = 0;
+    int xL = 0;
+    int columnWidth = 0;
+    int rowHeight = 0;
+    int separatorHeight = 0;
+    if (variant.fixed) {
+        y1 = y0 + Rnd(v * kHeaderRowRatio + 0.5);
+        xL = x0 + Rnd(u * kLabelColumnRatio);
+        columnWidth = Rnd(u * kDayColumnRatio);
+        rowHeight = Rnd(v * kPeriodRowRatio);
+        separatorHeight = Rnd(v * kSeparatorRatio);
+    } else {
+        // Rounded one by one, the columns and rows would run past the content by up to half a pixel
+        // each: cut down to whole pixels, the label column and the header row take the remainder.
+        columnWidth = Trunc(u * kDayColumnRatio);
+        const int partWidth = xP - x0;
+        int labelWidth = content.width() - n * columnWidth;
+        if (n > 0 && labelWidth - partWidth < variant.periodLabelWidth) {
+            columnWidth = std::max(0, (content.width() - partWidth - variant.periodLabelWidth) / n);
+            labelWidth = content.width() - n * columnWidth;
+        }
+        xL = x0 + labelWidth;
+        rowHeight = Trunc(v * kPeriodRowRatio);
+        separatorHeight = Trunc(v * kSeparatorRatio);
+        const int separators = (shape.HasNoonSeparator() ? 1 : 0) + (shape.HasEveningSeparator() ? 1 : 0);
+        y1 = y0 + content.height() - shape.PeriodTotal() * rowHeight - separators * separatorHeight;
+    }
 
     out.corner = GridRect(x0, y0, xL, y1);
     int x = xL;

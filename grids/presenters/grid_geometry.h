@@ -42,11 +42,14 @@ QString PeriodLabelText(int period);
 
 // How a grid sizes its content. The scrolling grids never go below a minimum cell size and scroll
 // beyond it; the fixed grids (restriction and school timeslice grids) fill their client exactly, with
-// a header row half a pixel taller before rounding.
+// a header row half a pixel taller before rounding. A scrolling grid may ask for period labels at least
+// `periodLabelWidth` wide (the width their text needs at a readable size): the label column widens and
+// the day columns share what is left.
 struct GridVariant {
     int minColumnWidth = 80;
     int minRowHeight = 30;
     bool fixed = false;
+    int periodLabelWidth = 0;
 
     static GridVariant Course() { return {80, 30, false}; }
     static GridVariant Week() { return {60, 40, false}; }
@@ -56,7 +59,9 @@ struct GridVariant {
     static GridVariant Fixed() { return {0, 0, true}; }
 };
 
-// Every rectangle of a grid, in client coordinates (right and bottom exclusive).
+// Every rectangle of a grid, in client coordinates (right and bottom exclusive). In a scrolling grid
+// the day columns and the period rows take whole pixels of equal size and the label column and the
+// header row take what is left, so that the last column and the last row end at the content's edges.
 struct GridRects {
     QSize content;  // what the scrolling base is told (the client size for fixed grids)
     QRect corner;

@@ -3,19 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include "adjust/adjust_forms_entry.h"
 #include "adjust/copy_course_views.h"
+#include "controls/zov_check_box.h"
+#include "controls/zov_fonts.h"
 #include "grids/display_min_biao_ctrl.h"
 #include "grids/scheduled_sample.h"
 #include "model/hanzi_table.h"
@@ -314,6 +320,77 @@ TEST_F(TiaokeViewTest, TheUnplacedWindowOpensInsideTheViewFollowsItsBoxAndCloses
     EXPECT_FALSE(all->isVisible());
 }
 
+TEST_F(TiaokeViewTest, TheUnplacedWindowsLeaveWithTheHiddenViewAndComeBackAsTheirBoxesSay) {
+    CDisplayNoCourseCtrl* unplaced = view_->UnplacedList();
+    CDisplayNoCourseCtrl_all* all = view_->AllUnplacedList();
+    tiaoke_gongneng_dlg* panel = view_->GongnengPanel();
+    panel->Control(tiaoke_gongneng_dlg::kShowAllUnplaced)->click();
+    ASSERT_TRUE(unplaced->isVisible() && all->isVisible());
+    view_->hide();
+    EXPECT_FALSE(unplaced->isVisible());
+    EXPECT_FALSE(all->isVisible());
+    view_->show();
+    EXPECT_TRUE(unplaced->isVisible());
+    EXPECT_TRUE(all->isVisible());
+    // Unticked, a window stays away when the view comes back; the other comes back.
+    panel->Control(tiaoke_gongneng_dlg::kShowUnplaced)->click();
+    view_->hide();
+    view_->show();
+    EXPECT_FALSE(unplaced->isVisible());
+    EXPECT_TRUE(all->isVisible());
+    // Ticked while the view is hidden, it waits for the view.
+    view_->hide();
+    panel->Control(tiaoke_gongneng_dlg::kShowUnplaced)->click();
+    EXPECT_FALSE(unplaced->isVisible());
+    view_->show();
+    EXPECT_TRUE(unplaced->isVisible());
+}
+
+// Unfolded, the function panel and the rule switches panel lie whole in the visible part of the view,
+// and every button and box shows its text whole in the font it is drawn in.
+TEST_F(TiaokeViewTest, ThePanelsUnfoldInsideTheViewWithEveryCaptionWhole) {
+    view_->BanjiList()->setCurrentRow(0);
+    for (const QSize size : {QSize(1366, 599), QSize(1366, 768), QSize(1280, 800), QSize(1280, 631)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        view_->resize(size);
+        QCoreApplication::processEvents();
+        const int visibleRight =
+            view_->width() -
+            (view_->VerticalScrollBar()->isVisible() ? view_->VerticalScrollBar()->width() : 0);
+        for (FoldingPanel* panel : {static_cast<FoldingPanel*>(view_->GongnengPanel()),
+                                    static_cast<FoldingPanel*>(view_->CanshuPanel())}) {
+            const QRect folded = panel->geometry();
+            panel->resize(panel->FullSize());
+            const QRect full = panel->geometry();
+            EXPECT_GE(full.left(), 0);
+            EXPECT_LE(full.right(), visibleRight);
+            EXPECT_EQ(full.top(), folded.top());
+            panel->resize(panel->FoldedSize());
+            EXPECT_EQ(panel->geometry(), folded);  // folded, back at its place
+        }
+    }
+    const QFontMetrics metrics(ZovDefaultFont());
+    tiaoke_gongneng_dlg* panel = view_->GongnengPanel();
+    panel->resize(panel->FullSize());
+    QList<QRect> taken;
+    for (QAbstractButton* control : panel->findChildren<QAbstractButton*>()) {
+        SCOPED_TRACE(control->text().toStdString());
+        const int text = metrics.horizontalAdvance(control->text());
+        // A button draws its caption inside its frame (a pixel each side, three more when pressed); a box
+        // beside its indicator.
+        if (qobject_cast<QCheckBox*>(control))
+            EXPECT_LE(CheckTextRect(control->rect()).left() + text, control->width());
+        else
+            EXPECT_LE(text + 8, control->width());
+        const QRect at(control->mapTo(panel, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(panel->rect().contains(at));
+        for (const QRect& other : taken) EXPECT_FALSE(at.intersects(other));
+        taken.append(at);
+    }
+    EXPECT_EQ(taken.size(), 8);
+    SaveShot(*panel, "tiaoke_gongneng_dlg_full");
+}
+
 TEST_F(TiaokeViewTest, TheGridReachesTheViewsBottomAndANarrowViewScrolls) {
     view_->BanjiList()->setCurrentRow(0);
     struct Case {
@@ -408,6 +485,52 @@ TEST_F(TiaokeViewTest, AMoveTakesTheReasonBalloonAndTheMiniTablesHighlightAway) 
     EXPECT_FALSE(view_->ReasonTip().IsShowPending());
     EXPECT_FALSE(view_->ReasonTip().isVisible());
     EXPECT_TRUE(mini->Tables()[0].table->Marks().IsEmpty());
+}
+
+// The reason balloon shows right of the hovered cell, over the cells beside it: a click there reaches
+// the cell beneath, as the window system routes it to the widget at that point.
+TEST_F(TiaokeViewTest, AClickOnTheReasonBalloonReachesTheCellBeneath) {
+    // The grid's first days on the (small) offscreen screen, where points can be clicked.
+    view_->move(-500, 0);
+    const QRect screen = view_->screen()->geometry();
+    view_->BanjiList()->setCurrentRow(0);
+    const int lesson = FirstLesson();
+    ASSERT_GE(lesson, 0);
+    PressOn(CellAt(lesson));
+    ASSERT_EQ(view_->Session().SelectionState(), AdjustSession::kGridSelected);
+    // Hovering the selected lesson's own cell puts the balloon over its right-hand neighbours.
+    CDisplayCourseButton* hovered = CellAt(lesson);
+    CourseButtonNotify hover;
+    hover.code = GridCode::kLessonHover;
+    hover.button = hovered;
+    Q_EMIT view_->Grid()->Notify(&hover);
+    CZovToolTipCtrl& tip = view_->ReasonTip();
+    ASSERT_TRUE(tip.IsShowPending());
+    tip.OnShowTimer();
+    ASSERT_TRUE(tip.isVisible());
+    // The window system passes clicks on it through.
+    EXPECT_TRUE(tip.windowHandle()->flags() & Qt::WindowTransparentForInput);
+    // A click delivered to it all the same (as offscreen) reaches the cell beneath: the grid's click on
+    // that cell settles the selection (moved or cancelled) and the balloon goes.
+    QPoint at;
+    CDisplayCourseButton* beneath = nullptr;
+    const QRect body = tip.BodyRect().translated(tip.pos());
+    for (int i = 0; i < view_->Grid()->CellCount() && beneath == nullptr; ++i) {
+        CDisplayCourseButton* cell = view_->Grid()->Cell(i);
+        const QRect covered = body & screen & QRect(cell->mapToGlobal(QPoint(0, 0)), cell->size());
+        if (cell == hovered || covered.isEmpty()) continue;
+        beneath = cell;
+        at = covered.center();
+    }
+    ASSERT_NE(beneath, nullptr);
+    int reached = 0;
+    QObject::connect(beneath, &CDisplayCourseButton::Notify, [&reached](CourseButtonNotify* record) {
+        reached += record->code == GridCode::kLessonLeftDown;
+    });
+    QTest::mouseClick(&tip, Qt::LeftButton, Qt::NoModifier, tip.mapFromGlobal(at));
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(view_->Session().SelectionState(), AdjustSession::kNothingSelected);
+    EXPECT_FALSE(tip.isVisible());
 }
 
 TEST_F(TiaokeViewTest, UpDownWalkTheClassListAndEnterIsSwallowed) {

@@ -6,6 +6,7 @@
 #include "grids/display_course_ctrl.h"
 #include "grids/grid_headers.h"
 #include "grids/presenters/grid_geometry.h"
+#include "grids/presenters/grid_math.h"
 #include "grids/restricted_ctrl.h"
 #include "grids_test_util.h"
 
@@ -57,6 +58,47 @@ TEST(GridGeometryTest, FiveWeekdaysFillTheirMinimumExactly) {
     const GridRects scrolled = LayoutGrid(shape, QSize(300, 200), QPoint(20, 10), GridVariant::Course());
     EXPECT_EQ(scrolled.content, QSize(448, 330));
     EXPECT_EQ(scrolled.cells.first().topLeft(), QPoint(28, 8));
+}
+
+// At any client size a scrolling grid's cells take whole pixels of one size and its last row and last
+// column end at the content's edges: nothing runs past what the grid can show.
+TEST(GridGeometryTest, ScrollingGridsEndTheirLastRowAndColumnAtTheContentsEdges) {
+    const struct Case {
+        int z, m, a, e, days;
+        GridVariant variant;
+    } cases[] = {
+        {1, 5, 4, 3, 7, GridVariant::Course()}, {1, 4, 4, 2, 5, GridVariant::Course()},
+        {0, 4, 3, 0, 6, GridVariant::Week()},   {1, 5, 4, 3, 7, GridVariant::Mini()},
+        {2, 4, 0, 2, 5, {40, 20, false, 36}},
+    };
+    for (const Case& c : cases) {
+        const GridShape shape = GridShapeOf(SchoolOf(c.z, c.m, c.a, c.e, c.days));
+        const QSize least = GridMinimumSize(shape, c.variant);
+        for (int height = least.height() - 40; height <= least.height() + 300; height += 7) {
+            for (int width = least.width() - 40; width <= least.width() + 400; width += 13) {
+                const QString where = QStringLiteral("%1%2%3%4 in %5 x %6")
+                                          .arg(c.z)
+                                          .arg(c.m)
+                                          .arg(c.a)
+                                          .arg(c.e)
+                                          .arg(width)
+                                          .arg(height);
+                const GridRects r = LayoutGrid(shape, QSize(width, height), QPoint(), c.variant);
+                const QRect last = r.cells.last();
+                ASSERT_EQ(last.bottom() + 1, r.content.height()) << where.toStdString();
+                ASSERT_EQ(last.right() + 1, r.content.width()) << where.toStdString();
+                for (const QRect& cell : r.cells) {
+                    ASSERT_EQ(cell.size(), r.cells.first().size()) << where.toStdString();
+                    ASSERT_GE(cell.height(), c.variant.minRowHeight - 1) << where.toStdString();
+                }
+                // Labels beside their rows, wide enough for their text when the grid asks for it.
+                ASSERT_GE(r.periodLabels[1].first().width(), c.variant.periodLabelWidth)
+                    << where.toStdString();
+                ASSERT_EQ(r.periodLabels[1].first().right(), r.corner.right()) << where.toStdString();
+                ASSERT_GE(r.corner.height(), Trunc(0.6 * last.height())) << where.toStdString();
+            }
+        }
+    }
 }
 
 TEST(GridGeometryTest, FixedGridsFillTheClientWithATallerHeader) {

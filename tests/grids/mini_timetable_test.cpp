@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "grids/display_min_biao_ctrl.h"
+#include "grids/grid_headers.h"
 #include "grids/guanli_xiaokebiao.h"
 #include "grids_test_util.h"
 #include "platform/ini_file.h"
@@ -17,6 +22,9 @@ namespace quorvan {
 namespace {
 
 using namespace grids_testing;
+
+// The least height of a mini table's period labels: the system font's, within 0.6 of a 20-pixel row.
+int LabelHeight() { return std::min(QFontInfo(QApplication::font()).pixelSize(), 12); }
 
 // Every test keeps "course.ini" in a data folder of its own.
 class MiniTimetableTest : public ::testing::Test {
@@ -92,8 +100,11 @@ TEST_F(MiniTimetableTest, MarksAndKindZero) {
     table.resize(200, 300);
     table.show();
     table.Build(f.doc.current.SchoolInfo);
-    // 40 × 5 + 24 pixels wide at least: a 200-pixel table scrolls.
-    EXPECT_EQ(table.ContentSize().width(), 224);
+    // 40 × 5 pixels of days beside the label column, which holds the period labels' text: a 200-pixel
+    // table scrolls.
+    CRestrictedStatic* label = table.PeriodLabels(1).first();
+    EXPECT_EQ(table.ContentSize().width(), 200 + 12 + LabelWidthFor(label->Text(), LabelHeight()));
+    EXPECT_GT(table.ContentSize().width(), 224);
     table.SetKind(2);
     GengxinMinBiaoTeacher(&f.doc, &table, Q("T01"));
     TimesliceSet marks;
@@ -187,6 +198,44 @@ TEST_F(MiniTimetableTest, PanelShowsAndBlanksItsTables) {
     panel.ShowMinBiao(5, Q("T01"), 2);  // no such table
     first->close();
     EXPECT_TRUE(first->WindowExists());  // the panel's tables cannot be closed
+}
+
+// A period label ("第1节") reads at the system font's size, no taller than 0.6 of the least row, whatever
+// size the table is given; its text fits the label and the last row stays in view.
+TEST_F(MiniTimetableTest, PeriodLabelsReadAtTheSystemFontsSizeAndTheLastRowFitsAfterAResize) {
+    CDisplayMinBiaoCtrl table;
+    table.resize(400, 350);
+    table.show();
+    table.Build(f.doc.current.SchoolInfo);
+    const int least = LabelHeight();
+    ASSERT_GE(least, 9);
+    for (const QSize size :
+         {QSize(400, 350), QSize(260, 230), QSize(520, 480), QSize(333, 377), QSize(190, 140)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        table.resize(size);
+        for (int part = 0; part < 4; ++part) {
+            for (CRestrictedStatic* label : table.PeriodLabels(part)) {
+                const std::optional<QFont> font = label->LineFont();
+                ASSERT_TRUE(font.has_value());
+                EXPECT_GE(QFontInfo(*font).pixelSize(), least);
+                EXPECT_LE(QFontMetrics(*font).horizontalAdvance(label->Text()), label->width());
+            }
+        }
+        // The last row inside the content, which the bars scroll into the viewport.
+        QWidget* last = table.CellWidget(table.CellCount() - 1);
+        EXPECT_LE(last->geometry().bottom() + 1, table.ContentSize().height());
+        EXPECT_LE(last->geometry().right() + 1, table.ContentSize().width());
+        if (!table.verticalScrollBar()->isVisible()) {
+            EXPECT_EQ(last->geometry().bottom(), table.viewport()->rect().bottom());
+        }
+        if (!table.horizontalScrollBar()->isVisible()) {
+            EXPECT_EQ(last->geometry().right(), table.viewport()->rect().right());
+        }
+    }
+    const QString dir = QStringLiteral(QUORVAN_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    table.resize(400, 350);
+    EXPECT_TRUE(table.grab().save(dir + QStringLiteral("/mini_timetable_labels.png")));
 }
 
 TEST_F(MiniTimetableTest, PanelTablesHaveATitleBarAndABorderThatSizesThem) {

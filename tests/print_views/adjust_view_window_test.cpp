@@ -1,0 +1,216 @@
+// The manual adjustment view in the running program, filled from the scheduled large sample school:
+// its windows of unplaced lessons while another tab is in front, and its grid, mini tables and panels
+// in a main window of the usual screen sizes.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "adjust/adjust_forms_entry.h"
+#include "adjust/tiaoke_view.h"
+#include "grids/display_min_biao_ctrl.h"
+#include "grids/scheduled_sample.h"
+#include "print/views/print_forms_entry.h"
+#include "shell/child_frame.h"
+#include "shell/main_client_area.h"
+#include "tests/shell/form_view_test.h"
+
+namespace quorvan::shelltest {
+namespace adjust_window_test {
+
+constexpr int kAdjustForm = 32812;  // "人工调课"
+constexpr int kPrintForm = 32819;   // "打印课程表"
+
+// A widget's rectangle in the coordinates of another widget of the same window.
+QRect RectIn(const QWidget* widget, const QWidget* in) {
+    return QRect(widget->mapTo(in, QPoint(0, 0)), widget->size());
+}
+
+class AdjustViewWindowTest : public FormViewTest {
+  protected:
+    void SetUp() override {
+        FormViewTest::SetUp();
+        RegisterAdjustForms(handlers_);
+        RegisterPrintForms(handlers_);
+    }
+    // The scheduled large school opened in a main window of the size.
+    void StartLarge(QSize size) {
+        CCourseDoc doc;
+        grids_testing::FillScheduledSample(doc, SampleSize::kLarge, 1);
+        ScriptedPrompt quiet;
+        EXPECT_EQ(SaveCourseFileAs(doc, Path("large.ruz"), quiet), QString());
+        frame_ = &Start({doc.Path()});
+        frame_->resize(size);
+        frame_->show();
+    }
+    // The same with the adjustment view open on its first class.
+    CTiaokeView* OpenAdjusting(QSize size) {
+        StartLarge(size);
+        adjustFrame_ = frame_->OpenForm(kAdjustForm);
+        if (adjustFrame_ == nullptr) return nullptr;
+        auto* view = qobject_cast<CTiaokeView*>(adjustFrame_->widget());
+        view->BanjiList()->setCurrentRow(0);
+        QCoreApplication::processEvents();
+        return view;
+    }
+    void Front(QMdiSubWindow* tab) {
+        frame_->ClientArea()->setActiveSubWindow(tab);
+        QCoreApplication::processEvents();
+    }
+    // The main window as the user sees it: with the windows of its own that lie over it.
+    void Shot(const char* name, std::initializer_list<QWidget*> windows) {
+        QPixmap shot = frame_->grab();
+        QPainter painter(&shot);
+        for (QWidget* window : windows) {
+            if (window->isVisible())
+                painter.drawPixmap(window->mapToGlobal(QPoint(0, 0)) - frame_->mapToGlobal(QPoint(0, 0)),
+                                   window->grab());
+        }
+        painter.end();
+        const QString dir = QStringLiteral(QUORVAN_SCREENSHOT_DIR);
+        ASSERT_TRUE(QDir().mkpath(dir));
+        EXPECT_TRUE(shot.save(dir + QLatin1Char('/') + QString::fromLatin1(name)));
+    }
+
+    CMainFrame* frame_ = nullptr;
+    CChildFrame* adjustFrame_ = nullptr;
+};
+
+// What reaches the screen while the view opens, in order: the view's paints (filled or not yet) and the
+// showing of its window of unplaced lessons.
+class OpeningWatch : public QObject {
+  public:
+    QStringList seen;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* view = qobject_cast<CTiaokeView*>(watched); view && event->type() == QEvent::Paint) {
+            const bool filled = view->BanjiList()->count() > 0 && view->Grid()->CellCount() > 0;
+            seen << (filled ? QStringLiteral("view filled") : QStringLiteral("view blank"));
+        }
+        if (qobject_cast<CDisplayNoCourseCtrl*>(watched) && event->type() == QEvent::Show &&
+            static_cast<QWidget*>(watched)->isWindow())
+            seen << QStringLiteral("unplaced window");
+        return false;
+    }
+};
+
+TEST_F(AdjustViewWindowTest, TheViewIsOnScreenWithItsContentBeforeItsUnplacedWindowAppears) {
+    StartLarge(QSize(1366, 768));
+    QCoreApplication::processEvents();
+    OpeningWatch watch;
+    qApp->installEventFilter(&watch);
+    adjustFrame_ = frame_->OpenForm(kAdjustForm);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&watch);
+    ASSERT_NE(adjustFrame_, nullptr);
+    ASSERT_TRUE(watch.seen.contains(Q("unplaced window")));
+    EXPECT_EQ(watch.seen.first(), Q("view filled")) << watch.seen.join(Q(", ")).toStdString();
+    EXPECT_FALSE(watch.seen.contains(Q("view blank")));
+}
+
+TEST_F(AdjustViewWindowTest, TheUnplacedWindowsStayBehindWhileAnotherTabIsInFront) {
+    CTiaokeView* view = OpenAdjusting(QSize(1366, 768));
+    ASSERT_NE(view, nullptr);
+    CDisplayNoCourseCtrl* unplaced = view->UnplacedList();
+    CDisplayNoCourseCtrl_all* all = view->AllUnplacedList();
+    QAbstractButton* unplacedBox = view->GongnengPanel()->Control(tiaoke_gongneng_dlg::kShowUnplaced);
+    view->GongnengPanel()->Control(tiaoke_gongneng_dlg::kShowAllUnplaced)->click();
+    ASSERT_TRUE(unplaced->isVisible() && all->isVisible());
+
+    CChildFrame* print = frame_->OpenForm(kPrintForm);
+    ASSERT_NE(print, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame_->ClientArea()->currentSubWindow(), print);
+    EXPECT_FALSE(unplaced->isVisible());
+    EXPECT_FALSE(all->isVisible());
+    Shot("tiaoke_view_behind_print_1366x768.png", {unplaced, all});
+
+    // Back in front, the windows come back as their boxes say.
+    Front(adjustFrame_);
+    EXPECT_TRUE(unplaced->isVisible());
+    EXPECT_TRUE(all->isVisible());
+    unplacedBox->click();
+    Front(print);
+    Front(adjustFrame_);
+    EXPECT_FALSE(unplaced->isVisible());
+    EXPECT_TRUE(all->isVisible());
+    unplacedBox->click();
+    EXPECT_TRUE(unplaced->isVisible());
+
+    // The other tab closed, the view is in front again with its windows.
+    Front(print);
+    print->close();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame_->ClientArea()->currentSubWindow(), adjustFrame_);
+    EXPECT_TRUE(unplaced->isVisible());
+    EXPECT_TRUE(all->isVisible());
+}
+
+// The grid's last row, the mini tables' last rows and the unfolded panels lie inside what the view
+// shows, in a main window of 1366 × 768 and 1280 × 800 and after the window is resized.
+TEST_F(AdjustViewWindowTest, EveryRowAndPanelLiesInsideTheViewAtTheUsualSizes) {
+    CTiaokeView* view = OpenAdjusting(QSize(1366, 768));
+    ASSERT_NE(view, nullptr);
+    const struct Case {
+        QSize window;
+        const char* screenshot;
+    } cases[] = {
+        {QSize(1366, 768), "tiaoke_view_main_1366x768.png"},
+        {QSize(1280, 800), "tiaoke_view_main_1280x800.png"},
+        {QSize(1100, 650), nullptr},
+        {QSize(1600, 900), nullptr},
+        {QSize(1366, 768), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.window.width()) + "x" + std::to_string(c.window.height()));
+        frame_->resize(c.window);
+        QCoreApplication::processEvents();
+        // What the view shows: its width and height less the scroll bars over its edges.
+        const QRect shown(
+            0, 0,
+            view->width() - (view->VerticalScrollBar()->isVisible() ? view->VerticalScrollBar()->width() : 0),
+            view->height() -
+                (view->HorizontalScrollBar()->isVisible() ? view->HorizontalScrollBar()->height() : 0));
+        CDisplayCourseCtrl* grid = view->Grid();
+        ASSERT_GT(grid->CellCount(), 0);
+        QWidget* last = grid->CellWidget(grid->CellCount() - 1);
+        EXPECT_TRUE(grid->viewport()->rect().contains(last->geometry()));
+        EXPECT_EQ(last->geometry().bottom(), grid->viewport()->rect().bottom());
+        // Its whole height in view (the view scrolls when smaller than its layout: scrolled down).
+        QScrollBar* down = view->VerticalScrollBar();
+        EXPECT_EQ(down->isVisible(), c.window.height() < 700);
+        down->setValue(down->maximum());
+        const QRect placed = RectIn(grid, view);
+        EXPECT_GE(placed.top(), shown.top() - down->value());
+        EXPECT_LE(placed.bottom(), shown.bottom());
+        down->setValue(0);
+        // The mini tables end their last rows inside their content, in view unless they scroll.
+        ASSERT_NE(view->MiniPanel(), nullptr);
+        for (const CDisplayMinBiao& mini : view->MiniPanel()->Tables()) {
+            QWidget* lastMini = mini.table->CellWidget(mini.table->CellCount() - 1);
+            EXPECT_LE(lastMini->geometry().bottom() + 1, mini.table->ContentSize().height());
+            if (!mini.table->verticalScrollBar()->isVisible()) {
+                EXPECT_TRUE(mini.table->viewport()->rect().contains(lastMini->geometry()));
+            }
+        }
+        // Unfolded, the panels stay whole in view.
+        for (FoldingPanel* panel : {static_cast<FoldingPanel*>(view->GongnengPanel()),
+                                    static_cast<FoldingPanel*>(view->CanshuPanel())}) {
+            panel->resize(panel->FullSize());
+            EXPECT_TRUE(shown.contains(panel->geometry()));
+            panel->resize(panel->FoldedSize());
+        }
+        if (c.screenshot != nullptr) {
+            view->GongnengPanel()->resize(view->GongnengPanel()->FullSize());
+            Shot(c.screenshot, {view->UnplacedList()});
+            view->GongnengPanel()->resize(view->GongnengPanel()->FoldedSize());
+        }
+    }
+}
+
+}  // namespace adjust_window_test
+}  // namespace quorvan::shelltest
