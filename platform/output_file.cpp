@@ -70,22 +70,25 @@ void OnInterrupt(int signal, siginfo_t* info, void* context) {
     errno = saved;
 }
 
+// Hooks each interrupt signal once, when a temporary file is registered while the signal is not
+// ignored: a signal the program was told to ignore (nohup, a background job) stays ignored, and one it
+// takes back later is hooked at the next registration.
 void InstallInterruptCleanup() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (int i = 0; i < 3; ++i) {
-            struct sigaction previous {};
-            if (::sigaction(kInterruptSignals[i], nullptr, &previous) != 0) continue;
-            // A signal the program was told to ignore (nohup) stays ignored.
-            if ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_IGN) continue;
-            g_previousActions[i] = previous;
-            struct sigaction action {};
-            action.sa_sigaction = &OnInterrupt;
-            action.sa_flags = SA_SIGINFO | SA_RESTART;
-            sigemptyset(&action.sa_mask);
-            ::sigaction(kInterruptSignals[i], &action, nullptr);
-        }
-    });
+    static std::mutex mutex;
+    static bool hooked[3] = {};
+    const std::lock_guard lock(mutex);
+    for (int i = 0; i < 3; ++i) {
+        if (hooked[i]) continue;
+        struct sigaction previous {};
+        if (::sigaction(kInterruptSignals[i], nullptr, &previous) != 0) continue;
+        if ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_IGN) continue;
+        g_previousActions[i] = previous;
+        struct sigaction action {};
+        action.sa_sigaction = &OnInterrupt;
+        action.sa_flags = SA_SIGINFO | SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        hooked[i] = ::sigaction(kInterruptSignals[i], &action, nullptr) == 0;
+    }
 }
 
 int RegisterTemporary(const QByteArray& path) {

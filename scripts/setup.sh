@@ -35,8 +35,9 @@ BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo}
 # CI (CI=true) treats compiler warnings as errors.
 WERROR=OFF
 [ "${CI:-}" = true ] && WERROR=ON
-if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DQUORVAN_WERROR="$WERROR" >/dev/null
-fi
-cmake --build build -- -j"$(nproc)" | grep -vE '^\[[0-9]+/[0-9]+\]' || true
-test "${PIPESTATUS[0]}" -eq 0
+# Configured every time, so the build type and warnings-as-errors always follow this run's settings;
+# when nothing changed this only rewrites the build files and rebuilds nothing.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DQUORVAN_WERROR="$WERROR" >/dev/null
+# The build's own status decides (pipefail); the filter drops ninja's progress lines and its word that
+# nothing was to do, and may find nothing left to print.
+cmake --build build -- -j"$(nproc)" | { grep -vE '^\[[0-9]+/[0-9]+\]|^ninja: no work to do\.$' || true; }

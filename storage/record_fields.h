@@ -74,10 +74,24 @@ constexpr std::span<const RecordField<R>> FieldsOf() {
 template <class R>
 using FieldSpan = std::type_identity_t<std::span<const RecordField<R>>>;
 
-// Calls `f(record.*member)` with the member of `field`, whatever its type.
+// Calls `f(record.*member)` with the member of `field`, whatever its type. A switch over the five
+// member types: every table's every path calls this, and a switch costs the compiler far less than
+// std::visit does for each of them.
 template <class R, class F>
 decltype(auto) VisitField(R& record, const RecordField<std::remove_const_t<R>>& field, F&& f) {
-    return std::visit([&](auto member) -> decltype(auto) { return f(record.*member); }, field.member);
+    const FieldMember<std::remove_const_t<R>>& m = field.member;
+    switch (m.index()) {
+        case 0:
+            return f(record.**std::get_if<0>(&m));
+        case 1:
+            return f(record.**std::get_if<1>(&m));
+        case 2:
+            return f(record.**std::get_if<2>(&m));
+        case 3:
+            return f(record.**std::get_if<3>(&m));
+        default:
+            return f(record.**std::get_if<4>(&m));
+    }
 }
 
 // The positions of the record's fields in its table, in declaration order (the members' places in

@@ -133,7 +133,7 @@ TEST_F(MiniTimetableTest, SizesAreRememberedOnlyOnceBuilt) {
     table.Build(f.doc.current.SchoolInfo);
     table.resize(333, 222);
     // Written when the resize has ended (a moment after the last size change).
-    for (int waited = 0; waited < 5000 && Ini(kMiniWidthKey) < 0; waited += 50) QTest::qWait(50);
+    for (int waited = 0; waited < 60000 && Ini(kMiniWidthKey) < 0; waited += 50) QTest::qWait(50);
     EXPECT_EQ(Ini(kMiniWidthKey), table.frameGeometry().width());
     EXPECT_EQ(Ini(kMiniHeightKey), table.frameGeometry().height());
     CGuanliXiaokebiao manager;

@@ -71,12 +71,9 @@ void ExpectCarried(const R& got, const R& sent, Carried carried, const char* pat
     const R fresh{};
     for (const RecordField<R>& f : FieldsOf<R>()) {
         const R& expected = carried(f) ? sent : fresh;
-        const bool same = VisitField(got, f, [&](const auto& value) {
-            return VisitField(expected, f, [&](const auto& want) {
-                if constexpr (std::is_same_v<decltype(value), decltype(want)>) return Same(value, want);
-                return false;
-            });
-        });
+        // Both records keep the field in the same member: one visit reads it from each.
+        const bool same =
+            std::visit([&](auto member) { return Same(got.*member, expected.*member); }, f.member);
         EXPECT_TRUE(same) << path << " field " << f.key;
     }
 }

@@ -283,7 +283,13 @@ TEST(OutputErrorReason, NamesTheCommonCauses) {
 }
 
 // An interrupt while a temporary file is live removes it, and the program still ends by the signal.
+// A signal the test program was started ignoring (nohup, a background job) is taken back to its
+// default first, as the program's own cleanup leaves an ignored signal alone.
 void OutWriteThenRaise(const QString& target, int signal) {
+    struct sigaction current {};
+    if (::sigaction(signal, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
+        current.sa_handler == SIG_IGN)
+        std::signal(signal, SIG_DFL);
     OutputFile output(target, OutputKind::kWorkbook, QString());
     if (!output.Error().isEmpty() || !QFile::exists(output.TemporaryPath())) ::_exit(3);
     std::raise(signal);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -13,6 +14,18 @@
 #include "paike_fixture.h"
 
 namespace {
+
+// Whether the process has a handler of its own for the signal: its bit in the SigCgt mask of the process's
+// status.
+bool CatchesSignal(qint64 pid, int signal) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
+}
 
 class CliScheduleTest : public ::testing::Test {
   protected:
@@ -128,9 +141,14 @@ TEST_F(CliScheduleTest, AnInterruptedRunWritesItsResultAndSaysSo) {
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(QUORVAN_CLI), {QStringLiteral("schedule"), school_, Path("out.ruz"),
                                                 QStringLiteral("--runs"), QStringLiteral("100000")});
-    // A hundred thousand runs take far longer than the wait: the runs are under way when Ctrl+C comes.
+    // Ctrl+C comes once the runs are under way: their handler of it is in place. A hundred thousand runs
+    // take far longer than the whole test.
     ASSERT_TRUE(process.waitForStarted(60000));
-    ASSERT_FALSE(process.waitForFinished(3000));
+    const QDeadlineTimer deadline(60000);
+    while (!CatchesSignal(process.processId(), SIGINT)) {
+        ASSERT_FALSE(deadline.hasExpired());
+        ASSERT_FALSE(process.waitForFinished(10)) << process.readAllStandardError().toStdString();
+    }
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);

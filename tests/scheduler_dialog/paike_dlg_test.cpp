@@ -374,7 +374,9 @@ TEST_F(PaikeDialogTest, NoThreadIsLeftWhenTheDialogGoesDuringARun) {
     ASSERT_TRUE(dialog->Session().Busy());
     EXPECT_EQ(ThreadCount(), before + 1);
     dialog.reset();
-    EXPECT_EQ(ThreadCount(), before);
+    // The run's thread was joined; the system may still list a joined thread for a moment while it
+    // finishes ending, so the count is awaited.
+    EXPECT_TRUE(WaitUntil([&] { return ThreadCount() == before; })) << ThreadCount() << " " << before;
     EXPECT_EQ(large.current.CourseAll.Count(), 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QProgressDialog>
+#include <QSemaphore>
 #include <QThread>
 #include <QTimer>
 
@@ -12,12 +13,13 @@
 namespace quorvan {
 namespace {
 
-// A database reader that takes its time and notes the thread it ran on.
+// A database reader that notes the thread it ran on and takes until the user interface has been served
+// (or a minute has passed).
 class SlowJetReader : public JetTimetableReader {
   public:
     OpenResult Open(const QString&, JetError& error) override {
         thread = QThread::currentThread();
-        QThread::msleep(400);
+        served.tryAcquire(1, 60000);
         error.description = QStringLiteral("不是数据库");
         return OpenResult::kNoDatabase;
     }
@@ -25,6 +27,7 @@ class SlowJetReader : public JetTimetableReader {
     bool Load(CCourseDoc&) override { return false; }
     void Close() override {}
     QThread* thread = nullptr;
+    QSemaphore served;
 };
 
 TEST(BackgroundJetReaderTest, TheReadRunsOffTheUiThreadUnderABusyBox) {
@@ -36,6 +39,7 @@ TEST(BackgroundJetReaderTest, TheReadRunsOffTheUiThreadUnderABusyBox) {
         uiServed = true;
         auto* box = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
         busyShown = box != nullptr && box->isVisible();
+        slow.served.release();
     });
     JetError error;
     EXPECT_EQ(reader.Open(QStringLiteral("old.qv"), error), JetTimetableReader::OpenResult::kNoDatabase);
