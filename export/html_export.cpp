@@ -241,8 +241,11 @@ MarkupNode* HtmlTimetablePage::Build(const HtmlColours& colours, const HtmlMark&
     HtmlTextNode(style, HtmlCellStyle("th", colours, nullptr));
     HtmlTextNode(style, HtmlCellStyle("td", colours, nullptr));
     MarkupNode* body = HtmlAdd(html, "body");
+    // The text outside the table (the remark, the allowance notes) in the theme's text colour too: the
+    // browser's black is unreadable on the theme's dark backgrounds.
     HtmlAttr(body, QStringLiteral("style"),
-             QStringLiteral(";background-color:") + HtmlRgb(colours.form_bk_color1));
+             QStringLiteral(";background-color:") + HtmlRgb(colours.form_bk_color1) +
+                 QStringLiteral(";color:") + HtmlRgb(colours.text_color));
     HtmlAttr(body, QStringLiteral("background"), HtmlEscape(colours.frame_bk_bmp));
     MarkupNode* center = HtmlAdd(body, "center");
     MarkupNode* h3 = HtmlAdd(center, "h3");

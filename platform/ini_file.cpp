@@ -2,12 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 
+#include "platform/output_file.h"
 #include "platform/regular_file.h"
 
 namespace quorvan {
@@ -259,10 +259,8 @@ bool IniFile::Save() {
     if (state == LoadState::kMissing) current.push_back(Section{QString(), false, false, {}});
     for (const Change& change : pending_) Apply(current, change);
 
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
     const QByteArray bytes = Serialize(current);
-    if (file.write(bytes) != bytes.size() || !file.commit()) return false;
+    if (!WriteDataFile(path_, bytes).isEmpty()) return false;
 
     // What is on disk now, read back into memory so that later changes are placed as they will be.
     sections_ = Parse(QString::fromUtf8(bytes));

@@ -365,6 +365,17 @@ QString OutputFile::CommitBytes(QByteArrayView bytes) {
     return Commit();
 }
 
+QString WriteDataFile(const QString& path, QByteArrayView bytes) {
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode) &&
+        ::unlink(native.constData()) != 0)
+        return RefusalText(path, OutputErrorReason(errno));
+    OutputFile file(path, OutputKind::kText, QString());
+    if (!file.Error().isEmpty()) return file.Error();
+    return file.CommitBytes(bytes);
+}
+
 int LiveOutputTemporaries() {
     int live = 0;
     for (const TemporarySlot& slot : g_outputSlots)

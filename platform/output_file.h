@@ -76,6 +76,12 @@ class OutputFile {
     int slot_ = -1;
 };
 
+// Writes a file the program keeps in its data folder (settings, the print remark, the remembered user
+// names) whole, through the output road: a link or any other file that is not a regular one standing at
+// `path` is replaced, never written through, since such a name is the program's own and a link there can
+// only lead somewhere the program must not write. "" on success, else the refusal or failure line.
+QString WriteDataFile(const QString& path, QByteArrayView bytes);
+
 // The number of temporary output files now registered for removal on an interrupt (for tests).
 int LiveOutputTemporaries();
 

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include "platform/ini_file.h"
+#include "platform/output_file.h"
 
 namespace quorvan {
 
@@ -149,11 +149,7 @@ QString jgPrintCanshu::DecodeRemark(const QByteArray& bytes) {
 }
 
 bool jgPrintCanshu::SaveToIni(const QString& path, const QString& section) const {
-    QSaveFile remark(RemarkPathBeside(path));
-    if (remark.open(QIODevice::WriteOnly)) {
-        remark.write(EncodeRemark(beizhu_text));
-        remark.commit();
-    }
+    WriteDataFile(RemarkPathBeside(path), EncodeRemark(beizhu_text));
 
     IniFile ini(path);
     for (const auto& k : kCanshuSizes) ini.SetHundredths(section, CanshuKeyText(k.key), this->*(k.field));

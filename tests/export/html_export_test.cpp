@@ -200,7 +200,7 @@ TEST_F(HtmlPageTest, FooterParagraphsAndAllowanceNotes) {
 
 // The names in the cells and the link to the contents are links in the theme's text colour, visited or
 // not, whatever the browser's own link colours.
-TEST_F(HtmlPageTest, LinksTakeTheThemeTextColour) {
+TEST_F(HtmlPageTest, LinksAndTextTakeTheThemeTextColour) {
     doc.MutableCurrent().CourseAll.Insert(Lesson("1", "00101", "001", "T01", 1, Timeslice(1, 1, 1), "R0101"));
     colours.text_color = 0xD0E0F0;
     colours.form_bk_color1 = 0x400000;  // navy
@@ -209,6 +209,7 @@ TEST_F(HtmlPageTest, LinksTakeTheThemeTextColour) {
     ASSERT_GT(head, 0);
     EXPECT_TRUE(page.left(head).contains(Q("\r\na:link, a:visited\r\n{color:RGB(240,224,208);}\r\n")));
     EXPECT_TRUE(page.indexOf(Q("<a href=\"../teacher/"), head) > head);
+    EXPECT_TRUE(page.contains(Q("<body style=\";background-color:RGB(0,0,64);color:RGB(240,224,208)\"")));
 }
 
 TEST(HtmlTextTest, EscapingLinksAndPageNames) {

@@ -272,6 +272,36 @@ TEST_F(OutputTargets, AFolderGoneWhileWritingFailsWithTheReason) {
     EXPECT_FALSE(QFileInfo::exists(At("sub")));
 }
 
+// The program's own files in its data folder: whatever stands under their names that is not a regular
+// file is replaced, so that a link never carries a settings write onto a timetable or a device.
+TEST_F(OutputTargets, ADataFileReplacesWhatIsNoRegularFileAndNeverWritesThroughIt) {
+    ASSERT_EQ(::symlink("t.ruz", OutNative(At("course.ini")).constData()), 0);
+    ASSERT_EQ(::symlink("nowhere/x.ini", OutNative(At("dangling.ini")).constData()), 0);
+    struct Case {
+        const char* name;
+        bool written;
+    } const cases[] = {
+        {"course.ini", true},    // a link to the timetable
+        {"dangling.ini", true},  // a link that leads nowhere
+        {"fifo.xlsx", true},     // a FIFO
+        {"null.pdf", true},      // a link to a device
+        {"old.xlsx", true},      // a regular file
+        {"new.ini", true},       // nothing there yet
+        {"folder.xlsx", false},  // a folder is refused
+    };
+    for (const Case& c : cases) {
+        const QString error = WriteDataFile(At(c.name), "[s]\nk=1\n");
+        EXPECT_EQ(error.isEmpty(), c.written) << c.name << ": " << error.toStdString();
+        if (!c.written) continue;
+        const QFileInfo info(At(c.name));
+        EXPECT_TRUE(info.isFile() && !info.isSymLink()) << c.name;
+        EXPECT_EQ(OutReadBytes(At(c.name)), QByteArray("[s]\nk=1\n")) << c.name;
+    }
+    EXPECT_EQ(OutReadBytes(At("t.ruz")), QByteArray("timetable"));
+    EXPECT_FALSE(QFileInfo::exists(At("nowhere")));
+    EXPECT_TRUE(QFileInfo(At("folder.xlsx")).isDir());
+}
+
 TEST(OutputErrorReason, NamesTheCommonCauses) {
     struct Case {
         int error;

@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "platform/output_file.h"
 #include "platform/paths.h"
 #include "platform/regular_file.h"
 
@@ -67,16 +67,7 @@ QString SaveRememberedNames(const QString& path, const QStringList& names) {
     doc.save(out, "\t", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
     const std::string text = out.str();
 
-    // A link or any other file that is not a regular one is replaced, never written through.
-    if (QFileInfo(path).isSymLink() || (QFileInfo::exists(path) && !QFileInfo(path).isFile()))
-        QFile::remove(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        return file.errorString();
-    }
-    return QString();
+    return WriteDataFile(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 }  // namespace quorvan
