@@ -430,20 +430,15 @@ TEST_F(DaikeViewsTest, DeletedSubstitutionsLeaveTheNoticesShownCopiedAndPrinted)
     QCoreApplication::processEvents();
     Screenshot(child, "daike_view_after_delete.png");
 
-    // The second deleted elsewhere: nothing is left to print.
+    // The second deleted elsewhere: nothing is left to print, and "打印通知" says so instead of printing
+    // the notice of the deleted record.
     EXPECT_TRUE(Doc().DeleteDaike(1, records[1]));
     EXPECT_EQ(view->Paging().count, 0);
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        QString printed = Q("(no dialog)");
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            printed = view->NoticeLayout().GetText();
-            dialog->reject();
-        });
-        Click(view, 1067);
-        EXPECT_EQ(printed, QString());
-    }
+    prompt_.Clear();
+    Click(view, 1067);
+    ASSERT_EQ(prompt_.Calls().size(), 1u);
+    EXPECT_EQ(prompt_.Calls()[0].text, Q("没有要打印的代课通知!"));
+    EXPECT_EQ(view->NoticeLayout().GetText(), QString());
 }
 
 // The notices' PDF goes through the checked output road: a refused target is told after "打印失败" with
