@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 
+#include "controls/program_locale_files.h"
 #include "controls/zov_list_box.h"
 #include "export/timetable_sheet.h"
 #include "export/workbench_exports.h"
@@ -45,7 +46,14 @@ class ExportWaitCursor {
 
 QString CPrintCourseView::ChooseExportFolder() {
     if (folderChooser_) return folderChooser_();
-    return QFileDialog::getExistingDirectory(this);
+    // The program's own dialog, as every other file dialog, so that its list reads in Chinese too.
+    QFileDialog dialog(this);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    ShowFilesInProgramLocale(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().first();
 }
 
 void CPrintCourseView::OnExportCommand(int code) {
