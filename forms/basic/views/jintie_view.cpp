@@ -75,8 +75,8 @@ void jintie_view::RowSelected(const QString& key) {
     amount_->setText(QString::number(value_, 'g', 15));
 }
 
-JintieEdits jintie_view::Edits() {
-    value_ = BoxDouble(amount_, value_, GetPrompt());
+std::optional<JintieEdits> jintie_view::Edits() {
+    if (!ReadDoubleBox(amount_->text(), value_, GetPrompt())) return std::nullopt;
     JintieEdits edits;
     edits.fullName = FullName();
     edits.shortName = ShortName();
@@ -87,7 +87,9 @@ JintieEdits jintie_view::Edits() {
 }
 
 void jintie_view::OnAdd() {
-    if (!presenter_.Add(Edits(), autoId_->isChecked(), typedId_->text())) {
+    const std::optional<JintieEdits> edits = Edits();
+    if (!edits) return;
+    if (!presenter_.Add(*edits, autoId_->isChecked(), typedId_->text())) {
         if (kind_->currentIndex() < 0) kind_->setFocus();
         return;
     }
@@ -96,7 +98,9 @@ void jintie_view::OnAdd() {
     if (!autoId_->isChecked()) typedId_->setFocus();
 }
 
-void jintie_view::OnModify() { presenter_.Modify(SelectedKeys(), Edits()); }
+void jintie_view::OnModify() {
+    if (const std::optional<JintieEdits> edits = Edits()) presenter_.Modify(SelectedKeys(), *edits);
+}
 
 void jintie_view::OnDelete() { presenter_.Delete(SelectedKeys()); }
 

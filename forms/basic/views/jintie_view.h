@@ -1,6 +1,8 @@
 #pragma once
 // The allowance-kind form's window: automatic or typed id, names, hours kind, amount and colour.
 
+#include <optional>
+
 #include "forms/basic/presenters/jintie_form.h"
 #include "forms/basic/views/kind_views.h"
 
@@ -28,7 +30,9 @@ class jintie_view : public NamedFormView {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    JintieEdits Edits();
+    // The boxes' values; none after "请输入一个数字。" for an amount that is no number, so that nothing is
+    // stored then.
+    std::optional<JintieEdits> Edits();
     BasicFormPresenter& FormPresenter() override { return presenter_; }
 
     JintieFormPresenter presenter_;

@@ -63,8 +63,8 @@ void CSubjectInfoView::RowSelected(const QString& key) {
 }
 
 void CSubjectInfoView::OnAdd() {
-    // The kind is checked before the boxes are read.
-    if (Kind() != 0) coefficientValue_ = BoxDouble(coefficient_, coefficientValue_, GetPrompt());
+    // The kind is checked before the boxes are read; after "请输入一个数字。" nothing is added.
+    if (Kind() != 0 && !ReadDoubleBox(coefficient_->text(), coefficientValue_, GetPrompt())) return;
     if (!presenter_.Add(Kind(), fullName_->text(), shortName_->text(), coefficientValue_,
                         autoId_->isChecked(), typedId_->text())) {
         if (Kind() == 0) kinds_->setFocus();
@@ -77,7 +77,7 @@ void CSubjectInfoView::OnAdd() {
 }
 
 void CSubjectInfoView::OnModify() {
-    coefficientValue_ = BoxDouble(coefficient_, coefficientValue_, GetPrompt());
+    if (!ReadDoubleBox(coefficient_->text(), coefficientValue_, GetPrompt())) return;
     presenter_.Modify(SelectedKeys(), Kind(), fullName_->text(), shortName_->text(), coefficientValue_);
 }
 

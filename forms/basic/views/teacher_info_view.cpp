@@ -75,19 +75,21 @@ void CTeacherInfoView::RowSelected(const QString& key) {
     titles_->setCurrentIndex(edits.titleId.isEmpty() ? -1 : titles_->findData(edits.titleId));
 }
 
-TeacherEdits CTeacherInfoView::Edits() {
-    baseValue_ = BoxDouble(base_, baseValue_, GetPrompt());
-    return {fullName_->text(),
-            shortName_->text(),
-            phone_->text(),
-            baseValue_,
-            SelectedComboKey(groups_),
-            SelectedComboKey(secondGroups_),
-            SelectedComboKey(titles_)};
+std::optional<TeacherEdits> CTeacherInfoView::Edits() {
+    if (!ReadDoubleBox(base_->text(), baseValue_, GetPrompt())) return std::nullopt;
+    return TeacherEdits{fullName_->text(),
+                        shortName_->text(),
+                        phone_->text(),
+                        baseValue_,
+                        SelectedComboKey(groups_),
+                        SelectedComboKey(secondGroups_),
+                        SelectedComboKey(titles_)};
 }
 
 void CTeacherInfoView::OnAdd() {
-    if (!presenter_.Add(Edits(), autoId_->isChecked(), typedId_->text())) {
+    const std::optional<TeacherEdits> edits = Edits();
+    if (!edits) return;
+    if (!presenter_.Add(*edits, autoId_->isChecked(), typedId_->text())) {
         if (groups_->currentIndex() < 0) groups_->setFocus();
         return;
     }
@@ -102,7 +104,7 @@ void CTeacherInfoView::OnModify() {
         presenter_.Modify(SelectedKeys(), {});  // tells why
         return;
     }
-    presenter_.Modify(SelectedKeys(), Edits());
+    if (const std::optional<TeacherEdits> edits = Edits()) presenter_.Modify(SelectedKeys(), *edits);
 }
 
 void CTeacherInfoView::OnDelete() { presenter_.Delete(SelectedKeys()); }

@@ -2,6 +2,8 @@
 // The teacher form's window: typed or automatic id, names, base periods, the group, secondary group and
 // title boxes (by id), phone, the query filter, the count line and the sheet exchange.
 
+#include <optional>
+
 #include "forms/basic/presenters/teacher_form.h"
 #include "forms/basic/views/basic_form_view.h"
 
@@ -27,7 +29,9 @@ class CTeacherInfoView : public BasicFormView {
     void ListFilled() override;
 
   private:
-    TeacherEdits Edits();
+    // The boxes' values; none after "请输入一个数字。" for base periods that are no number, so that
+    // nothing is stored then.
+    std::optional<TeacherEdits> Edits();
     BasicFormPresenter& FormPresenter() override { return presenter_; }
 
     TeacherFormPresenter presenter_;

@@ -156,6 +156,56 @@ TEST_F(FormViewsTest, LabelsAndImportFileNamesOfTheGroupTeacherAndActivityForms)
 }
 
 // The activity list widens its columns to show each group and title whole.
+// A number box that holds no number is told ("请输入一个数字。") and nothing is added or modified with the
+// box's earlier value.
+TEST_F(FormViewsTest, ANumberBoxWithoutANumberStoresNothing) {
+    struct Case {
+        int command;
+        int numberBox;
+        int kindBox;   // a kind to choose first, or 0
+        int groupBox;  // a group to choose first, or 0
+    } const cases[] = {
+        {32870, 1016, 1007, 0},  // allowance kinds: the amount per period
+        {32780, 1017, 0, 1021},  // teachers: the base periods
+        {32771, 1014, 1007, 0},  // subjects: the coefficient
+    };
+    CMainFrame& frame = StartMedium();
+    for (const Case& c : cases) {
+        CChildFrame* child = frame.OpenForm(c.command);
+        ASSERT_NE(child, nullptr) << c.command;
+        QWidget* view = child->widget();
+        auto* list = Child<CZovListCtrl>(view, 1008);
+        QCoreApplication::processEvents();
+        const int before = list->GetItemCount();
+        if (c.kindBox != 0) Child<QComboBox>(view, c.kindBox)->setCurrentIndex(1);
+        if (c.groupBox != 0) Child<QComboBox>(view, c.groupBox)->setCurrentIndex(0);
+        // A number adds the record.
+        Child<QLineEdit>(view, 1001)->setText(Q("新加的名称"));
+        Child<QLineEdit>(view, c.numberBox)->setText(Q("2"));
+        Click(view, 1009);
+        QCoreApplication::processEvents();
+        const int rows = list->GetItemCount();
+        ASSERT_EQ(rows, before + 1) << c.command;
+        for (const char* typed : {"abc", "", "1e999"}) {
+            // Choosing a row fills the boxes from its record: the names and number are typed after it.
+            list->clearSelection();
+            list->SelectRow(0);
+            const QString selected = list->GetItemText(0, 1);
+            Child<QLineEdit>(view, 1001)->setText(Q("另一个名称"));
+            Child<QLineEdit>(view, c.numberBox)->setText(Q(typed));
+            for (int button : {1009, 1010}) {
+                prompt_.Clear();
+                Click(view, button);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(prompt_.Texts(), std::vector<QString>{Q("请输入一个数字。")}) << c.command << typed;
+                EXPECT_EQ(list->GetItemCount(), rows) << c.command << typed;
+                EXPECT_EQ(list->GetItemText(0, 1), selected) << c.command << typed;
+            }
+        }
+        child->close();
+    }
+}
+
 TEST_F(FormViewsTest, TheActivityListShowsLongTitlesWhole) {
     CMainFrame& frame = StartMedium();
     frame.resize(1366, 768);
