@@ -130,18 +130,18 @@ void CBanzhurenView::RowSelected() {
 
 QString CBanzhurenView::SelectedType() const { return SelectedComboKey(types_); }
 
-void CBanzhurenView::ReadPeriods() { periods_ = BoxDouble(periodsBox_, periods_, prompt_); }
+bool CBanzhurenView::ReadPeriods() { return ReadDoubleBox(periodsBox_->text(), periods_, prompt_); }
 
 void CBanzhurenView::OnAdd() {
     const QString banji = CurrentPickKey(classes_);
     const QString teacher = CurrentPickKey(teachers_);
-    if (!banji.isEmpty() && !teacher.isEmpty()) ReadPeriods();
+    if (!banji.isEmpty() && !teacher.isEmpty() && !ReadPeriods()) return;
     form_.Add(banji, teacher, periods_, SelectedType());
 }
 
 void CBanzhurenView::OnModify() {
     const QStringList keys = SelectedRowKeys(list_);
-    if (keys.size() == 1) ReadPeriods();
+    if (keys.size() == 1 && !ReadPeriods()) return;
     form_.Modify(keys, periods_, SelectedType());
 }
 

@@ -42,7 +42,8 @@ class CBanzhurenView : public CZovFormView {
     void FillTypeBox();
     void RowSelected();
     QString SelectedType() const;
-    void ReadPeriods();
+    // The periods box; false after "请输入一个数字。" (nothing is then stored).
+    bool ReadPeriods();
 
     CCourseDoc& doc_;
     Prompt& prompt_;

@@ -210,11 +210,15 @@ void CGradeXuankeView::RowSelected() {
     ShowBoxes();
 }
 
-void CGradeXuankeView::ReadBoxes() {
+bool CGradeXuankeView::ReadBoxes() {
     int periods = periods_;
-    if (!ReadIntBox(periodsBox_->text(), periods, prompt_)) return;
+    double coefficient = coefficient_;
+    if (!ReadIntBox(periodsBox_->text(), periods, prompt_) ||
+        !ReadDoubleBox(coefficientBox_->text(), coefficient, prompt_))
+        return false;
     periods_ = periods;
-    coefficient_ = BoxDouble(coefficientBox_, coefficient_, prompt_);
+    coefficient_ = coefficient;
+    return true;
 }
 
 void CGradeXuankeView::ShowBoxes() {
@@ -225,7 +229,7 @@ void CGradeXuankeView::ShowBoxes() {
 void CGradeXuankeView::OnAdd() {
     const QStringList classes = SelectedClasses();
     const QString subject = CurrentPickKey(subjects_);
-    if (!classes.isEmpty() && !subject.isEmpty()) ReadBoxes();
+    if (!classes.isEmpty() && !subject.isEmpty() && !ReadBoxes()) return;
     form_.Add(classes, subject, CurrentPickKey(roomKinds_), periods_, coefficient_);
 }
 
@@ -233,7 +237,7 @@ void CGradeXuankeView::OnDelete() { form_.Delete(SelectedRowKeys(classEntries_))
 
 void CGradeXuankeView::OnModify() {
     const QStringList keys = SelectedRowKeys(classEntries_);
-    if (keys.size() == 1) ReadBoxes();
+    if (keys.size() == 1 && !ReadBoxes()) return;
     form_.Modify(keys, periods_, CurrentPickKey(roomKinds_), coefficient_);
 }
 

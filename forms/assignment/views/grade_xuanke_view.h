@@ -52,8 +52,9 @@ class CGradeXuankeView : public CZovFormView {
     void FillSubjectXuankeList();
     void RowSelected();
     QStringList SelectedClasses() const;
-    // Reads the periods and coefficient boxes as the form's data exchange does.
-    void ReadBoxes();
+    // Reads the periods and coefficient boxes as the form's data exchange does; false, with both kept,
+    // after "请输入一个整数。" or "请输入一个数字。" (nothing is then stored).
+    bool ReadBoxes();
     void ShowBoxes();
 
     CCourseDoc& doc_;

@@ -74,7 +74,22 @@ TEST_F(AssignmentViewsTest, TheTeachingHoursFormAddsASubjectToTheSelectedClasses
     ASSERT_FALSE(subject.isEmpty());
     const bool secondHad = hours.Has(second, subject);
     ASSERT_TRUE(PickKey(view, 1041, subject));
+    // A box without its number is told, and nothing is added with the box's earlier value.
+    struct Bad {
+        const char* periods;
+        const char* coefficient;
+        const char* told;
+    } const bad[] = {{"三", "0", "请输入一个整数。"}, {"3", "abc", "请输入一个数字。"}};
+    for (const Bad& b : bad) {
+        Child<QLineEdit>(view, 1027)->setText(Q(b.periods));
+        Child<QLineEdit>(view, 1028)->setText(Q(b.coefficient));
+        prompt_.Clear();
+        Click(view, 1009);
+        EXPECT_EQ(prompt_.Texts(), std::vector<QString>{Q(b.told)}) << b.periods;
+        EXPECT_FALSE(hours.Has(first, subject)) << b.periods;
+    }
     Child<QLineEdit>(view, 1027)->setText(Q("3"));
+    Child<QLineEdit>(view, 1028)->setText(Q("0"));
     Click(view, 1009);
     EXPECT_EQ(hours.Get(first, subject).num, 3) << prompt_.Texts().size();
     EXPECT_EQ(entries->GetItemCount(), before + (secondHad ? 1 : 2));
@@ -214,8 +229,14 @@ TEST_F(AssignmentViewsTest, TheHeadTeacherFormAddsFromItsPicks) {
     }
     ASSERT_TRUE(PickKey(view, 1049, banji));
     ASSERT_TRUE(PickKey(view, 1057, teacher));
-    Child<QLineEdit>(view, 1078)->setText(Q("2.5"));
     Child<QComboBox>(view, 1053)->setCurrentIndex(0);
+    // Periods that are no number are told, and nothing is added with the box's earlier value.
+    Child<QLineEdit>(view, 1078)->setText(Q("两节"));
+    prompt_.Clear();
+    Click(view, 1009);
+    EXPECT_EQ(prompt_.Texts(), std::vector<QString>{Q("请输入一个数字。")});
+    EXPECT_EQ(doc.current.tables.Banzhuren.Count(), before);
+    Child<QLineEdit>(view, 1078)->setText(Q("2.5"));
     Click(view, 1009);
     EXPECT_EQ(list->GetItemCount(), before + 1) << prompt_.Texts().size();
     const jgBanzhuren added =
