@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "app/cli_command_table.h"
 #include "app/cli_commands.h"
 #include "app/cli_pages_commands.h"
 #include "app/cli_runner.h"
@@ -14,20 +15,6 @@
 namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
-
-CliCommandList AllCommands() {
-    CliCommandList all = OwnCliCommands();
-    all.insert(all.end(), PagesCliCommands().begin(), PagesCliCommands().end());
-    return all;
-}
-
-const CliCommand& Command(const QString& name) {
-    static const CliCommandList all = AllCommands();
-    for (const CliCommand& command : all)
-        if (name == QLatin1String(command.name)) return command;
-    ADD_FAILURE() << "no command " << name.toStdString();
-    return all.front();
-}
 
 // The words the block's --kind line lists, its continuation lines joined.
 QStringList ListedKinds(const QString& block) {
@@ -51,7 +38,7 @@ TEST_F(CliUsageTest, HelpPrintsEachCommandsBlockOnStandardOutput) {
     EXPECT_TRUE(whole.err.isEmpty()) << whole.err.toStdString();
     EXPECT_EQ(Run({S("-h")}).outBytes, whole.outBytes);
     EXPECT_EQ(Run({S("help")}).outBytes, whole.outBytes);
-    for (const CliCommand& command : AllCommands()) {
+    for (const CliCommand& command : AllCliCommands()) {
         const QString name = QLatin1String(command.name);
         const QString block = command.usage();
         EXPECT_TRUE(block.startsWith(S("用法: quorvan-cli ") + name)) << block.toStdString();
@@ -99,7 +86,7 @@ TEST_F(CliUsageTest, KindsListedAreTheKindTables) {
     };
     for (const auto& c : cases) {
         ASSERT_GE(c.kinds.size(), 20) << c.command;
-        EXPECT_EQ(ListedKinds(Command(S(c.command)).usage()), c.kinds) << c.command;
+        EXPECT_EQ(ListedKinds(CliCommandNamed(S(c.command)).usage()), c.kinds) << c.command;
         for (const QString& kind : c.kinds) {
             const CliRun run = Run(QStringList{S(c.command), Path("none.ruz"), S("--kind"), kind} + c.files);
             EXPECT_FALSE(run.err.contains(S("选项 --kind"))) << c.command << ' ' << kind.toStdString();
@@ -148,7 +135,7 @@ TEST_F(CliUsageTest, RefusedValueIsNamedBeforeTheCommandsBlock) {
         const CliRun run = Run(c.args);
         EXPECT_EQ(run.exitCode, 2) << shown;
         EXPECT_TRUE(run.out.isEmpty()) << shown;
-        EXPECT_EQ(run.err, S(c.message) + u'\n' + Command(c.args[0]).usage()) << shown;
+        EXPECT_EQ(run.err, S(c.message) + u'\n' + CliCommandNamed(c.args[0]).usage()) << shown;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "app/cli_command_table.h"
 #include "app/cli_commands.h"
 #include "app/cli_pages_commands.h"
 #include "app/cli_runner.h"
@@ -20,18 +21,6 @@
 
 namespace quorvan {
 namespace {
-
-const CliCommand& Command(const char* name) {
-    static CliCommandList all = [] {
-        CliCommandList list = OwnCliCommands();
-        list.insert(list.end(), PagesCliCommands().begin(), PagesCliCommands().end());
-        return list;
-    }();
-    for (const CliCommand& command : all)
-        if (QLatin1String(command.name) == QLatin1String(name)) return command;
-    ADD_FAILURE() << "no command " << name;
-    return all.front();
-}
 
 class CliValuesTest : public ::testing::Test {
   protected:
@@ -92,7 +81,7 @@ TEST_F(CliValuesTest, CopyRefusesRepeatsAndPairsOutsideItsTable) {
         const CliRun run = Run(args);
         const std::string shown = c.options.join(u' ').toStdString();
         EXPECT_EQ(run.exitCode, 2) << shown;
-        EXPECT_EQ(run.err, S(c.message) + u'\n' + Command("copy").usage()) << shown;
+        EXPECT_EQ(run.err, S(c.message) + u'\n' + CliCommandNamed(S("copy")).usage()) << shown;
         EXPECT_FALSE(QFile::exists(Path("out.ruz"))) << shown;
     }
     // Both pairs, or neither: the usage alone.
@@ -101,7 +90,7 @@ TEST_F(CliValuesTest, CopyRefusesRepeatsAndPairsOutsideItsTable) {
         const CliRun run =
             Run(QStringList{S("copy"), Path("in.ruz"), Path("out.ruz"), S("--classes"), S("all")} + options);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err, Command("copy").usage());
+        EXPECT_EQ(run.err, CliCommandNamed(S("copy")).usage());
     }
     // The edges of the range are taken.
     for (const char* repeat : {"1", "99"}) {
@@ -133,7 +122,7 @@ TEST_F(CliValuesTest, UnknownCommandsAndOptionsAreNamedFirst) {
     for (const auto& c : options) {
         run = Run(QStringList{S(c.command)} + c.args);
         EXPECT_EQ(run.exitCode, 2) << c.command;
-        EXPECT_EQ(run.err, S("未知的选项:--frob\n") + Command(c.command).usage()) << c.command;
+        EXPECT_EQ(run.err, S("未知的选项:--frob\n") + CliCommandNamed(S(c.command)).usage()) << c.command;
         EXPECT_TRUE(run.out.isEmpty()) << c.command;
     }
     EXPECT_EQ(Files(), QStringList{S("in.ruz")});
@@ -142,11 +131,11 @@ TEST_F(CliValuesTest, UnknownCommandsAndOptionsAreNamedFirst) {
 // The options that take a record's id say so in the usage.
 TEST(CliUsageNames, OptionsTakingIdsSayId) {
     for (const char* command : {"cells", "marks", "move"}) {
-        const QString usage = Command(command).usage();
+        const QString usage = CliCommandNamed(S(command)).usage();
         EXPECT_TRUE(usage.contains(S("--teacher 教师编号"))) << usage.toStdString();
         EXPECT_TRUE(usage.contains(S("--class 班级编号"))) << usage.toStdString();
     }
-    EXPECT_TRUE(Command("cells").usage().contains(S("--room 教室编号")));
+    EXPECT_TRUE(CliCommandNamed(S("cells")).usage().contains(S("--room 教室编号")));
 }
 
 // A timetable without substitutions has no notice: it is said, and no PDF is written.
