@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -18,11 +19,15 @@ namespace quorvan {
 namespace {
 
 // A folder holding the program's timetable files and a file of some tens of kilobytes, listed in the
-// program's file dialog: the timetable files are named by their kind, and the size and type columns
-// show their texts whole.
+// program's file dialog (its columns as they open the first time): the timetable files are named by
+// their kind, and the size column and the type column of a timetable file show their texts whole.
 TEST(ProgramFileDialogList, NamesTimetableFilesAndShowsSizesAndTypesWhole) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
+    // The dialog keeps its columns in the user's Qt settings: a fresh set of them, never the user's.
+    QTemporaryDir settings;
+    ASSERT_TRUE(settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     const struct {
         const char* name;
         qint64 bytes;
@@ -77,6 +82,7 @@ TEST(ProgramFileDialogList, NamesTimetableFilesAndShowsSizesAndTypesWhole) {
         const QString type = shown->index(row.row(), 2, row.parent()).data().toString();
         EXPECT_EQ(type, *c.type ? QString::fromUtf8(c.type) : files->type(source));
         for (int column : {1, 2}) {
+            if (column == 2 && *c.type == 0) continue;  // the machine's own types may be long
             const QString text = shown->index(row.row(), column, row.parent()).data().toString();
             EXPECT_LE(details->fontMetrics().horizontalAdvance(text) + margins,
                       details->header()->sectionSize(column))
