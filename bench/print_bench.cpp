@@ -1,6 +1,6 @@
 // Timetable printing on the scheduled large sample school, offscreen: every class timetable added to the
-// sheets, one relayout of them all, one preview paint of a sheet, all class timetables printed into a
-// PDF file, and the mending of that file's text layer.
+// sheets, one relayout of them all, all of them laid out again from the document, one preview paint of a
+// sheet, all class timetables printed into a PDF file, and the mending of that file's text layer.
 
 #include <benchmark/benchmark.h>
 
@@ -69,6 +69,18 @@ void BM_PrintRelayout(benchmark::State& state) {
     for (auto _ : state) pages.Relayout(canshu, measurer);
 }
 BENCHMARK(BM_PrintRelayout)->Unit(benchmark::kMillisecond);
+
+// What the workbench does after a change of lessons or base data: every timetable on the sheets laid
+// out again from the document.
+void BM_PrintRebuildFromDocument(benchmark::State& state) {
+    PrintApp();
+    const FontTextMeasurer measurer;
+    print_course_doc pages;
+    AddEveryClass(pages, measurer);
+    for (auto _ : state) pages.RebuildFromDocument(measurer);
+    state.counters["timetables"] = static_cast<double>(pages.yuansu.size());
+}
+BENCHMARK(BM_PrintRebuildFromDocument)->Unit(benchmark::kMillisecond);
 
 void BM_PrintPreviewPaint(benchmark::State& state) {
     PrintApp();

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "document/course_doc.h"
 #include "print/layout/laid_out_drawing.h"
@@ -190,6 +191,23 @@ print_course_yuansu print_course_doc::LaidOutElement(TimetableOwner owner, const
     e.owner_kind = static_cast<int>(owner);
     e.Layout(canshu, measurer, dpi_x_, dpi_y_);
     return e;
+}
+
+void print_course_doc::RebuildFromDocument(const TextMeasurer& measurer) {
+    if (doc == nullptr) return;
+    const DocTables& t = doc->current.tables;
+    QList<print_course_yuansu> rebuilt;
+    rebuilt.reserve(yuansu.size());
+    for (const print_course_yuansu& e : std::as_const(yuansu)) {
+        const auto owner = static_cast<TimetableOwner>(e.owner_kind);
+        const bool held = owner == TimetableOwner::kClass     ? t.BanjiInfo.FindById(e.owner_id) >= 0
+                          : owner == TimetableOwner::kTeacher ? t.TeacherInfo.FindById(e.owner_id) >= 0
+                          : owner == TimetableOwner::kRoom    ? t.JiaoshiBanjiInfo.FindById(e.owner_id) >= 0
+                                                              : false;
+        if (held) rebuilt.append(LaidOutElement(owner, e.owner_id, measurer));
+    }
+    yuansu = std::move(rebuilt);
+    CountPages();
 }
 
 void print_course_doc::add_banji(const QString& id, const TextMeasurer& m) {

@@ -77,6 +77,9 @@ class print_course_doc {
     void add_banji(const QString& id, const TextMeasurer& measurer);
     void add_teacher(const QString& id, const TextMeasurer& measurer);
     void add_jiaoshi(const QString& id, const TextMeasurer& measurer);
+    // Lays every timetable on the sheets out again from the document, keeping their order; the
+    // timetables of classes, teachers and rooms the document no longer holds are dropped.
+    void RebuildFromDocument(const TextMeasurer& measurer);
 
   private:
     void AddOwner(TimetableOwner owner, const QString& id, const TextMeasurer& measurer);

@@ -1,6 +1,7 @@
 #include "print/layout/print_workbench_core.h"
 
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 #include "model/hanzi_table.h"
 #include "model/text_util.h"
 #include "platform/prompt.h"
@@ -100,6 +101,25 @@ int AddTimetables(print_course_doc& pages, int kind, const QStringList& ids, Pro
         ++added;
     }
     return added;
+}
+
+bool HintRebuildsTimetables(int hint) {
+    switch (hint) {
+        case kHintCoursesAdded:
+        case kHintCoursesDeleted:
+        case kHintCoursesModified:
+        case kHintSubjectDeleted:
+        case kHintSubjectModified:
+        case kHintClassDeleted:
+        case kHintClassModified:
+        case kHintTeacherDeleted:
+        case kHintTeacherModified:
+        case kHintRoomDeleted:
+        case kHintRoomModified:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void RemoveCurrentTimetable(print_course_doc& pages, int sheet) {

@@ -48,6 +48,10 @@ QString DuplicateQuestion(int kind, const QString& name, const SheetPosition& at
 int AddTimetables(print_course_doc& pages, int kind, const QStringList& ids, Prompt& prompt,
                   const TextMeasurer& measurer, const std::function<void(int sheet)>& showSheet);
 
+// Hints after which the timetables on the sheets are laid out again from the document: lessons added,
+// deleted or modified, subjects, classes, teachers and rooms deleted or modified.
+bool HintRebuildsTimetables(int hint);
+
 // The workbench's remove of the current sheet: the timetable at index (sheet - 1).
 void RemoveCurrentTimetable(print_course_doc& pages, int sheet);
 

@@ -64,6 +64,7 @@ void CPrintCourseView::OnExportCommand(int code) {
         if (folder.isEmpty()) return;
     }
     ExportWaitCursor wait(ExportShowsWaitCursor(code));
+    RebuildTimetables();
     WorkbenchExportState state;
     state.doc = &doc_;
     state.preview = &preview_->course_doc;

@@ -193,6 +193,7 @@ void CPrintCourseView::BuildControls() {
     connect(teacherList_, &QListWidget::itemSelectionChanged, this, [this] { ShowAlone(2); });
     connect(roomList_, &QListWidget::itemSelectionChanged, this, [this] { ShowAlone(3); });
     connect(removeCurrent_, &QPushButton::clicked, this, [this] {
+        RebuildTimetables();
         if (CurrentSheet() >= 1) RemoveCurrentTimetable(page_model_, CurrentSheet());
         preview_->viewport()->update();
         UpdateSheetControls();
@@ -331,6 +332,7 @@ void CPrintCourseView::AddSelected(int kind) {
     QListWidget* list = kind == 1 ? classList_ : kind == 2 ? teacherList_ : roomList_;
     const QStringList ids = SelectedIds(list);
     if (ids.isEmpty() || list->currentItem() == nullptr) return;
+    RebuildTimetables();
     AddTimetables(page_model_, kind, ids, *prompt_, measurer_, [this](int sheet) { ShowSheet(sheet); });
     ShowSheet(page_model_.page_count);
 }
@@ -404,6 +406,7 @@ void CPrintCourseView::OnPanelCommand(int panel, int subCode) {
 }
 
 void CPrintCourseView::PrintPages(int which) {
+    RebuildTimetables();
     QPrinter printer(QPrinter::HighResolution);
     if (!PreparePrinter(printer, page, this)) return;
     const int sheet = which == 1 ? 0 : std::max(CurrentSheet(), 0);
@@ -476,6 +479,22 @@ void CPrintCourseView::OnDocumentUpdate(int hint) {
         default:
             break;
     }
+    if (HintRebuildsTimetables(hint)) ScheduleRebuild();
+}
+
+void CPrintCourseView::ScheduleRebuild() {
+    if (rebuildPending_) return;
+    rebuildPending_ = true;
+    QMetaObject::invokeMethod(this, &CPrintCourseView::RebuildTimetables, Qt::QueuedConnection);
+}
+
+void CPrintCourseView::RebuildTimetables() {
+    if (!rebuildPending_) return;
+    rebuildPending_ = false;
+    page_model_.RebuildFromDocument(measurer_);
+    if (current_kind_ != 0) ShowAlone(current_kind_);
+    UpdateSheetControls();
+    preview_->viewport()->update();
 }
 
 }  // namespace quorvan

@@ -75,6 +75,10 @@ class CPrintCourseView : public CZovFormView {
     void OnTableParameters();
     void ToggleExcel(bool on);
     void OnDocumentUpdate(int hint);
+    // The timetables on the sheets (and the one shown alone) laid out again from the document, once for
+    // the hints of one turn of the event loop; RebuildTimetables does a pending rebuild at once.
+    void ScheduleRebuild();
+    void RebuildTimetables();
     QStringList SelectedIds(QListWidget* list) const;
 
     CCourseDoc& doc_;
@@ -84,6 +88,7 @@ class CPrintCourseView : public CZovFormView {
     print_course_doc page_model_;
     int observer_ = 0;
     int current_kind_ = 0;
+    bool rebuildPending_ = false;
 
     CZovListBox* classList_ = nullptr;
     CZovListBox* teacherList_ = nullptr;

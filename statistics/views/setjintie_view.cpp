@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/form_widgets.h"
 #include "controls/zov_button.h"
@@ -28,6 +29,8 @@ namespace {
 
 const QString kSetjintieSection = QStringLiteral("set_jintie_view");
 const QString kFloatingKey = QStringLiteral("is_foudong");
+// The allowance kind's name the counts list shows whole: six characters.
+constexpr int kSetjintieKindCharacters = 6;
 
 }  // namespace
 
@@ -38,13 +41,16 @@ setjintie_display_keshi_ctrl::setjintie_display_keshi_ctrl(const CCourseDoc& doc
     layout->setContentsMargins(0, 0, 0, 0);
     list_ = new tongji_jintie_list(this);
     list_->setObjectName(QStringLiteral("100"));
+    // The kind column shows a name of six characters whole; the window widens with it.
+    const int kindWidth =
+        std::max(100, list_->ColumnWidthFor(QString(kSetjintieKindCharacters, QChar(0x6D25))));
     const struct {
         const char* text;
         int width;
-    } columns[] = {{"津贴类别", 100}, {"正", 50}, {"晚", 60}, {"早", 50}, {"总", 60}};
+    } columns[] = {{"津贴类别", kindWidth}, {"正", 50}, {"晚", 60}, {"早", 50}, {"总", 60}};
     for (int c = 0; c < 5; ++c) list_->InsertColumn(c, QString::fromUtf8(columns[c].text), columns[c].width);
     layout->addWidget(list_);
-    setMinimumWidth(340);
+    setMinimumWidth(340 + kindWidth - 100);
 }
 
 void setjintie_display_keshi_ctrl::ShowRows(const QList<QStringList>& rows) {

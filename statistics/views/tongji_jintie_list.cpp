@@ -1,5 +1,7 @@
 #include "statistics/views/tongji_jintie_list.h"
 
+#include <QFontMetrics>
+
 namespace quorvan {
 
 namespace {
@@ -19,5 +21,9 @@ tongji_jintie_list::tongji_jintie_list(QWidget* parent) : CZovListCtrl(parent) {
 }
 
 QFont tongji_jintie_list::RowFont() const { return StatisticsListFont(20); }
+
+int tongji_jintie_list::ColumnWidthFor(const QString& text) const {
+    return QFontMetrics(RowFont()).horizontalAdvance(text) + 2 * 5;
+}
 
 }  // namespace quorvan

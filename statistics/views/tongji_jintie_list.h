@@ -12,6 +12,10 @@ class tongji_jintie_list : public CZovListCtrl {
   public:
     explicit tongji_jintie_list(QWidget* parent = nullptr);
 
+    // The width of a column whose rows show the text whole: its width in the rows' font and the five
+    // pixels the list keeps on either side of a cell's text.
+    int ColumnWidthFor(const QString& text) const;
+
   protected:
     QFont RowFont() const override;
 };

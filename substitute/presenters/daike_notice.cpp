@@ -46,6 +46,8 @@ QList<NoticeRun> BuildNoticeRuns(const CCourseDoc& doc, const DaikeSet& records,
     QList<NoticeRun> runs;
     const QList<jgDaike>& list = records.ByQingjia();
     const jgSchoolInfo& school = doc.current.SchoolInfo;
+    // Signed with the school's short name, or its full name when it has none.
+    const QString& signature = school.SchoolJiancheng.isEmpty() ? school.SchoolName : school.SchoolJiancheng;
     const auto add = [&](NoticeFont font, const QString& text) { runs.append({font, text, false}); };
     for (qsizetype first = 0; first < list.size();) {
         const jgDaike& key = list[first];
@@ -69,7 +71,7 @@ QList<NoticeRun> BuildNoticeRuns(const CCourseDoc& doc, const DaikeSet& records,
         add(NoticeFont::kWording, QStringLiteral("共计:"));
         add(NoticeFont::kData, QString::asprintf("%d", static_cast<int>(end - first)));
         add(NoticeFont::kWording, QStringLiteral("节。\n"));
-        add(NoticeFont::kWording, canshu.luokuan_sch + school.SchoolName + u'\n');
+        add(NoticeFont::kWording, canshu.luokuan_sch + signature + u'\n');
         runs.append({NoticeFont::kWording, canshu.luokuan_riqi + ChineseDate(printDate), true});
         first = end;
     }

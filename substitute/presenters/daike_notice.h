@@ -29,7 +29,8 @@ struct NoticeRun {
 };
 
 // The runs of every notice of the records (visited in their absent-teacher order). A notice covers
-// adjacent records with the same substitute, absent teacher, leave type and reason.
+// adjacent records with the same substitute, absent teacher, leave type and reason, and is signed with
+// the school's short name (its full name when the short name is empty).
 QList<NoticeRun> BuildNoticeRuns(const CCourseDoc& doc, const DaikeSet& records,
                                  const jgDaikeNoticeCanshu& canshu, const QDate& printDate);
 // The records of a notice that the document still holds (a record is known by its absent teacher, date

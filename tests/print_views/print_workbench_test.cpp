@@ -24,6 +24,7 @@
 #include <functional>
 #include <tuple>
 
+#include "adjust/presenters/adjust_session.h"
 #include "controls/zov_spin_ctrl.h"
 #include "document/course_doc.h"
 #include "grids/scheduled_sample.h"
@@ -173,6 +174,60 @@ TEST_F(PrintWorkbenchTest, AddingNavigatingAndTheDuplicateQuestion) {
     n = Navigation();
     EXPECT_EQ(n.count, Q(" / 0"));
     EXPECT_FALSE(n.first || n.last);
+}
+
+// The texts of an element's cell at the timeslice.
+QString SheetCellText(const print_course_yuansu& element, const Timeslice& ts) {
+    const CellTextBlock b = element.GetKejie(ts.day, ts.period, ts.part).block1;
+    return b.text0 + b.text1 + b.text2;
+}
+
+// The timetables on the sheets follow the document: a lesson moved in the manual adjustment shows at
+// its new place, in the order the timetables were added; a deleted class leaves the sheets.
+TEST_F(PrintWorkbenchTest, SheetsFollowMovedLessonsAndDeletedClasses) {
+    SelectRows("class_list", {0, 1});
+    Click("add_class");
+    SelectRows("teacher_list", {0});
+    Click("add_teacher");
+    const print_course_doc& pages = view_->PageModel();
+    ASSERT_EQ(pages.yuansu.size(), 3);
+    const QString banji = pages.yuansu[0].owner_id;
+    const QString second = pages.yuansu[1].owner_id;
+    const QString teacher = pages.yuansu[2].owner_id;
+
+    AdjustSession session(&doc_, nullptr);
+    ASSERT_TRUE(session.ShowBanji(banji));
+    const QList<AdjustCell>& cells = session.Cells();
+    Timeslice from, to;
+    bool moved = false;
+    for (int f = 0; f < cells.size() && !moved; ++f) {
+        if (cells[f].lesson.type != LessonKind::kOrdinary) continue;
+        session.ClickCell(f);
+        for (int t = 0; t < cells.size(); ++t) {
+            if (cells[t].mark == 2 && cells[t].lesson.type == LessonKind::kNone) {
+                from = cells[f].lesson.ts;
+                to = cells[t].lesson.ts;
+                session.ClickCell(t);
+                moved = true;
+                break;
+            }
+        }
+        if (!moved) session.ClickCell(f);
+    }
+    ASSERT_TRUE(moved) << "no lesson of the class can move";
+    const QString lesson = SheetCellText(pages.yuansu[0], from);
+    ASSERT_FALSE(lesson.isEmpty());
+    QApplication::processEvents();
+    ASSERT_EQ(pages.yuansu.size(), 3);
+    EXPECT_EQ(SheetCellText(pages.yuansu[0], to), lesson);
+    EXPECT_EQ(SheetCellText(pages.yuansu[0], from), QString());
+
+    ASSERT_TRUE(doc_.DeleteBanjiInfo(1, doc_.current.tables.BanjiInfo.GetById(banji)));
+    QApplication::processEvents();
+    ASSERT_EQ(pages.yuansu.size(), 2);
+    EXPECT_EQ(pages.yuansu[0].owner_id, second);
+    EXPECT_EQ(pages.yuansu[1].owner_id, teacher);
+    EXPECT_EQ(Navigation().count, Q(" / 2"));
 }
 
 // The workbench opens without a message whether a default printer exists or not (printing asks for a

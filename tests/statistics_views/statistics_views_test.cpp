@@ -7,7 +7,10 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <cmath>
 
 #include "controls/zov_list_box.h"
@@ -375,6 +378,46 @@ TEST_F(StatisticsViewsTest, TheHolidayFormAddsTheChosenPeriodsForTheCheckedClass
     prompt_.Clear();
     Click(view, 1009);
     EXPECT_EQ(prompt_.Texts().back(), Q("请至少选中一个班级."));
+}
+
+// A kind named with six characters reads whole in "设置津贴" on a laptop's screen: in the counts list
+// (rows in 宋体 of 20 pixels, five pixels in from either edge of a cell) and in the kind box.
+TEST_F(StatisticsViewsTest, TheAllowanceFormShowsASixCharacterKindWhole) {
+    CMainFrame& frame = StartScheduled();
+    jgjintie_info kind;
+    kind.id = Q("091"), kind.name = Q("课改津贴课时"), kind.Jiancheng = Q("课改"), kind.type = 1,
+    kind.xishu = 20;
+    CChildFrame* child = frame.OpenForm(32871);
+    ASSERT_NE(child, nullptr);
+    auto* view = static_cast<setjintie_view*>(child->widget());
+    Doc().AddJintieInfo(kind, 1);
+    auto* kinds = Child<QComboBox>(view, 1053);
+    kinds->setCurrentIndex(kinds->findData(Q("091")));
+    ASSERT_EQ(kinds->currentText(), kind.name);
+    tongji_jintie_list* counts = view->Counts()->List();
+    int row = -1;
+    for (int r = 0; r < counts->GetItemCount(); ++r)
+        if (counts->GetItemText(r, 0) == kind.name) row = r;
+    ASSERT_GE(row, 0);
+    QFont rowFont(Q("宋体"));
+    rowFont.setPixelSize(20);
+    for (const QSize size : {QSize(1366, 768), QSize(1280, 800)}) {
+        SCOPED_TRACE(size.width());
+        frame.resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_LE(QFontMetrics(rowFont).horizontalAdvance(kind.name) + 2 * 5, counts->columnWidth(0));
+        EXPECT_LE(counts->header()->sectionViewportPosition(0) + counts->columnWidth(0),
+                  counts->viewport()->width());
+        QStyleOptionComboBox option;
+        option.initFrom(kinds);
+        option.editable = kinds->isEditable();
+        const QRect field =
+            kinds->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, kinds);
+        EXPECT_LE(kinds->fontMetrics().horizontalAdvance(kind.name), field.width());
+        Screenshot(
+            child,
+            QStringLiteral("setjintie_view_six_characters_%1x%2.png").arg(size.width()).arg(size.height()));
+    }
 }
 
 TEST_F(StatisticsViewsTest, TheAllowanceFormTagsALessonWithTheKindShownAndCountsItDocked) {

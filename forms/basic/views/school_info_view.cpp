@@ -8,7 +8,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/number_spin.h"
 #include "controls/zov_button.h"
@@ -49,6 +51,27 @@ const QString kDayCycleTip = QStringLiteral(
     "提示:一周天数是指多少天一个循环,不是指一周内有课的天数,\r\n比如平时一周为7天,但是只有5天有课,"
     "这时应该设置为一周为7天,再增加有课的天,\r\n注意,尽量与平时生活中一致,比如第一天应该为星期日。");
 
+// The timetable's title box: at least as wide as a school year's title such as the sample's
+// ("2024-2025学年第一学期课程表", which heads the printed timetables) in the box's font of the moment.
+class CourseTitleEdit : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+    QSize minimumSizeHint() const override { return Widened(QLineEdit::minimumSizeHint()); }
+    QSize sizeHint() const override { return Widened(QLineEdit::sizeHint()); }
+
+  private:
+    QSize Widened(QSize hint) const {
+        // The text, two pixels either side of it and the frame, and a character's room for the cursor.
+        const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+        const QMargins text = textMargins() + contentsMargins();
+        const int wide = fontMetrics().horizontalAdvance(QStringLiteral("2024-2025学年第一学期课程表")) + 4 +
+                         2 * frame + text.left() + text.right() + fontMetrics().averageCharWidth();
+        hint.setWidth(std::max(hint.width(), wide));
+        return hint;
+    }
+};
+
 }  // namespace
 
 CSchoolInfoView::CSchoolInfoView(CCourseDoc& doc, QWidget* parent)
@@ -61,7 +84,7 @@ CSchoolInfoView::CSchoolInfoView(CCourseDoc& doc, QWidget* parent)
     auto* term = Named(new CZovGroupBox(QStringLiteral("学期设置"), this), 1158);
     auto* termGrid = new QGridLayout(term);
     termGrid->addWidget(Named(new CZovStatic(QStringLiteral("课程表名称"), this), 1021), 0, 0);
-    courseName_ = Named(new QLineEdit(this), 1003);
+    courseName_ = Named(new CourseTitleEdit(this), 1003);
     termGrid->addWidget(courseName_, 0, 1);
     termGrid->addWidget(Help(this, 1168, QStringLiteral("<-会显示在课程表标题上")), 0, 2);
     termGrid->addWidget(Named(new CZovStatic(QStringLiteral("开学日期"), this), 1022), 1, 0);
@@ -201,6 +224,7 @@ void CSchoolInfoView::InitialUpdate() {
     dayCount_->setText(edits.dayCount);
     schoolShortName_->setText(edits.schoolJiancheng);
     courseName_->setText(edits.courseName);
+    courseName_->setCursorPosition(0);  // a title longer than the box shows from its start
     schoolName_->setText(edits.schoolName);
     termStart_->setDate(edits.termStart.IsValid() ? edits.termStart.ToDate() : QDate::currentDate());
     FillDayBox();

@@ -168,6 +168,25 @@ TEST_F(DaikeListTest, ANoticeReadsExactlyAndGroupsAdjacentRecordsOfOnePair) {
     EXPECT_EQ(CopiedNoticeMessage(QString(201, u'字')), QString(200, u'字') + S("......"));
 }
 
+// The signature names the school by its short name, as the short name's box tells the user; a school
+// without one signs with its full name.
+TEST_F(DaikeListTest, ANoticeIsSignedWithTheShortNameOrElseTheFullName) {
+    DaikeSet set;
+    set.Add(Record(S("张三"), S("李四"), QDate(2026, 3, 9), Timeslice(1, 1, 1)));
+    jgDaikeNoticeCanshu canshu;
+    canshu.luokuan_sch = S("落款");
+    canshu.luokuan_riqi = S("日期");
+    const struct {
+        const char* shortName;
+        const char* signature;
+    } cases[] = {{"一中", "\r\n落款一中\r\n日期"}, {"", "\r\n落款第一中学\r\n日期"}};
+    for (const auto& c : cases) {
+        doc.SetSchoolJiancheng(S(c.shortName));
+        const QString text = NoticeRunsText(BuildNoticeRuns(doc, set, canshu, QDate(2026, 3, 12)));
+        EXPECT_TRUE(text.endsWith(S(c.signature) + S("2026年3月12日"))) << text.toStdString();
+    }
+}
+
 TEST(DaikeNoticePagingTest, ThePageFollowsTheCountAndRefusesBadNumbers) {
     NoticePaging paging;
     paging.Update(0);

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -439,6 +440,36 @@ TEST_F(DaikeViewsTest, DeletedSubstitutionsLeaveTheNoticesShownCopiedAndPrinted)
     ASSERT_EQ(prompt_.Calls().size(), 1u);
     EXPECT_EQ(prompt_.Calls()[0].text, Q("没有要打印的代课通知!"));
     EXPECT_EQ(view->NoticeLayout().GetText(), QString());
+}
+
+// The notice shown and the text "复制通知内容" copies are signed with the school's short name, or with its
+// full name when the short name is empty.
+TEST_F(DaikeViewsTest, TheNoticeShownAndCopiedIsSignedWithTheShortNameOrElseTheFullName) {
+    CMainFrame& frame = StartMedium();
+    const QList<jgTeacherInfo>& teachers = Doc().current.tables.TeacherInfo.ById();
+    Doc().AddQingjiaXingzhi(0, {20.0, Q("900"), Q("病假"), Q("")});
+    jgDaike r;
+    r.qteacher = teachers[0].quancheng;
+    r.dteacher = teachers[1].quancheng;
+    r.riqi = Doc().current.SchoolInfo.Kaixueriqi.DayStart();
+    r.ts = Timeslice(1, 1, 1);
+    r.xingzhi = Q("900");
+    Doc().AddDaike(0, r);
+    CChildFrame* child = frame.OpenForm(32820);
+    ASSERT_NE(child, nullptr);
+    auto* view = static_cast<CDaikeView*>(child->widget());
+    view->ListCtrl()->selectAll();
+    const QString fullName = Doc().current.SchoolInfo.SchoolName;
+    for (const QString& shortName : {Q("简称"), QString()}) {
+        Doc().SetSchoolJiancheng(shortName);
+        const QString line =
+            jgDaikeNoticeCanshu().luokuan_sch + (shortName.isEmpty() ? fullName : shortName) + Q("\r\n");
+        view->RefreshNotice();
+        EXPECT_TRUE(view->NoticeLayout().GetText().contains(line)) << shortName.toStdString();
+        QApplication::clipboard()->clear();
+        Click(view, 1175);
+        EXPECT_TRUE(QApplication::clipboard()->text().contains(line)) << shortName.toStdString();
+    }
 }
 
 // The notices' PDF goes through the checked output road: a refused target is told after "打印失败" with

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QSpinBox>
+#include <QStyle>
 
 #include "controls/zov_list_ctrl.h"
 #include "forms/basic/views/basic_form_view.h"
@@ -273,6 +274,29 @@ TEST_F(FormViewsTest, TheFixedLessonDialogAsksBeforeAnEmptyTitle) {
     EXPECT_EQ(dialog.Result().banji_xianshi, 0);
     EXPECT_EQ(dialog.Result().teacher_keshi, 1);
     EXPECT_EQ(dialog.Result().ts, input.ts);
+}
+
+// The timetable's title, which heads every printed timetable, shows whole in its box ("课程表名称") in a
+// window of a laptop's screen.
+TEST_F(FormViewsTest, TheTimetableTitleShowsWholeOnALaptopScreen) {
+    CMainFrame& frame = StartMedium();
+    auto* view = qobject_cast<CSchoolInfoView*>(frame.OpenForm(32782)->widget());
+    ASSERT_NE(view, nullptr);
+    auto* title = Child<QLineEdit>(view, 1003);
+    ASSERT_NE(title, nullptr);
+    ASSERT_EQ(title->text(), Doc().current.SchoolInfo.CourseName);
+    ASSERT_FALSE(title->text().isEmpty());
+    for (const QSize size : {QSize(1366, 768), QSize(1280, 800)}) {
+        SCOPED_TRACE(size.width());
+        frame.resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(title->isVisible());
+        // The text area: the box less its frame and the two pixels a line edit keeps on either side.
+        const int frameWidth = title->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, title);
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width() - 2 * frameWidth - 4);
+        Screenshot(view,
+                   QStringLiteral("school_info_view_title_%1x%2.png").arg(size.width()).arg(size.height()));
+    }
 }
 
 // The school names itself in its form: both names shown with their labels, the sample's own name in
