@@ -133,7 +133,8 @@ int Sample(QStringList args) {
     return result.isEmpty() ? 0 : Fail(result);
 }
 
-// The commands without options of their own beyond --yes, whose arguments are checked by count.
+// The commands without options of their own beyond --yes: their files checked by count, an unknown option
+// named as every command names it.
 CliSpec PinyinInfoSpec() { return {QStringLiteral("pinyin-info"), QString(), {}}; }
 CliSpec InfoSpec() { return {QStringLiteral("info"), QStringLiteral("文件"), {}}; }
 CliSpec DumpSpec() { return {QStringLiteral("dump"), QStringLiteral("文件"), {}}; }
@@ -143,15 +144,23 @@ CliSpec ConvertSpec(bool& yes) {
             {{QStringLiteral("--yes"), QString(), CliSetFlag(yes)}}};
 }
 
-int PinyinInfoCommand(QStringList args) { return args.isEmpty() ? PinyinInfo() : CliUsage(PinyinInfoSpec()); }
-int InfoCommand(QStringList args) { return args.size() == 1 ? Info(args[0]) : CliUsage(InfoSpec()); }
-int DumpCommand(QStringList args) { return args.size() == 1 ? Dump(args[0]) : CliUsage(DumpSpec()); }
+int PinyinInfoCommand(QStringList args) {
+    QStringList none;
+    return ParseCliArgs(PinyinInfoSpec(), args, none, 0) ? PinyinInfo() : 2;
+}
+int InfoCommand(QStringList args) {
+    QStringList files;
+    return ParseCliArgs(InfoSpec(), args, files, 1) ? Info(files[0]) : 2;
+}
+int DumpCommand(QStringList args) {
+    QStringList files;
+    return ParseCliArgs(DumpSpec(), args, files, 1) ? Dump(files[0]) : 2;
+}
 int ConvertCommand(QStringList args) {
     bool yes = false;
-    const CliSpec spec = ConvertSpec(yes);
+    QStringList files;
     // The switch stands anywhere; what remains are the two files.
-    yes = args.removeAll(spec.options[0].name) > 0;
-    return args.size() == 2 ? Convert(args[0], args[1], yes) : CliUsage(spec);
+    return ParseCliArgs(ConvertSpec(yes), args, files, 2) ? Convert(files[0], files[1], yes) : 2;
 }
 
 }  // namespace

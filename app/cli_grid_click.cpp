@@ -43,8 +43,6 @@ CliSpec GridClickSpec(GridClickArgs& a) {
     return spec;
 }
 
-QStringList GridClickList(const QString& text) { return text.split(u',', Qt::SkipEmptyParts); }
-
 }  // namespace
 
 QString GridClickUsage() { return CliUsageOf(GridClickSpec); }
@@ -61,9 +59,9 @@ int GridClickCommand(QStringList args) {
 
     quorvan::GridClickRequest request;
     request.form = *form;
-    request.subjects = GridClickList(options.value(QStringLiteral("--subjects")));
+    request.subjects = CliIdList(options.value(QStringLiteral("--subjects")));
     if (options.contains(QStringLiteral("--members")))
-        request.members = GridClickList(options.value(QStringLiteral("--members")));
+        request.members = CliIdList(options.value(QStringLiteral("--members")));
     bool ok = false;
     const QString cell = options.value(QStringLiteral("--cell"));
     const int code = cell.toInt(&ok);

@@ -6,6 +6,7 @@
 
 #include "document/course_doc.h"
 #include "platform/finite_number.h"
+#include "platform/ignored_signal.h"
 #include "platform/run_state.h"
 #include "platform/scripted_prompt.h"
 #include "storage/file_road.h"
@@ -59,11 +60,13 @@ QString OpenForRun(quorvan::CCourseDoc& doc, const QString& in, const QString& o
 
 CliInterruptGuard::CliInterruptGuard(quorvan::RunState& run) {
     g_run = &run;
-    previous_ = std::signal(SIGINT, OnCliInterrupt);
+    // A Ctrl+C the program was told to ignore (nohup, a background job) stays ignored: the run goes on.
+    installed_ = !quorvan::SignalIgnored(SIGINT);
+    if (installed_) previous_ = std::signal(SIGINT, OnCliInterrupt);
 }
 
 CliInterruptGuard::~CliInterruptGuard() {
-    std::signal(SIGINT, previous_);
+    if (installed_) std::signal(SIGINT, previous_);
     g_run = nullptr;
 }
 

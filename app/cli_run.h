@@ -32,7 +32,8 @@ QString OpenCliFile(quorvan::CCourseDoc& doc, const QString& path, quorvan::Prom
 QString OpenForRun(quorvan::CCourseDoc& doc, const QString& in, const QString& out, quorvan::Prompt& prompt);
 
 // While it lives, Ctrl+C marks the command interrupted and asks `run` to stop; the handler before it is
-// put back at its end. The mark stays for the rest of the command.
+// put back at its end. The mark stays for the rest of the command. A Ctrl+C ignored when the guard is
+// made stays ignored.
 class CliInterruptGuard {
   public:
     explicit CliInterruptGuard(quorvan::RunState& run);
@@ -45,7 +46,8 @@ class CliInterruptGuard {
     static void StopIfInterrupted();
 
   private:
-    void (*previous_)(int);
+    bool installed_ = false;
+    void (*previous_)(int) = nullptr;
 };
 
 // Ends the command after its run: the run's `report` and a line break on standard output, then the

@@ -43,7 +43,7 @@ CliSpec ScheduleSpec(ScheduleOptions& o) {
                 {QStringLiteral("--classes"), QStringLiteral("all|班级编号,..."),
                  [&o](const QString& v, QString&) {
                      o.classes = v;
-                     return !v.split(u',', Qt::SkipEmptyParts).isEmpty();
+                     return !CliIdList(v).isEmpty();
                  }},
                 {QStringLiteral("--speed"), QStringLiteral("0..3"), CliTakeInt(o.speed, 0, 3)},
                 {QStringLiteral("--seed"), QStringLiteral("N"), CliTakeSeed(o.seed)},
@@ -75,7 +75,7 @@ bool SelectClasses(const quorvan::CCourseDoc& doc, const QString& classes, quorv
         return true;
     }
     selection.Clear();
-    for (const QString& id : classes.split(u',', Qt::SkipEmptyParts)) {
+    for (const QString& id : CliIdList(classes)) {
         if (all.FindById(id) < 0) {
             error = QStringLiteral("找不到班级: %1").arg(id);
             return false;

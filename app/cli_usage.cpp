@@ -123,7 +123,9 @@ bool ParseCliArgs(const CliSpec& spec, const QStringList& args, QStringList& ope
     QSet<QString> given;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (!arg.startsWith(QLatin1String("--"))) {
+        // Every argument that starts with "-" (but "-" alone) is an option: a single-dash word that no
+        // table holds is named as unknown rather than taken for a file.
+        if (arg.size() < 2 || !arg.startsWith(u'-')) {
             operands.append(arg);
             continue;
         }

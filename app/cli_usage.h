@@ -65,9 +65,9 @@ std::vector<CliOption> CliValueOptions(QMap<QString, QString>& values,
 QString CliWords(const QStringList& words);
 
 // Parses `args` (after the command's name) by the spec's table, in order: an argument that starts with
-// "--" is an option of the table (one with a value takes the next argument, whatever it is), any other
-// is an operand, appended to `operands`. On an unknown option ("未知的选项:<option>" first), an option
-// without its value, or one given twice under `once`, the usage block goes to standard error; on a
+// "-" (other than "-" alone) is an option of the table (one with a value takes the next argument, whatever it
+// is), any other is an operand, appended to `operands`. On an unknown option ("未知的选项:<option>" first),
+// an option without its value, or one given twice under `once`, the usage block goes to standard error; on a
 // refused value, its message first.
 // False then: the command ends with exit status 2.
 bool ParseCliArgs(const CliSpec& spec, const QStringList& args, QStringList& operands);

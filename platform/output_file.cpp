@@ -16,6 +16,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/ignored_signal.h"
+
 namespace quorvan {
 
 namespace {
@@ -79,9 +81,9 @@ void InstallInterruptCleanup() {
     const std::lock_guard lock(mutex);
     for (int i = 0; i < 3; ++i) {
         if (hooked[i]) continue;
+        if (SignalIgnored(kInterruptSignals[i])) continue;
         struct sigaction previous {};
         if (::sigaction(kInterruptSignals[i], nullptr, &previous) != 0) continue;
-        if ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_IGN) continue;
         g_previousActions[i] = previous;
         struct sigaction action {};
         action.sa_sigaction = &OnInterrupt;

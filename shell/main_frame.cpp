@@ -6,7 +6,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QMdiSubWindow>
 #include <QMimeData>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QTabBar>
@@ -24,6 +26,7 @@
 #include "shell/file_associations.h"
 #include "shell/file_title.h"
 #include "shell/main_client_area.h"
+#include "shell/pending_form_edits.h"
 #include "shell/shell_settings.h"
 #include "shell/shell_texts.h"
 #include "shell/tab_document_menu.h"
@@ -338,24 +341,45 @@ void CMainFrame::OnOpenRuz() {
 }
 
 void CMainFrame::OnSaveRuz() {
-    CCourseDoc& doc = *app_.Doc();
-    if (!doc.IsOpen()) {
-        OnSaveAsRuz();
+    if (!FormsReadyToSave()) return;
+    if (!app_.Doc()->IsOpen()) {
+        SaveAsChosenFile();
         return;
     }
+    SaveOpenTimetable();
+}
+
+bool CMainFrame::FormsReadyToSave() {
+    // A form may close the others while it applies its edits: each is asked only while it is still open.
+    const QList<QMdiSubWindow*> windows = area_->subWindowList();
+    QList<QPointer<QMdiSubWindow>> frames(windows.begin(), windows.end());
+    for (const QPointer<QMdiSubWindow>& frame : frames) {
+        if (frame.isNull() || !area_->subWindowList().contains(frame.data())) continue;
+        auto* form = dynamic_cast<PendingFormEdits*>(frame->widget());
+        if (form != nullptr && !form->ReadyToSave()) return false;
+    }
+    return true;
+}
+
+bool CMainFrame::SaveOpenTimetable() {
     QString result;
     {
         WaitCursor wait;
-        result = SaveCourseFile(doc, app_.GetPrompt());
+        result = SaveCourseFile(*app_.Doc(), app_.GetPrompt());
     }
     if (!result.isEmpty()) {
         TellSaveFailure(app_.GetPrompt(), result, shell_text::SaveFailed());
-        return;
+        return false;
     }
     RecordDocumentPath();
+    return true;
 }
 
 void CMainFrame::OnSaveAsRuz() {
+    if (FormsReadyToSave()) SaveAsChosenFile();
+}
+
+void CMainFrame::SaveAsChosenFile() {
     const std::optional<QString> path = ChooseTarget(SaveAsRequest());
     if (!path) return;
     QString result;
@@ -427,11 +451,14 @@ bool CMainFrame::CanClose() {
         switch (prompt.Question(shell_text::SaveChangesQuestion(), shell_text::Hint(),
                                 PromptButtons::kYesNoCancel)) {
             case PromptAnswer::kYes: {
-                // A failed or refused save keeps the program, and the unsaved data, open.
-                const QString result = SaveCourseFile(doc, prompt);
-                if (result.isEmpty()) return true;
-                if (result != SaveCancelledText()) Tell(prompt, shell_text::SaveFailed());
-                return false;
+                // The save of 保存; a failed or refused save keeps the program, and the unsaved data,
+                // open. The program then ends with no title to show which file holds the data: a save
+                // that wrote another file than the one opened (a ".ruz" beside an XML timetable) says so.
+                if (!FormsReadyToSave()) return false;
+                const QString opened = doc.Path();
+                if (!SaveOpenTimetable()) return false;
+                if (doc.Path() != opened) Tell(prompt, shell_text::SavedAs(doc.Path()));
+                return true;
             }
             case PromptAnswer::kNo:
                 return true;
@@ -450,6 +477,7 @@ bool CMainFrame::CanClose() {
             return false;
     }
     // Cancelling the file dialog (or refusing to replace a file) cancels the closing: the data stays.
+    if (!FormsReadyToSave()) return false;
     const std::optional<QString> path = ChooseTarget(SaveAsRequest());
     if (!path) return false;
     QString result;

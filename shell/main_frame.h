@@ -79,8 +79,16 @@ class CMainFrame : public QMainWindow {
     // stopped (the frame is then repainted).
     std::optional<QString> ChooseTarget(const CourseFileRequest& request);
     CourseFileRequest SaveAsRequest() const;
+    // The save of 另存为 once the forms are ready: the file dialog, the save under the chosen path.
+    void SaveAsChosenFile();
     // Records the document's path as the last timetable, retitles the window and repaints.
     void RecordDocumentPath();
+    // Asks every open form whether the save may go on (a form holding edits not yet applied asks about
+    // them); false when one stopped it.
+    bool FormsReadyToSave();
+    // The save of the open timetable that 保存 makes: writes it, reports a failure, and on success
+    // remembers the file written. True when it was written.
+    bool SaveOpenTimetable();
 
     CCourseApp& app_;
     CZovRibbonBar* ribbon_ = nullptr;

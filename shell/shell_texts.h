@@ -33,6 +33,8 @@ inline QString MissingFile(const QString& path) { return path + QStringLiteral("
 inline QString NewFailed() { return QStringLiteral("新建文件失败:不能建立新文件"); }
 inline QString SaveFailed() { return QStringLiteral("保存失败!"); }
 inline QString SaveAsFailed() { return QStringLiteral("课程表保存失败!"); }
+// Where the save at quit wrote the timetable when that is not the file that was opened.
+inline QString SavedAs(const QString& path) { return QStringLiteral("课程表已保存为:\n") + path; }
 
 // Background of the main window.
 inline QString Untitled() { return QStringLiteral("--未命名的课程"); }

@@ -78,6 +78,11 @@ TEST_F(CliKeshiTest, CountsOneTeacherWithTheStoredParametersThenTheOptions) {
     EXPECT_EQ(row[S("id")].toString(), teacher_.id);
     EXPECT_EQ(row[S("teacher")].toString(), teacher_.quancheng);
     EXPECT_EQ(row[S("zhengke")].toDouble(), 2);  // the holiday takes the third period
+    // One day, the start its end: the first day's two periods.
+    run = Run({Path("school.ruz"), S("--from"), S("2026-03-02"), S("--to"), S("2026-03-02"), S("--teachers"),
+               teacher_.id});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(OnlyRow(run)[S("zong")].toDouble(), 2);
 
     ASSERT_TRUE(IniFile::WriteInt(Path("home/course.ini"), S("keshitongji_canshu"), S("fangjia"), 0));
     row = OnlyRow(Run(base));

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <iterator>
 
 #include "app/cli_command_table.h"
 #include "app/cli_commands.h"
@@ -24,6 +25,149 @@ QStringList ListedKinds(const QString& block) {
     return match.captured(1).remove(QRegularExpression(QStringLiteral("\n *"))).split(u'|');
 }
 
+// Every command's usage block as the user reads it.
+const struct {
+    const char* name;
+    const char* usage;
+} kUsages[] = {
+    {"pinyin-info", "用法: quorvan-cli pinyin-info\n"},
+    {"info", "用法: quorvan-cli info 文件\n"},
+    {"dump", "用法: quorvan-cli dump 文件\n"},
+    {"convert",
+     "用法: quorvan-cli convert 源文件 目标文件 [选项]\n"
+     "  --yes\n"},
+    {"sample",
+     "用法: quorvan-cli sample 目标文件 [选项]\n"
+     "  --size small|medium|large\n"
+     "  --seed N\n"
+     "  --constraints\n"
+     "必须给出 --size\n"},
+    {"schedule",
+     "用法: quorvan-cli schedule 源文件 目标文件 [选项]\n"
+     "  --classes all|班级编号,...\n"
+     "  --speed 0..3\n"
+     "  --seed N\n"
+     "  --runs K\n"
+     "  --save best|last\n"
+     "  --no-raise\n"
+     "  --yes\n"},
+    {"move",
+     "用法: quorvan-cli move 文件 [选项]\n"
+     "  --class 班级编号\n"
+     "  --teacher 教师编号\n"
+     "  --from 课节\n"
+     "  --to 课节\n"
+     "  --apply 目标文件\n"
+     "  --switches 开关,...\n"
+     "必须给出 --class 与 --teacher 之一, 以及 --from 和 --to; 开关: check_subject_week_wubie_num,\n"
+     "    check_subject_week_kejie_num,check_subject_day_num,check_subject_kepai,check_subject_day_huchi,\n"
+     "    check_subject_quanxiao,check_teacher_kepai,check_teacher_day_num,check_teacher_week_kejie_num,\n"
+     "    check_teacher_week_wubie_num,check_teacher_kejie_huchi,check_lock,check_banji_kepai,\n"
+     "    check_banji_huchi,check_subject_jiange_daynum,check_teacher_liangpai,check_guding,\n"
+     "    check_changdi_kepai\n"},
+    {"marks",
+     "用法: quorvan-cli marks 文件 [选项]\n"
+     "  --class 班级编号\n"
+     "  --teacher 教师编号\n"
+     "  --cell 课节\n"
+     "  --switches 开关,...\n"
+     "必须给出 --class 与 --teacher 之一, 以及 --cell; 开关: check_subject_week_wubie_num,\n"
+     "    check_subject_week_kejie_num,check_subject_day_num,check_subject_kepai,check_subject_day_huchi,\n"
+     "    check_subject_quanxiao,check_teacher_kepai,check_teacher_day_num,check_teacher_week_kejie_num,\n"
+     "    check_teacher_week_wubie_num,check_teacher_kejie_huchi,check_lock,check_banji_kepai,\n"
+     "    check_banji_huchi,check_subject_jiange_daynum,check_teacher_liangpai,check_guding,\n"
+     "    check_changdi_kepai\n"},
+    {"cells",
+     "用法: quorvan-cli cells 文件 [选项]\n"
+     "  --class 班级编号\n"
+     "  --teacher 教师编号\n"
+     "  --room 教室编号\n"
+     "必须给出 --class、--teacher 与 --room 之一\n"},
+    {"soundness", "用法: quorvan-cli soundness 文件\n"},
+    {"copy",
+     "用法: quorvan-cli copy 输入文件 输出文件 [选项]\n"
+     "  --classes all|班级编号,...\n"
+     "  --day 原星期:目标星期\n"
+     "  --cell 原课节:目标课节\n"
+     "  --repeat 1..99\n"
+     "必须给出 --classes, 以及 --day 与 --cell 之一\n"},
+    {"grid-click",
+     "用法: quorvan-cli grid-click 源文件 目标文件 [选项]\n"
+     "  --form subject|teacher|head-teacher|class|venue\n"
+     "  --subjects 科目,...\n"
+     "  --members 编号,...\n"
+     "  --cell 课节\n"
+     "  --state 0..4\n"
+     "必须给出 --form 和 --cell\n"},
+    {"invigilate",
+     "用法: quorvan-cli invigilate 源文件 目标文件 [选项]\n"
+     "  --seed N\n"
+     "  --rule classes|grades|subject\n"
+     "  --no-grade-subject\n"
+     "  --no-subject\n"
+     "  --slow\n"},
+    {"export",
+     "用法: quorvan-cli export 文件 目标.xlsx|目标文件夹 [选项]\n"
+     "  --kind danshuangke|zuheke|hebanke|master-across|master-down|affairs-log|teacher-master|weekdays|\n"
+     "          subjects|teachers|grades|classes|rooms|allowances|hours|hours2|assignments|\n"
+     "          assignments-num|assignments-rows|assignments-teachers|workload|unassigned|headteachers|\n"
+     "          daike|jiankao|files|selected|html\n"
+     "  --yes\n"
+     "  --across  (danshuangke|zuheke|hebanke)\n"
+     "  --short-names  (master-across|master-down|affairs-log|teacher-master)\n"
+     "  --no-teacher-rows  (master-across|master-down|affairs-log|teacher-master)\n"
+     "  --what class|teacher|room  (selected|html)\n"
+     "  --id 编号[,编号...]  (selected|html)\n"
+     "  --sheet N  (html)\n"
+     "  --layout 1..5  (daike)\n"
+     "  --xishu X  (daike)\n"
+     "  --fangshi M  (daike)\n"
+     "必须给出 --kind\n"},
+    {"import",
+     "用法: quorvan-cli import 文件 表格 目标文件 [选项]\n"
+     "  --kind danshuangke|zuheke|hebanke|subjects|subjects-modify|teachers|teachers-modify|grades|\n"
+     "          classes|classes-modify|rooms-modify|allowances|hours|hours2|hours2-modify|assignments|\n"
+     "          assignments-num|assignments-rows|headteachers|headteachers-modify|daike\n"
+     "  --yes\n"
+     "  --across  (danshuangke|zuheke|hebanke)\n"
+     "必须给出 --kind\n"},
+    {"print",
+     "用法: quorvan-cli print 文件 [选项]\n"
+     "  --what class|teacher|room\n"
+     "  --id 编号[,编号...]\n"
+     "  --all\n"
+     "  --pdf 目标.pdf\n"
+     "  --sheet N\n"
+     "必须给出 --what 和 --pdf, 以及 --id 与 --all 之一\n"},
+    {"keshi",
+     "用法: quorvan-cli keshi 文件 [选项]\n"
+     "  --from YYYY-MM-DD\n"
+     "  --to YYYY-MM-DD\n"
+     "  --teachers 教师编号,...\n"
+     "  --heban 2022|2023|2024,系数(0-100)\n"
+     "  --zuhe 2022|2023|2024,系数(0-100)\n"
+     "  --no-fangjia\n"
+     "  --no-daike\n"
+     "  --jintie\n"
+     "  --fee chaokeshi|banzhuren|rentoufei\n"
+     "  --weeks 周数(0-100)  (仅与 --fee 同用)\n"
+     "  --wubie 0,2,1,3  (仅与 --fee 同用)\n"
+     "  --xlsx 目标.xlsx\n"
+     "必须给出 --from 和 --to (开始日期不晚于结束日期); --jintie 与 --fee 不可同用\n"},
+    {"notice",
+     "用法: quorvan-cli notice 文件 [选项]\n"
+     "  --print-date YYYY-MM-DD\n"
+     "  --pdf 目标.pdf\n"},
+};
+
+// The usage block of the named command, from the table above.
+QString UsageOf(const QString& name) {
+    for (const auto& u : kUsages)
+        if (name == QLatin1String(u.name)) return S(u.usage);
+    ADD_FAILURE() << "no usage for " << name.toStdString();
+    return QString();
+}
+
 class CliUsageTest : public ::testing::Test {
   protected:
     CliRun Run(const QStringList& args) { return RunCli(dir_.filePath(S("home")), args); }
@@ -38,11 +182,19 @@ TEST_F(CliUsageTest, HelpPrintsEachCommandsBlockOnStandardOutput) {
     EXPECT_TRUE(whole.err.isEmpty()) << whole.err.toStdString();
     EXPECT_EQ(Run({S("-h")}).outBytes, whole.outBytes);
     EXPECT_EQ(Run({S("help")}).outBytes, whole.outBytes);
+    // The whole usage: how to ask, every command's name, then each block in that order.
+    QString expected =
+        S("用法: quorvan-cli 命令 [参数...]\n"
+          "      quorvan-cli --version\n"
+          "      quorvan-cli help [命令]  (或 quorvan-cli 命令 --help: 该命令的用法)\n"
+          "命令: pinyin-info, info, dump, convert, sample, schedule, move, marks, cells, "
+          "soundness, copy, grid-click, invigilate, export, import, print, keshi, notice\n");
+    for (const auto& u : kUsages) expected += u'\n' + S(u.usage);
+    EXPECT_EQ(whole.out, expected);
+    ASSERT_EQ(AllCliCommands().size(), std::size(kUsages));
     for (const CliCommand& command : AllCliCommands()) {
         const QString name = QLatin1String(command.name);
-        const QString block = command.usage();
-        EXPECT_TRUE(block.startsWith(S("用法: quorvan-cli ") + name)) << block.toStdString();
-        EXPECT_TRUE(whole.out.contains(u'\n' + block)) << name.toStdString();
+        const QString block = UsageOf(name);
         // "-h" anywhere among the arguments asks as "--help" does; once per program is enough.
         const QStringList among = name == S("schedule") || name == S("export")
                                       ? QStringList{name, S("x"), S("-h")}
@@ -135,7 +287,7 @@ TEST_F(CliUsageTest, RefusedValueIsNamedBeforeTheCommandsBlock) {
         const CliRun run = Run(c.args);
         EXPECT_EQ(run.exitCode, 2) << shown;
         EXPECT_TRUE(run.out.isEmpty()) << shown;
-        EXPECT_EQ(run.err, S(c.message) + u'\n' + CliCommandNamed(c.args[0]).usage()) << shown;
+        EXPECT_EQ(run.err, S(c.message) + u'\n' + UsageOf(c.args[0])) << shown;
     }
 }
 

@@ -113,16 +113,25 @@ TEST_F(CliValuesTest, UnknownCommandsAndOptionsAreNamedFirst) {
     const struct {
         const char* command;
         QStringList args;
+        const char* option;
     } options[] = {
-        {"sample", {S("--frob"), Path("x.ruz")}},
-        {"copy", {Path("in.ruz"), Path("x.ruz"), S("--frob")}},
-        {"keshi", {Path("in.ruz"), S("--frob"), S("--from"), S("2026-03-02"), S("--to"), S("2026-03-03")}},
-        {"print", {Path("in.ruz"), S("--frob")}},
+        {"sample", {S("--frob"), Path("x.ruz")}, "--frob"},
+        {"copy", {Path("in.ruz"), Path("x.ruz"), S("--frob")}, "--frob"},
+        {"keshi",
+         {Path("in.ruz"), S("--frob"), S("--from"), S("2026-03-02"), S("--to"), S("2026-03-03")},
+         "--frob"},
+        {"print", {Path("in.ruz"), S("--frob")}, "--frob"},
+        {"info", {Path("in.ruz"), S("-x")}, "-x"},
+        {"info", {S("--"), Path("in.ruz")}, "--"},
+        {"dump", {Path("in.ruz"), S("--frob")}, "--frob"},
+        {"convert", {Path("in.ruz"), S("-y"), Path("x.ruz")}, "-y"},
+        {"schedule", {Path("in.ruz"), Path("x.ruz"), S("-x")}, "-x"},
     };
     for (const auto& c : options) {
         run = Run(QStringList{S(c.command)} + c.args);
         EXPECT_EQ(run.exitCode, 2) << c.command;
-        EXPECT_EQ(run.err, S("未知的选项:--frob\n") + CliCommandNamed(S(c.command)).usage()) << c.command;
+        EXPECT_EQ(run.err, S("未知的选项:") + S(c.option) + u'\n' + CliCommandNamed(S(c.command)).usage())
+            << c.command << ' ' << c.option;
         EXPECT_TRUE(run.out.isEmpty()) << c.command;
     }
     EXPECT_EQ(Files(), QStringList{S("in.ruz")});

@@ -196,13 +196,5 @@ TEST(CellTextSizeTest, NarrowCellsShrinkTheFont) {
     }
 }
 
-TEST_F(CellColorDialogTest, Screenshot) {
-    set_course_btn_yangshi_dlg dialog(nullptr, &colors_);
-    dialog.adjustSize();
-    const QString folder = QStringLiteral(QUORVAN_BINARY_DIR "/screenshots");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/course_btn_yangshi.png")));
-}
-
 }  // namespace
 }  // namespace quorvan

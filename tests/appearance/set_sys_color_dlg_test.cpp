@@ -183,13 +183,5 @@ TEST_F(SysColorDialogTest, EscKeepsTheDialogOpenAndTheCloseBoxKeepsChangesUnsave
     EXPECT_EQ(Control<CZovColorStatic>(again, 1031)->StartColor(), 0x0000FF);
 }
 
-TEST_F(SysColorDialogTest, Screenshot) {
-    CSetSYSColorDlg dialog(nullptr, &colors_, &files_, &prompt_);
-    dialog.adjustSize();
-    const QString folder = QStringLiteral(QUORVAN_BINARY_DIR "/screenshots");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/appearance.png")));
-}
-
 }  // namespace
 }  // namespace quorvan

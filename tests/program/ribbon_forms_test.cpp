@@ -52,8 +52,8 @@ class RibbonFormsTest : public FormViewTest {
         handlers_ = services.handlers;
     }
 
-    // Checks every form at a main window of `size`; saves pictures of the forms named in `pictures`.
-    void CheckEveryForm(QSize size, const std::vector<std::pair<int, const char*>>& pictures) {
+    // Checks every form at a main window of `size`.
+    void CheckEveryForm(QSize size) {
         CMainFrame& frame = Start({WriteTimetable("medium.ruz", SampleSize::kMedium)});
         frame.resize(size);
         // A form that opened a window of its own at its start would wait here for an answer: such a
@@ -79,13 +79,6 @@ class RibbonFormsTest : public FormViewTest {
             ASSERT_NE(view, nullptr);
             if (row.id != kAdjustmentView) CheckControlsReachable(*view);
             CheckListsTall(*view);
-            for (const auto& [id, picture] : pictures) {
-                if (id != row.id) continue;
-                view->VerticalScrollBar()->setValue(0);
-                view->HorizontalScrollBar()->setValue(0);
-                QCoreApplication::processEvents();
-                Screenshot(&frame, QString::fromLatin1(picture).arg(size.width()).arg(size.height()));
-            }
             child->close();
             // The closed form is deleted as the program's event loop would delete it.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -135,13 +128,11 @@ class RibbonFormsTest : public FormViewTest {
 };
 
 TEST_F(RibbonFormsTest, EveryFormScrollsToEachControlAndKeepsItsListsFourRowsHighAt1366x768) {
-    CheckEveryForm({1366, 768},
-                   {{32792, "ribbon_danshuangke_%1x%2.png"}, {32782, "ribbon_school_%1x%2.png"}});
+    CheckEveryForm({1366, 768});
 }
 
 TEST_F(RibbonFormsTest, EveryFormScrollsToEachControlAndKeepsItsListsFourRowsHighAt1280x800) {
-    CheckEveryForm({1280, 800},
-                   {{32792, "ribbon_danshuangke_%1x%2.png"}, {32782, "ribbon_school_%1x%2.png"}});
+    CheckEveryForm({1280, 800});
 }
 
 }  // namespace

@@ -425,15 +425,5 @@ TEST_F(PaikeDialogTest, ResizingStretchesTheTreeTheLogAndTheButtonRow) {
     EXPECT_EQ(PaikeSizingFor({700, 500}, {0, 0}).hRange, 0);
 }
 
-TEST_F(PaikeDialogTest, Screenshot) {
-    CPaikeDlg dialog(doc_, prompt_);
-    dialog.SetResultViewer([](QWidget*, const CCourseDoc&) {});
-    Click(dialog, 1064);
-    dialog.show();
-    const QString dir = Q(QUORVAN_SCREENSHOT_DIR);
-    ASSERT_TRUE(QDir().mkpath(dir));
-    EXPECT_TRUE(dialog.grab().save(dir + Q("/paike_dialog.png")));
-}
-
 }  // namespace
 }  // namespace quorvan

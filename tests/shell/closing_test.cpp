@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <cerrno>
 
 #include "shell/command_table.h"
 #include "shell/shell_settings.h"
+#include "storage/file_error_text.h"
 #include "tests/shell/shell_harness.h"
 
 namespace quorvan::shelltest {
@@ -90,6 +92,28 @@ TEST_F(ClosingTest, TheQuestionNamesTheOpenedFile) {
               std::vector<QString>{Q("您当前正在操作课程表:初一课表\r\n是否真的要关闭本软件?")});
 }
 
+// The save at quit of a timetable opened from an XML file is the save of 保存: it writes the ".ruz" beside
+// it and remembers it, so the next start opens what was saved; the user is told where it went.
+TEST_F(ClosingTest, TheSaveAtQuitRemembersTheFileItWroteAndSaysWhere) {
+    CCourseDoc xml;
+    FillSampleSchool(xml, SampleSize::kSmall, 7);
+    ScriptedPrompt yes(PromptAnswer::kYes);
+    ASSERT_EQ(SaveCourseFileAs(xml, Path("x.qv"), yes), QString());
+    CMainFrame& frame = Start({Path("x.qv")});
+    Doc().SetCourseName(Q("改过的课表"));
+    ASSERT_TRUE(Doc().IsModified());
+    prompt_.Queue(PromptAnswer::kOk);
+    prompt_.Queue(PromptAnswer::kYes);
+    EXPECT_TRUE(Exit(frame));
+    EXPECT_EQ(prompt_.Texts().back(), Q("课程表已保存为:\n") + Path("x.ruz"));
+    EXPECT_EQ(ShellSettings::LastCourseFilePath(), Path("x.ruz"));
+
+    app_.reset();
+    Start();
+    EXPECT_EQ(Doc().Path(), Path("x.ruz"));
+    EXPECT_EQ(Doc().current.SchoolInfo.CourseName, Q("改过的课表"));
+}
+
 TEST_F(ClosingTest, AFailedSaveKeepsTheProgramOpen) {
     QDir(dir_.path()).mkdir(Q("sub"));
     CMainFrame& frame = Start({WriteTimetable("sub/a.ruz")});
@@ -98,7 +122,8 @@ TEST_F(ClosingTest, AFailedSaveKeepsTheProgramOpen) {
     prompt_.Queue(PromptAnswer::kOk);
     prompt_.Queue(PromptAnswer::kYes);
     EXPECT_FALSE(Exit(frame));
-    EXPECT_EQ(prompt_.Texts().back(), Q("保存失败!"));
+    // Reported as 保存 reports it: the file that could not be written, and why.
+    EXPECT_EQ(prompt_.Texts().back(), WriteFailedText(Path("sub/a.ruz"), ENOENT));
     EXPECT_TRUE(Doc().IsModified());
 }
 

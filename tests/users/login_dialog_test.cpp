@@ -1,5 +1,5 @@
 // The login dialog on screen (offscreen platform): what exec() does before the dialog is seen, typing a
-// name and a password and pressing "登陆" or Enter, the sorted name box, cancelling; and a screenshot.
+// name and a password and pressing "登陆" or Enter, the sorted name box, cancelling.
 
 #include "shell/users/login_dialog.h"
 
@@ -131,17 +131,6 @@ TEST_F(LoginDialogTest, CancelAndEscapeEndTheDialog) {
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_TRUE(dialog->LoggedIn().IsNobody());
     EXPECT_TRUE(prompt_.Calls().empty());
-}
-
-TEST_F(LoginDialogTest, Screenshot) {
-    folder_.AddUsers({{Q("教务处"), 0, Q("pw")}});
-    ASSERT_EQ(SaveRememberedNames(folder_.NamesPath(), {Q("教务处"), Q("张老师")}), QString());
-    auto dialog = OpenDialog();
-    dialog->NameBox()->setEditText(Q("教务处"));  // key clicks carry ASCII only
-    QTest::keyClicks(dialog->PasswordBox(), Q("secret"));
-    const QString folder = Q(QUORVAN_SHARE_DIR "/../../screenshots");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(dialog->grab().save(folder + Q("/login.png")));
 }
 
 }  // namespace

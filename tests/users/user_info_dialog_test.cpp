@@ -117,13 +117,6 @@ TEST_F(UserInfoDialogTest, RemovingTheSelectedRows) {
     EXPECT_EQ(folder_.ReadUsers().size(), 3u);
 }
 
-TEST_F(UserInfoDialogTest, Screenshot) {
-    dialog_->UserList()->SelectRow(1);
-    const QString folder = Q(QUORVAN_SHARE_DIR "/../../screenshots");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(dialog_->grab().save(folder + Q("/user_management.png")));
-}
-
 TEST(UserManagementEntryTest, OnlyAdministratorsMayOpenItOnceUsersExist) {
     userstest::UsersFolder folder;
     auto store = folder.MakeStore();

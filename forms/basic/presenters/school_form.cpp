@@ -26,6 +26,12 @@ int32_t& PeriodCountOf(jgSchoolInfo& school, int part) {
 
 int DayCountOf(const QString& text) { return std::abs(static_cast<int>(LeadingInteger(text))); }
 
+bool SameFixedLesson(const jgquanxiao_gudingke& a, const jgquanxiao_gudingke& b) {
+    return a.ts == b.ts && a.teacher_xianshi == b.teacher_xianshi && a.banji_xianshi == b.banji_xianshi &&
+           a.jiaoshi_xianshi == b.jiaoshi_xianshi && a.banji_keshi == b.banji_keshi &&
+           a.teacher_keshi == b.teacher_keshi && a.biaoti == b.biaoti && a.fubiaoti == b.fubiaoti;
+}
+
 const QString kNoDay = QStringLiteral("请在列表中至少选中一个星期!");
 const QString kOneDay = QStringLiteral("因为不能同时更改两个以上的星期信息,所以修改信息只能选中一个星期!");
 
@@ -422,6 +428,41 @@ bool SchoolFormPresenter::Confirm(const SchoolEdits& edits, const std::function<
     const int dayCount = DayCountOf(edits.dayCount);
     if (dayCount != doc_.current.SchoolInfo.WeekDayNum) doc_.SetWeekDayNum(dayCount);
     return true;
+}
+
+bool SchoolFormPresenter::HasUnconfirmedChanges(const SchoolEdits& edits) const {
+    if (addedCells_.Count() > 0 || deletedCells_.Count() > 0 || addedDays_.Count() > 0 ||
+        deletedDays_.Count() > 0 || modifiedDays_.Count() > 0)
+        return true;
+    const QuanxiaoGudingkeTable& stored = doc_.current.tables.quanxiao_gudingke;
+    if (stored.Count() != workingFixed_.Count()) return true;
+    for (const jgquanxiao_gudingke& lesson : workingFixed_.Items()) {
+        const int at = stored.Find(lesson.ts);
+        if (at < 0 || !SameFixedLesson(stored.GetAt(at), lesson)) return true;
+    }
+    const jgSchoolInfo& school = doc_.current.SchoolInfo;
+    if (CompareOrdinal(StripC1(edits.courseName), school.CourseName) != 0 ||
+        CleanName(edits.schoolName) != school.SchoolName ||
+        CleanName(edits.schoolJiancheng) != school.SchoolJiancheng || edits.termStart != school.Kaixueriqi ||
+        DayCountOf(edits.dayCount) != school.WeekDayNum)
+        return true;
+    for (int part = 0; part < 4; ++part) {
+        if (edits.periods[part] != school.GetPeriodCount(part)) return true;
+    }
+    return false;
+}
+
+bool SchoolFormPresenter::BeforeSave(const SchoolEdits& edits, const std::function<void()>& closeOtherForms) {
+    if (!HasUnconfirmedChanges(edits)) return true;
+    switch (prompt_.Question(QStringLiteral("学期/星期/课节中的更改还没有确认,是否先确认更改?"),
+                             QStringLiteral("提示"), PromptButtons::kYesNoCancel)) {
+        case PromptAnswer::kYes:
+            return Confirm(edits, closeOtherForms);
+        case PromptAnswer::kNo:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace quorvan

@@ -82,6 +82,13 @@ class SchoolFormPresenter {
     // names are cleaned as every typed name. False when a question was answered No.
     bool Confirm(const SchoolEdits& edits, const std::function<void()>& closeOtherForms);
 
+    // Whether the boxes' values or the working copies hold changes that Confirm would apply.
+    bool HasUnconfirmedChanges(const SchoolEdits& edits) const;
+    // Before the timetable is saved: with unconfirmed changes, asks (caption "提示", Yes/No/Cancel)
+    // whether to confirm them first. Yes confirms them as Confirm does; No leaves them unapplied. False
+    // when the save is to stop: Cancel, or a question of the confirmation answered No.
+    bool BeforeSave(const SchoolEdits& edits, const std::function<void()>& closeOtherForms);
+
     // The working school record the grid is built from.
     const jgSchoolInfo& WorkingSchool() const { return workingSchool_; }
     const TimesliceSet& WorkingCells() const { return workingCells_; }

@@ -122,7 +122,19 @@ CSchoolInfoView::CSchoolInfoView(CCourseDoc& doc, QWidget* parent)
         partGrid->addWidget(periods_[part], part / 2, (part % 2) * 2 + 1);
     }
     top->addWidget(parts);
-    top->addStretch(1);
+    // The confirmation beside them, in sight whatever the window's height.
+    auto* confirmCell = new QVBoxLayout;
+    confirmCell->addStretch(1);
+    auto* confirmRow = new QHBoxLayout;
+    auto* confirm = Named(new CZovButton(QStringLiteral("确认更改"), this), 1039);
+    confirm->setMinimumSize(100, 30);
+    connect(confirm, &QAbstractButton::clicked, this, &CSchoolInfoView::OnConfirm);
+    confirmRow->addWidget(confirm);
+    confirmRow->addWidget(
+        Help(this, 1057, QStringLiteral("<-设置完后要点击\"确认更改\"才能使刚刚的设置生效")));
+    confirmRow->addStretch(1);
+    confirmCell->addLayout(confirmRow);
+    top->addLayout(confirmCell, 1);
 
     // Weekdays and the grid.
     auto* middle = new QHBoxLayout;
@@ -185,15 +197,6 @@ CSchoolInfoView::CSchoolInfoView(CCourseDoc& doc, QWidget* parent)
     grid_ = Named(new CSchoolTSCtrl(this), 1013);
     right->addWidget(grid_, 1);
     middle->addLayout(right, 1);
-
-    auto* bottom = new QHBoxLayout;
-    auto* confirm = Named(new CZovButton(QStringLiteral("确认更改"), this), 1039);
-    confirm->setMinimumSize(100, 30);
-    connect(confirm, &QAbstractButton::clicked, this, &CSchoolInfoView::OnConfirm);
-    bottom->addWidget(confirm);
-    bottom->addWidget(Help(this, 1057, QStringLiteral("<-设置完后要点击\"确认更改\"才能使刚刚的设置生效")));
-    bottom->addStretch(1);
-    outer->addLayout(bottom);
 
     menu_.addAction(QStringLiteral("设置全校固定课"), this, [this] { OnSetFixedLesson(menuCell_); })
         ->setObjectName(QStringLiteral("10068"));
@@ -344,7 +347,7 @@ void CSchoolInfoView::OnDayCountChange() {
     if (presenter_.DayCountTyped(dayCount_->text())) FillDayBox();
 }
 
-void CSchoolInfoView::OnConfirm() {
+SchoolEdits CSchoolInfoView::CurrentEdits() const {
     SchoolEdits edits;
     edits.courseName = courseName_->text();
     edits.schoolName = schoolName_->text();
@@ -356,18 +359,34 @@ void CSchoolInfoView::OnConfirm() {
                           : OleDate::FromDate(date.year(), date.month(), date.day());
     for (int part = 0; part < 4; ++part) edits.periods[part] = periods_[part]->value();
     edits.dayCount = dayCount_->text();
+    return edits;
+}
+
+std::function<void()> CSchoolInfoView::CloseOtherForms() const {
     QMdiSubWindow* own = qobject_cast<QMdiSubWindow*>(parentWidget());
-    const bool confirmed = presenter_.Confirm(edits, [own] {
+    return [own] {
         if (TheApp() == nullptr || TheApp()->MainFrame() == nullptr) return;
         for (QMdiSubWindow* frame : TheApp()->MainFrame()->ClientArea()->subWindowList()) {
             if (frame != own && frame->windowTitle() != SchoolFormPresenter::Title()) frame->close();
         }
-    });
-    if (!confirmed) return;
+    };
+}
+
+void CSchoolInfoView::ShowStoredNames() {
     // The names as stored, cleaned.
     const SchoolEdits applied = presenter_.StoredEdits();
     schoolName_->setText(applied.schoolName);
     schoolShortName_->setText(applied.schoolJiancheng);
+}
+
+void CSchoolInfoView::OnConfirm() {
+    if (presenter_.Confirm(CurrentEdits(), CloseOtherForms())) ShowStoredNames();
+}
+
+bool CSchoolInfoView::ReadyToSave() {
+    const bool save = presenter_.BeforeSave(CurrentEdits(), CloseOtherForms());
+    if (!presenter_.HasUnconfirmedChanges(CurrentEdits())) ShowStoredNames();
+    return save;
 }
 
 }  // namespace quorvan

@@ -3,9 +3,11 @@
 // timeslice grid with its popup menu, and the confirmation that applies everything.
 
 #include <QMenu>
+#include <functional>
 
 #include "controls/zov_form_view.h"
 #include "forms/basic/presenters/school_form.h"
+#include "shell/pending_form_edits.h"
 
 class QComboBox;
 class QDateEdit;
@@ -19,7 +21,7 @@ class CSchoolTSCtrl;
 class CZovListCtrl;
 struct SchoolTSNotify;
 
-class CSchoolInfoView : public CZovFormView {
+class CSchoolInfoView : public CZovFormView, public PendingFormEdits {
     Q_OBJECT
 
   public:
@@ -37,12 +39,19 @@ class CSchoolInfoView : public CZovFormView {
     void OnImport();
     void OnExport();
     void OnConfirm();
+    // Before a save: unconfirmed changes are confirmed first when the user says so.
+    bool ReadyToSave() override;
     // The popup commands on a cell.
     void OnSetFixedLesson(const Timeslice& ts);
     void OnCellNotScheduled(const Timeslice& ts);
     void OnCellScheduled(const Timeslice& ts);
 
   private:
+    // What the boxes hold, as the confirmation takes it.
+    SchoolEdits CurrentEdits() const;
+    // Closes every other form before the confirmation changes the document.
+    std::function<void()> CloseOtherForms() const;
+    void ShowStoredNames();
     void Move(bool up);
     void OnCellNotify(SchoolTSNotify* record);
     void OnPeriodCountChange();

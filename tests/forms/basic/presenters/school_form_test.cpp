@@ -3,6 +3,8 @@
 
 #include "forms/basic/presenters/school_form.h"
 
+#include <functional>
+
 #include "tests/forms/basic/presenters/presenter_test_util.h"
 
 namespace quorvan {
@@ -229,6 +231,87 @@ TEST_F(SchoolFormTest, ConfirmAppliesTheSchoolsNamesCleaned) {
         EXPECT_EQ(fresh.current.SchoolInfo.SchoolJiancheng, S(c.storedShort));
         EXPECT_EQ(fresh.current.SchoolInfo.CourseName, c.applied ? S("2026秋") : QString());
         EXPECT_EQ(fresh.IsModified(), c.applied);
+    }
+}
+
+// Every change the confirmation would apply counts as unconfirmed, in the boxes or in the working copies;
+// after the confirmation nothing does.
+TEST_F(SchoolFormTest, EveryChangeNotYetConfirmedIsSeen) {
+    const struct {
+        const char* name;
+        std::function<void(SchoolFormPresenter&, SchoolEdits&)> change;
+    } cases[] = {
+        {"nothing", [](SchoolFormPresenter&, SchoolEdits&) {}},
+        {"a day added", [](SchoolFormPresenter& f, SchoolEdits&) { f.AddWeekday(5, S("星期五"), S("五")); }},
+        {"a day renamed",
+         [](SchoolFormPresenter& f, SchoolEdits&) { f.ModifyWeekday({1}, S("周一"), S("一")); }},
+        {"a cell unscheduled", [](SchoolFormPresenter& f, SchoolEdits&) { f.ClickCell(Timeslice(1, 1, 1)); }},
+        {"a fixed lesson",
+         [](SchoolFormPresenter& f, SchoolEdits&) {
+             jgquanxiao_gudingke lesson;
+             lesson.biaoti = S("升旗");
+             f.SetFixedLesson(Timeslice(1, 2, 1), lesson);
+         }},
+        {"a period count", [](SchoolFormPresenter&, SchoolEdits& e) { e.periods[3] = 1; }},
+        {"the days per cycle", [](SchoolFormPresenter&, SchoolEdits& e) { e.dayCount = S("6"); }},
+        {"the course name", [](SchoolFormPresenter&, SchoolEdits& e) { e.courseName = S("2026秋"); }},
+        {"the school's name", [](SchoolFormPresenter&, SchoolEdits& e) { e.schoolName = S("第一中学"); }},
+        {"the short name", [](SchoolFormPresenter&, SchoolEdits& e) { e.schoolJiancheng = S("一中"); }},
+        {"the term start",
+         [](SchoolFormPresenter&, SchoolEdits& e) { e.termStart = OleDate::FromDate(2026, 9, 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCourseDoc fresh;
+        ScriptedPrompt yes(PromptAnswer::kYes);
+        SchoolFormPresenter school(fresh, yes);
+        fresh.SetWeekDayNum(7);
+        fresh.SetMorNum(2);
+        jgXingqiInfo monday;
+        monday.tian = monday.xuhao = 1;
+        monday.quancheng = S("星期一");
+        fresh.AddXingqiInfo(monday, 0);
+        fresh.AddTimeslice(Timeslice(1, 1, 1));
+        fresh.AddTimeslice(Timeslice(1, 2, 1));
+        school.InitialUpdate();
+        SchoolEdits edits = school.StoredEdits();
+        c.change(school, edits);
+        const bool changed = QString::fromUtf8(c.name) != S("nothing");
+        EXPECT_EQ(school.HasUnconfirmedChanges(edits), changed);
+        ASSERT_TRUE(school.Confirm(edits, nullptr));
+        EXPECT_FALSE(school.HasUnconfirmedChanges(edits));
+    }
+}
+
+// Before a save: the question only when something is unconfirmed; Yes confirms, No leaves the changes
+// unapplied and lets the save go on, Cancel stops it.
+TEST_F(SchoolFormTest, BeforeASaveTheUnconfirmedChangesAreOfferedForConfirmation) {
+    const QString question = S("学期/星期/课节中的更改还没有确认,是否先确认更改?");
+    const struct {
+        PromptAnswer answer;
+        bool goesOn;
+        bool applied;
+    } cases[] = {{PromptAnswer::kYes, true, true},
+                 {PromptAnswer::kNo, true, false},
+                 {PromptAnswer::kCancel, false, false}};
+    for (const auto& c : cases) {
+        CCourseDoc fresh;
+        ScriptedPrompt asked;
+        SchoolFormPresenter school(fresh, asked);
+        school.InitialUpdate();
+        SchoolEdits edits = school.StoredEdits();
+        EXPECT_TRUE(school.BeforeSave(edits, nullptr));
+        EXPECT_TRUE(asked.Calls().empty());
+        edits.courseName = S("2026秋");
+        asked.Queue(c.answer);
+        int closed = 0;
+        EXPECT_EQ(school.BeforeSave(edits, [&] { ++closed; }), c.goesOn);
+        ASSERT_EQ(asked.Calls().size(), 1u);
+        EXPECT_EQ(asked.Calls()[0].text, question);
+        EXPECT_EQ(asked.Calls()[0].caption, S("提示"));
+        EXPECT_EQ(asked.Calls()[0].buttons, PromptButtons::kYesNoCancel);
+        EXPECT_EQ(fresh.current.SchoolInfo.CourseName, c.applied ? S("2026秋") : QString());
+        EXPECT_EQ(closed, c.applied ? 1 : 0);
     }
 }
 

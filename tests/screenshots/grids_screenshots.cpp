@@ -11,7 +11,7 @@
 #include "grids/restricted_ctrl.h"
 #include "grids/school_ts_ctrl.h"
 #include "quorvan_test_paths.h"
-#include "scheduled_sample.h"
+#include "tests/grids/scheduled_sample.h"
 
 namespace quorvan {
 namespace {

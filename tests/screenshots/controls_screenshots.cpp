@@ -27,8 +27,8 @@
 #include "controls/zov_static.h"
 #include "controls/zov_tool_tip_ctrl.h"
 #include "controls/zov_tree_ctrl.h"
-#include "controls_test_util.h"
 #include "quorvan_test_paths.h"
+#include "tests/controls/controls_test_util.h"
 
 namespace quorvan {
 namespace {
