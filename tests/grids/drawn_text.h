@@ -3,8 +3,10 @@
 // device that draws nothing and keeps each text run with the pixel size of its glyphs (the font's pixel
 // size, or its point size at the device's 96 dots per inch, scaled as the painter is).
 
+#include <QFont>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QSize>
 #include <QString>
 #include <QTextItem>
 #include <QTransform>

@@ -20,7 +20,7 @@ using testing::TextsDrawnBy;
 constexpr double kLeastReadable = 9;
 const QString kEllipsis = QString(QChar(0x2026));
 
-struct Case {
+struct ReadableCase {
     const char* what;
     std::function<std::unique_ptr<QWidget>()> make;
     QSize size;
@@ -28,7 +28,7 @@ struct Case {
     bool cut;       // a text ends in an ellipsis
 };
 
-std::unique_ptr<QWidget> LessonCell() {
+std::unique_ptr<QWidget> SmallLessonCell() {
     auto cell = std::make_unique<CDisplayCourseButton>(Timeslice(1, 1, 1), nullptr);
     CourseCellContent content;
     content.block1.text0 = QStringLiteral("语文阅读写作");
@@ -39,10 +39,10 @@ std::unique_ptr<QWidget> LessonCell() {
 }
 
 TEST(ReadableTextTest, SmallCellsDrawTheirTextsAtTheLeastSizeCutOrFewer) {
-    const Case cases[] = {
-        {"lesson cell of a mini timetable", LessonCell, QSize(40, 20), 1, true},
-        {"lesson cell two lines high", LessonCell, QSize(40, 24), 2, true},
-        {"low lesson cell", LessonCell, QSize(40, 9), 1, true},
+    const ReadableCase cases[] = {
+        {"lesson cell of a mini timetable", SmallLessonCell, QSize(40, 20), 1, true},
+        {"lesson cell two lines high", SmallLessonCell, QSize(40, 24), 2, true},
+        {"low lesson cell", SmallLessonCell, QSize(40, 9), 1, true},
         {"weekday header", [] { return std::make_unique<CRestrictedStatic>(QStringLiteral("星期一"), true); },
          QSize(24, 10), 1, true},
         {"part-of-day label",
@@ -50,7 +50,7 @@ TEST(ReadableTextTest, SmallCellsDrawTheirTextsAtTheLeastSizeCutOrFewer) {
          false},
         {"corner", [] { return std::make_unique<CHeadStatic>(); }, QSize(30, 16), 2, true},
     };
-    for (const Case& c : cases) {
+    for (const ReadableCase& c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<QWidget> widget = c.make();
         widget->resize(c.size);
