@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <string>
+#include <vector>
 
 #include "app/quorvan/program_forms.h"
 #include "controls/zov_form_view.h"
@@ -126,6 +127,7 @@ const Opener kOpeners[] = {
     {32790, {"1048"}, u"总任课"},
     {32790, {"1054"}, u"还未分配完的课程"},
     {32858, {"1015"}, u"编排监考表"},
+    {32886, {"insert"}, u"增加课表行"},
 };
 
 // Forms whose commands stand below their lists, in the window's bottom row.
@@ -186,12 +188,15 @@ class DialogFitTest : public FormViewTest {
         if (frame == nullptr) GTEST_SKIP() << "no screen " << screenName;
         EXPECT_TRUE(screen_.contains(frame->frameGeometry()));
         WindowWatcher watcher(*frame);
-        // The dialogs of the ribbon.
-        for (const CommandRow& row : CommandTable()) {
-            if (row.action != CommandAction::kDialog && row.action != CommandAction::kAbout) continue;
-            SCOPED_TRACE(row.Text().toStdString());
+        // The dialogs of the ribbon, and the windows dialog of the tab bar.
+        std::vector<int> dialogs{kIdWindowsDialog};
+        for (const CommandRow& row : CommandTable())
+            if (row.action == CommandAction::kDialog || row.action == CommandAction::kAbout)
+                dialogs.push_back(row.id);
+        for (int id : dialogs) {
+            SCOPED_TRACE(id);
             const qsizetype before = watcher.titles.size();
-            frame->RunCommand(row.id);
+            frame->RunCommand(id);
             QCoreApplication::processEvents();
             EXPECT_GT(watcher.titles.size(), before);
         }
@@ -201,11 +206,13 @@ class DialogFitTest : public FormViewTest {
             SCOPED_TRACE(title.toStdString());
             CChildFrame* child = Open(*frame, opener.form);
             ASSERT_NE(child, nullptr);
+            const qsizetype before = watcher.titles.size();
             for (const char* name : opener.clicks) {
                 EXPECT_TRUE(ClickNamed(child->widget(), name)) << name;
                 QCoreApplication::processEvents();
             }
-            EXPECT_TRUE(watcher.titles.contains(title)) << watcher.titles.join(u',').toStdString();
+            const QStringList shown = watcher.titles.mid(before);
+            EXPECT_TRUE(shown.contains(title)) << shown.join(u',').toStdString();
             Close(child);
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w != frame && w->isVisible() && w->windowType() != Qt::Popup) w->close();
