@@ -112,6 +112,10 @@ QFont NarrowCellFont(const QString& face, const CellTextSize& size, const QStrin
         else if (size.height > 0)
             font.setStretch(std::clamp(200 * size.charWidth / size.height, 1, 4000));
     }
+    if (font.pixelSize() < kLeastTextPixels) {
+        font.setPixelSize(kLeastTextPixels);
+        font.setStretch(QFont::Unstretched);
+    }
     return font;
 }
 
@@ -123,7 +127,7 @@ int FittedTextHeight(const QString& text, const QRect& band, const QString& face
         const double average = static_cast<double>(width / n);
         if (average > 0) height = Trunc(0.9 * band.width() / (average / height * n));
     }
-    return height;
+    return std::max(height, kLeastTextPixels);
 }
 
 void DrawCellLine(QPainter& painter, const QRect& band, const QString& text, const QString& face, int weight,
@@ -132,7 +136,15 @@ void DrawCellLine(QPainter& painter, const QRect& band, const QString& text, con
     height = FittedTextHeight(text, band, face, weight, height);
     if (height <= 0) return;
     painter.setFont(CellFont(face, height, weight));
-    painter.drawText(band, flags, text);
+    DrawElidedText(painter, band, flags, text);
+}
+
+void DrawElidedText(QPainter& painter, const QRect& rect, int flags, const QString& text) {
+    const QFontMetrics metrics(painter.font());
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (flags & Qt::TextSingleLine) lines = {lines.join(QLatin1Char(' '))};
+    for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, rect.width());
+    painter.drawText(rect, flags, lines.join(QLatin1Char('\n')));
 }
 
 void PaintGridBackground(QPainter& painter, const QRect& client) {

@@ -39,6 +39,11 @@ struct CellFill {
 CellFill CellGradientFill(const QRect& rect, int32_t c1, int32_t c2, int fillMode);
 void PaintCellFill(QPainter& painter, const QRect& rect, int32_t c1, int32_t c2, int fillMode);
 
+// The least pixel size of text drawn on screen, whatever the screen's resolution: smaller glyphs cannot
+// be read (the forms' own text is about 12 pixels). A text that does not fit its place at this size is
+// shown cut, ending in an ellipsis, never smaller. Printed pages fit their own fonts.
+inline constexpr int kLeastTextPixels = 9;
+
 // The font of a one-line cell text: height H = trunc(factor * height) and average character width
 // C = trunc(H / 2.5); when 8 C + 8 exceeds the width, C shrinks by trunc((8 C + 8 - width) / 8) and H
 // becomes trunc(2.5 C). Vertical labels use 6 C + 6 (`slots` 6).
@@ -52,17 +57,21 @@ CellTextSize CellTextSizeFor(int width, int height, double factor, int slots = 8
 const QFont& CellFont(const QString& face, int pixelHeight, int weight = QFont::Normal);
 // A font of the given height whose average character width is charWidth (a Chinese character takes
 // two average widths). Given a text and the width it has, a face that cannot be narrowed that far is
-// made smaller until the text fits.
+// made smaller until the text fits, but never below the least size (unstretched there).
 QFont NarrowCellFont(const QString& face, const CellTextSize& size, const QString& text = QString(),
                      int width = 0);
 
 // The height of a line in a band: `factor` × the band's height, less when the text at that height is
-// wider than 0.9 of the band's width.
+// wider than 0.9 of the band's width; at least the least size (a positive height given).
 int FittedTextHeight(const QString& text, const QRect& band, const QString& face, int weight, int height);
 
 // Draws one line of text in a band at a fitted height (nothing for an empty text or height <= 0).
 void DrawCellLine(QPainter& painter, const QRect& band, const QString& text, const QString& face, int weight,
                   int height, int flags = Qt::AlignCenter | Qt::TextSingleLine);
+
+// Draws a text in the painter's font as `QPainter::drawText` does, each of its lines wider than the
+// rectangle cut to end in an ellipsis.
+void DrawElidedText(QPainter& painter, const QRect& rect, int flags, const QString& text);
 
 // The grid background: the form background colours of the appearance settings in two bands.
 void PaintGridBackground(QPainter& painter, const QRect& client);

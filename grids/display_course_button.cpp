@@ -81,10 +81,14 @@ void CDisplayCourseButton::Paint(QPainter& painter, const QRect& rect) const {
         const CellTextBlock& k = *blocks[block];
         return line == 0 ? k.text0 : line == 1 ? k.text1 : k.text2;
     };
-    for (const TextBand& band :
-         LessonCellBands(kind_, rect, content_.block1.text2.isEmpty(), content_.block2.text2.isEmpty())) {
+    // Each line 0.9 of its band high; a cell too small for its lines at the least size shows fewer.
+    constexpr double kLineFill = 0.9;
+    const QList<TextBand> bands = ReadableBands(
+        LessonCellBands(kind_, rect, content_.block1.text2.isEmpty(), content_.block2.text2.isEmpty()),
+        kLeastTextPixels, kLineFill);
+    for (const TextBand& band : bands) {
         const QString& text = textOf(band.block, band.line);
-        const int height = static_cast<int>(std::trunc(0.9 * band.rect.height()));
+        const int height = static_cast<int>(std::trunc(kLineFill * band.rect.height()));
         DrawCellLine(
             painter, band.rect, text, face, band.bold ? QFont::Bold : QFont::Normal, height,
             band.topLine ? int(Qt::AlignHCenter | Qt::AlignTop) : int(Qt::AlignCenter | Qt::TextSingleLine));

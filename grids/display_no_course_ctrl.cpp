@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "grids/cell_paint.h"
@@ -29,8 +30,8 @@ void DrawUnplacedLine(QPainter& painter, const QRect& line, const QString& text,
         if (average > 0) height = Trunc(0.9 * line.width() / (average / height * n));
     }
     if (height <= 0) return;
-    painter.setFont(CellFont(face, height));
-    painter.drawText(line, Qt::AlignCenter | Qt::TextSingleLine, text);
+    painter.setFont(CellFont(face, std::max(height, kLeastTextPixels)));
+    DrawElidedText(painter, line, Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
 }  // namespace

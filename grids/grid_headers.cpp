@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "grids/cell_paint.h"
@@ -36,9 +37,9 @@ void CHeadStatic::paintEvent(QPaintEvent*) {
         if (lh * 4 * a > upper.width() && a > 0) lh = static_cast<int>(std::trunc(upper.width() / (a * 4)));
         if (lh > 0) {
             painter.setPen(ToQColor(style.text_color));
-            painter.setFont(CellFont(face, lh));
-            painter.drawText(upper, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("星期"));
-            painter.drawText(lower, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("课节"));
+            painter.setFont(CellFont(face, std::max(lh, kLeastTextPixels)));
+            DrawElidedText(painter, upper, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("星期"));
+            DrawElidedText(painter, lower, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("课节"));
         }
     }
 }
@@ -53,7 +54,8 @@ void CRestrictedStatic::SetText(const QString& text) {
 
 std::optional<QFont> CRestrictedStatic::LineFont() const {
     const CellTextSize size = CellTextSizeFor(width(), height(), 0.6);
-    const int least = std::min(leastTextHeight_, height());
+    int least = std::min(leastTextHeight_, height());
+    if (least > 0) least = std::max(least, kLeastTextPixels);
     // Fitted by the cell rule alone, a short label would read smaller than the least height.
     if (least > size.height && LabelWidthFor(text_, least) <= width()) return CellFont(kLabelFace, least);
     if (size.height <= 0) return std::nullopt;
@@ -76,13 +78,16 @@ void CRestrictedStatic::paintEvent(QPaintEvent*) {
         const std::optional<QFont> font = LineFont();
         if (!font) return;
         painter.setFont(*font);
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text_);
+        DrawElidedText(painter, rect(), Qt::AlignCenter | Qt::TextSingleLine, text_);
         return;
     }
-    const int n = static_cast<int>(text_.size());
+    // One character under the other, each 0.8 of its band high; a label too short for its characters at
+    // the least size shows its first ones, as many as it holds.
+    const int room = static_cast<int>(std::ceil(kLeastTextPixels / 0.8));
+    const int n = std::clamp(h / room, 1, static_cast<int>(text_.size()));
     const int band = h / n;
     const CellTextSize size = CellTextSizeFor(w, band, 0.8, 6);
-    if (size.height <= 0) return;
+    if (size.height <= 0 && band < room) return;
     painter.setFont(NarrowCellFont(kLabelFace, size));
     for (int i = 0; i < n; ++i)
         painter.drawText(QRect(0, i * band, w, band), Qt::AlignCenter | Qt::TextSingleLine, text_.mid(i, 1));

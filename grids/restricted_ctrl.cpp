@@ -125,7 +125,7 @@ void CRestrictedButton::paintEvent(QPaintEvent*) {
             painter.setPen(ToQColor(paint.style.text_color));
             const QString text = RestrictionStateText(state);
             painter.setFont(NarrowCellFont(QStringLiteral("仿宋"), size, text, width() - 2));
-            painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text);
+            DrawElidedText(painter, r, Qt::AlignCenter | Qt::TextSingleLine, text);
         }
     }
     if (IsHovered()) PaintInnerFrame(painter, r, Qt::white);

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "grids/cell_paint.h"
@@ -82,8 +83,8 @@ void CSchoolTSButton::paintEvent(QPaintEvent*) {
             lh = static_cast<int>(std::trunc(box.width() / (a * (n + 2))));
         if (lh > 0) {
             painter.setPen(ToQColor(style.text_color));
-            painter.setFont(CellFont(face, lh));
-            painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+            painter.setFont(CellFont(face, std::max(lh, kLeastTextPixels)));
+            DrawElidedText(painter, box, Qt::AlignCenter | Qt::TextSingleLine, text);
         }
     }
     if (IsHovered()) PaintInnerFrame(painter, r, QColor(255, 255, 0));

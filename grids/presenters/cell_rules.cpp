@@ -1,5 +1,6 @@
 #include "grids/presenters/cell_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "grids/presenters/grid_math.h"
@@ -51,6 +52,35 @@ QList<TextBand> LessonCellBands(int kind, const QRect& rect, bool t3Empty, bool 
         }
         default:
             break;
+    }
+    return out;
+}
+
+QList<TextBand> ReadableBands(const QList<TextBand>& bands, int least, double fill) {
+    // The least band whose line is drawn `least` high.
+    const int room = static_cast<int>(std::ceil(least / fill));
+    QList<TextBand> out;
+    for (int block = 0; block < 2; ++block) {
+        QList<TextBand> lines;
+        for (const TextBand& band : bands)
+            if (band.block == block) lines.append(band);
+        if (lines.isEmpty()) continue;
+        bool squeezed = false;
+        for (const TextBand& band : lines) squeezed = squeezed || band.rect.height() < room;
+        if (!squeezed) {
+            out.append(lines);
+            continue;
+        }
+        const int top = lines.first().rect.top();
+        const int bottom = lines.last().rect.top() + lines.last().rect.height();
+        const int kept = static_cast<int>(std::clamp<qsizetype>((bottom - top) / room, 1, lines.size()));
+        for (int i = 0; i < kept; ++i) {
+            TextBand band = lines[i];
+            const int from = top + (bottom - top) * i / kept;
+            const int to = top + (bottom - top) * (i + 1) / kept;
+            band.rect = Edges(band.rect.left(), from, band.rect.left() + band.rect.width(), to);
+            out.append(band);
+        }
     }
     return out;
 }

@@ -24,6 +24,10 @@ struct TextBand {
 // The bands of a cell of `kind` in the client rectangle `rect`; `t3Empty` and `u3Empty` tell whether
 // the third text of each block is empty. Kinds other than 1 to 5 draw nothing.
 QList<TextBand> LessonCellBands(int kind, const QRect& rect, bool t3Empty, bool u3Empty);
+// The bands of a cell whose lines are drawn `fill` × their band high and at least `least` pixels: a
+// block whose lines would be squeezed below that keeps its first lines, as many as its height holds at
+// that size, and shares its height among them equally.
+QList<TextBand> ReadableBands(const QList<TextBand>& bands, int least, double fill);
 
 // The colour group of a lesson cell (the index of the lesson-cell styles): disabled → disabled group;
 // selected → selected group; otherwise by mark (0 normal, 2 may be a target, 3 may not, 4 selected).

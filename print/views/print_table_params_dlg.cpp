@@ -96,22 +96,32 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& /*doc*/, co
 
     auto* ratios = new CZovGroupBox(QStringLiteral("表格各项大小比值"), this);
     new QGridLayout(ratios);
-    AddNumber(ratios, QStringLiteral("主标题高度"), &canshu_.zhutitleHeight, "zhutitleHeight", 0.0, 2.0,
-              kRatioStep);
-    AddNumber(ratios, QStringLiteral("副标题高度"), &canshu_.futitleHeight, "futitleHeight", 0.0, 2.0,
-              kRatioStep);
-    AddNumber(ratios, QStringLiteral("表头高度"), &canshu_.headHeight, "headHeight", 0.0, 2.0, kRatioStep);
-    AddNumber(ratios, QStringLiteral("表头宽度"), &canshu_.headWidth, "headWidth", 0.0, 2.0, kRatioStep);
-    AddNumber(ratios, QStringLiteral("星期宽度"), &canshu_.xingqiWidth, "xingqiWidth", 0.0, 2.0, kRatioStep);
-    AddNumber(ratios, QStringLiteral("课节高度"), &canshu_.kejieHeight, "kejieHeight", 0.0, 2.0, kRatioStep);
-    AddNumber(ratios, QStringLiteral("午别宽度"), &canshu_.wubieWidth, "wubieWidth", 0.0, 2.0, kRatioStep);
-    AddNumber(ratios, QStringLiteral("分隔高度"), &canshu_.fengeHeight, "fengeHeight", 0.0, 2.0, kRatioStep);
-    AddNumber(ratios, QStringLiteral("备注栏高度"), &canshu_.beizhu_height, "beizhu_height", 0.0, 3.0,
-              kRatioStep);
-    AddNumber(ratios, QStringLiteral("中间线的粗细"), &canshu_.line_width, "line_width", 1.0, 10.0,
-              kRatioStep);
-    AddNumber(ratios, QStringLiteral("外边框线的粗细"), &canshu_.line_biankuang_width, "line_biankuang_width",
-              1.0, 10.0, kRatioStep);
+    // Six to a row, so that the dialog fits a laptop's screen.
+    const struct {
+        const char16_t* label;
+        double* target;
+        const char* name;
+        double minimum, maximum;
+    } ratioFields[] = {
+        {u"主标题高度", &canshu_.zhutitleHeight, "zhutitleHeight", 0.0, 2.0},
+        {u"副标题高度", &canshu_.futitleHeight, "futitleHeight", 0.0, 2.0},
+        {u"表头高度", &canshu_.headHeight, "headHeight", 0.0, 2.0},
+        {u"表头宽度", &canshu_.headWidth, "headWidth", 0.0, 2.0},
+        {u"星期宽度", &canshu_.xingqiWidth, "xingqiWidth", 0.0, 2.0},
+        {u"课节高度", &canshu_.kejieHeight, "kejieHeight", 0.0, 2.0},
+        {u"午别宽度", &canshu_.wubieWidth, "wubieWidth", 0.0, 2.0},
+        {u"分隔高度", &canshu_.fengeHeight, "fengeHeight", 0.0, 2.0},
+        {u"备注栏高度", &canshu_.beizhu_height, "beizhu_height", 0.0, 3.0},
+        {u"中间线的粗细", &canshu_.line_width, "line_width", 1.0, 10.0},
+        {u"外边框线的粗细", &canshu_.line_biankuang_width, "line_biankuang_width", 1.0, 10.0},
+    };
+    constexpr int kRatiosPerRow = 6;
+    int ratioAt = 0;
+    for (const auto& f : ratioFields) {
+        AddNumber(ratios, QString::fromUtf16(f.label), f.target, f.name, f.minimum, f.maximum, kRatioStep,
+                  1 + ratioAt / kRatiosPerRow, 2 * (ratioAt % kRatiosPerRow));
+        ++ratioAt;
+    }
     root->addWidget(ratios);
 
     auto* size = new CZovGroupBox(QStringLiteral("每个课表大小(单位:毫米)"), this);
@@ -131,21 +141,25 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& /*doc*/, co
     custom_ = new CZovCheckBox(QStringLiteral("自定义课表大小"), size);
     custom_->setObjectName(QStringLiteral("custom_size"));
     sizeGrid->addWidget(custom_, 0, 2);
-    AddNumber(size, QStringLiteral("宽"), &canshu_.width, "width", 0.0, kMillimetreLimit, 1.0);
-    AddNumber(size, QStringLiteral("高"), &canshu_.height, "height", 0.0, kMillimetreLimit, 1.0);
+    // The width and height on the row of the count, so that the dialog fits a laptop's screen.
+    AddNumber(size, QStringLiteral("宽"), &canshu_.width, "width", 0.0, kMillimetreLimit, 1.0, 0, 3);
+    AddNumber(size, QStringLiteral("高"), &canshu_.height, "height", 0.0, kMillimetreLimit, 1.0, 0, 5);
     widthEdit_ = findChild<QLineEdit*>(QStringLiteral("width"));
     heightEdit_ = findChild<QLineEdit*>(QStringLiteral("height"));
     connect(custom_, &QCheckBox::toggled, this, [this](bool on) {
         canshu_.is_wh_auto = on ? 0 : 1;
         ApplySizing();
     });
-    root->addWidget(size);
+    // The sizes and the spacings side by side.
+    auto* sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(size, 1);
+    root->addLayout(sizeRow);
 
     auto* gaps = new CZovGroupBox(QStringLiteral("表与表之间的间距(单位:毫米)"), this);
     new QGridLayout(gaps);
     AddNumber(gaps, QStringLiteral("行间距"), &canshu_.jianju_row, "jianju_row", 0.0, kMillimetreLimit, 1.0);
     AddNumber(gaps, QStringLiteral("列间距"), &canshu_.jianju_col, "jianju_col", 0.0, kMillimetreLimit, 1.0);
-    root->addWidget(gaps);
+    sizeRow->addWidget(gaps);
 
     auto* show = new CZovGroupBox(QStringLiteral("显示参数"), this);
     auto* showGrid = new QGridLayout(show);
@@ -161,10 +175,13 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& /*doc*/, co
         box->setChecked(*member != 0);
         int* target = member;
         connect(box, &QCheckBox::toggled, this, [target](bool on) { *target = on ? 1 : 0; });
-        showGrid->addWidget(box, n / 4, n % 4);
+        showGrid->addWidget(box, n / 3, n % 3);
         ++n;
     }
-    root->addWidget(show);
+    // The switches in three columns beside the shares of the first line.
+    auto* showRow = new QHBoxLayout;
+    showRow->addWidget(show);
+    root->addLayout(showRow);
 
     auto* shares = new CZovGroupBox(
         QStringLiteral("课节中主标题占课节总高度的比例（主标题就是课节中第一行，一般用于显示科目名称）"),
@@ -176,24 +193,26 @@ CSetCourseBiaoDayingInfo::CSetCourseBiaoDayingInfo(const CCourseDoc& /*doc*/, co
               kRatioStep);
     AddNumber(shares, QStringLiteral("有3行的课节"), &canshu_.kejie_zhu_rct_bili_3, "bili_3", 0.0, 1.0,
               kRatioStep);
-    root->addWidget(shares);
+    showRow->addWidget(shares, 1);
 
+    // The logo and the remark side by side.
     auto* logoRow = new QHBoxLayout;
     logoEdit_ = new QLineEdit(this);
     logoEdit_->setObjectName(QStringLiteral("logo"));
     auto* choose = new QPushButton(QStringLiteral("选择"), this);
-    logoRow->addWidget(new CZovStatic(QStringLiteral("设置LOGO(图片路径)"), this));
-    logoRow->addWidget(logoEdit_, 1);
-    logoRow->addWidget(choose);
+    logoRow->addWidget(new CZovStatic(QStringLiteral("设置LOGO(图片路径)"), this), 0, Qt::AlignTop);
+    logoRow->addWidget(logoEdit_, 1, Qt::AlignTop);
+    logoRow->addWidget(choose, 0, Qt::AlignTop);
     connect(choose, &QPushButton::clicked, this, &CSetCourseBiaoDayingInfo::ChooseLogo);
-    root->addLayout(logoRow);
-    root->addWidget(new CZovStatic(QStringLiteral("设置备注"), this));
+    logoRow->addWidget(new CZovStatic(QStringLiteral("设置备注"), this), 0, Qt::AlignTop);
     remark_ = new QPlainTextEdit(this);
     remark_->setObjectName(QStringLiteral("remark"));
     remark_->setMaximumHeight(60);
-    root->addWidget(remark_);
-    // The fields keep the room they want and scroll up and down: the dialog is never narrower than
-    // they are.
+    logoRow->addWidget(remark_, 1);
+    root->addLayout(logoRow);
+    // The fields keep the room they want (measured in the fonts they show with) and scroll up and down:
+    // the dialog is never narrower than they are.
+    ensurePolished();
     body->setMinimumSize(body->sizeHint());
     scroll->setWidget(body);
     // The dialog's own background shows through, as under fields that do not scroll.
@@ -228,7 +247,9 @@ void CSetCourseBiaoDayingInfo::FitToScreen(const QWidget& body, const QLayout& b
                            margins.left() + margins.right(),
                        body.minimumHeight() + layout()->spacing() + buttons.sizeHint().height() +
                            margins.top() + margins.bottom());
-    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    // The screen of the window the dialog opens over.
+    const QScreen* shown = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+    if (shown == nullptr) shown = QGuiApplication::primaryScreen();
     if (shown == nullptr) {
         resize(wanted);
         return;
@@ -238,7 +259,8 @@ void CSetCourseBiaoDayingInfo::FitToScreen(const QWidget& body, const QLayout& b
 }
 
 void CSetCourseBiaoDayingInfo::AddNumber(QWidget* parent, const QString& label, double* target,
-                                         const char* name, double minimum, double maximum, double step) {
+                                         const char* name, double minimum, double maximum, double step,
+                                         int row, int column) {
     auto* grid = static_cast<QGridLayout*>(parent->layout());
     const int at = grid->count();
     // The field and its arrows are one control; its text box carries the field's name.
@@ -250,7 +272,11 @@ void CSetCourseBiaoDayingInfo::AddNumber(QWidget* parent, const QString& label, 
     spin->setMaximumWidth(80);
     auto* edit = spin->findChild<QLineEdit*>();
     edit->setObjectName(QString::fromLatin1(name));
-    const int row = 1 + at / 8, col = (at % 8);
+    if (row < 0) {
+        row = 1 + at / 8;
+        column = at % 8;
+    }
+    const int col = column;
     grid->addWidget(new CZovStatic(label, parent), row, col);
     grid->addWidget(spin, row, col + 1);
     numbers_.insert(edit, target);

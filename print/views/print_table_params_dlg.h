@@ -41,9 +41,10 @@ class CSetCourseBiaoDayingInfo : public CZovDialog {
     void ChooseLogo();
 
   private:
-    // A real-valued field with arrows stepping `step` from `minimum` to `maximum`.
+    // A real-valued field with arrows stepping `step` from `minimum` to `maximum`, its label at `column`
+    // of `row` of the parent's grid (by default the next place of four labelled fields a row).
     void AddNumber(QWidget* parent, const QString& label, double* target, const char* name, double minimum,
-                   double maximum, double step);
+                   double maximum, double step, int row = -1, int column = -1);
     void FillFields();
     bool TakeFields();
     void Tell(const QString& text);

@@ -52,7 +52,9 @@ CCheckTeacherView::CCheckTeacherView(CCourseDoc& doc, QWidget* parent, Prompt* p
     }
     lists->addLayout(buttons, 3, 0, 1, 2);
     outer->addLayout(lists, 2);
-    setMinimumSize(1024, 600);
+    // Low enough that the commands below the lists show in a maximised window of a 1366 x 768 screen;
+    // the week grid scrolls, and the lists keep their four rows.
+    setMinimumSize(1024, 480);
     connect(busyFilter_, &QComboBox::currentIndexChanged, this,
             [this] { FillList(busy_, busyFilter_, result_.busy); });
     connect(freeFilter_, &QComboBox::currentIndexChanged, this,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -22,7 +23,27 @@ class ShellEnvironment : public ::testing::Environment {
         quorvan::UseShippedFontConfig();
         static int argc = 1;
         static char name[] = "quorvan_shell_tests";
-        static char* argv[] = {name, nullptr};
+        static char* argv[] = {name, nullptr, nullptr, nullptr};
+#ifdef QUORVAN_TEST_SCREENS
+        // The offscreen platform given the screens of two small laptops side by side, 1366 x 768 and
+        // 1280 x 800, each less the 40 pixels a desktop's panel keeps (the offscreen screens have no
+        // panel): windows are laid out on the free areas they must fit.
+        static QByteArray platform;
+        if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+            const QString config = home_->filePath(QStringLiteral("screens.json"));
+            QFile file(config);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(R"({"screens": [
+                {"name": "1366x768", "x": 0, "y": 0, "width": 1366, "height": 728},
+                {"name": "1280x800", "x": 1366, "y": 0, "width": 1280, "height": 760}]})");
+            file.close();
+            static char option[] = "-platform";
+            platform = "offscreen:configfile=" + QFile::encodeName(config);
+            argv[1] = option;
+            argv[2] = platform.data();
+            argc = 3;
+        }
+#endif
         app_ = std::make_unique<QApplication>(argc, argv);
     }
     void TearDown() override {
