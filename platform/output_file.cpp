@@ -125,8 +125,19 @@ const char* ExtensionOf(OutputKind kind) {
     }
 }
 
-QString ExtensionRefusal(OutputKind kind) {
+// A name's extension: from its last dot on, "" when it has none.
+QString TextExtensionOf(const QString& name) {
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? QString() : name.mid(dot);
+}
+
+QString ExtensionRefusal(OutputKind kind, const QString& ownName) {
     switch (kind) {
+        case OutputKind::kText: {
+            const QString extension = TextExtensionOf(ownName);
+            return extension.isEmpty() ? QStringLiteral("日志文件不能有扩展名")
+                                       : QStringLiteral("日志文件的扩展名只能是") + extension;
+        }
         case OutputKind::kPdf:
             return QStringLiteral("PDF文件的扩展名只能是.pdf");
         case OutputKind::kWebPage:
@@ -138,10 +149,13 @@ QString ExtensionRefusal(OutputKind kind) {
 
 QString NameOf(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
 
-// Whether a file name fits a file kind: the kind's extension after at least one character (a log takes
-// any name).
-bool NameFits(const QString& name, OutputKind kind) {
-    if (kind == OutputKind::kText || kind == OutputKind::kFolder) return true;
+// Whether a file name fits a file kind: the kind's extension after at least one character. A log takes
+// any name of its own; the file a link in its place leads to must carry the same extension as that name
+// (`ownName`), so that a log is only ever written over a log.
+bool NameFits(const QString& name, OutputKind kind, const QString& ownName) {
+    if (kind == OutputKind::kFolder) return true;
+    if (kind == OutputKind::kText)
+        return TextExtensionOf(name).compare(TextExtensionOf(ownName), Qt::CaseInsensitive) == 0;
     const QLatin1String extension(ExtensionOf(kind));
     return name.endsWith(extension, Qt::CaseInsensitive) && name.size() > extension.size();
 }
@@ -203,13 +217,14 @@ QString CheckOutputPath(const QString& path, OutputKind kind, const QString& ope
         const QString name = NameOf(path);
         if (name.isEmpty() || name == u'.' || name == QStringLiteral(".."))
             return RefusalText(path, QStringLiteral("这是一个文件夹,请给出文件名"));
-        if (!NameFits(name, kind)) return RefusalText(path, ExtensionRefusal(kind));
+        if (!NameFits(name, kind, name)) return RefusalText(path, ExtensionRefusal(kind, name));
     }
     // What is checked from here on is the file the write lands on, wherever a link leads.
     const QString target = OutputTargetOf(path);
     const QString linkedTo = target == path ? QString() : QStringLiteral("(链接到") + target + u')';
-    const QString extensionRefusal =
-        NameFits(NameOf(target), kind) ? QString() : RefusalText(path, ExtensionRefusal(kind) + linkedTo);
+    const QString extensionRefusal = NameFits(NameOf(target), kind, NameOf(path))
+                                         ? QString()
+                                         : RefusalText(path, ExtensionRefusal(kind, NameOf(path)) + linkedTo);
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
         if (errno != ENOENT) return RefusalText(path, OutputErrorReason(errno));
