@@ -15,9 +15,9 @@ namespace {
 
 bool IsIniSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
+bool IsIniLineBreak(char c) { return c == '\n' || c == '\r'; }
 
-int HexValue(char16_t c) {
+int IniHexValue(char16_t c) {
     if (c >= u'0' && c <= u'9') return c - u'0';
     if (c >= u'a' && c <= u'f') return c - u'a' + 10;
     if (c >= u'A' && c <= u'F') return c - u'A' + 10;
@@ -40,7 +40,7 @@ bool NextIniLine(QByteArrayView data, qsizetype& pos, qsizetype& start, qsizetyp
         const char c = data[i++];
         if (c == '=') {
             if (!inQuotes && equals == -1) equals = i - 1;
-        } else if (IsLineBreak(c)) {
+        } else if (IsIniLineBreak(c)) {
             if (i == start + 1) {
                 ++start;
             } else if (!inQuotes) {
@@ -59,7 +59,7 @@ bool NextIniLine(QByteArrayView data, qsizetype& pos, qsizetype& start, qsizetyp
             inQuotes = !inQuotes;
         } else if (c == ';') {
             if (i == start + 1) {
-                while (i < size && !IsLineBreak(data[i])) ++i;
+                while (i < size && !IsIniLineBreak(data[i])) ++i;
                 while (i < size && IsIniSpace(data[i])) ++i;
                 start = i;
             } else if (!inQuotes) {
@@ -117,7 +117,7 @@ QString UnescapedIniKey(QByteArrayView key) {
         bool ok = first + digits <= text.size();
         char16_t value = 0;
         for (qsizetype d = 0; ok && d < digits; ++d) {
-            const int h = HexValue(text[first + d].unicode());
+            const int h = IniHexValue(text[first + d].unicode());
             ok = h >= 0;
             value = static_cast<char16_t>(value * 16 + h);
         }
@@ -177,13 +177,14 @@ void UnescapeIniValue(QByteArrayView s, QStringList& items, bool& list) {
                     chopAtEnd = false;
                     break;
                 }
-                if ((hex && HexValue(static_cast<char16_t>(static_cast<unsigned char>(s[i]))) >= 0) ||
+                if ((hex && IniHexValue(static_cast<char16_t>(static_cast<unsigned char>(s[i]))) >= 0) ||
                     octal) {
                     char16_t value = octal ? static_cast<char16_t>(e - '0') : 0;
                     const int base = hex ? 16 : 8;
                     for (;;) {
                         const int digit =
-                            i < size ? HexValue(static_cast<char16_t>(static_cast<unsigned char>(s[i]))) : -1;
+                            i < size ? IniHexValue(static_cast<char16_t>(static_cast<unsigned char>(s[i])))
+                                     : -1;
                         if (digit < 0 || digit >= base) break;
                         value = static_cast<char16_t>(value * base + digit);
                         ++i;
@@ -193,7 +194,7 @@ void UnescapeIniValue(QByteArrayView s, QStringList& items, bool& list) {
                         chopAtEnd = false;
                         break;
                     }
-                } else if (IsLineBreak(e) && i < size && IsLineBreak(s[i]) && s[i] != e) {
+                } else if (IsIniLineBreak(e) && i < size && IsIniLineBreak(s[i]) && s[i] != e) {
                     ++i;  // an escaped line break of two characters
                 }
             }
@@ -245,7 +246,7 @@ void AppendEscapedIniText(const QString& text, QByteArray& out) {
         const char16_t c = qc.unicode();
         if (c == u';' || c == u',' || c == u'=') needsQuotes = true;
         // A digit right after a numeric escape would be read as part of it.
-        if (escapeNextIfHex && HexValue(c) >= 0) {
+        if (escapeNextIfHex && IniHexValue(c) >= 0) {
             out += "\\x" + QByteArray::number(c, 16);
             continue;
         }
