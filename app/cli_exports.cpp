@@ -151,6 +151,7 @@ int ExportTimetables(const CCourseDoc& doc, const SheetArgs& a, std::optional<Ti
         }
     }
     const PrintSettings settings = LoadPrintSettings(doc, DataFilePath(QStringLiteral("course.ini")));
+    if (!settings.remarkNotice.isEmpty()) WriteSheetLine(stderr, settings.remarkNotice);
     const FontTextMeasurer measurer;
     const double pointsPerPixel = PointsPerPixel(int(FontTextMeasurer::kModelDpi));
     const CPrintCourseDoc preview = PreviewTimetable(doc, settings, measurer);

@@ -1,5 +1,8 @@
 #include "app/cli_pages.h"
 
+#include <cstdio>
+
+#include "app/cli_sheet_args.h"
 #include "document/course_doc.h"
 #include "platform/paths.h"
 #include "print/layout/text_measurer.h"
@@ -42,6 +45,7 @@ QString FillCliPages(CCourseDoc& doc, const QString& what, const QStringList& id
     if (!unknown.isEmpty()) return unknown;
     doc.BuildDefaultPrintRows();
     settings = LoadPrintSettings(doc, DataFilePath(QStringLiteral("course.ini")));
+    if (!settings.remarkNotice.isEmpty()) WriteSheetLine(stderr, settings.remarkNotice);
     pages.doc = &doc;
     pages.SetPageSetup(settings.page);
     pages.Relayout(settings.canshu, measurer);

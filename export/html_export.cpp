@@ -9,6 +9,7 @@
 #include "export/timetable_files.h"
 #include "model/appearance_settings.h"
 #include "platform/file_names.h"
+#include "platform/output_file.h"
 #include "print/layout/print_course_doc.h"
 #include "storage/markup_writer.h"
 #include "storage/xml_elements.h"
@@ -642,7 +643,8 @@ MarkupNode* BuildTimetablePage(const print_course_yuansu& element, const HtmlPag
     return HtmlTimetablePage(element, *element.doc, names).Build(colours, mark);
 }
 
-MarkupNode* BuildContentsPage(const CCourseDoc& doc, const HtmlPageNames& names, const HtmlColours& colours) {
+MarkupNode* BuildContentsPage(const CCourseDoc& doc, const HtmlPageNames& names, const HtmlColours& colours,
+                              const QSet<QString>& leftOut) {
     const DocTables& t = doc.current.tables;
     auto* html = new MarkupNode(QStringLiteral("html"), QString());
     MarkupNode* style = HtmlAdd(HtmlAdd(html, "head"), "style");
@@ -693,9 +695,15 @@ MarkupNode* BuildContentsPage(const CCourseDoc& doc, const HtmlPageNames& names,
     for (int i = 0; i < t.TeacherInfo.Count(); ++i) byPinyin << t.TeacherInfo.GetAtInPinyinOrder(i);
     QList<jgJiaoshiBanjiInfo> roomList;
     for (int i = 0; i < t.JiaoshiBanjiInfo.Count(); ++i) roomList << t.JiaoshiBanjiInfo.GetByIdAt(i);
-    for (const jgBanjiInfo& c : t.BanjiInfo.ById()) HtmlOption(classes, names.Banji(c.id), c.quancheng);
-    for (const jgTeacherInfo& r : byPinyin) HtmlOption(teachers, names.Teacher(r.id), r.quancheng);
-    for (const jgJiaoshiBanjiInfo& r : roomList) HtmlOption(rooms, names.Jiaoshi(r.id), r.quancheng);
+    const auto option = [&leftOut](MarkupNode* select, const QString& page, const QString& name) {
+        if (!leftOut.contains(page)) HtmlOption(select, page, name);
+    };
+    const auto member = [&leftOut](MarkupNode* ul, const QString& page, const QString& name) {
+        if (!leftOut.contains(page)) HtmlMember(ul, page, name);
+    };
+    for (const jgBanjiInfo& c : t.BanjiInfo.ById()) option(classes, names.Banji(c.id), c.quancheng);
+    for (const jgTeacherInfo& r : byPinyin) option(teachers, names.Teacher(r.id), r.quancheng);
+    for (const jgJiaoshiBanjiInfo& r : roomList) option(rooms, names.Jiaoshi(r.id), r.quancheng);
 
     MarkupNode* groups = HtmlAdd(table, "tr");
     HtmlAttr(groups, QStringLiteral("style"),
@@ -712,19 +720,19 @@ MarkupNode* BuildContentsPage(const CCourseDoc& doc, const HtmlPageNames& names,
     for (const jgGradeInfo& g : t.GradeInfo.ById()) {
         MarkupNode* members = HtmlGroup(grades, g.quancheng);
         for (const jgBanjiInfo& c : t.BanjiInfo.ById())
-            if (c.grade == g.id) HtmlMember(members, names.Banji(c.id), c.quancheng);
+            if (c.grade == g.id) member(members, names.Banji(c.id), c.quancheng);
     }
     MarkupNode* research = groupColumn(0);
     for (const jgJiaoyanInfo& g : t.JiaoyanzuInfo.ById()) {
         MarkupNode* members = HtmlGroup(research, g.quancheng);
         for (const jgTeacherInfo& r : byPinyin)
-            if (r.jiaoyanzu == g.id || r.grade == g.id) HtmlMember(members, names.Teacher(r.id), r.quancheng);
+            if (r.jiaoyanzu == g.id || r.grade == g.id) member(members, names.Teacher(r.id), r.quancheng);
     }
     MarkupNode* kinds = groupColumn(0);
     for (const jgJiaoshiInfo& k : t.JiaoshiInfo.ById()) {
         MarkupNode* members = HtmlGroup(kinds, k.quancheng);
         for (const jgJiaoshiBanjiInfo& r : roomList)
-            if (r.jiaoshi == k.id) HtmlMember(members, names.Jiaoshi(r.id), r.quancheng);
+            if (r.jiaoshi == k.id) member(members, names.Jiaoshi(r.id), r.quancheng);
     }
     return html;
 }
@@ -748,31 +756,31 @@ HtmlExportResult ExportHtmlPages(const print_course_doc& layout, const QList<Htm
     const HtmlPageNames names(doc);
     const HtmlMark mark;
     // The folder is made once, before the first page: one that goes away during the run stops it
-    // instead of being made again, so that no contents page lists pages that are not there.
-    if (!QDir().mkpath(folder)) {
+    // instead of being made again. A link that leads nowhere makes the folder it names.
+    if (!QDir().mkpath(OutputTargetOf(folder)) || !QFileInfo(folder).isDir()) {
         result.failures << FolderFailureLine(folder);
         return result;
     }
     const auto folderGone = [&folder] { return !QFileInfo(folder).isDir(); };
-    QSet<QString> madeFolders, failedFolders;
+    // A sub-folder is looked for before each of its pages, so that one moved or removed meanwhile is made
+    // again rather than taken as still there.
+    QSet<QString> failedFolders;
     for (const HtmlOwner& owner : owners) {
         const QString page = names.Of(static_cast<int>(owner.kind), owner.id);
         const QString path = QDir(folder).filePath(page);
         const QString dir = QFileInfo(path).path();
         if (failedFolders.contains(dir)) continue;
-        if (!madeFolders.contains(dir)) {
-            if (!QFileInfo(dir).isDir() && !QDir().mkdir(dir)) {
-                result.failures << FolderFailureLine(dir);
-                if (folderGone()) return result;
-                failedFolders.insert(dir);
-                continue;
-            }
-            madeFolders.insert(dir);
-        }
         // One element at a time: the whole school's timetables are never held at once.
         const print_course_yuansu e = layout.LaidOutElement(owner.kind, owner.id, measurer);
         MarkupDocument tree(BuildTimetablePage(e, names, colours, mark));
         if (tree.Root() == nullptr) continue;
+        // Under a folder that went away nothing is made: the page's refusal says why, and the run stops.
+        if (!QFileInfo(dir).isDir() && !folderGone() && !QDir().mkdir(dir)) {
+            result.failures << FolderFailureLine(dir);
+            if (folderGone()) return result;
+            failedFolders.insert(dir);
+            continue;
+        }
         const QString error = WriteMarkupFile(tree, path, doc.Path());
         if (error.isEmpty()) {
             ++result.pages;
@@ -781,7 +789,14 @@ HtmlExportResult ExportHtmlPages(const print_course_doc& layout, const QList<Htm
         result.failures << error;  // it names the page and why
         if (folderGone()) return result;
     }
-    MarkupDocument tree(BuildContentsPage(doc, names, colours));
+    // The pages of this run that are not on disk now (never written, or gone with a moved folder) are
+    // not listed.
+    QSet<QString> leftOut;
+    for (const HtmlOwner& owner : owners) {
+        const QString page = names.Of(static_cast<int>(owner.kind), owner.id);
+        if (!QFileInfo(QDir(folder).filePath(page)).isFile()) leftOut.insert(page);
+    }
+    MarkupDocument tree(BuildContentsPage(doc, names, colours, leftOut));
     const QString contents = QDir(folder).filePath(QStringLiteral("contents.html"));
     const QString error = WriteMarkupFile(tree, contents, doc.Path());
     if (error.isEmpty())

@@ -12,6 +12,7 @@
 // UTF-16LE text behind a byte-order mark.
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -82,8 +83,9 @@ QString HtmlContentsLink(int kind);
 // MarkupNode::FreeTree).
 MarkupNode* BuildTimetablePage(const print_course_yuansu& element, const HtmlPageNames& names,
                                const HtmlColours& colours, const HtmlMark& mark);
-// The tree of "contents.html".
-MarkupNode* BuildContentsPage(const CCourseDoc& doc, const HtmlPageNames& names, const HtmlColours& colours);
+// The tree of "contents.html"; the pages named in `leftOut` are not listed.
+MarkupNode* BuildContentsPage(const CCourseDoc& doc, const HtmlPageNames& names, const HtmlColours& colours,
+                              const QSet<QString>& leftOut = {});
 
 struct HtmlExportResult {
     int pages = 0;         // timetable pages written
@@ -104,8 +106,9 @@ QList<HtmlOwner> HtmlContentsOwners(const CCourseDoc& doc);
 // (its parameters and the document's printed rows), then "contents.html", into `folder` (made first).
 // Every page goes through the checked output road, never onto the document's own file. A page or
 // sub-folder that cannot be written is listed and the run goes on; when `folder` itself cannot be made
-// or goes away during the run, the run stops there, without a contents page. Nothing without the
-// model's document.
+// or goes away during the run, the run stops there, without a contents page. The contents page leaves
+// out the pages of `owners` that are not on disk when it is written. A link that leads nowhere
+// given as `folder` makes the folder it leads to. Nothing without the model's document.
 HtmlExportResult ExportHtmlPages(const print_course_doc& layout, const QList<HtmlOwner>& owners,
                                  const QString& folder, const HtmlColours& colours,
                                  const TextMeasurer& measurer);

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -25,14 +26,17 @@ namespace {
 // ---- The temporary files an interrupt removes ----------------------------------------------------
 //
 // A fixed table the signal handler can walk without allocating or locking: a slot is claimed (state 1)
-// while its path is copied in, and only a slot in state 2 is read by the handler.
+// while its name is copied in, and only a slot in state 2 is read by the handler. A slot holds the
+// folder the temporary file was made in as an open descriptor, so that the file is removed from that
+// folder even when the folder was moved or replaced since.
 
 constexpr int kOutputSlots = 64;
 constexpr size_t kOutputSlotBytes = 4096;
 
 struct TemporarySlot {
     std::atomic<int> state{0};  // 0 free, 1 being filled, 2 live
-    char path[kOutputSlotBytes];
+    int folder = -1;
+    char name[kOutputSlotBytes];
 };
 
 TemporarySlot g_outputSlots[kOutputSlots];
@@ -41,7 +45,7 @@ struct sigaction g_previousActions[3];
 
 void RemoveLiveTemporaries() {
     for (TemporarySlot& slot : g_outputSlots) {
-        if (slot.state.load(std::memory_order_acquire) == 2) ::unlink(slot.path);
+        if (slot.state.load(std::memory_order_acquire) == 2) ::unlinkat(slot.folder, slot.name, 0);
     }
 }
 
@@ -93,13 +97,14 @@ void InstallInterruptCleanup() {
     }
 }
 
-int RegisterTemporary(const QByteArray& path) {
-    if (static_cast<size_t>(path.size()) >= kOutputSlotBytes) return -1;
+int RegisterTemporary(int folder, const QByteArray& name) {
+    if (static_cast<size_t>(name.size()) >= kOutputSlotBytes) return -1;
     InstallInterruptCleanup();
     for (int i = 0; i < kOutputSlots; ++i) {
         int expected = 0;
         if (!g_outputSlots[i].state.compare_exchange_strong(expected, 1)) continue;
-        std::memcpy(g_outputSlots[i].path, path.constData(), static_cast<size_t>(path.size()) + 1);
+        g_outputSlots[i].folder = folder;
+        std::memcpy(g_outputSlots[i].name, name.constData(), static_cast<size_t>(name.size()) + 1);
         g_outputSlots[i].state.store(2, std::memory_order_release);
         return i;
     }
@@ -127,8 +132,19 @@ const char* ExtensionOf(OutputKind kind) {
     }
 }
 
-QString ExtensionRefusal(OutputKind kind) {
+// A name's extension: from its last dot on, "" when it has none.
+QString TextExtensionOf(const QString& name) {
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? QString() : name.mid(dot);
+}
+
+QString ExtensionRefusal(OutputKind kind, const QString& ownName) {
     switch (kind) {
+        case OutputKind::kText: {
+            const QString extension = TextExtensionOf(ownName);
+            return extension.isEmpty() ? QStringLiteral("日志文件不能有扩展名")
+                                       : QStringLiteral("日志文件的扩展名只能是") + extension;
+        }
         case OutputKind::kPdf:
             return QStringLiteral("PDF文件的扩展名只能是.pdf");
         case OutputKind::kWebPage:
@@ -140,10 +156,13 @@ QString ExtensionRefusal(OutputKind kind) {
 
 QString NameOf(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
 
-// Whether a file name fits a file kind: the kind's extension after at least one character (a log takes
-// any name).
-bool NameFits(const QString& name, OutputKind kind) {
-    if (kind == OutputKind::kText || kind == OutputKind::kFolder) return true;
+// Whether a file name fits a file kind: the kind's extension after at least one character. A log takes
+// any name of its own; the file a link in its place leads to must carry the same extension as that name
+// (`ownName`), so that a log is only ever written over a log.
+bool NameFits(const QString& name, OutputKind kind, const QString& ownName) {
+    if (kind == OutputKind::kFolder) return true;
+    if (kind == OutputKind::kText)
+        return TextExtensionOf(name).compare(TextExtensionOf(ownName), Qt::CaseInsensitive) == 0;
     const QLatin1String extension(ExtensionOf(kind));
     return name.endsWith(extension, Qt::CaseInsensitive) && name.size() > extension.size();
 }
@@ -169,6 +188,13 @@ QString FolderRefusal(const QString& shown, const QString& file, bool makeMissin
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
         return RefusalText(shown, OutputErrorReason(errno));
     return QString();
+}
+
+// The folder a file of `path` is in, as the path names it.
+QString FolderOfOutput(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash < 0) return QStringLiteral(".");
+    return slash == 0 ? QStringLiteral("/") : path.left(slash);
 }
 
 bool FolderIsFull(const QString& path) {
@@ -205,13 +231,14 @@ QString CheckOutputPath(const QString& path, OutputKind kind, const QString& ope
         const QString name = NameOf(path);
         if (name.isEmpty() || name == u'.' || name == QStringLiteral(".."))
             return RefusalText(path, QStringLiteral("这是一个文件夹,请给出文件名"));
-        if (!NameFits(name, kind)) return RefusalText(path, ExtensionRefusal(kind));
+        if (!NameFits(name, kind, name)) return RefusalText(path, ExtensionRefusal(kind, name));
     }
     // What is checked from here on is the file the write lands on, wherever a link leads.
     const QString target = OutputTargetOf(path);
     const QString linkedTo = target == path ? QString() : QStringLiteral("(链接到") + target + u')';
-    const QString extensionRefusal =
-        NameFits(NameOf(target), kind) ? QString() : RefusalText(path, ExtensionRefusal(kind) + linkedTo);
+    const QString extensionRefusal = NameFits(NameOf(target), kind, NameOf(path))
+                                         ? QString()
+                                         : RefusalText(path, ExtensionRefusal(kind, NameOf(path)) + linkedTo);
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
         if (errno != ENOENT) return RefusalText(path, OutputErrorReason(errno));
@@ -280,17 +307,25 @@ OutputFile::OutputFile(const QString& path, OutputKind kind, const QString& open
     struct stat existing {};
     const bool replacing = ::stat(QFile::encodeName(target_).constData(), &existing) == 0;
     // Beside the target in the folder as its path names it, so that the rename stays within one file
-    // system. The temporary name stays within the file system's 255 bytes whatever the target's name.
+    // system. The folder is held open: the temporary file is made, renamed and removed in that folder
+    // even when it is moved or replaced meanwhile, so it is never left behind. The temporary name stays
+    // within the file system's 255 bytes whatever the target's name.
     const qsizetype slash = target_.lastIndexOf(u'/');
+    folder_ =
+        ::open(QFile::encodeName(FolderOfOutput(target_)).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) {
+        error_ = OutputFailureLine(target_, OutputErrorReason(errno));
+        return;
+    }
     const QString prefix = target_.left(slash + 1) + u'.' + target_.mid(slash + 1).left(60) + u'.';
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         QString candidate = prefix;
         for (int i = 0; i < 6; ++i)
             candidate += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
-        const QByteArray native = QFile::encodeName(candidate);
+        const QByteArray name = QFile::encodeName(candidate.mid(slash + 1));
         // Created with 0666: the kernel takes the umask off, which is the mode a new file gets.
-        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::openat(folder_, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) {
             error_ = OutputFailureLine(target_, OutputErrorReason(errno));
@@ -299,19 +334,29 @@ OutputFile::OutputFile(const QString& path, OutputKind kind, const QString& open
         if (replacing) ::fchmod(fd, existing.st_mode & 07777);
         ::close(fd);
         temporary_ = candidate;
-        slot_ = RegisterTemporary(native);
+        temporaryName_ = name;
+        slot_ = RegisterTemporary(folder_, name);
         return;
     }
     error_ = OutputFailureLine(target_, OutputErrorReason(EEXIST));
 }
 
-OutputFile::~OutputFile() { Discard(); }
+OutputFile::~OutputFile() {
+    Discard();
+    if (folder_ >= 0) ::close(folder_);
+}
 
 void OutputFile::Discard() {
-    if (!temporary_.isEmpty()) ::unlink(QFile::encodeName(temporary_).constData());
+    if (!temporaryName_.isEmpty()) {
+        ::unlinkat(folder_, temporaryName_.constData(), 0);
+        // A writer that opened the temporary file by its path after its folder was replaced made it
+        // in the new folder: that one goes too.
+        ::unlink(QFile::encodeName(temporary_).constData());
+    }
     ReleaseTemporary(slot_);
     slot_ = -1;
     temporary_.clear();
+    temporaryName_.clear();
 }
 
 QString OutputFile::Fail(const QString& reason) {
@@ -321,11 +366,22 @@ QString OutputFile::Fail(const QString& reason) {
     return error_;
 }
 
+// "" while the target's folder, as its path names it, is still the folder the temporary file is in;
+// else the refusal.
+QString OutputFile::FolderRefusal() const {
+    struct stat named {};
+    struct stat held {};
+    if (::stat(QFile::encodeName(FolderOfOutput(target_)).constData(), &named) != 0)
+        return RefusalText(target_, OutputErrorReason(ENOENT));
+    if (::fstat(folder_, &held) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino)
+        return RefusalText(target_, QStringLiteral("文件夹已被移走或替换"));
+    return QString();
+}
+
 QString OutputFile::Commit() {
     if (!error_.isEmpty()) return error_;
-    if (temporary_.isEmpty()) return error_ = OutputFailureLine(target_, OutputErrorReason(ENOENT));
-    const QByteArray native = QFile::encodeName(temporary_);
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (temporaryName_.isEmpty()) return error_ = OutputFailureLine(target_, OutputErrorReason(ENOENT));
+    const int fd = ::openat(folder_, temporaryName_.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 || ::fsync(fd) != 0) {
         const int error = errno;
         if (fd >= 0) ::close(fd);
@@ -333,25 +389,28 @@ QString OutputFile::Commit() {
     }
     ::close(fd);
     // What lies at the target may have changed while the content was written: a link to the opened
-    // timetable, a FIFO, a folder that went away.
-    const QString refused = CheckOutputPath(target_, kind_, openedTimetable_);
+    // timetable, a FIFO, a folder that went away or was moved or replaced.
+    QString refused = CheckOutputPath(target_, kind_, openedTimetable_);
+    if (refused.isEmpty()) refused = FolderRefusal();
     if (!refused.isEmpty()) {
         error_ = refused;
         Discard();
         return error_;
     }
-    if (::rename(native.constData(), QFile::encodeName(target_).constData()) != 0)
+    const QByteArray targetName = QFile::encodeName(target_.mid(target_.lastIndexOf(u'/') + 1));
+    if (::renameat(folder_, temporaryName_.constData(), folder_, targetName.constData()) != 0)
         return Fail(OutputErrorReason(errno));
     // Renamed first, released after: an interrupt in between removes a name that no longer exists.
     ReleaseTemporary(slot_);
     slot_ = -1;
     temporary_.clear();
+    temporaryName_.clear();
     return QString();
 }
 
 QString OutputFile::CommitBytes(QByteArrayView bytes) {
     if (!error_.isEmpty()) return error_;
-    const int fd = ::open(QFile::encodeName(temporary_).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    const int fd = ::openat(folder_, temporaryName_.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) return Fail(OutputErrorReason(errno));
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t written = ::write(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));

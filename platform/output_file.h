@@ -9,6 +9,7 @@
 // user's umask gives, a replaced file keeps its own. Temporary files still open when the program is
 // interrupted (SIGINT, SIGTERM, SIGHUP) are removed before it ends.
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -39,7 +40,8 @@ QString OutputErrorReason(int systemError);
 QString OutputFailureLine(const QString& path, const QString& reason);
 
 // A temporary file beside a file target, renamed over it by Commit(); removed when dropped uncommitted,
-// or when the program is interrupted first.
+// or when the program is interrupted first, from the folder it was made in even when that folder has
+// been moved or replaced since (the commit is then refused).
 class OutputFile {
   public:
     // Checks `path` as an output of `kind` (a file kind) that must not be `openedTimetable` and makes
@@ -67,11 +69,14 @@ class OutputFile {
 
   private:
     void Discard();
+    QString FolderRefusal() const;
 
     QString target_;
     OutputKind kind_;
     QString openedTimetable_;
     QString temporary_;
+    QByteArray temporaryName_;  // the temporary file's name within its folder
+    int folder_ = -1;           // the folder the temporary file is made in, held open
     QString error_;
     int slot_ = -1;
 };

@@ -1,13 +1,17 @@
 #include "print/jg_print_canshu.h"
 
+#include <unistd.h>
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
+#include <cerrno>
 
 #include "platform/ini_file.h"
 #include "platform/output_file.h"
+#include "platform/regular_file.h"
 
 namespace quorvan {
 
@@ -114,6 +118,51 @@ QString RemarkPathBeside(const QString& iniPath) {
     return QFileInfo(iniPath).dir().filePath(jgPrintCanshu::kRemarkFileName);
 }
 
+// The first bytes of the remark file, as many as the longest remark can take in its encoding (four bytes
+// a character at most) and one character more; `longer` tells whether the file holds more. Only a
+// regular file is read, without waiting on anything else standing there. False when there is none.
+bool ReadRemarkHead(const QString& path, QByteArray& bytes, bool& longer) {
+    constexpr qsizetype kLimit = 4 * (jgPrintCanshu::kMaxRemarkLength + 1);
+    int error = 0;
+    const int fd = OpenRegularFile(path, error);
+    if (fd < 0) return false;
+    bytes.resize(kLimit + 1);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += n;
+    }
+    ::close(fd);
+    longer = got > kLimit;
+    bytes.truncate(std::min(got, kLimit));
+    return true;
+}
+
+// The remark cut to the longest remark, never within a surrogate pair.
+QString CutRemark(const QString& remark) {
+    const QStringList lines = RemarkLines(remark);
+    QStringList kept;
+    qsizetype budget = jgPrintCanshu::kMaxRemarkLength;
+    for (const QString& line : lines) {
+        if (!kept.isEmpty()) {
+            if (budget == 0) break;
+            --budget;  // the line break before this line
+        }
+        if (line.size() <= budget) {
+            kept << line;
+            budget -= line.size();
+            continue;
+        }
+        qsizetype n = budget;
+        if (n > 0 && line[n - 1].isHighSurrogate()) --n;
+        kept << line.left(n);
+        break;
+    }
+    return kept.join(QStringLiteral("\r\n"));
+}
+
 }  // namespace
 
 QStringList RemarkLines(const QString& remark) {
@@ -175,7 +224,7 @@ bool jgPrintCanshu::SaveToIni(const QString& path, const QString& section) const
     return ini.Save();
 }
 
-void jgPrintCanshu::LoadFromIni(const QString& path, const QString& section) {
+QString jgPrintCanshu::LoadFromIni(const QString& path, const QString& section) {
     const IniFile ini(path);
     for (const auto& k : kCanshuSizes) {
         this->*(k.field) = ini.ReadHundredths(section, CanshuKeyText(k.key), this->*(k.field));
@@ -184,9 +233,18 @@ void jgPrintCanshu::LoadFromIni(const QString& path, const QString& section) {
         this->*(k.field) = ini.ReadInt(section, CanshuKeyText(k.key), this->*(k.field));
     }
 
-    QFile remark(RemarkPathBeside(path));
-    if (QFileInfo(remark.fileName()).isFile() && remark.open(QIODevice::ReadOnly)) {
-        beizhu_text = DecodeRemark(remark.readAll());
+    QString notice;
+    const QString remarkPath = RemarkPathBeside(path);
+    bool longer = false;
+    QByteArray bytes;
+    if (ReadRemarkHead(remarkPath, bytes, longer)) {
+        beizhu_text = DecodeRemark(bytes);
+        if (longer || RemarkLength(beizhu_text) > kMaxRemarkLength) {
+            beizhu_text = CutRemark(beizhu_text);
+            notice = QStringLiteral("备注文件%1超过%2个字符,只读入了前%2个字符。")
+                         .arg(remarkPath)
+                         .arg(kMaxRemarkLength);
+        }
     }
 
     for (const auto& k : kCanshuTexts) {
@@ -215,6 +273,22 @@ void jgPrintCanshu::LoadFromIni(const QString& path, const QString& section) {
 
     logo.Clear();
     if (!logo_str.isEmpty()) logo.LoadFile(logo_str);
+    return notice;
+}
+
+qsizetype jgPrintCanshu::RemarkLength(const QString& remark) {
+    const QStringList lines = RemarkLines(remark);
+    qsizetype length = lines.size() - 1;
+    for (const QString& line : lines) length += line.size();
+    return length;
+}
+
+QString jgPrintCanshu::RemarkLengthRefusal(const QString& remark) {
+    const qsizetype length = RemarkLength(remark);
+    if (length <= kMaxRemarkLength) return QString();
+    return QStringLiteral("备注不能超过%1个字符(换行算一个字符),现在有%2个字符,请删减后再确定。")
+        .arg(kMaxRemarkLength)
+        .arg(length);
 }
 
 }  // namespace quorvan

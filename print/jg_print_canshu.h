@@ -73,8 +73,18 @@ struct jgPrintCanshu {
     // when it cannot be made), then every key. False when the settings file could not be written.
     bool SaveToIni(const QString& path, const QString& section) const;
     // Reads every key back with the current values as defaults, the remark file when it exists, and the
-    // logo file when one is named (a missing logo leaves the picture empty).
-    void LoadFromIni(const QString& path, const QString& section);
+    // logo file when one is named (a missing logo leaves the picture empty). Of the remark file no more
+    // than a longest remark takes is read: a longer remark is cut to kMaxRemarkLength characters, and the
+    // message saying so, naming the file, is returned ("" when nothing was cut).
+    QString LoadFromIni(const QString& path, const QString& section);
+
+    // The longest remark in characters, a line break counting as one: far more than the remark band of a
+    // printed timetable can show on its few lines.
+    static constexpr int kMaxRemarkLength = 2000;
+    // The length of a remark in those characters.
+    static qsizetype RemarkLength(const QString& remark);
+    // The refusal of a remark set longer than kMaxRemarkLength; "" for one that is not.
+    static QString RemarkLengthRefusal(const QString& remark);
 
     // The remark file's bytes for a remark (code page 936, one CR LF for each line break) and the remark
     // read back from them (its lines joined by CR LF, the break the parameter dialog hands back).

@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include "document/course_doc.h"
+#include "platform/output_file.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
 #include "storage/file_bytes.h"
@@ -92,11 +93,13 @@ void TakeBaseline(CCourseDoc& doc) {
     doc.CopyWorkingToReference();
 }
 
-// Copies the file to the backup in one step; a file that cannot be read leaves the backup as it was.
+// Copies the file to the backup in one step, through the output road: a link or other non-regular file
+// under the backup's name is replaced, never written through. A file that cannot be read leaves the
+// backup as it was.
 void CopyToBackup(const QString& path) {
     const FileRead read = ReadFileBytes(path, -1, kRuzMaxFileSize);
     if (read.openError != 0 || !read.complete) return;
-    WriteFileAtomically(BackupFilePath(), read.bytes);
+    WriteDataFile(BackupFilePath(), read.bytes);
 }
 
 // Extensions are compared without case: "QV" and "Ruz" are the timetable's own.

@@ -63,7 +63,7 @@ QString ExecutionDateLine(const OleDate& start) {
 PrintSettings LoadPrintSettings(const CCourseDoc& doc, const QString& iniPath) {
     PrintSettings s;
     s.page.LoadFromIni(iniPath, kPrintPageSection);
-    s.canshu.LoadFromIni(iniPath, jgPrintCanshu::kSection);
+    s.remarkNotice = s.canshu.LoadFromIni(iniPath, jgPrintCanshu::kSection);
     ClampPrintParameters(s.canshu);
     s.canshu.zhutitle_text = doc.current.SchoolInfo.CourseName;
     s.canshu.riqi_text = ExecutionDateLine(doc.current.SchoolInfo.Kaixueriqi);
@@ -93,6 +93,8 @@ QString FinishTableParameters(jgPrintCanshu& canshu, const QString& term, const 
             return QStringLiteral("主标题高度比例系数超出范围了,范围值应为:0.0——1.0 ");
         }
     }
+    if (const QString refused = jgPrintCanshu::RemarkLengthRefusal(canshu.beizhu_text); !refused.isEmpty())
+        return refused;
     canshu.zhutitle_text = term;
     canshu.riqi_text = ExecutionDateLine(date);
     canshu.logo.Clear();

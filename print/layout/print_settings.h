@@ -20,6 +20,7 @@ inline const QString kPrintPageSection = QStringLiteral("biao_yemian");
 struct PrintSettings {
     jgPrintCanshu canshu;
     PageSetup page;
+    QString remarkNotice;  // the remark file was cut to the longest remark: the message saying so
 };
 
 // Brings parameters read from a file into range: sizes and spacings 0 to 2000 mm, ratios 0 to 100,
@@ -50,7 +51,8 @@ namespace quorvan {
 
 // The last step of the parameter dialog's OK: the title from the term, the date line from the date, the
 // logo loaded from its path (empty when unreadable). Returns the refusal text when a first-line share
-// lies outside 0..1 (the parameters then keep their title, date line and logo), else empty.
+// lies outside 0..1 or the remark is longer than the longest remark (the parameters then keep their
+// title, date line and logo), else empty.
 QString FinishTableParameters(jgPrintCanshu& canshu, const QString& term, const OleDate& date);
 
 }  // namespace quorvan

@@ -20,6 +20,7 @@
 #include "model/appearance_settings.h"
 #include "model/code_texts.h"
 #include "platform/paths.h"
+#include "platform/prompt.h"
 #include "print/layout/print_settings.h"
 #include "print/layout/sheet_printing.h"
 #include "print/views/print_course_ctrl.h"
@@ -232,6 +233,8 @@ void CPrintCourseView::BuildControls() {
 
 void CPrintCourseView::InitialUpdate() {
     PrintSettings settings = LoadPrintSettings(doc_, CourseIniPath());
+    if (!settings.remarkNotice.isEmpty())
+        prompt_->Message(settings.remarkNotice, QStringLiteral("提示"), PromptIcon::kWarning);
     canshu = settings.canshu;
     page = settings.page;
     const PreviewGeometry g =

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "app/cli_runner.h"
-#include "pdf_text_util.h"
 #include "document/course_doc.h"
+#include "pdf_text_util.h"
 #include "platform/stderr_prompt.h"
 #include "storage/file_road.h"
 #include "tools/sample_school/sample_school.h"
@@ -57,6 +57,20 @@ TEST(CliPrintTest, SheetsIntoAPdfFileAndTheRefusals) {
                         QStringLiteral("--pdf"), pdf});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(PdfPages(pdf), 2);
+
+    // A remark file longer than the longest remark is read only so far, and standard error says so.
+    QFile remark(home + QStringLiteral("/biao_beizhu.txt"));
+    ASSERT_TRUE(remark.open(QIODevice::WriteOnly));
+    remark.write(QByteArray(5000, 'x'));
+    remark.close();
+    run = RunCli(home, {QStringLiteral("print"), in, QStringLiteral("--what"), QStringLiteral("class"),
+                        QStringLiteral("--id"), first, QStringLiteral("--pdf"), pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("备注文件") + remark.fileName() +
+                                 QStringLiteral("超过2000个字符,只读入了前2000个字符。")))
+        << run.err.toStdString();
+    EXPECT_EQ(PdfPages(pdf), 1);
+    ASSERT_TRUE(remark.remove());
 
     run = RunCli(home, {QStringLiteral("print"), in, QStringLiteral("--what"), QStringLiteral("teacher"),
                         QStringLiteral("--all"), QStringLiteral("--pdf"), pdf, QStringLiteral("--sheet"),

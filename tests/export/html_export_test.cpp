@@ -462,6 +462,65 @@ TEST_F(HtmlPageTest, AFolderGoneDuringTheRunStopsItWithoutAContentsPage) {
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
+// Measures as the fake measurer does, and moves the class pages' folder away once its first page is on
+// disk: the seam between two pages of a run.
+class FolderMovingMeasurer final : public TextMeasurer {
+  public:
+    explicit FolderMovingMeasurer(const QString& folder) : folder_(folder) {}
+    QSize Extent(const LogFont& font, const QString& text) const override {
+        if (QFileInfo::exists(folder_ + Q("/banji/初一(1)班(00101).html")))
+            QDir().rename(folder_ + Q("/banji"), folder_ + Q("-moved"));
+        return fake_.Extent(font, text);
+    }
+
+  private:
+    QString folder_;
+    FakeTextMeasurer fake_;
+};
+
+QString HtmlContentsText(const QString& path) {
+    const QByteArray bytes = PlaceBytes(path);
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
+                              (bytes.size() - 2) / 2);
+}
+
+// A sub-folder moved away during the run is made again for the pages after it, and the contents page
+// lists only the pages on disk: not the one that went with the folder. No temporary file stays behind.
+TEST_F(HtmlPageTest, TheContentsPageListsOnlyPagesOnDiskWhenASubFolderMoves) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(Q("web"));
+    const print_course_doc pages = HtmlExportPages(doc, measurer);
+    const FolderMovingMeasurer moving(folder);
+    const HtmlExportResult result = ExportHtml(pages, folder, colours, moving);
+    EXPECT_TRUE(result.failures.isEmpty()) << result.failures.join(u'\n').toStdString();
+    EXPECT_EQ(result.pages, 5);
+    EXPECT_EQ(QDir(folder + Q("/banji")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{Q("初一(2)班(00102).html")});
+    EXPECT_EQ(QDir(folder + Q("-moved")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{Q("初一(1)班(00101).html")});
+    ASSERT_EQ(result.contents, folder + Q("/contents.html"));
+    const QString contents = HtmlContentsText(result.contents);
+    EXPECT_FALSE(contents.contains(Q("banji/初一(1)班(00101).html")));
+    EXPECT_TRUE(contents.contains(Q("<option value=\"banji/初一(2)班(00102).html\">")));
+    EXPECT_TRUE(contents.contains(Q("<option value=\"teacher/张三(T01).html\">")));
+}
+
+// A link that leads nowhere given as the export folder makes the folder it leads to, as a link that
+// leads nowhere given as a file makes that file.
+TEST_F(HtmlPageTest, ADanglingLinkAsTheFolderMakesItsTarget) {
+    QTemporaryDir dir;
+    const QString link = dir.filePath(Q("web"));
+    PutPlaceLink("made/web", link);
+    const print_course_doc pages = HtmlExportPages(doc, measurer);
+    const HtmlExportResult result = ExportHtml(pages, link, colours, measurer);
+    EXPECT_TRUE(result.failures.isEmpty()) << result.failures.join(u'\n').toStdString();
+    EXPECT_EQ(result.pages, 5);
+    EXPECT_EQ(result.contents, link + Q("/contents.html"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo(dir.filePath(Q("made/web/contents.html"))).isFile());
+    EXPECT_TRUE(QFileInfo(dir.filePath(Q("made/web/banji/初一(1)班(00101).html"))).isFile());
+}
+
 // A school-wide fixed lesson is on the page as on the printed sheet: its title and subtitle, no links.
 TEST_F(HtmlPageTest, FixedLessonsShowAsPrinted) {
     jgquanxiao_gudingke fixed;

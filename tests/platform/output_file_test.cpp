@@ -272,6 +272,27 @@ TEST_F(OutputTargets, AFolderGoneWhileWritingFailsWithTheReason) {
     EXPECT_FALSE(QFileInfo::exists(At("sub")));
 }
 
+// A folder moved, or moved and replaced by another, while the content is written: the write is refused,
+// naming the file, and no temporary file is left behind in either folder.
+TEST_F(OutputTargets, AFolderMovedOrReplacedWhileWritingLeavesNoTemporaryFile) {
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced);
+        ASSERT_TRUE(QDir().mkpath(At("sub")));
+        OutputFile output(At("sub/new.html"), OutputKind::kWebPage, At("t.ruz"));
+        ASSERT_EQ(output.Error(), QString());
+        ASSERT_TRUE(QDir().rename(At("sub"), At("moved")));
+        if (replaced) {
+            ASSERT_TRUE(QDir().mkpath(At("sub")));
+        }
+        const QString refusal = output.CommitBytes("page");
+        EXPECT_TRUE(refusal.contains(At("sub/new.html"))) << refusal.toStdString();
+        EXPECT_EQ(OutEntries(At("moved")), QStringList());
+        EXPECT_EQ(OutEntries(At("sub")), QStringList());
+        ASSERT_TRUE(QDir(At("moved")).removeRecursively());
+        ASSERT_TRUE(QDir(At("sub")).removeRecursively());
+    }
+}
+
 // The program's own files in its data folder: whatever stands under their names that is not a regular
 // file is replaced, so that a link never carries a settings write onto a timetable or a device.
 TEST_F(OutputTargets, ADataFileReplacesWhatIsNoRegularFileAndNeverWritesThroughIt) {

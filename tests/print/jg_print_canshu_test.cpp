@@ -217,6 +217,36 @@ TEST_F(PrintCanshuTest, RemarkFilesOfEveryBreakReadAsTheirLines) {
     EXPECT_EQ(RemarkLines(QString()), QStringList{QString()});
 }
 
+// A remark file longer than the longest remark is cut to it, a line break counting as one character,
+// and the reading says so, naming the file; one of exactly that length reads whole and silently.
+TEST_F(PrintCanshuTest, ARemarkFileLongerThanTheLongestRemarkIsCutWithAMessage) {
+    const int max = jgPrintCanshu::kMaxRemarkLength;
+    const QByteArray line = QByteArray(98, 'a') + "\r\n";  // 99 characters with its break
+    struct Case {
+        QByteArray file;
+        qsizetype length;  // of the remark read
+        bool cut;
+    } const cases[] = {
+        {QByteArray(max, 'x'), max, false},
+        {QByteArray(max + 1, 'x'), max, true},
+        {line.repeated(max / 99) + QByteArray(max % 99, 'b'), max, false},
+        {line.repeated(20000), max, true},                      // 2 MB
+        {QByteArray("\xd6\xd0").repeated(1000000), max, true},  // 2 MB of "中"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.size());
+        Write(RemarkPath(), c.file);
+        jgPrintCanshu p;
+        const QString notice = p.LoadFromIni(IniPath(), jgPrintCanshu::kSection);
+        EXPECT_EQ(jgPrintCanshu::RemarkLength(p.beizhu_text), c.length);
+        EXPECT_EQ(notice.isEmpty(), !c.cut) << notice.toStdString();
+        if (c.cut) {
+            EXPECT_EQ(notice, Q("备注文件") + RemarkPath() + Q("超过2000个字符,只读入了前2000个字符。"));
+            EXPECT_TRUE(c.file.startsWith(jgPrintCanshu::EncodeRemark(p.beizhu_text)));
+        }
+    }
+}
+
 TEST_F(PrintCanshuTest, ARemarkThatCannotBeWrittenStillStoresTheSettings) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir(Q("biao_beizhu.txt")));  // a folder in the file's place
     jgPrintCanshu p;

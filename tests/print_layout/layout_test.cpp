@@ -78,7 +78,7 @@ TEST_F(PrintLayoutTest, SeparatorRowsFollowOneRuleInLayoutFittingAndDrawing) {
     const struct {
         int z, m, a, e;
         bool noon, activity;
-    } rules[] = {{1, 0, 2, 1, true, true},  {0, 0, 2, 1, false, true}, {0, 2, 0, 1, false, true},
+    } rules[] = {{1, 0, 2, 1, true, true},  {0, 0, 2, 1, false, true},  {0, 2, 0, 1, false, true},
                  {1, 2, 2, 0, true, false}, {0, 0, 0, 2, false, false}, {1, 0, 0, 0, false, false}};
     for (const auto& r : rules) {
         EXPECT_EQ(HasNoonRow(r.z, r.m, r.a), r.noon) << r.z << r.m << r.a << r.e;
@@ -221,6 +221,31 @@ TEST_F(PrintLayoutTest, OneTitleAndDateLineForSheetsAndTheSingleTimetable) {
     const OleDate set = OleDate::FromDate(2027, 2, 20);
     ASSERT_EQ(FinishTableParameters(canshu, Q("2026学年第二学期"), set), QString());
     EXPECT_EQ(shown(canshu, &set), std::pair(Q("城南中学2026学年第二学期"), Q("执行日期：2027年02月20日")));
+}
+
+// A remark set longer than the longest remark is refused in the dialog's OK, naming the limit; one of
+// exactly that length (a line break counting as one character) is taken.
+TEST(PrintSettingsTest, ARemarkLongerThanTheLongestIsRefused) {
+    const int max = jgPrintCanshu::kMaxRemarkLength;
+    struct Case {
+        QString remark;
+        bool refused;
+    } const cases[] = {
+        {QString(max, u'备'), false},
+        {QString(max / 2, u'a') + Q("\r\n") + QString(max / 2 - 1, u'b'), false},
+        {QString(max + 1, u'备'), true},
+        {QString(max / 2, u'a') + Q("\r\n") + QString(max / 2, u'b'), true},
+    };
+    for (const Case& c : cases) {
+        jgPrintCanshu canshu;
+        canshu.beizhu_text = c.remark;
+        const QString refusal = FinishTableParameters(canshu, Q("学期"), OleDate::FromDate(2027, 2, 20));
+        EXPECT_EQ(refusal.isEmpty(), !c.refused) << c.remark.size();
+        if (c.refused) {
+            EXPECT_EQ(refusal, Q("备注不能超过2000个字符(换行算一个字符),现在有2001个字符,请删减后再确定。"));
+            EXPECT_EQ(canshu.zhutitle_text, jgPrintCanshu().zhutitle_text);
+        }
+    }
 }
 
 TEST(PrintSettingsTest, AbsurdParametersAreBroughtIntoRange) {

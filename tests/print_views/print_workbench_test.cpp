@@ -665,5 +665,36 @@ TEST_F(PrintWorkbenchTest, TwoLineRemarkRoundTrips) {
     EXPECT_EQ(again.Parameters().beizhu_text, Q("第一行\r\n第二行"));
 }
 
+// The remark is capped where it is set and where it is read: a longer one typed is refused at OK (the
+// dialog stays open with what was typed); a longer remark file opens the workbench with the message that
+// it was cut, and the sheets carry the cut remark.
+TEST_F(PrintWorkbenchTest, ARemarkLongerThanTheLongestIsRefusedOrCut) {
+    const int max = jgPrintCanshu::kMaxRemarkLength;
+    jgPrintCanshu canshu;
+    CSetCourseBiaoDayingInfo dialog(doc_, canshu, OleDate::FromDate(2026, 9, 1), nullptr, &prompt_);
+    auto* remark = dialog.findChild<QPlainTextEdit*>(Q("remark"));
+    remark->setPlainText(QString(max, u'注') + u'\n');
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(prompt_.Texts().back(),
+              Q("备注不能超过2000个字符(换行算一个字符),现在有2001个字符,请删减后再确定。"));
+    EXPECT_EQ(remark->toPlainText().size(), max + 1);
+    remark->setPlainText(QString(max, u'注'));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    QFile file(home_.filePath(Q("biao_beizhu.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(3 * max, 'x'));
+    file.close();
+    ScriptedPrompt prompt;
+    CPrintCourseView view(doc_, &prompt);
+    view.InitialUpdate();
+    ASSERT_EQ(prompt.Texts().size(), 1u);
+    EXPECT_EQ(prompt.Texts()[0],
+              Q("备注文件") + file.fileName() + Q("超过2000个字符,只读入了前2000个字符。"));
+    EXPECT_EQ(view.PageModel().canshu.beizhu_text, QString(max, u'x'));
+}
+
 }  // namespace
 }  // namespace quorvan

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 
@@ -252,6 +253,27 @@ TEST_F(FileRoadTest, SavingCopiesThePreviousFileToTheBackupFirst) {
     ASSERT_EQ(SaveCourseFile(doc, quiet_), QString());
     EXPECT_EQ(ReadBytes(BackupFilePath()), first);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{Q("a.ruz")});
+}
+
+// A link under the backup's name is the data folder's own name taken over: the backup replaces it and
+// never writes the timetable it leads to, the one being saved included.
+TEST_F(FileRoadTest, TheBackupReplacesALinkStandingUnderItsName) {
+    ASSERT_TRUE(WriteBytes(Path("other.ruz"), "another timetable"));
+    for (const char* target : {"other.ruz", "a.ruz", "nowhere.ruz"}) {
+        SCOPED_TRACE(target);
+        QFile::remove(BackupFilePath());
+        ASSERT_TRUE(QFile::link(Path(target), BackupFilePath()));
+        CCourseDoc doc;
+        OpenRich(doc, "a.ruz");
+        const QByteArray original = ReadBytes(Path("a.ruz"));
+        doc.SetModifiedFlag();
+        ASSERT_EQ(SaveCourseFile(doc, quiet_), QString());
+        EXPECT_FALSE(QFileInfo(BackupFilePath()).isSymLink());
+        EXPECT_EQ(ReadBytes(BackupFilePath()), original);
+        EXPECT_EQ(ReadBytes(Path("other.ruz")), QByteArray("another timetable"));
+        EXPECT_EQ(ReadBytes(Path("a.ruz")), ruztest::FileOf(doc));
+        EXPECT_FALSE(QFile::exists(Path("nowhere.ruz")));
+    }
 }
 
 TEST_F(FileRoadTest, SavingAnXmlTimetableWritesAContainerBesideIt) {

@@ -131,7 +131,16 @@ TEST(BaseRecordImportTest, TheLogIsNeverWrittenThroughWhatStandsInItsPlace) {
         ASSERT_TRUE(ro.setPermissions(QFileDevice::ReadOwner));
     }
     ASSERT_EQ(::symlink("../S.ruz", QFile::encodeName(logs + Q("/to-timetable.text")).constData()), 0);
-    ASSERT_EQ(::symlink("made.log", QFile::encodeName(logs + Q("/dangling.text")).constData()), 0);
+    ASSERT_EQ(::symlink("made.text", QFile::encodeName(logs + Q("/dangling.text")).constData()), 0);
+    // A log is written only over a log: never over the sheet being imported nor another timetable.
+    for (const char* other : {"sheet.xlsx", "other.ruz"}) {
+        QFile f(dir.filePath(Q(other)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(other);
+    }
+    ASSERT_EQ(::symlink("../sheet.xlsx", QFile::encodeName(logs + Q("/to-sheet.text")).constData()), 0);
+    ASSERT_EQ(::symlink("../other.ruz", QFile::encodeName(logs + Q("/to-other.text")).constData()), 0);
+    ASSERT_EQ(::symlink("made.log", QFile::encodeName(logs + Q("/to-made.text")).constData()), 0);
     struct Case {
         const char* name;
         const char* reason;  // "" when written
@@ -139,6 +148,9 @@ TEST(BaseRecordImportTest, TheLogIsNeverWrittenThroughWhatStandsInItsPlace) {
         {"to-timetable.text", "这是打开的课程表文件"},
         {"folder.text", "这是一个文件夹"},
         {"ro.text", "文件是只读的"},
+        {"to-sheet.text", "日志文件的扩展名只能是.text(链接到"},
+        {"to-other.text", "日志文件的扩展名只能是.text(链接到"},
+        {"to-made.text", "日志文件的扩展名只能是.text(链接到"},
         {"dangling.text", ""},
     };
     NoOpener opener;
@@ -159,9 +171,12 @@ TEST(BaseRecordImportTest, TheLogIsNeverWrittenThroughWhatStandsInItsPlace) {
             << prompt.Calls()[0].text.toStdString();
         EXPECT_TRUE(prompt.Calls()[0].text.contains(Q(c.reason))) << prompt.Calls()[0].text.toStdString();
     }
-    EXPECT_TRUE(LogTestBytes(logs + Q("/made.log")).endsWith(QString(Q("第一行")).toUtf8()));
+    EXPECT_TRUE(LogTestBytes(logs + Q("/made.text")).endsWith(QString(Q("第一行")).toUtf8()));
     EXPECT_TRUE(QFileInfo(logs + Q("/dangling.text")).isSymLink());
     EXPECT_EQ(LogTestBytes(logs + Q("/ro.text")), QByteArray("kept"));
+    EXPECT_EQ(LogTestBytes(dir.filePath(Q("sheet.xlsx"))), QByteArray("sheet.xlsx"));
+    EXPECT_EQ(LogTestBytes(dir.filePath(Q("other.ruz"))), QByteArray("other.ruz"));
+    EXPECT_FALSE(QFileInfo::exists(logs + Q("/made.log")));
 
     // The teacher import's log named like a link to the opened timetable.
     ASSERT_EQ(::symlink("../S.ruz", QFile::encodeName(logs + Q("/导入教师选课的错误信息.text")).constData()),
