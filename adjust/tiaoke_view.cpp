@@ -34,7 +34,11 @@ QRect ScreenRect(const QWidget* w, QSize size) { return QRect(w->mapToGlobal(QPo
 }  // namespace
 
 CTiaokeView::CTiaokeView(CCourseDoc& doc, QWidget* parent)
-    : CZovFormView(parent), doc_(doc), session_(&doc, this), windows_(new ViewWindows(this)), reasonTip_(this) {
+    : CZovFormView(parent),
+      doc_(doc),
+      session_(&doc, this),
+      windows_(new ViewWindows(this)),
+      reasonTip_(this) {
     setObjectName(QStringLiteral("tiaoke_view"));
     title_ = new CZovStatic(this);
     title_->setObjectName(QStringLiteral("1157"));
@@ -176,7 +180,8 @@ QRect CTiaokeView::UnplacedWindowPlace(const QRect& available) const {
     QRect header = grid_->Corner() ? ScreenRect(grid_->Corner(), grid_->Corner()->size()) : QRect();
     for (const QWidget* day : grid_->Headers()) header |= ScreenRect(day, day->size());
     keepClear << header;
-    for (const FoldingPanel* panel : {static_cast<FoldingPanel*>(canshu_), static_cast<FoldingPanel*>(gongneng_)}) {
+    for (const FoldingPanel* panel :
+         {static_cast<FoldingPanel*>(canshu_), static_cast<FoldingPanel*>(gongneng_)}) {
         if (panel != nullptr) keepClear << ScreenRect(panel, panel->FoldedSize());
     }
     const QPoint at = PlaceClearOf(both, ScreenRect(this, visible) & available, keepClear);
@@ -599,7 +604,8 @@ bool CTiaokeView::eventFilter(QObject* watched, QEvent* event) {
     }
     // Shown for the first time: placed before the window system has it, so that it never appears
     // elsewhere first.
-    if ((watched == unplaced_ || watched == allUnplaced_) && event->type() == QEvent::Show && !unplacedPlaced_)
+    if ((watched == unplaced_ || watched == allUnplaced_) && event->type() == QEvent::Show &&
+        !unplacedPlaced_)
         PlaceUnplacedWindows();
     reasonTip_.RelayEvent(watched, event);
     if (event->type() == QEvent::KeyPress) {

@@ -120,7 +120,8 @@ bool ViewWindows::eventFilter(QObject* watched, QEvent* event) {
     if (entry == nullptr || !window->isWindow()) return false;
     entry->shown = type == QEvent::Show;
     // Shown while the view is not in front: it waits for the view.
-    if (entry->shown && !InFront()) QMetaObject::invokeMethod(this, &ViewWindows::Follow, Qt::QueuedConnection);
+    if (entry->shown && !InFront())
+        QMetaObject::invokeMethod(this, &ViewWindows::Follow, Qt::QueuedConnection);
     return false;
 }
 

@@ -14,8 +14,8 @@
 #include "adjust/adjust_forms_entry.h"
 #include "adjust/tiaoke_view.h"
 #include "grids/display_min_biao_ctrl.h"
-#include "grids/scheduled_sample.h"
 #include "grids/grid_headers.h"
+#include "grids/scheduled_sample.h"
 #include "print/views/print_course_panels.h"
 #include "print/views/print_forms_entry.h"
 #include "shell/child_frame.h"
@@ -100,7 +100,8 @@ class OpeningWatch : public QObject {
             seen << QStringLiteral("unplaced window");
         if (event->type() == QEvent::Paint && watched->parent() != nullptr &&
             qobject_cast<CDisplayNoCourseCtrl*>(watched->parent()) &&
-            static_cast<QWidget*>(watched) == static_cast<CDisplayNoCourseCtrl*>(watched->parent())->viewport())
+            static_cast<QWidget*>(watched) ==
+                static_cast<CDisplayNoCourseCtrl*>(watched->parent())->viewport())
             seen << QStringLiteral("unplaced painted");
         return false;
     }
@@ -182,7 +183,8 @@ TEST_F(AdjustViewWindowTest, EveryWindowOfAViewIsOnScreenOnlyWhileItsTabIsInFron
     CChildFrame* print = frame_->OpenForm(kPrintForm);
     ASSERT_NE(print, nullptr);
     QCoreApplication::processEvents();
-    for (QWidget* window : adjusting) EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+    for (QWidget* window : adjusting)
+        EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
     for (const char* button : {"show_print", "show_settings", "show_export"})
         print->widget()->findChild<QAbstractButton*>(Q(button))->click();
     const QList<PrintCoursePanel*> panels = print->widget()->findChildren<PrintCoursePanel*>();
@@ -229,7 +231,9 @@ TEST_F(AdjustViewWindowTest, TheFloatingMiniTablePanelOpensOnScreenAboveTheMainW
 TEST_F(AdjustViewWindowTest, TheUnplacedWindowsOpenClearOfTheHeaderRowAndThePanelStrips) {
     CTiaokeView* view = OpenAdjusting(QSize(1366, 768));
     ASSERT_NE(view, nullptr);
-    const auto onScreen = [](const QWidget* w, QSize size) { return QRect(w->mapToGlobal(QPoint(0, 0)), size); };
+    const auto onScreen = [](const QWidget* w, QSize size) {
+        return QRect(w->mapToGlobal(QPoint(0, 0)), size);
+    };
     const auto keepClear = [&] {
         CDisplayCourseCtrl* grid = view->Grid();
         QRect header = onScreen(grid->Corner(), grid->Corner()->size());
