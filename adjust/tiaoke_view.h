@@ -52,9 +52,6 @@ class CTiaokeView : public CZovFormView {
     CZovToolTipCtrl& ReasonTip() { return reasonTip_; }
     CGuanliMinBiaoCtrl* MiniPanel() const { return miniPanel_.get(); }
     CGuanliXiaokebiao& FloatingTables() { return floating_; }
-    // The view's windows of their own: the windows of unplaced lessons, the change comparison, the
-    // soundness check, the floating mini timetables and the floating mini-timetable panel.
-    ViewWindows& Windows() { return *windows_; }
     // Where the window of the shown timetable's unplaced lessons opens (with its frame) on a screen whose
     // available part is `available`: at the bottom right of the visible part of the view, clear of the
     // grid's header row and the two panels' strips; the window of all unplaced lessons opens beside it,
@@ -123,6 +120,8 @@ class CTiaokeView : public CZovFormView {
 
     CCourseDoc& doc_;
     AdjustSession session_;
+    // The view's windows of their own: the windows of unplaced lessons, the change comparison, the
+    // soundness check, the floating mini timetables and the floating mini-timetable panel.
     ViewWindows* windows_ = nullptr;
     int observer_ = 0;
     QLabel* title_ = nullptr;
