@@ -3,15 +3,17 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
+#include "controls/window_placement.h"
 #include "controls/zov_static.h"
 #include "document/course_doc.h"
 #include "grids/display_course_dlg.h"
 #include "grids/display_min_biao_ctrl.h"
+#include "grids/grid_headers.h"
 
 namespace quorvan {
 
@@ -24,17 +26,20 @@ constexpr QPoint kAllUnplacedShift(50, 30);
 // The least layout area of the view.
 constexpr int kLeastAreaWidth = 1366;
 constexpr int kLeastAreaHeight = 480;
+// The least height the floating mini-timetable panel opens with below the view's top.
+constexpr int kLeastFloatingPanelHeight = 200;
 
-// Shows a tool window without taking the focus from the view.
-void ShowWithoutActivation(QWidget* w) {
-    w->setAttribute(Qt::WA_ShowWithoutActivating);
-    w->show();
-}
+// A widget's rectangle on the screen.
+QRect ScreenRect(const QWidget* w, QSize size) { return QRect(w->mapToGlobal(QPoint(0, 0)), size); }
 
 }  // namespace
 
 CTiaokeView::CTiaokeView(CCourseDoc& doc, QWidget* parent)
-    : CZovFormView(parent), doc_(doc), session_(&doc, this), reasonTip_(this) {
+    : CZovFormView(parent),
+      doc_(doc),
+      session_(&doc, this),
+      windows_(new ViewWindows(this)),
+      reasonTip_(this) {
     setObjectName(QStringLiteral("tiaoke_view"));
     title_ = new CZovStatic(this);
     title_->setObjectName(QStringLiteral("1157"));
@@ -106,8 +111,8 @@ void CTiaokeView::InitialUpdate() {
     session_.options = TiaokeXuanxiang::Load(CourseIniPath());
     grid_->Build(doc_.current.SchoolInfo);
     grid_->EnableGrid(1);
-    // Windows of their own over the view, which never take the focus from it; placed when the view
-    // shows (OpenUnplacedWindows).
+    // Windows of their own over the view, which never take the focus from it; placed as they first open
+    // (PlaceUnplacedWindows).
     unplaced_->Create(QStringLiteral("当前班级/教师未排的课程"), this, QRect(QPoint(), kUnplacedSize));
     unplaced_->setWindowFlag(Qt::Tool);
     unplaced_->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -117,8 +122,10 @@ void CTiaokeView::InitialUpdate() {
     allUnplaced_->setWindowFlag(Qt::Tool);
     allUnplaced_->setAttribute(Qt::WA_ShowWithoutActivating);
     unplaced_->installEventFilter(this);
+    allUnplaced_->installEventFilter(this);
     floating_.document = &doc_;
     floating_.parent = this;
+    floating_.windows = windows_;
     miniPanel_ = std::make_unique<CGuanliMinBiaoCtrl>(this);
     miniPanel_->resize(ReadCourseIniSize(kPanelWidthKey, kPanelHeightKey, QSize(420, 800)));
     miniPanel_->setWindowTitle(QStringLiteral("小课表管理器"));
@@ -138,6 +145,7 @@ void CTiaokeView::InitialUpdate() {
     gongneng_->Control(tiaoke_gongneng_dlg::kShowUnplaced)->setChecked(true);
     heli_ = new check_course_heli_dlg(doc_, this);
     heli_->setWindowFlag(Qt::Tool);
+    windows_->Add(heli_);
     connect(heli_, &check_course_heli_dlg::HeliGoto, this, &CTiaokeView::OnHeliGoto);
     connect(heli_, &check_course_heli_dlg::HeliSelect, this, &CTiaokeView::OnHeliSelect);
     observer_ = doc_.AddObserver([this](int hint, const void*) { OnUpdate(hint); });
@@ -157,87 +165,46 @@ void CTiaokeView::InitialUpdate() {
     FillBanjiList();
     FillTeacherList();
     Layout();
-    WatchTabs();
-    FollowFront();
+    // The view's content is ready: its windows come with it, painted in the same pass as the view.
+    windows_->SetShown(allUnplaced_, session_.showAllUnplaced);
+    SetUnplacedShown(true);
 }
 
-void CTiaokeView::OpenUnplacedWindows() {
-    if (unplacedOpened_ || !bound_) return;
-    unplacedOpened_ = true;
-    // The window's top right corner at the view's; the second as far right and down, larger to the left
-    // and lower at the top. Placed before they show, so that they never appear elsewhere first.
-    const QPoint topRight = mapToGlobal(QPoint(width(), 0));
-    unplaced_->move(topRight.x() - unplaced_->frameGeometry().width(), topRight.y());
-    const QRect first = unplaced_->frameGeometry();
+QRect CTiaokeView::UnplacedWindowPlace(const QRect& available) const {
+    const QSize first = FramedSize(unplaced_);
+    // Both windows together: the second reaches 50 px further left.
+    const QSize both = first + QSize(kAllUnplacedShift.x(), 0);
+    const QSize visible(
+        width() - (VerticalScrollBar()->isVisible() ? VerticalScrollBar()->width() : 0),
+        height() - (HorizontalScrollBar()->isVisible() ? HorizontalScrollBar()->height() : 0));
+    QList<QRect> keepClear;
+    QRect header = grid_->Corner() ? ScreenRect(grid_->Corner(), grid_->Corner()->size()) : QRect();
+    for (const QWidget* day : grid_->Headers()) header |= ScreenRect(day, day->size());
+    keepClear << header;
+    for (const FoldingPanel* panel :
+         {static_cast<FoldingPanel*>(canshu_), static_cast<FoldingPanel*>(gongneng_)}) {
+        if (panel != nullptr) keepClear << ScreenRect(panel, panel->FoldedSize());
+    }
+    const QPoint at = PlaceClearOf(both, ScreenRect(this, visible) & available, keepClear);
+    return QRect(at + QPoint(kAllUnplacedShift.x(), 0), first);
+}
+
+void CTiaokeView::PlaceUnplacedWindows() {
+    unplacedPlaced_ = true;
+    const QRect first = UnplacedWindowPlace(screen()->availableGeometry());
+    unplaced_->move(first.topLeft());
     allUnplaced_->move(first.left() - kAllUnplacedShift.x(), first.top() + kAllUnplacedShift.y());
 }
 
 void CTiaokeView::SetUnplacedShown(bool shown) {
-    showUnplaced_ = shown;
     if (gongneng_) gongneng_->Control(tiaoke_gongneng_dlg::kShowUnplaced)->setChecked(shown);
-    FollowFront();
-}
-
-void CTiaokeView::FollowFront() {
-    if (!bound_) return;
-    if (!InFront()) {
-        unplaced_->hide();
-        allUnplaced_->hide();
-        return;
-    }
-    OpenUnplacedWindows();
-    // The view goes on screen with its content before a window of its own appears over it, so that the
-    // window never shows over a view not yet painted.
-    const bool bringUnplaced = showUnplaced_ && !unplaced_->isVisible();
-    const bool bringAll = session_.showAllUnplaced && !allUnplaced_->isVisible();
-    if (bringUnplaced || bringAll) repaint();
-    if (showUnplaced_)
-        ShowWithoutActivation(unplaced_);
-    else
-        unplaced_->hide();
-    if (session_.showAllUnplaced)
-        ShowWithoutActivation(allUnplaced_);
-    else
-        allUnplaced_->hide();
-}
-
-void CTiaokeView::WatchTabs() {
-    if (watchingTabs_) return;
-    QMdiSubWindow* tab = nullptr;
-    for (QWidget* w = parentWidget(); w != nullptr && tab == nullptr; w = w->parentWidget())
-        tab = qobject_cast<QMdiSubWindow*>(w);
-    QMdiArea* area = tab != nullptr ? tab->mdiArea() : nullptr;
-    if (area == nullptr) return;
-    watchingTabs_ = true;
-    frontTab_ = area->currentSubWindow() == nullptr || area->currentSubWindow() == tab;
-    // No tab activated (the program's window lost the focus, perhaps to one of these windows): the tab
-    // in front stays where it was.
-    connect(area, &QMdiArea::subWindowActivated, this, [this, tab](QMdiSubWindow* activated) {
-        if (activated == nullptr) return;
-        frontTab_ = activated == tab;
-        FollowFront();
-    });
-}
-
-void CTiaokeView::showEvent(QShowEvent* event) {
-    CZovFormView::showEvent(event);
-    WatchTabs();
-    FollowFront();
-}
-
-void CTiaokeView::hideEvent(QHideEvent* event) {
-    CZovFormView::hideEvent(event);
-    FollowFront();
+    windows_->SetShown(unplaced_, shown);
 }
 
 void CTiaokeView::closeEvent(QCloseEvent* event) {
-    // The view's own windows go with it, not when it is deleted later.
+    // The view's own windows go with it (as it hides), not when it is deleted later.
     followTimer_.stop();
     reasonTip_.HideTip();
-    for (QWidget* window : std::initializer_list<QWidget*>{unplaced_, allUnplaced_, heli_, biandong_}) {
-        if (window != nullptr) window->hide();
-    }
-    if (miniPanel_ && miniPanel_->isWindow()) miniPanel_->hide();
     floating_.CloseAll();
     CZovFormView::closeEvent(event);
 }
@@ -253,14 +220,31 @@ void CTiaokeView::ApplyXiaokebiaoOptions() {
     if (!miniPanel_) return;
     const bool shown = session_.options.auto_xiaokebiao != 0;
     const bool floating = shown && session_.options.is_foudong != 0;
-    const QSize size = miniPanel_->size();
-    miniPanel_->setParent(floating || !shown ? nullptr : this, floating || !shown ? Qt::Tool : Qt::Widget);
-    miniPanel_->resize(size);
+    QWidget* panel = miniPanel_.get();
+    const QSize size = panel->size();
+    // Floating, a tool window of the main window, kept above it, on screen while the view is in front;
+    // docked, a part of the view.
+    const bool floated = floating && !panel->isWindow();
+    if (floating != panel->isWindow()) panel->setParent(this, floating ? Qt::Tool : Qt::Widget);
+    panel->resize(size);
     miniPanel_->SetFloating(floating ? 1 : 0);
-    if (shown)
-        ShowWithoutActivation(miniPanel_.get());
-    else
-        miniPanel_->hide();
+    if (floated) {
+        // At the view's top left corner, inside the screen, and below the view's top where it fits there.
+        const QRect screen = this->screen()->availableGeometry();
+        QRect area = screen;
+        area.setTop(std::clamp(mapToGlobal(QPoint(0, 0)).y(), screen.top(), screen.bottom()));
+        const QSize frame = FramedSize(panel) - size;
+        if (area.height() < frame.height() + kLeastFloatingPanelHeight) area = screen;
+        const QRect place = KeepInside(ScreenRect(this, size + frame), area);
+        panel->resize(place.size() - frame);
+        panel->move(place.topLeft());
+    }
+    if (floating) {
+        windows_->SetShown(panel, true);
+    } else {
+        windows_->SetShown(panel, false);
+        panel->setVisible(shown);
+    }
 }
 
 // ---- Lists ----
@@ -371,7 +355,7 @@ void CTiaokeView::OnFunctionPanel(int command, int value) {
         case tiaoke_gongneng_dlg::kShowAllUnplaced:
             session_.showAllUnplaced = value != 0;
             if (session_.showAllUnplaced) FillAllUnplaced();
-            FollowFront();
+            windows_->SetShown(allUnplaced_, session_.showAllUnplaced);
             break;
         case tiaoke_gongneng_dlg::kShowUnplaced:
             SetUnplacedShown(value != 0);
@@ -533,12 +517,12 @@ void CTiaokeView::ShowBiandong() {
         biandong_->move(mapToGlobal(QPoint(100, 100)));
         biandong_->SetPrintHook(changesPrint_);
     }
-    ShowWithoutActivation(biandong_);
+    windows_->SetShown(biandong_, true);
     biandong_->RefreshChanges();
 }
 
 void CTiaokeView::ShowHeliDialog() {
-    if (heli_) ShowWithoutActivation(heli_);
+    if (heli_) windows_->SetShown(heli_, true);
 }
 
 void CTiaokeView::OnHeliGoto(const jgbuheli_course& finding) {
@@ -619,6 +603,11 @@ bool CTiaokeView::eventFilter(QObject* watched, QEvent* event) {
         SetUnplacedShown(false);
         return true;
     }
+    // Shown for the first time: placed before the window system has it, so that it never appears
+    // elsewhere first.
+    if ((watched == unplaced_ || watched == allUnplaced_) && event->type() == QEvent::Show &&
+        !unplacedPlaced_)
+        PlaceUnplacedWindows();
     reasonTip_.RelayEvent(watched, event);
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);

@@ -2,7 +2,8 @@
 // The manual adjustment view "人工调课": the timetable grid of one class or one teacher, the lists by
 // which the user picks them, the window of the shown timetable's unplaced lessons, the mini-timetable
 // panel and the reason tooltip. The view paints what its AdjustSession holds, forwards every gesture
-// to it and carries out the effects it returns on its other windows.
+// to it and carries out the effects it returns on its other windows, which are on screen only while the
+// view is in front (ViewWindows).
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "adjust/tiaoke_biandong_dlg.h"
 #include "adjust/tiaoke_canshu_dlg.h"
 #include "adjust/tiaoke_gongneng_dlg.h"
+#include "controls/view_windows.h"
 #include "controls/zov_form_view.h"
 #include "controls/zov_tool_tip_ctrl.h"
 #include "grids/display_course_ctrl.h"
@@ -50,6 +52,11 @@ class CTiaokeView : public CZovFormView {
     CZovToolTipCtrl& ReasonTip() { return reasonTip_; }
     CGuanliMinBiaoCtrl* MiniPanel() const { return miniPanel_.get(); }
     CGuanliXiaokebiao& FloatingTables() { return floating_; }
+    // Where the window of the shown timetable's unplaced lessons opens (with its frame) on a screen whose
+    // available part is `available`: at the bottom right of the visible part of the view, clear of the
+    // grid's header row and the two panels' strips; the window of all unplaced lessons opens beside it,
+    // 50 px further left and 30 px lower, their right and bottom edges meeting.
+    QRect UnplacedWindowPlace(const QRect& available) const;
 
     void ShowBanjiTimetable(const QString& banji);
     void ShowTeacherTimetable(const QString& teacher);
@@ -88,8 +95,6 @@ class CTiaokeView : public CZovFormView {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void LayoutAreaMoved() override { Layout(); }
 
@@ -108,20 +113,16 @@ class CTiaokeView : public CZovFormView {
     bool HandleKey(QKeyEvent* event);
     QMenu* BuildMenu(std::initializer_list<std::pair<int, const char*>> items);
     void Layout();
-    // Places the unplaced-lesson windows at the view's top right once the view shows, the first shown.
-    void OpenUnplacedWindows();
+    // Places both windows of unplaced lessons (UnplacedWindowPlace) as the first of them opens.
+    void PlaceUnplacedWindows();
     // Shows or hides the window of the shown timetable's unplaced lessons, its box ticked to match.
     void SetUnplacedShown(bool shown);
-    // Whether the view is in front: shown, and the tab in front when it sits in a tabbed area.
-    bool InFront() const { return isVisible() && frontTab_; }
-    // The windows of unplaced lessons are on screen while the view is in front, as their boxes say, and
-    // leave with it when another tab comes to the front or the view is hidden.
-    void FollowFront();
-    // Follows which tab of the tabbed area holding the view is in front.
-    void WatchTabs();
 
     CCourseDoc& doc_;
     AdjustSession session_;
+    // The view's windows of their own: the windows of unplaced lessons, the change comparison, the
+    // soundness check, the floating mini timetables and the floating mini-timetable panel.
+    ViewWindows* windows_ = nullptr;
     int observer_ = 0;
     QLabel* title_ = nullptr;
     QListWidget* banjiList_ = nullptr;
@@ -143,10 +144,7 @@ class CTiaokeView : public CZovFormView {
     QTimer followTimer_;  // the mini tables' follow-up of the pointer
     bool bound_ = false;
     bool layingOut_ = false;
-    bool unplacedOpened_ = false;
-    bool showUnplaced_ = true;  // the box "显示当前班级/教师未排的课"
-    bool frontTab_ = true;
-    bool watchingTabs_ = false;
+    bool unplacedPlaced_ = false;
 };
 
 }  // namespace quorvan

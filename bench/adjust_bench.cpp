@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -65,20 +66,51 @@ struct ShownView {
     }
 };
 
+// Counts the paints of the view and of its window of unplaced lessons (the window's list area).
+class OpeningPaints : public QObject {
+  public:
+    OpeningPaints(QWidget* view, QWidget* window) : view_(view), window_(window) {
+        view->installEventFilter(this);
+        window->installEventFilter(this);
+    }
+    bool BothPainted() const { return viewPaints_ > 0 && windowPaints_ > 0; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            viewPaints_ += watched == view_;
+            windowPaints_ += watched == window_;
+        }
+        return false;
+    }
+
+  private:
+    QObject* view_;
+    QObject* window_;
+    int viewPaints_ = 0;
+    int windowPaints_ = 0;
+};
+
 // Opening the view as the program does: the view shown in a window of the size a maximised main window
-// gives it at 1366 × 768, filled, and painted until the screen has settled (the view and its window of
-// unplaced lessons).
+// gives it at 1366 × 768, filled, and painted until the screen has settled: to the last paint, with the
+// view and its window of unplaced lessons both painted and nothing left to do.
 void BM_AdjustOpenView(benchmark::State& state) {
     QApplication& app = bench::OffscreenApp();
     CCourseDoc& school = AdjustSchool();
+    QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance();
     for (auto _ : state) {
         auto view = std::make_unique<CTiaokeView>(school);
+        OpeningPaints paints(view.get(), view->UnplacedList()->viewport());
         view->resize(1366, 599);
         view->show();
         view->InitialUpdate();
-        app.processEvents();
-        app.processEvents();
-        benchmark::DoNotOptimize(view->UnplacedList()->isVisible());
+        for (int round = 0; round < 1000; ++round) {
+            if (!events->processEvents(QEventLoop::AllEvents) && paints.BothPainted()) break;
+        }
+        if (!paints.BothPainted()) {
+            state.SkipWithError("the view or its window of unplaced lessons was never painted");
+            break;
+        }
         state.PauseTiming();
         view.reset();
         app.processEvents();

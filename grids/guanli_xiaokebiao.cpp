@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "controls/view_windows.h"
 #include "document/course_doc.h"
 #include "grids/cell_paint.h"
 #include "grids/display_min_biao_ctrl.h"
@@ -241,6 +242,7 @@ void CGuanliXiaokebiao::OpenIn(int kind, const QString& id, const TimesliceSet* 
     table->setWindowTitle(entry.name + QStringLiteral(" 的课表"));
     table->setGeometry(x_, y_, width_, height_);
     table->show();
+    if (windows) windows->Add(table);
     if (document) table->Build(document->current.SchoolInfo);
     entry.table = table;
     list.append(entry);

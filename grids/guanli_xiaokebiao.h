@@ -15,6 +15,7 @@ namespace quorvan {
 
 class CCourseDoc;
 class CDisplayMinBiaoCtrl;
+class ViewWindows;
 
 // The mini-timetable fillers: a class's, a teacher's or a room's week into a mini timetable.
 void GengxinMinBiaoBanji(const CCourseDoc* doc, CDisplayMinBiaoCtrl* table, const QString& banji);
@@ -38,6 +39,8 @@ class CGuanliXiaokebiao {
 
     const CCourseDoc* document = nullptr;
     QWidget* parent = nullptr;
+    // The rule the floating tables follow: on screen only while their host view is in front (none: always).
+    ViewWindows* windows = nullptr;
 
     // Kind 1 class, 2 teacher, 3 room; any other kind does nothing.
     virtual void Open(const QString& id, int kind, const TimesliceSet* marks);

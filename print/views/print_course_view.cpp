@@ -11,6 +11,7 @@
 #include "controls/layout/page_printer.h"
 #include "controls/layout/printout_target.h"
 #include "controls/layout/zov_yemian_setup_dlg.h"
+#include "controls/view_windows.h"
 #include "controls/zov_check_box.h"
 #include "controls/zov_group_box.h"
 #include "controls/zov_list_box.h"
@@ -176,6 +177,9 @@ void CPrintCourseView::BuildControls() {
     connect(setPanel_, &PrintCoursePanel::Command, this, &CPrintCourseView::OnPanelCommand);
     exportPanel_ = new PrintCoursePanel(PrintCoursePanel::kExportPanel, this);
     connect(exportPanel_, &PrintCoursePanel::Command, this, &CPrintCourseView::OnPanelCommand);
+    // The panels are on screen only while the workbench is in front.
+    auto* windows = new ViewWindows(this);
+    for (PrintCoursePanel* panel : {printPanel_, setPanel_, exportPanel_}) windows->Add(panel);
     const auto show = [](PrintCoursePanel* panel) {
         panel->show();
         panel->raise();

@@ -279,15 +279,15 @@ TEST_F(TiaokeViewTest, TheUnplacedWindowOpensInsideTheViewFollowsItsBoxAndCloses
     CDisplayNoCourseCtrl_all* all = view_->AllUnplacedList();
     EXPECT_EQ(unplaced->windowTitle(), Q("当前班级/教师未排的课程"));
     EXPECT_EQ(all->windowTitle(), Q("所有未排的课程"));
-    // At the view's top right corner, inside it (give or take the window's frame).
-    const QRect view(view_->mapToGlobal(QPoint(0, 0)), view_->size());
+    // At the bottom right of the view's part of the screen, inside it.
+    const QRect view =
+        QRect(view_->mapToGlobal(QPoint(0, 0)), view_->size()) & view_->screen()->availableGeometry();
     ASSERT_TRUE(unplaced->isVisible());
     EXPECT_FALSE(all->isVisible());
     const QRect first = unplaced->frameGeometry();
-    const int frame = first.width() - unplaced->width();
-    EXPECT_TRUE(view.adjusted(-frame, -frame, frame, frame).contains(first));
-    EXPECT_NEAR(first.right(), view.right(), frame);
-    EXPECT_NEAR(first.top(), view.top(), frame);
+    EXPECT_TRUE(view.contains(first));
+    EXPECT_EQ(first.right(), view.right());
+    EXPECT_EQ(first.bottom(), view.bottom());
     // The second window meets it at the right and bottom, 50 px further left and 30 px lower.
     view_->GongnengPanel()->Control(tiaoke_gongneng_dlg::kShowAllUnplaced)->click();
     ASSERT_TRUE(all->isVisible());

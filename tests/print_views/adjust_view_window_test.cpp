@@ -1,18 +1,22 @@
 // The manual adjustment view in the running program, filled from the scheduled large sample school:
-// its windows of unplaced lessons while another tab is in front, and its grid, mini tables and panels
-// in a main window of the usual screen sizes.
+// its windows while another tab is in front (and the print workbench's panels while the view is), where
+// its windows open, and its grid, mini tables and panels in a main window of the usual screen sizes.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 
 #include "adjust/adjust_forms_entry.h"
 #include "adjust/tiaoke_view.h"
 #include "grids/display_min_biao_ctrl.h"
+#include "grids/grid_headers.h"
 #include "grids/scheduled_sample.h"
+#include "print/views/print_course_panels.h"
 #include "print/views/print_forms_entry.h"
 #include "shell/child_frame.h"
 #include "shell/main_client_area.h"
@@ -61,7 +65,7 @@ class AdjustViewWindowTest : public FormViewTest {
         QCoreApplication::processEvents();
     }
     // The main window as the user sees it: with the windows of its own that lie over it.
-    void Shot(const char* name, std::initializer_list<QWidget*> windows) {
+    void Shot(const char* name, const QList<QWidget*>& windows) {
         QPixmap shot = frame_->grab();
         QPainter painter(&shot);
         for (QWidget* window : windows) {
@@ -79,8 +83,8 @@ class AdjustViewWindowTest : public FormViewTest {
     CChildFrame* adjustFrame_ = nullptr;
 };
 
-// What reaches the screen while the view opens, in order: the view's paints (filled or not yet) and the
-// showing of its window of unplaced lessons.
+// What reaches the screen while the view opens, in order: the view's paints (filled or not yet), the
+// showing of its window of unplaced lessons and the paints of that window's list.
 class OpeningWatch : public QObject {
   public:
     QStringList seen;
@@ -94,21 +98,30 @@ class OpeningWatch : public QObject {
         if (qobject_cast<CDisplayNoCourseCtrl*>(watched) && event->type() == QEvent::Show &&
             static_cast<QWidget*>(watched)->isWindow())
             seen << QStringLiteral("unplaced window");
+        if (event->type() == QEvent::Paint && watched->parent() != nullptr &&
+            qobject_cast<CDisplayNoCourseCtrl*>(watched->parent()) &&
+            static_cast<QWidget*>(watched) ==
+                static_cast<CDisplayNoCourseCtrl*>(watched->parent())->viewport())
+            seen << QStringLiteral("unplaced painted");
         return false;
     }
 };
 
-TEST_F(AdjustViewWindowTest, TheViewIsOnScreenWithItsContentBeforeItsUnplacedWindowAppears) {
+// The view opens in one paint: nothing is painted while it is filled (no window over a blank view),
+// then the filled view and its window of unplaced lessons are painted in the same pass.
+TEST_F(AdjustViewWindowTest, TheViewAndItsUnplacedWindowArePaintedInOnePassOnceFilled) {
     StartLarge(QSize(1366, 768));
     QCoreApplication::processEvents();
     OpeningWatch watch;
     qApp->installEventFilter(&watch);
     adjustFrame_ = frame_->OpenForm(kAdjustForm);
+    const QStringList opened = watch.seen;
     QCoreApplication::processEvents();
     qApp->removeEventFilter(&watch);
     ASSERT_NE(adjustFrame_, nullptr);
-    ASSERT_TRUE(watch.seen.contains(Q("unplaced window")));
-    EXPECT_EQ(watch.seen.first(), Q("view filled")) << watch.seen.join(Q(", ")).toStdString();
+    EXPECT_EQ(opened, QStringList{Q("unplaced window")}) << opened.join(Q(", ")).toStdString();
+    EXPECT_EQ(watch.seen.count(Q("view filled")), 1) << watch.seen.join(Q(", ")).toStdString();
+    EXPECT_EQ(watch.seen.count(Q("unplaced painted")), 1) << watch.seen.join(Q(", ")).toStdString();
     EXPECT_FALSE(watch.seen.contains(Q("view blank")));
 }
 
@@ -148,6 +161,103 @@ TEST_F(AdjustViewWindowTest, TheUnplacedWindowsStayBehindWhileAnotherTabIsInFron
     ASSERT_EQ(frame_->ClientArea()->currentSubWindow(), adjustFrame_);
     EXPECT_TRUE(unplaced->isVisible());
     EXPECT_TRUE(all->isVisible());
+}
+
+// Every window of the adjustment view and of the print workbench is on screen only while its view's tab
+// is in front; a window closed while its view is in front stays closed when the view comes back.
+TEST_F(AdjustViewWindowTest, EveryWindowOfAViewIsOnScreenOnlyWhileItsTabIsInFront) {
+    CTiaokeView* view = OpenAdjusting(QSize(1366, 768));
+    ASSERT_NE(view, nullptr);
+    tiaoke_gongneng_dlg* functions = view->GongnengPanel();
+    functions->Control(tiaoke_gongneng_dlg::kShowBiandong)->click();
+    functions->Control(tiaoke_gongneng_dlg::kShowHeliCheck)->click();
+    functions->Control(tiaoke_gongneng_dlg::kFloatMiniTables)->click();
+    view->FloatingTables().Open(Doc().current.tables.TeacherInfo.GetAtInPinyinOrder(0).id, 2, nullptr);
+    ASSERT_EQ(view->FloatingTables().Teachers().size(), 1);
+    const QList<QWidget*> adjusting{view->UnplacedList(), view->BiandongDialog(), view->HeliDialog(),
+                                    view->MiniPanel(), view->FloatingTables().Teachers()[0].table};
+    for (QWidget* window : adjusting) {
+        ASSERT_TRUE(window->isWindow() && window->isVisible()) << window->windowTitle().toStdString();
+    }
+
+    CChildFrame* print = frame_->OpenForm(kPrintForm);
+    ASSERT_NE(print, nullptr);
+    QCoreApplication::processEvents();
+    for (QWidget* window : adjusting)
+        EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+    for (const char* button : {"show_print", "show_settings", "show_export"})
+        print->widget()->findChild<QAbstractButton*>(Q(button))->click();
+    const QList<PrintCoursePanel*> panels = print->widget()->findChildren<PrintCoursePanel*>();
+    ASSERT_EQ(panels.size(), 3);
+    for (PrintCoursePanel* panel : panels) ASSERT_TRUE(panel->isVisible());
+
+    Front(adjustFrame_);
+    for (QWidget* window : adjusting) EXPECT_TRUE(window->isVisible()) << window->windowTitle().toStdString();
+    for (PrintCoursePanel* panel : panels) EXPECT_FALSE(panel->isVisible()) << panel->Panel();
+    Shot("tiaoke_view_windows_1366x768.png", adjusting);
+
+    view->HeliDialog()->close();
+    Front(print);
+    for (PrintCoursePanel* panel : panels) EXPECT_TRUE(panel->isVisible()) << panel->Panel();
+    panels[0]->close();
+    Front(adjustFrame_);
+    EXPECT_FALSE(view->HeliDialog()->isVisible());
+    EXPECT_TRUE(view->BiandongDialog()->isVisible());
+    Front(print);
+    EXPECT_FALSE(panels[0]->isVisible());
+    EXPECT_TRUE(panels[1]->isVisible());
+}
+
+// "小课表浮动显示": the mini-timetable panel becomes a tool window of the main window (kept above it by the
+// window system), inside the screen.
+TEST_F(AdjustViewWindowTest, TheFloatingMiniTablePanelOpensOnScreenAboveTheMainWindow) {
+    CTiaokeView* view = OpenAdjusting(QSize(1366, 768));
+    ASSERT_NE(view, nullptr);
+    QWidget* panel = view->MiniPanel();
+    ASSERT_FALSE(panel->isWindow());
+    view->GongnengPanel()->Control(tiaoke_gongneng_dlg::kFloatMiniTables)->click();
+    ASSERT_TRUE(panel->isWindow() && panel->isVisible());
+    EXPECT_EQ(panel->windowType(), Qt::Tool);
+    ASSERT_NE(panel->windowHandle(), nullptr);
+    EXPECT_EQ(panel->windowHandle()->transientParent(), frame_->windowHandle());
+    EXPECT_TRUE(panel->screen()->availableGeometry().contains(panel->frameGeometry()))
+        << panel->frameGeometry().y() << " " << panel->frameGeometry().height();
+    Shot("tiaoke_view_floating_mini_1366x768.png", {panel, view->UnplacedList()});
+}
+
+// The window of unplaced lessons opens on screen over no part of the grid's header row and neither
+// panel strip ("选择/取消各种限制", "其它功能"), nor does the window of all unplaced lessons beside it: as
+// opened here, and in main windows filling screens of the usual sizes and a large one.
+TEST_F(AdjustViewWindowTest, TheUnplacedWindowsOpenClearOfTheHeaderRowAndThePanelStrips) {
+    CTiaokeView* view = OpenAdjusting(QSize(1366, 768));
+    ASSERT_NE(view, nullptr);
+    const auto onScreen = [](const QWidget* w, QSize size) {
+        return QRect(w->mapToGlobal(QPoint(0, 0)), size);
+    };
+    const auto keepClear = [&] {
+        CDisplayCourseCtrl* grid = view->Grid();
+        QRect header = onScreen(grid->Corner(), grid->Corner()->size());
+        for (const CRestrictedStatic* day : grid->Headers()) header |= onScreen(day, day->size());
+        return QList<QRect>{header, onScreen(view->CanshuPanel(), view->CanshuPanel()->FoldedSize()),
+                            onScreen(view->GongnengPanel(), view->GongnengPanel()->FoldedSize())};
+    };
+    const QRect opened = view->UnplacedList()->frameGeometry();
+    EXPECT_TRUE(view->screen()->availableGeometry().contains(opened));
+    for (const QRect& clear : keepClear()) EXPECT_FALSE(opened.intersects(clear));
+    for (const QSize size : {QSize(1366, 768), QSize(1280, 800), QSize(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        frame_->resize(size);
+        QCoreApplication::processEvents();
+        const QRect screen = frame_->frameGeometry();
+        const QRect first = view->UnplacedWindowPlace(screen);
+        const QRect second = first.adjusted(-50, 30, 0, 0);
+        EXPECT_TRUE(screen.contains(first));
+        EXPECT_TRUE(screen.contains(second));
+        for (const QRect& clear : keepClear()) {
+            EXPECT_FALSE(first.intersects(clear));
+            EXPECT_FALSE(second.intersects(clear));
+        }
+    }
 }
 
 // The grid's last row, the mini tables' last rows and the unfolded panels lie inside what the view

@@ -1,0 +1,57 @@
+#pragma once
+// The windows of their own that belong to a view (tool windows and panels over it): on screen only while
+// the view is in front, that is shown and, when it sits in a tabbed area, its tab the one in front. When
+// the view leaves the front they go; when it comes back, those that were on screen come back, without
+// taking the focus. Whether a window is to be on screen is what the view, the user or the window itself
+// last made it while the view was in front, or what SetShown asked for while it was not.
+
+#include <QObject>
+#include <QPointer>
+#include <vector>
+
+class QMdiSubWindow;
+class QWidget;
+
+namespace quorvan {
+
+class ViewWindows : public QObject {
+    Q_OBJECT
+
+  public:
+    // Follows `view`, whose child it becomes.
+    explicit ViewWindows(QWidget* view);
+    ~ViewWindows() override;
+
+    // Puts a window under the rule, to be on screen as it stands now; a window deleted later leaves.
+    void Add(QWidget* window);
+    // Whether the window is to be on screen: shown (without taking the focus) or hidden now while the view
+    // is in front, else when the view comes back. A window not yet under the rule is put under it.
+    void SetShown(QWidget* window, bool shown);
+    // Whether the window is to be on screen while the view is in front.
+    bool Shown(const QWidget* window) const;
+    // The view shown and its tab in front.
+    bool InFront() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Entry {
+        QPointer<QWidget> window;
+        bool shown = false;
+    };
+    Entry* Find(const QWidget* window);
+    // Puts every window on screen or away as the view and the windows' states say.
+    void Follow();
+    // Finds the tab that holds the view and follows which tab of its area is in front.
+    void WatchTabs();
+
+    QWidget* view_;
+    std::vector<Entry> windows_;
+    QPointer<QMdiSubWindow> tab_;
+    bool frontTab_ = true;
+    // Showing or hiding a window by the rule, whose Show and Hide events say nothing of its state.
+    bool following_ = false;
+};
+
+}  // namespace quorvan

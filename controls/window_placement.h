@@ -1,0 +1,25 @@
+#pragma once
+// Where a window of a view opens, in screen coordinates: inside the part of the screen it may take and
+// clear of the controls it must leave uncovered.
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace quorvan {
+
+// The top left corner of a window of `size` (with its frame) at the right edge of `area`: at the area's
+// bottom, or as low above it as clears every rectangle of `keepClear`; at the bottom when no place of
+// that edge clears them. A window larger than the area has its top left corner at the area's.
+QPoint PlaceClearOf(QSize size, const QRect& area, const QList<QRect>& keepClear);
+
+// `rect` moved, and made smaller where it is larger, so that it lies inside `area`.
+QRect KeepInside(QRect rect, const QRect& area);
+
+// A window's size with its frame: the frame the window system gave it, or before it was ever shown the
+// frame the style draws for a title bar and borders.
+QSize FramedSize(const QWidget* window);
+
+}  // namespace quorvan
