@@ -21,7 +21,7 @@ namespace {
 class ExamFormsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        testexam::FillExam(doc);
+        FillExamSchool(doc);
         doc.AddObserver([this](int hint, const void*) { hints.push_back(hint); });
     }
     QString Last() const { return prompt.Texts().empty() ? QString() : prompt.Texts().back(); }

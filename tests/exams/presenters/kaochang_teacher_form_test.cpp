@@ -12,7 +12,7 @@ namespace {
 
 TEST(KaochangTeacherForm, BoxesAndBothListModes) {
     CCourseDoc doc;
-    testexam::FillExam(doc);
+    FillExamSchool(doc);
     const KaochangTeacherForm form(doc);
     EXPECT_EQ(form.SessionEntries(),
               (QList<ExamEntry>{{Q("全部"), -100}, {Q("第一场"), 0}, {Q("第二场"), 1}}));
@@ -39,7 +39,7 @@ TEST(KaochangTeacherForm, BoxesAndBothListModes) {
 TEST(KaochangTeacherForm, WorkbookLaysSessionsSideBySide) {
     CCourseDoc doc;
     EXPECT_EQ(KaochangTeacherForm(doc).ExportRefusal(), Q("请至少要设置好场次 项目等信息!"));
-    testexam::FillExam(doc);
+    FillExamSchool(doc);
     const KaochangTeacherForm form(doc);
     EXPECT_EQ(form.ExportRefusal(), QString());
     const SheetModel sheet = form.ExportSheet();

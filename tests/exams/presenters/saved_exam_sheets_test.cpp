@@ -1,12 +1,10 @@
 // The examination exchange sheets whose headers name an item or a room ("name, line break, id") come
 // back after LibreOffice Calc opened and saved them unchanged (it keeps the LF and drops the CR of a
-// CR LF). The saved copies are under tests/data/saved_by_calc; the disabled test WritesTheExports writes
-// the exports they were made from into QUORVAN_FIXTURE_OUT, where
-// "soffice --headless --convert-to xlsx --outdir OUT *.xlsx" saves them again.
+// CR LF). The saved copies are under tests/data/saved_by_calc; make-fixture-sheets writes the exports
+// they were made from.
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <functional>
 
 #include "exams/presenters/kaochang_banji_form.h"
@@ -14,6 +12,7 @@
 #include "exams/presenters/xiangmu_teacher_form.h"
 #include "quorvan_test_paths.h"
 #include "tests/exams/presenters/exam_test_school.h"
+#include "tools/fixture_sheets/fixture_schools.h"
 
 namespace quorvan {
 namespace {
@@ -23,11 +22,8 @@ namespace {
 class SavedExamSheetsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        testexam::FillExam(doc);
-        ASSERT_TRUE(KaochangBanjiFormPresenter(doc, prompt).Add(0, {0, 1}));
-        XiangmuTeacherFormPresenter teachers(doc, prompt);
-        ASSERT_TRUE(teachers.Add(0, {0, 1}));
-        ASSERT_TRUE(teachers.Add(2, {1}));
+        FillExamSchool(doc);
+        ASSERT_TRUE(SeatAndInvigilate(doc, prompt));
         prompt.Clear();
     }
 
@@ -37,42 +33,28 @@ class SavedExamSheetsTest : public ::testing::Test {
 
 struct ExamSheet {
     const char* file;
-    std::function<SheetModel(CCourseDoc&, Prompt&)> build;
     std::function<int(CCourseDoc&, Prompt&, const QString&)> import;
     int held;  // the pairs of the sheet, every one already held
 };
 
 const ExamSheet kExamSheets[] = {
     {"item-rooms.xlsx",
-     [](CCourseDoc& d, Prompt& p) { return XiangmuKaochangFormPresenter(d, p).ExportSheet(); },
      [](CCourseDoc& d, Prompt& p, const QString& f) { return XiangmuKaochangFormPresenter(d, p).Import(f); },
      3},
     {"room-classes.xlsx",
-     [](CCourseDoc& d, Prompt& p) { return KaochangBanjiFormPresenter(d, p).ExportSheet(); },
      [](CCourseDoc& d, Prompt& p, const QString& f) { return KaochangBanjiFormPresenter(d, p).Import(f); },
      2},
     {"item-teachers.xlsx",
-     [](CCourseDoc& d, Prompt& p) { return XiangmuTeacherFormPresenter(d, p).ExportGrid(); },
      [](CCourseDoc& d, Prompt& p, const QString& f) {
          return XiangmuTeacherFormPresenter(d, p).ImportGrid(f);
      },
      3},
     {"item-teacher-lists.xlsx",
-     [](CCourseDoc& d, Prompt& p) { return XiangmuTeacherFormPresenter(d, p).ExportLists(); },
      [](CCourseDoc& d, Prompt& p, const QString& f) {
          return XiangmuTeacherFormPresenter(d, p).ImportLists(f);
      },
      3},
 };
-
-TEST_F(SavedExamSheetsTest, DISABLED_WritesTheExports) {
-    const QString out = qEnvironmentVariable("QUORVAN_FIXTURE_OUT");
-    ASSERT_FALSE(out.isEmpty());
-    QDir().mkpath(out);
-    for (const ExamSheet& s : kExamSheets)
-        ASSERT_EQ(s.build(doc, prompt).SaveXlsx(out + u'/' + QString::fromUtf8(s.file), QString()),
-                  QString());
-}
 
 // Read back into the school they came from, every pair of a saved copy is found held: each header's id
 // was read.

@@ -16,6 +16,7 @@
 #include "test_text.h"
 #include "tests/exchange/imports/import_test_util.h"
 #include "tests/sheet/sheet_test_files.h"
+#include "tools/fixture_sheets/fixture_schools.h"
 
 namespace quorvan {
 namespace {
@@ -23,43 +24,13 @@ namespace {
 using testutil::kLogHeader;
 using testutil::RecordingOpener;
 
-// Three classes with four periods of each subject; subjects of kinds 1, 1, 4 (self-study) and 2; three
-// teachers; one room kind. The saved copy equals the current one.
+// The course-kind exchange school: three classes with four periods of each subject; subjects of kinds
+// 1, 1, 4 (self-study) and 2; three teachers; one room kind. The saved copy equals the current one.
 class CourseKindExchangeTest : public ::testing::Test {
   protected:
     void SetUp() override {
         qputenv("QUORVAN_HOME", home_.path().toUtf8());
-        doc_.AddGradeInfo(0, 0, jgGradeInfo{0, Q("001"), Q("高一"), Q("高一")});
-        const char* classes[] = {"一班", "二班", "三班"};
-        for (int i = 0; i < 3; ++i) {
-            doc_.AddBanjiInfo(
-                1, 0,
-                jgBanjiInfo{Q("0010%1").arg(i + 1), Q(classes[i]), Q(classes[i]), QString(), 40, Q("001")});
-        }
-        const std::pair<const char*, int> subjects[] = {{"语文", 1}, {"数学", 1}, {"自习", 4}, {"早读", 2}};
-        for (int i = 0; i < 4; ++i) {
-            doc_.AddSubjectInfo(jgSubjectInfo{0, subjects[i].second, Q("0%1").arg(i + 1),
-                                              Q(subjects[i].first), Q(subjects[i].first)},
-                                0);
-        }
-        const char* teachers[] = {"张三", "李四", "王五"};
-        for (int i = 0; i < 3; ++i) {
-            jgTeacherInfo t;
-            t.id = Q("00%1").arg(i + 1);
-            t.quancheng = t.Jiancheng = Q(teachers[i]);
-            doc_.AddTeacherInfo(t, 0);
-        }
-        doc_.AddJiaoshiInfo(jgJiaoshiInfo{1, Q("01"), Q("实验室"), Q("实验室")}, 0);
-        for (int b = 1; b <= 3; ++b) {
-            for (int s = 1; s <= 4; ++s) {
-                jgGradeXuanke hours;
-                hours.grade = Q("0010%1").arg(b);
-                hours.subject = Q("0%1").arg(s);
-                hours.num = 4;
-                doc_.AddGradeXuanke(hours, 0);
-            }
-        }
-        doc_.CopyWorkingToReference();
+        FillCourseKindExchangeSchool(doc_);
         doc_.AddObserver([this](int hint, const void*) { hints_.push_back(hint); });
     }
 
@@ -98,25 +69,6 @@ class CourseKindExchangeTest : public ::testing::Test {
         return c;
     }
 
-    // An alternate-week course 0007, a combined course 0003 and a merged-class course 012.
-    bool AddOneOfEachKind() {
-        jgdanshuangke d =
-            Danshuangke(2, {Q("00101"), Q("00102")}, {{1, "01", "001"}, {2, "02", "002"}, {2, "03", ""}});
-        d.kecheng[0].jiaoshi = Q("01");
-        d.id = Q("0007");
-        if (!doc_.AddDanshuangke(d, 0)) return false;
-        jgzuheke z;
-        z.id = Q("0003");
-        z.num = 1;
-        z.banji = {{Q("00101"), QString()}, {Q("00102"), QString()}, {Q("00103"), QString()}};
-        z.kecheng = {{12, Q("002"), Q("01"), QString(), Q("01"), QString()},
-                     {0, QString(), Q("03"), QString(), QString(), QString()}};
-        doc_.AddZuheke(0, z);
-        jghebanke h{jgHebankeT{1, 2, Q("012"), Q("003"), Q("02"), QString(), QString()},
-                    {{Q("012"), Q("00102")}, {Q("012"), Q("00103")}}};
-        doc_.ImportHebanke(h);
-        return true;
-    }
     void DropAllCourses() {
         for (const jgDanshuangke_id& id : QList<jgDanshuangke_id>(doc_.current.tables.DanshuangKe.Ids()))
             doc_.DeleteDanshuangke(id.id);
@@ -182,7 +134,7 @@ bool TextFormatted(const SheetModel& sheet, int row, int column) {
 // Courses exported in either layout come back from the sheet as they were, under new ids; the
 // horizontal alternate-week sheet also through an ".xls" workbook.
 TEST_F(CourseKindExchangeTest, ExportedCoursesImportAgainUnderNewIds) {
-    ASSERT_TRUE(AddOneOfEachKind());
+    ASSERT_TRUE(AddOneOfEachCourseKind(doc_));
     const QStringList danshuangke = DanshuangkeCourses(), zuheke = ZuhekeCourses(),
                       hebanke = HebankeCourses();
 
@@ -582,39 +534,27 @@ TEST_F(CourseKindExchangeTest, AnUnreadableFileIsTheResult) {
                                   QDir::toNativeSeparators(home_.path() + Q("/logs/导入组合课的结果.text"))});
 }
 
-// The sheets of one course of each kind in both layouts, by the file names of their saved copies.
+// The saved copies of the sheets of one course of each kind in both layouts, under the names
+// make-fixture-sheets writes the exports by.
 struct CourseKindFile {
     const char* file;
     bool flag;  // across (alternate-week, combined) or vertical (merged-class)
-    SheetModel (*build)(const CCourseDoc&, bool);
     QString (*import)(CCourseDoc&, const QString&, bool);
     int kind;  // 0 alternate-week, 1 combined, 2 merged-class
 };
 const CourseKindFile kCourseKindFiles[] = {
-    {"danshuangke.xlsx", false, ExportDanshuangkeSheet, ImportDanshuangkeFromExcel, 0},
-    {"danshuangke-across.xlsx", true, ExportDanshuangkeSheet, ImportDanshuangkeFromExcel, 0},
-    {"zuheke.xlsx", false, ExportZuhekeSheet, ImportZuhekeFromExcel, 1},
-    {"zuheke-across.xlsx", true, ExportZuhekeSheet, ImportZuhekeFromExcel, 1},
-    {"hebanke.xlsx", false, ExportHebankeSheet, ImportHebankeFromExcel, 2},
-    {"hebanke-vertical.xlsx", true, ExportHebankeSheet, ImportHebankeFromExcel, 2},
+    {"danshuangke.xlsx", false, ImportDanshuangkeFromExcel, 0},
+    {"danshuangke-across.xlsx", true, ImportDanshuangkeFromExcel, 0},
+    {"zuheke.xlsx", false, ImportZuhekeFromExcel, 1},
+    {"zuheke-across.xlsx", true, ImportZuhekeFromExcel, 1},
+    {"hebanke.xlsx", false, ImportHebankeFromExcel, 2},
+    {"hebanke-vertical.xlsx", true, ImportHebankeFromExcel, 2},
 };
-
-// Writes the exports the saved copies under tests/data/saved_by_calc were made from into the folder
-// QUORVAN_FIXTURE_OUT; "soffice --headless --convert-to xlsx --outdir OUT *.xlsx" there saves them again.
-TEST_F(CourseKindExchangeTest, DISABLED_WritesTheExports) {
-    ASSERT_TRUE(AddOneOfEachKind());
-    const QString out = qEnvironmentVariable("QUORVAN_FIXTURE_OUT");
-    ASSERT_FALSE(out.isEmpty());
-    QDir().mkpath(out);
-    for (const CourseKindFile& f : kCourseKindFiles)
-        ASSERT_EQ(f.build(doc_, f.flag).SaveXlsx(out + u'/' + QString::fromUtf8(f.file), QString()),
-                  QString());
-}
 
 // Each sheet, opened and saved unchanged by LibreOffice Calc (merges, numbers and texts as it keeps
 // them), brings its course back.
 TEST_F(CourseKindExchangeTest, CoursesComeBackFromCopiesSavedByCalc) {
-    ASSERT_TRUE(AddOneOfEachKind());
+    ASSERT_TRUE(AddOneOfEachCourseKind(doc_));
     const QStringList courses[] = {DanshuangkeCourses(), ZuhekeCourses(), HebankeCourses()};
     for (const CourseKindFile& f : kCourseKindFiles) {
         SCOPED_TRACE(f.file);

@@ -4,11 +4,9 @@
 // them back whole. A sheet none of whose class rows or subject columns can be read is refused, not
 // counted as "0 imported".
 //
-// The exports are written again by running the disabled test WritesTheExports with
-// QUORVAN_FIXTURE_OUT set to a folder; "soffice --headless --convert-to xlsx --outdir OUT *.xlsx" there
-// makes the saved copies.
+// make-fixture-sheets writes the exports again; "soffice --headless --convert-to xlsx --outdir SAVED
+// OUT/*.xlsx" makes the saved copies from them.
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <functional>
 #include <ostream>
@@ -22,6 +20,7 @@
 #include "platform/opener.h"
 #include "quorvan_test_paths.h"
 #include "tests/forms/coursekinds/presenters/course_kind_school.h"
+#include "tools/fixture_sheets/fixture_sheets.h"
 
 namespace quorvan {
 namespace {
@@ -66,13 +65,7 @@ class SavedSheetsSchool : public testutil::CourseKindSchoolTest {
     void SetUp() override {
         CourseKindSchoolTest::SetUp();
         qputenv("QUORVAN_HOME", home.path().toUtf8());
-        doc.ModifyGradeXuanke(0, {1.5, 4, S("00001"), S("001"), S("000")});
-        doc.AddTeacherXuanke({4, S("001"), S("00001"), S("001"), {}, {}}, 0);
-        doc.AddTeacherXuanke({3, S("002"), S("00001"), S("002"), {}, {}}, 0);
-        doc.AddTeacherXuanke({2, S("003"), S("00002"), S("001"), {}, {}}, 0);
-        doc.AddBanzhurenType({30.0, S("01"), S("正班主任"), S("正")}, 0);
-        doc.AddBanzhuren({2.5, S("00001"), S("002"), S("01")}, 0);
-        doc.AddBanzhuren({1.0, S("00002"), S("001"), S("01")}, 0);
+        AddAssignmentsAndHeads(doc);
         hints.clear();
     }
 
@@ -103,39 +96,13 @@ class SavedSheetsSchool : public testutil::CourseKindSchoolTest {
     QTemporaryDir home;
 };
 
-// The exports the saved copies were made from, by their file names.
-struct Export {
-    const char* file;
-    std::function<SheetModel(CCourseDoc&, Prompt&)> build;
-};
-
-const Export kExports[] = {
-    {"hours.xlsx", [](CCourseDoc& d, Prompt& p) { return GradeXuankeForm(d, p).ExportSheet(false); }},
-    {"hours2.xlsx", [](CCourseDoc& d, Prompt& p) { return GradeXuankeForm(d, p).ExportSheet(true); }},
-    {"assignments.xlsx", [](CCourseDoc& d, Prompt&) { return ExportXuankeGrid(d, false); }},
-    {"assignments-num.xlsx", [](CCourseDoc& d, Prompt&) { return ExportXuankeGrid(d, true); }},
-    {"assignments-rows.xlsx", [](CCourseDoc& d, Prompt&) { return ExportXuankeRows(d); }},
-    {"headteachers.xlsx", [](CCourseDoc& d, Prompt& p) { return BanzhurenForm(d, p).ExportSheet(); }},
-};
-
 QString SavedCopy(const char* file) {
     return QStringLiteral(QUORVAN_TEST_DATA "/saved_by_calc/") + QString::fromUtf8(file);
 }
 
-using SavedSheetsExport = SavedSheetsSchool;
-
-TEST_F(SavedSheetsExport, DISABLED_WritesTheExports) {
-    const QString out = qEnvironmentVariable("QUORVAN_FIXTURE_OUT");
-    ASSERT_FALSE(out.isEmpty());
-    QDir().mkpath(out);
-    for (const Export& e : kExports)
-        ASSERT_EQ(e.build(doc, prompt).SaveXlsx(out + u'/' + QString::fromUtf8(e.file), QString()),
-                  QString());
-}
-
 struct SavedCase {
     const char* kind;
-    const char* file;                     // the saved copy, named as the export of kExports it was made from
+    const char* file;  // the saved copy, named as the export of AssignmentSheets() it was made from
     void (SavedSheetsSchool::*before)();  // takes away what the import should bring back
     std::function<int(CCourseDoc&, Prompt&, const QString&)> import;  // null: the assignment grid
     Records brought;
@@ -147,7 +114,7 @@ struct SavedCase {
 void PrintTo(const SavedCase& c, std::ostream* os) { *os << c.kind; }
 
 SheetModel ExportOf(const char* file, CCourseDoc& doc, Prompt& prompt) {
-    for (const Export& e : kExports)
+    for (const FixtureSheet& e : AssignmentSheets())
         if (qstrcmp(e.file, file) == 0) return e.build(doc, prompt);
     return SheetModel();
 }
