@@ -122,18 +122,17 @@ CSchoolInfoView::CSchoolInfoView(CCourseDoc& doc, QWidget* parent)
         partGrid->addWidget(periods_[part], part / 2, (part % 2) * 2 + 1);
     }
     top->addWidget(parts);
-    // The confirmation beside them, in sight whatever the window's height.
+    // The confirmation beside them, in sight whatever the window's height; its line wraps under the
+    // button, so the row stays within a laptop screen's width beside the wide title box.
     auto* confirmCell = new QVBoxLayout;
     confirmCell->addStretch(1);
-    auto* confirmRow = new QHBoxLayout;
     auto* confirm = Named(new CZovButton(QStringLiteral("确认更改"), this), 1039);
     confirm->setMinimumSize(100, 30);
     connect(confirm, &QAbstractButton::clicked, this, &CSchoolInfoView::OnConfirm);
-    confirmRow->addWidget(confirm);
-    confirmRow->addWidget(
-        Help(this, 1057, QStringLiteral("<-设置完后要点击\"确认更改\"才能使刚刚的设置生效")));
-    confirmRow->addStretch(1);
-    confirmCell->addLayout(confirmRow);
+    confirmCell->addWidget(confirm, 0, Qt::AlignLeft);
+    CZovStatic* confirmHelp = Help(this, 1057, QStringLiteral("<-设置完后要点击\"确认更改\"才能使刚刚的设置生效"));
+    confirmHelp->setWordWrap(true);
+    confirmCell->addWidget(confirmHelp);
     top->addLayout(confirmCell, 1);
 
     // Weekdays and the grid.
