@@ -1,9 +1,9 @@
-#include "forms/basic/presenters/sheet_exchange.h"
+#include "exchange/imports/sheet_exchange.h"
 
 #include <QFileInfo>
 
 #include "document/course_doc.h"
-#include "forms/basic/presenters/basic_form.h"
+#include "model/text_util.h"
 #include "model/value_conversions.h"
 
 namespace quorvan {
