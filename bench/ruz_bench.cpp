@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "document/course_doc.h"
-#include "forms/assignment/grade_xuanke_table.h"
 #include "model/block_io.h"
+#include "model/grade_xuanke_table.h"
 #include "platform/scripted_prompt.h"
 #include "storage/file_road.h"
 #include "storage/ruz_file.h"

@@ -3,10 +3,10 @@
 #include <QSet>
 #include <algorithm>
 
-#include "forms/assignment/grade_xuanke_table.h"
-#include "forms/coursekinds/danshuangke_table.h"
-#include "forms/coursekinds/zuheke_table.h"
+#include "model/danshuangke_table.h"
+#include "model/grade_xuanke_table.h"
 #include "model/teacher_xuanke_table.h"
+#include "model/zuheke_table.h"
 
 namespace quorvan {
 namespace {

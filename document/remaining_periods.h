@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "forms/coursekinds/hebanke_table.h"
+#include "model/hebanke_table.h"
 #include "model/records.h"
 
 namespace quorvan {

@@ -16,17 +16,17 @@
 #include <cstdint>
 #include <optional>
 
-#include "exams/kaochang_banji_table.h"
-#include "exams/kaochang_info_table.h"
-#include "exams/kaochang_teacher_table.h"
-#include "exams/xiangmu_info_table.h"
-#include "exams/xiangmu_kaochang_table.h"
-#include "exams/xiangmu_teacher_table.h"
 #include "model/banji_info_set.h"
+#include "model/kaochang_banji_table.h"
+#include "model/kaochang_info_table.h"
+#include "model/kaochang_teacher_table.h"
 #include "model/subject_info_table.h"
 #include "model/teacher_info_table.h"
 #include "model/teacher_jiankao_cishu_table.h"
 #include "model/teacher_xuanke_table.h"
+#include "model/xiangmu_info_table.h"
+#include "model/xiangmu_kaochang_table.h"
+#include "model/xiangmu_teacher_table.h"
 #include "platform/engine_random.h"
 #include "platform/run_state.h"
 

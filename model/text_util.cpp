@@ -26,4 +26,11 @@ QString StripC1(const QString& text) {
     return out.size() == text.size() ? text : out;
 }
 
+QString CleanName(const QString& text) {
+    QString out = text;
+    out.remove(QChar(0x0020));
+    out.remove(QChar(0x3000));
+    return StripC1(out);
+}
+
 }  // namespace quorvan

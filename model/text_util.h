@@ -1,7 +1,7 @@
 #pragma once
 // Text helpers shared by every record table and form: the system's own trimming, the removal of C1
-// control characters and non-characters from texts entering the data, and ordinal comparison of UTF-16
-// code units.
+// control characters and non-characters from texts entering the data, the cleaning of names, and ordinal
+// comparison of UTF-16 code units.
 
 #include <QString>
 
@@ -15,6 +15,10 @@ QString Trimmed(const QString& text);
 // XML file (a workbook's parts) can hold. TAB, LF and CR stay: a cell's lines, a remark's lines and an
 // id after a heading's line break hold them.
 QString StripC1(const QString& text);
+
+// Removes every blank (U+0020), then every full-width blank (U+3000), wherever it stands, then the C1
+// control characters: the cleaning of every typed or imported name.
+QString CleanName(const QString& text);
 
 // Ordinal comparison of UTF-16 code units as unsigned 16-bit values; a prefix sorts first.
 // Inline: the sorted tables' searches compare short ids millions of times in a scheduling run.

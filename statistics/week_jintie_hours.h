@@ -6,9 +6,9 @@
 #include <QString>
 #include <cstdint>
 
-#include "forms/basic/jintie_info_table.h"
-#include "forms/basic/jintie_tongji_table.h"
 #include "model/course_all_set.h"
+#include "model/jintie_info_table.h"
+#include "model/jintie_tongji_table.h"
 #include "model/school_info.h"
 #include "statistics/keshi_tongji_canshu.h"
 

@@ -15,7 +15,7 @@
 #include <functional>
 #include <optional>
 
-#include "forms/basic/presenters/sheet_exchange.h"
+#include "exchange/imports/sheet_exchange.h"
 #include "sheet/sheet_model.h"
 #include "sheet/sheet_reader.h"
 

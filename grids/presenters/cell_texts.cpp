@@ -5,8 +5,8 @@
 #include <set>
 
 #include "document/course_doc.h"
-#include "forms/basic/jintie_info_table.h"
 #include "model/code_texts.h"
+#include "model/jintie_info_table.h"
 
 namespace quorvan {
 

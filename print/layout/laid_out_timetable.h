@@ -11,11 +11,11 @@
 
 #include "model/cell_layout.h"
 #include "model/course_all.h"
+#include "model/jg_print_canshu.h"
 #include "model/kejie_info_table.h"
+#include "model/print_course_hang.h"
 #include "model/school_info.h"
 #include "platform/ole_date.h"
-#include "print/jg_print_canshu.h"
-#include "print/print_course_hang.h"
 
 namespace quorvan {
 

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "controls/layout/page_setup.h"
-#include "print/jg_print_canshu.h"
+#include "model/jg_print_canshu.h"
 #include "print/layout/laid_out_timetable.h"
 #include "print/layout/teacher_hours.h"
 #include "print/layout/timetable_content.h"

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "print/print_course_hang.h"
+#include "model/print_course_hang.h"
 
 namespace quorvan {
 

@@ -7,8 +7,8 @@
 
 #include "controls/layout/page_setup.h"
 #include "model/cell_layout.h"
+#include "model/jg_print_canshu.h"
 #include "platform/ole_date.h"
-#include "print/jg_print_canshu.h"
 
 namespace quorvan {
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "forms/basic/jintie_tongji_table.h"
+#include "model/jintie_tongji_table.h"
 #include "statistics/keshi_tongji_canshu.h"
 
 namespace quorvan {

@@ -8,7 +8,7 @@
 
 #include "controls/zov_dialog.h"
 #include "controls/zov_form_view.h"
-#include "print/print_course_hang.h"
+#include "model/print_course_hang.h"
 
 class QCheckBox;
 class QComboBox;

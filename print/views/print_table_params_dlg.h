@@ -6,8 +6,8 @@
 #include <QMap>
 
 #include "controls/zov_dialog.h"
+#include "model/jg_print_canshu.h"
 #include "platform/ole_date.h"
-#include "print/jg_print_canshu.h"
 
 class QCheckBox;
 class QDateEdit;

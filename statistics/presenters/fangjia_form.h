@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include "forms/basic/presenters/basic_form.h"
-#include "statistics/fangjia_table.h"
+#include "model/fangjia_table.h"
 
 namespace quorvan {
 

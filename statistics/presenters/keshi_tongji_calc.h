@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "document/course_doc.h"
-#include "forms/basic/jintie_tongji_table.h"
+#include "model/jintie_tongji_table.h"
 #include "statistics/keshi_tongji_canshu.h"
 #include "statistics/week_jintie_hours.h"
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "forms/basic/jintie_info_table.h"
+#include "model/jintie_info_table.h"
 #include "statistics/presenters/keshi_tongji_calc.h"
 
 namespace quorvan {

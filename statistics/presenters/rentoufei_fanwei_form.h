@@ -4,7 +4,7 @@
 // baseline ranges, modified one at a time and deleted after a warning.
 
 #include "forms/basic/presenters/basic_form.h"
-#include "statistics/rentoufei_fanwei_table.h"
+#include "model/rentoufei_fanwei_table.h"
 
 namespace quorvan {
 

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "document/course_doc.h"
-#include "forms/basic/jintie_tongji_table.h"
+#include "model/jintie_tongji_table.h"
 #include "statistics/keshi_tongji_canshu.h"
 
 namespace quorvan {

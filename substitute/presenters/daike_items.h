@@ -12,8 +12,8 @@
 
 #include "forms/basic/presenters/basic_form.h"
 #include "model/course_all.h"
+#include "model/daike_set.h"
 #include "platform/prompt.h"
-#include "substitute/daike_set.h"
 
 namespace quorvan {
 

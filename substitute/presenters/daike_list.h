@@ -11,7 +11,7 @@
 
 #include "forms/basic/presenters/basic_form.h"
 #include "model/banzhuren_type_set.h"
-#include "substitute/daike_set.h"
+#include "model/daike_set.h"
 
 namespace quorvan {
 

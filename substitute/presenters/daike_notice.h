@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "model/cell_layout.h"
-#include "substitute/daike_set.h"
+#include "model/daike_set.h"
 #include "substitute/presenters/daike_canshu.h"
 
 namespace quorvan {

@@ -2,7 +2,7 @@
 
 #include "document/course_doc.h"
 #include "document/view_hints.h"
-#include "forms/basic/presenters/sheet_exchange.h"
+#include "exchange/imports/sheet_exchange.h"
 #include "model/school_info.h"
 #include "model/text_util.h"
 #include "model/value_conversions.h"

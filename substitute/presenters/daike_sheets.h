@@ -6,9 +6,9 @@
 
 #include <QString>
 
+#include "model/daike_set.h"
 #include "platform/prompt.h"
 #include "sheet/sheet_model.h"
-#include "substitute/daike_set.h"
 #include "substitute/presenters/daike_canshu.h"
 
 namespace quorvan {

@@ -17,7 +17,7 @@
 #include "print/layout/text_measurer.h"
 #include "print_layout/print_fixture.h"
 #include "storage/markup_writer.h"
-#include "tests/forms/store_test_util.h"
+#include "tests/model/store_test_util.h"
 
 namespace quorvan {
 namespace {

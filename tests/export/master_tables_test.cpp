@@ -5,7 +5,7 @@
 #include "document/course_doc.h"
 #include "model/value_conversions.h"
 #include "test_text.h"
-#include "tests/forms/store_test_util.h"
+#include "tests/model/store_test_util.h"
 
 namespace quorvan {
 namespace {

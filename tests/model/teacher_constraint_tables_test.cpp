@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "forms/store_test_util.h"
 #include "model/block_io.h"
 #include "model/teacher_res_kejie_huchi_table.h"
 #include "stores_test_util.h"
+#include "tests/model/store_test_util.h"
 
 namespace quorvan {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "forms/store_test_util.h"
 #include "model/banji_info_set.h"
 #include "model/block_io.h"
+#include "tests/model/store_test_util.h"
 
 namespace quorvan {
 namespace {

@@ -3,9 +3,9 @@
 #include "document/course_doc.h"
 #include "document/view_hints.h"
 #include "exchange/imports/base_record_import.h"
+#include "exchange/imports/sheet_exchange.h"
 #include "forms/assignment/presenters/assignment_sheet.h"
 #include "forms/assignment/presenters/teacher_xuanke_form.h"
-#include "forms/basic/presenters/sheet_exchange.h"
 #include "model/code_texts.h"
 #include "model/value_conversions.h"
 

@@ -9,8 +9,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "forms/assignment/grade_xuanke_table.h"
 #include "forms/basic/presenters/basic_form.h"
+#include "model/grade_xuanke_table.h"
 #include "sheet/sheet_model.h"
 
 namespace quorvan {

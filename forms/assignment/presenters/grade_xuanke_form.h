@@ -11,9 +11,9 @@
 #include <QStringList>
 #include <optional>
 
-#include "forms/assignment/grade_xuanke_table.h"
 #include "forms/basic/presenters/basic_form.h"
 #include "forms/coursekinds/presenters/course_picks.h"
+#include "model/grade_xuanke_table.h"
 #include "sheet/sheet_model.h"
 
 namespace quorvan {

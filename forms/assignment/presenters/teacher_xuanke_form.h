@@ -11,9 +11,9 @@
 #include <QStringList>
 #include <functional>
 
-#include "forms/assignment/teacher_gongzuoliang.h"
 #include "forms/basic/presenters/basic_form.h"
 #include "forms/coursekinds/presenters/course_picks.h"
+#include "model/teacher_gongzuoliang.h"
 
 namespace quorvan {
 

@@ -9,13 +9,6 @@
 
 namespace quorvan {
 
-QString CleanName(const QString& text) {
-    QString out = text;
-    out.remove(QChar(0x0020));
-    out.remove(QChar(0x3000));
-    return StripC1(out);
-}
-
 QString ThreeDigitId(int n) {
     if (n < 10) return QStringLiteral("00") + QString::number(n);
     if (n < 100) return QStringLiteral("0") + QString::number(n);

@@ -12,15 +12,12 @@
 #include <functional>
 
 #include "model/form_rows.h"
+#include "model/text_util.h"
 #include "platform/prompt.h"
 
 namespace quorvan {
 
 class CCourseDoc;
-
-// Removes every blank (U+0020), then every full-width blank (U+3000), wherever it stands, then the C1
-// control characters: the cleaning of every typed or imported name.
-QString CleanName(const QString& text);
 
 // A three-digit id: "00" + n below 10, "0" + n below 100, else n.
 QString ThreeDigitId(int n);

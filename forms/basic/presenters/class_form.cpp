@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "document/course_doc.h"
-#include "forms/basic/presenters/sheet_exchange.h"
+#include "exchange/imports/sheet_exchange.h"
 #include "model/hanzi_table.h"
 #include "model/value_conversions.h"
 

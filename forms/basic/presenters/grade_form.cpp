@@ -1,7 +1,7 @@
 #include "forms/basic/presenters/grade_form.h"
 
 #include "document/course_doc.h"
-#include "forms/basic/presenters/sheet_exchange.h"
+#include "exchange/imports/sheet_exchange.h"
 
 namespace quorvan {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "document/course_doc.h"
-#include "forms/basic/presenters/sheet_exchange.h"
+#include "exchange/imports/sheet_exchange.h"
 #include "model/value_conversions.h"
 
 namespace quorvan {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "document/course_doc.h"
-#include "forms/basic/presenters/sheet_exchange.h"
+#include "exchange/imports/sheet_exchange.h"
 #include "model/text_util.h"
 #include "model/value_conversions.h"
 

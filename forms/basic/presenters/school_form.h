@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "forms/assignment/quanxiao_gudingke_table.h"
 #include "forms/basic/presenters/basic_form.h"
+#include "model/quanxiao_gudingke_table.h"
 #include "model/school_info.h"
 #include "sheet/sheet_model.h"
 

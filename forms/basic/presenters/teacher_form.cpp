@@ -4,7 +4,7 @@
 
 #include "document/course_doc.h"
 #include "document/view_hints.h"
-#include "forms/basic/presenters/sheet_exchange.h"
+#include "exchange/imports/sheet_exchange.h"
 #include "model/value_conversions.h"
 #include "platform/finite_number.h"
 

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "forms/basic/presenters/basic_form.h"
-#include "forms/basic/zuoxi_shijian_table.h"
+#include "model/zuoxi_shijian_table.h"
 
 namespace quorvan {
 

@@ -10,7 +10,7 @@
 
 #include "controls/zov_button.h"
 #include "controls/zov_form_view.h"
-#include "forms/basic/presenters/sheet_exchange.h"
+#include "exchange/imports/sheet_exchange.h"
 
 class QComboBox;
 class QGridLayout;

@@ -3,7 +3,7 @@
 // counts. OK with an empty title asks first; No keeps the dialog open.
 
 #include "controls/zov_dialog.h"
-#include "forms/assignment/quanxiao_gudingke_table.h"
+#include "model/quanxiao_gudingke_table.h"
 
 class QLineEdit;
 

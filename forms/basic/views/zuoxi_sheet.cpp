@@ -11,8 +11,8 @@
 #include "controls/layout/pdf_text_layer.h"
 #include "document/course_doc.h"
 #include "forms/basic/presenters/zuoxi_form.h"
+#include "model/jg_print_canshu.h"
 #include "platform/paths.h"
-#include "print/jg_print_canshu.h"
 
 namespace quorvan {
 

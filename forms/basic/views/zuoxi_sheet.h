@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "controls/layout/page_setup.h"
-#include "forms/basic/zuoxi_shijian_table.h"
+#include "model/zuoxi_shijian_table.h"
 
 class QPainter;
 class QPrinter;

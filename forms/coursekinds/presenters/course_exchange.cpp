@@ -3,7 +3,7 @@
 #include "document/course_doc.h"
 #include "exchange/imports/course_kind_exchange.h"
 #include "exchange/imports/course_sheet.h"
-#include "forms/basic/presenters/sheet_exchange.h"
+#include "exchange/imports/sheet_exchange.h"
 #include "sheet/sheet_export.h"
 
 namespace quorvan {

@@ -8,7 +8,7 @@
 #include <QSet>
 
 #include "platform/scripted_prompt.h"
-#include "tests/forms/store_test_util.h"
+#include "tests/model/store_test_util.h"
 
 namespace quorvan {
 namespace {

@@ -9,7 +9,7 @@
 #include "document/course_doc.h"
 #include "forms/basic/presenters/basic_form.h"
 #include "platform/scripted_prompt.h"
-#include "tests/forms/store_test_util.h"
+#include "tests/model/store_test_util.h"
 
 namespace quorvan::testutil {
 

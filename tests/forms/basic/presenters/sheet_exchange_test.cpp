@@ -2,7 +2,7 @@
 // from a workbook written here (rows skipped silently, counts and hints, an import out of ids taken
 // back whole, an unreadable file changing nothing).
 
-#include "forms/basic/presenters/sheet_exchange.h"
+#include "exchange/imports/sheet_exchange.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 
-#include "forms/basic/presenters/sheet_exchange.h"
+#include "exchange/imports/sheet_exchange.h"
 #include "model/value_conversions.h"
 #include "tests/forms/basic/presenters/presenter_test_util.h"
 

@@ -1,0 +1,86 @@
+#include "model/quanxiao_gudingke_table.h"
+
+#include <algorithm>
+
+#include "model/sorted_list.h"
+
+namespace quorvan {
+
+void jgquanxiao_gudingke::Write(BlockWriter& w) const {
+    w.Text(biaoti);
+    w.Text(fubiaoti);
+    w.Int32(teacher_xianshi);
+    w.Int32(banji_xianshi);
+    w.Int32(jiaoshi_xianshi);
+    w.Int32(banji_keshi);
+    w.Int32(teacher_keshi);
+    w.Ts(ts);
+}
+
+bool jgquanxiao_gudingke::Read(BlockReader& r, jgquanxiao_gudingke& out) {
+    return r.Text(out.biaoti) && r.Text(out.fubiaoti) && r.Int32(out.teacher_xianshi) &&
+           r.Int32(out.banji_xianshi) && r.Int32(out.jiaoshi_xianshi) && r.Int32(out.banji_keshi) &&
+           r.Int32(out.teacher_keshi) && r.Ts(out.ts);
+}
+
+void QuanxiaoGudingkeTable::Reset(int growStep) {
+    items_.clear();
+    items_.reserve(growStep);
+}
+
+void QuanxiaoGudingkeTable::Insert(const jgquanxiao_gudingke& entry) {
+    const int32_t code = entry.ts.Code();
+    InsertSorted(
+        items_, entry, [code](const jgquanxiao_gudingke& r) { return Sign(r.ts.Code(), code); },
+        Tie::kBeforeEqual);
+}
+
+void QuanxiaoGudingkeTable::Assign(QList<jgquanxiao_gudingke> entries) {
+    SortAsInserted(
+        entries,
+        [](const jgquanxiao_gudingke& a, const jgquanxiao_gudingke& b) {
+            return Sign(a.ts.Code(), b.ts.Code());
+        },
+        Tie::kBeforeEqual);
+    items_ = std::move(entries);
+}
+
+int QuanxiaoGudingkeTable::Find(const Timeslice& ts) const {
+    const int32_t code = ts.Code();
+    return ProbeSearch(items_, [code](const jgquanxiao_gudingke& r) { return Sign(r.ts.Code(), code); });
+}
+
+jgquanxiao_gudingke QuanxiaoGudingkeTable::GetAt(int index) const {
+    return index >= 0 && index < items_.size() ? items_[index] : jgquanxiao_gudingke{};
+}
+
+bool QuanxiaoGudingkeTable::Update(const jgquanxiao_gudingke& entry) {
+    const int at = Find(entry.ts);
+    if (at < 0) return false;
+    items_[at] = entry;
+    return true;
+}
+
+bool QuanxiaoGudingkeTable::Remove(const Timeslice& ts) {
+    const int at = Find(ts);
+    if (at < 0) return false;
+    items_.removeAt(at);
+    return true;
+}
+
+int QuanxiaoGudingkeTable::WriteStream(QByteArray& out, int& count) const {
+    return WriteBlock(items_, out, count);
+}
+
+bool QuanxiaoGudingkeTable::ReadStream(const BlockSource& block) {
+    const bool ok = ReadBlock<jgquanxiao_gudingke>(
+        block, [this](int count) { Reset(count); },
+        [this](jgquanxiao_gudingke&& entry) { items_.append(std::move(entry)); });
+    // The writer leaves the block in code order; a block that is not must not break the searches.
+    std::stable_sort(
+        items_.begin(), items_.end(),
+        [](const jgquanxiao_gudingke& a, const jgquanxiao_gudingke& b) { return a.ts.Code() < b.ts.Code(); });
+    return ok;
+}
+
+}  // namespace quorvan
