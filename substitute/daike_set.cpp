@@ -1,6 +1,6 @@
 #include "substitute/daike_set.h"
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 #include "model/date_order.h"
 #include "model/sorted_list.h"
 #include "model/text_util.h"
@@ -216,24 +216,11 @@ double DaikeSet::CountDaikePeriods(const QString& dteacher, const QString& xingz
 }
 
 bool DaikeSet::ReadRecord(BlockReader& r, jgDaike& out) {
-    return r.Text(out.banji) && r.Text(out.subject) && r.Text(out.qteacher) && r.Text(out.dteacher) &&
-           r.Text(out.yuanyin) && r.Text(out.xingzhi) && r.Text(out.beizhu) && r.Date(out.riqi) &&
-           r.Ts(out.ts) && r.Int32(out.banjiNum) && r.Int32(out.zhouci) && r.Int32(out.course_type);
+    return ReadRuzFields(r, out);
 }
 
 void DaikeSet::WriteRecord(BlockWriter& w, const jgDaike& record) {
-    w.Text(record.banji);
-    w.Text(record.subject);
-    w.Text(record.qteacher);
-    w.Text(record.dteacher);
-    w.Text(record.yuanyin);
-    w.Text(record.xingzhi);
-    w.Text(record.beizhu);
-    w.Date(record.riqi);
-    w.Ts(record.ts);
-    w.Int32(record.banjiNum);
-    w.Int32(record.zhouci);
-    w.Int32(record.course_type);
+    WriteRuzFields(w, record);
 }
 
 int DaikeSet::WriteStream(QByteArray& out, int& count) const {
