@@ -4,9 +4,7 @@
 
 namespace quorvan {
 
-bool jgKaochang_Banji::Read(BlockReader& r, jgKaochang_Banji& out) {
-    return ReadRuzFields(r, out);
-}
+bool jgKaochang_Banji::Read(BlockReader& r, jgKaochang_Banji& out) { return ReadRuzFields(r, out); }
 
 void jgKaochang_Banji::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 

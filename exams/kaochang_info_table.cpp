@@ -5,9 +5,7 @@
 
 namespace quorvan {
 
-bool jgKaochangInfo::Read(BlockReader& r, jgKaochangInfo& out) {
-    return ReadRuzFields(r, out);
-}
+bool jgKaochangInfo::Read(BlockReader& r, jgKaochangInfo& out) { return ReadRuzFields(r, out); }
 
 void jgKaochangInfo::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 

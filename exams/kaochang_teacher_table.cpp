@@ -4,9 +4,7 @@
 
 namespace quorvan {
 
-bool jgKaochang_Teacher::Read(BlockReader& r, jgKaochang_Teacher& out) {
-    return ReadRuzFields(r, out);
-}
+bool jgKaochang_Teacher::Read(BlockReader& r, jgKaochang_Teacher& out) { return ReadRuzFields(r, out); }
 
 void jgKaochang_Teacher::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 

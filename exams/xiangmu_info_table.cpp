@@ -5,9 +5,7 @@
 
 namespace quorvan {
 
-bool jgXiangmuInfo::Read(BlockReader& r, jgXiangmuInfo& out) {
-    return ReadRuzFields(r, out);
-}
+bool jgXiangmuInfo::Read(BlockReader& r, jgXiangmuInfo& out) { return ReadRuzFields(r, out); }
 
 void jgXiangmuInfo::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 

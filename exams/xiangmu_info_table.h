@@ -40,12 +40,8 @@ template <>
 struct RecordFields<jgXiangmuInfo> {
     using R = jgXiangmuInfo;
     static constexpr RecordField<R> kFields[] = {
-        {"id", &R::id, Ruz(0)},
-        {"name", &R::name, Ruz(1)},
-        {"changci", &R::changci, Ruz(2)},
-        {"subject", &R::subject, Ruz(3)},
-        {"sdt", &R::sdt, Ruz(4)},
-        {"edt", &R::edt, Ruz(5)},
+        {"id", &R::id, Ruz(0)},           {"name", &R::name, Ruz(1)}, {"changci", &R::changci, Ruz(2)},
+        {"subject", &R::subject, Ruz(3)}, {"sdt", &R::sdt, Ruz(4)},   {"edt", &R::edt, Ruz(5)},
     };
 };
 inline constexpr int jgXiangmuInfo::kMinBlockBytes = RuzMinBytes<jgXiangmuInfo>();

@@ -4,9 +4,7 @@
 
 namespace quorvan {
 
-bool jgXiangmu_Kaochang::Read(BlockReader& r, jgXiangmu_Kaochang& out) {
-    return ReadRuzFields(r, out);
-}
+bool jgXiangmu_Kaochang::Read(BlockReader& r, jgXiangmu_Kaochang& out) { return ReadRuzFields(r, out); }
 
 void jgXiangmu_Kaochang::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 

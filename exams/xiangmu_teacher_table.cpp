@@ -4,9 +4,7 @@
 
 namespace quorvan {
 
-bool jgXiangmu_Teacher::Read(BlockReader& r, jgXiangmu_Teacher& out) {
-    return ReadRuzFields(r, out);
-}
+bool jgXiangmu_Teacher::Read(BlockReader& r, jgXiangmu_Teacher& out) { return ReadRuzFields(r, out); }
 
 void jgXiangmu_Teacher::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 

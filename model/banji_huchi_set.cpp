@@ -7,13 +7,9 @@ namespace {
 
 constexpr int kMinEntryBytes = RuzMinBytes<jgbanji_res_huchi>();
 
-bool ReadEntry(BlockReader& reader, jgbanji_res_huchi& e) {
-    return ReadRuzFields(reader, e);
-}
+bool ReadEntry(BlockReader& reader, jgbanji_res_huchi& e) { return ReadRuzFields(reader, e); }
 
-void WriteEntry(BlockWriter& writer, const jgbanji_res_huchi& e) {
-    WriteRuzFields(writer, e);
-}
+void WriteEntry(BlockWriter& writer, const jgbanji_res_huchi& e) { WriteRuzFields(writer, e); }
 
 }  // namespace
 

@@ -43,13 +43,9 @@ int IndexOfId(const QList<jgChangciInfo>& list, int first, int last, const QStri
 
 }  // namespace
 
-bool ChangciCodec::Read(BlockReader& reader, jgChangciInfo& r) {
-    return ReadRuzFields(reader, r);
-}
+bool ChangciCodec::Read(BlockReader& reader, jgChangciInfo& r) { return ReadRuzFields(reader, r); }
 
-void ChangciCodec::Write(BlockWriter& writer, const jgChangciInfo& r) {
-    WriteRuzFields(writer, r);
-}
+void ChangciCodec::Write(BlockWriter& writer, const jgChangciInfo& r) { WriteRuzFields(writer, r); }
 
 void ChangciInfoSet::Reset(int growStep) {
     byId_.Clear(growStep);

@@ -4,9 +4,7 @@
 
 namespace quorvan {
 
-bool jgSubjectLiantang::Read(BlockReader& reader, jgSubjectLiantang& r) {
-    return ReadRuzFields(reader, r);
-}
+bool jgSubjectLiantang::Read(BlockReader& reader, jgSubjectLiantang& r) { return ReadRuzFields(reader, r); }
 
 void jgSubjectLiantang::Write(BlockWriter& writer) const { WriteRuzFields(writer, *this); }
 
@@ -16,15 +14,11 @@ bool jgSubjectResDayHuchi::Read(BlockReader& reader, jgSubjectResDayHuchi& r) {
 
 void jgSubjectResDayHuchi::Write(BlockWriter& writer) const { WriteRuzFields(writer, *this); }
 
-bool jgSubjectResDayNum::Read(BlockReader& reader, jgSubjectResDayNum& r) {
-    return ReadRuzFields(reader, r);
-}
+bool jgSubjectResDayNum::Read(BlockReader& reader, jgSubjectResDayNum& r) { return ReadRuzFields(reader, r); }
 
 void jgSubjectResDayNum::Write(BlockWriter& writer) const { WriteRuzFields(writer, *this); }
 
-bool jgSubjectResKepai::Read(BlockReader& reader, jgSubjectResKepai& r) {
-    return ReadRuzFields(reader, r);
-}
+bool jgSubjectResKepai::Read(BlockReader& reader, jgSubjectResKepai& r) { return ReadRuzFields(reader, r); }
 
 void jgSubjectResKepai::Write(BlockWriter& writer) const { WriteRuzFields(writer, *this); }
 

@@ -85,12 +85,9 @@ template <>
 struct RecordFields<jgSubjectResDayNum> {
     using R = jgSubjectResDayNum;
     static constexpr RecordField<R> kFields[] = {
-        {"grade", &R::grade, Ruz(0), "banji"},
-        {"subject", &R::subject, Ruz(1)},
-        {"Xingqi", &R::Xingqi, Ruz(2), "xingqi"},
-        {"DayNum", &R::DayNum, Ruz(6), "daynum"},
-        {"morNum", &R::morNum, Ruz(3), "mornum"},
-        {"aftNum", &R::aftNum, Ruz(4), "aftnum"},
+        {"grade", &R::grade, Ruz(0), "banji"},    {"subject", &R::subject, Ruz(1)},
+        {"Xingqi", &R::Xingqi, Ruz(2), "xingqi"}, {"DayNum", &R::DayNum, Ruz(6), "daynum"},
+        {"morNum", &R::morNum, Ruz(3), "mornum"}, {"aftNum", &R::aftNum, Ruz(4), "aftnum"},
         {"eveNum", &R::eveNum, Ruz(5), "evenum"},
     };
 };

@@ -7,9 +7,7 @@ namespace quorvan {
 
 void jgkejie_info::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
-bool jgkejie_info::Read(BlockReader& r, jgkejie_info& out) {
-    return ReadRuzFields(r, out);
-}
+bool jgkejie_info::Read(BlockReader& r, jgkejie_info& out) { return ReadRuzFields(r, out); }
 
 namespace {
 

@@ -38,12 +38,9 @@ template <>
 struct RecordFields<jgkejie_info> {
     using R = jgkejie_info;
     static constexpr RecordField<R> kFields[] = {
-        {"wubie", &R::wubie, Ruz(4)},
-        {"kejie", &R::kejie, Ruz(5)},
-        {"title", &R::title, Ruz(0)},
-        {"fubiaoti", &R::fubiaoti, Ruz(1)},
-        {"dt_start", &R::dt_start, Ruz(2)},
-        {"dt_end", &R::dt_end, Ruz(3)},
+        {"wubie", &R::wubie, Ruz(4)},       {"kejie", &R::kejie, Ruz(5)},
+        {"title", &R::title, Ruz(0)},       {"fubiaoti", &R::fubiaoti, Ruz(1)},
+        {"dt_start", &R::dt_start, Ruz(2)}, {"dt_end", &R::dt_end, Ruz(3)},
     };
 };
 inline constexpr int jgkejie_info::kMinBlockBytes = RuzMinBytes<jgkejie_info>();

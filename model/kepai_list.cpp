@@ -4,12 +4,8 @@
 
 namespace quorvan {
 
-bool KepaiCodec::Read(BlockReader& reader, jgbanji_res_kepai& r) {
-    return ReadRuzFields(reader, r);
-}
+bool KepaiCodec::Read(BlockReader& reader, jgbanji_res_kepai& r) { return ReadRuzFields(reader, r); }
 
-void KepaiCodec::Write(BlockWriter& writer, const jgbanji_res_kepai& r) {
-    WriteRuzFields(writer, r);
-}
+void KepaiCodec::Write(BlockWriter& writer, const jgbanji_res_kepai& r) { WriteRuzFields(writer, r); }
 
 }  // namespace quorvan

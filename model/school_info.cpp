@@ -9,9 +9,7 @@ namespace quorvan {
 
 void jgSchoolInfoHead::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
-bool jgSchoolInfoHead::Read(BlockReader& r, jgSchoolInfoHead& out) {
-    return ReadRuzFields(r, out);
-}
+bool jgSchoolInfoHead::Read(BlockReader& r, jgSchoolInfoHead& out) { return ReadRuzFields(r, out); }
 
 namespace {
 

@@ -4,15 +4,11 @@
 
 namespace quorvan {
 
-bool jgTeacherResKepai::Read(BlockReader& reader, jgTeacherResKepai& r) {
-    return ReadRuzFields(reader, r);
-}
+bool jgTeacherResKepai::Read(BlockReader& reader, jgTeacherResKepai& r) { return ReadRuzFields(reader, r); }
 
 void jgTeacherResKepai::Write(BlockWriter& writer) const { WriteRuzFields(writer, *this); }
 
-bool jgTeacherResDayNum::Read(BlockReader& reader, jgTeacherResDayNum& r) {
-    return ReadRuzFields(reader, r);
-}
+bool jgTeacherResDayNum::Read(BlockReader& reader, jgTeacherResDayNum& r) { return ReadRuzFields(reader, r); }
 
 void jgTeacherResDayNum::Write(BlockWriter& writer) const { WriteRuzFields(writer, *this); }
 

@@ -60,12 +60,9 @@ template <>
 struct RecordFields<jgTeacherResDayNum> {
     using R = jgTeacherResDayNum;
     static constexpr RecordField<R> kFields[] = {
-        {"teacher", &R::teacher, Ruz(0)},
-        {"Xingqi", &R::Xingqi, Ruz(1), "xingqi"},
-        {"DayNum", &R::DayNum, Ruz(5), "daynum"},
-        {"morNum", &R::morNum, Ruz(2), "mornum"},
-        {"aftNum", &R::aftNum, Ruz(3), "aftnum"},
-        {"eveNum", &R::eveNum, Ruz(4), "evenum"},
+        {"teacher", &R::teacher, Ruz(0)},         {"Xingqi", &R::Xingqi, Ruz(1), "xingqi"},
+        {"DayNum", &R::DayNum, Ruz(5), "daynum"}, {"morNum", &R::morNum, Ruz(2), "mornum"},
+        {"aftNum", &R::aftNum, Ruz(3), "aftnum"}, {"eveNum", &R::eveNum, Ruz(4), "evenum"},
     };
 };
 inline constexpr int jgTeacherResDayNum::kMinBlockBytes = RuzMinBytes<jgTeacherResDayNum>();
@@ -149,7 +146,7 @@ struct RecordFields<jgTeacherResKejieHuchi> {
     };
 };
 inline constexpr int jgTeacherResKejieHuchi::kMinBlockBytes = RuzMinBytes<jgTeacherResKejieHuchi>();
-inline constexpr int jgTeacherResKejieHuchi::kMinOldBlockBytes =
-    RuzMinBytes<jgTeacherResKejieHuchi>(0, RuzPlaceOf<jgTeacherResKejieHuchi>(&jgTeacherResKejieHuchi::Timeslice));
+inline constexpr int jgTeacherResKejieHuchi::kMinOldBlockBytes = RuzMinBytes<jgTeacherResKejieHuchi>(
+    0, RuzPlaceOf<jgTeacherResKejieHuchi>(&jgTeacherResKejieHuchi::Timeslice));
 
 }  // namespace quorvan

@@ -20,13 +20,9 @@ int FindSame(const List& list, const jgTeacherXuanke& r, int first, int last) {
 
 }  // namespace
 
-bool TeacherXuankeCodec::Read(BlockReader& reader, jgTeacherXuanke& r) {
-    return ReadRuzFields(reader, r);
-}
+bool TeacherXuankeCodec::Read(BlockReader& reader, jgTeacherXuanke& r) { return ReadRuzFields(reader, r); }
 
-void TeacherXuankeCodec::Write(BlockWriter& writer, const jgTeacherXuanke& r) {
-    WriteRuzFields(writer, r);
-}
+void TeacherXuankeCodec::Write(BlockWriter& writer, const jgTeacherXuanke& r) { WriteRuzFields(writer, r); }
 
 void TeacherXuankeTable::Reset(int growBy) {
     byTeacher_.Clear(growBy);

@@ -12,9 +12,7 @@ namespace quorvan {
 
 void jgXingqiInfo::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
-bool jgXingqiInfo::Read(BlockReader& r, jgXingqiInfo& out) {
-    return ReadRuzFields(r, out);
-}
+bool jgXingqiInfo::Read(BlockReader& r, jgXingqiInfo& out) { return ReadRuzFields(r, out); }
 
 namespace {
 

@@ -114,9 +114,8 @@ bool ReadRect(BlockReader& r, Rect& rect) {
 
 // The fonts and rectangles have no field in the tables: their bytes follow the fields by hand.
 bool STR_INT::Read(BlockReader& r, STR_INT& out) {
-    return ReadRuzFields(r, out) && ReadLogFont(r, out.font) &&
-           ReadRect(r, out.rct) && ReadRect(r, out.text_rct) && ReadRect(r, out.text2_rct) &&
-           ReadLogFont(r, out.font2);
+    return ReadRuzFields(r, out) && ReadLogFont(r, out.font) && ReadRect(r, out.rct) &&
+           ReadRect(r, out.text_rct) && ReadRect(r, out.text2_rct) && ReadLogFont(r, out.font2);
 }
 
 void STR_INT::Write(BlockWriter& w) const {

@@ -29,9 +29,7 @@ bool HolidayNewestFirst(const jgFangjia&) { return false; }
 
 }  // namespace
 
-bool jgFangjia::Read(BlockReader& r, jgFangjia& out) {
-    return ReadRuzFields(r, out);
-}
+bool jgFangjia::Read(BlockReader& r, jgFangjia& out) { return ReadRuzFields(r, out); }
 
 void jgFangjia::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 

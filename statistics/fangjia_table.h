@@ -40,11 +40,8 @@ template <>
 struct RecordFields<jgFangjia> {
     using R = jgFangjia;
     static constexpr RecordField<R> kFields[] = {
-        {"banji", &R::banji, Ruz(0)},
-        {"beizhu", &R::beizhu, Ruz(2)},
-        {"yuanyin", &R::yuanyin, Ruz(1)},
-        {"ts", &R::ts, Ruz(4)},
-        {"riqi", &R::riqi, Ruz(3)},
+        {"banji", &R::banji, Ruz(0)}, {"beizhu", &R::beizhu, Ruz(2)}, {"yuanyin", &R::yuanyin, Ruz(1)},
+        {"ts", &R::ts, Ruz(4)},       {"riqi", &R::riqi, Ruz(3)},
     };
 };
 inline constexpr int jgFangjia::kMinBlockBytes = RuzMinBytes<jgFangjia>();

@@ -13,9 +13,7 @@ auto IdCmp(const QString& id) {
 
 }  // namespace
 
-bool jgrentoufei_fanwei::Read(BlockReader& r, jgrentoufei_fanwei& out) {
-    return ReadRuzFields(r, out);
-}
+bool jgrentoufei_fanwei::Read(BlockReader& r, jgrentoufei_fanwei& out) { return ReadRuzFields(r, out); }
 
 void jgrentoufei_fanwei::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 

@@ -215,13 +215,9 @@ double DaikeSet::CountDaikePeriods(const QString& dteacher, const QString& xingz
                         coefficient, method);
 }
 
-bool DaikeSet::ReadRecord(BlockReader& r, jgDaike& out) {
-    return ReadRuzFields(r, out);
-}
+bool DaikeSet::ReadRecord(BlockReader& r, jgDaike& out) { return ReadRuzFields(r, out); }
 
-void DaikeSet::WriteRecord(BlockWriter& w, const jgDaike& record) {
-    WriteRuzFields(w, record);
-}
+void DaikeSet::WriteRecord(BlockWriter& w, const jgDaike& record) { WriteRuzFields(w, record); }
 
 int DaikeSet::WriteStream(QByteArray& out, int& count) const {
     return WriteBlockWith(byQingjia_, &DaikeSet::WriteRecord, out, count);

@@ -42,13 +42,9 @@ void InsertPair(QList<jgGradeXuanke>& list, const jgGradeXuanke& record, KeyOf f
 
 }  // namespace
 
-void GradeXuankeTable::WriteRecord(BlockWriter& w, const jgGradeXuanke& record) {
-    WriteRuzFields(w, record);
-}
+void GradeXuankeTable::WriteRecord(BlockWriter& w, const jgGradeXuanke& record) { WriteRuzFields(w, record); }
 
-bool GradeXuankeTable::ReadRecord(BlockReader& r, jgGradeXuanke& record) {
-    return ReadRuzFields(r, record);
-}
+bool GradeXuankeTable::ReadRecord(BlockReader& r, jgGradeXuanke& record) { return ReadRuzFields(r, record); }
 
 void GradeXuankeTable::Reset(int growStep) {
     byClass_.clear();

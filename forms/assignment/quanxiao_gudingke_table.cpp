@@ -9,9 +9,7 @@ namespace quorvan {
 
 void jgquanxiao_gudingke::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
-bool jgquanxiao_gudingke::Read(BlockReader& r, jgquanxiao_gudingke& out) {
-    return ReadRuzFields(r, out);
-}
+bool jgquanxiao_gudingke::Read(BlockReader& r, jgquanxiao_gudingke& out) { return ReadRuzFields(r, out); }
 
 void QuanxiaoGudingkeTable::Reset(int growStep) {
     items_.clear();

@@ -4,13 +4,9 @@
 
 namespace quorvan {
 
-void WriteJintieRecord(BlockWriter& w, const jgjintie_info& kind) {
-    WriteRuzFields(w, kind);
-}
+void WriteJintieRecord(BlockWriter& w, const jgjintie_info& kind) { WriteRuzFields(w, kind); }
 
-bool ReadJintieRecord(BlockReader& r, jgjintie_info& kind) {
-    return ReadRuzFields(r, kind);
-}
+bool ReadJintieRecord(BlockReader& r, jgjintie_info& kind) { return ReadRuzFields(r, kind); }
 
 int WriteJintieInfoStream(const JintieInfoTable& table, QByteArray& out, int& count) {
     return WriteBlockWith(table.ById(), &WriteJintieRecord, out, count);

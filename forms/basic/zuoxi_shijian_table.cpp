@@ -26,9 +26,7 @@ int CompareScheduleItems(const jgZuoxiShijian& a, const jgZuoxiShijian& b) {
 
 void jgZuoxiShijian::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
-bool jgZuoxiShijian::Read(BlockReader& r, jgZuoxiShijian& out) {
-    return ReadRuzFields(r, out);
-}
+bool jgZuoxiShijian::Read(BlockReader& r, jgZuoxiShijian& out) { return ReadRuzFields(r, out); }
 
 void ZuoxiShijianTable::Reset(int growStep) {
     items_.clear();

@@ -26,9 +26,7 @@ jgZhengkeZaodu At(const QList<jgZhengkeZaodu>& list, int index) {
 
 }  // namespace
 
-bool jgZhengkeZaodu::Read(BlockReader& r, jgZhengkeZaodu& out) {
-    return ReadRuzFields(r, out);
-}
+bool jgZhengkeZaodu::Read(BlockReader& r, jgZhengkeZaodu& out) { return ReadRuzFields(r, out); }
 
 int InsertZhengkeZaodu(ZhengkeZaoduTable& t, const QString& zhengke, const QString& zaodu) {
     const jgZhengkeZaodu link{zhengke, zaodu};
