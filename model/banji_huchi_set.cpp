@@ -1,21 +1,15 @@
 #include "model/banji_huchi_set.h"
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 
 namespace quorvan {
 namespace {
 
-constexpr int kMinEntryBytes = 2 * 8 + 12;
+constexpr int kMinEntryBytes = RuzMinBytes<jgbanji_res_huchi>();
 
-bool ReadEntry(BlockReader& reader, jgbanji_res_huchi& e) {
-    return reader.Text(e.banji1) && reader.Text(e.banji2) && reader.Ts(e.ts);
-}
+bool ReadEntry(BlockReader& reader, jgbanji_res_huchi& e) { return ReadRuzFields(reader, e); }
 
-void WriteEntry(BlockWriter& writer, const jgbanji_res_huchi& e) {
-    writer.Text(e.banji1);
-    writer.Text(e.banji2);
-    writer.Ts(e.ts);
-}
+void WriteEntry(BlockWriter& writer, const jgbanji_res_huchi& e) { WriteRuzFields(writer, e); }
 
 }  // namespace
 

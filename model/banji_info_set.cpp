@@ -1,27 +1,11 @@
 #include "model/banji_info_set.h"
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 #include "model/sorted_list.h"
 #include "model/text_util.h"
 
 namespace quorvan {
 namespace {
-
-// Four texts of eight bytes of marks at least and the pupil count.
-constexpr int kMinBanjiBytes = BanjiInfoSet::kMinBlockBytes;
-
-void WriteBanji(BlockWriter& w, const jgBanjiInfo& r) {
-    w.Text(r.id);
-    w.Text(r.quancheng);
-    w.Text(r.Jiancheng);
-    w.Text(r.grade);
-    w.Int32(r.num);
-}
-
-bool ReadBanji(BlockReader& r, jgBanjiInfo& out) {
-    return r.Text(out.id) && r.Text(out.quancheng) && r.Text(out.Jiancheng) && r.Text(out.grade) &&
-           r.Int32(out.num);
-}
 
 auto GradeCmp(const QString& grade) {
     return [&grade](const jgBanjiInfo& r) { return CompareOrdinal(r.grade, grade); };
@@ -37,7 +21,7 @@ auto GradeIdCmp(const jgBanjiInfo& key) {
 
 }  // namespace
 
-bool BanjiInfoSet::ReadRecord(BlockReader& r, jgBanjiInfo& out) { return ReadBanji(r, out); }
+bool BanjiInfoSet::ReadRecord(BlockReader& r, jgBanjiInfo& out) { return ReadRuzFields(r, out); }
 
 void BanjiInfoSet::Clear(int growStep) {
     table_.Clear(growStep);
@@ -90,11 +74,11 @@ bool BanjiInfoSet::Remove(const QString& id) {
 }
 
 int BanjiInfoSet::WriteStream(QByteArray& out, int& count) const {
-    return WriteBlockWith(ById(), WriteBanji, out, count);
+    return WriteBlockWith(ById(), &WriteRuzFields<jgBanjiInfo>, out, count);
 }
 
 bool BanjiInfoSet::ReadStream(const BlockSource& block) {
-    return ReadBlockSortedOnce<jgBanjiInfo>(block, kMinBanjiBytes, ReadBanji,
+    return ReadBlockSortedOnce<jgBanjiInfo>(block, kMinBlockBytes, &ReadRuzFields<jgBanjiInfo>,
                                             [this](QList<jgBanjiInfo> all) { Assign(std::move(all)); });
 }
 

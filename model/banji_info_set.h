@@ -49,13 +49,12 @@ class BanjiInfoSet {
     // False, with no change, when no class has the id.
     bool Remove(const QString& id);
 
-    // Block of the timetable file: per class in id order the texts `id`, `quancheng`, `Jiancheng`,
-    // `grade`, then `num` (4 bytes). `banzhuren` is not stored. A block holding a present id again
-    // keeps the first and reads on.
+    // Block of the timetable file: every class in id order, its fields in their block order
+    // (`banzhuren` is not stored). A block holding a present id again keeps the first and reads on.
     int WriteStream(QByteArray& out, int& count) const;
     bool ReadStream(const BlockSource& block);
     // One record of the block, for the timetable readers that test each record before taking it.
-    static constexpr int kMinBlockBytes = 4 * 8 + 4;
+    static constexpr int kMinBlockBytes = RuzMinBytes<jgBanjiInfo>();
     static bool ReadRecord(BlockReader& r, jgBanjiInfo& out);
 
   private:

@@ -1,25 +1,11 @@
 #include "model/banzhuren_set.h"
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 #include "model/sorted_list.h"
 #include "model/text_util.h"
 
 namespace quorvan {
 namespace {
-
-// Three texts of eight bytes of marks at least and the allowance periods.
-constexpr int kMinBanzhurenBytes = BanzhurenSet::kMinBlockBytes;
-
-void WriteBanzhuren(BlockWriter& w, const jgBanzhuren& r) {
-    w.Text(r.banji);
-    w.Text(r.teacher);
-    w.Text(r.banzhuren_type);
-    w.Double(r.jieshu);
-}
-
-bool ReadBanzhuren(BlockReader& r, jgBanzhuren& out) {
-    return r.Text(out.banji) && r.Text(out.teacher) && r.Text(out.banzhuren_type) && r.Double(out.jieshu);
-}
 
 const QString& Banji(const jgBanzhuren& r) { return r.banji; }
 const QString& Teacher(const jgBanzhuren& r) { return r.teacher; }
@@ -71,7 +57,7 @@ jgBanzhuren At(const QList<jgBanzhuren>& list, int index) {
 
 }  // namespace
 
-bool BanzhurenSet::ReadRecord(BlockReader& r, jgBanzhuren& out) { return ReadBanzhuren(r, out); }
+bool BanzhurenSet::ReadRecord(BlockReader& r, jgBanzhuren& out) { return ReadRuzFields(r, out); }
 
 void BanzhurenSet::Clear(int growStep) {
     byBanji_.clear();
@@ -150,12 +136,12 @@ jgBanzhuren BanzhurenSet::GetAt(int index) const { return At(byBanji_, index); }
 jgBanzhuren BanzhurenSet::GetByTeacherAt(int index) const { return At(byTeacher_, index); }
 
 int BanzhurenSet::WriteStream(QByteArray& out, int& count) const {
-    return WriteBlockWith(byBanji_, WriteBanzhuren, out, count);
+    return WriteBlockWith(byBanji_, &WriteRuzFields<jgBanzhuren>, out, count);
 }
 
 bool BanzhurenSet::ReadStream(const BlockSource& block) {
     return ReadBlockSortedOnce<jgBanzhuren>(
-        block, kMinBanzhurenBytes, ReadBanzhuren,
+        block, kMinBlockBytes, &ReadRuzFields<jgBanzhuren>,
         [this](QList<jgBanzhuren> records) { Assign(std::move(records)); });
 }
 

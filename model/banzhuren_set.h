@@ -53,12 +53,11 @@ class BanzhurenSet {
     const QList<jgBanzhuren>& ByBanji() const { return byBanji_; }
     const QList<jgBanzhuren>& ByTeacher() const { return byTeacher_; }
 
-    // Block of the timetable file: per record in by-class order the texts `banji`, `teacher`,
-    // `banzhuren_type`, then `jieshu` (8 bytes).
+    // Block of the timetable file: every record in by-class order, its fields in their block order.
     int WriteStream(QByteArray& out, int& count) const;
     bool ReadStream(const BlockSource& block);
     // One record of the block, for the timetable readers that test each record before taking it.
-    static constexpr int kMinBlockBytes = 3 * 8 + 8;
+    static constexpr int kMinBlockBytes = RuzMinBytes<jgBanzhuren>();
     static bool ReadRecord(BlockReader& r, jgBanzhuren& out);
 
   private:

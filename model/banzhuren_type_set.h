@@ -48,12 +48,11 @@ class BanzhurenTypeSet {
 
     const QList<jgbanzhuren_type>& ById() const { return table_.ById(); }
 
-    // Block of the timetable file: per record in id order the texts `id`, `quancheng`, `Jiancheng`,
-    // then `xishu` (8 bytes).
+    // Block of the timetable file: every record in id order, its fields in their block order.
     int WriteStream(QByteArray& out, int& count) const;
     bool ReadStream(const BlockSource& block);
     // One record of the block, for the timetable readers that test each record before taking it.
-    static constexpr int kMinBlockBytes = 3 * 8 + 8;
+    static constexpr int kMinBlockBytes = RuzMinBytes<jgbanzhuren_type>();
     static bool ReadRecord(BlockReader& r, jgbanzhuren_type& out);
 
   private:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 #include "model/date_order.h"
 #include "model/sorted_list.h"
 
@@ -43,19 +43,9 @@ int IndexOfId(const QList<jgChangciInfo>& list, int first, int last, const QStri
 
 }  // namespace
 
-bool ChangciCodec::Read(BlockReader& reader, jgChangciInfo& r) {
-    return reader.Text(r.id) && reader.Text(r.name) && reader.Text(r.beizhu) && reader.Date(r.riqi) &&
-           reader.Date(r.sdt) && reader.Date(r.edt);
-}
+bool ChangciCodec::Read(BlockReader& reader, jgChangciInfo& r) { return ReadRuzFields(reader, r); }
 
-void ChangciCodec::Write(BlockWriter& writer, const jgChangciInfo& r) {
-    writer.Text(r.id);
-    writer.Text(r.name);
-    writer.Text(r.beizhu);
-    writer.Date(r.riqi);
-    writer.Date(r.sdt);
-    writer.Date(r.edt);
-}
+void ChangciCodec::Write(BlockWriter& writer, const jgChangciInfo& r) { WriteRuzFields(writer, r); }
 
 void ChangciInfoSet::Reset(int growStep) {
     byId_.Clear(growStep);

@@ -27,7 +27,7 @@ struct ChangciByName {
 struct ChangciCodec {
     static bool Read(BlockReader& reader, jgChangciInfo& record);
     static void Write(BlockWriter& writer, const jgChangciInfo& record);
-    static constexpr int MinBytes() { return 3 * 8 + 3 * 12; }
+    static constexpr int MinBytes() { return RuzMinBytes<jgChangciInfo>(); }
 };
 
 class ChangciInfoSet {

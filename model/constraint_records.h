@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "model/record_fields.h"
 #include "model/timeslice.h"
 
 namespace quorvan {
@@ -20,11 +21,24 @@ struct jgSubjectLiantang {
     QString Grade;  // class id
     QString Subject;
 
-    static constexpr int kMinBlockBytes = 2 * 8 + 8;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& reader, jgSubjectLiantang& record);
     void Write(BlockWriter& writer) const;
     friend bool operator==(const jgSubjectLiantang&, const jgSubjectLiantang&) = default;
 };
+
+template <>
+struct RecordFields<jgSubjectLiantang> {
+    using R = jgSubjectLiantang;
+    static constexpr RecordField<R> kFields[] = {
+        {"Grade", &R::Grade, Ruz(0), "banji"},
+        {"Subject", &R::Subject, Ruz(1), "subject"},
+        {"cishu", &R::cishu, Ruz(2)},
+        {"num", &R::num, Ruz(3)},
+    };
+};
+inline constexpr int jgSubjectLiantang::kMinBlockBytes = RuzMinBytes<jgSubjectLiantang>();
 
 // Two subjects that a class must not have on the same day; (A, B) and (B, A) are different records.
 struct jgSubjectResDayHuchi {
@@ -32,11 +46,23 @@ struct jgSubjectResDayHuchi {
     QString Subject1;
     QString Subject2;
 
-    static constexpr int kMinBlockBytes = 3 * 8;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& reader, jgSubjectResDayHuchi& record);
     void Write(BlockWriter& writer) const;
     friend bool operator==(const jgSubjectResDayHuchi&, const jgSubjectResDayHuchi&) = default;
 };
+
+template <>
+struct RecordFields<jgSubjectResDayHuchi> {
+    using R = jgSubjectResDayHuchi;
+    static constexpr RecordField<R> kFields[] = {
+        {"Grade", &R::Grade, Ruz(0), "banji"},
+        {"Subject1", &R::Subject1, Ruz(1), "subject1"},
+        {"Subject2", &R::Subject2, Ruz(2), "subject2"},
+    };
+};
+inline constexpr int jgSubjectResDayHuchi::kMinBlockBytes = RuzMinBytes<jgSubjectResDayHuchi>();
 
 // Most periods of a subject in a class on one day of the cycle; a limit of 0 sets no limit.
 struct jgSubjectResDayNum {
@@ -48,11 +74,24 @@ struct jgSubjectResDayNum {
     QString grade;  // class id
     QString subject;
 
-    static constexpr int kMinBlockBytes = 2 * 8 + 20;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& reader, jgSubjectResDayNum& record);
     void Write(BlockWriter& writer) const;
     friend bool operator==(const jgSubjectResDayNum&, const jgSubjectResDayNum&) = default;
 };
+
+template <>
+struct RecordFields<jgSubjectResDayNum> {
+    using R = jgSubjectResDayNum;
+    static constexpr RecordField<R> kFields[] = {
+        {"grade", &R::grade, Ruz(0), "banji"},    {"subject", &R::subject, Ruz(1)},
+        {"Xingqi", &R::Xingqi, Ruz(2), "xingqi"}, {"DayNum", &R::DayNum, Ruz(6), "daynum"},
+        {"morNum", &R::morNum, Ruz(3), "mornum"}, {"aftNum", &R::aftNum, Ruz(4), "aftnum"},
+        {"eveNum", &R::eveNum, Ruz(5), "evenum"},
+    };
+};
+inline constexpr int jgSubjectResDayNum::kMinBlockBytes = RuzMinBytes<jgSubjectResDayNum>();
 
 // Restriction state of a subject in a class at one cell: 1 preferably, 2 must (a fixed lesson),
 // 3 preferably not, 4 must not. State 0 is never stored.
@@ -62,11 +101,24 @@ struct jgSubjectResKepai {
     QString grade;  // class id
     QString subject;
 
-    static constexpr int kMinBlockBytes = 2 * 8 + 16;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& reader, jgSubjectResKepai& record);
     void Write(BlockWriter& writer) const;
     friend bool operator==(const jgSubjectResKepai&, const jgSubjectResKepai&) = default;
 };
+
+template <>
+struct RecordFields<jgSubjectResKepai> {
+    using R = jgSubjectResKepai;
+    static constexpr RecordField<R> kFields[] = {
+        {"grade", &R::grade, Ruz(0), "banji"},
+        {"subject", &R::subject, Ruz(1)},
+        {"Timeslice", &R::Timeslice, Ruz(2), "ts"},
+        {"tag", &R::tag, Ruz(3)},
+    };
+};
+inline constexpr int jgSubjectResKepai::kMinBlockBytes = RuzMinBytes<jgSubjectResKepai>();
 
 // Most lessons of a subject in a class at one period position (day 0, period, part of day), summed over
 // the day cycle; 0 sets no limit. The block writes the class before the subject.
@@ -76,11 +128,24 @@ struct jgSubjectResWeekKejieNum {
     QString subject;
     QString grade;  // class id
 
-    static constexpr int kMinBlockBytes = 2 * 8 + 16;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& reader, jgSubjectResWeekKejieNum& record);
     void Write(BlockWriter& writer) const;
     friend bool operator==(const jgSubjectResWeekKejieNum&, const jgSubjectResWeekKejieNum&) = default;
 };
+
+template <>
+struct RecordFields<jgSubjectResWeekKejieNum> {
+    using R = jgSubjectResWeekKejieNum;
+    static constexpr RecordField<R> kFields[] = {
+        {"grade", &R::grade, Ruz(0), "banji"},
+        {"subject", &R::subject, Ruz(1)},
+        {"Timeslice", &R::Timeslice, Ruz(2), "ts"},
+        {"num", &R::num, Ruz(3)},
+    };
+};
+inline constexpr int jgSubjectResWeekKejieNum::kMinBlockBytes = RuzMinBytes<jgSubjectResWeekKejieNum>();
 
 // Most lessons of a subject in a class in one part of day, summed over the day cycle; 0 sets no limit.
 struct jgSubjectResWeekWubieNum {
@@ -89,11 +154,24 @@ struct jgSubjectResWeekWubieNum {
     QString grade;  // class id
     QString subject;
 
-    static constexpr int kMinBlockBytes = 2 * 8 + 8;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& reader, jgSubjectResWeekWubieNum& record);
     void Write(BlockWriter& writer) const;
     friend bool operator==(const jgSubjectResWeekWubieNum&, const jgSubjectResWeekWubieNum&) = default;
 };
+
+template <>
+struct RecordFields<jgSubjectResWeekWubieNum> {
+    using R = jgSubjectResWeekWubieNum;
+    static constexpr RecordField<R> kFields[] = {
+        {"grade", &R::grade, Ruz(0), "banji"},
+        {"subject", &R::subject, Ruz(1)},
+        {"Wubie", &R::Wubie, Ruz(2), "wubie"},
+        {"num", &R::num, Ruz(3)},
+    };
+};
+inline constexpr int jgSubjectResWeekWubieNum::kMinBlockBytes = RuzMinBytes<jgSubjectResWeekWubieNum>();
 
 // Days that must separate two days with lessons of a subject in a class.
 struct jgsubject_res_jiange_daynum {
@@ -101,11 +179,23 @@ struct jgsubject_res_jiange_daynum {
     QString banji;
     QString subject;
 
-    static constexpr int kMinBlockBytes = 2 * 8 + 4;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& reader, jgsubject_res_jiange_daynum& record);
     void Write(BlockWriter& writer) const;
     friend bool operator==(const jgsubject_res_jiange_daynum&, const jgsubject_res_jiange_daynum&) = default;
 };
+
+template <>
+struct RecordFields<jgsubject_res_jiange_daynum> {
+    using R = jgsubject_res_jiange_daynum;
+    static constexpr RecordField<R> kFields[] = {
+        {"banji", &R::banji, Ruz(0)},
+        {"subject", &R::subject, Ruz(1)},
+        {"daynum", &R::daynum, Ruz(2)},
+    };
+};
+inline constexpr int jgsubject_res_jiange_daynum::kMinBlockBytes = RuzMinBytes<jgsubject_res_jiange_daynum>();
 
 // Most and least invigilations of a teacher.
 struct jgTeacherJiankaoCishu {
@@ -113,10 +203,22 @@ struct jgTeacherJiankaoCishu {
     int32_t zhishao_num = 0;
     QString teacher;
 
-    static constexpr int kMinBlockBytes = 8 + 8;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& reader, jgTeacherJiankaoCishu& record);
     void Write(BlockWriter& writer) const;
     friend bool operator==(const jgTeacherJiankaoCishu&, const jgTeacherJiankaoCishu&) = default;
 };
+
+template <>
+struct RecordFields<jgTeacherJiankaoCishu> {
+    using R = jgTeacherJiankaoCishu;
+    static constexpr RecordField<R> kFields[] = {
+        {"teacher", &R::teacher, Ruz(0)},
+        {"zhishao_num", &R::zhishao_num, Ruz(2)},
+        {"zuiduo_num", &R::zuiduo_num, Ruz(1)},
+    };
+};
+inline constexpr int jgTeacherJiankaoCishu::kMinBlockBytes = RuzMinBytes<jgTeacherJiankaoCishu>();
 
 }  // namespace quorvan

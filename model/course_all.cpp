@@ -1,6 +1,6 @@
 #include "model/course_all.h"
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 
 namespace quorvan {
 
@@ -21,31 +21,20 @@ QString LessonKindText(int32_t type) {
     }
 }
 
-void jgCourseAll::Write(BlockWriter& w) const {
-    w.Text(id);
-    w.Text(banji);
-    w.Text(subject);
-    w.Text(teacher);
-    w.Text(JiaoshiBanji);
-    w.Text(hebanid);
-    w.Text(DanshuangID);
-    w.Text(other_id);
-    w.Text(jintie);
-    w.Ts(ts);
-    w.Int32(ds);
-    w.Int32(type);
-    w.Int32(lock);
-    w.Int32(copy_flag);
-}
+namespace {
+// The block places of the older layout: those before `copy_flag`.
+constexpr int kLessonOldPlaces = RuzPlaceOf<jgCourseAll>(&jgCourseAll::copy_flag);
+}  // namespace
+
+void jgCourseAll::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
 bool jgCourseAll::ReadOld(BlockReader& r, jgCourseAll& out) {
     out.copy_flag = 0;
-    return r.Text(out.id) && r.Text(out.banji) && r.Text(out.subject) && r.Text(out.teacher) &&
-           r.Text(out.JiaoshiBanji) && r.Text(out.hebanid) && r.Text(out.DanshuangID) &&
-           r.Text(out.other_id) && r.Text(out.jintie) && r.Ts(out.ts) && r.Int32(out.ds) &&
-           r.Int32(out.type) && r.Int32(out.lock);
+    return ReadRuzFields<jgCourseAll, 0, kLessonOldPlaces>(r, out);
 }
 
-bool jgCourseAll::Read(BlockReader& r, jgCourseAll& out) { return ReadOld(r, out) && r.Int32(out.copy_flag); }
+bool jgCourseAll::Read(BlockReader& r, jgCourseAll& out) {
+    return ReadOld(r, out) && ReadRuzFields<jgCourseAll, kLessonOldPlaces>(r, out);
+}
 
 }  // namespace quorvan

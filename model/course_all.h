@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "model/record_fields.h"
 #include "model/timeslice.h"
 
 namespace quorvan {
@@ -46,20 +47,43 @@ struct jgCourseAll {
     QString jintie;         // allowance kind; may be empty
     int32_t copy_flag = 0;  // 1 on lessons made by the timetable copy
 
-    // Nine texts of eight bytes of marks at least, six integers, and `copy_flag` in the current layout.
-    static constexpr int kTextCount = 9;
-    static constexpr int kMinOldBlockBytes = kTextCount * 8 + 24;
-    static constexpr int kMinBlockBytes = kMinOldBlockBytes + 4;
+    // The bytes of a record in its block at least, in the current and in the older layout.
+    static const int kMinBlockBytes;
+    static const int kMinOldBlockBytes;
 
-    // Current layout: the nine texts `id`, `banji`, `subject`, `teacher`, `JiaoshiBanji`, `hebanid`,
-    // `DanshuangID`, `other_id`, `jintie`; day, period and part of day of `ts`, `ds`, `type`, `lock`;
-    // then `copy_flag`.
+    // Current layout: the fields in their block order (the table's places), `copy_flag` last.
     void Write(BlockWriter& w) const;
     static bool Read(BlockReader& r, jgCourseAll& out);
-    // Layout of the 1.2 and 1.3 files: the same without `copy_flag`, which reads as 0.
+    // Layout of the 1.2 and 1.3 files: the fields before `copy_flag`, which reads as 0.
     static bool ReadOld(BlockReader& r, jgCourseAll& out);
 
     friend bool operator==(const jgCourseAll&, const jgCourseAll&) = default;
 };
+
+// The lesson's `copy_flag` is carried by neither the XML file nor the database; the ".ruz" block of
+// the current version holds it last.
+template <>
+struct RecordFields<jgCourseAll> {
+    using R = jgCourseAll;
+    static constexpr RecordField<R> kFields[] = {
+        {"id", &R::id, Ruz(0)},
+        {"banji", &R::banji, Ruz(1)},
+        {"subject", &R::subject, Ruz(2)},
+        {"teacher", &R::teacher, Ruz(3)},
+        {"DanshuangID", &R::DanshuangID, Ruz(6), "danshuangid"},
+        {"ds", &R::ds, Ruz(10)},
+        {"hebanid", &R::hebanid, Ruz(5)},
+        {"JiaoshiBanji", &R::JiaoshiBanji, Ruz(4), "jiaoshibanji"},
+        {"lock", &R::lock, Ruz(12)},
+        {"ts", &R::ts, Ruz(9), kAsKey, "Timeslice"},
+        {"type", &R::type, Ruz(11)},
+        {"other_id", &R::other_id, Ruz(7), kAsKey, kAsKey, JetConv::kTrimmed},
+        {"jintie", &R::jintie, Ruz(8), kAsKey, kAsKey, JetConv::kTrimmed},
+        {"copy_flag", &R::copy_flag, Ruz(13), kNotCarried, kNotCarried},
+    };
+};
+inline constexpr int jgCourseAll::kMinBlockBytes = RuzMinBytes<jgCourseAll>();
+inline constexpr int jgCourseAll::kMinOldBlockBytes =
+    RuzMinBytes<jgCourseAll>(0, RuzPlaceOf<jgCourseAll>(&jgCourseAll::copy_flag));
 
 }  // namespace quorvan

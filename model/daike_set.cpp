@@ -1,6 +1,6 @@
 #include "model/daike_set.h"
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 #include "model/date_order.h"
 #include "model/sorted_list.h"
 #include "model/text_util.h"
@@ -215,26 +215,9 @@ double DaikeSet::CountDaikePeriods(const QString& dteacher, const QString& xingz
                         coefficient, method);
 }
 
-bool DaikeSet::ReadRecord(BlockReader& r, jgDaike& out) {
-    return r.Text(out.banji) && r.Text(out.subject) && r.Text(out.qteacher) && r.Text(out.dteacher) &&
-           r.Text(out.yuanyin) && r.Text(out.xingzhi) && r.Text(out.beizhu) && r.Date(out.riqi) &&
-           r.Ts(out.ts) && r.Int32(out.banjiNum) && r.Int32(out.zhouci) && r.Int32(out.course_type);
-}
+bool DaikeSet::ReadRecord(BlockReader& r, jgDaike& out) { return ReadRuzFields(r, out); }
 
-void DaikeSet::WriteRecord(BlockWriter& w, const jgDaike& record) {
-    w.Text(record.banji);
-    w.Text(record.subject);
-    w.Text(record.qteacher);
-    w.Text(record.dteacher);
-    w.Text(record.yuanyin);
-    w.Text(record.xingzhi);
-    w.Text(record.beizhu);
-    w.Date(record.riqi);
-    w.Ts(record.ts);
-    w.Int32(record.banjiNum);
-    w.Int32(record.zhouci);
-    w.Int32(record.course_type);
-}
+void DaikeSet::WriteRecord(BlockWriter& w, const jgDaike& record) { WriteRuzFields(w, record); }
 
 int DaikeSet::WriteStream(QByteArray& out, int& count) const {
     return WriteBlockWith(byQingjia_, &DaikeSet::WriteRecord, out, count);

@@ -96,17 +96,15 @@ class DaikeSet {
     double CountDaikePeriods(const QString& dteacher, const QString& xingzhi, double coefficient,
                              int method) const;
 
-    // Block of the timetable file: per record in the absent-teacher order the texts `banji`,
-    // `subject`, `qteacher`, `dteacher`, `yuanyin`, `xingzhi`, `beizhu`, then 36 bytes: `riqi` (value
-    // and status), `ts`, `banjiNum`, `zhouci`, `course_type`. Returns the bytes written.
+    // Block of the timetable file: every record in the absent-teacher order, its fields in their block
+    // order. Returns the bytes written.
     int WriteStream(QByteArray& out, int& count) const;
     // Empties the set and adds every record of the block, sorted once. True for a skipped block (inverted
     // range, negative count); false when the block lies outside the file, cannot hold its count or is cut
     // short (the records read before stay).
     bool ReadStream(const BlockSource& block);
 
-    static constexpr int kFixedBytes = 36;
-    static constexpr int kMinRecordBytes = 7 * 8 + kFixedBytes;
+    static constexpr int kMinRecordBytes = RuzMinBytes<jgDaike>();
     static bool ReadRecord(BlockReader& r, jgDaike& out);
     static void WriteRecord(BlockWriter& w, const jgDaike& record);
 

@@ -1,6 +1,6 @@
 #include "model/fangjia_table.h"
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 #include "model/date_order.h"
 #include "model/sorted_list.h"
 #include "model/text_util.h"
@@ -29,17 +29,9 @@ bool HolidayNewestFirst(const jgFangjia&) { return false; }
 
 }  // namespace
 
-bool jgFangjia::Read(BlockReader& r, jgFangjia& out) {
-    return r.Text(out.banji) && r.Text(out.yuanyin) && r.Text(out.beizhu) && r.Date(out.riqi) && r.Ts(out.ts);
-}
+bool jgFangjia::Read(BlockReader& r, jgFangjia& out) { return ReadRuzFields(r, out); }
 
-void jgFangjia::Write(BlockWriter& w) const {
-    w.Text(banji);
-    w.Text(yuanyin);
-    w.Text(beizhu);
-    w.Date(riqi);
-    w.Ts(ts);
-}
+void jgFangjia::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
 void AddFangjia(FangjiaTable& t, const jgFangjia& record) {
     t.items_.insert(InsertPosByDate(t.items_, record, &CompareHolidayPlaces, &HolidayNewestFirst), record);

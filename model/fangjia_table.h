@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 
+#include "model/record_fields.h"
 #include "model/records.h"
 
 namespace quorvan {
@@ -29,12 +30,21 @@ struct jgFangjia {  // a holiday
     QString banji;    // class id
     QString beizhu;   // remark
 
-    // Marked `banji`, `yuanyin`, `beizhu` (not the field order), then `riqi` (value, status) and `ts`.
-    static constexpr int kFixedBytes = 24;
-    static constexpr int kMinBlockBytes = 3 * 8 + kFixedBytes;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& r, jgFangjia& out);
     void Write(BlockWriter& w) const;
 };
+
+template <>
+struct RecordFields<jgFangjia> {
+    using R = jgFangjia;
+    static constexpr RecordField<R> kFields[] = {
+        {"banji", &R::banji, Ruz(0)}, {"beizhu", &R::beizhu, Ruz(2)}, {"yuanyin", &R::yuanyin, Ruz(1)},
+        {"ts", &R::ts, Ruz(4)},       {"riqi", &R::riqi, Ruz(3)},
+    };
+};
+inline constexpr int jgFangjia::kMinBlockBytes = RuzMinBytes<jgFangjia>();
 
 class FangjiaTable {
   public:

@@ -9,7 +9,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 #include "model/named_table.h"
 #include "model/records.h"
 
@@ -43,21 +43,20 @@ using GradeInfoTable = GradeShapeTable<jgGradeInfo>;
 using JiaoshiInfoTable = GradeShapeTable<jgJiaoshiInfo>;
 using JiaoyanInfoTable = GradeShapeTable<jgJiaoyanInfo>;
 
-// Three texts of at least their two marks each, and the integer.
-constexpr int kGradeShapeMinBlockBytes = 3 * 8 + 4;
+// The bytes of a record in its block at least, alike for the three shapes.
+constexpr int kGradeShapeMinBlockBytes = RuzMinBytes<jgGradeInfo>();
+static_assert(RuzMinBytes<jgJiaoshiInfo>() == kGradeShapeMinBlockBytes);
+static_assert(RuzMinBytes<jgJiaoyanInfo>() == kGradeShapeMinBlockBytes);
 
+// A record in its block: its fields in their block order (its table's places).
 template <GradeShaped R>
 void WriteGradeShapeRecord(BlockWriter& w, const R& r) {
-    w.Text(r.id);
-    w.Text(r.quancheng);
-    w.Text(r.Jiancheng);
-    w.Int32(r.*GradeShape<R>::kNumber);
+    WriteRuzFields(w, r);
 }
 
 template <GradeShaped R>
 bool ReadGradeShapeRecord(BlockReader& r, R& out) {
-    return r.Text(out.id) && r.Text(out.quancheng) && r.Text(out.Jiancheng) &&
-           r.Int32(out.*GradeShape<R>::kNumber);
+    return ReadRuzFields(r, out);
 }
 
 // Inserting, removing, replacing -------------------------------------------------------------------

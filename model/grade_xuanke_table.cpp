@@ -1,5 +1,6 @@
 #include "model/grade_xuanke_table.h"
 
+#include "model/block_fields.h"
 #include "model/sorted_list.h"
 #include "model/text_util.h"
 
@@ -41,18 +42,9 @@ void InsertPair(QList<jgGradeXuanke>& list, const jgGradeXuanke& record, KeyOf f
 
 }  // namespace
 
-void GradeXuankeTable::WriteRecord(BlockWriter& w, const jgGradeXuanke& record) {
-    w.Text(record.grade);
-    w.Text(record.subject);
-    w.Text(record.jiaoshi);
-    w.Int32(record.num);
-    w.Double(record.rentoufei_xishu);
-}
+void GradeXuankeTable::WriteRecord(BlockWriter& w, const jgGradeXuanke& record) { WriteRuzFields(w, record); }
 
-bool GradeXuankeTable::ReadRecord(BlockReader& r, jgGradeXuanke& record) {
-    return r.Text(record.grade) && r.Text(record.subject) && r.Text(record.jiaoshi) && r.Int32(record.num) &&
-           r.Double(record.rentoufei_xishu);
-}
+bool GradeXuankeTable::ReadRecord(BlockReader& r, jgGradeXuanke& record) { return ReadRuzFields(r, record); }
 
 void GradeXuankeTable::Reset(int growStep) {
     byClass_.clear();

@@ -16,7 +16,7 @@ namespace quorvan {
 
 class GradeXuankeTable {
   public:
-    static constexpr int kMinBlockBytes = 3 * 8 + 12;
+    static constexpr int kMinBlockBytes = RuzMinBytes<jgGradeXuanke>();
 
     static void WriteRecord(BlockWriter& w, const jgGradeXuanke& record);
     static bool ReadRecord(BlockReader& r, jgGradeXuanke& record);

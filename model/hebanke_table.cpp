@@ -1,5 +1,6 @@
 #include "model/hebanke_table.h"
 
+#include "model/block_fields.h"
 #include "model/block_io.h"
 #include "model/course_id_search.h"
 #include "model/run_walk.h"
@@ -200,30 +201,20 @@ int SumHebankePeriods(const HebankeTable& t, const QString& banji, const QString
 }
 
 void WriteHebankeRecord(BlockWriter& w, const jghebanke& course) {
-    const jgHebankeT& c = course.course;
-    w.Text(c.id);
-    w.Text(c.teacher);
-    w.Text(c.subject);
-    w.Text(c.jiaoshi);
-    w.Text(c.jintie);
-    w.Int32(c.num);
-    w.Int32(c.banjishu);
+    WriteRuzFields(w, course.course);
+    // The class list, its count first: a count before a list is no field of a table.
     w.Int32(static_cast<int32_t>(course.banji.size()));
-    for (const jgHebankeB& b : course.banji) w.Text(b.banji);
+    for (const jgHebankeB& b : course.banji) WriteRuzFields(w, b);
 }
 
 bool ReadHebankeRecord(BlockReader& r, jghebanke& course) {
     course = jghebanke{};
     jgHebankeT& c = course.course;
     int32_t classes = 0;
-    if (!(r.Text(c.id) && r.Text(c.teacher) && r.Text(c.subject) && r.Text(c.jiaoshi) && r.Text(c.jintie) &&
-          r.Int32(c.num) && r.Int32(c.banjishu) && r.Int32(classes)) ||
-        classes < 0) {
-        return false;
-    }
+    if (!(ReadRuzFields(r, c) && r.Int32(classes)) || classes < 0) return false;
     for (int32_t i = 0; i < classes; ++i) {
         jgHebankeB pair{c.id, QString()};
-        if (!r.Text(pair.banji)) return false;
+        if (!ReadRuzFields(r, pair)) return false;
         course.banji.append(pair);
     }
     return true;

@@ -113,7 +113,7 @@ int SumHebankePeriods(const HebankeTable& t, const QString& banji, const QString
 bool ReadHebankeRecord(BlockReader& r, jghebanke& course);
 // The course as block 21 lays it out, the inverse of ReadHebankeRecord.
 void WriteHebankeRecord(BlockWriter& w, const jghebanke& course);
-// The smallest number of bytes a course takes in block 21: five empty texts and three integers.
-constexpr int kHebankeRecordMinBytes = 5 * 8 + 12;
+// The smallest number of bytes a course takes in block 21: its fields and the class count.
+constexpr int kHebankeRecordMinBytes = RuzMinBytes<jgHebankeT>() + 4;
 
 }  // namespace quorvan

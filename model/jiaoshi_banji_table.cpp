@@ -1,5 +1,6 @@
 #include "model/jiaoshi_banji_table.h"
 
+#include "model/block_fields.h"
 #include "model/sorted_list.h"
 #include "model/text_util.h"
 
@@ -14,16 +15,11 @@ auto KindCmp(const QString& kindId) {
 }  // namespace
 
 void JiaoshiBanjiTable::WriteRecord(BlockWriter& w, const jgJiaoshiBanjiInfo& room) {
-    w.Text(room.id);
-    w.Text(room.quancheng);
-    w.Text(room.Jiancheng);
-    w.Text(room.jiaoshi);
-    w.Int32(room.num);
+    WriteRuzFields(w, room);
 }
 
 bool JiaoshiBanjiTable::ReadRecord(BlockReader& r, jgJiaoshiBanjiInfo& room) {
-    return r.Text(room.id) && r.Text(room.quancheng) && r.Text(room.Jiancheng) && r.Text(room.jiaoshi) &&
-           r.Int32(room.num);
+    return ReadRuzFields(r, room);
 }
 
 void JiaoshiBanjiTable::Reset(int growStep) {

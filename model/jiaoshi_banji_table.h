@@ -17,7 +17,7 @@ namespace quorvan {
 
 class JiaoshiBanjiTable {
   public:
-    static constexpr int kMinBlockBytes = 4 * 8 + 4;
+    static constexpr int kMinBlockBytes = RuzMinBytes<jgJiaoshiBanjiInfo>();
 
     static void WriteRecord(BlockWriter& w, const jgJiaoshiBanjiInfo& room);
     static bool ReadRecord(BlockReader& r, jgJiaoshiBanjiInfo& room);

@@ -1,5 +1,6 @@
 #include "model/jiaoyan_huodong_table.h"
 
+#include "model/block_fields.h"
 #include "model/sorted_list.h"
 #include "model/text_util.h"
 
@@ -16,13 +17,11 @@ int CompareActivitySlots(const jgjiaoyan_huodong_ts& a, const jgjiaoyan_huodong_
 }  // namespace
 
 void JiaoyanHuodongTable::WriteRecord(BlockWriter& w, const jgjiaoyan_huodong_ts& slot) {
-    w.Text(slot.title);
-    w.Text(slot.jiaoyanzu);
-    w.Ts(slot.ts);
+    WriteRuzFields(w, slot);
 }
 
 bool JiaoyanHuodongTable::ReadRecord(BlockReader& r, jgjiaoyan_huodong_ts& slot) {
-    return r.Text(slot.title) && r.Text(slot.jiaoyanzu) && r.Ts(slot.ts);
+    return ReadRuzFields(r, slot);
 }
 
 void JiaoyanHuodongTable::Reset(int growStep) {

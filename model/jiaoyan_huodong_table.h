@@ -15,7 +15,7 @@ namespace quorvan {
 
 class JiaoyanHuodongTable {
   public:
-    static constexpr int kMinBlockBytes = 2 * 8 + 12;
+    static constexpr int kMinBlockBytes = RuzMinBytes<jgjiaoyan_huodong_ts>();
 
     static void WriteRecord(BlockWriter& w, const jgjiaoyan_huodong_ts& slot);
     static bool ReadRecord(BlockReader& r, jgjiaoyan_huodong_ts& slot);

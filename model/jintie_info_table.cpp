@@ -1,20 +1,12 @@
 #include "model/jintie_info_table.h"
 
+#include "model/block_fields.h"
+
 namespace quorvan {
 
-void WriteJintieRecord(BlockWriter& w, const jgjintie_info& kind) {
-    w.Text(kind.id);
-    w.Text(kind.name);
-    w.Text(kind.Jiancheng);
-    w.Double(kind.xishu);
-    w.Int32(kind.color);
-    w.Int32(kind.type);
-}
+void WriteJintieRecord(BlockWriter& w, const jgjintie_info& kind) { WriteRuzFields(w, kind); }
 
-bool ReadJintieRecord(BlockReader& r, jgjintie_info& kind) {
-    return r.Text(kind.id) && r.Text(kind.name) && r.Text(kind.Jiancheng) && r.Double(kind.xishu) &&
-           r.Int32(kind.color) && r.Int32(kind.type);
-}
+bool ReadJintieRecord(BlockReader& r, jgjintie_info& kind) { return ReadRuzFields(r, kind); }
 
 int WriteJintieInfoStream(const JintieInfoTable& table, QByteArray& out, int& count) {
     return WriteBlockWith(table.ById(), &WriteJintieRecord, out, count);

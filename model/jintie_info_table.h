@@ -19,7 +19,7 @@ struct JintieKeys {
 
 using JintieInfoTable = NamedTable<jgjintie_info, JintieKeys>;
 
-constexpr int kJintieMinBlockBytes = 3 * 8 + 16;
+constexpr int kJintieMinBlockBytes = RuzMinBytes<jgjintie_info>();
 
 void WriteJintieRecord(BlockWriter& w, const jgjintie_info& kind);
 bool ReadJintieRecord(BlockReader& r, jgjintie_info& kind);

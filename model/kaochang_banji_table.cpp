@@ -1,18 +1,12 @@
 #include "model/kaochang_banji_table.h"
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 
 namespace quorvan {
 
-bool jgKaochang_Banji::Read(BlockReader& r, jgKaochang_Banji& out) {
-    return r.Text(out.banji) && r.Text(out.kaochang) && r.Int32(out.renshu);
-}
+bool jgKaochang_Banji::Read(BlockReader& r, jgKaochang_Banji& out) { return ReadRuzFields(r, out); }
 
-void jgKaochang_Banji::Write(BlockWriter& w) const {
-    w.Text(banji);
-    w.Text(kaochang);
-    w.Int32(renshu);
-}
+void jgKaochang_Banji::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
 void AssignKaochangBanji(KaochangBanjiTable& t, const QList<jgKaochang_Banji>& records) {
     t.pairs_.Assign(records);

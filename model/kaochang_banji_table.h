@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "model/exam_lists.h"
+#include "model/record_fields.h"
 
 namespace quorvan {
 
@@ -25,13 +26,24 @@ struct jgKaochang_Banji {  // a class seated in an exam room
     QString kaochang;      // room id
     QString banji;         // class id
 
-    // Marked `banji` and `kaochang`, then `renshu`.
-    static constexpr int kMinBlockBytes = 2 * 8 + 4;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& r, jgKaochang_Banji& out);
     void Write(BlockWriter& w) const;
 
     friend bool operator==(const jgKaochang_Banji&, const jgKaochang_Banji&) = default;
 };
+
+template <>
+struct RecordFields<jgKaochang_Banji> {
+    using R = jgKaochang_Banji;
+    static constexpr RecordField<R> kFields[] = {
+        {"kaochang", &R::kaochang, Ruz(1)},
+        {"banji", &R::banji, Ruz(0)},
+        {"renshu", &R::renshu, Ruz(2)},
+    };
+};
+inline constexpr int jgKaochang_Banji::kMinBlockBytes = RuzMinBytes<jgKaochang_Banji>();
 
 class KaochangBanjiTable {
   public:

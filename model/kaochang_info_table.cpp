@@ -1,19 +1,14 @@
 #include "model/kaochang_info_table.h"
 
+#include "model/block_fields.h"
 #include "model/block_io.h"
 #include "model/exam_lists.h"
 
 namespace quorvan {
 
-bool jgKaochangInfo::Read(BlockReader& r, jgKaochangInfo& out) {
-    return r.Text(out.id) && r.Text(out.name) && r.Int32(out.renshu);
-}
+bool jgKaochangInfo::Read(BlockReader& r, jgKaochangInfo& out) { return ReadRuzFields(r, out); }
 
-void jgKaochangInfo::Write(BlockWriter& w) const {
-    w.Text(id);
-    w.Text(name);
-    w.Int32(renshu);
-}
+void jgKaochangInfo::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
 void AssignKaochangInfo(KaochangInfoTable& t, const QList<jgKaochangInfo>& records) {
     t.byId_.AssignRecords(records, Tie::kAfterEqual);

@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "model/keyed_list.h"
+#include "model/record_fields.h"
 
 namespace quorvan {
 
@@ -25,13 +26,24 @@ struct jgKaochangInfo {  // an exam room
     QString id;
     QString name;
 
-    // Marked `id` and `name`, then `renshu`.
-    static constexpr int kMinBlockBytes = 2 * 8 + 4;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& r, jgKaochangInfo& out);
     void Write(BlockWriter& w) const;
 
     friend bool operator==(const jgKaochangInfo&, const jgKaochangInfo&) = default;
 };
+
+template <>
+struct RecordFields<jgKaochangInfo> {
+    using R = jgKaochangInfo;
+    static constexpr RecordField<R> kFields[] = {
+        {"id", &R::id, Ruz(0)},
+        {"name", &R::name, Ruz(1)},
+        {"renshu", &R::renshu, Ruz(2)},
+    };
+};
+inline constexpr int jgKaochangInfo::kMinBlockBytes = RuzMinBytes<jgKaochangInfo>();
 
 class KaochangInfoTable {
   public:

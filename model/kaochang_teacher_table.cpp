@@ -1,19 +1,12 @@
 #include "model/kaochang_teacher_table.h"
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 
 namespace quorvan {
 
-bool jgKaochang_Teacher::Read(BlockReader& r, jgKaochang_Teacher& out) {
-    return r.Text(out.changci) && r.Text(out.kaochang) && r.Text(out.xiangmu) && r.Text(out.teacher);
-}
+bool jgKaochang_Teacher::Read(BlockReader& r, jgKaochang_Teacher& out) { return ReadRuzFields(r, out); }
 
-void jgKaochang_Teacher::Write(BlockWriter& w) const {
-    w.Text(changci);
-    w.Text(kaochang);
-    w.Text(xiangmu);
-    w.Text(teacher);
-}
+void jgKaochang_Teacher::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
 void AssignKaochangTeacher(KaochangTeacherTable& t, const QList<jgKaochang_Teacher>& records) {
     t.orders_.Assign(records);

@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "model/exam_lists.h"
+#include "model/record_fields.h"
 
 namespace quorvan {
 
@@ -28,13 +29,25 @@ struct jgKaochang_Teacher {  // an invigilation
     QString xiangmu;         // item id
     QString teacher;         // teacher id
 
-    // The four texts marked, in field order.
-    static constexpr int kMinBlockBytes = 4 * 8;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& r, jgKaochang_Teacher& out);
     void Write(BlockWriter& w) const;
 
     friend bool operator==(const jgKaochang_Teacher&, const jgKaochang_Teacher&) = default;
 };
+
+template <>
+struct RecordFields<jgKaochang_Teacher> {
+    using R = jgKaochang_Teacher;
+    static constexpr RecordField<R> kFields[] = {
+        {"changci", &R::changci, Ruz(0)},
+        {"kaochang", &R::kaochang, Ruz(1)},
+        {"xiangmu", &R::xiangmu, Ruz(2)},
+        {"teacher", &R::teacher, Ruz(3)},
+    };
+};
+inline constexpr int jgKaochang_Teacher::kMinBlockBytes = RuzMinBytes<jgKaochang_Teacher>();
 
 class KaochangTeacherTable {
   public:

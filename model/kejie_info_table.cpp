@@ -1,23 +1,13 @@
 #include "model/kejie_info_table.h"
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 #include "model/sorted_list.h"
 
 namespace quorvan {
 
-void jgkejie_info::Write(BlockWriter& w) const {
-    w.Text(title);
-    w.Text(fubiaoti);
-    w.Date(dt_start);
-    w.Date(dt_end);
-    w.Int32(wubie);
-    w.Int32(kejie);
-}
+void jgkejie_info::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
-bool jgkejie_info::Read(BlockReader& r, jgkejie_info& out) {
-    return r.Text(out.title) && r.Text(out.fubiaoti) && r.Date(out.dt_start) && r.Date(out.dt_end) &&
-           r.Int32(out.wubie) && r.Int32(out.kejie);
-}
+bool jgkejie_info::Read(BlockReader& r, jgkejie_info& out) { return ReadRuzFields(r, out); }
 
 namespace {
 

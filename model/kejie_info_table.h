@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "model/record_fields.h"
 #include "platform/ole_date.h"
 
 namespace quorvan {
@@ -25,14 +26,24 @@ struct jgkejie_info {
     QString title;      // the name under which the period is shown
     QString fubiaoti;   // subtitle
 
-    // Block layout: `title`, `fubiaoti`, then 32 bytes: `dt_start` (day count, status), `dt_end`
-    // (day count, status), `wubie`, `kejie`.
-    static constexpr int kMinBlockBytes = 2 * 8 + 32;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     void Write(BlockWriter& w) const;
     static bool Read(BlockReader& r, jgkejie_info& out);
 
     friend bool operator==(const jgkejie_info&, const jgkejie_info&) = default;
 };
+
+template <>
+struct RecordFields<jgkejie_info> {
+    using R = jgkejie_info;
+    static constexpr RecordField<R> kFields[] = {
+        {"wubie", &R::wubie, Ruz(4)},       {"kejie", &R::kejie, Ruz(5)},
+        {"title", &R::title, Ruz(0)},       {"fubiaoti", &R::fubiaoti, Ruz(1)},
+        {"dt_start", &R::dt_start, Ruz(2)}, {"dt_end", &R::dt_end, Ruz(3)},
+    };
+};
+inline constexpr int jgkejie_info::kMinBlockBytes = RuzMinBytes<jgkejie_info>();
 
 class KejieInfoTable {
   public:

@@ -26,7 +26,7 @@ struct KepaiOrder {
 struct KepaiCodec {
     static bool Read(BlockReader& reader, jgbanji_res_kepai& record);
     static void Write(BlockWriter& writer, const jgbanji_res_kepai& record);
-    static constexpr int MinBytes() { return 8 + 12; }
+    static constexpr int MinBytes() { return RuzMinBytes<jgbanji_res_kepai>(); }
 };
 
 class KepaiList {

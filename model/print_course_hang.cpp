@@ -2,7 +2,7 @@
 
 #include <QTime>
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 
 namespace quorvan {
 namespace {
@@ -112,16 +112,14 @@ bool ReadRect(BlockReader& r, Rect& rect) {
     return r.Int32(rect.left) && r.Int32(rect.top) && r.Int32(rect.right) && r.Int32(rect.bottom);
 }
 
+// The fonts and rectangles have no field in the tables: their bytes follow the fields by hand.
 bool STR_INT::Read(BlockReader& r, STR_INT& out) {
-    return r.Text(out.text) && r.Text(out.text2) && r.Int32(out.value) && ReadLogFont(r, out.font) &&
-           ReadRect(r, out.rct) && ReadRect(r, out.text_rct) && ReadRect(r, out.text2_rct) &&
-           ReadLogFont(r, out.font2);
+    return ReadRuzFields(r, out) && ReadLogFont(r, out.font) && ReadRect(r, out.rct) &&
+           ReadRect(r, out.text_rct) && ReadRect(r, out.text2_rct) && ReadLogFont(r, out.font2);
 }
 
 void STR_INT::Write(BlockWriter& w) const {
-    w.Text(text);
-    w.Text(text2);
-    w.Int32(value);
+    WriteRuzFields(w, *this);
     WriteLogFont(w, font);
     WriteRect(w, rct);
     WriteRect(w, text_rct);
@@ -133,11 +131,19 @@ void jgprint_course_hang::RebuildTimeText() {
     time_text = HourMinuteText(start_time) + QStringLiteral("--") + HourMinuteText(end_time);
 }
 
+namespace {
+// The block places of a printed row before its first two rectangles, and those up to the next ones.
+constexpr int kRowPlacesBeforeRects = RuzPlaceOf<jgprint_course_hang>(&jgprint_course_hang::start_time);
+constexpr int kRowPlaces = RuzFieldCount<jgprint_course_hang>();
+}  // namespace
+
+// The fields of the table are interleaved with rectangles and fonts, which have none, and followed by
+// the per-day texts after their count: the parts without a field are read and written by hand.
 bool jgprint_course_hang::Read(BlockReader& r, jgprint_course_hang& out) {
+    using R = jgprint_course_hang;
     int32_t n = 0;
-    if (!r.Text(out.title) || !r.Text(out.time_text) || !r.Int32(out.type) || !r.Int32(out.id) ||
-        !r.Int32(out.wubie) || !r.Int32(out.kejie) || !r.Double(out.hanggao_xishu) || !ReadRect(r, out.rct) ||
-        !ReadRect(r, out.rct_body) || !r.Date(out.start_time) || !r.Date(out.end_time) ||
+    if (!ReadRuzFields<R, 0, kRowPlacesBeforeRects>(r, out) || !ReadRect(r, out.rct) ||
+        !ReadRect(r, out.rct_body) || !ReadRuzFields<R, kRowPlacesBeforeRects, kRowPlaces>(r, out) ||
         !ReadRect(r, out.title_rct) || !ReadLogFont(r, out.title_font) || !ReadRect(r, out.time_rct) ||
         !ReadLogFont(r, out.time_font) || !r.Int32(n)) {
         return false;
@@ -154,17 +160,11 @@ bool jgprint_course_hang::Read(BlockReader& r, jgprint_course_hang& out) {
 }
 
 void jgprint_course_hang::Write(BlockWriter& w) const {
-    w.Text(title);
-    w.Text(time_text);
-    w.Int32(type);
-    w.Int32(id);
-    w.Int32(wubie);
-    w.Int32(kejie);
-    w.Double(hanggao_xishu);
+    using R = jgprint_course_hang;
+    WriteRuzFields<R, 0, kRowPlacesBeforeRects>(w, *this);
     WriteRect(w, rct);
     WriteRect(w, rct_body);
-    w.Date(start_time);
-    w.Date(end_time);
+    WriteRuzFields<R, kRowPlacesBeforeRects, kRowPlaces>(w, *this);
     WriteRect(w, title_rct);
     WriteLogFont(w, title_font);
     WriteRect(w, time_rct);

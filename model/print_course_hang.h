@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "model/cell_layout.h"
+#include "model/record_fields.h"
 #include "platform/ole_date.h"
 
 namespace quorvan {
@@ -65,6 +66,17 @@ struct STR_INT {
     friend bool operator==(const STR_INT&, const STR_INT&) = default;
 };
 
+// A day's text of a printed row: its day and texts.
+template <>
+struct RecordFields<STR_INT> {
+    using R = STR_INT;
+    static constexpr RecordField<R> kFields[] = {
+        {"value", &R::value, Ruz(2)},
+        {"text2", &R::text2, Ruz(1)},
+        {"text", &R::text, Ruz(0)},
+    };
+};
+
 // One printed row.
 struct jgprint_course_hang {
     int32_t type = 0;            // PrintCourseHangKind; 0 until filled
@@ -98,6 +110,23 @@ struct jgprint_course_hang {
     void Write(BlockWriter& w) const;
 
     friend bool operator==(const jgprint_course_hang&, const jgprint_course_hang&) = default;
+};
+
+// A printed row; its day texts are a nested list, its rectangles and fonts are left out.
+template <>
+struct RecordFields<jgprint_course_hang> {
+    using R = jgprint_course_hang;
+    static constexpr RecordField<R> kFields[] = {
+        {"type", &R::type, Ruz(2)},
+        {"id", &R::id, Ruz(3)},
+        {"wubie", &R::wubie, Ruz(4)},
+        {"kejie", &R::kejie, Ruz(5)},
+        {"hanggao_xishu", &R::hanggao_xishu, Ruz(6)},
+        {"start_time", &R::start_time, Ruz(7)},
+        {"end_time", &R::end_time, Ruz(8)},
+        {"time_text", &R::time_text, Ruz(1)},
+        {"title", &R::title, Ruz(0)},
+    };
 };
 
 // Puts the per-day text in front of the row's texts when there are texts and the first one's `value`

@@ -2,26 +2,14 @@
 
 #include <algorithm>
 
+#include "model/block_fields.h"
 #include "model/sorted_list.h"
 
 namespace quorvan {
 
-void jgquanxiao_gudingke::Write(BlockWriter& w) const {
-    w.Text(biaoti);
-    w.Text(fubiaoti);
-    w.Int32(teacher_xianshi);
-    w.Int32(banji_xianshi);
-    w.Int32(jiaoshi_xianshi);
-    w.Int32(banji_keshi);
-    w.Int32(teacher_keshi);
-    w.Ts(ts);
-}
+void jgquanxiao_gudingke::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
-bool jgquanxiao_gudingke::Read(BlockReader& r, jgquanxiao_gudingke& out) {
-    return r.Text(out.biaoti) && r.Text(out.fubiaoti) && r.Int32(out.teacher_xianshi) &&
-           r.Int32(out.banji_xianshi) && r.Int32(out.jiaoshi_xianshi) && r.Int32(out.banji_keshi) &&
-           r.Int32(out.teacher_keshi) && r.Ts(out.ts);
-}
+bool jgquanxiao_gudingke::Read(BlockReader& r, jgquanxiao_gudingke& out) { return ReadRuzFields(r, out); }
 
 void QuanxiaoGudingkeTable::Reset(int growStep) {
     items_.clear();

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "model/block_io.h"
+#include "model/record_fields.h"
 #include "model/timeslice.h"
 
 namespace quorvan {
@@ -25,10 +26,27 @@ struct jgquanxiao_gudingke {      // a school-wide fixed lesson
     QString biaoti;    // title
     QString fubiaoti;  // subtitle
 
-    static constexpr int kMinBlockBytes = 2 * 8 + 32;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     void Write(BlockWriter& w) const;
     static bool Read(BlockReader& r, jgquanxiao_gudingke& out);
 };
+
+template <>
+struct RecordFields<jgquanxiao_gudingke> {
+    using R = jgquanxiao_gudingke;
+    static constexpr RecordField<R> kFields[] = {
+        {"teacher_xianshi", &R::teacher_xianshi, Ruz(2)},
+        {"banji_xianshi", &R::banji_xianshi, Ruz(3)},
+        {"jiaoshi_xianshi", &R::jiaoshi_xianshi, Ruz(4)},
+        {"banji_keshi", &R::banji_keshi, Ruz(5)},
+        {"teacher_keshi", &R::teacher_keshi, Ruz(6)},
+        {"ts", &R::ts, Ruz(7)},
+        {"biaoti", &R::biaoti, Ruz(0)},
+        {"fubiaoti", &R::fubiaoti, Ruz(1)},
+    };
+};
+inline constexpr int jgquanxiao_gudingke::kMinBlockBytes = RuzMinBytes<jgquanxiao_gudingke>();
 
 class QuanxiaoGudingkeTable {
   public:

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "model/record_fields.h"
 #include "model/timeslice.h"
 #include "platform/ole_date.h"
 
@@ -22,6 +23,18 @@ struct jgSubjectInfo {  // a subject
     QString Jiancheng;  // short name
 };
 
+template <>
+struct RecordFields<jgSubjectInfo> {
+    using R = jgSubjectInfo;
+    static constexpr RecordField<R> kFields[] = {
+        {"id", &R::id, Ruz(0)},
+        {"quancheng", &R::quancheng, Ruz(1), "name"},
+        {"Jiancheng", &R::Jiancheng, Ruz(2), "jiancheng"},
+        {"type", &R::type, Ruz(4)},
+        {"rentoufei_xishu", &R::rentoufei_xishu, Ruz(3)},
+    };
+};
+
 // A grade and a room kind share one shape: a count (classes of the grade, rooms of the kind) and names.
 struct jgGradeInfo {
     int32_t banjinum = 0;
@@ -30,11 +43,33 @@ struct jgGradeInfo {
     QString Jiancheng;
 };
 
+template <>
+struct RecordFields<jgGradeInfo> {
+    using R = jgGradeInfo;
+    static constexpr RecordField<R> kFields[] = {
+        {"id", &R::id, Ruz(0)},
+        {"quancheng", &R::quancheng, Ruz(1), "name"},
+        {"Jiancheng", &R::Jiancheng, Ruz(2), "jiancheng"},
+        {"banjinum", &R::banjinum, Ruz(3)},
+    };
+};
+
 struct jgJiaoshiInfo {  // a room kind; `num` is shown as "间数"
     int32_t num = 0;
     QString id;
     QString quancheng;
     QString Jiancheng;
+};
+
+template <>
+struct RecordFields<jgJiaoshiInfo> {
+    using R = jgJiaoshiInfo;
+    static constexpr RecordField<R> kFields[] = {
+        {"id", &R::id, Ruz(0)},
+        {"quancheng", &R::quancheng, Ruz(1), "name"},
+        {"Jiancheng", &R::Jiancheng, Ruz(2), "jiancheng"},
+        {"num", &R::num, Ruz(3)},
+    };
 };
 
 struct jgBanjiInfo {  // a class
@@ -46,11 +81,36 @@ struct jgBanjiInfo {  // a class
     QString grade;      // first three characters of `id`, set by whoever builds the record
 };
 
+// The database has no grade column: a class's grade is the start of its id.
+template <>
+struct RecordFields<jgBanjiInfo> {
+    using R = jgBanjiInfo;
+    static constexpr RecordField<R> kFields[] = {
+        {"id", &R::id, Ruz(0)},
+        {"quancheng", &R::quancheng, Ruz(1), "name"},
+        {"grade", &R::grade, Ruz(3), kAsKey, kNotCarried},
+        {"Jiancheng", &R::Jiancheng, Ruz(2), "jiancheng"},
+        {"banzhuren", &R::banzhuren, kNotInBlock},
+        {"num", &R::num, Ruz(4)},
+    };
+};
+
 struct jgJiaoyanInfo {  // a teaching-research group
     int32_t type = 1;
     QString id;
     QString quancheng;
     QString Jiancheng;
+};
+
+template <>
+struct RecordFields<jgJiaoyanInfo> {
+    using R = jgJiaoyanInfo;
+    static constexpr RecordField<R> kFields[] = {
+        {"id", &R::id, Ruz(0)},
+        {"quancheng", &R::quancheng, Ruz(1), "name"},
+        {"Jiancheng", &R::Jiancheng, Ruz(2), "jiancheng"},
+        {"type", &R::type, Ruz(3)},
+    };
 };
 
 struct jgTeacherInfo {  // a teacher
@@ -65,12 +125,41 @@ struct jgTeacherInfo {  // a teacher
     QString zhiwu;      // post
 };
 
+template <>
+struct RecordFields<jgTeacherInfo> {
+    using R = jgTeacherInfo;
+    static constexpr RecordField<R> kFields[] = {
+        {"id", &R::id, Ruz(0)},
+        {"quancheng", &R::quancheng, Ruz(1), "name"},
+        {"Jiancheng", &R::Jiancheng, Ruz(2), "jiancheng"},
+        {"jiaoyanzu", &R::jiaoyanzu, Ruz(3)},
+        {"grade", &R::grade, Ruz(5)},
+        {"zhicheng", &R::zhicheng, Ruz(6)},
+        {"phone", &R::phone, Ruz(4)},
+        {"zhiwu", &R::zhiwu, Ruz(7)},
+        {"jiben_num", &R::jiben_num, Ruz(8)},
+    };
+};
+
 struct jgJiaoshiBanjiInfo {  // a room or venue
     int32_t num = 0;    // capacity
     QString id;         // its first three characters are the room kind id
     QString quancheng;
     QString Jiancheng;
     QString jiaoshi;    // room kind id: first three characters of `id`, set by whoever builds the record
+};
+
+// The database has no room-kind column: a room's kind is the start of its id.
+template <>
+struct RecordFields<jgJiaoshiBanjiInfo> {
+    using R = jgJiaoshiBanjiInfo;
+    static constexpr RecordField<R> kFields[] = {
+        {"id", &R::id, Ruz(0)},
+        {"quancheng", &R::quancheng, Ruz(1), "name"},
+        {"Jiancheng", &R::Jiancheng, Ruz(2), "jiancheng"},
+        {"jiaoshi", &R::jiaoshi, Ruz(3), kAsKey, kNotCarried},
+        {"num", &R::num, Ruz(4)},
+    };
 };
 
 struct jgjintie_info {  // an allowance kind
@@ -80,6 +169,19 @@ struct jgjintie_info {  // an allowance kind
     QString id;
     QString name;
     QString Jiancheng;
+};
+
+template <>
+struct RecordFields<jgjintie_info> {
+    using R = jgjintie_info;
+    static constexpr RecordField<R> kFields[] = {
+        {"id", &R::id, Ruz(0), kAsKey, kAsKey, JetConv::kTrimmed},
+        {"name", &R::name, Ruz(1), kAsKey, kAsKey, JetConv::kTrimmed},
+        {"Jiancheng", &R::Jiancheng, Ruz(2), "jiancheng"},
+        {"color", &R::color, Ruz(4)},
+        {"type", &R::type, Ruz(5)},
+        {"xishu", &R::xishu, Ruz(3), kAsKey, kAsKey, JetConv::kReadAsInt},
+    };
 };
 
 // Course kinds and assignments ----------------------------------------------------------------------
@@ -92,6 +194,18 @@ struct jgGradeXuanke {  // teaching hours of a subject in a class
     QString jiaoshi;  // room kind required
 };
 
+template <>
+struct RecordFields<jgGradeXuanke> {
+    using R = jgGradeXuanke;
+    static constexpr RecordField<R> kFields[] = {
+        {"grade", &R::grade, Ruz(0), "banji"},
+        {"subject", &R::subject, Ruz(1)},
+        {"jiaoshi", &R::jiaoshi, Ruz(2)},
+        {"num", &R::num, Ruz(3)},
+        {"rentoufei_xishu", &R::rentoufei_xishu, Ruz(4)},
+    };
+};
+
 struct jgTeacherXuanke {  // a teacher teaches a subject in a class
     int32_t num = 0;
     QString teacher;
@@ -101,6 +215,19 @@ struct jgTeacherXuanke {  // a teacher teaches a subject in a class
     QString jintie;
 
     friend bool operator==(const jgTeacherXuanke&, const jgTeacherXuanke&) = default;
+};
+
+template <>
+struct RecordFields<jgTeacherXuanke> {
+    using R = jgTeacherXuanke;
+    static constexpr RecordField<R> kFields[] = {
+        {"teacher", &R::teacher, Ruz(3)},
+        {"subject", &R::subject, Ruz(1)},
+        {"banji", &R::banji, Ruz(0)},
+        {"num", &R::num, Ruz(5)},
+        {"jintie", &R::jintie, Ruz(4), kAsKey, kAsKey, JetConv::kTrimmed},
+        {"extra_text", &R::extra_text, Ruz(2), kNotCarried, kNotCarried},
+    };
 };
 
 struct jgHebankeT {  // a merged-class course
@@ -115,11 +242,35 @@ struct jgHebankeT {  // a merged-class course
     friend bool operator==(const jgHebankeT&, const jgHebankeT&) = default;
 };
 
+template <>
+struct RecordFields<jgHebankeT> {
+    using R = jgHebankeT;
+    static constexpr RecordField<R> kFields[] = {
+        {"id", &R::id, Ruz(0)},
+        {"teacher", &R::teacher, Ruz(1)},
+        {"subject", &R::subject, Ruz(2)},
+        {"jiaoshi", &R::jiaoshi, Ruz(3)},
+        {"num", &R::num, Ruz(5)},
+        {"banjishu", &R::banjishu, Ruz(6)},
+        {"jintie", &R::jintie, Ruz(4), kAsKey, kAsKey, JetConv::kTrimmed},
+    };
+};
+
 struct jgHebankeB {  // a class of a merged-class course
     QString id;
     QString banji;
 
     friend bool operator==(const jgHebankeB&, const jgHebankeB&) = default;
+};
+
+// The XML file nests a merged-class course's classes as bare "banji" elements.
+template <>
+struct RecordFields<jgHebankeB> {
+    using R = jgHebankeB;
+    static constexpr RecordField<R> kFields[] = {
+        {"id", &R::id, kNotInBlock, kNotCarried},
+        {"banji", &R::banji, Ruz(0), kNotCarried},
+    };
 };
 
 struct jgDanshuangKeB {  // a class of an alternate-week course
@@ -129,6 +280,15 @@ struct jgDanshuangKeB {  // a class of an alternate-week course
     friend bool operator==(const jgDanshuangKeB&, const jgDanshuangKeB&) = default;
 };
 
+template <>
+struct RecordFields<jgDanshuangKeB> {
+    using R = jgDanshuangKeB;
+    static constexpr RecordField<R> kFields[] = {
+        {"id", &R::id, kNotInBlock, kNotCarried, kNotCarried},
+        {"banji", &R::banji, kNotInBlock, kNotCarried, kNotCarried},
+    };
+};
+
 struct jgzuheke_banji {  // a class of a combined course: class first, course second
     QString banji;
     QString id;
@@ -136,11 +296,34 @@ struct jgzuheke_banji {  // a class of a combined course: class first, course se
     friend bool operator==(const jgzuheke_banji&, const jgzuheke_banji&) = default;
 };
 
+// The course id of a class or member is the course's own in the XML file.
+template <>
+struct RecordFields<jgzuheke_banji> {
+    using R = jgzuheke_banji;
+    static constexpr RecordField<R> kFields[] = {
+        {"banji", &R::banji, Ruz(0)},
+        {"id", &R::id, kNotInBlock, kNotCarried},
+    };
+};
+
 struct jgDanshuangke_id {  // an alternate-week course
     int32_t num = 0;
     QString id;
 
     friend bool operator==(const jgDanshuangke_id&, const jgDanshuangke_id&) = default;
+};
+
+// An alternate-week course: the XML file holds its first class before these fields and its two
+// entries after them; the database gives it with each class row. Its ".ruz" block is laid out by hand
+// (forms/coursekinds/danshuangke_table.cpp): the block has three forms, by the file's version, which
+// differ inside an entry, so these three tables give no block places.
+template <>
+struct RecordFields<jgDanshuangke_id> {
+    using R = jgDanshuangke_id;
+    static constexpr RecordField<R> kFields[] = {
+        {"id", &R::id, kNotInBlock, kAsKey, kNotCarried},
+        {"num", &R::num, kNotInBlock, kAsKey, kNotCarried},
+    };
 };
 
 struct jgzuheke_id {  // a combined course
@@ -153,6 +336,15 @@ struct jgzuheke_id {  // a combined course
 struct jgSubjectResQuanxiao {  // school-wide limit of a subject
     int32_t tongshinum = 0;
     QString Subject;
+};
+
+template <>
+struct RecordFields<jgSubjectResQuanxiao> {
+    using R = jgSubjectResQuanxiao;
+    static constexpr RecordField<R> kFields[] = {
+        {"Subject", &R::Subject, Ruz(0), "subject"},
+        {"tongshinum", &R::tongshinum, Ruz(1)},
+    };
 };
 
 struct jgDanshuangKeT {  // one side of an alternate-week course
@@ -168,6 +360,22 @@ struct jgDanshuangKeT {  // one side of an alternate-week course
     friend bool operator==(const jgDanshuangKeT&, const jgDanshuangKeT&) = default;
 };
 
+// The database keeps no room kind of an entry; neither file keeps the head count.
+template <>
+struct RecordFields<jgDanshuangKeT> {
+    using R = jgDanshuangKeT;
+    static constexpr RecordField<R> kFields[] = {
+        {"teacher", &R::teacher, kNotInBlock},
+        {"subject", &R::subject, kNotInBlock},
+        {"jiaoshi", &R::jiaoshi, kNotInBlock, kAsKey, kNotCarried},
+        {"jintie", &R::jintie, kNotInBlock, kAsKey, kAsKey, JetConv::kTrimmed},
+        {"ds", &R::ds, kNotInBlock},
+        {"id", &R::id, kNotInBlock, kNotCarried},
+        {"renshu", &R::renshu, kNotInBlock, kNotCarried, kNotCarried},
+        {"reserved", &R::reserved, kNotInBlock, kNotCarried, kNotCarried},
+    };
+};
+
 struct jgzuheke_kecheng {  // one lesson of a combined course
     int32_t renshu = 0;
     QString teacher;
@@ -177,6 +385,19 @@ struct jgzuheke_kecheng {  // one lesson of a combined course
     QString jintie;
 
     friend bool operator==(const jgzuheke_kecheng&, const jgzuheke_kecheng&) = default;
+};
+
+template <>
+struct RecordFields<jgzuheke_kecheng> {
+    using R = jgzuheke_kecheng;
+    static constexpr RecordField<R> kFields[] = {
+        {"teacher", &R::teacher, Ruz(0)},
+        {"subject", &R::subject, Ruz(1)},
+        {"jiaoshi", &R::jiaoshi, Ruz(2)},
+        {"renshu", &R::renshu, Ruz(4)},
+        {"jintie", &R::jintie, Ruz(3), kAsKey, kAsKey, JetConv::kTrimmed},
+        {"id", &R::id, kNotInBlock, kNotCarried},
+    };
 };
 
 struct jgdanshuangke {  // a whole alternate-week course
@@ -211,6 +432,16 @@ struct jgzuheke {  // a whole combined course
     friend bool operator==(const jgzuheke&, const jgzuheke&) = default;
 };
 
+// A combined course's own fields; its classes and members are nested lists.
+template <>
+struct RecordFields<jgzuheke> {
+    using R = jgzuheke;
+    static constexpr RecordField<R> kFields[] = {
+        {"id", &R::id, Ruz(0)},
+        {"num", &R::num, Ruz(1)},
+    };
+};
+
 // Head teachers and cell links ----------------------------------------------------------------------
 
 struct jgBanzhuren {  // head teacher of a class
@@ -218,6 +449,17 @@ struct jgBanzhuren {  // head teacher of a class
     QString banji;
     QString teacher;
     QString banzhuren_type;
+};
+
+template <>
+struct RecordFields<jgBanzhuren> {
+    using R = jgBanzhuren;
+    static constexpr RecordField<R> kFields[] = {
+        {"teacher", &R::teacher, Ruz(1)},
+        {"banji", &R::banji, Ruz(0)},
+        {"banzhuren_type", &R::banzhuren_type, Ruz(2)},
+        {"jieshu", &R::jieshu, Ruz(3)},
+    };
 };
 
 // A head-teacher kind, a professional title and a leave kind share one shape and one table
@@ -228,6 +470,19 @@ struct jgbanzhuren_type {
     QString quancheng;
     QString Jiancheng;
 };
+
+// Head-teacher kinds, professional titles and leave kinds; the leave kinds' table element names the
+// full name "name" (see the XML reader and writer).
+template <>
+struct RecordFields<jgbanzhuren_type> {
+    using R = jgbanzhuren_type;
+    static constexpr RecordField<R> kFields[] = {
+        {"id", &R::id, Ruz(0)},
+        {"quancheng", &R::quancheng, Ruz(1)},
+        {"Jiancheng", &R::Jiancheng, Ruz(2), "jiancheng"},
+        {"xishu", &R::xishu, Ruz(3)},
+    };
+};
 using jgzhicheng_info = jgbanzhuren_type;
 using jgQingjiaXingzhi = jgbanzhuren_type;
 
@@ -237,10 +492,30 @@ struct jgbanji_res_huchi {  // two classes that may not both have a lesson in a 
     QString banji2;
 };
 
+template <>
+struct RecordFields<jgbanji_res_huchi> {
+    using R = jgbanji_res_huchi;
+    static constexpr RecordField<R> kFields[] = {
+        {"ts", &R::ts, Ruz(2)},
+        {"banji1", &R::banji1, Ruz(0)},
+        {"banji2", &R::banji2, Ruz(1)},
+    };
+};
+
 struct jgjiaoyan_huodong_ts {  // activity slot of a research group; the group and the cell identify it
     Timeslice ts{0, 0, 0};
     QString jiaoyanzu;  // group id
     QString title;      // printed in that period of the teacher timetables
+};
+
+template <>
+struct RecordFields<jgjiaoyan_huodong_ts> {
+    using R = jgjiaoyan_huodong_ts;
+    static constexpr RecordField<R> kFields[] = {
+        {"ts", &R::ts, Ruz(2)},
+        {"jiaoyanzu", &R::jiaoyanzu, Ruz(1)},
+        {"title", &R::title, Ruz(0)},
+    };
 };
 
 // A period restriction: the owner (a class, or a venue) cannot take a lesson in the cell. Classes and
@@ -248,6 +523,15 @@ struct jgjiaoyan_huodong_ts {  // activity slot of a research group; the group a
 struct jgbanji_res_kepai {
     Timeslice ts{0, 0, 0};
     QString owner;  // class id, or venue id
+};
+
+template <>
+struct RecordFields<jgbanji_res_kepai> {
+    using R = jgbanji_res_kepai;
+    static constexpr RecordField<R> kFields[] = {
+        {"owner", &R::owner, Ruz(0), "banji"},
+        {"ts", &R::ts, Ruz(1)},
+    };
 };
 using jgchangdi_res_kepai = jgbanji_res_kepai;
 
@@ -268,6 +552,26 @@ struct jgDaike {  // a substitution
     QString xingzhi;  // leave kind
 };
 
+// The database keeps no lesson kind of a substitution.
+template <>
+struct RecordFields<jgDaike> {
+    using R = jgDaike;
+    static constexpr RecordField<R> kFields[] = {
+        {"banji", &R::banji, Ruz(0)},
+        {"subject", &R::subject, Ruz(1)},
+        {"qteacher", &R::qteacher, Ruz(2)},
+        {"dteacher", &R::dteacher, Ruz(3)},
+        {"banjiNum", &R::banjiNum, Ruz(9), "banjishu"},
+        {"beizhu", &R::beizhu, Ruz(6)},
+        {"course_type", &R::course_type, Ruz(11), kAsKey, kNotCarried},
+        {"riqi", &R::riqi, Ruz(7)},
+        {"ts", &R::ts, Ruz(8)},
+        {"xingzhi", &R::xingzhi, Ruz(5)},
+        {"yuanyin", &R::yuanyin, Ruz(4)},
+        {"zhouci", &R::zhouci, Ruz(10)},
+    };
+};
+
 // Today at midnight, the default of every date of a new examination session.
 OleDate TodayAtMidnight();
 
@@ -278,6 +582,20 @@ struct jgChangciInfo {  // an examination session
     QString id;
     QString name;
     QString beizhu;
+};
+
+// The database keeps no remark of a session.
+template <>
+struct RecordFields<jgChangciInfo> {
+    using R = jgChangciInfo;
+    static constexpr RecordField<R> kFields[] = {
+        {"id", &R::id, Ruz(0)},
+        {"name", &R::name, Ruz(1)},
+        {"beizhu", &R::beizhu, Ruz(2), kAsKey, kNotCarried},
+        {"riqi", &R::riqi, Ruz(3)},
+        {"sdt", &R::sdt, Ruz(4)},
+        {"edt", &R::edt, Ruz(5)},
+    };
 };
 
 }  // namespace quorvan

@@ -1,6 +1,6 @@
 #include "model/rentoufei_fanwei_table.h"
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 #include "model/sorted_list.h"
 #include "model/text_util.h"
 
@@ -13,18 +13,9 @@ auto IdCmp(const QString& id) {
 
 }  // namespace
 
-bool jgrentoufei_fanwei::Read(BlockReader& r, jgrentoufei_fanwei& out) {
-    return r.Text(out.id) && r.Text(out.grade) && r.Double(out.xishu) && r.Int32(out.min_renshu) &&
-           r.Int32(out.max_renshu);
-}
+bool jgrentoufei_fanwei::Read(BlockReader& r, jgrentoufei_fanwei& out) { return ReadRuzFields(r, out); }
 
-void jgrentoufei_fanwei::Write(BlockWriter& w) const {
-    w.Text(id);
-    w.Text(grade);
-    w.Double(xishu);
-    w.Int32(min_renshu);
-    w.Int32(max_renshu);
-}
+void jgrentoufei_fanwei::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
 void AddRentoufeiFanwei(RentoufeiFanweiTable& t, const jgrentoufei_fanwei& record) {
     InsertSorted(t.items_, record, IdCmp(record.id), Tie::kAfterEqual);

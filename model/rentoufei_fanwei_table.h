@@ -13,6 +13,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "model/record_fields.h"
+
 namespace quorvan {
 
 class BlockReader;
@@ -26,13 +28,27 @@ struct jgrentoufei_fanwei {  // a per-head fee range
     QString id;     // "000" to "999"
     QString grade;  // kept and stored; no lookup reads it
 
-    // Marked `id` and `grade`, then `xishu`, `min_renshu`, `max_renshu` (16 bytes).
-    static constexpr int kMinBlockBytes = 2 * 8 + 16;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& r, jgrentoufei_fanwei& out);
     void Write(BlockWriter& w) const;
 
     friend bool operator==(const jgrentoufei_fanwei&, const jgrentoufei_fanwei&) = default;
 };
+
+// The database has no grade column.
+template <>
+struct RecordFields<jgrentoufei_fanwei> {
+    using R = jgrentoufei_fanwei;
+    static constexpr RecordField<R> kFields[] = {
+        {"id", &R::id, Ruz(0)},
+        {"grade", &R::grade, Ruz(1), kAsKey, kNotCarried},
+        {"min_renshu", &R::min_renshu, Ruz(3)},
+        {"max_renshu", &R::max_renshu, Ruz(4)},
+        {"xishu", &R::xishu, Ruz(2)},
+    };
+};
+inline constexpr int jgrentoufei_fanwei::kMinBlockBytes = RuzMinBytes<jgrentoufei_fanwei>();
 
 class RentoufeiFanweiTable {
   public:

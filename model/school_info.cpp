@@ -2,28 +2,14 @@
 
 #include <cmath>
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 #include "model/code_texts.h"
 
 namespace quorvan {
 
-void jgSchoolInfoHead::Write(BlockWriter& w) const {
-    w.Text(SchoolName);
-    w.Text(SchoolJiancheng);
-    w.Text(CourseName);
-    w.Date(Kaixueriqi);
-    w.Int32(WeekDayNum);
-    w.Int32(zaodunum);
-    w.Int32(Mornum);
-    w.Int32(Aftnum);
-    w.Int32(Evenum);
-}
+void jgSchoolInfoHead::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
-bool jgSchoolInfoHead::Read(BlockReader& r, jgSchoolInfoHead& out) {
-    return r.Text(out.SchoolName) && r.Text(out.SchoolJiancheng) && r.Text(out.CourseName) &&
-           r.Date(out.Kaixueriqi) && r.Int32(out.WeekDayNum) && r.Int32(out.zaodunum) &&
-           r.Int32(out.Mornum) && r.Int32(out.Aftnum) && r.Int32(out.Evenum);
-}
+bool jgSchoolInfoHead::Read(BlockReader& r, jgSchoolInfoHead& out) { return ReadRuzFields(r, out); }
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "model/kejie_info_table.h"
+#include "model/record_fields.h"
 #include "model/timeslice.h"
 #include "model/xingqi_info.h"
 #include "platform/ole_date.h"
@@ -36,14 +37,30 @@ struct jgSchoolInfoHead {
     QString SchoolJiancheng;  // short name of the school
     QString CourseName;       // name of the timetable
 
-    // Block layout: `SchoolName`, `SchoolJiancheng`, `CourseName`, then 32 bytes: `Kaixueriqi` (day count,
-    // status), `WeekDayNum`, `zaodunum`, `Mornum`, `Aftnum`, `Evenum`.
-    static constexpr int kMinBlockBytes = 3 * 8 + 32;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     void Write(BlockWriter& w) const;
     static bool Read(BlockReader& r, jgSchoolInfoHead& out);
 
     friend bool operator==(const jgSchoolInfoHead&, const jgSchoolInfoHead&) = default;
 };
+
+template <>
+struct RecordFields<jgSchoolInfoHead> {
+    using R = jgSchoolInfoHead;
+    static constexpr RecordField<R> kFields[] = {
+        {"SchoolName", &R::SchoolName, Ruz(0), "schoolname"},
+        {"SchoolJiancheng", &R::SchoolJiancheng, Ruz(1), "schooljiancheng"},
+        {"CourseName", &R::CourseName, Ruz(2), "coursename"},
+        {"Kaixueriqi", &R::Kaixueriqi, Ruz(3), "kaixueriqi"},
+        {"WeekDayNum", &R::WeekDayNum, Ruz(4), "weekdaynum"},
+        {"zaodunum", &R::zaodunum, Ruz(5)},
+        {"Mornum", &R::Mornum, Ruz(6), "mornum"},
+        {"Aftnum", &R::Aftnum, Ruz(7), "aftnum"},
+        {"Evenum", &R::Evenum, Ruz(8), "evenum"},
+    };
+};
+inline constexpr int jgSchoolInfoHead::kMinBlockBytes = RuzMinBytes<jgSchoolInfoHead>();
 
 struct jgSchoolInfo : jgSchoolInfoHead {
     XingqiInfoTable xingqi_info;  // the days of the cycle

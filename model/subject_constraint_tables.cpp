@@ -1,16 +1,15 @@
 #include "model/subject_constraint_tables.h"
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 
 namespace quorvan {
 
 bool SubjectResQuanxiaoCodec::Read(BlockReader& reader, jgSubjectResQuanxiao& r) {
-    return reader.Text(r.Subject) && reader.Int32(r.tongshinum);
+    return ReadRuzFields(reader, r);
 }
 
 void SubjectResQuanxiaoCodec::Write(BlockWriter& writer, const jgSubjectResQuanxiao& r) {
-    writer.Text(r.Subject);
-    writer.Int32(r.tongshinum);
+    WriteRuzFields(writer, r);
 }
 
 }  // namespace quorvan

@@ -82,7 +82,7 @@ struct SubjectResQuanxiaoOrder {
 struct SubjectResQuanxiaoCodec {
     static bool Read(BlockReader& reader, jgSubjectResQuanxiao& record);
     static void Write(BlockWriter& writer, const jgSubjectResQuanxiao& record);
-    static constexpr int MinBytes() { return 8 + 4; }
+    static constexpr int MinBytes() { return RuzMinBytes<jgSubjectResQuanxiao>(); }
 };
 
 class SubjectResQuanxiaoTable

@@ -44,12 +44,11 @@ class SubjectInfoTable {
 
     const QList<jgSubjectInfo>& ById() const { return table_.ById(); }
 
-    // Block of the timetable file: per subject in id order the texts `id`, `quancheng`, `Jiancheng`,
-    // then `rentoufei_xishu` (8 bytes) and `type` (4 bytes).
+    // Block of the timetable file: every subject in id order, its fields in their block order.
     int WriteStream(QByteArray& out, int& count) const;
     bool ReadStream(const BlockSource& block);
     // One record of the block, for the timetable readers that test each record before taking it.
-    static constexpr int kMinBlockBytes = 3 * 8 + 8 + 4;
+    static constexpr int kMinBlockBytes = RuzMinBytes<jgSubjectInfo>();
     static bool ReadRecord(BlockReader& r, jgSubjectInfo& out);
 
   private:

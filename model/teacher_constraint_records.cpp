@@ -1,65 +1,42 @@
 #include "model/teacher_constraint_records.h"
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 
 namespace quorvan {
 
-bool jgTeacherResKepai::Read(BlockReader& reader, jgTeacherResKepai& r) {
-    return reader.Text(r.teacher) && reader.Ts(r.Timeslice) && reader.Int32(r.tag);
-}
+bool jgTeacherResKepai::Read(BlockReader& reader, jgTeacherResKepai& r) { return ReadRuzFields(reader, r); }
 
-void jgTeacherResKepai::Write(BlockWriter& writer) const {
-    writer.Text(teacher);
-    writer.Ts(Timeslice);
-    writer.Int32(tag);
-}
+void jgTeacherResKepai::Write(BlockWriter& writer) const { WriteRuzFields(writer, *this); }
 
-bool jgTeacherResDayNum::Read(BlockReader& reader, jgTeacherResDayNum& r) {
-    return reader.Text(r.teacher) && reader.Int32(r.Xingqi) && reader.Int32(r.morNum) &&
-           reader.Int32(r.aftNum) && reader.Int32(r.eveNum) && reader.Int32(r.DayNum);
-}
+bool jgTeacherResDayNum::Read(BlockReader& reader, jgTeacherResDayNum& r) { return ReadRuzFields(reader, r); }
 
-void jgTeacherResDayNum::Write(BlockWriter& writer) const {
-    writer.Text(teacher);
-    writer.Int32(Xingqi);
-    writer.Int32(morNum);
-    writer.Int32(aftNum);
-    writer.Int32(eveNum);
-    writer.Int32(DayNum);
-}
+void jgTeacherResDayNum::Write(BlockWriter& writer) const { WriteRuzFields(writer, *this); }
 
 bool jgTeacherResWeekKejieNum::Read(BlockReader& reader, jgTeacherResWeekKejieNum& r) {
-    return reader.Text(r.teacher) && reader.Ts(r.Timeslice) && reader.Int32(r.num);
+    return ReadRuzFields(reader, r);
 }
 
-void jgTeacherResWeekKejieNum::Write(BlockWriter& writer) const {
-    writer.Text(teacher);
-    writer.Ts(Timeslice);
-    writer.Int32(num);
-}
+void jgTeacherResWeekKejieNum::Write(BlockWriter& writer) const { WriteRuzFields(writer, *this); }
 
 bool jgTeacherResWeekWubieNum::Read(BlockReader& reader, jgTeacherResWeekWubieNum& r) {
-    return reader.Text(r.teacher) && reader.Int32(r.Wubie) && reader.Int32(r.num);
+    return ReadRuzFields(reader, r);
 }
 
-void jgTeacherResWeekWubieNum::Write(BlockWriter& writer) const {
-    writer.Text(teacher);
-    writer.Int32(Wubie);
-    writer.Int32(num);
-}
+void jgTeacherResWeekWubieNum::Write(BlockWriter& writer) const { WriteRuzFields(writer, *this); }
+
+namespace {
+// The block places of the older layout: those before the timeslice.
+constexpr int kPairOldPlaces = RuzPlaceOf<jgTeacherResKejieHuchi>(&jgTeacherResKejieHuchi::Timeslice);
+}  // namespace
 
 bool jgTeacherResKejieHuchi::Read(BlockReader& reader, jgTeacherResKejieHuchi& r) {
-    return ReadOld(reader, r) && reader.Ts(r.Timeslice);
+    return ReadOld(reader, r) && ReadRuzFields<jgTeacherResKejieHuchi, kPairOldPlaces>(reader, r);
 }
 
-void jgTeacherResKejieHuchi::Write(BlockWriter& writer) const {
-    writer.Text(Teacher1);
-    writer.Text(Teacher2);
-    writer.Ts(Timeslice);
-}
+void jgTeacherResKejieHuchi::Write(BlockWriter& writer) const { WriteRuzFields(writer, *this); }
 
 bool jgTeacherResKejieHuchi::ReadOld(BlockReader& reader, jgTeacherResKejieHuchi& r) {
-    return reader.Text(r.Teacher1) && reader.Text(r.Teacher2);
+    return ReadRuzFields<jgTeacherResKejieHuchi, 0, kPairOldPlaces>(reader, r);
 }
 
 }  // namespace quorvan

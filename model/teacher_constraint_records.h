@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "model/record_fields.h"
 #include "model/timeslice.h"
 
 namespace quorvan {
@@ -20,11 +21,23 @@ struct jgTeacherResKepai {
     int32_t tag = 0;
     QString teacher;
 
-    static constexpr int kMinBlockBytes = 8 + 16;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& reader, jgTeacherResKepai& record);
     void Write(BlockWriter& writer) const;
     friend bool operator==(const jgTeacherResKepai&, const jgTeacherResKepai&) = default;
 };
+
+template <>
+struct RecordFields<jgTeacherResKepai> {
+    using R = jgTeacherResKepai;
+    static constexpr RecordField<R> kFields[] = {
+        {"teacher", &R::teacher, Ruz(0)},
+        {"Timeslice", &R::Timeslice, Ruz(1), "ts"},
+        {"tag", &R::tag, Ruz(2)},
+    };
+};
+inline constexpr int jgTeacherResKepai::kMinBlockBytes = RuzMinBytes<jgTeacherResKepai>();
 
 // Most periods of a teacher on one day of the cycle, per part of day and for the whole day; 0 sets no
 // limit.
@@ -36,11 +49,23 @@ struct jgTeacherResDayNum {
     int32_t DayNum = 0;
     QString teacher;
 
-    static constexpr int kMinBlockBytes = 8 + 20;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& reader, jgTeacherResDayNum& record);
     void Write(BlockWriter& writer) const;
     friend bool operator==(const jgTeacherResDayNum&, const jgTeacherResDayNum&) = default;
 };
+
+template <>
+struct RecordFields<jgTeacherResDayNum> {
+    using R = jgTeacherResDayNum;
+    static constexpr RecordField<R> kFields[] = {
+        {"teacher", &R::teacher, Ruz(0)},         {"Xingqi", &R::Xingqi, Ruz(1), "xingqi"},
+        {"DayNum", &R::DayNum, Ruz(5), "daynum"}, {"morNum", &R::morNum, Ruz(2), "mornum"},
+        {"aftNum", &R::aftNum, Ruz(3), "aftnum"}, {"eveNum", &R::eveNum, Ruz(4), "evenum"},
+    };
+};
+inline constexpr int jgTeacherResDayNum::kMinBlockBytes = RuzMinBytes<jgTeacherResDayNum>();
 
 // Most lessons of a teacher at one period position (day 0, period, part of day), summed over the day
 // cycle; 0 sets no limit.
@@ -49,11 +74,23 @@ struct jgTeacherResWeekKejieNum {
     int32_t num = 0;
     QString teacher;
 
-    static constexpr int kMinBlockBytes = 8 + 16;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& reader, jgTeacherResWeekKejieNum& record);
     void Write(BlockWriter& writer) const;
     friend bool operator==(const jgTeacherResWeekKejieNum&, const jgTeacherResWeekKejieNum&) = default;
 };
+
+template <>
+struct RecordFields<jgTeacherResWeekKejieNum> {
+    using R = jgTeacherResWeekKejieNum;
+    static constexpr RecordField<R> kFields[] = {
+        {"teacher", &R::teacher, Ruz(0)},
+        {"Timeslice", &R::Timeslice, Ruz(1), "ts"},
+        {"num", &R::num, Ruz(2)},
+    };
+};
+inline constexpr int jgTeacherResWeekKejieNum::kMinBlockBytes = RuzMinBytes<jgTeacherResWeekKejieNum>();
 
 // Most lessons of a teacher in one part of day, summed over the day cycle; 0 sets no limit.
 struct jgTeacherResWeekWubieNum {
@@ -61,11 +98,23 @@ struct jgTeacherResWeekWubieNum {
     int32_t num = 0;
     QString teacher;
 
-    static constexpr int kMinBlockBytes = 8 + 8;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& reader, jgTeacherResWeekWubieNum& record);
     void Write(BlockWriter& writer) const;
     friend bool operator==(const jgTeacherResWeekWubieNum&, const jgTeacherResWeekWubieNum&) = default;
 };
+
+template <>
+struct RecordFields<jgTeacherResWeekWubieNum> {
+    using R = jgTeacherResWeekWubieNum;
+    static constexpr RecordField<R> kFields[] = {
+        {"teacher", &R::teacher, Ruz(0)},
+        {"Wubie", &R::Wubie, Ruz(1), "wubie"},
+        {"num", &R::num, Ruz(2)},
+    };
+};
+inline constexpr int jgTeacherResWeekWubieNum::kMinBlockBytes = RuzMinBytes<jgTeacherResWeekWubieNum>();
 
 // Two teachers who must not both teach at one period position; (A, B) and (B, A) are different
 // records. The placement rules look at the part of day and the period only.
@@ -74,15 +123,30 @@ struct jgTeacherResKejieHuchi {
     QString Teacher1;
     QString Teacher2;
 
-    // Current layout: the two teachers, then day, period and part of day.
-    static constexpr int kMinBlockBytes = 2 * 8 + 12;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& reader, jgTeacherResKejieHuchi& record);
     void Write(BlockWriter& writer) const;
-    // Older layout: the two teachers alone; the timeslice keeps its default (0, 0, -1).
-    static constexpr int kMinOldBlockBytes = 2 * 8;
+    // Older layout: the fields before the timeslice, which keeps its default (0, 0, -1).
+    static const int kMinOldBlockBytes;
     static bool ReadOld(BlockReader& reader, jgTeacherResKejieHuchi& record);
 
     friend bool operator==(const jgTeacherResKejieHuchi&, const jgTeacherResKejieHuchi&) = default;
 };
+
+// The period of a teacher pair is carried by neither the XML file nor the database: every pair read
+// from them has the default one. The ".ruz" block carries it last, except in its older layout.
+template <>
+struct RecordFields<jgTeacherResKejieHuchi> {
+    using R = jgTeacherResKejieHuchi;
+    static constexpr RecordField<R> kFields[] = {
+        {"Teacher1", &R::Teacher1, Ruz(0), "teacher1"},
+        {"Teacher2", &R::Teacher2, Ruz(1), "teacher2"},
+        {"Timeslice", &R::Timeslice, Ruz(2), kNotCarried, kNotCarried},
+    };
+};
+inline constexpr int jgTeacherResKejieHuchi::kMinBlockBytes = RuzMinBytes<jgTeacherResKejieHuchi>();
+inline constexpr int jgTeacherResKejieHuchi::kMinOldBlockBytes = RuzMinBytes<jgTeacherResKejieHuchi>(
+    0, RuzPlaceOf<jgTeacherResKejieHuchi>(&jgTeacherResKejieHuchi::Timeslice));
 
 }  // namespace quorvan

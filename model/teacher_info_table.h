@@ -45,12 +45,11 @@ class TeacherInfoTable {
 
     const QList<jgTeacherInfo>& ById() const { return table_.ById(); }
 
-    // Block of the timetable file: per teacher in id order the texts `id`, `quancheng`, `Jiancheng`,
-    // `jiaoyanzu`, `phone`, `grade`, `zhicheng`, `zhiwu`, then `jiben_num` (8 bytes).
+    // Block of the timetable file: every teacher in id order, its fields in their block order.
     int WriteStream(QByteArray& out, int& count) const;
     bool ReadStream(const BlockSource& block);
     // One record of the block, for the timetable readers that test each record before taking it.
-    static constexpr int kMinBlockBytes = 8 * 8 + 8;
+    static constexpr int kMinBlockBytes = RuzMinBytes<jgTeacherInfo>();
     static bool ReadRecord(BlockReader& r, jgTeacherInfo& out);
 
   private:

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "model/record_fields.h"
 #include "model/teacher_constraint_tables.h"
 
 namespace quorvan {
@@ -18,12 +19,23 @@ struct jgteacher_res_liangpai {
     int32_t num = 0;    // most periods in a row
     QString teacher;
 
-    // Block 24: the teacher, then `wubie` and `num`.
-    static constexpr int kMinBlockBytes = 8 + 8;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& reader, jgteacher_res_liangpai& record);
     void Write(BlockWriter& writer) const;
     friend bool operator==(const jgteacher_res_liangpai&, const jgteacher_res_liangpai&) = default;
 };
+
+template <>
+struct RecordFields<jgteacher_res_liangpai> {
+    using R = jgteacher_res_liangpai;
+    static constexpr RecordField<R> kFields[] = {
+        {"teacher", &R::teacher, Ruz(0)},
+        {"wubie", &R::wubie, Ruz(1)},
+        {"num", &R::num, Ruz(2)},
+    };
+};
+inline constexpr int jgteacher_res_liangpai::kMinBlockBytes = RuzMinBytes<jgteacher_res_liangpai>();
 
 // Insert (before equal keys, result the index), Remove and Modify by (teacher, part of day), GetAt,
 // Append, WriteStream and ReadStream (records placed in the block's order) are the table's own.

@@ -1,7 +1,7 @@
 #include "model/teacher_xuanke_table.h"
 
 #include "model/banji_info_set.h"
-#include "model/block_io.h"
+#include "model/block_fields.h"
 
 namespace quorvan {
 
@@ -20,19 +20,9 @@ int FindSame(const List& list, const jgTeacherXuanke& r, int first, int last) {
 
 }  // namespace
 
-bool TeacherXuankeCodec::Read(BlockReader& reader, jgTeacherXuanke& r) {
-    return reader.Text(r.banji) && reader.Text(r.subject) && reader.Text(r.extra_text) &&
-           reader.Text(r.teacher) && reader.Text(r.jintie) && reader.Int32(r.num);
-}
+bool TeacherXuankeCodec::Read(BlockReader& reader, jgTeacherXuanke& r) { return ReadRuzFields(reader, r); }
 
-void TeacherXuankeCodec::Write(BlockWriter& writer, const jgTeacherXuanke& r) {
-    writer.Text(r.banji);
-    writer.Text(r.subject);
-    writer.Text(r.extra_text);
-    writer.Text(r.teacher);
-    writer.Text(r.jintie);
-    writer.Int32(r.num);
-}
+void TeacherXuankeCodec::Write(BlockWriter& writer, const jgTeacherXuanke& r) { WriteRuzFields(writer, r); }
 
 void TeacherXuankeTable::Reset(int growBy) {
     byTeacher_.Clear(growBy);

@@ -35,7 +35,7 @@ struct XuankeBySubject {
 struct TeacherXuankeCodec {
     static bool Read(BlockReader& reader, jgTeacherXuanke& record);
     static void Write(BlockWriter& writer, const jgTeacherXuanke& record);
-    static constexpr int MinBytes() { return 5 * 8 + 4; }
+    static constexpr int MinBytes() { return RuzMinBytes<jgTeacherXuanke>(); }
 };
 
 class TeacherXuankeTable {

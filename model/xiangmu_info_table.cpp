@@ -1,23 +1,14 @@
 #include "model/xiangmu_info_table.h"
 
+#include "model/block_fields.h"
 #include "model/block_io.h"
 #include "model/exam_lists.h"
 
 namespace quorvan {
 
-bool jgXiangmuInfo::Read(BlockReader& r, jgXiangmuInfo& out) {
-    return r.Text(out.id) && r.Text(out.name) && r.Text(out.changci) && r.Text(out.subject) &&
-           r.Date(out.sdt) && r.Date(out.edt);
-}
+bool jgXiangmuInfo::Read(BlockReader& r, jgXiangmuInfo& out) { return ReadRuzFields(r, out); }
 
-void jgXiangmuInfo::Write(BlockWriter& w) const {
-    w.Text(id);
-    w.Text(name);
-    w.Text(changci);
-    w.Text(subject);
-    w.Date(sdt);
-    w.Date(edt);
-}
+void jgXiangmuInfo::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
 void AssignXiangmuInfo(XiangmuInfoTable& t, const QList<jgXiangmuInfo>& records) {
     t.byId_.AssignRecords(records, Tie::kAfterEqual);

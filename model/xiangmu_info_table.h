@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "model/keyed_list.h"
+#include "model/record_fields.h"
 #include "platform/ole_date.h"
 
 namespace quorvan {
@@ -29,11 +30,21 @@ struct jgXiangmuInfo {                 // an exam item
     QString changci;  // session id
     QString subject;  // subject id
 
-    // Marked `id`, `name`, `changci`, `subject`, then `sdt` and `edt` (value and status, 24 bytes).
-    static constexpr int kMinBlockBytes = 4 * 8 + 24;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& r, jgXiangmuInfo& out);
     void Write(BlockWriter& w) const;
 };
+
+template <>
+struct RecordFields<jgXiangmuInfo> {
+    using R = jgXiangmuInfo;
+    static constexpr RecordField<R> kFields[] = {
+        {"id", &R::id, Ruz(0)},           {"name", &R::name, Ruz(1)}, {"changci", &R::changci, Ruz(2)},
+        {"subject", &R::subject, Ruz(3)}, {"sdt", &R::sdt, Ruz(4)},   {"edt", &R::edt, Ruz(5)},
+    };
+};
+inline constexpr int jgXiangmuInfo::kMinBlockBytes = RuzMinBytes<jgXiangmuInfo>();
 
 class XiangmuInfoTable {
   public:

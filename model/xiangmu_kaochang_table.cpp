@@ -1,19 +1,12 @@
 #include "model/xiangmu_kaochang_table.h"
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 
 namespace quorvan {
 
-bool jgXiangmu_Kaochang::Read(BlockReader& r, jgXiangmu_Kaochang& out) {
-    return r.Text(out.xiangmu) && r.Text(out.changci) && r.Text(out.kaochang) && r.Int32(out.teacher_num);
-}
+bool jgXiangmu_Kaochang::Read(BlockReader& r, jgXiangmu_Kaochang& out) { return ReadRuzFields(r, out); }
 
-void jgXiangmu_Kaochang::Write(BlockWriter& w) const {
-    w.Text(xiangmu);
-    w.Text(changci);
-    w.Text(kaochang);
-    w.Int32(teacher_num);
-}
+void jgXiangmu_Kaochang::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
 void AssignXiangmuKaochang(XiangmuKaochangTable& t, const QList<jgXiangmu_Kaochang>& records) {
     t.orders_.Assign(records);

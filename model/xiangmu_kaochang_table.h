@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "model/exam_lists.h"
+#include "model/record_fields.h"
 
 namespace quorvan {
 
@@ -28,13 +29,25 @@ struct jgXiangmu_Kaochang {   // a room used by an exam item
     QString xiangmu;          // item id
     QString kaochang;         // room id
 
-    // Marked `xiangmu`, `changci`, `kaochang`, then `teacher_num`.
-    static constexpr int kMinBlockBytes = 3 * 8 + 4;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& r, jgXiangmu_Kaochang& out);
     void Write(BlockWriter& w) const;
 
     friend bool operator==(const jgXiangmu_Kaochang&, const jgXiangmu_Kaochang&) = default;
 };
+
+template <>
+struct RecordFields<jgXiangmu_Kaochang> {
+    using R = jgXiangmu_Kaochang;
+    static constexpr RecordField<R> kFields[] = {
+        {"changci", &R::changci, Ruz(1)},
+        {"xiangmu", &R::xiangmu, Ruz(0)},
+        {"kaochang", &R::kaochang, Ruz(2)},
+        {"teacher_num", &R::teacher_num, Ruz(3)},
+    };
+};
+inline constexpr int jgXiangmu_Kaochang::kMinBlockBytes = RuzMinBytes<jgXiangmu_Kaochang>();
 
 class XiangmuKaochangTable {
   public:

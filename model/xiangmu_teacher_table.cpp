@@ -1,17 +1,12 @@
 #include "model/xiangmu_teacher_table.h"
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 
 namespace quorvan {
 
-bool jgXiangmu_Teacher::Read(BlockReader& r, jgXiangmu_Teacher& out) {
-    return r.Text(out.xiangmu) && r.Text(out.teacher);
-}
+bool jgXiangmu_Teacher::Read(BlockReader& r, jgXiangmu_Teacher& out) { return ReadRuzFields(r, out); }
 
-void jgXiangmu_Teacher::Write(BlockWriter& w) const {
-    w.Text(xiangmu);
-    w.Text(teacher);
-}
+void jgXiangmu_Teacher::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
 void AssignXiangmuTeacher(XiangmuTeacherTable& t, const QList<jgXiangmu_Teacher>& records) {
     t.pairs_.Assign(records);

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "model/exam_lists.h"
+#include "model/record_fields.h"
 
 namespace quorvan {
 
@@ -23,13 +24,23 @@ struct jgXiangmu_Teacher {  // a teacher who may invigilate an exam item
     QString xiangmu;        // item id
     QString teacher;        // teacher id
 
-    // Marked `xiangmu` and `teacher`.
-    static constexpr int kMinBlockBytes = 2 * 8;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& r, jgXiangmu_Teacher& out);
     void Write(BlockWriter& w) const;
 
     friend bool operator==(const jgXiangmu_Teacher&, const jgXiangmu_Teacher&) = default;
 };
+
+template <>
+struct RecordFields<jgXiangmu_Teacher> {
+    using R = jgXiangmu_Teacher;
+    static constexpr RecordField<R> kFields[] = {
+        {"xiangmu", &R::xiangmu, Ruz(0)},
+        {"teacher", &R::teacher, Ruz(1)},
+    };
+};
+inline constexpr int jgXiangmu_Teacher::kMinBlockBytes = RuzMinBytes<jgXiangmu_Teacher>();
 
 class XiangmuTeacherTable {
   public:

@@ -3,23 +3,16 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 #include "model/hanzi_table.h"
 #include "model/sorted_list.h"
 #include "model/text_util.h"
 
 namespace quorvan {
 
-void jgXingqiInfo::Write(BlockWriter& w) const {
-    w.Text(quancheng);
-    w.Text(Jiancheng);
-    w.Int32(xuhao);
-    w.Int32(tian);
-}
+void jgXingqiInfo::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
-bool jgXingqiInfo::Read(BlockReader& r, jgXingqiInfo& out) {
-    return r.Text(out.quancheng) && r.Text(out.Jiancheng) && r.Int32(out.xuhao) && r.Int32(out.tian);
-}
+bool jgXingqiInfo::Read(BlockReader& r, jgXingqiInfo& out) { return ReadRuzFields(r, out); }
 
 namespace {
 

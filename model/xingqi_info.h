@@ -9,6 +9,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "model/record_fields.h"
+
 namespace quorvan {
 
 class BlockReader;
@@ -21,13 +23,25 @@ struct jgXingqiInfo {
     QString quancheng;  // full name
     QString Jiancheng;  // short name
 
-    // Block layout: `quancheng`, `Jiancheng`, then `xuhao` and `tian`.
-    static constexpr int kMinBlockBytes = 2 * 8 + 8;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     void Write(BlockWriter& w) const;
     static bool Read(BlockReader& r, jgXingqiInfo& out);
 
     friend bool operator==(const jgXingqiInfo&, const jgXingqiInfo&) = default;
 };
+
+template <>
+struct RecordFields<jgXingqiInfo> {
+    using R = jgXingqiInfo;
+    static constexpr RecordField<R> kFields[] = {
+        {"tian", &R::tian, Ruz(3), "day"},
+        {"quancheng", &R::quancheng, Ruz(0), "name"},
+        {"Jiancheng", &R::Jiancheng, Ruz(1), "jiancheng"},
+        {"xuhao", &R::xuhao, Ruz(2)},
+    };
+};
+inline constexpr int jgXingqiInfo::kMinBlockBytes = RuzMinBytes<jgXingqiInfo>();
 
 class XingqiInfoTable {
   public:

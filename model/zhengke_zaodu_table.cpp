@@ -1,6 +1,6 @@
 #include "model/zhengke_zaodu_table.h"
 
-#include "model/block_io.h"
+#include "model/block_fields.h"
 #include "model/sorted_list.h"
 #include "model/text_util.h"
 
@@ -26,9 +26,7 @@ jgZhengkeZaodu At(const QList<jgZhengkeZaodu>& list, int index) {
 
 }  // namespace
 
-bool jgZhengkeZaodu::Read(BlockReader& r, jgZhengkeZaodu& out) {
-    return r.Text(out.zhengke) && r.Text(out.zaodu);
-}
+bool jgZhengkeZaodu::Read(BlockReader& r, jgZhengkeZaodu& out) { return ReadRuzFields(r, out); }
 
 int InsertZhengkeZaodu(ZhengkeZaoduTable& t, const QString& zhengke, const QString& zaodu) {
     const jgZhengkeZaodu link{zhengke, zaodu};
@@ -63,13 +61,7 @@ bool RemoveZhengkeZaodu(ZhengkeZaoduTable& t, const jgZhengkeZaodu& link) {
 }
 
 int WriteZhengkeZaoduStream(const ZhengkeZaoduTable& t, QByteArray& out, int& count) {
-    return WriteBlockWith(
-        t.byZhengke_,
-        [](BlockWriter& w, const jgZhengkeZaodu& link) {
-            w.Text(link.zhengke);
-            w.Text(link.zaodu);
-        },
-        out, count);
+    return WriteBlockWith(t.byZhengke_, &WriteRuzFields<jgZhengkeZaodu>, out, count);
 }
 
 bool ReadZhengkeZaoduStream(const BlockSource& block, ZhengkeZaoduTable& t) {

@@ -12,6 +12,8 @@
 #include <QList>
 #include <QString>
 
+#include "model/record_fields.h"
+
 namespace quorvan {
 
 class BlockReader;
@@ -21,12 +23,22 @@ struct jgZhengkeZaodu {
     QString zhengke;  // subject id of the main course
     QString zaodu;    // subject id of the morning-reading course
 
-    // Block 38: the two texts.
-    static constexpr int kMinBlockBytes = 16;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     static bool Read(BlockReader& r, jgZhengkeZaodu& out);
 
     friend bool operator==(const jgZhengkeZaodu&, const jgZhengkeZaodu&) = default;
 };
+
+template <>
+struct RecordFields<jgZhengkeZaodu> {
+    using R = jgZhengkeZaodu;
+    static constexpr RecordField<R> kFields[] = {
+        {"zhengke", &R::zhengke, Ruz(0)},
+        {"zaodu", &R::zaodu, Ruz(1)},
+    };
+};
+inline constexpr int jgZhengkeZaodu::kMinBlockBytes = RuzMinBytes<jgZhengkeZaodu>();
 
 class ZhengkeZaoduTable {
   public:

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "model/block_fields.h"
 #include "model/block_io.h"
 #include "model/course_id_search.h"
 #include "model/sorted_list.h"
@@ -273,27 +274,22 @@ void CollectZuhekeOfTeacher(const ZuhekeTable& source, const QString& teacher, Z
 }
 
 void WriteZuhekeRecord(BlockWriter& w, const jgzuheke& course) {
-    w.Text(course.id);
-    w.Int32(course.num);
+    WriteRuzFields(w, course);
+    // The classes and the members, each list after its count: a count before a list is no field of a
+    // table.
     w.Int32(static_cast<int32_t>(course.banji.size()));
-    for (const jgzuheke_banji& b : course.banji) w.Text(b.banji);
+    for (const jgzuheke_banji& b : course.banji) WriteRuzFields(w, b);
     w.Int32(static_cast<int32_t>(course.kecheng.size()));
-    for (const jgzuheke_kecheng& m : course.kecheng) {
-        w.Text(m.teacher);
-        w.Text(m.subject);
-        w.Text(m.jiaoshi);
-        w.Text(m.jintie);
-        w.Int32(m.renshu);
-    }
+    for (const jgzuheke_kecheng& m : course.kecheng) WriteRuzFields(w, m);
 }
 
 bool ReadZuhekeRecord(BlockReader& r, jgzuheke& course) {
     course = jgzuheke{};
     int32_t classes = 0;
-    if (!(r.Text(course.id) && r.Int32(course.num) && r.Int32(classes)) || classes < 0) return false;
+    if (!(ReadRuzFields(r, course) && r.Int32(classes)) || classes < 0) return false;
     for (int32_t i = 0; i < classes; ++i) {
         jgzuheke_banji pair{QString(), course.id};
-        if (!r.Text(pair.banji)) return false;
+        if (!ReadRuzFields(r, pair)) return false;
         course.banji.append(pair);
     }
     int32_t members = 0;
@@ -301,10 +297,7 @@ bool ReadZuhekeRecord(BlockReader& r, jgzuheke& course) {
     for (int32_t i = 0; i < members; ++i) {
         jgzuheke_kecheng m;
         m.id = course.id;
-        if (!(r.Text(m.teacher) && r.Text(m.subject) && r.Text(m.jiaoshi) && r.Text(m.jintie) &&
-              r.Int32(m.renshu))) {
-            return false;
-        }
+        if (!ReadRuzFields(r, m)) return false;
         course.kecheng.append(m);
     }
     return true;

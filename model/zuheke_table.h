@@ -115,7 +115,7 @@ void CollectZuhekeOfTeacher(const ZuhekeTable& source, const QString& teacher, Z
 bool ReadZuhekeRecord(BlockReader& r, jgzuheke& course);
 // The course as block 22 lays it out, the inverse of ReadZuhekeRecord.
 void WriteZuhekeRecord(BlockWriter& w, const jgzuheke& course);
-// The smallest number of bytes a course takes in block 22: its id and three integers.
-constexpr int kZuhekeRecordMinBytes = 8 + 12;
+// The smallest number of bytes a course takes in block 22: its fields and the two counts.
+constexpr int kZuhekeRecordMinBytes = RuzMinBytes<jgzuheke>() + 2 * 4;
 
 }  // namespace quorvan

@@ -1,5 +1,6 @@
 #include "model/zuoxi_shijian_table.h"
 
+#include "model/block_fields.h"
 #include "model/sorted_list.h"
 #include "model/text_util.h"
 
@@ -23,18 +24,9 @@ int CompareScheduleItems(const jgZuoxiShijian& a, const jgZuoxiShijian& b) {
 
 }  // namespace
 
-void jgZuoxiShijian::Write(BlockWriter& w) const {
-    w.Text(xiangmu);
-    w.Date(dt_start);
-    w.Date(dt_end);
-    w.Int32(wubie);
-    w.Int32(xuhao);
-}
+void jgZuoxiShijian::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
-bool jgZuoxiShijian::Read(BlockReader& r, jgZuoxiShijian& out) {
-    return r.Text(out.xiangmu) && r.Date(out.dt_start) && r.Date(out.dt_end) && r.Int32(out.wubie) &&
-           r.Int32(out.xuhao);
-}
+bool jgZuoxiShijian::Read(BlockReader& r, jgZuoxiShijian& out) { return ReadRuzFields(r, out); }
 
 void ZuoxiShijianTable::Reset(int growStep) {
     items_.clear();

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "model/block_io.h"
+#include "model/record_fields.h"
 #include "platform/ole_date.h"
 
 namespace quorvan {
@@ -21,10 +22,25 @@ struct jgZuoxiShijian {  // one item of the daily schedule
     int32_t xuhao = 0;  // position within its part of the day, from 0
     QString xiangmu;    // name of the item
 
-    static constexpr int kMinBlockBytes = 8 + 32;
+    // The bytes of a record in its block at least (its table's block places).
+    static const int kMinBlockBytes;
     void Write(BlockWriter& w) const;
     static bool Read(BlockReader& r, jgZuoxiShijian& out);
 };
+
+// The start time's element is "dt_strat", in writing and in reading alike.
+template <>
+struct RecordFields<jgZuoxiShijian> {
+    using R = jgZuoxiShijian;
+    static constexpr RecordField<R> kFields[] = {
+        {"wubie", &R::wubie, Ruz(3)},
+        {"xiangmu", &R::xiangmu, Ruz(0)},
+        {"xuhao", &R::xuhao, Ruz(4)},
+        {"dt_end", &R::dt_end, Ruz(2)},
+        {"dt_start", &R::dt_start, Ruz(1), "dt_strat"},
+    };
+};
+inline constexpr int jgZuoxiShijian::kMinBlockBytes = RuzMinBytes<jgZuoxiShijian>();
 
 class ZuoxiShijianTable {
   public:

@@ -2,8 +2,6 @@
 
 #include "document/course_doc.h"
 #include "storage/json_record.h"
-#include "storage/record_fields_base.h"
-#include "storage/record_fields_term.h"
 #include "storage/ruz_file.h"
 #include "storage/ruz_tables.h"
 #include "storage/xml_scrambler.h"

@@ -8,7 +8,7 @@
 
 #include "document/course_doc.h"
 #include "document/remaining_periods.h"
-#include "storage/record_fields_base.h"
+#include "storage/record_fields.h"
 #include "storage/xml_elements.h"
 
 namespace quorvan::xml {

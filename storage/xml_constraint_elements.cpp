@@ -1,7 +1,6 @@
 // The elements of the scheduling constraints in the XML timetable file.
 
 #include "document/course_doc.h"
-#include "storage/record_fields_term.h"
 #include "storage/xml_elements.h"
 
 namespace quorvan::xml {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "document/course_doc.h"
-#include "storage/record_fields_term.h"
 #include "storage/xml_elements.h"
 
 namespace quorvan::xml {

@@ -6,7 +6,6 @@
 #include "model/value_conversions.h"
 #include "storage/jet/jet_errors.h"
 #include "storage/jet/jet_loader_frame.h"
-#include "storage/record_fields_base.h"
 
 namespace quorvan {
 

@@ -2,7 +2,6 @@
 // merged-class and alternate-week courses, and the head teachers.
 
 #include "storage/jet/jet_loader_frame.h"
-#include "storage/record_fields_base.h"
 
 namespace quorvan {
 

@@ -8,7 +8,6 @@
 #include <QString>
 #include <cstdint>
 #include <span>
-#include <variant>
 #include <vector>
 
 #include "document/course_doc.h"
@@ -90,18 +89,27 @@ QString TextKey(const QString& text);
 template <class R>
 void Row::Read(R& record, const RecordField<R>& f) {
     const char* column = f.JetName();
-    if (auto m = std::get_if<QString R::*>(&f.member)) {
-        const QString text = Text(column);
-        record.** m = f.conv == JetConv::kTrimmed ? ToTrimmed(text) : text;
-    } else if (auto m = std::get_if<int32_t R::*>(&f.member)) {
-        record.** m = ToInt(Value(column));
-    } else if (auto m = std::get_if<double R::*>(&f.member)) {
-        const CellValue v = Value(column);
-        record.** m = f.conv == JetConv::kReadAsInt ? ToInt(v) : ToReal(v);
-    } else if (auto m = std::get_if<OleDate R::*>(&f.member)) {
-        record.** m = ToDate(Value(column));
-    } else if (auto m = std::get_if<Timeslice R::*>(&f.member)) {
-        record.** m = Timeslice::FromCode(ToInt(Value(column)));
+    const FieldMember<R>& m = f.member;
+    switch (m.type) {
+        case FieldType::kText: {
+            const QString text = Text(column);
+            record.*m.text = f.conv == JetConv::kTrimmed ? ToTrimmed(text) : text;
+            break;
+        }
+        case FieldType::kInt32:
+            record.*m.int32 = ToInt(Value(column));
+            break;
+        case FieldType::kDouble: {
+            const CellValue v = Value(column);
+            record.*m.real = f.conv == JetConv::kReadAsInt ? ToInt(v) : ToReal(v);
+            break;
+        }
+        case FieldType::kDate:
+            record.*m.date = ToDate(Value(column));
+            break;
+        case FieldType::kTimeslice:
+            record.*m.ts = Timeslice::FromCode(ToInt(Value(column)));
+            break;
     }
 }
 

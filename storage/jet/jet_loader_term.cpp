@@ -2,7 +2,6 @@
 // teachers' fixed cells, the lessons, the records of the term and the examinations.
 
 #include "storage/jet/jet_loader_frame.h"
-#include "storage/record_fields_term.h"
 
 namespace quorvan::jet_load {
 

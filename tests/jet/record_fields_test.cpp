@@ -12,10 +12,9 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "document/course_doc.h"
 #include "storage/jet/jet_loader_frame.h"
 #include "storage/json_record.h"
-#include "storage/record_fields_base.h"
-#include "storage/record_fields_term.h"
 #include "storage/xml_elements.h"
 
 namespace quorvan {
@@ -73,7 +72,7 @@ void ExpectCarried(const R& got, const R& sent, Carried carried, const char* pat
         const R& expected = carried(f) ? sent : fresh;
         // Both records keep the field in the same member: one visit reads it from each.
         const bool same =
-            std::visit([&](auto member) { return Same(got.*member, expected.*member); }, f.member);
+            VisitMember(f.member, [&](auto member) { return Same(got.*member, expected.*member); });
         EXPECT_TRUE(same) << path << " field " << f.key;
     }
 }
