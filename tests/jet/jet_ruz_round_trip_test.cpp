@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -23,17 +24,19 @@ using jettest::JetFixture;
 using jettest::Q;
 using jettest::ReadAll;
 
-// A JSON value whose objects keep their keys in the order of the text.
+// A JSON value whose objects keep their keys in the order of the text. An object's values are its items,
+// each named by the key at the same place in `keys` (a vector of pairs would hold the type while it is
+// still incomplete, which not every standard library accepts).
 struct Ordered {
     QJsonValue scalar;  // strings, numbers, true, false, null
     bool isObject = false;
     bool isArray = false;
-    std::vector<std::pair<QString, Ordered>> members;
+    std::vector<QString> keys;
     std::vector<Ordered> items;
 
     const Ordered* Member(const QString& key) const {
-        for (const auto& [k, v] : members) {
-            if (k == key) return &v;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] == key) return &items[i];
         }
         return nullptr;
     }
@@ -59,7 +62,8 @@ class OrderedReader {
                 Space();
                 EXPECT_EQ(Peek(), ':');
                 ++at_;
-                v.members.emplace_back(key, Read());
+                v.keys.push_back(key);
+                v.items.push_back(Read());
                 Space();
                 if (text_.at(at_++) == '}') return v;
             }
@@ -122,7 +126,7 @@ Ordered DumpOrdered(const DocData& data) {
             Ordered* entries = course.Member(Q("kecheng"));
             if (entries == nullptr) continue;
             for (Ordered& entry : entries->items) {
-                for (auto& [key, value] : entry.members) {
+                for (QString& key : entry.keys) {
                     if (key == Q("renshu")) key = Q("zuhe_renshu");
                     if (key == Q("reserved")) key = Q("extra_num");
                 }
@@ -136,17 +140,16 @@ Ordered DumpOrdered(const DocData& data) {
 QString FirstDifference(const Ordered& expected, const Ordered& actual, const QString& at) {
     if (expected.isObject != actual.isObject || expected.isArray != actual.isArray) return at + Q(": kind");
     if (expected.isObject) {
-        const size_t n = std::max(expected.members.size(), actual.members.size());
+        const size_t n = std::max(expected.keys.size(), actual.keys.size());
         for (size_t i = 0; i < n; ++i) {
-            if (i >= expected.members.size() || i >= actual.members.size()) {
-                return at +
-                       Q(": %1 fields, expected %2").arg(actual.members.size()).arg(expected.members.size());
+            if (i >= expected.keys.size() || i >= actual.keys.size()) {
+                return at + Q(": %1 fields, expected %2").arg(actual.keys.size()).arg(expected.keys.size());
             }
-            const auto& [key, value] = expected.members[i];
-            const auto& [gotKey, got] = actual.members[i];
+            const QString& key = expected.keys[i];
+            const QString& gotKey = actual.keys[i];
             if (gotKey != key)
                 return at + Q(": field %1 is \"%2\", expected \"%3\"").arg(i + 1).arg(gotKey, key);
-            const QString inner = FirstDifference(value, got, at + u'.' + key);
+            const QString inner = FirstDifference(expected.items[i], actual.items[i], at + u'.' + key);
             if (!inner.isEmpty()) return inner;
         }
         return QString();
@@ -205,11 +208,12 @@ TEST_F(JetRuzRoundTripTest, EachFileSavedAsRuzAndOpenedAgainHoldsItsExpectedReco
         }
         const Ordered actual = DumpOrdered(reopened.current);
         // Tables by name (the content files and the dump list them in different orders).
-        ASSERT_EQ(actual.members.size(), expectedTables->members.size());
-        for (const auto& [name, records] : expectedTables->members) {
+        ASSERT_EQ(actual.keys.size(), expectedTables->keys.size());
+        for (size_t i = 0; i < expectedTables->keys.size(); ++i) {
+            const QString& name = expectedTables->keys[i];
             const Ordered* got = actual.Member(name);
             ASSERT_NE(got, nullptr) << name.toStdString();
-            EXPECT_EQ(FirstDifference(records, *got, name), QString());
+            EXPECT_EQ(FirstDifference(expectedTables->items[i], *got, name), QString());
         }
     }
 }
