@@ -30,6 +30,7 @@
 #include "quorvan_test_paths.h"
 #include "shell/command_handlers.h"
 #include "test_text.h"
+#include "unanswered_modal_watch.h"
 
 namespace quorvan {
 namespace {
@@ -42,6 +43,7 @@ class QtEnvironment : public ::testing::Environment {
         static char name[] = "quorvan_adjust_view_tests";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
+        WatchUnansweredModals();
     }
     void TearDown() override { delete app_; }
 
