@@ -67,5 +67,28 @@ TEST(PaikeLimitsTest, ALimitAllowsExactlyItsNumberOfLessons) {
     }
 }
 
+// The consecutive-period pass places its blocks without the subjects' per-day limits by default, but
+// starts a block only on a day where the class's subject is still below its limit: with one lesson of
+// the subject already on the one day, a limit of 2 leaves room for a block of two, a limit of 1 none.
+TEST(PaikeLimitsTest, ABlockStartsOnlyOnADayBelowTheSubjectsLimit) {
+    struct Case {
+        int dayNum;
+        int blockLessons;
+    } cases[] = {{2, 2}, {1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dayNum);
+        test::SmallSchool s(1, {0, 4, 0, 0});
+        s.Subject("S1", 1).Class("C1").Teacher("T1").Assign("T1", "C1", "S1", 3).Liantang("C1", "S1", 1, 2);
+        s.Lesson("00001", "C1", "S1", "T1", LessonKind::kOrdinary, {1, 1, 1});
+        jgSubjectResDayNum r;
+        r.grade = Q("C1"), r.subject = Q("S1"), r.Xingqi = 1, r.DayNum = c.dayNum;
+        s.t().SubjectResDayNum.Insert(r);
+        CoursePaike engine;
+        test::Prepare(engine, s.doc);
+        engine.PlaceLiantang();
+        EXPECT_EQ(engine.liantang_courses.Count(), c.blockLessons);
+    }
+}
+
 }  // namespace
 }  // namespace quorvan
