@@ -610,7 +610,7 @@ TEST_F(TiaokeViewTest, FunctionPanelCommands) {
     // No class selected: nothing is locked.
     view_->ShowBanjiTimetable(doc_->current.tables.BanjiInfo.GetAt(0).id);
     click(tiaoke_gongneng_dlg::kLockTimetable);
-    const auto locked = [this](const QString& teacher) {
+    const auto locked = [](const QString& teacher) {
         int n = 0;
         for (int i = 0; i < doc_->current.CourseAll.Count(); ++i) {
             const jgCourseAll l = doc_->current.CourseAll.GetAtInIdOrder(i);
