@@ -33,6 +33,17 @@ endif()
 set(QUORVAN_TEST_COMPILE_OPTIONS "$<$<NOT:$<CONFIG:Debug>>:-O0;-g0>" CACHE STRING
     "Extra compile options of the test programs")
 
+# Every test case has a time limit, so that a case that hangs (a wait that never ends, a modal window
+# left open) fails within minutes instead of holding the run for the test runner's default 1,500 s. The
+# slowest honest cases take under 10 s alone and up to a minute with the whole suite run six at a time
+# on a busy machine; the sanitizer builds run several times slower and get a longer limit.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+  set(quorvan_test_timeout 600)
+else()
+  set(quorvan_test_timeout 180)
+endif()
+set(QUORVAN_TEST_TIMEOUT ${quorvan_test_timeout} CACHE STRING "Time limit of each test case in seconds")
+
 # quorvan_library(NAME [DEPS libs...])
 # One static library per source folder, made of every .cpp of the folder; headers are included as
 # "folder/file.h" from the root.
@@ -66,5 +77,6 @@ function(quorvan_test name)
     DISCOVERY_MODE PRE_TEST
     # One value per property: the discovered tests' property list would split "A;B" into two properties.
     PROPERTIES ENVIRONMENT "QUORVAN_HOME=${CMAKE_BINARY_DIR}/test-home/${name}"
-               ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen")
+               ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen"
+               TIMEOUT ${QUORVAN_TEST_TIMEOUT})
 endfunction()

@@ -1,6 +1,7 @@
 #pragma once
 // One QApplication for a whole test program, made before the first test and kept to the end, with the
-// font substitutions installed. A test program registers it once from one of its files:
+// font substitutions and the watch for unanswered modal windows installed. A test program registers it
+// once from one of its files:
 //   [[maybe_unused]] ::testing::Environment* const kApp = quorvan::AddQtTestApplication("program_name");
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QByteArray>
 
 #include "controls/zov_fonts.h"
+#include "unanswered_modal_watch.h"
 
 namespace quorvan {
 
@@ -21,6 +23,7 @@ class QtTestApplication : public ::testing::Environment {
         argv_[0] = name_.data();
         app_ = new QApplication(argc_, argv_);
         InstallFontSubstitutions();
+        WatchUnansweredModals();
     }
     void TearDown() override {
         delete app_;

@@ -30,6 +30,7 @@
 #include "quorvan_test_paths.h"
 #include "shell/command_handlers.h"
 #include "test_text.h"
+#include "unanswered_modal_watch.h"
 
 namespace quorvan {
 namespace {
@@ -42,6 +43,7 @@ class QtEnvironment : public ::testing::Environment {
         static char name[] = "quorvan_adjust_view_tests";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
+        WatchUnansweredModals();
     }
     void TearDown() override { delete app_; }
 
@@ -608,7 +610,7 @@ TEST_F(TiaokeViewTest, FunctionPanelCommands) {
     // No class selected: nothing is locked.
     view_->ShowBanjiTimetable(doc_->current.tables.BanjiInfo.GetAt(0).id);
     click(tiaoke_gongneng_dlg::kLockTimetable);
-    const auto locked = [this](const QString& teacher) {
+    const auto locked = [](const QString& teacher) {
         int n = 0;
         for (int i = 0; i < doc_->current.CourseAll.Count(); ++i) {
             const jgCourseAll l = doc_->current.CourseAll.GetAtInIdOrder(i);

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <memory>
 
+#include "unanswered_modal_watch.h"
+
 namespace quorvan::testing {
 
 class GuiEnvironment : public ::testing::Environment {
@@ -19,6 +21,7 @@ class GuiEnvironment : public ::testing::Environment {
         static char name[] = "quorvan-tests";
         static char* argv[] = {name, nullptr};
         app_ = std::make_unique<QApplication>(argc, argv);
+        WatchUnansweredModals();
         const QStringList song{QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")};
         QFont::insertSubstitutions(QStringLiteral("宋体"), song);
         QFont::insertSubstitutions(QStringLiteral("新宋体"), song);

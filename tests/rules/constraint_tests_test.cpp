@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "rules/rules_fixture.h"
 
 namespace quorvan {
@@ -137,6 +139,34 @@ TEST_F(ConstraintTest, ConsecutivePeriodsWithAndWithoutTheVacatedCell) {
     EXPECT_EQ(c.TeacherLianpaiOk(Q("T01"), Aft(1, 3)), 1);  // no limit in the afternoon
     t.teacher_res_liangpai.Insert(jgteacher_res_liangpai{2, 0, Q("T01")});
     EXPECT_EQ(c.TeacherLianpaiOk(Q("T01"), Aft(1, 3)), 1);
+}
+
+TEST(ConstraintBoundaryTest, ConsecutivePeriodsAllowARunOfExactlyTheLimit) {
+    struct Case {
+        const char* name;
+        std::vector<int> taught;  // morning periods of day 1 the teacher already teaches
+        int target;
+        int vacated;  // the period the teacher's lesson leaves, 0 none
+        int ok;
+    } cases[] = {
+        {"run of 2 upwards", {1}, 2, 0, 1},
+        {"run of 2 downwards", {2}, 1, 0, 1},
+        {"run of 3 upwards", {1, 2}, 3, 0, 0},
+        {"run of 3 downwards", {2, 3}, 1, 0, 0},
+        {"run of 3 joining both sides", {1, 3}, 2, 0, 0},
+        {"run of 2 once the lesson of period 1 moves", {1, 2}, 3, 1, 1},
+    };
+    for (const Case& k : cases) {
+        Fixture f;
+        f.T().teacher_res_liangpai.Insert(jgteacher_res_liangpai{1, 2, Q("T01")});  // two in the morning
+        const char* ids[] = {"00001", "00002"};
+        const char* const* id = ids;
+        for (int period : k.taught) Put(f.doc, {Ordinary(*id++, "00101", "S01", "T01", Mor(1, period))});
+        const int answer =
+            k.vacated == 0 ? f.check.TeacherLianpaiOk(Q("T01"), Mor(1, k.target))
+                           : f.check.TeacherLianpaiOkExcept(Q("T01"), Mor(1, k.vacated), Mor(1, k.target));
+        EXPECT_EQ(answer, k.ok) << k.name;
+    }
 }
 
 TEST_F(ConstraintTest, PairExclusionsIgnoreTheRecordsDay) {

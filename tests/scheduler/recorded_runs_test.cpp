@@ -1,13 +1,15 @@
 // Runs of the engine on the sample schools give, seed for seed, the very lessons and log that were
 // recorded from the engine once: a change that only makes the engine faster keeps this table green.
 // Each case holds a hash of the lesson dump (every field of every lesson, in id order) and a hash of
-// the placed count, the total and the log.
+// the placed count, the total and the log. Each run's timetable holds every per-day and consecutive-period
+// limit besides, so that a rule that lets a lesson through names itself.
 
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
 
 #include "scheduler/course_paike.h"
+#include "timetable_checks.h"
 #include "tools/sample_school/sample_school.h"
 
 namespace quorvan {
@@ -88,6 +90,7 @@ TEST_P(RecordedRun, GivesTheRecordedLessonsAndLog) {
                                  .toUtf8());
     EXPECT_EQ(lessons, QLatin1String(recorded.lessons)) << "lessons";
     EXPECT_EQ(log, QLatin1String(recorded.log)) << "log";
+    test::ExpectLimitsHeld(engine.doc->current, engine.liantang_courses);
     if (lessons != QLatin1String(recorded.lessons) || log != QLatin1String(recorded.log)) {
         std::printf("    {%d, %u, \"%s\", \"%s\"},\n", recorded.sample, recorded.seed, qPrintable(lessons),
                     qPrintable(log));

@@ -1,5 +1,6 @@
 // The process of the shell tests: a data folder and a configuration folder of its own (so no setting
-// or file of the user is touched), the program's fonts, and the application object for the windows.
+// or file of the user is touched), the program's fonts, and the application object for the windows
+// with the watch for unanswered modal windows.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "shell/font_config.h"
+#include "unanswered_modal_watch.h"
 
 namespace {
 
@@ -45,6 +47,7 @@ class ShellEnvironment : public ::testing::Environment {
         }
 #endif
         app_ = std::make_unique<QApplication>(argc, argv);
+        quorvan::WatchUnansweredModals();
     }
     void TearDown() override {
         app_.reset();

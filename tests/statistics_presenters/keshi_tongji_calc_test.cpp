@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "statistics/presenters/keshi_tongji_sheets.h"
 #include "stats_fixture.h"
 
 namespace quorvan {
@@ -13,8 +14,9 @@ using namespace statsfixture;
 
 // T01: Monday an ordinary lesson (p1), morning reading and an evening self-study; Tuesday a merged
 // lesson of the three classes. T02: Wednesday an alternate-week lesson (single weeks) of a course of
-// two classes; Thursday a combined lesson of two classes. T03: Friday an ordinary lesson in the morning
-// and one in the evening, both of allowance kind J1 (fees are paid by part of day).
+// two classes; Thursday a combined lesson of two classes. T03: Friday an ordinary lesson at morning
+// reading, one in the morning and one in the evening, all of allowance kind J1 (fees are paid by part of
+// day).
 class KeshiCount : public ::testing::Test {
   protected:
     KeshiCount() {
@@ -32,6 +34,7 @@ class KeshiCount : public ::testing::Test {
         c.Insert(Lesson("00010", "10102", "T02", LessonKind::kCombined, {4, 2, 2}, "Z1"));
         c.Insert(Lesson("00012", "10103", "T03", LessonKind::kOrdinary, {5, 2, 1}, "", 0, "J1"));
         c.Insert(Lesson("00013", "10103", "T03", LessonKind::kOrdinary, {5, 1, 3}, "", 0, "J1"));
+        c.Insert(Lesson("00014", "10103", "T03", LessonKind::kOrdinary, {5, 1, 0}, "", 0, "J1"));
         jgdanshuangke d;
         d.id = Q("D1");
         d.num = 1;
@@ -122,8 +125,8 @@ TEST_F(KeshiCount, RangesMethodsHolidaysAndAbsences) {
          [](auto& c, auto&) { c.zuhe_fangshi = 2023, c.zuhe_xishu = 0.3; }, 1.6, 0, 0},
         {"two weeks of T02", "T02", Day(3, 2), Day(3, 15), nullptr, 3, 0, 0},
         {"an evening lesson counts as evening, not as a day lesson", "T03", Day(3, 6), Day(3, 6), nullptr, 1,
-         0, 1},
-        {"two weeks of T03", "T03", Day(3, 2), Day(3, 15), nullptr, 2, 0, 2},
+         1, 1},
+        {"two weeks of T03", "T03", Day(3, 2), Day(3, 15), nullptr, 2, 2, 2},
     };
     for (const Case& c : cases) {
         doc_.MutableCurrent().tables.Fangjia.Clear();
@@ -182,7 +185,15 @@ TEST_F(KeshiCount, AllowanceRowsByKindWithTheEmptyKeyFirst) {
         EXPECT_EQ(j1.jintie, Q("J1"));
         EXPECT_DOUBLE_EQ(j1.zhengke_jieshu, 1);
         EXPECT_DOUBLE_EQ(j1.wanshang_jieshu, 1);  // the evening lesson is paid as an evening one
+        EXPECT_DOUBLE_EQ(j1.zaodu_jieshu, 1);     // and the morning reading as a morning-reading one
     }
+    // The list shows the three periods of kind J1 of T03 in its column, its kind of hours and the sums.
+    const KeshiJintieList list = BuildKeshiJintieList(doc_.current.tables.jintie_info, calc_.Jintie());
+    ASSERT_EQ(list.headings.join(u'|'),
+              Q("教师|基本|基本(金额)||超课时|超课时(金额)|J1|J2||其它|其它(金额)||合计|合计金额"));
+    const qsizetype t03 = list.ids.indexOf(Q("T03"));
+    ASSERT_GE(t03, 0);
+    EXPECT_EQ(list.rows[t03].join(u'|'), Q("王老师|0|0||3|15|3|0||0|0||3|15"));
 }
 
 }  // namespace

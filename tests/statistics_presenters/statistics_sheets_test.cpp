@@ -73,7 +73,7 @@ TEST(KeshiSheets, AllowanceExportGroupsKindsAndCountsAsNumbers) {
     empty.zhengke_jieshu = 4;
     AddJintieTongji(t.rows, empty);
     jgjintie_tongji_jieshu kind;
-    kind.jintie = Q("01"), kind.type = 1, kind.xishu = 20, kind.wanshang_jieshu = 1.5;
+    kind.jintie = Q("01"), kind.type = 1, kind.xishu = 20, kind.wanshang_jieshu = 1.5, kind.zaodu_jieshu = 2;
     AddJintieTongji(t.rows, kind);
 
     SheetModel sheet;
@@ -99,16 +99,20 @@ TEST(KeshiSheets, AllowanceExportGroupsKindsAndCountsAsNumbers) {
     EXPECT_EQ(sheet.Value(3, 2).Number(), 4);     // 基本 正课
     EXPECT_EQ(sheet.Value(3, 5).Number(), 4);     // 小计, a number
     EXPECT_EQ(sheet.Value(3, 14).Number(), 1.5);  // 课津 晚自习
-    EXPECT_EQ(sheet.Value(3, 17).Number(), 30);
-    EXPECT_EQ(sheet.Value(3, 28).Number(), 5.5);
-    EXPECT_EQ(sheet.Value(3, 29).Number(), 30);
+    EXPECT_EQ(sheet.Value(3, 15).Number(), 2);    // 课津 早读
+    EXPECT_EQ(sheet.Value(3, 16).Number(), 3.5);
+    EXPECT_EQ(sheet.Value(3, 17).Number(), 70);
+    EXPECT_EQ(sheet.Value(3, 11).Number(), 3.5);  // 超课时 小计
+    EXPECT_EQ(sheet.Value(3, 27).Number(), 2);    // 合计 早读
+    EXPECT_EQ(sheet.Value(3, 28).Number(), 7.5);
+    EXPECT_EQ(sheet.Value(3, 29).Number(), 70);
     EXPECT_TRUE(sheet.Value(3, 7).IsEmpty());
     EXPECT_EQ(sheet.CellFormat(3, 29).border, SheetBorderWeight::kThin);
     EXPECT_EQ(sheet.LastColumn(), 29);
 
     EXPECT_EQ(KeshiJintieHeaders(kinds).join(u'|'),
               Q("教师|基本|基本(金额)||超课时|超课时(金额)|课津||其它|其它(金额)||合计|合计金额"));
-    EXPECT_EQ(KeshiJintieRowTexts(kinds, t).join(u'|'), Q("张老师|4|0||1.50|30|1.50||0|0||5.50|30"));
+    EXPECT_EQ(KeshiJintieRowTexts(kinds, t).join(u'|'), Q("张老师|4|0||3.50|70|3.50||0|0||7.50|70"));
 }
 
 TEST(KeshiSheets, PeriodExportBeforeAnyCountHoldsTheHeadings) {

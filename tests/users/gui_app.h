@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "controls/zov_fonts.h"
+#include "unanswered_modal_watch.h"
 
 namespace quorvan::userstest {
 
@@ -21,6 +22,7 @@ class GuiEnvironment : public ::testing::Environment {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         app_ = std::make_unique<QApplication>(argc, argv);
         InstallFontSubstitutions();
+        WatchUnansweredModals();
     }
     void TearDown() override { app_.reset(); }
 
