@@ -19,7 +19,7 @@
 #include "controls/zov_form_view.h"
 #include "shell/child_frame.h"
 #include "shell/command_table.h"
-#include "tests/shell/form_view_test.h"
+#include "tests/program/program_form_test.h"
 
 namespace quorvan::shelltest {
 namespace {
@@ -133,28 +133,13 @@ const Opener kOpeners[] = {
 // Forms whose commands stand below their lists, in the window's bottom row.
 const int kFormsWithCommandsBelow[] = {32843};
 
-class DialogFitTest : public FormViewTest {
+class DialogFitTest : public ProgramFormTest {
   protected:
-    void SetUp() override {
-        FormViewTest::SetUp();
-        ShellServices services;
-        RegisterProgramForms(services);
-        handlers_ = services.handlers;
-    }
-
     // The main window started and maximised on the screen named `name`; null when there is none.
     CMainFrame* StartOn(const char* name) {
-        QScreen* target = nullptr;
-        for (QScreen* s : QGuiApplication::screens())
-            if (s->name() == QLatin1String(name)) target = s;
-        if (target == nullptr) return nullptr;
-        CMainFrame& frame = Start({WriteTimetable("medium.ruz", SampleSize::kMedium)});
-        frame.windowHandle()->setScreen(target);
-        frame.setGeometry(target->availableGeometry());
-        frame.showMaximized();
-        QCoreApplication::processEvents();
-        screen_ = target->availableGeometry();
-        return &frame;
+        CMainFrame* frame = StartMaximisedOn(name);
+        if (frame != nullptr) screen_ = frame->windowHandle()->screen()->availableGeometry();
+        return frame;
     }
 
     // Clicks the button of that object name, looked for on the form, then on the other windows shown.

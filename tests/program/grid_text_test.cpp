@@ -16,7 +16,7 @@
 #include "substitute/views/add_daike_dlg.h"
 #include "substitute/views/daike_view.h"
 #include "tests/grids/drawn_text.h"
-#include "tests/shell/form_view_test.h"
+#include "tests/program/program_form_test.h"
 
 namespace quorvan::shelltest {
 namespace {
@@ -34,27 +34,13 @@ constexpr int kAdjustView = 32812;     // "人工调课"
 constexpr int kBusyTeachers = 32843;   // "检测课节有课的教师"
 constexpr int kSubstitutes = 32820;    // "代课管理", whose "增加" opens "增加代课"
 
-class GridTextTest : public FormViewTest {
+class GridTextTest : public ProgramFormTest {
   protected:
-    void SetUp() override {
-        FormViewTest::SetUp();
-        ShellServices services;
-        RegisterProgramForms(services);
-        handlers_ = services.handlers;
-    }
-
     // The program started and maximised on the screen named `name`, the first teacher's lessons placed
     // in every timeslice of the first day, locked; null when there is no such screen.
     CMainFrame* StartOn(const char* name) {
-        QScreen* target = nullptr;
-        for (QScreen* s : QGuiApplication::screens())
-            if (s->name() == QLatin1String(name)) target = s;
-        if (target == nullptr) return nullptr;
-        CMainFrame& frame = Start({WriteTimetable("medium.ruz", SampleSize::kMedium)});
-        frame.windowHandle()->setScreen(target);
-        frame.setGeometry(target->availableGeometry());
-        frame.showMaximized();
-        QCoreApplication::processEvents();
+        CMainFrame* frame = StartMaximisedOn(name);
+        if (frame == nullptr) return nullptr;
         CCourseDoc& doc = Doc();
         teacher_ = doc.current.tables.TeacherInfo.GetAt(0).id;
         int n = 0;
@@ -70,7 +56,7 @@ class GridTextTest : public FormViewTest {
             lesson.lock = 1;
             doc.MutableCurrent().CourseAll.Insert(lesson);
         }
-        return &frame;
+        return frame;
     }
 
     // Every grid shown in `window` draws its texts at the least size or larger.

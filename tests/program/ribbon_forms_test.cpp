@@ -15,7 +15,7 @@
 #include "controls/zov_form_view.h"
 #include "shell/child_frame.h"
 #include "shell/command_table.h"
-#include "tests/shell/form_view_test.h"
+#include "tests/program/program_form_test.h"
 
 namespace quorvan::shelltest {
 namespace {
@@ -43,15 +43,8 @@ QRect VisiblePart(const CZovFormView& view) {
     return visible;
 }
 
-class RibbonFormsTest : public FormViewTest {
+class RibbonFormsTest : public ProgramFormTest {
   protected:
-    void SetUp() override {
-        FormViewTest::SetUp();
-        ShellServices services;
-        RegisterProgramForms(services);
-        handlers_ = services.handlers;
-    }
-
     // Checks every form at a main window of `size`.
     void CheckEveryForm(QSize size) {
         CMainFrame& frame = Start({WriteTimetable("medium.ruz", SampleSize::kMedium)});

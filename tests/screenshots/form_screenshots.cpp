@@ -12,20 +12,12 @@
 #include "shell/child_frame.h"
 #include "shell/command_table.h"
 #include "tests/screenshots/screenshot_dir.h"
-#include "tests/shell/form_view_test.h"
+#include "tests/program/program_form_test.h"
 
 namespace quorvan::shelltest {
 namespace {
 
-class FormScreenshots : public FormViewTest, public ::testing::WithParamInterface<QSize> {
-  protected:
-    void SetUp() override {
-        FormViewTest::SetUp();
-        ShellServices services;
-        RegisterProgramForms(services);
-        handlers_ = services.handlers;
-    }
-};
+class FormScreenshots : public ProgramFormTest, public ::testing::WithParamInterface<QSize> {};
 
 TEST_P(FormScreenshots, EveryFormInTheMainWindow) {
     const QSize size = GetParam();

@@ -1,0 +1,40 @@
+#pragma once
+// The whole program's forms in a running main window: every ribbon row of the program registered, and the
+// medium sample school started on a screen of the test platform.
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include "app/quorvan/program_forms.h"
+#include "tests/shell/form_view_test.h"
+
+namespace quorvan::shelltest {
+
+class ProgramFormTest : public FormViewTest {
+  protected:
+    void SetUp() override {
+        FormViewTest::SetUp();
+        ShellServices services;
+        RegisterProgramForms(services);
+        handlers_ = services.handlers;
+    }
+
+    // The main window started over the medium sample and maximised on the screen named `name`; null when
+    // the platform has no such screen.
+    CMainFrame* StartMaximisedOn(const char* name) {
+        QScreen* target = nullptr;
+        for (QScreen* s : QGuiApplication::screens())
+            if (s->name() == QLatin1String(name)) target = s;
+        if (target == nullptr) return nullptr;
+        CMainFrame& frame = Start({WriteTimetable("medium.ruz", SampleSize::kMedium)});
+        frame.windowHandle()->setScreen(target);
+        frame.setGeometry(target->availableGeometry());
+        frame.showMaximized();
+        QCoreApplication::processEvents();
+        return &frame;
+    }
+};
+
+}  // namespace quorvan::shelltest
