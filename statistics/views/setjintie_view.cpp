@@ -227,7 +227,8 @@ void setjintie_view::SetFloating(bool on) {
     counts_->floating = on;
     counts_->hide();
     if (on) {
-        counts_->setParent(nullptr, Qt::Tool);
+        // A tool window over the view: above the main window, and on screen only while the view is in front.
+        counts_->setParent(this, Qt::Tool);
         counts_->resize(360, 500);
     } else {
         // Back into the row beside the grid, on the widget that holds the form's layout.
@@ -236,6 +237,7 @@ void setjintie_view::SetFloating(bool on) {
             ->insertWidget(0, counts_, 0);
     }
     counts_->show();
+    if (on) windows_->SetShown(counts_, true);
     IniFile::WriteInt(KeshiTongjiCanshuPath(), kSetjintieSection, kFloatingKey, on ? 1 : 0);
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "controls/view_windows.h"
 #include "controls/zov_form_view.h"
 #include "statistics/keshi_tongji_canshu.h"
 
@@ -88,6 +89,8 @@ class setjintie_view : public CZovFormView {
     CZovStatic* teacherLine_ = nullptr;
     CDisplayCourseCtrl* grid_ = nullptr;
     setjintie_display_keshi_ctrl* counts_ = nullptr;
+    // The counts list while it floats: on screen only while this form is in front.
+    ViewWindows* windows_ = new ViewWindows(this);
     CDisplayCourseButton* selected_ = nullptr;
     QMenu* menu_ = nullptr;
     QHBoxLayout* body_ = nullptr;

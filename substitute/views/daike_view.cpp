@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "controls/layout/zov_yemian_setup_dlg.h"
+#include "controls/view_windows.h"
 #include "controls/zov_button.h"
 #include "controls/zov_group_box.h"
 #include "controls/zov_list_ctrl.h"
@@ -261,6 +262,8 @@ void CDaikeView::InitialUpdate() {
     for (int i = 0; i < columns.size(); ++i) listCtrl_->InsertColumn(i, columns[i].heading, columns[i].width);
     add_ = new CAddDaikeDlg(doc_, GetPrompt(), this);
     add_->setWindowFlag(Qt::Window);
+    // The add dialog stays open beside the list: on screen only while this form is in front.
+    (new ViewWindows(this))->Add(add_);
     page_ = LoadNoticePageSetup(ini);
     layout_.SetPageSetup(page_);
     ApplyNoticeSpacing(layout_, canshu_);

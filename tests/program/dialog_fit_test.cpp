@@ -142,21 +142,6 @@ class DialogFitTest : public ProgramFormTest {
         return frame;
     }
 
-    // Clicks the button of that object name, looked for on the form, then on the other windows shown.
-    static bool ClickNamed(QWidget* form, const char* name) {
-        QList<QWidget*> places{form};
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) places << w;
-        for (QWidget* place : places) {
-            if (auto* button = place->findChild<QAbstractButton*>(QString::fromLatin1(name));
-                button != nullptr && button->isVisible()) {
-                button->click();
-                return true;
-            }
-        }
-        return false;
-    }
-
     CChildFrame* Open(CMainFrame& frame, int form) {
         CChildFrame* child = frame.OpenForm(form);
         QCoreApplication::processEvents();

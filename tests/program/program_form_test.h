@@ -2,6 +2,8 @@
 // The whole program's forms in a running main window: every ribbon row of the program registered, and the
 // medium sample school started on a screen of the test platform.
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -34,6 +36,21 @@ class ProgramFormTest : public FormViewTest {
         frame.showMaximized();
         QCoreApplication::processEvents();
         return &frame;
+    }
+
+    // Clicks the button of that object name, looked for on the form, then on the other windows shown.
+    static bool ClickNamed(QWidget* form, const char* name) {
+        QList<QWidget*> places{form};
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) places << w;
+        for (QWidget* place : places) {
+            if (auto* button = place->findChild<QAbstractButton*>(QString::fromLatin1(name));
+                button != nullptr && button->isVisible()) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
     }
 };
 

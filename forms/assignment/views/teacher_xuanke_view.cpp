@@ -10,8 +10,10 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "controls/form_widgets.h"
+#include "controls/view_windows.h"
 #include "controls/number_spin.h"
 #include "controls/zov_button.h"
 #include "controls/zov_check_box.h"
@@ -139,6 +141,9 @@ CTeacherXuankeView::CTeacherXuankeView(CCourseDoc& doc, QWidget* parent, Prompt*
     workload_ = new CDisplayGongzuoliangDlg(doc_, this);
     totals_ = new CDisplayAllKecheng(doc_, this);
     unassigned_ = new banji_subject_weixuan_dlg(doc_, prompt_, this);
+    // The three lists are windows of the form's own: on screen only while the form is in front.
+    auto* windows = new ViewWindows(this);
+    for (QWidget* list : std::initializer_list<QWidget*>{workload_, totals_, unassigned_}) windows->Add(list);
     connect(workload_, &AssignmentListDialog::closed, this, [this] {
         ToggleWorkload();
         workloadCheck_->setChecked(workloadShown_);
