@@ -1,13 +1,10 @@
 #include "model/jg_print_canshu.h"
 
-#include <unistd.h>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
-#include <cerrno>
 
 #include "platform/ini_file.h"
 #include "platform/output_file.h"
@@ -122,22 +119,7 @@ QString RemarkPathBeside(const QString& iniPath) {
 // a character at most) and one character more; `longer` tells whether the file holds more. Only a
 // regular file is read, without waiting on anything else standing there. False when there is none.
 bool ReadRemarkHead(const QString& path, QByteArray& bytes, bool& longer) {
-    constexpr qsizetype kLimit = 4 * (jgPrintCanshu::kMaxRemarkLength + 1);
-    int error = 0;
-    const int fd = OpenRegularFile(path, error);
-    if (fd < 0) return false;
-    bytes.resize(kLimit + 1);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += n;
-    }
-    ::close(fd);
-    longer = got > kLimit;
-    bytes.truncate(std::min(got, kLimit));
-    return true;
+    return ReadRegularFileHead(path, 4 * (jgPrintCanshu::kMaxRemarkLength + 1), bytes, longer);
 }
 
 // The remark cut to the longest remark, never within a surrogate pair.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 
 namespace quorvan {
@@ -34,6 +35,36 @@ int OpenRegularFile(const QString& path, int& error) {
     return fd;
 }
 
+namespace {
+
+// Reads from the descriptor into `bytes` until it is full or the file ends; the count read.
+int64_t ReadInto(int fd, QByteArray& bytes) {
+    int64_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += n;
+    }
+    return got;
+}
+
+}  // namespace
+
+bool ReadRegularFileHead(const QString& path, qsizetype maxBytes, QByteArray& bytes, bool& longer) {
+    bytes.clear();
+    longer = false;
+    int error = 0;
+    const int fd = OpenRegularFile(path, error);
+    if (fd < 0) return false;
+    bytes.resize(maxBytes + 1);
+    const int64_t got = ReadInto(fd, bytes);
+    ::close(fd);
+    longer = got > maxBytes;
+    bytes.truncate(static_cast<qsizetype>(std::min<int64_t>(got, maxBytes)));
+    return true;
+}
+
 int ReadRegularFile(const QString& path, int64_t maxBytes, QByteArray& bytes) {
     bytes.clear();
     int error = 0;
@@ -50,13 +81,7 @@ int ReadRegularFile(const QString& path, int64_t maxBytes, QByteArray& bytes) {
         return EFBIG;
     }
     bytes.resize(static_cast<qsizetype>(info.st_size));
-    int64_t got = 0;
-    while (got < info.st_size) {
-        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(info.st_size - got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += n;
-    }
+    const int64_t got = ReadInto(fd, bytes);
     ::close(fd);
     if (got < info.st_size) {
         bytes.clear();

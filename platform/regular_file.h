@@ -20,4 +20,8 @@ int OpenRegularFile(const QString& path, int& error);
 // error of the open, kNotRegularFileError, EFBIG for a larger file, EIO for a short read.
 int ReadRegularFile(const QString& path, int64_t maxBytes, QByteArray& bytes);
 
+// Reads at most the first `maxBytes` bytes of the regular file, whatever its size; `longer` tells whether
+// it holds more. False when there is no regular file to read.
+bool ReadRegularFileHead(const QString& path, qsizetype maxBytes, QByteArray& bytes, bool& longer);
+
 }  // namespace quorvan
