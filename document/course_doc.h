@@ -506,8 +506,8 @@ class CCourseDoc {
     bool DeleteKaochangBanji(const jgKaochang_Banji& record, int notify);      // 216
     // The invigilation arrangement computes on its own copy; once its run has ended, the user-interface
     // thread replaces the table through these two with notify 0 and announces 218 once.
-    void AddKaochangTeacher(const jgKaochang_Teacher& record, int notify);     // 218
-    bool DeleteKaochangTeacher(const jgKaochang_Teacher& record, int notify);  // 219
+    void AddKaochangTeacher(const jgKaochang_Teacher& record, int notify);            // 218
+    bool DeleteKaochangTeacher(const jgKaochang_Teacher& record, int notify);         // 219
     void AddTeacherJiankaoCishu(const jgTeacherJiankaoCishu& record, int notify);     // 221
     bool DeleteTeacherJiankaoCishu(const jgTeacherJiankaoCishu& record, int notify);  // 222, by teacher
 
@@ -560,9 +560,11 @@ class CCourseDoc {
     // Refills `out` with a copy of every class teaching-hour record that still has periods without a
     // teacher, `num` set to the periods left.
     void ListUnassignedSubjects(GradeXuankeTable& out) const;
-    // When the printed timetable has no row: adds the default rows (the periods of each part of day,
-    // the noon break before the afternoon, the after-school break before the evening), announces 277
-    // once more and returns 1. Returns 0 and changes nothing when there are rows.
+    // When the printed timetable has no row: adds the default rows (the periods of each part of day with
+    // their times, the noon break before the afternoon, the after-school break before the evening, each
+    // break from the end of the period before it to the start of the period after it when the period
+    // table holds both), announces 277 once more and returns 1. Returns 0 and changes nothing when there
+    // are rows.
     int BuildDefaultPrintRows();
 
   private:

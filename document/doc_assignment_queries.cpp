@@ -2,8 +2,8 @@
 // one class and subject; and the default rows of the printed timetable.
 
 #include "document/course_doc.h"
-#include "document/view_hints.h"
 #include "document/remaining_periods.h"
+#include "document/view_hints.h"
 
 namespace quorvan {
 namespace {
@@ -216,21 +216,32 @@ int CCourseDoc::BuildDefaultPrintRows() {
     const int morning = school.Mornum;
     const int afternoon = school.Aftnum;
     const int evening = school.Evenum;
+    const KejieInfoTable& periodTimes = current_.tables.kejie_info;
 
     int position = 0;
-    const auto addSeparator = [this, &position](const QString& title) {
+    // A separator before the first period of `nextPart` spans the break from the end of the last period
+    // before it to the start of that first period, when the period table holds both.
+    const auto addSeparator = [&](const QString& title, int nextPart) {
         jgprint_course_hang row;
         row.type = kHangWubieGap;
         row.hanggao_xishu = 1.0;
         row.title = title;
+        int before = nextPart - 1;
+        while (before >= 0 && school.GetPeriodCount(before) < 1) --before;
+        const int last = before >= 0 ? FindKejieInfo(periodTimes, before, school.GetPeriodCount(before)) : -1;
+        const int first = FindKejieInfo(periodTimes, nextPart, 1);
+        if (last >= 0 && first >= 0) {
+            row.start_time = GetKejieInfoAt(last, periodTimes).dt_end;
+            row.end_time = GetKejieInfoAt(first, periodTimes).dt_start;
+        }
         AddPrintCourseHang(position++, row);
     };
     for (int part = 0; part <= 3; ++part) {
         if (part == 2 && afternoon >= 1 && (zaodu >= 1 || morning >= 1)) {
-            addSeparator(QStringLiteral("午  间  休  息"));
+            addSeparator(QStringLiteral("午  间  休  息"), part);
         }
         if (part == 3 && evening >= 1 && (afternoon >= 1 || zaodu >= 1 || morning >= 1)) {
-            addSeparator(QStringLiteral("课  外  活  动"));
+            addSeparator(QStringLiteral("课  外  活  动"), part);
         }
         const int count = school.GetPeriodCount(part);
         for (int period = 1; period <= count; ++period) {
@@ -240,9 +251,9 @@ int CCourseDoc::BuildDefaultPrintRows() {
             row.kejie = period;
             row.hanggao_xishu = 1.0;
             row.title = QStringLiteral("第%1节").arg(period);
-            const int at = FindKejieInfo(current_.tables.kejie_info, part, period);
+            const int at = FindKejieInfo(periodTimes, part, period);
             if (at >= 0) {
-                const jgkejie_info times = GetKejieInfoAt(at, current_.tables.kejie_info);
+                const jgkejie_info times = GetKejieInfoAt(at, periodTimes);
                 row.start_time = times.dt_start;
                 row.end_time = times.dt_end;
             }

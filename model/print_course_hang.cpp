@@ -39,6 +39,14 @@ QString HourMinuteText(const OleDate& d) {
     return t.isValid() ? t.toString(QStringLiteral("HH:mm")) : QString();
 }
 
+QString PrintedTimeSpan(const OleDate& start, const OleDate& end) {
+    const QString from = HourMinuteText(start);
+    const QString to = HourMinuteText(end);
+    const auto unset = [](const QString& time) { return time.isEmpty() || time == u"00:00"; };
+    if (unset(from) && unset(to)) return QString();
+    return from + u'-' + to;
+}
+
 QString PrintCourseHangKindText(int32_t kind) {
     switch (kind) {
         case kHangPeriod:

@@ -34,6 +34,11 @@ QString PrintCourseHangKindText(int32_t kind);
 // The time of day of a date as "HH:MM"; empty for a date that is not valid.
 QString HourMinuteText(const OleDate& date);
 
+// The time span printed beside a row or period of a timetable (sheets, preview, workbooks, web pages):
+// "HH:MM-HH:MM"; empty when neither time is set (both at 00:00 or not valid), so that a row without
+// times prints none.
+QString PrintedTimeSpan(const OleDate& start, const OleDate& end);
+
 // The fonts rows and per-day texts start with: "仿宋", weight 400, GB2312, FF_MODERN, the given height.
 LogFont PrintCourseHangFont(int32_t height);
 

@@ -144,7 +144,7 @@ void CPrintCourseDoc::SetKejieTimes(const KejieInfoTable& times) {
             info.dt_end = info.dt_start;
             if (at >= 0) info = GetKejieInfoAt(at, times);
             STR_RCT& h = wubie[p].kejie[j - 1];
-            h.text2 = HourMinuteText(info.dt_start) + QLatin1Char('-') + HourMinuteText(info.dt_end);
+            h.text2 = PrintedTimeSpan(info.dt_start, info.dt_end);
             if (!info.title.isEmpty()) {
                 h.text = info.title;
             } else if (p == 0 && school.zaodunum == 1) {
@@ -536,7 +536,7 @@ void print_course_yuansu::LayoutRows(int L, int T, int R, int B) {
 void print_course_yuansu::SetHangTimes() {
     const QList<jgprint_course_hang> rows = hang.Rows();
     for (jgprint_course_hang row : rows) {
-        row.time_text = HourMinuteText(row.start_time) + QLatin1Char('-') + HourMinuteText(row.end_time);
+        row.time_text = PrintedTimeSpan(row.start_time, row.end_time);
         ModifyPrintCourseHang(hang, row);
     }
 }

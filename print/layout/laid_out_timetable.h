@@ -123,6 +123,7 @@ class CPrintCourseDoc : public LaidOutTimetable {
     void TakeParameters(const jgPrintCanshu& canshu);
 
     void Build(const CCourseDoc& doc, int left, int top, int right, int bottom);
+    // Period labels take their titles and printed time spans (PrintedTimeSpan) from the period table.
     void SetKejieTimes(const KejieInfoTable& times);
     void LayoutGrid(int left, int top, int right, int bottom);
     void SplitKejieHeads();
@@ -158,6 +159,8 @@ class print_course_yuansu : public LaidOutTimetable {
     void Layout(const jgPrintCanshu& parameters, const TextMeasurer& measurer, double dpiX, double dpiY);
     void SetPosition(double x, double y);
     void LayoutRows(int left, int top, int right, int bottom);
+    // Every row's time text becomes the printed span of its two times (PrintedTimeSpan), also for rows
+    // read from a file, whose stored text has the file's own form.
     void SetHangTimes();
     void SetHangSplit();
     void CalcLayout();

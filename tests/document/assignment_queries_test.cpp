@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTime>
 #include <array>
 #include <vector>
 
@@ -253,6 +254,90 @@ TEST(AssignmentQueries, DefaultPrintRowsFollowThePeriodStructure) {
         EXPECT_EQ(RowsOf(doc), c.expected);
         EXPECT_EQ(rec.Hints(), std::vector<int>(c.expected.size() + 1, 277));
         EXPECT_TRUE(doc.IsModified());
+    }
+}
+
+// The separator rows span the break between the period before them and the period after them when the
+// period table holds both; otherwise their times stay unset (00:00, printed as no time).
+TEST(AssignmentQueries, DefaultSeparatorRowsSpanTheBreakAroundThem) {
+    struct Times {
+        int part, period;
+        const char *start, *end;
+    };
+    struct Case {
+        const char* name;
+        int zaodu, morning, afternoon, evening;
+        std::vector<Times> periods;
+        const char* noon;      // "start-end" of the noon row, "" without it
+        const char* activity;  // the same for the activity row
+    };
+    const Case cases[] = {
+        {"both breaks",
+         0,
+         2,
+         1,
+         1,
+         {{1, 1, "08:00", "08:45"},
+          {1, 2, "08:55", "11:40"},
+          {2, 1, "14:00", "14:45"},
+          {3, 1, "19:00", "19:45"}},
+         "11:40-14:00",
+         "14:45-19:00"},
+        {"noon after the morning reading",
+         1,
+         0,
+         1,
+         0,
+         {{0, 1, "07:20", "07:50"}, {2, 1, "13:30", "14:15"}},
+         "07:50-13:30",
+         ""},
+        {"activity after the morning",
+         0,
+         1,
+         0,
+         1,
+         {{1, 1, "08:00", "08:45"}, {3, 1, "18:30", "19:15"}},
+         "",
+         "08:45-18:30"},
+        {"the period after is not in the table", 0, 2, 1, 0, {{1, 2, "08:55", "11:40"}}, "00:00-00:00", ""},
+        {"the period before is not in the table",
+         0,
+         2,
+         1,
+         0,
+         {{1, 1, "08:00", "08:45"}, {2, 1, "14:00", "14:45"}},
+         "00:00-00:00",
+         ""},
+    };
+    const auto at = [](const char* hm) {
+        const QTime t = QTime::fromString(Q(hm), Q("HH:mm"));
+        return OleDate::FromDate(2013, 8, 6, t.hour(), t.minute());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCourseDoc doc;
+        jgSchoolInfo& school = doc.MutableCurrent().SchoolInfo;
+        school.zaodunum = c.zaodu;
+        school.Mornum = c.morning;
+        school.Aftnum = c.afternoon;
+        school.Evenum = c.evening;
+        for (const Times& t : c.periods) {
+            jgkejie_info info;
+            info.wubie = t.part;
+            info.kejie = t.period;
+            info.dt_start = at(t.start);
+            info.dt_end = at(t.end);
+            InsertKejieInfo(doc.MutableCurrent().tables.kejie_info, info);
+        }
+        ASSERT_EQ(doc.BuildDefaultPrintRows(), 1);
+        QString noon, activity;
+        for (const jgprint_course_hang& row : doc.current.tables.print_course_hang.Rows()) {
+            if (row.type != kHangWubieGap) continue;
+            const QString span = HourMinuteText(row.start_time) + u'-' + HourMinuteText(row.end_time);
+            (row.title == kNoon.title ? noon : activity) = span;
+        }
+        EXPECT_EQ(noon, Q(c.noon));
+        EXPECT_EQ(activity, Q(c.activity));
     }
 }
 

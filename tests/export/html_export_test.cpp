@@ -46,6 +46,8 @@ class HtmlPageTest : public ::testing::Test {
         gap.wubie = 1;
         gap.hanggao_xishu = 0.5;
         gap.title = Q("课间操");
+        gap.start_time = OleDate::FromDate(2008, 1, 1, 8, 45);
+        gap.end_time = OleDate::FromDate(2008, 1, 1, 8, 55);
         doc.AddPrintCourseHang(2, gap);  // after the morning's first period
         jgprint_course_hang custom;
         custom.type = kHangCustom;
@@ -109,13 +111,13 @@ TEST_F(HtmlPageTest, RowsFollowThePrintedRowsWithLabelsAndSpans) {
     EXPECT_TRUE(Matches(page, Q("rowspan=\"1\"><font [^>]*>晚<br>上</font>")));
     EXPECT_EQ(page.count(Q("rowspan=")), 4);
     // A separator spans the weekdays and the title column, an interval the label column as well; the
-    // row's times follow its title.
-    EXPECT_TRUE(Matches(page, Q("COLSPAN=\"3\"><font [^>]*>课间操</font><font [^>]*><br>00:00-00:00</font>"
+    // row's times follow its title, and a row without times shows none.
+    EXPECT_TRUE(Matches(page, Q("COLSPAN=\"3\"><font [^>]*>课间操</font><font [^>]*><br>08:45-08:55</font>"
                                 "</td></tr>")));
-    EXPECT_TRUE(Matches(page, Q("<tr [^>]*><td [^>]*COLSPAN=\"4\"><font [^>]*>午  间  休  息</font><font "
-                                "[^>]*><br>00:00-00:00</font></td></tr>")));
+    EXPECT_TRUE(Matches(page, Q("<tr [^>]*><td [^>]*COLSPAN=\"4\"><font [^>]*>午  间  休  息</font>"
+                                "</td></tr>")));
     // A custom row: the day's text, an empty cell with the border width alone for the day without one.
-    EXPECT_TRUE(Matches(page, Q(">班会</font><font [^>]*><br>00:00-00:00</font></td><td "
+    EXPECT_TRUE(Matches(page, Q(">班会</font></td><td "
                                 "style=\"width:\\d+px;border-width:1px;\"><font [^>]*>班会课</font>"
                                 "</td><td style=\"border-width:1px;\"></td></tr>")));
     // The lesson: the subject, the teacher and the room linked to their pages; empty slots hold "&nbsp".

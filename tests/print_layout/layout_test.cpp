@@ -40,7 +40,7 @@ TEST_F(PrintLayoutTest, PlainGridFollowsTheRatiosAndTheRowRule) {
     EXPECT_EQ(grid.wubie[1].rct, (Rect{0, 320, 35, 520}));
     EXPECT_EQ(grid.wubie[1].kejie[0].text, Q("第1节"));
     EXPECT_EQ(grid.wubie[1].kejie[0].text2, Q("08:00-08:45"));
-    EXPECT_EQ(grid.wubie[1].kejie[1].text2, Q("00:00-00:00"));
+    EXPECT_EQ(grid.wubie[1].kejie[1].text2, QString());  // no times in the period table
     EXPECT_EQ(grid.wujian.rct, (Rect{0, 520, 290, 580}));
     EXPECT_EQ(grid.wujian.text, Q("午    间    休    息"));
     EXPECT_EQ(grid.wubie[2].kejie[0].rct2, (Rect{35, 630, 90, 680}));
@@ -166,8 +166,8 @@ TEST_F(PrintLayoutTest, SheetElementFollowsThePrintedRows) {
     const QList<jgprint_course_hang>& rows = e.hang.Rows();
     ASSERT_EQ(rows.size(), 7);
     EXPECT_EQ(rows[0].rct, (Rect{35, 220, 90, 320}));
-    EXPECT_EQ(rows[3].rct, (Rect{0, 520, 290, 620}));  // noon: the whole width
-    EXPECT_EQ(rows[3].title_rct, (Rect{0, 520, 290, 587}));
+    EXPECT_EQ(rows[3].rct, (Rect{0, 520, 290, 620}));        // noon: the whole width
+    EXPECT_EQ(rows[3].title_rct, (Rect{0, 520, 290, 620}));  // no times around it: the title fills it
     EXPECT_EQ(rows[1].title_rct, (Rect{35, 320, 90, 370}));
     EXPECT_EQ(rows[1].time_text, Q("08:00-08:45"));
     EXPECT_EQ(e.frame_rct, (Rect{0, 140, 290, 920}));
