@@ -563,8 +563,9 @@ class CCourseDoc {
     // When the printed timetable has no row: adds the default rows (the periods of each part of day with
     // their times, the noon break before the afternoon, the after-school break before the evening, each
     // break from the end of the period before it to the start of the period after it when the period
-    // table holds both), announces 277 once more and returns 1. Returns 0 and changes nothing when there
-    // are rows.
+    // table holds both), announces 277 once more and returns 1. Building them is not a user's change:
+    // the modified flag stays as it was, and a baseline without rows takes them too. Returns 0 and
+    // changes nothing when there are rows.
     int BuildDefaultPrintRows();
 
   private:

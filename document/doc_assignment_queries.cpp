@@ -218,6 +218,9 @@ int CCourseDoc::BuildDefaultPrintRows() {
     const int evening = school.Evenum;
     const KejieInfoTable& periodTimes = current_.tables.kejie_info;
 
+    // The rows are derived from the school, not a change of the user's: they leave the modified flag as
+    // it was, and the baseline takes them too when it has none, so that nothing compares as changed.
+    const bool wasModified = modified_;
     int position = 0;
     // A separator before the first period of `nextPart` spans the break from the end of the last period
     // before it to the start of that first period, when the period table holds both.
@@ -260,6 +263,9 @@ int CCourseDoc::BuildDefaultPrintRows() {
             AddPrintCourseHang(position++, row);
         }
     }
+    modified_ = wasModified;
+    if (saved_.tables.print_course_hang.Count() == 0)
+        saved_.tables.print_course_hang = current_.tables.print_course_hang;
     UpdateAllViews(kHintHintPrintRowAdded);
     return 1;
 }

@@ -253,7 +253,9 @@ TEST(AssignmentQueries, DefaultPrintRowsFollowThePeriodStructure) {
         EXPECT_EQ(doc.BuildDefaultPrintRows(), 1);
         EXPECT_EQ(RowsOf(doc), c.expected);
         EXPECT_EQ(rec.Hints(), std::vector<int>(c.expected.size() + 1, 277));
-        EXPECT_TRUE(doc.IsModified());
+        // Derived from the school, the rows are no change of the user's, and the baseline holds them.
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_TRUE(doc.saved.tables.print_course_hang == doc.current.tables.print_course_hang);
     }
 }
 

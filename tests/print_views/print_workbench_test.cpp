@@ -40,6 +40,7 @@
 #include "qt_test_application.h"
 #include "quorvan_test_paths.h"
 #include "shell/course_file_dialog.h"
+#include "storage/file_road.h"
 #include "test_text.h"
 
 namespace quorvan {
@@ -355,6 +356,28 @@ TEST_F(PrintWorkbenchTest, PanelsHoldTheirWholeTitles) {
         EXPECT_GE(panel->width(), title + 100) << panel->windowTitle().toStdString();
         panel->hide();
     }
+}
+
+// Opening the workbench on a timetable without printed rows builds them, which is no change of the
+// user's: the timetable stays unmodified (quitting and closing ask nothing) and its baseline holds the
+// same rows.
+TEST_F(PrintWorkbenchTest, OpeningOnAnUnchangedTimetableLeavesItUnmodified) {
+    CCourseDoc doc;
+    doc.CopyFrom(*sample_);
+    doc.MutableCurrent().tables.print_course_hang = PrintCourseHangTable();
+    doc.CopyWorkingToReference();
+    doc.SetOpen(true);
+    ASSERT_FALSE(doc.IsModified());
+    {
+        CPrintCourseView view(doc, &prompt_);
+        view.InitialUpdate();
+        QCoreApplication::processEvents();  // whatever the opening queued
+        EXPECT_GT(doc.current.tables.print_course_hang.Count(), 0);
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_TRUE(doc.saved.tables.print_course_hang == doc.current.tables.print_course_hang);
+    }
+    EXPECT_TRUE(CloseCourseFile(doc, prompt_));
+    EXPECT_TRUE(prompt_.Calls().empty());
 }
 
 TEST_F(PrintWorkbenchTest, ExportPanelRunsTheExports) {
