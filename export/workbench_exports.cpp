@@ -21,13 +21,10 @@ void ShowFailures(const QStringList& failures, Prompt& prompt) {
         prompt.Message(ExportFailuresText(failures), QStringLiteral("错误"), PromptIcon::kWarning);
 }
 
-// Opens what a folder export wrote: `first` (when given), then the folder; tells where it lies when the
-// desktop opens neither.
+// Opens what a folder export wrote: `first` (when given), then the folder; tells where the folder lies
+// whenever the desktop does not open it, even when `first` was opened.
 void OpenWritten(const QString& first, const QString& folder, Prompt& prompt, Opener& opener) {
-    if (!first.isEmpty() && opener.OpenLocalPath(first)) {
-        opener.OpenLocalPath(folder);
-        return;
-    }
+    if (!first.isEmpty()) opener.OpenLocalPath(first);
     OpenOrTellWhere(folder, QStringLiteral("导出的文件已保存在:\n") + folder, prompt, opener);
 }
 

@@ -4,7 +4,9 @@
 // sheets of its page model, the panel's options) and hands the result over as the panel's user expects:
 // web pages and timetable files are written into a chosen folder, which is opened; the selected
 // timetables, the master tables and the school affairs log are saved under the data folder's "exports"
-// and opened. Failures and the cell writer's font warnings are told through the prompt.
+// and opened. Whatever the desktop does not open is named in a message ("导出的文件已保存在:" and the
+// folder, "导出的文件已保存为:" and the file). Failures and the cell writer's font warnings are told
+// through the prompt.
 
 #include <QString>
 

@@ -78,7 +78,10 @@ void PrintCoursePanel::BuildExportPanel() {
 
     layout()->addWidget(new CZovLineCtrl(this));
     AddButton(QStringLiteral("导出所有课表到网页"), kExportHtml, static_cast<QBoxLayout*>(layout()));
-    layout()->addWidget(new CZovStatic(QStringLiteral("需要把要导出的课表添加到右边"), this));
+    // The web pages take every class, teacher and room, whatever the sheets hold.
+    auto* htmlHint = new CZovStatic(QStringLiteral("将导出所有班级、教师和场地的课表"), this);
+    htmlHint->setObjectName(QStringLiteral("html_hint"));
+    layout()->addWidget(htmlHint);
 }
 
 void PrintCoursePanel::AddButton(const QString& text, int subCode) {

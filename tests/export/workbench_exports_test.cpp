@@ -69,6 +69,38 @@ TEST_F(WorkbenchExportsTest, FontWarningsAreShownOnceEachAndTheResultIsHandedOve
     EXPECT_EQ(prompt.Calls()[1].text, Q("导出的文件已保存在:\n") + folder);
 }
 
+// A desktop that opens files but no folder (no file manager).
+class FilesOnlyOpener : public Opener {
+  public:
+    bool OpenLink(const QUrl&) override { return false; }
+    bool OpenLocalPath(const QString& path) override {
+        opened << path;
+        return !QFileInfo(path).isDir();
+    }
+    bool ShowInFolder(const QString&) override { return false; }
+    QStringList opened;
+};
+
+// The web pages' contents page opens, their folder does not: the user is told where the pages are, as
+// every export that the desktop does not open tells.
+TEST_F(WorkbenchExportsTest, WebPagesWhoseFolderIsNotOpenedSayWhereTheyWereSaved) {
+    print_course_doc pages;
+    pages.doc = &doc;
+    pages.SetPageSetup(PageSetup());
+    jgPrintCanshu canshu;
+    pages.Relayout(canshu, measurer);
+    pages.add_banji(Q("00101"), measurer);
+    state.pages = &pages;
+    FilesOnlyOpener desktop;
+    const QString folder = home.filePath(Q("web"));
+    EXPECT_EQ(RunWorkbenchExport(kExportHtml, state, folder, measurer, prompt, desktop), folder);
+    ASSERT_EQ(desktop.opened.size(), 2);
+    EXPECT_TRUE(desktop.opened[0].endsWith(Q("contents.html")));
+    EXPECT_EQ(desktop.opened[1], folder);
+    ASSERT_EQ(prompt.Calls().size(), 1u);
+    EXPECT_EQ(prompt.Calls()[0].text, Q("导出的文件已保存在:\n") + folder);
+}
+
 TEST_F(WorkbenchExportsTest, FailuresAreListedAndUnknownCodesDoNothing) {
     print_course_doc pages;
     pages.doc = &doc;

@@ -380,6 +380,13 @@ TEST_F(PrintWorkbenchTest, OpeningOnAnUnchangedTimetableLeavesItUnmodified) {
     EXPECT_TRUE(prompt_.Calls().empty());
 }
 
+// The hint beside "导出所有课表到网页" says what it does: it takes every timetable, not the sheets'.
+TEST_F(PrintWorkbenchTest, TheWebExportHintSaysItExportsEveryTimetable) {
+    const auto* hint = view_->ExportPanel().findChild<QLabel*>(Q("html_hint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), Q("将导出所有班级、教师和场地的课表"));
+}
+
 TEST_F(PrintWorkbenchTest, ExportPanelRunsTheExports) {
     QTemporaryDir out;
     QString folder;
