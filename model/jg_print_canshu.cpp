@@ -173,9 +173,44 @@ QByteArray jgPrintCanshu::EncodeRemark(const QString& remark) {
     return gbk(text);
 }
 
-QString jgPrintCanshu::DecodeRemark(const QByteArray& bytes) {
-    QStringDecoder gbk("GB18030");
-    const QString text = gbk.isValid() ? QString(gbk(bytes)) : QString::fromUtf8(bytes);
+namespace {
+
+// The bytes of a file's head without a UTF-8 sequence that the head's end cuts short: a lead byte among
+// the last three whose sequence runs past the end is left out with what follows it.
+QByteArrayView WithoutCutUtf8Tail(QByteArrayView head) {
+    const qsizetype n = head.size();
+    for (qsizetype back = 1; back <= 3 && back <= n; ++back) {
+        const auto byte = static_cast<unsigned char>(head[n - back]);
+        if ((byte & 0xC0) == 0x80) continue;  // a continuation byte
+        const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? head.first(n - back) : head;
+    }
+    return head;
+}
+
+// Whether the bytes are valid UTF-8 holding more than ASCII, as a remark written by hand in a UTF-8
+// editor is. ASCII alone reads the same in both encodings.
+bool IsNonAsciiUtf8(QByteArrayView bytes) {
+    const bool ascii =
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8(bytes);
+    return !utf8.hasError();
+}
+
+}  // namespace
+
+QString jgPrintCanshu::DecodeRemark(const QByteArray& bytes, bool head) {
+    const QByteArrayView whole = head ? WithoutCutUtf8Tail(bytes) : QByteArrayView(bytes);
+    QString text;
+    if (IsNonAsciiUtf8(whole)) {
+        QStringDecoder utf8(QStringDecoder::Utf8);  // a byte-order mark in front is dropped
+        text = utf8(whole);
+    } else {
+        QStringDecoder gbk("GB18030");
+        text = gbk.isValid() ? QString(gbk(bytes)) : QString::fromUtf8(bytes);
+    }
     return RemarkLines(text).join(QStringLiteral("\r\n"));
 }
 
@@ -220,7 +255,7 @@ QString jgPrintCanshu::LoadFromIni(const QString& path, const QString& section) 
     bool longer = false;
     QByteArray bytes;
     if (ReadRemarkHead(remarkPath, bytes, longer)) {
-        beizhu_text = DecodeRemark(bytes);
+        beizhu_text = DecodeRemark(bytes, longer);
         if (longer || RemarkLength(beizhu_text) > kMaxRemarkLength) {
             beizhu_text = CutRemark(beizhu_text);
             notice = QStringLiteral("备注文件%1超过%2个字符,只读入了前%2个字符。")

@@ -87,9 +87,12 @@ struct jgPrintCanshu {
     static QString RemarkLengthRefusal(const QString& remark);
 
     // The remark file's bytes for a remark (code page 936, one CR LF for each line break) and the remark
-    // read back from them (its lines joined by CR LF, the break the parameter dialog hands back).
+    // read back from them (its lines joined by CR LF, the break the parameter dialog hands back). Bytes
+    // that are valid UTF-8 holding more than ASCII (a file written by hand in a UTF-8 editor) are read
+    // as UTF-8, any others as code page 936. `head` tells that the bytes are the head of a longer file,
+    // whose end may cut a UTF-8 character short; that character is left out.
     static QByteArray EncodeRemark(const QString& remark);
-    static QString DecodeRemark(const QByteArray& bytes);
+    static QString DecodeRemark(const QByteArray& bytes, bool head = false);
 };
 
 // The lines of a remark, without their breaks. A break is CR LF, LF, CR, or CR CR LF (what earlier saves

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include "platform/ini_file.h"
@@ -215,6 +216,56 @@ TEST_F(PrintCanshuTest, RemarkFilesOfEveryBreakReadAsTheirLines) {
     EXPECT_EQ(RemarkLines(Q("第一行\r\r\n第二行")), (QStringList{Q("第一行"), Q("第二行")}));
     EXPECT_EQ(RemarkLines(Q("A\r\n")), (QStringList{Q("A"), QString()}));
     EXPECT_EQ(RemarkLines(QString()), QStringList{QString()});
+}
+
+// A remark file written by hand in a UTF-8 editor reads as UTF-8 (a byte-order mark in front dropped);
+// any other reads as code page 936, as the remark dialog writes it.
+TEST_F(PrintCanshuTest, RemarkFilesReadAsUtf8OrCodePage936) {
+    const QByteArray cutShort = Q("教").toUtf8() + QByteArray("\xe6\x95");
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QString readBack;
+    } const cases[] = {
+        {"UTF-8", Q("教务处制\r\n二〇二四年秋").toUtf8(), Q("教务处制\r\n二〇二四年秋")},
+        {"UTF-8 with a byte-order mark", QByteArray("\xef\xbb\xbf") + Q("教务处").toUtf8(), Q("教务处")},
+        {"code page 936", QByteArray("\xbd\xcc\xce\xf1\xb4\xa6\xd6\xc6\r\n"), Q("教务处制\r\n")},
+        {"ASCII", QByteArray("Class 1\r\nRoom 2"), Q("Class 1\r\nRoom 2")},
+        // A whole file whose last character is cut short is no UTF-8: it reads as code page 936.
+        {"UTF-8 cut short", cutShort, QString(QStringDecoder("GB18030")(cutShort))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(RemarkPath(), c.file);
+        jgPrintCanshu p;
+        EXPECT_EQ(p.LoadFromIni(IniPath(), jgPrintCanshu::kSection), QString());
+        EXPECT_EQ(p.beizhu_text, c.readBack);
+    }
+}
+
+// The longest remark holds in UTF-8 too: the head the reading takes may end inside a character, which
+// is left out, and the text before it still reads as UTF-8.
+TEST_F(PrintCanshuTest, AUtf8RemarkFileLongerThanTheLongestRemarkIsCutWithAMessage) {
+    const int max = jgPrintCanshu::kMaxRemarkLength;
+    const QByteArray zhong = Q("中").toUtf8();
+    struct Case {
+        QByteArray file;
+        QString readBack;
+        bool cut;
+    } const cases[] = {
+        {zhong.repeated(max), QString(max, u'中'), false},
+        {zhong.repeated(3 * max), QString(max, u'中'), true},  // the head ends between two characters
+        {"A" + zhong.repeated(3 * max), Q("A") + QString(max - 1, u'中'), true},    // one byte of three cut
+        {"AB" + zhong.repeated(3 * max), Q("AB") + QString(max - 2, u'中'), true},  // two bytes of three cut
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.size());
+        Write(RemarkPath(), c.file);
+        jgPrintCanshu p;
+        const QString notice = p.LoadFromIni(IniPath(), jgPrintCanshu::kSection);
+        EXPECT_EQ(p.beizhu_text, c.readBack);
+        EXPECT_EQ(notice.isEmpty(), !c.cut) << notice.toStdString();
+    }
 }
 
 // A remark file longer than the longest remark is cut to it, a line break counting as one character,
