@@ -193,10 +193,7 @@ QByteArrayView WithoutCutUtf8Tail(QByteArrayView head) {
 bool IsNonAsciiUtf8(QByteArrayView bytes) {
     const bool ascii =
         std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) return false;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8(bytes);
-    return !utf8.hasError();
+    return !ascii && bytes.isValidUtf8();
 }
 
 }  // namespace
