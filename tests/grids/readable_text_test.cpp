@@ -87,6 +87,9 @@ TEST(ReadableTextTest, SmallCellsDrawTheirTextsAtTheLeastSizeCutOrFewer) {
         {"weekday header of a mini timetable",
          [] { return std::make_unique<CRestrictedStatic>(QStringLiteral("星期一"), true); }, QSize(24, 14), 1,
          true},
+        // The cell rule narrows a character to 0.8 of its height: never below the least size's width.
+        {"weekday header narrowed by the cell rule", WeekdayHeader, QSize(40, 16), 1, false},
+        {"weekday header of a larger mini timetable", WeekdayHeader, QSize(48, 20), 1, false},
         {"part-of-day label",
          [] { return std::make_unique<CRestrictedStatic>(QStringLiteral("上午"), false); }, QSize(12, 16), 1,
          false},
