@@ -10,6 +10,7 @@
 
 #include "adjust/tiaoke_view.h"
 #include "app/quorvan/program_forms.h"
+#include "grids/display_min_biao_ctrl.h"
 #include "grids/guanli_xiaokebiao.h"
 #include "grids/timeslice_grid.h"
 #include "shell/child_frame.h"
@@ -91,6 +92,16 @@ class GridTextTest : public ProgramFormTest {
         return grids;
     }
 
+    // The pictures of the windows other than the main window that show grids.
+    static void ScreenshotOtherWindows(CMainFrame& frame, const char* what, const char* screenName) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &frame && w->isVisible() && !w->findChildren<TimesliceGrid*>().isEmpty())
+                Screenshot(w, QStringLiteral("grid_text_%1_%2_%3.png")
+                                  .arg(QLatin1String(what))
+                                  .arg(w->findChildren<TimesliceGrid*>().size())
+                                  .arg(QLatin1String(screenName)));
+    }
+
     void CheckEveryGrid(const char* screenName) {
         CMainFrame* frame = StartOn(screenName);
         if (frame == nullptr) GTEST_SKIP() << "no screen " << screenName;
@@ -116,11 +127,7 @@ class GridTextTest : public ProgramFormTest {
         adjust->SetOptions(options);
         QCoreApplication::processEvents();
         EXPECT_GE(CheckShownGrids(*frame, QStringLiteral("floating")), 3);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != frame && w->isVisible() && !w->findChildren<TimesliceGrid*>().isEmpty())
-                Screenshot(w, QStringLiteral("grid_text_floating_%1_%2.png")
-                                  .arg(w->findChildren<TimesliceGrid*>().size())
-                                  .arg(QLatin1String(screenName)));
+        ScreenshotOtherWindows(*frame, "floating", screenName);
         options.is_foudong = 0;
         adjust->SetOptions(options);
         frame->CloseFormFrames();
@@ -131,6 +138,8 @@ class GridTextTest : public ProgramFormTest {
         busy->MiniTables().OpenTeacherBiao(teacher_);
         QCoreApplication::processEvents();
         EXPECT_GE(CheckShownGrids(*frame, QStringLiteral("busy teachers")), 2);
+        for (const CDisplayMinBiao& table : busy->MiniTables().Teachers())
+            Screenshot(table.table, QStringLiteral("grid_text_busy_%1.png").arg(QLatin1String(screenName)));
         frame->CloseFormFrames();
         QCoreApplication::processEvents();
         // "增加代课" with the mini timetable of a teacher.
