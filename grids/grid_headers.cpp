@@ -51,18 +51,21 @@ void CHeadStatic::paintEvent(QPaintEvent*) {
         const double a = static_cast<double>(textWidth / 2) / lh;
         if (lh * 4 * a > upper.width() && a > 0) lh = static_cast<int>(std::trunc(upper.width() / (a * 4)));
     }
-    // The labels are drawn whole at the least size or larger: a corner too small for both in their
-    // places gives them the quarters without margins, then "星期" alone the right half.
-    const QFont& font = CellFont(face, std::max(lh, kLeastTextPixels));
+    // The labels are drawn whole, at that height or lower where their glyphs would rise above their
+    // places, and never below the least size: a corner too small for both in their places gives them
+    // the quarters without margins, then "星期" alone the right half.
     painter.setPen(ToQColor(style.text_color));
-    painter.setFont(font);
     for (const CornerLabels& labels : CornerLabelsFor(w, h, upper, lower)) {
-        if (!TextFitsWhole(font, labels.week, kWeekLabel)) continue;
-        if (labels.both && !TextFitsWhole(font, labels.period, kPeriodLabel)) continue;
-        DrawElidedText(painter, labels.week, Qt::AlignCenter | Qt::TextSingleLine, kWeekLabel);
-        if (labels.both)
-            DrawElidedText(painter, labels.period, Qt::AlignCenter | Qt::TextSingleLine, kPeriodLabel);
-        return;
+        for (int pixels = std::max(lh, kLeastTextPixels); pixels >= kLeastTextPixels; --pixels) {
+            const QFont& font = CellFont(face, pixels);
+            if (!TextFitsWhole(font, labels.week, kWeekLabel)) continue;
+            if (labels.both && !TextFitsWhole(font, labels.period, kPeriodLabel)) continue;
+            painter.setFont(font);
+            DrawElidedText(painter, labels.week, Qt::AlignCenter | Qt::TextSingleLine, kWeekLabel);
+            if (labels.both)
+                DrawElidedText(painter, labels.period, Qt::AlignCenter | Qt::TextSingleLine, kPeriodLabel);
+            return;
+        }
     }
 }
 
