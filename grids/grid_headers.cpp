@@ -124,10 +124,11 @@ void CRestrictedStatic::paintEvent(QPaintEvent*) {
     if (band < room) return;
     QFont font = NarrowCellFont(kLabelFace, CellTextSizeFor(w, band, 0.8, 6));
     while (font.pixelSize() > kLeastTextPixels && TextInk(font, text_).height() > band) {
-        const int across = font.pixelSize() * std::max(font.stretch(), 1) / 100;
+        // Lower, the glyphs keep their width (up to unstretched).
+        const int stretch = font.stretch() > 0 ? font.stretch() : 100;
+        const int across = font.pixelSize() * stretch / 100;
         font.setPixelSize(font.pixelSize() - 1);
-        // As wide as before, up to unstretched.
-        if (font.stretch() > 0 && font.stretch() != 100)
+        if (stretch < 100)
             font.setStretch(std::min(100, (100 * across + font.pixelSize() - 1) / font.pixelSize()));
     }
     painter.setFont(font);
