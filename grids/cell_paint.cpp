@@ -101,22 +101,30 @@ const QFont& CellFont(const QString& face, int pixelHeight, int weight) {
 }
 
 QFont NarrowCellFont(const QString& face, const CellTextSize& size, const QString& text, int width) {
-    QFont font = CellFont(face, size.height);
-    if (size.height > 0) font.setStretch(std::clamp(200 * size.charWidth / size.height, 1, 4000));
+    int height = std::max(size.height, kLeastTextPixels);
+    QFont font = CellFont(face, height);
     // Not every face can be narrowed when drawn: measure the text as it is drawn, without stretch.
     if (!text.isEmpty() && width > 0 && size.height > 1) {
-        font.setStretch(QFont::Unstretched);
         const int advance = QFontMetrics(font).horizontalAdvance(text);
-        if (advance > width)
-            font.setPixelSize(std::max(1, size.height * width / advance));
-        else if (size.height > 0)
-            font.setStretch(std::clamp(200 * size.charWidth / size.height, 1, 4000));
+        if (advance > width) {
+            font.setPixelSize(std::max(kLeastTextPixels, std::min(height, height * width / advance)));
+            return font;
+        }
     }
-    if (font.pixelSize() < kLeastTextPixels) {
-        font.setPixelSize(kLeastTextPixels);
-        font.setStretch(QFont::Unstretched);
-    }
+    // A Chinese character takes two average widths: the glyphs are as wide as those of that pixel size
+    // unstretched, and no narrower than the least size's.
+    const int across = std::clamp(2 * size.charWidth, kLeastTextPixels, height);
+    if (across < height) font.setStretch(std::clamp((100 * across + height - 1) / height, 1, 100));
     return font;
+}
+
+QRect TextInk(const QFont& font, const QString& text) {
+    return QFontMetricsF(font).tightBoundingRect(text).toAlignedRect();
+}
+
+int LeastLineRoom(const QString& face, int weight, const QString& text) {
+    if (text.isEmpty()) return 0;
+    return TextInk(CellFont(face, kLeastTextPixels, weight), text).height();
 }
 
 int FittedTextHeight(const QString& text, const QRect& band, const QString& face, int weight, int height) {
@@ -127,6 +135,10 @@ int FittedTextHeight(const QString& text, const QRect& band, const QString& face
         const double average = static_cast<double>(width / n);
         if (average > 0) height = Trunc(0.9 * band.width() / (average / height * n));
     }
+    // Glyphs taller than the band would be cut: a face's glyphs may rise above its pixel size.
+    while (height > kLeastTextPixels &&
+           TextInk(CellFont(face, height, weight), text).height() > band.height())
+        --height;
     return std::max(height, kLeastTextPixels);
 }
 
@@ -142,9 +154,36 @@ void DrawCellLine(QPainter& painter, const QRect& band, const QString& text, con
 void DrawElidedText(QPainter& painter, const QRect& rect, int flags, const QString& text) {
     const QFontMetrics metrics(painter.font());
     QStringList lines = text.split(QLatin1Char('\n'));
+    // One line is placed by its glyphs' ink: centred, or at the top or bottom.
+    const bool single = (flags & Qt::TextSingleLine) || lines.size() == 1;
     if (flags & Qt::TextSingleLine) lines = {lines.join(QLatin1Char(' '))};
     for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, rect.width());
-    painter.drawText(rect, flags, lines.join(QLatin1Char('\n')));
+    if (!single) {
+        painter.drawText(rect, flags, lines.join(QLatin1Char('\n')));
+        return;
+    }
+    const QString& line = lines.first();
+    const QRect ink = TextInk(painter.font(), line);
+    const int advance = metrics.horizontalAdvance(line);
+    int x = rect.left();
+    if (flags & Qt::AlignHCenter)
+        x += (rect.width() - advance) / 2;
+    else if (flags & Qt::AlignRight)
+        x += rect.width() - advance;
+    int inkTop = rect.top();
+    if (flags & Qt::AlignVCenter)
+        inkTop += (rect.height() - ink.height()) / 2;
+    else if (flags & Qt::AlignBottom)
+        inkTop += rect.height() - ink.height();
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.drawText(QPoint(x, inkTop - ink.top()), line);
+    painter.restore();
+}
+
+bool TextFitsWhole(const QFont& font, const QRect& rect, const QString& text) {
+    return TextInk(font, text).height() <= rect.height() &&
+           QFontMetrics(font).horizontalAdvance(text) <= rect.width();
 }
 
 void PaintGridBackground(QPainter& painter, const QRect& client) {

@@ -40,8 +40,10 @@ CellFill CellGradientFill(const QRect& rect, int32_t c1, int32_t c2, int fillMod
 void PaintCellFill(QPainter& painter, const QRect& rect, int32_t c1, int32_t c2, int fillMode);
 
 // The least pixel size of text drawn on screen, whatever the screen's resolution: smaller glyphs cannot
-// be read (the forms' own text is about 12 pixels). A text that does not fit its place at this size is
-// shown cut, ending in an ellipsis, never smaller. Printed pages fit their own fonts.
+// be read (the forms' own text is about 12 pixels). Glyphs are drawn at least as tall as this size's
+// and at least as wide as its unstretched ones, and whole: a text too wide for its place at this size
+// is shown cut, ending in an ellipsis, never smaller or narrower; a place too low for it holds fewer
+// lines or labels. Printed pages fit their own fonts.
 inline constexpr int kLeastTextPixels = 9;
 
 // The font of a one-line cell text: height H = trunc(factor * height) and average character width
@@ -56,13 +58,21 @@ CellTextSize CellTextSizeFor(int width, int height, double factor, int slots = 8
 // A font of a face at a pixel height and weight, made once per process and kept.
 const QFont& CellFont(const QString& face, int pixelHeight, int weight = QFont::Normal);
 // A font of the given height whose average character width is charWidth (a Chinese character takes
-// two average widths). Given a text and the width it has, a face that cannot be narrowed that far is
-// made smaller until the text fits, but never below the least size (unstretched there).
+// two average widths), never lower than the least size nor narrower than its unstretched glyphs. Given
+// a text and the width it has, a text too wide unstretched is made smaller until it fits, but never
+// below the least size (unstretched there).
 QFont NarrowCellFont(const QString& face, const CellTextSize& size, const QString& text = QString(),
                      int width = 0);
 
+// The ink of a text's glyphs in a font: their tight bounds about the start of the baseline, widened to
+// whole pixels (text is drawn on whole-pixel baselines).
+QRect TextInk(const QFont& font, const QString& text);
+// The least height of a band that shows a text whole at the least size, in a face and weight.
+int LeastLineRoom(const QString& face, int weight, const QString& text);
+
 // The height of a line in a band: `factor` × the band's height, less when the text at that height is
-// wider than 0.9 of the band's width; at least the least size (a positive height given).
+// wider than 0.9 of the band's width or its glyphs taller than the band; at least the least size (a
+// positive height given).
 int FittedTextHeight(const QString& text, const QRect& band, const QString& face, int weight, int height);
 
 // Draws one line of text in a band at a fitted height (nothing for an empty text or height <= 0).
@@ -70,8 +80,12 @@ void DrawCellLine(QPainter& painter, const QRect& band, const QString& text, con
                   int height, int flags = Qt::AlignCenter | Qt::TextSingleLine);
 
 // Draws a text in the painter's font as `QPainter::drawText` does, each of its lines wider than the
-// rectangle cut to end in an ellipsis.
+// rectangle cut to end in an ellipsis, and clipped to the rectangle. A single line is placed by its
+// glyphs' ink, not by its line's ascent and descent (centred, or at the top or bottom as the flags
+// say), so a band as high as the glyphs shows them whole.
 void DrawElidedText(QPainter& painter, const QRect& rect, int flags, const QString& text);
+// Whether a text in a font shows whole in a rectangle: its glyphs no taller and its advance no wider.
+bool TextFitsWhole(const QFont& font, const QRect& rect, const QString& text);
 
 // The grid background: the form background colours of the appearance settings in two bands.
 void PaintGridBackground(QPainter& painter, const QRect& client);

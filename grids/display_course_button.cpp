@@ -81,11 +81,16 @@ void CDisplayCourseButton::Paint(QPainter& painter, const QRect& rect) const {
         const CellTextBlock& k = *blocks[block];
         return line == 0 ? k.text0 : line == 1 ? k.text1 : k.text2;
     };
-    // Each line 0.9 of its band high; a cell too small for its lines at the least size shows fewer.
+    // Each line 0.9 of its band high; a cell too low for its lines' glyphs whole at the least size
+    // shows fewer, dropping the last ones.
     constexpr double kLineFill = 0.9;
+    const int leastRoom = static_cast<int>(std::ceil(kLeastTextPixels / kLineFill));
     const QList<TextBand> bands = ReadableBands(
         LessonCellBands(kind_, rect, content_.block1.text2.isEmpty(), content_.block2.text2.isEmpty()),
-        kLeastTextPixels, kLineFill);
+        [&](const TextBand& band) {
+            return std::max(leastRoom, LeastLineRoom(face, band.bold ? QFont::Bold : QFont::Normal,
+                                                     textOf(band.block, band.line)));
+        });
     for (const TextBand& band : bands) {
         const QString& text = textOf(band.block, band.line);
         const int height = static_cast<int>(std::trunc(kLineFill * band.rect.height()));

@@ -20,7 +20,8 @@ class CHeadStatic : public QWidget {
 };
 
 // A label: one line (horizontal) or one character under the other. A one-line label may be given a
-// least text height, which it keeps wherever its width holds the text at that height.
+// least text height, which it keeps wherever its width holds the text at that height, and a short text,
+// which it shows where its width does not hold the text at the least size.
 class CRestrictedStatic : public QWidget {
     Q_OBJECT
 
@@ -31,6 +32,9 @@ class CRestrictedStatic : public QWidget {
     void SetText(const QString& text);
     bool Horizontal() const { return horizontal_; }
     void SetLeastTextHeight(int pixels) { leastTextHeight_ = pixels; }
+    void SetShortText(const QString& text) { shortText_ = text; }
+    // The text shown at the present size: the short text where the text does not fit.
+    QString ShownText() const;
     // The font a one-line label draws its text in at its present size; none when it is too small.
     std::optional<QFont> LineFont() const;
 
@@ -39,6 +43,7 @@ class CRestrictedStatic : public QWidget {
 
   private:
     QString text_;
+    QString shortText_;
     bool horizontal_ = true;
     int leastTextHeight_ = 0;
 };

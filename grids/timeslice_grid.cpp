@@ -35,8 +35,10 @@ void TimesliceGrid::Build(const jgSchoolInfo& school) {
     shape_ = GridShapeOf(school);
     QWidget* host = viewport();
     corner_ = new CHeadStatic(host);
-    for (const jgXingqiInfo& day : shape_.days)
+    for (const jgXingqiInfo& day : shape_.days) {
         headers_.append(new CRestrictedStatic(day.quancheng, true, host));
+        headers_.last()->SetShortText(WeekdayShortName(day));
+    }
     for (int part = 0; part < 4; ++part) {
         if (shape_.periods[part] <= 0) continue;
         partLabels_[part] = new CRestrictedStatic(PartLabelText(part), PartLabelHorizontal(part), host);

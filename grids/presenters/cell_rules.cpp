@@ -56,24 +56,34 @@ QList<TextBand> LessonCellBands(int kind, const QRect& rect, bool t3Empty, bool 
     return out;
 }
 
-QList<TextBand> ReadableBands(const QList<TextBand>& bands, int least, double fill) {
-    // The least band whose line is drawn `least` high.
-    const int room = static_cast<int>(std::ceil(least / fill));
+QList<TextBand> ReadableBands(const QList<TextBand>& bands, const std::function<int(const TextBand&)>& room) {
     QList<TextBand> out;
     for (int block = 0; block < 2; ++block) {
         QList<TextBand> lines;
-        for (const TextBand& band : bands)
-            if (band.block == block) lines.append(band);
+        QList<int> rooms;
+        for (const TextBand& band : bands) {
+            if (band.block != block) continue;
+            lines.append(band);
+            rooms.append(std::max(room(band), 1));
+        }
         if (lines.isEmpty()) continue;
         bool squeezed = false;
-        for (const TextBand& band : lines) squeezed = squeezed || band.rect.height() < room;
+        for (int i = 0; i < lines.size(); ++i) squeezed = squeezed || lines[i].rect.height() < rooms[i];
         if (!squeezed) {
             out.append(lines);
             continue;
         }
         const int top = lines.first().rect.top();
         const int bottom = lines.last().rect.top() + lines.last().rect.height();
-        const int kept = static_cast<int>(std::clamp<qsizetype>((bottom - top) / room, 1, lines.size()));
+        // The most first lines whose equal shares hold the highest of them; none in a block too low
+        // for its first line.
+        int kept = 0;
+        int need = 0;
+        for (int k = 1; k <= lines.size(); ++k) {
+            need = std::max(need, rooms[k - 1]);
+            if ((bottom - top) / k < need) break;
+            kept = k;
+        }
         for (int i = 0; i < kept; ++i) {
             TextBand band = lines[i];
             const int from = top + (bottom - top) * i / kept;

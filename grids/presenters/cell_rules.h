@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QRect>
+#include <functional>
 
 namespace quorvan {
 
@@ -24,10 +25,11 @@ struct TextBand {
 // The bands of a cell of `kind` in the client rectangle `rect`; `t3Empty` and `u3Empty` tell whether
 // the third text of each block is empty. Kinds other than 1 to 5 draw nothing.
 QList<TextBand> LessonCellBands(int kind, const QRect& rect, bool t3Empty, bool u3Empty);
-// The bands of a cell whose lines are drawn `fill` × their band high and at least `least` pixels: a
-// block whose lines would be squeezed below that keeps its first lines, as many as its height holds at
-// that size, and shares its height among them equally.
-QList<TextBand> ReadableBands(const QList<TextBand>& bands, int least, double fill);
+// The bands of a cell whose lines each need a band at least `room(line)` pixels high (to show their
+// glyphs whole at the least size): a block with a lower band keeps its first lines, as many as its
+// height holds shared equally, each share as high as the kept lines need; the last lines go first,
+// and a block too low for its first line shows none.
+QList<TextBand> ReadableBands(const QList<TextBand>& bands, const std::function<int(const TextBand&)>& room);
 
 // The colour group of a lesson cell (the index of the lesson-cell styles): disabled → disabled group;
 // selected → selected group; otherwise by mark (0 normal, 2 may be a target, 3 may not, 4 selected).

@@ -58,6 +58,15 @@ bool PartLabelHorizontal(int part) { return part == 0; }
 
 QString PeriodLabelText(int period) { return QStringLiteral("第%1节").arg(period); }
 
+QString WeekdayShortName(const jgXingqiInfo& day) {
+    if (!day.Jiancheng.trimmed().isEmpty()) return day.Jiancheng;
+    for (const QString& prefix : {QStringLiteral("星期"), QStringLiteral("周")}) {
+        const QString name = day.quancheng.trimmed();
+        if (name.startsWith(prefix) && name.size() > prefix.size()) return name.mid(prefix.size());
+    }
+    return QString();
+}
+
 int GridHeightFor(const GridShape& shape, int rowHeight, bool built) {
     int height = shape.PeriodTotal() * rowHeight + Trunc(rowHeight * kHeaderRowRatio / kPeriodRowRatio);
     if (built) {

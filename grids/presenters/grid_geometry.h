@@ -39,6 +39,9 @@ QString PartLabelText(int part);
 bool PartLabelHorizontal(int part);
 // "第%d节".
 QString PeriodLabelText(int period);
+// The name a weekday header shows where its full name does not fit: the record's short name, else the
+// full name without a leading "星期" or "周" ("星期一" gives "一"), else none.
+QString WeekdayShortName(const jgXingqiInfo& day);
 
 // How a grid sizes its content. The scrolling grids never go below a minimum cell size and scroll
 // beyond it; the fixed grids (restriction and school timeslice grids) fill their client exactly, with

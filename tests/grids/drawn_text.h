@@ -1,11 +1,15 @@
 #pragma once
 // The texts a widget draws, as a screen would show them: the widget and its children are rendered on a
-// device that draws nothing and keeps each text run with the pixel size of its glyphs (the font's pixel
-// size, or its point size at the device's 96 dots per inch, scaled as the painter is).
+// device that draws nothing and keeps each text run with the pixel size of its font (its pixel size, or
+// its point size at the device's 96 dots per inch, scaled as the painter is) and the ink of its glyphs
+// as drawn: their tight bounds at the run's place, scaled as the painter is and cut by the painter's
+// clip (a text drawn into a rectangle too small for it is clipped there).
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QSize>
 #include <QString>
 #include <QTextItem>
@@ -20,7 +24,25 @@ namespace quorvan::testing {
 struct DrawnText {
     QString text;
     double pixels = 0;
+    QFont font;
+    QRectF ink;  // in device pixels; empty when the clip hides every glyph
 };
+
+// The ink of a drawn text's glyphs in its font's face and weight, `pixels` high and unstretched.
+inline QSizeF InkAt(const DrawnText& text, int pixels) {
+    QFont font = text.font;
+    font.setPixelSize(pixels);
+    font.setStretch(QFont::Unstretched);
+    return QFontMetricsF(font).tightBoundingRect(text.text).size();
+}
+
+// Whether a drawn text shows its glyphs whole, at least as tall and as wide as at `pixels` unstretched:
+// neither a smaller or narrowed font nor a clip that cuts the glyphs passes.
+inline bool ShowsGlyphsOfAtLeast(const DrawnText& text, int pixels) {
+    const QSizeF least = InkAt(text, pixels);
+    constexpr double kSlack = 0.01;
+    return text.ink.height() + kSlack >= least.height() && text.ink.width() + kSlack >= least.width();
+}
 
 class DrawnTextRecorder : public QPaintDevice {
   public:
@@ -69,11 +91,15 @@ class DrawnTextRecorder : public QPaintDevice {
         void updateState(const QPaintEngineState& state) override {
             if (state.state() & DirtyTransform) transform_ = state.transform();
         }
-        void drawTextItem(const QPointF&, const QTextItem& item) override {
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
             const QFont font = item.font();
             const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
             const double scale = std::sqrt(std::abs(transform_.determinant()));
-            texts_.push_back({item.text(), size * scale});
+            QRectF ink =
+                transform_.mapRect(QFontMetricsF(font).tightBoundingRect(item.text()).translated(at));
+            if (painter() != nullptr && painter()->hasClipping())
+                ink = ink.intersected(transform_.mapRect(painter()->clipBoundingRect()));
+            texts_.push_back({item.text(), size * scale, font, ink.isValid() ? ink : QRectF()});
         }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}

@@ -56,6 +56,29 @@ TEST(LessonCellBandsTest, BandsOfEachKind) {
     EXPECT_EQ(LessonCellBands(4, cell, true, true)[0].rect.left(), 2);
 }
 
+// A block whose bands are lower than its lines need keeps its first lines, as many as equal shares of
+// its height hold (each share as high as the highest need among them), and none when even the first
+// does not fit; a block that fits keeps its own bands.
+TEST(LessonCellBandsTest, LowBlocksDropTheirLastLines) {
+    const struct Case {
+        int height;
+        QList<int> rooms;  // per line
+        QStringList extents;
+    } cases[] = {
+        {90, {12, 12, 12}, {QStringLiteral("0:2-36"), QStringLiteral("1:36-63"), QStringLiteral("2:63-89")}},
+        {40, {12, 12, 12}, {QStringLiteral("0:2-14"), QStringLiteral("1:14-26"), QStringLiteral("2:26-39")}},
+        {40, {12, 12, 13}, {QStringLiteral("0:2-20"), QStringLiteral("1:20-39")}},
+        {40, {12, 20, 12}, {QStringLiteral("0:2-39")}},
+        {12, {12, 12, 12}, {}},
+    };
+    for (const Case& c : cases) {
+        const QList<TextBand> bands = LessonCellBands(2, QRect(0, 0, 40, c.height), false, true);
+        const QList<TextBand> kept =
+            ReadableBands(bands, [&](const TextBand& band) { return c.rooms[band.line]; });
+        EXPECT_EQ(Extents(kept), c.extents) << c.height << " " << c.rooms[1] << " " << c.rooms[2];
+    }
+}
+
 TEST(LessonCellRulesTest, ColourGroupsFrameAndCorner) {
     const struct Case {
         bool enabled;

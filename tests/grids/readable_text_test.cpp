@@ -1,5 +1,7 @@
-// Cells and labels too small for their texts: the texts are drawn no smaller than 9 pixels, cut to end in
-// an ellipsis when too wide, and a lesson cell too low for its lines shows fewer of them.
+// Cells and labels too small for their texts: the glyphs are drawn whole and no smaller or narrower than
+// at 9 pixels (measured on the glyphs as drawn, clipped to their place), a text too wide is cut to end in
+// an ellipsis, a lesson cell too low for its lines shows fewer of them, the last ones first, a corner
+// shows the labels it holds whole, and a weekday header too narrow for its name shows the short name.
 
 #include <gtest/gtest.h>
 
@@ -9,15 +11,18 @@
 
 #include "grids/display_course_button.h"
 #include "grids/grid_headers.h"
+#include "grids/presenters/grid_geometry.h"
 #include "tests/grids/drawn_text.h"
 
 namespace quorvan {
 namespace {
 
 using testing::DrawnText;
+using testing::InkAt;
+using testing::ShowsGlyphsOfAtLeast;
 using testing::TextsDrawnBy;
 
-constexpr double kLeastReadable = 9;
+constexpr int kLeastReadable = 9;
 const QString kEllipsis = QString(QChar(0x2026));
 
 struct ReadableCase {
@@ -26,43 +31,148 @@ struct ReadableCase {
     QSize size;
     int mostTexts;  // the most text runs drawn
     bool cut;       // a text ends in an ellipsis
+    int leastTexts = 1;
 };
 
-std::unique_ptr<QWidget> SmallLessonCell() {
+// Every text shows its glyphs whole at the least size or larger.
+void ExpectReadable(const std::vector<DrawnText>& texts) {
+    for (const DrawnText& text : texts) {
+        const QSizeF least = InkAt(text, kLeastReadable);
+        EXPECT_TRUE(ShowsGlyphsOfAtLeast(text, kLeastReadable))
+            << '"' << text.text.toStdString() << "\" shows " << text.ink.width() << 'x' << text.ink.height()
+            << " of " << least.width() << 'x' << least.height() << " (font " << text.pixels << " px)";
+    }
+}
+
+QStringList TextsOf(const std::vector<DrawnText>& texts) {
+    QStringList out;
+    for (const DrawnText& text : texts) out << text.text;
+    return out;
+}
+
+std::unique_ptr<CDisplayCourseButton> LessonCell(const QString& t1, const QString& t2, const QString& t3) {
     auto cell = std::make_unique<CDisplayCourseButton>(Timeslice(1, 1, 1), nullptr);
     CourseCellContent content;
-    content.block1.text0 = QStringLiteral("语文阅读写作");
-    content.block1.text1 = QStringLiteral("张老师");
-    content.block1.text2 = QStringLiteral("实验室1");
+    content.block1.text0 = t1;
+    content.block1.text1 = t2;
+    content.block1.text2 = t3;
     cell->SetCell(content, 2, false);
     return cell;
+}
+
+std::unique_ptr<QWidget> SmallLessonCell() {
+    return LessonCell(QStringLiteral("语文阅读写作"), QStringLiteral("张老师"), QStringLiteral("实验室1"));
+}
+
+std::unique_ptr<QWidget> ShortLessonCell() {
+    return LessonCell(QStringLiteral("语文"), QStringLiteral("初一1"), QStringLiteral("[机房(1)]"));
+}
+
+std::unique_ptr<QWidget> WeekdayHeader() {
+    auto label = std::make_unique<CRestrictedStatic>(QStringLiteral("星期一"), true);
+    label->SetShortText(QStringLiteral("一"));
+    return label;
 }
 
 TEST(ReadableTextTest, SmallCellsDrawTheirTextsAtTheLeastSizeCutOrFewer) {
     const ReadableCase cases[] = {
         {"lesson cell of a mini timetable", SmallLessonCell, QSize(40, 20), 1, true},
         {"lesson cell two lines high", SmallLessonCell, QSize(40, 24), 2, true},
-        {"low lesson cell", SmallLessonCell, QSize(40, 9), 1, true},
+        // Too low for one line whole: none rather than a cut one.
+        {"low lesson cell", SmallLessonCell, QSize(40, 9), 0, false, 0},
+        {"three short lines in a mini timetable's cell", ShortLessonCell, QSize(40, 29), 2, false, 2},
+        {"three short lines in a cell of the adjustment grid", ShortLessonCell, QSize(118, 36), 2, false, 2},
         {"weekday header", [] { return std::make_unique<CRestrictedStatic>(QStringLiteral("星期一"), true); },
          QSize(24, 10), 1, true},
+        {"weekday header of a mini timetable",
+         [] { return std::make_unique<CRestrictedStatic>(QStringLiteral("星期一"), true); }, QSize(24, 14), 1,
+         true},
+        // The cell rule narrows a character to 0.8 of its height: never below the least size's width.
+        {"weekday header narrowed by the cell rule", WeekdayHeader, QSize(40, 16), 1, false},
+        {"weekday header of a larger mini timetable", WeekdayHeader, QSize(48, 20), 1, false},
         {"part-of-day label",
          [] { return std::make_unique<CRestrictedStatic>(QStringLiteral("上午"), false); }, QSize(12, 16), 1,
          false},
-        {"corner", [] { return std::make_unique<CHeadStatic>(); }, QSize(30, 16), 2, true},
+        {"part-of-day label of a mini timetable",
+         [] { return std::make_unique<CRestrictedStatic>(QStringLiteral("下午"), false); }, QSize(12, 40), 2,
+         false, 2},
+        {"corner", [] { return std::make_unique<CHeadStatic>(); }, QSize(30, 16), 0, false, 0},
+        {"corner of a mini timetable", [] { return std::make_unique<CHeadStatic>(); }, QSize(54, 13), 1,
+         false},
+        {"corner of a timetable grid", [] { return std::make_unique<CHeadStatic>(); }, QSize(74, 36), 2,
+         false, 2},
     };
     for (const ReadableCase& c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<QWidget> widget = c.make();
         widget->resize(c.size);
         const std::vector<DrawnText> texts = TextsDrawnBy(*widget);
-        ASSERT_FALSE(texts.empty());
-        EXPECT_LE(static_cast<int>(texts.size()), c.mostTexts);
+        EXPECT_GE(static_cast<int>(texts.size()), c.leastTexts) << TextsOf(texts).join(u'|').toStdString();
+        EXPECT_LE(static_cast<int>(texts.size()), c.mostTexts) << TextsOf(texts).join(u'|').toStdString();
+        ExpectReadable(texts);
         bool cut = false;
-        for (const DrawnText& text : texts) {
-            EXPECT_GE(text.pixels, kLeastReadable) << text.text.toStdString();
-            cut = cut || text.text.endsWith(kEllipsis);
-        }
+        for (const DrawnText& text : texts) cut = cut || text.text.endsWith(kEllipsis);
         EXPECT_EQ(cut, c.cut);
+    }
+}
+
+// A lesson cell too low for its three lines drops the room, then the class, and centres what it keeps:
+// each line's glyphs lie whole in the middle of their share of the cell.
+TEST(ReadableTextTest, LessonCellsDropTheirLastLinesAndCentreTheRestWhole) {
+    const struct {
+        int height;
+        QStringList texts;
+    } cases[] = {
+        {48, {QStringLiteral("语文"), QStringLiteral("初一1"), QStringLiteral("[机房(1)]")}},
+        {36, {QStringLiteral("语文"), QStringLiteral("初一1")}},
+        {29, {QStringLiteral("语文"), QStringLiteral("初一1")}},
+        {24, {QStringLiteral("语文")}},
+        {20, {QStringLiteral("语文")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        std::unique_ptr<QWidget> cell = ShortLessonCell();
+        cell->resize(40, c.height);
+        const std::vector<DrawnText> texts = TextsDrawnBy(*cell);
+        EXPECT_EQ(TextsOf(texts), c.texts);
+        ExpectReadable(texts);
+        // The lines share the cell below its two-pixel top edge equally; each ink is centred in its share.
+        const int top = 2;
+        const int bottom = c.height - 1;
+        for (int i = 0; i < static_cast<int>(texts.size()) && !c.texts.isEmpty(); ++i) {
+            const double from = top + (bottom - top) * i / static_cast<int>(texts.size());
+            const double to = top + (bottom - top) * (i + 1) / static_cast<int>(texts.size());
+            if (c.texts.size() == 3) break;  // a cell high enough keeps its own bands
+            EXPECT_NEAR(texts[i].ink.center().y(), (from + to) / 2, 1.0) << texts[i].text.toStdString();
+        }
+    }
+}
+
+// A weekday header shows its full name wherever that fits at the least size, else its short name; the
+// short name is the record's, else the full name without "星期" or "周".
+TEST(ReadableTextTest, WeekdayHeadersShowTheShortNameWhereTheFullNameDoesNotFit) {
+    for (const auto& [width, shown] :
+         {std::pair{60, "星期一"}, std::pair{40, "星期一"}, std::pair{24, "一"}}) {
+        SCOPED_TRACE(width);
+        std::unique_ptr<QWidget> header = WeekdayHeader();
+        header->resize(width, 14);
+        const std::vector<DrawnText> texts = TextsDrawnBy(*header);
+        EXPECT_EQ(TextsOf(texts), QStringList{QString::fromUtf8(shown)});
+        ExpectReadable(texts);
+    }
+    const struct {
+        const char* full;
+        const char* shortName;
+        const char* shown;
+    } names[] = {
+        {"星期三", "周三", "周三"}, {"星期三", "", "三"}, {"周日", " ", "日"},
+        {"星期", "", ""},           {"第1天", "", ""},
+    };
+    for (const auto& n : names) {
+        jgXingqiInfo day;
+        day.quancheng = QString::fromUtf8(n.full);
+        day.Jiancheng = QString::fromUtf8(n.shortName);
+        EXPECT_EQ(WeekdayShortName(day), QString::fromUtf8(n.shown)) << n.full;
     }
 }
 

@@ -1,6 +1,7 @@
 // The week grids and mini timetables on the screens of small laptops (1366 x 768 and 1280 x 800 less a
 // desktop panel, offscreen), the main window maximised over the medium sample school with a teacher's week
-// placed: no text of a grid is drawn with glyphs under the least readable size.
+// placed, each lesson with a room (three lines): every text of a grid shows its glyphs whole, as tall and
+// as wide as at the least readable size, measured on the glyphs as drawn and clipped to their place.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 
 #include "adjust/tiaoke_view.h"
 #include "app/quorvan/program_forms.h"
+#include "grids/display_min_biao_ctrl.h"
 #include "grids/guanli_xiaokebiao.h"
 #include "grids/timeslice_grid.h"
 #include "shell/child_frame.h"
@@ -22,10 +24,12 @@ namespace quorvan::shelltest {
 namespace {
 
 using quorvan::testing::DrawnText;
+using quorvan::testing::InkAt;
+using quorvan::testing::ShowsGlyphsOfAtLeast;
 using quorvan::testing::TextsDrawnBy;
 
 // The least pixel size a glyph on screen is drawn at.
-constexpr double kLeastReadable = 9;
+constexpr int kLeastReadable = 9;
 
 constexpr int kSchoolForm = 32782;     // "学期/星期/课节"
 constexpr int kAllowanceForm = 32871;  // "设置津贴"
@@ -37,7 +41,7 @@ constexpr int kSubstitutes = 32820;    // "代课管理", whose "增加" opens "
 class GridTextTest : public ProgramFormTest {
   protected:
     // The program started and maximised on the screen named `name`, the first teacher's lessons placed
-    // in every timeslice of the first day, locked; null when there is no such screen.
+    // in every timeslice of the first day, locked, in the first room; null when there is no such screen.
     CMainFrame* StartOn(const char* name) {
         CMainFrame* frame = StartMaximisedOn(name);
         if (frame == nullptr) return nullptr;
@@ -51,6 +55,7 @@ class GridTextTest : public ProgramFormTest {
             lesson.banji = doc.current.tables.BanjiInfo.GetAt(0).id;
             lesson.teacher = teacher_;
             lesson.subject = doc.current.tables.SubjectInfo.GetAt(0).id;
+            lesson.JiaoshiBanji = doc.current.tables.JiaoshiBanjiInfo.GetByIdAt(0).id;
             lesson.type = LessonKind::kOrdinary;
             lesson.ts = ts;
             lesson.lock = 1;
@@ -68,9 +73,12 @@ class GridTextTest : public ProgramFormTest {
             const std::vector<DrawnText> texts = TextsDrawnBy(*grid);
             EXPECT_FALSE(texts.empty()) << where.toStdString();
             for (const DrawnText& text : texts) {
-                EXPECT_GE(text.pixels, kLeastReadable)
+                const QSizeF least = InkAt(text, kLeastReadable);
+                EXPECT_TRUE(ShowsGlyphsOfAtLeast(text, kLeastReadable))
                     << where.toStdString() << " " << grid->metaObject()->className() << " \""
-                    << text.text.toStdString() << "\" at " << grid->width() << 'x' << grid->height();
+                    << text.text.toStdString() << "\" shows " << text.ink.width() << 'x' << text.ink.height()
+                    << " of " << least.width() << 'x' << least.height() << " (font " << text.pixels
+                    << " px) in a grid of " << grid->width() << 'x' << grid->height();
             }
         }
         return grids;
@@ -82,6 +90,16 @@ class GridTextTest : public ProgramFormTest {
             if (w != &frame && w->isVisible())
                 grids += CheckGrids(*w, where + QStringLiteral(" / ") + w->windowTitle());
         return grids;
+    }
+
+    // The pictures of the windows other than the main window that show grids.
+    static void ScreenshotOtherWindows(CMainFrame& frame, const char* what, const char* screenName) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &frame && w->isVisible() && !w->findChildren<TimesliceGrid*>().isEmpty())
+                Screenshot(w, QStringLiteral("grid_text_%1_%2_%3.png")
+                                  .arg(QLatin1String(what))
+                                  .arg(w->findChildren<TimesliceGrid*>().size())
+                                  .arg(QLatin1String(screenName)));
     }
 
     void CheckEveryGrid(const char* screenName) {
@@ -109,11 +127,7 @@ class GridTextTest : public ProgramFormTest {
         adjust->SetOptions(options);
         QCoreApplication::processEvents();
         EXPECT_GE(CheckShownGrids(*frame, QStringLiteral("floating")), 3);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != frame && w->isVisible() && !w->findChildren<TimesliceGrid*>().isEmpty())
-                Screenshot(w, QStringLiteral("grid_text_floating_%1_%2.png")
-                                  .arg(w->findChildren<TimesliceGrid*>().size())
-                                  .arg(QLatin1String(screenName)));
+        ScreenshotOtherWindows(*frame, "floating", screenName);
         options.is_foudong = 0;
         adjust->SetOptions(options);
         frame->CloseFormFrames();
@@ -124,6 +138,8 @@ class GridTextTest : public ProgramFormTest {
         busy->MiniTables().OpenTeacherBiao(teacher_);
         QCoreApplication::processEvents();
         EXPECT_GE(CheckShownGrids(*frame, QStringLiteral("busy teachers")), 2);
+        for (const CDisplayMinBiao& table : busy->MiniTables().Teachers())
+            Screenshot(table.table, QStringLiteral("grid_text_busy_%1.png").arg(QLatin1String(screenName)));
         frame->CloseFormFrames();
         QCoreApplication::processEvents();
         // "增加代课" with the mini timetable of a teacher.
