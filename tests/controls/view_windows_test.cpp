@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSignalSpy>
 #include <QWidget>
 #include <memory>
 
@@ -62,6 +64,100 @@ TEST(ViewWindowsTest, WindowsComeBackWithTheirTabAsTheyWereLeft) {
     EXPECT_TRUE(t.second->isVisible());
     t.view->hide();
     EXPECT_FALSE(t.second->isVisible());
+}
+
+// Where a window stands on the screen: its frame's top left corner and its size.
+QRect FramePlace(const QWidget* window) { return QRect(window->frameGeometry().topLeft(), window->size()); }
+
+// The other tab in front and back again; meanwhile the window system moves the hidden windows, as a
+// window manager that places a window anew at every showing does.
+void RoundTrip(TabbedView& t, QPoint movedBy) {
+    t.area.setActiveSubWindow(t.other);
+    for (QWidget* window : {t.first, t.second}) window->move(window->pos() + movedBy);
+    t.area.setActiveSubWindow(t.tab);
+    QCoreApplication::processEvents();
+}
+
+TEST(ViewWindowsTest, WindowsComeBackWithTheirTabWhereTheyWereLeft) {
+    TabbedView t;
+    t.first->setGeometry(300, 200, 240, 160);
+    t.second->setGeometry(620, 90, 180, 300);
+    t.windows->SetShown(t.first, true);
+    t.windows->SetShown(t.second, true);
+    QCoreApplication::processEvents();
+    // Put by the user: the first moved and sized by its frame, the second left as it opened.
+    t.first->resize(260, 150);
+    t.first->move(t.first->pos() + QPoint(-40, 25));
+    const QRect first = FramePlace(t.first);
+    const QRect second = FramePlace(t.second);
+    ASSERT_NE(t.first->frameGeometry().topLeft(), t.first->geometry().topLeft());  // the frame counts
+    for (int trip = 1; trip <= 4; ++trip) {
+        SCOPED_TRACE(trip);
+        RoundTrip(t, QPoint(10, 39));
+        ASSERT_TRUE(t.first->isVisible() && t.second->isVisible());
+        EXPECT_EQ(FramePlace(t.first), first);
+        EXPECT_EQ(FramePlace(t.second), second);
+    }
+    // Closed by the user and shown again by the view, a window opens where it was closed.
+    t.second->close();
+    t.second->move(0, 0);
+    t.second->show();
+    EXPECT_EQ(FramePlace(t.second), second);
+    // Made a part of its parent and a window again, it opens where it is put then.
+    t.first->setParent(t.view, Qt::Widget);
+    t.first->setParent(t.view, Qt::Tool);
+    t.first->setGeometry(50, 60, 200, 100);
+    t.windows->SetShown(t.first, true);
+    EXPECT_EQ(t.first->geometry(), QRect(50, 60, 200, 100));
+}
+
+// The stacking a window takes as it is shown or raised, the lowest first: each Show or ZOrderChange
+// puts its window on top.
+class StackWatch : public QObject {
+  public:
+    explicit StackWatch(const QList<QWidget*>& windows) {
+        for (QWidget* window : windows) window->installEventFilter(this);
+    }
+    QList<QObject*> stack;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::ZOrderChange) {
+            stack.removeAll(watched);
+            stack.append(watched);
+        }
+        return false;
+    }
+};
+
+TEST(ViewWindowsTest, WindowsComeBackStackedAsTheyWere) {
+    TabbedView t;
+    auto* third = new QWidget(t.view, Qt::Tool);
+    t.windows->SetShown(third, true);
+    t.windows->SetShown(t.first, true);
+    t.windows->SetShown(t.second, true);
+    QCoreApplication::processEvents();
+    // Brought up by the user (activated) and by the view (raised): from the lowest, second, first, third.
+    t.first->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), t.first);
+    third->raise();
+    t.area.activateWindow();
+    QCoreApplication::processEvents();
+    const QList<QObject*> stacked{t.second, t.first, third};
+
+    StackWatch watch({t.first, t.second, third});
+    t.area.setActiveSubWindow(t.other);
+    t.area.setActiveSubWindow(t.tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(watch.stack, stacked);
+    // A window shown anew goes on top; the others keep their order.
+    t.second->hide();
+    t.windows->SetShown(t.second, true);
+    watch.stack.clear();
+    t.area.setActiveSubWindow(t.other);
+    t.area.setActiveSubWindow(t.tab);
+    EXPECT_EQ(watch.stack, (QList<QObject*>{t.first, third, t.second}));
 }
 
 }  // namespace
