@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 
 namespace quorvan::testing {
@@ -64,6 +65,44 @@ TEST(ViewWindowsTest, WindowsComeBackWithTheirTabAsTheyWereLeft) {
     EXPECT_TRUE(t.second->isVisible());
     t.view->hide();
     EXPECT_FALSE(t.second->isVisible());
+}
+
+// The main window losing the focus and its tabbed area's activation going to nobody (as when another
+// application is activated): no tab is activated, the tab in front stays in front, so the view's windows
+// stay as they are, on screen while their tab is in front and away while the other is.
+TEST(ViewWindowsTest, WindowsStayAsTheyAreWhenTheMainWindowLosesTheFocus) {
+    for (const bool inFront : {true, false}) {
+        SCOPED_TRACE(inFront ? "the view's tab in front" : "the other tab in front");
+        TabbedView t;
+        t.area.setViewMode(QMdiArea::TabbedView);
+        t.windows->SetShown(t.first, true);
+        t.windows->SetShown(t.second, false);
+        t.area.setActiveSubWindow(inFront ? t.tab : t.other);
+        t.area.activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &t.area);
+        ASSERT_EQ(t.first->isVisible(), inFront);
+
+        QMdiSubWindow* front = t.area.currentSubWindow();
+        QSignalSpy activated(&t.area, &QMdiArea::subWindowActivated);
+        QApplication::setActiveWindow(nullptr);
+        t.area.setActiveSubWindow(nullptr);
+        QCoreApplication::processEvents();
+        ASSERT_NE(QApplication::activeWindow(), &t.area);
+        ASSERT_TRUE(std::any_of(activated.begin(), activated.end(), [](const QList<QVariant>& signal) {
+            return signal.at(0).value<QMdiSubWindow*>() == nullptr;
+        }));
+        ASSERT_EQ(t.area.currentSubWindow(), front);
+        EXPECT_EQ(t.windows->InFront(), inFront);
+        EXPECT_EQ(t.first->isVisible(), inFront);
+        EXPECT_FALSE(t.second->isVisible());
+
+        // The focus back: the same tab in front, the same windows.
+        t.area.activateWindow();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t.first->isVisible(), inFront);
+        EXPECT_FALSE(t.second->isVisible());
+    }
 }
 
 // Where a window stands on the screen: its frame's top left corner and its size.
