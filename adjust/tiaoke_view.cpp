@@ -3,9 +3,12 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <algorithm>
 
 #include "controls/window_placement.h"
@@ -29,8 +32,30 @@ constexpr int kLeastAreaHeight = 480;
 // The least height the floating mini-timetable panel opens with below the view's top.
 constexpr int kLeastFloatingPanelHeight = 200;
 
+// The least width the floating mini-timetable panel opens with beside the lists.
+constexpr int kLeastFloatingPanelWidth = 200;
+
+// The floating mini-timetable panel: a tool window with a title, a minimise and a close button.
+constexpr Qt::WindowFlags kFloatingPanelFlags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
 // A widget's rectangle on the screen.
 QRect ScreenRect(const QWidget* w, QSize size) { return QRect(w->mapToGlobal(QPoint(0, 0)), size); }
+
+// The label of the tab that holds the view, on the screen; empty outside a tabbed area.
+QRect TabLabelOnScreen(const QWidget* view) {
+    QMdiSubWindow* tab = nullptr;
+    for (QWidget* w = view->parentWidget(); w != nullptr && tab == nullptr; w = w->parentWidget())
+        tab = qobject_cast<QMdiSubWindow*>(w);
+    QMdiArea* area = tab != nullptr ? tab->mdiArea() : nullptr;
+    if (area == nullptr || area->viewMode() != QMdiArea::TabbedView) return QRect();
+    const auto* labels = area->findChild<QTabBar*>();
+    // The area keeps its tabs in the order of its windows.
+    const int index = static_cast<int>(area->subWindowList().indexOf(tab));
+    if (labels == nullptr || !labels->isVisible() || index < 0 || index >= labels->count()) return QRect();
+    const QRect label = labels->tabRect(index);
+    return QRect(labels->mapToGlobal(label.topLeft()), label.size());
+}
 
 }  // namespace
 
@@ -189,6 +214,31 @@ QRect CTiaokeView::UnplacedWindowPlace(const QRect& available) const {
     return QRect(at + QPoint(kAllUnplacedShift.x(), 0), first);
 }
 
+QRect CTiaokeView::MiniPanelPlace(const QRect& available) const {
+    QWidget* panel = miniPanel_.get();
+    const QSize frame = FramedSize(panel) - panel->size();
+    // Below the view's top, where it fits there.
+    QRect area = available;
+    area.setTop(std::clamp(mapToGlobal(QPoint(0, 0)).y(), available.top(), available.bottom()));
+    if (area.height() < frame.height() + kLeastFloatingPanelHeight) area = available;
+    // Right of the lists by which the user picks a timetable and of the view's tab label.
+    const QList<QRect> keepClear{ScreenRect(banjiList_, banjiList_->size()) |
+                                     ScreenRect(jiaoyanCombo_, jiaoyanCombo_->size()) |
+                                     ScreenRect(teacherList_, teacherList_->size()),
+                                 TabLabelOnScreen(this)};
+    for (const QRect& clear : keepClear) {
+        if (!clear.isEmpty()) area.setLeft(std::max(area.left(), clear.right() + 1));
+    }
+    // At the view's right edge, or further right where the view leaves no room beside the lists; on a
+    // screen too narrow for that, at least as wide as its least width.
+    const int least = frame.width() + kLeastFloatingPanelWidth;
+    const int viewRight = mapToGlobal(QPoint(width(), 0)).x() - 1;
+    area.setRight(std::min(available.right(), std::max(viewRight, area.left() + least - 1)));
+    area.setLeft(std::min(area.left(), area.right() + 1 - least));
+    const QSize size = (panel->size() + frame).boundedTo(area.size());
+    return QRect(PlaceClearOf(size, area, keepClear), size);
+}
+
 void CTiaokeView::PlaceUnplacedWindows() {
     unplacedPlaced_ = true;
     const QRect first = UnplacedWindowPlace(screen()->availableGeometry());
@@ -222,21 +272,16 @@ void CTiaokeView::ApplyXiaokebiaoOptions() {
     const bool floating = shown && session_.options.is_foudong != 0;
     QWidget* panel = miniPanel_.get();
     const QSize size = panel->size();
-    // Floating, a tool window of the main window, kept above it, on screen while the view is in front;
-    // docked, a part of the view.
+    // Floating, a tool window of the main window with a minimise button (which minimises it alone), kept
+    // above the main window, on screen while the view is in front; docked, a part of the view.
     const bool floated = floating && !panel->isWindow();
-    if (floating != panel->isWindow()) panel->setParent(this, floating ? Qt::Tool : Qt::Widget);
+    if (floating != panel->isWindow())
+        panel->setParent(this, floating ? kFloatingPanelFlags : Qt::WindowFlags(Qt::Widget));
     panel->resize(size);
     miniPanel_->SetFloating(floating ? 1 : 0);
     if (floated) {
-        // At the view's top left corner, inside the screen, and below the view's top where it fits there.
-        const QRect screen = this->screen()->availableGeometry();
-        QRect area = screen;
-        area.setTop(std::clamp(mapToGlobal(QPoint(0, 0)).y(), screen.top(), screen.bottom()));
-        const QSize frame = FramedSize(panel) - size;
-        if (area.height() < frame.height() + kLeastFloatingPanelHeight) area = screen;
-        const QRect place = KeepInside(ScreenRect(this, size + frame), area);
-        panel->resize(place.size() - frame);
+        const QRect place = MiniPanelPlace(screen()->availableGeometry());
+        panel->resize(place.size() - (FramedSize(panel) - size));
         panel->move(place.topLeft());
     }
     if (floating) {

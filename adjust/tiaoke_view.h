@@ -58,6 +58,11 @@ class CTiaokeView : public CZovFormView {
     // 50 px further left and 30 px lower, their right and bottom edges meeting.
     QRect UnplacedWindowPlace(const QRect& available) const;
 
+    // Where the floating mini-timetable panel "小课表管理器" opens (with its frame) on a screen whose
+    // available part is `available`: at the right, below the view's top where it fits there, clear of the
+    // class and teacher lists and of the view's tab label; smaller where it does not fit.
+    QRect MiniPanelPlace(const QRect& available) const;
+
     void ShowBanjiTimetable(const QString& banji);
     void ShowTeacherTimetable(const QString& teacher);
     void ShowSelectedBanji();

@@ -24,6 +24,16 @@ void ShowWithoutTakingFocus(QWidget* window) {
     if (QWindow* handle = window->windowHandle()) handle->setProperty("_q_showWithoutActivating", QVariant());
 }
 
+// Puts a window back where it was (frame position and size) as it is being shown, before the window
+// system has it: with a position of its own, which the window manager keeps, where a window that never
+// had one is placed anew by it at every showing. A maximised or minimised window keeps its state.
+void PutBack(QWidget* window, const QRect& place) {
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    window->resize(place.size());
+    window->move(place.topLeft());
+    if (QWindow* handle = window->windowHandle()) handle->setGeometry(window->geometry());
+}
+
 }  // namespace
 
 ViewWindows::ViewWindows(QWidget* view) : QObject(view), view_(view) { view->installEventFilter(this); }
@@ -37,9 +47,15 @@ ViewWindows::Entry* ViewWindows::Find(const QWidget* window) {
     return nullptr;
 }
 
+void ViewWindows::ToTop(const QWidget* window) {
+    const auto at = std::find_if(windows_.begin(), windows_.end(),
+                                 [window](const Entry& entry) { return entry.window == window; });
+    if (at != windows_.end()) std::rotate(at, at + 1, windows_.end());
+}
+
 void ViewWindows::Add(QWidget* window) {
     if (window == nullptr || Find(window) != nullptr) return;
-    windows_.push_back(Entry{window, window->isVisible()});
+    windows_.push_back(Entry{window, window->isVisible(), QRect(), nullptr});
     window->installEventFilter(this);
     Follow();
 }
@@ -47,9 +63,11 @@ void ViewWindows::Add(QWidget* window) {
 void ViewWindows::SetShown(QWidget* window, bool shown) {
     if (window == nullptr) return;
     if (Find(window) == nullptr) {
-        windows_.push_back(Entry{window, shown});
+        windows_.push_back(Entry{window, shown, QRect(), nullptr});
         window->installEventFilter(this);
     }
+    // Shown anew: over the view's other windows.
+    if (shown && !window->isVisible()) ToTop(window);
     Find(window)->shown = shown;
     Follow();
 }
@@ -77,12 +95,23 @@ void ViewWindows::Follow() {
         if (onScreen != entry.window->isVisible()) changes.emplace_back(entry.window, onScreen);
     }
     following_ = true;
+    std::vector<QPointer<QWidget>> shownNow;
     for (const auto& [window, show] : changes) {
         if (window.isNull()) continue;
-        if (show)
+        if (show) {
             ShowWithoutTakingFocus(window);
-        else
+            shownNow.push_back(window);
+        } else {
             window->hide();
+        }
+    }
+    // Stacked as they were: each raised over those below it (a window shown without the focus may be
+    // put below the active one). A window alone on screen has nothing to be stacked with.
+    const auto onScreen = std::count_if(windows_.begin(), windows_.end(), [](const Entry& entry) {
+        return !entry.window.isNull() && entry.window->isWindow() && entry.window->isVisible();
+    });
+    for (const QPointer<QWidget>& window : shownNow) {
+        if (onScreen > 1 && !window.isNull() && window->isVisible()) window->raise();
     }
     following_ = false;
 }
@@ -106,22 +135,44 @@ void ViewWindows::WatchTabs() {
 
 bool ViewWindows::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Show && type != QEvent::Hide) return false;
     if (watched == view_) {
+        if (type != QEvent::Show && type != QEvent::Hide) return false;
         if (type == QEvent::Show) WatchTabs();
         Follow();
         return false;
     }
-    // A window shown or hidden by the view, the user or itself: so it is to be. The window system's own
-    // showing and hiding (a minimised main window) changes nothing.
-    if (following_ || event->spontaneous()) return false;
     auto* window = qobject_cast<QWidget*>(watched);
     Entry* entry = Find(window);
-    if (entry == nullptr || !window->isWindow()) return false;
+    if (entry == nullptr) return false;
+    switch (type) {
+        case QEvent::ZOrderChange:
+        case QEvent::WindowActivate:
+            // Raised by the view or the window itself, or activated by the user (which raises it).
+            if (!following_ && window->isWindow()) ToTop(window);
+            return false;
+        case QEvent::Show:
+        case QEvent::Hide:
+            break;
+        default:
+            return false;
+    }
+    // The window system's own showing and hiding (a minimised main window) changes nothing.
+    if (event->spontaneous() || !window->isWindow()) return false;
+    // Where it was is kept with the platform window it was in: a window made a part of its parent and a
+    // window again since opens where it is put then.
+    if (type == QEvent::Hide) {
+        entry->place = QRect(window->pos(), window->size());
+        entry->placed = window->windowHandle();
+    } else if (!entry->placed.isNull() && entry->placed == window->windowHandle()) {
+        PutBack(window, entry->place);
+    }
+    // A window shown or hidden by the view, the user or itself: so it is to be, and shown, on top.
+    if (following_) return false;
     entry->shown = type == QEvent::Show;
+    const bool waits = entry->shown && !InFront();
+    if (entry->shown) ToTop(window);
     // Shown while the view is not in front: it waits for the view.
-    if (entry->shown && !InFront())
-        QMetaObject::invokeMethod(this, &ViewWindows::Follow, Qt::QueuedConnection);
+    if (waits) QMetaObject::invokeMethod(this, &ViewWindows::Follow, Qt::QueuedConnection);
     return false;
 }
 

@@ -2,15 +2,18 @@
 // The windows of their own that belong to a view (tool windows and panels over it): on screen only while
 // the view is in front, that is shown and, when it sits in a tabbed area, its tab the one in front. When
 // the view leaves the front they go; when it comes back, those that were on screen come back, without
-// taking the focus. Whether a window is to be on screen is what the view, the user or the window itself
-// last made it while the view was in front, or what SetShown asked for while it was not.
+// taking the focus, where they were (frame position and size) and stacked as they were. Whether a window
+// is to be on screen is what the view, the user or the window itself last made it while the view was in
+// front, or what SetShown asked for while it was not.
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <vector>
 
 class QMdiSubWindow;
 class QWidget;
+class QWindow;
 
 namespace quorvan {
 
@@ -39,14 +42,20 @@ class ViewWindows : public QObject {
     struct Entry {
         QPointer<QWidget> window;
         bool shown = false;
+        // Where the window was when it last went (frame position and size), and in which platform window.
+        QRect place;
+        QPointer<QWindow> placed;
     };
     Entry* Find(const QWidget* window);
+    // Puts the window's entry last: the top of the stack.
+    void ToTop(const QWidget* window);
     // Puts every window on screen or away as the view and the windows' states say.
     void Follow();
     // Finds the tab that holds the view and follows which tab of its area is in front.
     void WatchTabs();
 
     QWidget* view_;
+    // In stacking order, the lowest first: shown, raised or activated last, last.
     std::vector<Entry> windows_;
     QPointer<QMdiSubWindow> tab_;
     bool frontTab_ = true;

@@ -1,6 +1,7 @@
 #include "grids/guanli_xiaokebiao.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -295,8 +296,7 @@ void CGuanliXiaokebiao::CloseAll() {
     CloseList(rooms_);
 }
 
-CGuanliMinBiaoCtrl::CGuanliMinBiaoCtrl(QWidget* parent)
-    : ZovScrollWnd(parent) {
+CGuanliMinBiaoCtrl::CGuanliMinBiaoCtrl(QWidget* parent) : ZovScrollWnd(parent) {
     const QSize table = ReadCourseIniSize(kMiniWidthKey, kMiniHeightKey, QSize(tableWidth_, tableHeight_));
     tableWidth_ = table.width();
     tableHeight_ = table.height();
@@ -435,5 +435,25 @@ void CGuanliMinBiaoCtrl::scrollContentsBy(int, int) {
 }
 
 void CGuanliMinBiaoCtrl::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void CGuanliMinBiaoCtrl::changeEvent(QEvent* event) {
+    ZovScrollWnd::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isWindow() || !isMinimized()) return;
+    // Once the window system has minimised what it minimises with it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!isWindow() || !isMinimized()) return;
+            QWidget* main = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+            const bool withMain = main != nullptr && main->isMinimized();
+            // The main window minimised too: by the panel's own button when the pointer is on the panel's
+            // frame, else the program was minimised and took the panel with it.
+            if (withMain && !frameGeometry().contains(QCursor::pos())) return;
+            hide();
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            if (withMain) main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+        },
+        Qt::QueuedConnection);
+}
 
 }  // namespace quorvan

@@ -208,6 +208,39 @@ TEST_F(AdjustViewWindowTest, EveryWindowOfAViewIsOnScreenOnlyWhileItsTabIsInFron
     EXPECT_TRUE(panels[1]->isVisible());
 }
 
+// The print workbench's panels, opened by their buttons, moved and sized by the user, come back where
+// they were after the adjustment view's tab was in front, round after round, wherever the window manager
+// put them meanwhile.
+TEST_F(AdjustViewWindowTest, ThePrintWorkbenchPanelsComeBackWhereTheyWereLeft) {
+    StartLarge(QSize(1366, 768));
+    CChildFrame* print = frame_->OpenForm(kPrintForm);
+    ASSERT_NE(print, nullptr);
+    for (const char* button : {"show_print", "show_settings", "show_export"})
+        print->widget()->findChild<QAbstractButton*>(Q(button))->click();
+    QCoreApplication::processEvents();
+    const QList<PrintCoursePanel*> panels = print->widget()->findChildren<PrintCoursePanel*>();
+    ASSERT_EQ(panels.size(), 3);
+    panels[0]->move(panels[0]->pos() + QPoint(-120, 60));
+    panels[1]->resize(panels[1]->size() + QSize(30, 40));
+    QList<QRect> placed;
+    for (PrintCoursePanel* panel : panels) placed << QRect(panel->frameGeometry().topLeft(), panel->size());
+    adjustFrame_ = frame_->OpenForm(kAdjustForm);
+    ASSERT_NE(adjustFrame_, nullptr);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        Front(adjustFrame_);
+        for (PrintCoursePanel* panel : panels) {
+            ASSERT_FALSE(panel->isVisible());
+            panel->move(panel->pos() + QPoint(10, 39));
+        }
+        Front(print);
+        for (int i = 0; i < panels.size(); ++i) {
+            ASSERT_TRUE(panels[i]->isVisible());
+            EXPECT_EQ(QRect(panels[i]->frameGeometry().topLeft(), panels[i]->size()), placed[i]) << i;
+        }
+    }
+}
+
 // "小课表浮动显示": the mini-timetable panel becomes a tool window of the main window (kept above it by the
 // window system), inside the screen.
 TEST_F(AdjustViewWindowTest, TheFloatingMiniTablePanelOpensOnScreenAboveTheMainWindow) {
