@@ -200,9 +200,6 @@ QRect CTiaokeView::UnplacedWindowPlace(const QRect& available) const {
     const QSize first = FramedSize(unplaced_);
     // Both windows together: the second reaches 50 px further left.
     const QSize both = first + QSize(kAllUnplacedShift.x(), 0);
-    const QSize visible(
-        width() - (VerticalScrollBar()->isVisible() ? VerticalScrollBar()->width() : 0),
-        height() - (HorizontalScrollBar()->isVisible() ? HorizontalScrollBar()->height() : 0));
     QList<QRect> keepClear, cells;
     for (int i = 0; i < grid_->CellCount(); ++i) {
         const QWidget* cell = grid_->CellWidget(i);
@@ -215,15 +212,18 @@ QRect CTiaokeView::UnplacedWindowPlace(const QRect& available) const {
          {static_cast<FoldingPanel*>(canshu_), static_cast<FoldingPanel*>(gongneng_)}) {
         if (panel != nullptr) keepClear << ScreenRect(panel, panel->FoldedSize());
     }
-    const QPoint at = PlaceCoveringFewest(both, ScreenRect(this, visible) & available, keepClear, cells);
+    const QPoint at = PlaceCoveringFewest(both, ShownOnScreen() & available, keepClear, cells);
     return QRect(at + QPoint(kAllUnplacedShift.x(), 0), first);
 }
 
+QRect CTiaokeView::ShownOnScreen() const {
+    return ScreenRect(
+        this, QSize(width() - (VerticalScrollBar()->isVisible() ? VerticalScrollBar()->width() : 0),
+                    height() - (HorizontalScrollBar()->isVisible() ? HorizontalScrollBar()->height() : 0)));
+}
+
 QRect CTiaokeView::FloatingTablePlace(QSize framed) const {
-    const QSize visible(
-        width() - (VerticalScrollBar()->isVisible() ? VerticalScrollBar()->width() : 0),
-        height() - (HorizontalScrollBar()->isVisible() ? HorizontalScrollBar()->height() : 0));
-    const QRect shownGrid = ScreenRect(grid_, grid_->size()) & ScreenRect(this, visible);
+    const QRect shownGrid = ScreenRect(grid_, grid_->size()) & ShownOnScreen();
     const QRect screen = this->screen()->availableGeometry();
     QRect area = shownGrid & screen;
     if (area.width() < framed.width() || area.height() < framed.height()) area = screen;
@@ -650,8 +650,8 @@ bool CTiaokeView::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == unplaced_ || watched == allUnplaced_) && event->type() == QEvent::Show &&
         !unplacedPlaced_)
         PlaceUnplacedWindows();
-    // A floating mini timetable of the view's manager, shown for the first time: placed over the grid
-    // before the window system has it (the manager's cascade counts from the view's corner).
+    // A floating mini timetable of the view's manager, shown for the first time: placed over the visible
+    // grid (FloatingTablePlace) before the window system has it, so that it never appears elsewhere first.
     if (event->type() == QEvent::Show) {
         auto* table = qobject_cast<CDisplayMinBiaoCtrl*>(watched);
         if (table && table->isWindow() && table->parentWidget() == this &&

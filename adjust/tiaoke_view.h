@@ -118,6 +118,8 @@ class CTiaokeView : public CZovFormView {
     bool HandleKey(QKeyEvent* event);
     QMenu* BuildMenu(std::initializer_list<std::pair<int, const char*>> items);
     void Layout();
+    // The part of the view not under its scroll bars, on the screen.
+    QRect ShownOnScreen() const;
     // Places both windows of unplaced lessons (UnplacedWindowPlace) as the first of them opens.
     void PlaceUnplacedWindows();
     // Shows or hides the window of the shown timetable's unplaced lessons, its box ticked to match.
