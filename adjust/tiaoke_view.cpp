@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabBar>
 #include <algorithm>
 
@@ -17,17 +18,17 @@
 #include "grids/display_course_dlg.h"
 #include "grids/display_min_biao_ctrl.h"
 #include "grids/grid_headers.h"
+#include "grids/presenters/unplaced_entries.h"
 
 namespace quorvan {
 
 namespace {
 
-// The window of the shown timetable's unplaced lessons, and how much further left and lower the window
-// of all unplaced lessons begins (their right and bottom edges meet).
-constexpr QSize kUnplacedSize(620, 130);
+// The width of the window of the shown timetable's unplaced lessons (three buttons), and how much further
+// left and lower the window of all unplaced lessons begins (their right and bottom edges meet).
+constexpr int kUnplacedWidth = 620;
 constexpr QPoint kAllUnplacedShift(50, 30);
-// The least layout area of the view.
-constexpr int kLeastAreaWidth = 1366;
+// The least layout height of the view; its width is what its lists, panel and grid need.
 constexpr int kLeastAreaHeight = 480;
 // The least height the floating mini-timetable panel opens with below the view's top.
 constexpr int kLeastFloatingPanelHeight = 200;
@@ -38,6 +39,8 @@ constexpr int kLeastFloatingPanelWidth = 200;
 // The floating mini-timetable panel: a tool window with a title, a minimise and a close button.
 constexpr Qt::WindowFlags kFloatingPanelFlags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+// Marks a floating mini timetable placed over the grid as it first opened.
+constexpr char kPlacedTable[] = "quorvan_placed_over_grid";
 
 // A widget's rectangle on the screen.
 QRect ScreenRect(const QWidget* w, QSize size) { return QRect(w->mapToGlobal(QPoint(0, 0)), size); }
@@ -138,12 +141,19 @@ void CTiaokeView::InitialUpdate() {
     grid_->EnableGrid(1);
     // Windows of their own over the view, which never take the focus from it; placed as they first open
     // (PlaceUnplacedWindows).
-    unplaced_->Create(QStringLiteral("当前班级/教师未排的课程"), this, QRect(QPoint(), kUnplacedSize));
+    // One row of buttons whole, all three lines of each, above the scroll bar that a longer row brings,
+    // in both windows (the second is as much shorter as it begins lower).
+    const QSize unplacedSize(kUnplacedWidth,
+                             LayoutUnplaced(1, QSize(kUnplacedWidth, 0), QPoint()).content.height() +
+                                 unplaced_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                                 unplaced_->horizontalScrollBar()) +
+                                 kAllUnplacedShift.y());
+    unplaced_->Create(QStringLiteral("当前班级/教师未排的课程"), this, QRect(QPoint(), unplacedSize));
     unplaced_->setWindowFlag(Qt::Tool);
     unplaced_->setAttribute(Qt::WA_ShowWithoutActivating);
     allUnplaced_->Create(
         QStringLiteral("所有未排的课程"), this,
-        QRect(QPoint(), kUnplacedSize + QSize(kAllUnplacedShift.x(), -kAllUnplacedShift.y())));
+        QRect(QPoint(), unplacedSize + QSize(kAllUnplacedShift.x(), -kAllUnplacedShift.y())));
     allUnplaced_->setWindowFlag(Qt::Tool);
     allUnplaced_->setAttribute(Qt::WA_ShowWithoutActivating);
     unplaced_->installEventFilter(this);
@@ -190,19 +200,35 @@ void CTiaokeView::InitialUpdate() {
     FillBanjiList();
     FillTeacherList();
     Layout();
-    // The view's content is ready: its windows come with it, painted in the same pass as the view.
     windows_->SetShown(allUnplaced_, session_.showAllUnplaced);
-    SetUnplacedShown(true);
+    // The window of unplaced lessons (its box ticked above) comes once the view has been painted
+    // (paintEvent), with its contents.
+    unplacedAfterPaint_ = true;
+}
+
+void CTiaokeView::paintEvent(QPaintEvent* event) {
+    CZovFormView::paintEvent(event);
+    if (!unplacedAfterPaint_) return;
+    unplacedAfterPaint_ = false;
+    // After this pass has reached the screen: the window appears over a painted view and paints at once,
+    // never as an empty frame before the view. Unticked meanwhile, it stays away.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (gongneng_->Control(tiaoke_gongneng_dlg::kShowUnplaced)->isChecked()) SetUnplacedShown(true);
+        },
+        Qt::QueuedConnection);
 }
 
 QRect CTiaokeView::UnplacedWindowPlace(const QRect& available) const {
     const QSize first = FramedSize(unplaced_);
     // Both windows together: the second reaches 50 px further left.
     const QSize both = first + QSize(kAllUnplacedShift.x(), 0);
-    const QSize visible(
-        width() - (VerticalScrollBar()->isVisible() ? VerticalScrollBar()->width() : 0),
-        height() - (HorizontalScrollBar()->isVisible() ? HorizontalScrollBar()->height() : 0));
-    QList<QRect> keepClear;
+    QList<QRect> keepClear, cells;
+    for (int i = 0; i < grid_->CellCount(); ++i) {
+        const QWidget* cell = grid_->CellWidget(i);
+        cells << ScreenRect(cell, cell->size());
+    }
     QRect header = grid_->Corner() ? ScreenRect(grid_->Corner(), grid_->Corner()->size()) : QRect();
     for (const QWidget* day : grid_->Headers()) header |= ScreenRect(day, day->size());
     keepClear << header;
@@ -210,7 +236,7 @@ QRect CTiaokeView::UnplacedWindowPlace(const QRect& available) const {
          {static_cast<FoldingPanel*>(canshu_), static_cast<FoldingPanel*>(gongneng_)}) {
         if (panel != nullptr) keepClear << ScreenRect(panel, panel->FoldedSize());
     }
-    const QPoint at = PlaceClearOf(both, ScreenRect(this, visible) & available, keepClear);
+    const QPoint at = PlaceCoveringFewest(both, ShownOnScreen() & available, keepClear, cells);
     return QRect(at + QPoint(kAllUnplacedShift.x(), 0), first);
 }
 
@@ -237,6 +263,21 @@ QRect CTiaokeView::MiniPanelPlace(const QRect& available) const {
     area.setLeft(std::min(area.left(), area.right() + 1 - least));
     const QSize size = (panel->size() + frame).boundedTo(area.size());
     return QRect(PlaceClearOf(size, area, keepClear), size);
+}
+
+QRect CTiaokeView::ShownOnScreen() const {
+    return ScreenRect(
+        this, QSize(width() - (VerticalScrollBar()->isVisible() ? VerticalScrollBar()->width() : 0),
+                    height() - (HorizontalScrollBar()->isVisible() ? HorizontalScrollBar()->height() : 0)));
+}
+
+QRect CTiaokeView::FloatingTablePlace(QSize framed) const {
+    const QRect shownGrid = ScreenRect(grid_, grid_->size()) & ShownOnScreen();
+    const QRect screen = this->screen()->availableGeometry();
+    QRect area = shownGrid & screen;
+    if (area.width() < framed.width() || area.height() < framed.height()) area = screen;
+    const QRect place(shownGrid.topLeft() + floating_.CascadePosition(), framed);
+    return QRect(KeepInside(place, area).topLeft(), framed);
 }
 
 void CTiaokeView::PlaceUnplacedWindows() {
@@ -653,6 +694,16 @@ bool CTiaokeView::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == unplaced_ || watched == allUnplaced_) && event->type() == QEvent::Show &&
         !unplacedPlaced_)
         PlaceUnplacedWindows();
+    // A floating mini timetable of the view's manager, shown for the first time: placed over the visible
+    // grid (FloatingTablePlace) before the window system has it, so that it never appears elsewhere first.
+    if (event->type() == QEvent::Show) {
+        auto* table = qobject_cast<CDisplayMinBiaoCtrl*>(watched);
+        if (table && table->isWindow() && table->parentWidget() == this &&
+            !table->property(kPlacedTable).toBool()) {
+            table->setProperty(kPlacedTable, true);
+            table->move(FloatingTablePlace(FramedSize(table)).topLeft());
+        }
+    }
     reasonTip_.RelayEvent(watched, event);
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -675,12 +726,14 @@ void CTiaokeView::Layout() {
     const int top = 40;
     const jgSchoolInfo& school = doc_.current.SchoolInfo;
     const bool docked = miniPanel_ && session_.options.auto_xiaokebiao && !session_.options.is_foudong;
-    // The area the controls need: the grid's days at 80 px and its rows at 30 px beside the lists (and
-    // the docked panel); the view scrolls when it is smaller.
+    // The area the controls need: the grid at its least width (days at 80 px, its label column whole) and
+    // its rows at 30 px beside the lists (and the docked panel), no more; the view scrolls when smaller.
     const int listsWidth = 5 + banjiList_->width() + 5 + 110 + 10;
     const int panelWidth = docked ? miniPanel_->width() + 10 : 0;
-    const int gridWidth = 80 * school.xingqi_info.Count() + 48;
-    SetMinimumLayoutArea(QSize(std::max(kLeastAreaWidth, panelWidth + listsWidth + gridWidth + 5),
+    // (with room for the grid's own vertical scroll bar, so that a bar it shows never brings the other)
+    const int gridWidth = grid_->MinimumContentSize().width() + 2 * grid_->frameWidth() +
+                          grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
+    SetMinimumLayoutArea(QSize(panelWidth + listsWidth + gridWidth + 5,
                                std::max(kLeastAreaHeight, grid_->CalcHeight(school, 30) + top + 5)));
     const QPoint o = -ScrollPosition();
     const QSize area = LayoutArea();

@@ -53,10 +53,14 @@ class CTiaokeView : public CZovFormView {
     CGuanliMinBiaoCtrl* MiniPanel() const { return miniPanel_.get(); }
     CGuanliXiaokebiao& FloatingTables() { return floating_; }
     // Where the window of the shown timetable's unplaced lessons opens (with its frame) on a screen whose
-    // available part is `available`: at the bottom right of the visible part of the view, clear of the
-    // grid's header row and the two panels' strips; the window of all unplaced lessons opens beside it,
-    // 50 px further left and 30 px lower, their right and bottom edges meeting.
+    // available part is `available`: inside the visible part of the view, clear of the grid's header row
+    // and the two panels' strips, over the fewest grid cells (of equal places the lowest, then the
+    // rightmost); the window of all unplaced lessons opens beside it, 50 px further left and 30 px lower,
+    // their right and bottom edges meeting, and counts as well.
     QRect UnplacedWindowPlace(const QRect& available) const;
+    // Where a floating mini timetable (with its frame) opens: its cascade position counted from the top
+    // left corner of the visible part of the grid, kept inside that part when it fits there, and on screen.
+    QRect FloatingTablePlace(QSize framed) const;
 
     // Where the floating mini-timetable panel "小课表管理器" opens (with its frame) on a screen whose
     // available part is `available`: at the right, below the view's top where it fits there, clear of the
@@ -100,6 +104,7 @@ class CTiaokeView : public CZovFormView {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void LayoutAreaMoved() override { Layout(); }
 
@@ -118,6 +123,8 @@ class CTiaokeView : public CZovFormView {
     bool HandleKey(QKeyEvent* event);
     QMenu* BuildMenu(std::initializer_list<std::pair<int, const char*>> items);
     void Layout();
+    // The part of the view not under its scroll bars, on the screen.
+    QRect ShownOnScreen() const;
     // Places both windows of unplaced lessons (UnplacedWindowPlace) as the first of them opens.
     void PlaceUnplacedWindows();
     // Shows or hides the window of the shown timetable's unplaced lessons, its box ticked to match.
@@ -150,6 +157,8 @@ class CTiaokeView : public CZovFormView {
     bool bound_ = false;
     bool layingOut_ = false;
     bool unplacedPlaced_ = false;
+    // The window of unplaced lessons waits for the view's first paint.
+    bool unplacedAfterPaint_ = false;
 };
 
 }  // namespace quorvan

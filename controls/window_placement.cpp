@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 namespace quorvan {
 
@@ -22,6 +23,50 @@ QPoint PlaceClearOf(QSize size, const QRect& area, const QList<QRect>& keepClear
     }
     place.moveBottomRight(area.bottomRight());
     return QPoint(std::max(place.left(), area.left()), std::max(place.top(), area.top()));
+}
+
+QPoint PlaceCoveringFewest(QSize size, const QRect& area, const QList<QRect>& keepClear,
+                           const QList<QRect>& cells) {
+    // A best place can be slid until one of its edges meets the area's edge or the edge of a rectangle,
+    // so only those places are tried.
+    QList<int> lefts{area.left(), area.right() + 1 - size.width()};
+    QList<int> tops{area.top(), area.bottom() + 1 - size.height()};
+    for (const QList<QRect>* rects : {&keepClear, &cells}) {
+        for (const QRect& r : *rects) {
+            lefts << r.right() + 1 << r.left() - size.width();
+            tops << r.bottom() + 1 << r.top() - size.height();
+        }
+    }
+    // Cells of a grid share their edges.
+    for (QList<int>* edges : {&lefts, &tops}) {
+        std::sort(edges->begin(), edges->end());
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    const auto inside = [&](int left, int top) {
+        return left >= area.left() && top >= area.top() && left + size.width() <= area.right() + 1 &&
+               top + size.height() <= area.bottom() + 1;
+    };
+    std::optional<QPoint> best;
+    qsizetype fewest = 0;
+    for (const int top : tops) {
+        for (const int left : lefts) {
+            if (!inside(left, top)) continue;
+            const QRect place(QPoint(left, top), size);
+            if (std::any_of(keepClear.begin(), keepClear.end(),
+                            [&](const QRect& r) { return place.intersects(r); }))
+                continue;
+            const qsizetype covered = std::count_if(cells.begin(), cells.end(),
+                                                    [&](const QRect& r) { return place.intersects(r); });
+            const bool better =
+                !best || covered < fewest ||
+                (covered == fewest && (top > best->y() || (top == best->y() && left > best->x())));
+            if (better) {
+                best = QPoint(left, top);
+                fewest = covered;
+            }
+        }
+    }
+    return best ? *best : PlaceClearOf(size, area, keepClear);
 }
 
 QRect KeepInside(QRect rect, const QRect& area) {

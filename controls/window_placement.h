@@ -15,6 +15,12 @@ namespace quorvan {
 // that edge clears them. A window larger than the area has its top left corner at the area's.
 QPoint PlaceClearOf(QSize size, const QRect& area, const QList<QRect>& keepClear);
 
+// The top left corner of a window of `size` (with its frame) inside `area`, clear of every rectangle of
+// `keepClear`, where it overlaps the fewest rectangles of `cells`; of equally good places the lowest, then
+// the rightmost. PlaceClearOf's place when no place inside the area clears `keepClear`.
+QPoint PlaceCoveringFewest(QSize size, const QRect& area, const QList<QRect>& keepClear,
+                           const QList<QRect>& cells);
+
 // `rect` moved, and made smaller where it is larger, so that it lies inside `area`.
 QRect KeepInside(QRect rect, const QRect& area);
 

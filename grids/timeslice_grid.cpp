@@ -98,6 +98,8 @@ void TimesliceGrid::Layout() {
     AfterLayout();
 }
 
+QSize TimesliceGrid::MinimumContentSize() const { return GridMinimumSize(shape_, Variant(), built_); }
+
 int TimesliceGrid::CalcHeight(const jgSchoolInfo& school, int rowHeight) const {
     GridShape shape = GridShapeOf(school);
     int height = GridHeightFor(shape, rowHeight, false);

@@ -25,6 +25,8 @@ class TimesliceGrid : public ZovScrollWnd {
     // Destroys the previous pieces, creates those of the record and lays them out.
     void Build(const jgSchoolInfo& school);
     void Layout();
+    // The least size of the built grid's content (columns and rows at their least), below which it scrolls.
+    QSize MinimumContentSize() const;
     // The height the grid needs for period rows of `rowHeight`.
     int CalcHeight(const jgSchoolInfo& school, int rowHeight) const;
     // Index of the first cell whose timeslice code equals that of the arguments, -1 when none.

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -89,6 +90,9 @@ class TiaokeViewTest : public ::testing::Test {
         view_->resize(1500, 800);
         view_->InitialUpdate();
         view_->show();
+        // The window of unplaced lessons comes after the view's first paint.
+        for (int round = 0; round < 20 && !view_->UnplacedList()->isVisible(); ++round)
+            QCoreApplication::processEvents();
     }
     void TearDown() override { view_.reset(); }
 
@@ -288,8 +292,7 @@ TEST_F(TiaokeViewTest, TheUnplacedWindowOpensInsideTheViewFollowsItsBoxAndCloses
     EXPECT_FALSE(all->isVisible());
     const QRect first = unplaced->frameGeometry();
     EXPECT_TRUE(view.contains(first));
-    EXPECT_EQ(first.right(), view.right());
-    EXPECT_EQ(first.bottom(), view.bottom());
+    EXPECT_EQ(first, view_->UnplacedWindowPlace(view_->screen()->availableGeometry()));
     // The second window meets it at the right and bottom, 50 px further left and 30 px lower.
     view_->GongnengPanel()->Control(tiaoke_gongneng_dlg::kShowAllUnplaced)->click();
     ASSERT_TRUE(all->isVisible());
@@ -320,6 +323,46 @@ TEST_F(TiaokeViewTest, TheUnplacedWindowOpensInsideTheViewFollowsItsBoxAndCloses
     view_->close();
     EXPECT_FALSE(unplaced->isVisible());
     EXPECT_FALSE(all->isVisible());
+}
+
+// Each window of unplaced lessons shows its buttons whole, the three lines of each (the teacher and the
+// count last), above the scroll bar of a row longer than the window.
+TEST_F(TiaokeViewTest, TheUnplacedWindowsShowTheirButtonsWhole) {
+    // The first class with a lesson of each of six subjects taken off the timetable: six courses.
+    CCourseDoc doc;
+    doc.CopyFrom(*doc_);
+    const QString banji = doc.current.tables.BanjiInfo.GetAt(0).id;
+    QSet<QString> subjects;
+    for (int i = doc.current.CourseAll.Count() - 1; i >= 0 && subjects.size() < 6; --i) {
+        const jgCourseAll l = doc.current.CourseAll.GetAtInIdOrder(i);
+        if (l.banji != banji || l.type != LessonKind::kOrdinary || subjects.contains(l.subject)) continue;
+        doc.DeleteCourse(0, 1, l);
+        subjects.insert(l.subject);
+    }
+    CTiaokeView view(doc);
+    view.resize(1500, 800);
+    view.InitialUpdate();
+    view.show();
+    view.GongnengPanel()->Control(tiaoke_gongneng_dlg::kShowAllUnplaced)->click();
+    view.BanjiList()->setCurrentRow(0);
+    for (int round = 0; round < 20 && !view.UnplacedList()->isVisible(); ++round)
+        QCoreApplication::processEvents();
+    for (CDisplayNoCourseCtrl* list :
+         {view.UnplacedList(), static_cast<CDisplayNoCourseCtrl*>(view.AllUnplacedList())}) {
+        SCOPED_TRACE(list->windowTitle().toStdString());
+        ASSERT_TRUE(list->isVisible());
+        // More courses than the window is wide: the row scrolls sideways.
+        ASSERT_GT(list->ButtonCount(), 3);
+        EXPECT_TRUE(list->horizontalScrollBar()->isVisible());
+        for (int i = 0; i < list->ButtonCount(); ++i) {
+            const QRect button = list->Button(i)->geometry();
+            EXPECT_GE(button.top(), 0);
+            EXPECT_LE(button.bottom(), list->viewport()->rect().bottom())
+                << i << ": " << button.top() << "-" << button.bottom() << " in "
+                << list->viewport()->height();
+        }
+    }
+    SaveShot(*view.UnplacedList(), "tiaoke_unplaced");
 }
 
 TEST_F(TiaokeViewTest, TheUnplacedWindowsLeaveWithTheHiddenViewAndComeBackAsTheirBoxesSay) {
@@ -401,7 +444,8 @@ TEST_F(TiaokeViewTest, TheGridReachesTheViewsBottomAndANarrowViewScrolls) {
         const char* screenshot;
     };
     for (const Case& c : {Case{QSize(1366, 768), false, "tiaoke_view_1366x768"},
-                          Case{QSize(1280, 800), true, "tiaoke_view_1280x800"}}) {
+                          Case{QSize(1280, 800), false, "tiaoke_view_1280x800"},
+                          Case{QSize(1100, 700), true, "tiaoke_view_1100x700"}}) {
         SCOPED_TRACE(c.screenshot);
         view_->resize(c.size);
         QCoreApplication::processEvents();

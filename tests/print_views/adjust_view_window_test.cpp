@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QWindow>
 
 #include "adjust/adjust_forms_entry.h"
@@ -57,7 +58,9 @@ class AdjustViewWindowTest : public FormViewTest {
         if (adjustFrame_ == nullptr) return nullptr;
         auto* view = qobject_cast<CTiaokeView*>(adjustFrame_->widget());
         view->BanjiList()->setCurrentRow(0);
-        QCoreApplication::processEvents();
+        // The window of unplaced lessons comes after the view's first paint.
+        for (int round = 0; round < 20 && !view->UnplacedList()->isVisible(); ++round)
+            QCoreApplication::processEvents();
         return view;
     }
     void Front(QMdiSubWindow* tab) {
@@ -84,7 +87,8 @@ class AdjustViewWindowTest : public FormViewTest {
 };
 
 // What reaches the screen while the view opens, in order: the view's paints (filled or not yet), the
-// showing of its window of unplaced lessons and the paints of that window's list.
+// showing of its window of unplaced lessons and the paints of that window's list with the number of
+// buttons on it.
 class OpeningWatch : public QObject {
   public:
     QStringList seen;
@@ -98,31 +102,58 @@ class OpeningWatch : public QObject {
         if (qobject_cast<CDisplayNoCourseCtrl*>(watched) && event->type() == QEvent::Show &&
             static_cast<QWidget*>(watched)->isWindow())
             seen << QStringLiteral("unplaced window");
-        if (event->type() == QEvent::Paint && watched->parent() != nullptr &&
-            qobject_cast<CDisplayNoCourseCtrl*>(watched->parent()) &&
-            static_cast<QWidget*>(watched) ==
-                static_cast<CDisplayNoCourseCtrl*>(watched->parent())->viewport())
-            seen << QStringLiteral("unplaced painted");
+        if (event->type() == QEvent::Paint && watched->parent() != nullptr) {
+            auto* list = qobject_cast<CDisplayNoCourseCtrl*>(watched->parent());
+            if (list != nullptr && watched == list->viewport()) {
+                int shown = 0;
+                for (int i = 0; i < list->ButtonCount(); ++i) shown += list->Button(i)->isVisible();
+                seen << QStringLiteral("unplaced painted %1").arg(shown);
+            }
+        }
         return false;
     }
 };
 
-// The view opens in one paint: nothing is painted while it is filled (no window over a blank view),
-// then the filled view and its window of unplaced lessons are painted in the same pass.
-TEST_F(AdjustViewWindowTest, TheViewAndItsUnplacedWindowArePaintedInOnePassOnceFilled) {
+// The view opens in one paint, filled (nothing is painted while it is filled), and its window of unplaced
+// lessons appears only after it, painted at once with its buttons: a class picked as the view opens
+// is on the window's first paint, never an empty window before the view.
+TEST_F(AdjustViewWindowTest, TheUnplacedWindowAppearsAfterTheFilledViewWithItsButtons) {
     StartLarge(QSize(1366, 768));
+    // The first class with a lesson of each of three subjects taken off the timetable.
+    CCourseDoc& doc = Doc();
+    const QString banji = doc.current.tables.BanjiInfo.GetAt(0).id;
+    QSet<QString> subjects;
+    for (int i = doc.current.CourseAll.Count() - 1; i >= 0 && subjects.size() < 3; --i) {
+        const jgCourseAll l = doc.current.CourseAll.GetAtInIdOrder(i);
+        if (l.banji != banji || l.type != LessonKind::kOrdinary || subjects.contains(l.subject)) continue;
+        doc.DeleteCourse(0, 1, l);
+        subjects.insert(l.subject);
+    }
     QCoreApplication::processEvents();
     OpeningWatch watch;
     qApp->installEventFilter(&watch);
     adjustFrame_ = frame_->OpenForm(kAdjustForm);
+    ASSERT_NE(adjustFrame_, nullptr);
     const QStringList opened = watch.seen;
+    auto* view = qobject_cast<CTiaokeView*>(adjustFrame_->widget());
+    view->BanjiList()->setCurrentRow(0);
+    const int buttons = view->UnplacedList()->ButtonCount();
+    ASSERT_EQ(buttons, 3);
+    for (int round = 0; round < 20 && !view->UnplacedList()->isVisible(); ++round)
+        QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     qApp->removeEventFilter(&watch);
-    ASSERT_NE(adjustFrame_, nullptr);
-    EXPECT_EQ(opened, QStringList{Q("unplaced window")}) << opened.join(Q(", ")).toStdString();
-    EXPECT_EQ(watch.seen.count(Q("view filled")), 1) << watch.seen.join(Q(", ")).toStdString();
-    EXPECT_EQ(watch.seen.count(Q("unplaced painted")), 1) << watch.seen.join(Q(", ")).toStdString();
-    EXPECT_FALSE(watch.seen.contains(Q("view blank")));
+    const std::string all = watch.seen.join(Q(", ")).toStdString();
+    // Nothing reached the screen while the view was made and filled; then the filled view came first.
+    EXPECT_EQ(opened, QStringList{}) << opened.join(Q(", ")).toStdString();
+    EXPECT_FALSE(watch.seen.contains(Q("view blank"))) << all;
+    ASSERT_FALSE(watch.seen.isEmpty());
+    EXPECT_EQ(watch.seen.first(), Q("view filled")) << all;
+    // The window after it, its first paint with the class's buttons.
+    EXPECT_GT(watch.seen.indexOf(Q("unplaced window")), 0) << all;
+    const QStringList windowPaints = watch.seen.filter(Q("unplaced painted"));
+    ASSERT_FALSE(windowPaints.isEmpty()) << all;
+    EXPECT_EQ(windowPaints.first(), Q("unplaced painted %1").arg(buttons)) << all;
 }
 
 TEST_F(AdjustViewWindowTest, TheUnplacedWindowsStayBehindWhileAnotherTabIsInFront) {
