@@ -1,9 +1,13 @@
 #include "grids/timeslice_grid.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QPainter>
+#include <algorithm>
 
 #include "grids/cell_paint.h"
 #include "grids/grid_headers.h"
+#include "grids/presenters/grid_math.h"
 
 namespace quorvan {
 
@@ -94,6 +98,17 @@ void TimesliceGrid::Layout() {
     if (eveningSeparator_) eveningSeparator_->setGeometry(rects.eveningSeparator);
     for (int i = 0; i < cells_.size(); ++i) cells_[i]->setGeometry(rects.cells[i]);
     AfterLayout();
+}
+
+int TimesliceGrid::ReadableLabelTextHeight(int rowHeight) {
+    return std::min(QFontInfo(QApplication::font()).pixelSize(), Trunc(rowHeight * 0.6));
+}
+
+GridVariant TimesliceGrid::WithReadablePeriodLabels(GridVariant variant) const {
+    const int periods =
+        std::max({shape_.periods[0], shape_.periods[1], shape_.periods[2], shape_.periods[3], 1});
+    variant.periodLabelWidth = LabelWidthFor(PeriodLabelText(periods), PeriodLabelTextHeight());
+    return variant;
 }
 
 int TimesliceGrid::CalcHeight(const jgSchoolInfo& school, int rowHeight) const {
