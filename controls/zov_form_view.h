@@ -28,6 +28,11 @@ class QScrollBar;
 
 namespace quorvan {
 
+// The widest layout area a wide form asks for: the view of a main window maximised on a laptop screen 1280
+// pixels wide, less the form's vertical scroll bar. A form of lists that stretch lays itself out on that
+// width, so that its controls stand beside the lists they work on without the form scrolling sideways.
+inline constexpr int kLaptopFormWidth = 1200;
+
 class CZovFormView : public QWidget {
     Q_OBJECT
 
