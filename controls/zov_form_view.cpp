@@ -116,19 +116,29 @@ void CZovFormView::UpdateScrolling() {
     TakeMinimumSize();
     AdoptLayout();
     KeepListsTall();
-    QSize need = minimumArea_;
-    if (content_ != nullptr) need = need.expandedTo(content_->minimumSizeHint());
+    QSize least = minimumArea_;
+    if (content_ != nullptr) least = least.expandedTo(content_->minimumSizeHint());
+    // Lines that wrap (the help lines) take more height the narrower the area: the height the area
+    // needs is the least its layout takes at the width it is given.
+    const QLayout* laid = content_ != nullptr ? content_->layout() : nullptr;
+    auto needAt = [&](int visibleWidth) {
+        QSize need = least;
+        if (laid != nullptr && laid->hasHeightForWidth())
+            need.setHeight(std::max(need.height(),
+                                    laid->totalMinimumHeightForWidth(std::max(need.width(), visibleWidth))));
+        return need;
+    };
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     // A bar along one edge narrows the other direction's visible part: two passes settle both.
     bool horizontal = false;
     bool vertical = false;
     for (int pass = 0; pass < 2; ++pass) {
-        horizontal = need.width() > width() - (vertical ? extent : 0);
-        vertical = need.height() > height() - (horizontal ? extent : 0);
+        horizontal = least.width() > width() - (vertical ? extent : 0);
+        vertical = needAt(width() - (vertical ? extent : 0)).height() > height() - (horizontal ? extent : 0);
     }
     const QSize visible(std::max(0, width() - (vertical ? extent : 0)),
                         std::max(0, height() - (horizontal ? extent : 0)));
-    area_ = need.expandedTo(visible);
+    area_ = needAt(visible.width()).expandedTo(visible);
     hBar_->setRange(0, area_.width() - visible.width());
     hBar_->setPageStep(std::max(1, visible.width()));
     vBar_->setRange(0, area_.height() - visible.height());

@@ -10,8 +10,9 @@
 // Adds no data handling: forms read and edit the document themselves.
 //
 // The form scrolls: its layout is laid out on a layout area at least as large as the minimum size the
-// form sets (setMinimumSize) and as its layout's minimum; when the view is smaller, scroll bars along its
-// right and bottom edges move the area, so that no control is cut off. The view itself stays resizable
+// form sets (setMinimumSize) and as its layout's minimum (in height, the least its layout takes at the
+// area's width, where lines wrap); when the view is smaller, scroll bars along its right and bottom edges
+// move the area, so that no control is cut off. The view itself stays resizable
 // down to its scroll bars: the minimum size a form sets is taken over as the layout area's minimum when
 // the view is polished, shown, resized or given a parent. Then the form's layout, with the controls it
 // holds, moves onto a child widget as large as the layout area, which the scroll bars move (as a scroll
@@ -27,6 +28,11 @@ class QLayout;
 class QScrollBar;
 
 namespace quorvan {
+
+// The widest layout area a wide form asks for: the view of a main window maximised on a laptop screen 1280
+// pixels wide, less the form's vertical scroll bar. A form of lists that stretch lays itself out on that
+// width, so that its controls stand beside the lists they work on without the form scrolling sideways.
+inline constexpr int kLaptopFormWidth = 1200;
 
 class CZovFormView : public QWidget {
     Q_OBJECT

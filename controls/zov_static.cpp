@@ -42,8 +42,9 @@ void CZovStatic::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(ToQColor(TextColor()));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
-                     text());
+    // A label that wraps (the help lines) breaks its text over the lines its height was laid out for.
+    const int lines = wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | lines | Qt::TextShowMnemonic, text());
 }
 
 CZovColorStatic::CZovColorStatic(QWidget* parent) : QWidget(parent) {}

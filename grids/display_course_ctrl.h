@@ -67,7 +67,11 @@ class CAddDaikeCourseCtrl : public LessonGrid {
 
   protected:
     QWidget* CreateCell(Timeslice ts, QWidget* parent) override;
-    GridVariant Variant() const override { return GridVariant::Week(); }
+    // Period labels readable however narrow the grid is laid out.
+    GridVariant Variant() const override { return WithReadablePeriodLabels(GridVariant::Week()); }
+    int PeriodLabelTextHeight() const override {
+        return ReadableLabelTextHeight(GridVariant::Week().minRowHeight);
+    }
     void PaintBackground(QPainter& painter) override;
     void closeEvent(QCloseEvent* event) override;
 };

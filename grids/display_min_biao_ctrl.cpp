@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QFontInfo>
 
 #include "grids/grid_headers.h"
 #include "grids/guanli_xiaokebiao.h"
@@ -81,16 +80,10 @@ QWidget* CDisplayMinBiaoCtrl::CreateCell(Timeslice ts, QWidget* parent) {
     return cell;
 }
 
-int CDisplayMinBiaoCtrl::PeriodLabelTextHeight() const {
-    return std::min(QFontInfo(QApplication::font()).pixelSize(), Trunc(rowHeight * 0.6));
-}
+int CDisplayMinBiaoCtrl::PeriodLabelTextHeight() const { return ReadableLabelTextHeight(rowHeight); }
 
 GridVariant CDisplayMinBiaoCtrl::Variant() const {
-    GridVariant variant = GridVariant::Mini(columnWidth, rowHeight);
-    const GridShape& shape = Shape();
-    const int periods = std::max({shape.periods[0], shape.periods[1], shape.periods[2], shape.periods[3], 1});
-    variant.periodLabelWidth = LabelWidthFor(PeriodLabelText(periods), PeriodLabelTextHeight());
-    return variant;
+    return WithReadablePeriodLabels(GridVariant::Mini(columnWidth, rowHeight));
 }
 
 void CDisplayMinBiaoCtrl::SetKind(int kind) {

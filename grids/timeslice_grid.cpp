@@ -1,9 +1,13 @@
 #include "grids/timeslice_grid.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QPainter>
+#include <algorithm>
 
 #include "grids/cell_paint.h"
 #include "grids/grid_headers.h"
+#include "grids/presenters/grid_math.h"
 
 namespace quorvan {
 
@@ -99,6 +103,17 @@ void TimesliceGrid::Layout() {
 }
 
 QSize TimesliceGrid::MinimumContentSize() const { return GridMinimumSize(shape_, Variant(), built_); }
+
+int TimesliceGrid::ReadableLabelTextHeight(int rowHeight) {
+    return std::min(QFontInfo(QApplication::font()).pixelSize(), Trunc(rowHeight * 0.6));
+}
+
+GridVariant TimesliceGrid::WithReadablePeriodLabels(GridVariant variant) const {
+    const int periods =
+        std::max({shape_.periods[0], shape_.periods[1], shape_.periods[2], shape_.periods[3], 1});
+    variant.periodLabelWidth = LabelWidthFor(PeriodLabelText(periods), PeriodLabelTextHeight());
+    return variant;
+}
 
 int TimesliceGrid::CalcHeight(const jgSchoolInfo& school, int rowHeight) const {
     GridShape shape = GridShapeOf(school);

@@ -58,6 +58,11 @@ class TimesliceGrid : public ZovScrollWnd {
     virtual GridVariant Variant() const = 0;
     // The least height of the period labels' text (0: as the cell rule fits it).
     virtual int PeriodLabelTextHeight() const { return 0; }
+    // For grids whose period labels stay readable: the program font's size, as high as rows of
+    // `rowHeight` allow; and `variant` with its period labels as wide as their text needs at
+    // PeriodLabelTextHeight (the day columns give up the width).
+    static int ReadableLabelTextHeight(int rowHeight);
+    GridVariant WithReadablePeriodLabels(GridVariant variant) const;
     // Called after the pieces were placed.
     virtual void AfterLayout() {}
     virtual void PaintBackground(QPainter& painter);

@@ -47,7 +47,7 @@ CFangjiaView::CFangjiaView(CCourseDoc& doc, QWidget* parent, Prompt* prompt)
     ListRow()->insertLayout(0, treeColumn, 0);
     ListRow()->addWidget(chooser_, 1);
     List()->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    SetMinimumFormSize(1440, 600);
+    SetMinimumFormSize(kLaptopFormWidth, 600);
 }
 
 void CFangjiaView::InitialUpdate() {

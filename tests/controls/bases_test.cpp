@@ -143,6 +143,38 @@ TEST_F(Bases, FormSmallerThanItsLayoutAreaScrollsToEveryControl) {
     EXPECT_EQ(down->maximum(), 350 - (300 - bar->height()));
 }
 
+// A narrow form whose help line wraps over several lines: the layout area takes the height the wrapped
+// line needs, so the box below it keeps its least height and the form scrolls down to it.
+TEST_F(Bases, NarrowFormMakesRoomForItsWrappedLinesAndScrollsDownInstead) {
+    QWidget window;
+    auto* frame = new QVBoxLayout(&window);
+    frame->setContentsMargins(0, 0, 0, 0);
+    CZovFormView form;
+    auto* rows = new QVBoxLayout(&form);
+    auto* help =
+        new CZovStatic(QStringLiteral("如果选中科目后，班级列表里面没有想要的班级出现，可能是这个班的这个"
+                                      "科目已经被其它课设置了，如一般课或者合班课等请去删除后再来操作。"),
+                       &form);
+    help->setWordWrap(true);
+    rows->addWidget(help);
+    auto* box = new QLineEdit(&form);
+    box->setMinimumHeight(150);
+    rows->addWidget(box);
+    frame->addWidget(&form);
+    window.resize(200, 180);
+    window.show();
+    QCoreApplication::processEvents();
+
+    ASSERT_GE(help->heightForWidth(help->width()), 3 * help->fontMetrics().lineSpacing());
+    EXPECT_GE(help->height(), help->heightForWidth(help->width()));
+    EXPECT_GE(box->height(), 150);
+    EXPECT_GE(box->mapTo(&form, QPoint(0, 0)).y(), help->mapTo(&form, QPoint(0, help->height())).y());
+    ASSERT_TRUE(form.VerticalScrollBar()->isVisible());
+    EXPECT_FALSE(form.HorizontalScrollBar()->isVisible());
+    form.EnsureVisible(box);
+    EXPECT_LE(box->mapTo(&form, QPoint(0, box->height())).y(), form.VerticalScrollBar()->height());
+}
+
 TEST_F(Bases, TabbingToAHiddenControlScrollsItIntoView) {
     QWidget window;
     auto* frame = new QVBoxLayout(&window);

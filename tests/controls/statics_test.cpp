@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 
 #include "controls/theme_paint.h"
 #include "controls/zov_group_box.h"
@@ -59,6 +60,33 @@ TEST_F(StaticWidgets, StaticUsesTheThemeColourUnlessACustomOneIsSet) {
     EXPECT_EQ(label.TextColor(), Rgb(1, 2, 3));
     label.SetText(QStringLiteral("新的说明"));
     EXPECT_EQ(label.text(), QStringLiteral("新的说明"));
+}
+
+// A help line that wraps shows its whole text on the lines its height was laid out for: the last line
+// is drawn at the bottom of the label, and no line runs past its right edge.
+TEST_F(StaticWidgets, WrappingStaticDrawsItsTextOnEveryLineItWasGiven) {
+    CZovStatic label(
+        QStringLiteral("提示:先选中教师,然后选中科目,再在班级列表里面同时选中2个以上的班级，"
+                       "然后点击增加即可。"));
+    label.setWordWrap(true);
+    label.SetCustomColor(true, Rgb(255, 0, 0));
+    const int width = 160;
+    label.resize(width, label.heightForWidth(width));
+    const int lineHeight = label.fontMetrics().lineSpacing();
+    ASSERT_GE(label.height(), 3 * lineHeight);  // laid out over several lines
+    const QImage image = label.grab().toImage();
+    // The rows and columns the red text inks.
+    int lowest = -1;
+    int rightmost = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QRgb ink = image.pixel(x, y); qRed(ink) > 150 && qGreen(ink) < 90 && qBlue(ink) < 90) {
+                lowest = std::max(lowest, y);
+                rightmost = std::max(rightmost, x);
+            }
+    EXPECT_GE(lowest, label.height() - lineHeight);
+    EXPECT_LT(rightmost, width);
+    EXPECT_GT(rightmost, width - 3 * label.fontMetrics().horizontalAdvance(QChar(0x4E2D)));
 }
 
 TEST_F(StaticWidgets, LinkOpensOnlyWebAndMailLinksAndHoversWhileTheMouseIsOver) {

@@ -5,18 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontInfo>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "grids/display_course_button.h"
+#include "grids/display_course_ctrl.h"
 #include "grids/grid_headers.h"
 #include "grids/presenters/grid_geometry.h"
+#include "grids_test_util.h"
 #include "tests/grids/drawn_text.h"
 
 namespace quorvan {
 namespace {
 
+using grids_testing::SchoolOf;
 using testing::DrawnText;
 using testing::InkAt;
 using testing::ShowsGlyphsOfAtLeast;
@@ -144,6 +149,24 @@ TEST(ReadableTextTest, LessonCellsDropTheirLastLinesAndCentreTheRestWhole) {
             const double to = top + (bottom - top) * (i + 1) / static_cast<int>(texts.size());
             if (c.texts.size() == 3) break;  // a cell high enough keeps its own bands
             EXPECT_NEAR(texts[i].ink.center().y(), (from + to) / 2, 1.0) << texts[i].text.toStdString();
+        }
+    }
+}
+
+// The week grid on which the holiday form picks periods, laid out narrow beside the form's lists: its
+// period labels keep the program font's size and their whole text, the day columns giving up the width.
+TEST(ReadableTextTest, PeriodLabelsOfANarrowWeekGridKeepTheProgramFontWhole) {
+    CAddDaikeCourseCtrl grid;
+    grid.resize(360, 500);
+    grid.CreateGrid(SchoolOf(1, 4, 4, 2, 7));
+    const int programFont = QFontInfo(QApplication::font()).pixelSize();
+    ASSERT_FALSE(grid.PeriodLabels(1).isEmpty());
+    for (int part = 1; part <= 3; ++part) {
+        for (CRestrictedStatic* label : grid.PeriodLabels(part)) {
+            for (const DrawnText& text : TextsDrawnBy(*label)) {
+                EXPECT_GE(text.pixels, programFont) << text.text.toStdString();
+                EXPECT_FALSE(text.text.endsWith(kEllipsis)) << text.text.toStdString();
+            }
         }
     }
 }

@@ -127,7 +127,7 @@ CGradeXuankeView::CGradeXuankeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
     summary_ = NamedControl(new QLineEdit(this), 1093);
     summary_->setReadOnly(true);
     right->addWidget(summary_);
-    setMinimumSize(1500, 350);
+    setMinimumSize(kLaptopFormWidth, 350);
 
     connect(grades_, &QComboBox::currentIndexChanged, this, [this] { FillBanjiList(); });
     connect(classes_, &QListWidget::itemSelectionChanged, this, [this] { FillBanjiXuankeList(); });

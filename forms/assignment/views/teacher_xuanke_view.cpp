@@ -13,8 +13,8 @@
 #include <initializer_list>
 
 #include "controls/form_widgets.h"
-#include "controls/view_windows.h"
 #include "controls/number_spin.h"
+#include "controls/view_windows.h"
 #include "controls/zov_button.h"
 #include "controls/zov_check_box.h"
 #include "controls/zov_group_box.h"
@@ -117,7 +117,7 @@ CTeacherXuankeView::CTeacherXuankeView(CCourseDoc& doc, QWidget* parent, Prompt*
     summary_->setReadOnly(true);
     summary_->setMaximumHeight(48);
     right->addWidget(summary_);
-    setMinimumSize(1400, 350);
+    setMinimumSize(kLaptopFormWidth, 350);
 
     exportMenu_ = new QMenu(this);
     const std::pair<int, const char*> exports[] = {{50001, "导出选课(没有节数,建议这种方式)"},

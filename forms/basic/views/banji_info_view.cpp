@@ -36,7 +36,7 @@ CBanjiInfoView::CBanjiInfoView(CCourseDoc& doc, QWidget* parent)
             QStringLiteral(
                 "b设置后排课时如果有课程设置教室，则会查找能容纳下本班学生的教室。当然也可以不用设置。"));
     status_ = AddHelp(1158, QString());
-    SetMinimumFormSize(1400, 350);
+    SetMinimumFormSize(kLaptopFormWidth, 350);
 }
 
 void CBanjiInfoView::FillBoxes() {

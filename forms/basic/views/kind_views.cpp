@@ -51,7 +51,7 @@ CJiaoshiInfoView::CJiaoshiInfoView(CCourseDoc& doc, QWidget* parent) : NamedEdit
                 "当某个课程设置了微机室(类别),那么在排课时会在这5间微机室里面随机选择满足条件的某一间；"));
     AddHelp(1189,
             QStringLiteral("如果要指定在某一间微机室,可以把这间微机室单独列为一类,其教室间数为1即可。"));
-    SetMinimumFormSize(1400, 350);
+    SetMinimumFormSize(kLaptopFormWidth, 350);
 }
 
 void CJiaoshiInfoView::RowSelected(const QString& key) {
@@ -85,7 +85,7 @@ CJiaoshiBanjiInfoView::CJiaoshiBanjiInfoView(CCourseDoc& doc, QWidget* parent)
             QStringLiteral(
                 "教室/场地(具体):就是实际的上课地方,由增加教室/场地(类别)时自动添加,这里只可以修改名称。"));
     List()->setSelectionMode(QAbstractItemView::SingleSelection);
-    SetMinimumFormSize(1400, 350);
+    SetMinimumFormSize(kLaptopFormWidth, 350);
 }
 
 void CJiaoshiBanjiInfoView::RowSelected(const QString& key) {

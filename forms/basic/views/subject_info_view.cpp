@@ -46,7 +46,7 @@ CSubjectInfoView::CSubjectInfoView(CCourseDoc& doc, QWidget* parent)
         QStringLiteral(
             "比如：语文有正课又有晚自习，请添加两门课，名称可以都为“语文”，类别分别为‘正课’和‘晚自习’。"));
     status_ = AddHelp(1158, QString());
-    SetMinimumFormSize(1400, 350);
+    SetMinimumFormSize(kLaptopFormWidth, 350);
 }
 
 int CSubjectInfoView::Kind() const { return kinds_->currentIndex() < 0 ? 0 : kinds_->currentData().toInt(); }

@@ -50,7 +50,7 @@ CTeacherInfoView::CTeacherInfoView(CCourseDoc& doc, QWidget* parent)
     AddButton(1277, QStringLiteral("导出"), &CTeacherInfoView::OnExport);
     AddHelp(1187, QStringLiteral("教师全称与教研组必须设置,其它可以看情况进行设置"));
     status_ = AddHelp(1188, QString());
-    SetMinimumFormSize(1400, 350);
+    SetMinimumFormSize(kLaptopFormWidth, 350);
 }
 
 void CTeacherInfoView::FillBoxes() {

@@ -53,7 +53,7 @@ kejie_info_view::kejie_info_view(CCourseDoc& doc, QWidget* parent)
         presenter_.SetPart(part_->currentData().toInt());
         FillList();
     });
-    SetMinimumFormSize(1400, 480);
+    SetMinimumFormSize(kLaptopFormWidth, 480);
 }
 
 OleDate kejie_info_view::TimeOf(const QTimeEdit* picker) const {
@@ -110,7 +110,7 @@ jiaoyan_huodong_ts_view::jiaoyan_huodong_ts_view(CCourseDoc& doc, QWidget* paren
     groups_->setMaximumWidth(220);
     ListRow()->insertWidget(0, groups_);
     connect(part_, &QComboBox::currentIndexChanged, this, &jiaoyan_huodong_ts_view::FillPeriods);
-    SetMinimumFormSize(1600, 350);
+    SetMinimumFormSize(kLaptopFormWidth, 350);
 }
 
 void jiaoyan_huodong_ts_view::FillBoxes() {

@@ -87,7 +87,7 @@ CDanshuangkeView::CDanshuangkeView(CCourseDoc& doc, QWidget* parent, Prompt* pro
     storedLayout->addLayout(storedButtons, 2, 1);
     right->addWidget(stored, 1);
     right->addLayout(CourseExchangeRow(this, exchange_, 1068, 1069, 1111));
-    setMinimumSize(1530, 500);
+    setMinimumSize(kLaptopFormWidth, 500);
 
     connect(picks_.classes, &QListWidget::itemSelectionChanged, this, [this] { FillClassCourses(); });
     ConnectLists();

@@ -89,7 +89,7 @@ CHebankeView::CHebankeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt)
     listLayout->setColumnStretch(1, 55);
     right->addWidget(lists, 1);
     right->addLayout(CourseExchangeRow(this, exchange_, 1064, 1065, 1110));
-    setMinimumSize(1580, 350);
+    setMinimumSize(kLaptopFormWidth, 350);
 
     ConnectFilterBox(groups_, this, [this](const QString& typed) { FillTeachers(typed); });
     ConnectFilterBox(kinds_, this, [this](const QString& typed) { FillSubjects(typed); });

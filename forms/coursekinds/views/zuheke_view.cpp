@@ -72,7 +72,7 @@ ZuhekeView::ZuhekeView(CCourseDoc& doc, QWidget* parent, Prompt* prompt, EditRun
     courses_ = ReportList(all, 1046, {{"ID", 60}, {"组合班级", 220}, {"组合课程", 500}, {"节数", 60}});
     allLayout->addWidget(courses_);
     right->addWidget(all, 1);
-    setMinimumSize(1280, 500);
+    setMinimumSize(kLaptopFormWidth, 500);
 
     ConnectLists();
 }

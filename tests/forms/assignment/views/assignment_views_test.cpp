@@ -99,7 +99,7 @@ TEST_F(AssignmentViewsTest, TheTeachingHoursFormAddsASubjectToTheSelectedClasses
     Screenshot(child, "grade_xuanke_view.png");
 }
 
-TEST_F(AssignmentViewsTest, TheTeachingHoursFormScrollsToItsSummaryAndListInASmallWindow) {
+TEST_F(AssignmentViewsTest, TheTeachingHoursFormShowsItsSummaryAndListWholeInASmallWindow) {
     struct Case {
         int width;
         int height;
@@ -124,15 +124,14 @@ TEST_F(AssignmentViewsTest, TheTeachingHoursFormScrollsToItsSummaryAndListInASma
             QWidget* control = Child<QWidget>(view, id);
             return control->mapTo(view, QPoint(control->width(), 0)).x();
         };
-        EXPECT_GT(rightEdge(1093), visible);  // the summary box and the subject's list lie beyond the edge
-        EXPECT_GT(rightEdge(1011), visible);
-        ASSERT_TRUE(across->isVisible());
-        view->HorizontalScrollBar()->setValue(across->maximum());
+        // The form lays itself out on the window's width: the summary box and the subject's list end
+        // within the edge, near it, with no scrolling sideways.
+        EXPECT_FALSE(across->isVisible());
+        EXPECT_EQ(view->ScrollPosition().x(), 0);
         EXPECT_LE(rightEdge(1093), visible);
         EXPECT_LE(rightEdge(1011), visible);
-        EXPECT_LE(across->y() + across->height(), view->height());
+        EXPECT_GT(rightEdge(1011), visible - 30);
         Screenshot(child, c.screenshot);
-        view->HorizontalScrollBar()->setValue(0);
     }
 }
 
