@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kAdjustingView = 32812;  // "人工调课"
 
-// A widget's rectangle on the screen.
-QRect OnScreen(const QWidget* w, QSize size) { return QRect(w->mapToGlobal(QPoint(0, 0)), size); }
-QRect OnScreen(const QWidget* w) { return OnScreen(w, w->size()); }
-
 class AdjustViewFitTest : public ProgramFormTest, public ::testing::WithParamInterface<const char*> {
   protected:
     // The view opened on its first class in a main window maximised on the named screen.

@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kAdjustForm = 32812;  // "人工调课"
 
-QRect OnScreen(const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); }
-
 class MiniTableManagerTest : public ProgramFormTest {
   protected:
     // "人工调课" opened on its first class in the program maximised on the screen named `screen`, its

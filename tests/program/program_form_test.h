@@ -14,6 +14,10 @@
 
 namespace quorvan::shelltest {
 
+// A widget's rectangle on the screen, or that of a size at its top left.
+inline QRect OnScreen(const QWidget* w, QSize size) { return QRect(w->mapToGlobal(QPoint(0, 0)), size); }
+inline QRect OnScreen(const QWidget* w) { return OnScreen(w, w->size()); }
+
 class ProgramFormTest : public FormViewTest {
   protected:
     void SetUp() override {
