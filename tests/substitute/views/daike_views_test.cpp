@@ -491,7 +491,8 @@ TEST(DaikeNoticePdfTest, ARefusedTargetIsToldWithItsReasonAndAGoodOneReplacedWho
     struct Case {
         QString path;
         QString reason;
-    } const cases[] = {{readOnly, Q(":文件是只读的")}, {sameAsTimetable, Q(":这是打开的课程表文件")}};
+    } const cases[] = {{readOnly, Q(":文件是只读的")},
+                       {sameAsTimetable, Q(":这是打开的课程表文件(链接到") + timetable + u')'}};
     for (const Case& c : cases) {
         ScriptedPrompt prompt;
         EXPECT_FALSE(PrintNoticesToPdf(runs, jgDaikeNoticeCanshu(), PageSetup(), c.path, prompt, timetable));
