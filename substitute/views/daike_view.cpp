@@ -376,7 +376,7 @@ void CDaikeView::OnDeleteDaike() { list_.Delete(listCtrl_->SelectedRows()); }
 void CDaikeView::OnImport() {
     const QString path = ChooseSpreadsheetFile(QStringLiteral("导入代课"));
     if (path.isEmpty()) return;
-    ImportDaikeSheet(doc_, GetPrompt(), path);
+    ImportDaikeSheet(doc_, GetPrompt(), CurrentOpener(), path);
 }
 
 void CDaikeView::OnExport(DaikeLayout layout) {
