@@ -6,8 +6,8 @@
 // is neither the opened timetable nor the sheet an import is reading (the same file by device and inode,
 // whatever its name), and when nothing is there or a regular file the user may write is. A file is
 // written whole to a temporary file beside that file and renamed over it, after the target is checked
-// once more: a new file gets the mode the user's umask gives, a replaced file keeps its own. Temporary files still open when the program is
-// interrupted (SIGINT, SIGTERM, SIGHUP) are removed before it ends.
+// once more: a new file gets the mode the user's umask gives, a replaced file keeps its own. Temporary
+// files still open when the program is interrupted (SIGINT, SIGTERM, SIGHUP) are removed before it ends.
 
 #include <QByteArray>
 #include <QByteArrayView>
