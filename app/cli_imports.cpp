@@ -109,7 +109,8 @@ const std::vector<ImportKind>& ImportKinds() {
              [](SheetRun& r) { return BanzhurenForm(r.doc, r.prompt).Import(r.a.files[1], true) < 0; }},
             {"daike", K::kNone,
              [](SheetRun& r) {
-                 const DaikeImportResult result = ImportDaikeSheet(r.doc, r.prompt, r.a.files[1]);
+                 NullOpener opener;
+                 const DaikeImportResult result = ImportDaikeSheet(r.doc, r.prompt, opener, r.a.files[1]);
                  return result.added < 0 || result.refused > 0;
              }},
         });

@@ -174,19 +174,20 @@ bool SameFile(const struct stat& a, const QString& other) {
 }
 
 // Whether the folder of the new file `file` (or of a folder to be made) lets the user write in it: ""
-// or the refusal, naming `shown`. A folder to be made counts from its nearest existing ancestor.
-QString FolderRefusal(const QString& shown, const QString& file, bool makeMissing) {
+// or the refusal, naming `shown` and, after the reason, `linkedTo`. A folder to be made counts from its
+// nearest existing ancestor.
+QString FolderRefusal(const QString& shown, const QString& linkedTo, const QString& file, bool makeMissing) {
     QString folder = QFileInfo(file).absolutePath();
     struct stat info {};
     while (::stat(QFile::encodeName(folder).constData(), &info) != 0) {
-        if (!makeMissing || errno != ENOENT) return RefusalText(shown, OutputErrorReason(ENOENT));
+        if (!makeMissing || errno != ENOENT) return RefusalText(shown, OutputErrorReason(ENOENT) + linkedTo);
         const QString parent = QFileInfo(folder).absolutePath();
         if (parent == folder) break;
         folder = parent;
     }
-    if (!S_ISDIR(info.st_mode)) return RefusalText(shown, OutputErrorReason(ENOTDIR));
+    if (!S_ISDIR(info.st_mode)) return RefusalText(shown, OutputErrorReason(ENOTDIR) + linkedTo);
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
-        return RefusalText(shown, OutputErrorReason(errno));
+        return RefusalText(shown, OutputErrorReason(errno) + linkedTo);
     return QString();
 }
 
@@ -224,7 +225,8 @@ QString OutputTargetOf(const QString& path) {
     return current;
 }
 
-QString CheckOutputPath(const QString& path, OutputKind kind, const QString& openedTimetable) {
+QString CheckOutputPath(const QString& path, OutputKind kind, const QString& openedTimetable,
+                        const QString& importedSheet) {
     if (path.isEmpty()) return RefusalText(path, QStringLiteral("没有给出文件名"));
     const bool folderKind = kind == OutputKind::kFolder;
     if (!folderKind) {
@@ -233,33 +235,35 @@ QString CheckOutputPath(const QString& path, OutputKind kind, const QString& ope
             return RefusalText(path, QStringLiteral("这是一个文件夹,请给出文件名"));
         if (!NameFits(name, kind, name)) return RefusalText(path, ExtensionRefusal(kind, name));
     }
-    // What is checked from here on is the file the write lands on, wherever a link leads.
+    // What is checked from here on is the file the write lands on, wherever a link leads; every
+    // refusal of a link names that file.
     const QString target = OutputTargetOf(path);
     const QString linkedTo = target == path ? QString() : QStringLiteral("(链接到") + target + u')';
+    const auto refuse = [&](const QString& reason) { return RefusalText(path, reason + linkedTo); };
     const QString extensionRefusal = NameFits(NameOf(target), kind, NameOf(path))
                                          ? QString()
-                                         : RefusalText(path, ExtensionRefusal(kind, NameOf(path)) + linkedTo);
+                                         : refuse(ExtensionRefusal(kind, NameOf(path)));
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
-        if (errno != ENOENT) return RefusalText(path, OutputErrorReason(errno));
+        if (errno != ENOENT) return refuse(OutputErrorReason(errno));
         if (!extensionRefusal.isEmpty()) return extensionRefusal;
-        return FolderRefusal(path, target, folderKind);
+        return FolderRefusal(path, linkedTo, target, folderKind);
     }
-    if (SameFile(info, openedTimetable)) return RefusalText(path, QStringLiteral("这是打开的课程表文件"));
+    if (SameFile(info, openedTimetable)) return refuse(QStringLiteral("这是打开的课程表文件"));
+    if (SameFile(info, importedSheet)) return refuse(QStringLiteral("这是正在导入的表格文件"));
     if (folderKind) {
-        if (!S_ISDIR(info.st_mode)) return RefusalText(path, QStringLiteral("这不是一个文件夹"));
+        if (!S_ISDIR(info.st_mode)) return refuse(QStringLiteral("这不是一个文件夹"));
         if (::access(QFile::encodeName(path).constData(), W_OK | X_OK) != 0)
-            return RefusalText(path, OutputErrorReason(errno));
+            return refuse(OutputErrorReason(errno));
         return QString();
     }
-    if (S_ISDIR(info.st_mode)) return RefusalText(path, QStringLiteral("这是一个文件夹,请给出文件名"));
-    if (!S_ISREG(info.st_mode))
-        return RefusalText(path, QStringLiteral("这不是一个普通文件(设备、管道等不能写入)") + linkedTo);
+    if (S_ISDIR(info.st_mode)) return refuse(QStringLiteral("这是一个文件夹,请给出文件名"));
+    if (!S_ISREG(info.st_mode)) return refuse(QStringLiteral("这不是一个普通文件(设备、管道等不能写入)"));
     if (!extensionRefusal.isEmpty()) return extensionRefusal;
     // A file without any write permission is the user's wish to keep it, whoever may override it.
     if ((info.st_mode & 0222) == 0 || ::access(QFile::encodeName(path).constData(), W_OK) != 0)
-        return RefusalText(path, QStringLiteral("文件是只读的") + linkedTo);
-    return FolderRefusal(path, target, false);
+        return refuse(QStringLiteral("文件是只读的"));
+    return FolderRefusal(path, linkedTo, target, false);
 }
 
 QString OutputErrorReason(int systemError) {
@@ -299,9 +303,13 @@ QString OutputFailureLine(const QString& path, const QString& reason) {
     return QStringLiteral("写入文件") + path + QStringLiteral("失败:") + reason;
 }
 
-OutputFile::OutputFile(const QString& path, OutputKind kind, const QString& openedTimetable)
-    : target_(OutputTargetOf(path)), kind_(kind), openedTimetable_(openedTimetable) {
-    error_ = CheckOutputPath(path, kind, openedTimetable);
+OutputFile::OutputFile(const QString& path, OutputKind kind, const QString& openedTimetable,
+                       const QString& importedSheet)
+    : target_(OutputTargetOf(path)),
+      kind_(kind),
+      openedTimetable_(openedTimetable),
+      importedSheet_(importedSheet) {
+    error_ = CheckOutputPath(path, kind, openedTimetable, importedSheet);
     if (!error_.isEmpty()) return;
     // A link writes the file it leads to (made when it is not there yet) and stays a link.
     struct stat existing {};
@@ -390,7 +398,7 @@ QString OutputFile::Commit() {
     ::close(fd);
     // What lies at the target may have changed while the content was written: a link to the opened
     // timetable, a FIFO, a folder that went away or was moved or replaced.
-    QString refused = CheckOutputPath(target_, kind_, openedTimetable_);
+    QString refused = CheckOutputPath(target_, kind_, openedTimetable_, importedSheet_);
     if (refused.isEmpty()) refused = FolderRefusal();
     if (!refused.isEmpty()) {
         error_ = refused;

@@ -3,11 +3,11 @@
 // and their folders, logs. The file a target names is the one its symbolic links lead to (a link that
 // leads nowhere names the file it would make). A target is accepted when both its name and that file's
 // name carry the kind's extension (compared without case; a folder for the folder kind), when that file
-// is not the opened timetable (the same file by device and inode, whatever its name), and when nothing
-// is there or a regular file the user may write is. A file is written whole to a temporary file beside
-// that file and renamed over it, after the target is checked once more: a new file gets the mode the
-// user's umask gives, a replaced file keeps its own. Temporary files still open when the program is
-// interrupted (SIGINT, SIGTERM, SIGHUP) are removed before it ends.
+// is neither the opened timetable nor the sheet an import is reading (the same file by device and inode,
+// whatever its name), and when nothing is there or a regular file the user may write is. A file is
+// written whole to a temporary file beside that file and renamed over it, after the target is checked
+// once more: a new file gets the mode the user's umask gives, a replaced file keeps its own. Temporary
+// files still open when the program is interrupted (SIGINT, SIGTERM, SIGHUP) are removed before it ends.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -24,10 +24,13 @@ enum class OutputKind {
 };
 
 // "" when `path` can be written as an output of `kind`, else the refusal in the system's words, naming
-// the path: a wrong extension (of the name or of the file a link leads to), the opened timetable
-// `openedTimetable` ("" when none is open), a folder, device or FIFO where a file is wanted, a file where
-// a folder is wanted, an existing read-only file, a missing or unwritable folder.
-QString CheckOutputPath(const QString& path, OutputKind kind, const QString& openedTimetable);
+// the path (and, when it is a link, the file it leads to): a wrong extension (of the name or of the file
+// a link leads to), the opened timetable `openedTimetable` ("" when none is open), the sheet an import
+// is reading `importedSheet` ("" when none; both the same file by device and inode, whatever its
+// name), a folder, device or FIFO where a file is wanted, a file where a folder is wanted, an existing
+// read-only file, a missing or unwritable folder.
+QString CheckOutputPath(const QString& path, OutputKind kind, const QString& openedTimetable,
+                        const QString& importedSheet = QString());
 
 // The file a write of `path` lands on: its chain of symbolic links followed to the end, which may not
 // exist yet; `path` itself when it is no link.
@@ -44,9 +47,11 @@ QString OutputFailureLine(const QString& path, const QString& reason);
 // been moved or replaced since (the commit is then refused).
 class OutputFile {
   public:
-    // Checks `path` as an output of `kind` (a file kind) that must not be `openedTimetable` and makes
-    // the temporary file beside the file it leads to; Error() tells why when either fails.
-    OutputFile(const QString& path, OutputKind kind, const QString& openedTimetable);
+    // Checks `path` as an output of `kind` (a file kind) that must be neither `openedTimetable` nor
+    // `importedSheet` and makes the temporary file beside the file it leads to; Error() tells why when
+    // either fails.
+    OutputFile(const QString& path, OutputKind kind, const QString& openedTimetable,
+               const QString& importedSheet = QString());
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -74,6 +79,7 @@ class OutputFile {
     QString target_;
     OutputKind kind_;
     QString openedTimetable_;
+    QString importedSheet_;
     QString temporary_;
     QByteArray temporaryName_;  // the temporary file's name within its folder
     int folder_ = -1;           // the folder the temporary file is made in, held open

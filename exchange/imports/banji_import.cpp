@@ -38,7 +38,7 @@ class ClassIds {
 }  // namespace
 
 int ImportBanjiFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, Opener& opener) {
-    BaseRecordImport run(QStringLiteral("导入班级信息的结果.text"), doc.Path(), prompt, opener);
+    BaseRecordImport run(QStringLiteral("导入班级信息的结果.text"), doc.Path(), path, prompt, opener);
     const QString tally = QStringLiteral("共导入:%1个班级");
     if (!run.OpenLog() || !run.ReadSheet(path)) return run.Report(tally, 0);
 

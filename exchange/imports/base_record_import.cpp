@@ -105,10 +105,11 @@ QString UnreadHeadingsText(const SheetReader& sheet, const CCourseDoc& doc, Subj
                            [&](const QString& id) { return tables.SubjectInfo.FindById(id) >= 0; });
 }
 
-BaseRecordImport::BaseRecordImport(const QString& logName, const QString& openedTimetable, Prompt& prompt,
-                                   Opener& opener)
+BaseRecordImport::BaseRecordImport(const QString& logName, const QString& openedTimetable,
+                                   const QString& importedSheet, Prompt& prompt, Opener& opener)
     : logPath_(DataFolder() + QStringLiteral("/logs/") + logName),
       openedTimetable_(openedTimetable),
+      importedSheet_(importedSheet),
       prompt_(prompt),
       opener_(opener) {}
 
@@ -121,7 +122,7 @@ BaseRecordImport::~BaseRecordImport() {
 
 bool BaseRecordImport::OpenLog() {
     QDir().mkpath(QFileInfo(logPath_).absolutePath());
-    logOutput_ = std::make_unique<OutputFile>(logPath_, OutputKind::kText, openedTimetable_);
+    logOutput_ = std::make_unique<OutputFile>(logPath_, OutputKind::kText, openedTimetable_, importedSheet_);
     log_.setFileName(logOutput_->TemporaryPath());
     if (!logOutput_->Error().isEmpty() || !log_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         const QString reason = logOutput_->Error();

@@ -71,8 +71,10 @@ class FreeIdSearch {
 class BaseRecordImport {
   public:
     // `logName` is the log's file name in the data folder's "logs"; the log is written through the
-    // checked output road, never onto `openedTimetable` (the file of the document imported into).
-    BaseRecordImport(const QString& logName, const QString& openedTimetable, Prompt& prompt, Opener& opener);
+    // checked output road, never onto `openedTimetable` (the file of the document imported into) nor
+    // onto `importedSheet` (the file the run reads; "" when none), whatever link stands at its name.
+    BaseRecordImport(const QString& logName, const QString& openedTimetable, const QString& importedSheet,
+                     Prompt& prompt, Opener& opener);
     ~BaseRecordImport();
     BaseRecordImport(const BaseRecordImport&) = delete;
     BaseRecordImport& operator=(const BaseRecordImport&) = delete;
@@ -127,6 +129,7 @@ class BaseRecordImport {
 
     QString logPath_;
     QString openedTimetable_;
+    QString importedSheet_;
     Prompt& prompt_;
     Opener& opener_;
     std::unique_ptr<OutputFile> logOutput_;  // the log is written beside its file, then renamed over it

@@ -275,12 +275,13 @@ QString OpenCourseSheet(SheetReader& sheet, const QString& path, bool mergedRows
 }
 
 bool FinishCourseImport(const QString& result, const QString& successText, const QString& openedTimetable,
-                        Prompt& prompt, Opener& opener) {
+                        const QString& importedSheet, Prompt& prompt, Opener& opener) {
     if (result.isEmpty()) {
         prompt.Message(successText, QString());
         return true;
     }
-    BaseRecordImport log(QStringLiteral("导入组合课的结果.text"), openedTimetable, prompt, opener);
+    BaseRecordImport log(QStringLiteral("导入组合课的结果.text"), openedTimetable, importedSheet, prompt,
+                         opener);
     if (!log.OpenLog()) return false;
     log.Fail(result);
     // A file that could not be read says why, not only that the data has errors.

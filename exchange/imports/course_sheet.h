@@ -246,8 +246,8 @@ QString OpenCourseSheet(SheetReader& sheet, const QString& path, bool mergedRows
 // goes into the log "导入组合课的结果.text" of the data folder's "logs", "数据有错误!" is shown (with the
 // reader's reason on the next line when the file could not be read) followed by the log's path, and the
 // log opened; when the log cannot be made, only "不能打开日志文件" is shown. The log is never written
-// onto `openedTimetable`. True for an empty result.
+// onto `openedTimetable` nor onto the sheet `importedSheet`. True for an empty result.
 bool FinishCourseImport(const QString& result, const QString& successText, const QString& openedTimetable,
-                        Prompt& prompt, Opener& opener);
+                        const QString& importedSheet, Prompt& prompt, Opener& opener);
 
 }  // namespace quorvan

@@ -8,7 +8,7 @@
 namespace quorvan {
 
 int ImportGradeXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, Opener& opener) {
-    BaseRecordImport run(QStringLiteral("导入教师选课的错误信息.text"), doc.Path(), prompt, opener);
+    BaseRecordImport run(QStringLiteral("导入教师选课的错误信息.text"), doc.Path(), path, prompt, opener);
     const QString tally = QStringLiteral("共导入成功:%1门课");
     if (!run.OpenLog() || !run.ReadSheet(path)) return run.Report(tally, 0);
     const QString unread = UnreadHeadingsText(run.Sheet(), doc, SubjectHeadings::kAcross);

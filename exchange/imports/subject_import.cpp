@@ -13,7 +13,7 @@ constexpr int kSubjectIdLength = 3;
 }  // namespace
 
 int ImportSubjectFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, Opener& opener) {
-    BaseRecordImport run(QStringLiteral("导入教师选课的错误信息.text"), doc.Path(), prompt, opener);
+    BaseRecordImport run(QStringLiteral("导入教师选课的错误信息.text"), doc.Path(), path, prompt, opener);
     const QString tally = QStringLiteral("功导入成功:%1个科目.");
     if (!run.OpenLog() || !run.ReadSheet(path)) return run.Report(tally, 0);
 

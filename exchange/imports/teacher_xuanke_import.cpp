@@ -9,7 +9,7 @@ namespace quorvan {
 
 bool ImportTeacherXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, Opener& opener,
                                   int& added, int& held) {
-    BaseRecordImport run(QStringLiteral("导入教师选课的错误信息.text"), doc.Path(), prompt, opener);
+    BaseRecordImport run(QStringLiteral("导入教师选课的错误信息.text"), doc.Path(), path, prompt, opener);
     if (!run.OpenLog()) return false;
     if (!run.ReadSheet(path)) return false;
     const QString unread = UnreadHeadingsText(run.Sheet(), doc, SubjectHeadings::kAcross);

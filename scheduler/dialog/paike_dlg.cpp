@@ -19,6 +19,7 @@
 #include "controls/zov_tree_ctrl.h"
 #include "document/course_doc.h"
 #include "model/appearance_settings.h"
+#include "model/pinyin_order.h"
 
 namespace quorvan {
 
@@ -295,14 +296,12 @@ void CPaikeDlg::FillBanjiTree() {
         gradeItem->setData(0, Qt::UserRole, static_cast<int>(g));
         gradeItem->setFlags(gradeItem->flags() | Qt::ItemIsUserCheckable);
         gradeItem->setCheckState(0, Qt::Unchecked);
-        // The grade's classes by short name (code units, ties in the table's grade order).
+        // The grade's classes by short name (pinyin, as the tree sorts; ties in the table's grade order).
         QList<jgBanjiInfo> classes;
         const int first = tables.BanjiInfo.LowerBoundByGrade(grades[g].id);
         const int last = tables.BanjiInfo.UpperBoundByGrade(grades[g].id);
         for (int i = first; first >= 0 && i <= last; ++i) classes.append(tables.BanjiInfo.GetByGradeAt(i));
-        std::stable_sort(classes.begin(), classes.end(), [](const jgBanjiInfo& a, const jgBanjiInfo& b) {
-            return QString::compare(a.Jiancheng, b.Jiancheng, Qt::CaseSensitive) < 0;
-        });
+        SortByPinyin(classes, [](const jgBanjiInfo& b) { return b.Jiancheng; });
         for (const jgBanjiInfo& banji : classes) {
             auto* item = new QTreeWidgetItem(gradeItem, QStringList(banji.Jiancheng));
             item->setIcon(0, classIcon);
@@ -318,8 +317,7 @@ void CPaikeDlg::FillBanjiTree() {
 void CPaikeDlg::ShowDefaults() {
     for (int id : {1098, 1107, 1106, 1101, 1167, 1051, 1117})
         findChild<QAbstractButton*>(ControlName(id))->setChecked(true);
-    for (int id : {1110, 1122})
-        findChild<QAbstractButton*>(ControlName(id))->setChecked(false);
+    for (int id : {1110, 1122}) findChild<QAbstractButton*>(ControlName(id))->setChecked(false);
 }
 
 void CPaikeDlg::SetResultViewer(PaikeResultViewer viewer) {

@@ -8,7 +8,7 @@
 
 #include "controls/zov_button.h"
 #include "controls/zov_static.h"
-#include "model/text_util.h"
+#include "model/pinyin_order.h"
 #include "shell/users/presenters/users_texts.h"
 
 namespace quorvan {
@@ -62,10 +62,9 @@ CUserDengluDlg::CUserDengluDlg(UserStore& store, Prompt& prompt, const QString& 
 UserLogin::Opening CUserDengluDlg::OnInitDialog() {
     const UserLogin::Opening opening = login_.Open();
     if (opening != UserLogin::Opening::kAsk) return opening;
-    // The box sorts its names (code units, as every list of the program).
+    // The box sorts its names, as a Chinese system does: by pinyin.
     QStringList names = login_.RememberedNames();
-    std::stable_sort(names.begin(), names.end(),
-                     [](const QString& a, const QString& b) { return CompareOrdinal(a, b) < 0; });
+    SortByPinyin(names, [](const QString& name) { return name; });
     nameBox_->addItems(names);
     nameBox_->setCurrentIndex(-1);
     nameBox_->clearEditText();

@@ -1,16 +1,15 @@
 #include "statistics/presenters/teacher_group_tree.h"
 
-#include <algorithm>
+#include "model/pinyin_order.h"
 
 namespace quorvan {
 
 namespace {
 
-// The tree's own order of the members under a group: by text, ordinally, equal texts as found.
+// The tree's own order of the members under a group: by text as a Chinese system sorts it (pinyin),
+// equal texts as found.
 void SortMembers(QList<CheckTreeMember>& members) {
-    std::stable_sort(members.begin(), members.end(), [](const CheckTreeMember& a, const CheckTreeMember& b) {
-        return QString::compare(a.text, b.text, Qt::CaseSensitive) < 0;
-    });
+    SortByPinyin(members, [](const CheckTreeMember& m) { return m.text; });
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ DaikeListPresenter::DaikeListPresenter(CCourseDoc& doc) : doc_(doc) {}
 
 void DaikeListPresenter::InitialUpdate(const QDateTime& opened) {
     qingjia_ = doc_.GetQingjiaXingzhi();
+    qingjiaChoice_ = kDaikeFilterAll;
     start_ = doc_.current.SchoolInfo.Kaixueriqi;
     end_ = OleDate::FromDateTime(opened);
     substitute_.clear();
@@ -82,18 +83,46 @@ void DaikeListPresenter::SetTeacherFilters(const QString& substitute, const QStr
     ApplyFilters();
 }
 
-void DaikeListPresenter::SetQingjiaAll() { SetQingjiaFilter(doc_.GetQingjiaXingzhi()); }
+void DaikeListPresenter::SetQingjiaAll() {
+    qingjiaChoice_ = kDaikeFilterAll;
+    qingjia_ = doc_.GetQingjiaXingzhi();
+    ApplyFilters();
+}
 
 void DaikeListPresenter::SetQingjiaOne(const QString& id) {
     QingjiaXingzhiSet one;
     const QingjiaXingzhiSet& kinds = doc_.current.tables.QingjiaXingzhi;
     if (kinds.FindById(id) >= 0) one.Add(kinds.GetById(id));
-    SetQingjiaFilter(one);
+    qingjiaChoice_ = id;
+    qingjia_ = one;
+    ApplyFilters();
 }
 
 void DaikeListPresenter::SetQingjiaFilter(const QingjiaXingzhiSet& kinds) {
+    qingjiaChoice_ = kDaikeFilterCustom;
     qingjia_ = kinds;
     ApplyFilters();
+}
+
+void DaikeListPresenter::FollowQingjia() {
+    const QingjiaXingzhiSet& kinds = doc_.current.tables.QingjiaXingzhi;
+    if (qingjiaChoice_ == kDaikeFilterCustom) {
+        QingjiaXingzhiSet held;
+        for (const jgQingjiaXingzhi& k : qingjia_.ById()) {
+            if (kinds.FindById(k.id) >= 0) held.Add(kinds.GetById(k.id));
+        }
+        SetQingjiaFilter(held);
+    } else if (qingjiaChoice_ != kDaikeFilterAll && kinds.FindById(qingjiaChoice_) >= 0) {
+        SetQingjiaOne(qingjiaChoice_);
+    } else {
+        SetQingjiaAll();
+    }
+}
+
+void DaikeListPresenter::FollowTeachers() {
+    const TeacherInfoTable& teachers = doc_.current.tables.TeacherInfo;
+    const auto held = [&](const QString& id) { return teachers.FindById(id) >= 0 ? id : QString(); };
+    SetTeacherFilters(held(substitute_), held(absent_));
 }
 
 void DaikeListPresenter::SetStartDate(const QDate& day) {

@@ -47,11 +47,24 @@ class DaikeListPresenter {
     // The leave-type filter box: "自定义...", "全部", then the leave types in descending pinyin order.
     QList<BoxEntry> QingjiaEntries() const;
 
-    // Each sets a filter and lists again; an empty teacher id is any teacher.
+    // Each sets a filter and lists again; an empty teacher id is any teacher. The leave-type filter
+    // remembers the entry chosen for it: "全部" (every leave type the timetable holds, now and later),
+    // one leave type by id, or the types ticked under "自定义...".
     void SetTeacherFilters(const QString& substitute, const QString& absent);
     void SetQingjiaAll();
     void SetQingjiaOne(const QString& id);
     void SetQingjiaFilter(const QingjiaXingzhiSet& kinds);
+    // The entry of the leave-type box that stands for the filter: kDaikeFilterAll, kDaikeFilterCustom
+    // or a leave type's id.
+    const QString& QingjiaChoice() const { return qingjiaChoice_; }
+
+    // After the leave types changed: "全部" takes in every leave type the timetable now holds, a chosen
+    // leave type stays chosen (under its new name) while it exists and gives way to "全部" once it is
+    // gone, ticked types keep those still held. Then lists again.
+    void FollowQingjia();
+    // After the teachers changed: a chosen teacher stays chosen (by id) while he exists, else the
+    // filter becomes any teacher. Then lists again.
+    void FollowTeachers();
     // The day at 00:00 becomes the first / last date listed.
     void SetStartDate(const QDate& day);
     void SetEndDate(const QDate& day);
@@ -87,6 +100,7 @@ class DaikeListPresenter {
     QString substitute_;
     QString absent_;
     QingjiaXingzhiSet qingjia_;
+    QString qingjiaChoice_ = kDaikeFilterAll;
     OleDate start_;
     OleDate end_;
     DaikeSet listed_;

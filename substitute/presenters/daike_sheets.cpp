@@ -2,6 +2,7 @@
 
 #include "document/course_doc.h"
 #include "document/view_hints.h"
+#include "exchange/imports/base_record_import.h"
 #include "exchange/imports/sheet_exchange.h"
 #include "model/school_info.h"
 #include "model/text_util.h"
@@ -201,24 +202,56 @@ double WeekCellNumber(const CellValue& cell) {
     return cell.GetType() == CellValue::Type::kNumber ? cell.Number() : VariantToDouble(cell);
 }
 
+// A row of the sheet that is not imported: the column of the cell that decides and why.
+struct DaikeRowRefusalOf {
+    int column = 0;
+    QString reason;  // empty: the row can be a substitution
+};
+
 // Why an imported row cannot be a substitution (empty when it can): the substitute is the absent
 // teacher, the period code (as read) names no cell of the school's week, the date cell holds no date
 // between the years 100 and 9999, the week is not one of 0 to 100, or the row lists more classes than
 // the school has.
-QString DaikeRowRefusal(const jgSchoolInfo& school, const jgDaike& record, int code, const CellValue& week,
-                        int schoolClasses) {
-    if (!record.dteacher.isEmpty() && record.dteacher == record.qteacher) return SelfSubstituteText();
-    if (!school.HoldsCell(record.ts)) return QStringLiteral("课节%1不是本校的课节").arg(code);
-    if (!record.riqi.IsValid()) return QStringLiteral("代课日期不是有效的日期");
+DaikeRowRefusalOf DaikeRowRefusal(const jgSchoolInfo& school, const jgDaike& record, int code,
+                                  const CellValue& week, int schoolClasses) {
+    if (!record.dteacher.isEmpty() && record.dteacher == record.qteacher) return {1, SelfSubstituteText()};
+    if (!school.HoldsCell(record.ts)) return {4, QStringLiteral("课节%1不是本校的课节").arg(code)};
+    if (!record.riqi.IsValid()) return {7, QStringLiteral("代课日期不是有效的日期")};
     const double weekNumber = WeekCellNumber(week);
     if (!(weekNumber >= 0.0 && weekNumber <= kMaxDaikeWeek))
-        return QStringLiteral("周次%1不在0到%2之间")
-            .arg(QString::number(weekNumber, 'g', 15))
-            .arg(kMaxDaikeWeek);
+        return {9, QStringLiteral("周次%1不在0到%2之间")
+                       .arg(QString::number(weekNumber, 'g', 15))
+                       .arg(kMaxDaikeWeek)};
     if (record.banjiNum > schoolClasses)
-        return QStringLiteral("班级数%1多于本校的%2个班级").arg(record.banjiNum).arg(schoolClasses);
+        return {3, QStringLiteral("班级数%1多于本校的%2个班级").arg(record.banjiNum).arg(schoolClasses)};
     return {};
 }
+
+// Why a row is passed over before its values are checked (empty when it is not): a leave type the
+// timetable lacks, no class, no date. Such rows are no substitution of this timetable: a sheet in another
+// layout gives one for every row.
+DaikeRowRefusalOf DaikeRowSkipped(const jgDaike& record, const QString& kind, bool knownKind,
+                                  const CellValue& dateCell) {
+    if (!knownKind) {
+        return {8, kind.isEmpty() ? QStringLiteral("代课性质不能为空")
+                                  : QStringLiteral("代课性质“%1”在当前课表中不存在").arg(kind)};
+    }
+    if (record.banjiNum == 0) return {3, QStringLiteral("班级不能为空")};
+    // A row without a date could never be recognised as present again.
+    if (dateCell.GetType() == CellValue::Type::kEmpty) return {7, QStringLiteral("代课日期不能为空")};
+    return {};
+}
+
+// Whether none of the row's ten columns holds anything: a blank line of the sheet, not a record.
+bool DaikeRowBlank(const SheetReader& sheet, int row) {
+    for (int c = 1; c <= 10; ++c) {
+        if (!VariantToText(sheet.Cell(row, c)).isEmpty()) return false;
+    }
+    return true;
+}
+
+// The log lines' gap between the cell and the reason, as the other imports write it.
+const QString kDaikeLogGap = QStringLiteral("             ");
 
 }  // namespace
 
@@ -255,24 +288,30 @@ SheetModel BuildDaikeSheet(DaikeLayout layout, const CCourseDoc& doc, const Daik
     return CountTable(doc, listed, tongji, true);
 }
 
-DaikeImportResult ImportDaikeSheet(CCourseDoc& doc, Prompt& prompt, const QString& path) {
+DaikeImportResult ImportDaikeSheet(CCourseDoc& doc, Prompt& prompt, Opener& opener, const QString& path) {
     DaikeImportResult result;
     if (!ImportFileExists(prompt, path)) {
         result.added = -1;
         return result;
     }
-    SheetReader sheet;
-    const QString error = sheet.Open(path);
-    if (!error.isEmpty()) {
-        prompt.Message(SheetErrorText(path, error), SheetErrorCaption(), PromptIcon::kWarning);
+    BaseRecordImport run(QStringLiteral("导入代课的结果.text"), doc.Path(), path, prompt, opener);
+    if (!run.OpenLog() || !run.ReadSheet(path)) {
         result.added = -1;
         return result;
     }
+    const SheetReader& sheet = run.Sheet();
     const QingjiaXingzhiSet kinds = doc.GetQingjiaXingzhi();
     const jgSchoolInfo& school = doc.current.SchoolInfo;
     const int schoolClasses = doc.current.tables.BanjiInfo.Count();
-    QStringList refusals;
+    QStringList shown;
+    // A row not imported goes into the log with its cell; the first of them into the result text too.
+    const auto passOver = [&](int row, const DaikeRowRefusalOf& why, int& counter) {
+        ++counter;
+        run.Refuse(row, why.column, kDaikeLogGap + why.reason);
+        if (shown.size() < kShownDaikeRefusals) shown << QStringLiteral("第%1行:").arg(row) + why.reason;
+    };
     for (int r = 2; r <= sheet.RowCount(); ++r) {
+        if (DaikeRowBlank(sheet, r)) continue;
         jgDaike record;
         record.dteacher = StripC1(VariantToText(sheet.Cell(r, 1)));
         record.qteacher = StripC1(VariantToText(sheet.Cell(r, 2)));
@@ -283,21 +322,22 @@ DaikeImportResult ImportDaikeSheet(CCourseDoc& doc, Prompt& prompt, const QStrin
         record.yuanyin = StripC1(VariantToText(sheet.Cell(r, 6)));
         const CellValue dateCell = sheet.Cell(r, 7);
         record.riqi = VariantToDate(dateCell);
-        const int kind = kinds.LowerBoundByName(VariantToText(sheet.Cell(r, 8)));
-        if (kind < 0) continue;
-        record.xingzhi = kinds.GetByNameAt(kind).id;
+        const QString kindName = VariantToText(sheet.Cell(r, 8));
+        const int kind = kinds.LowerBoundByName(kindName);
+        if (kind >= 0) record.xingzhi = kinds.GetByNameAt(kind).id;
         const CellValue weekCell = sheet.Cell(r, 9);
         record.zhouci = VariantToInt(weekCell);
         record.beizhu = StripC1(VariantToText(sheet.Cell(r, 10)));
         record.banjiNum = CountCommaItems(record.banji);
-        if (record.banjiNum == 0) continue;
-        // A row without a date could never be recognised as present again; one whose cells hold values
-        // no substitution can have is refused by name.
-        if (dateCell.GetType() == CellValue::Type::kEmpty) continue;
-        const QString refusal = DaikeRowRefusal(school, record, code, weekCell, schoolClasses);
-        if (!refusal.isEmpty()) {
-            if (++result.refused <= kShownDaikeRefusals)
-                refusals << QStringLiteral("第%1行:").arg(r) + refusal;
+        const DaikeRowRefusalOf skipped = DaikeRowSkipped(record, StripC1(kindName), kind >= 0, dateCell);
+        if (!skipped.reason.isEmpty()) {
+            passOver(r, skipped, result.skipped);
+            continue;
+        }
+        // A row whose cells hold values no substitution can have is refused by name.
+        const DaikeRowRefusalOf refusal = DaikeRowRefusal(school, record, code, weekCell, schoolClasses);
+        if (!refusal.reason.isEmpty()) {
+            passOver(r, refusal, result.refused);
             continue;
         }
         if (doc.current.tables.Daike.Contains(record)) {
@@ -309,12 +349,15 @@ DaikeImportResult ImportDaikeSheet(CCourseDoc& doc, Prompt& prompt, const QStrin
     }
     doc.UpdateAllViews(kHintHintDaikeAdded);
     QString text = QString::asprintf("共导入成功%d门代课\r\n有%d门代课已有", result.added, result.present);
-    if (result.refused > 0) {
-        text += QStringLiteral("\r\n有%1行数据有错误,未导入:").arg(result.refused);
-        for (const QString& line : refusals) text += QStringLiteral("\r\n") + line;
-        if (result.refused > kShownDaikeRefusals) text += QStringLiteral("\r\n……");
+    const int passed = result.refused + result.skipped;
+    if (passed > 0) {
+        text += QStringLiteral("\r\n有%1行数据有错误,未导入:").arg(passed);
+        for (const QString& line : shown) text += QStringLiteral("\r\n") + line;
+        if (passed > kShownDaikeRefusals) text += QStringLiteral("\r\n……");
     }
-    prompt.Message(text, QString());
+    prompt.Message(text + run.LogNote(), QString());
+    // The rows taken stay: only the log tells the run failed.
+    run.CloseLog();
     return result;
 }
 

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/layout/zov_yemian_setup_dlg.h"
 #include "controls/view_windows.h"
@@ -286,15 +287,23 @@ void CDaikeView::FillTeacherCombos() {
     for (QComboBox* box : {substitute_, absent_}) {
         box->clear();
         for (const BoxEntry& e : entries) box->addItem(e.text, e.id);
-        box->setCurrentIndex(0);
     }
+    ShowTeacherChoices();
+}
+
+void CDaikeView::ShowTeacherChoices() {
+    // "全部" carries the empty id, which stands for any teacher.
+    substitute_->setCurrentIndex(std::max(0, substitute_->findData(list_.SubstituteFilter())));
+    absent_->setCurrentIndex(std::max(0, absent_->findData(list_.AbsentFilter())));
 }
 
 void CDaikeView::FillQingjiaCombo() {
     qingjia_->clear();
     for (const BoxEntry& e : list_.QingjiaEntries()) qingjia_->addItem(e.text, e.id);
-    qingjia_->setCurrentIndex(-1);
+    ShowQingjiaChoice();
 }
+
+void CDaikeView::ShowQingjiaChoice() { qingjia_->setCurrentIndex(qingjia_->findData(list_.QingjiaChoice())); }
 
 void CDaikeView::OnTeacherFilterChange() {
     list_.SetTeacherFilters(substitute_->currentData().toString(), absent_->currentData().toString());
@@ -305,7 +314,10 @@ void CDaikeView::OnQingjiaFilterChange(int index) {
     const QString id = qingjia_->itemData(index).toString();
     if (id == kDaikeFilterCustom) {
         CSelectQingjiaXingzhiDlg dialog(doc_, list_.QingjiaFilter(), this);
-        if (dialog.exec() != QDialog::Accepted) return;
+        if (dialog.exec() != QDialog::Accepted) {
+            ShowQingjiaChoice();  // the box shows the filter still in force
+            return;
+        }
         list_.SetQingjiaFilter(dialog.Ticked());
     } else if (id == kDaikeFilterAll) {
         list_.SetQingjiaAll();
@@ -340,10 +352,15 @@ void CDaikeView::OnHint(int hint) {
         ShowRows();
         ShowNotice();  // without the records deleted meanwhile
     }
-    if (DaikeListPresenter::RefillsQingjiaBoxOn(hint)) FillQingjiaCombo();
+    if (DaikeListPresenter::RefillsQingjiaBoxOn(hint)) {
+        list_.FollowQingjia();
+        FillQingjiaCombo();
+        ShowRows();
+    }
     if (DaikeListPresenter::RefillsTeacherBoxesOn(hint)) {
+        list_.FollowTeachers();
         FillTeacherCombos();
-        OnTeacherFilterChange();
+        ShowRows();
     }
     if (add_ != nullptr) add_->OnDocUpdate(hint);
 }
@@ -359,7 +376,7 @@ void CDaikeView::OnDeleteDaike() { list_.Delete(listCtrl_->SelectedRows()); }
 void CDaikeView::OnImport() {
     const QString path = ChooseSpreadsheetFile(QStringLiteral("导入代课"));
     if (path.isEmpty()) return;
-    ImportDaikeSheet(doc_, GetPrompt(), path);
+    ImportDaikeSheet(doc_, GetPrompt(), CurrentOpener(), path);
 }
 
 void CDaikeView::OnExport(DaikeLayout layout) {

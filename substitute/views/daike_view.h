@@ -90,6 +90,9 @@ class CDaikeView : public CZovFormView {
     void OnHint(int hint);
     void FillTeacherCombos();
     void FillQingjiaCombo();
+    // Select the entries of the filters in force.
+    void ShowTeacherChoices();
+    void ShowQingjiaChoice();
     void OnTeacherFilterChange();
     void OnQingjiaFilterChange(int index);
     void ShowRows();

@@ -212,6 +212,11 @@ TEST_F(OutputTargets, ALinkIsCheckedByTheFileItLeadsTo) {
             EXPECT_TRUE(refusal.startsWith(Q("不能写入") + path + u':'))
                 << c.name << ": " << refusal.toStdString();
             EXPECT_TRUE(refusal.contains(Q(c.reason))) << c.name << ": " << refusal.toStdString();
+            // Every refusal of a link names the file it leads to (a link to itself leads nowhere else).
+            if (QString::fromUtf8(c.name) != QString::fromUtf8(c.leadsTo)) {
+                EXPECT_TRUE(refusal.endsWith(Q("(链接到") + OutputTargetOf(path) + u')'))
+                    << c.name << ": " << refusal.toStdString();
+            }
             continue;
         }
         EXPECT_EQ(refusal, QString()) << c.name;
@@ -228,6 +233,37 @@ TEST_F(OutputTargets, ALinkIsCheckedByTheFileItLeadsTo) {
     ASSERT_EQ(::stat(OutNative(At("fifo.html")).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
     EXPECT_TRUE(OutEntries(dir_.path()).filter(QRegularExpression(Q("^\\..*\\.[A-Za-z0-9]{6}$"))).isEmpty());
+}
+
+// The sheet an import reads is never written, whatever name leads to it: a link, a hard link, the name
+// itself; the refusal names the file a link leads to. Another file of the same name elsewhere is written.
+TEST_F(OutputTargets, TheSheetBeingImportedIsNeverWritten) {
+    OutWriteBytes(At("sheet.text"), "sheet");
+    ASSERT_EQ(::symlink("sheet.text", OutNative(At("to-sheet.text")).constData()), 0);
+    ASSERT_EQ(::link(OutNative(At("sheet.text")).constData(), OutNative(At("hard.text")).constData()), 0);
+    struct Case {
+        const char* name;
+        const char* reason;  // "" when written
+    } const cases[] = {
+        {"to-sheet.text", "这是正在导入的表格文件(链接到"},
+        {"hard.text", "这是正在导入的表格文件"},
+        {"sheet.text", "这是正在导入的表格文件"},
+        {"other.text", ""},
+    };
+    for (const Case& c : cases) {
+        const QString path = At(c.name);
+        OutputFile output(path, OutputKind::kText, At("t.ruz"), At("sheet.text"));
+        if (*c.reason != '\0') {
+            EXPECT_TRUE(output.Error().startsWith(Q("不能写入") + path + Q(":") + Q(c.reason)))
+                << c.name << ": " << output.Error().toStdString();
+            continue;
+        }
+        ASSERT_EQ(output.Error(), QString()) << c.name;
+        OutWriteBytes(output.TemporaryPath(), "log");
+        EXPECT_EQ(output.Commit(), QString()) << c.name;
+    }
+    EXPECT_EQ(OutReadBytes(At("sheet.text")), QByteArray("sheet"));
+    EXPECT_EQ(OutReadBytes(At("other.text")), QByteArray("log"));
 }
 
 // What stands at the target is checked again when the content is in place: a link to the opened

@@ -9,6 +9,7 @@
 #include "forms/assignment/presenters/assignment_sheet.h"
 #include "model/code_texts.h"
 #include "model/hanzi_table.h"
+#include "model/pinyin_order.h"
 #include "model/text_util.h"
 #include "model/value_conversions.h"
 #include "platform/finite_number.h"
@@ -80,9 +81,8 @@ QList<PickItem> GradeXuankeForm::Subjects(const QString& typed) const {
         if (!MatchesTypedFilter(subject.quancheng, filter)) continue;
         items.append({subject.id, subject.quancheng + u'[' + CourseKindText(subject.type) + u']'});
     }
-    // The list orders its entries by their texts.
-    std::stable_sort(items.begin(), items.end(),
-                     [](const PickItem& a, const PickItem& b) { return CompareOrdinal(a.text, b.text) < 0; });
+    // The list orders its entries by their texts, as a Chinese system does: by pinyin.
+    SortByPinyin(items, [](const PickItem& item) { return item.text; });
     return items;
 }
 

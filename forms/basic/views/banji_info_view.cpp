@@ -56,14 +56,15 @@ void CBanjiInfoView::RowSelected(const QString& key) {
     grades_->setCurrentIndex(grades_->findData(edits.gradeId));
 }
 
+// A head count that is no integer is told and stops the command: nothing is stored.
 void CBanjiInfoView::OnAdd() {
-    count_ = BoxInt(headCount_, count_, GetPrompt());
+    if (!ReadIntBox(headCount_->text(), count_, GetPrompt())) return;
     presenter_.Add(grades_->currentData().toString(), fullName_->text(), shortName_->text(), count_,
                    autoId_->isChecked(), typedId_->text());
 }
 
 void CBanjiInfoView::OnModify() {
-    count_ = BoxInt(headCount_, count_, GetPrompt());
+    if (!ReadIntBox(headCount_->text(), count_, GetPrompt())) return;
     presenter_.Modify(SelectedKeys(), fullName_->text(), shortName_->text(), count_);
 }
 

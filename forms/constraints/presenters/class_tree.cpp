@@ -4,6 +4,7 @@
 
 #include "document/course_doc.h"
 #include "forms/constraints/presenters/constraint_picks.h"
+#include "model/pinyin_order.h"
 
 namespace quorvan {
 
@@ -16,10 +17,8 @@ void ConstraintClassTree::Fill(const CCourseDoc& doc, const std::function<bool(c
             if (banji.grade != grade.id || !listed(banji.id)) continue;
             item.classes.append({banji.id, banji.Jiancheng, false});
         }
-        std::stable_sort(item.classes.begin(), item.classes.end(),
-                         [](const ClassTreeClass& a, const ClassTreeClass& b) {
-                             return CompareOrdinal(a.text, b.text) < 0;
-                         });
+        // The tree places a class among its siblings by text, as a Chinese system sorts: by pinyin.
+        SortByPinyin(item.classes, [](const ClassTreeClass& c) { return c.text; });
         grades_.append(item);
     }
 }

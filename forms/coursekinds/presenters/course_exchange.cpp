@@ -55,7 +55,7 @@ bool CourseExchange::Import(const QString& path, bool boxTicked, Opener& opener)
     if (!ImportFileExists(prompt_, path)) return false;
     const CourseKindExchange& kind = ExchangeOf(kind_);
     return FinishCourseImport(kind.importFile(doc_, path, boxTicked), QString::fromUtf16(kind.successText),
-                              doc_.Path(), prompt_, opener);
+                              doc_.Path(), path, prompt_, opener);
 }
 
 }  // namespace quorvan

@@ -4,6 +4,7 @@
 #include "forms/basic/presenters/basic_form.h"
 #include "model/code_texts.h"
 #include "model/hanzi_table.h"
+#include "model/pinyin_order.h"
 #include "model/text_util.h"
 #include "platform/prompt.h"
 
@@ -80,8 +81,8 @@ QList<PickItem> RoomKindPicks(const CCourseDoc& doc) {
     QList<PickItem> items;
     for (const jgJiaoshiInfo& kind : doc.current.tables.JiaoshiInfo.ById())
         items.append({kind.id, kind.quancheng});
-    std::stable_sort(items.begin(), items.end(),
-                     [](const PickItem& a, const PickItem& b) { return CompareOrdinal(a.text, b.text) < 0; });
+    // The list orders its entries by their texts, as a Chinese system does: by pinyin.
+    SortByPinyin(items, [](const PickItem& item) { return item.text; });
     return items;
 }
 

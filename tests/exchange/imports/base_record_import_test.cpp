@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "document/course_doc.h"
+#include "exchange/imports/banji_import.h"
 #include "exchange/imports/teacher_import.h"
 #include "platform/scripted_prompt.h"
 #include "test_text.h"
@@ -58,7 +59,7 @@ TEST(BaseRecordImportTest, AFailedRunWithoutALogUndoesItsRecordsInOrder) {
     NoOpener opener;
     QStringList undone;
     for (bool fail : {true, false}) {
-        BaseRecordImport run(Q("x.text"), QString(), prompt, opener);
+        BaseRecordImport run(Q("x.text"), QString(), QString(), prompt, opener);
         ASSERT_TRUE(run.ReadSheet(path));
         EXPECT_EQ(run.RowCount(), 2);
         EXPECT_EQ(run.Text(2, 1), Q("001"));
@@ -84,7 +85,7 @@ TEST(BaseRecordImportTest, TheLogIsPutInPlaceWholeAndAFifoInItsPlaceIsRefused) {
     NoOpener opener;
     const QString log = dir.filePath(Q("logs/x.text"));
     {
-        BaseRecordImport run(Q("x.text"), QString(), prompt, opener);
+        BaseRecordImport run(Q("x.text"), QString(), QString(), prompt, opener);
         ASSERT_TRUE(run.OpenLog());
         run.Fail(Q("第一行"));
         EXPECT_FALSE(QFile::exists(log));  // not in place before the run is over
@@ -97,7 +98,7 @@ TEST(BaseRecordImportTest, TheLogIsPutInPlaceWholeAndAFifoInItsPlaceIsRefused) {
               QStringList({Q("x.text")}));
 
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(Q("logs/y.text"))).constData(), 0600), 0);
-    BaseRecordImport fifo(Q("y.text"), QString(), prompt, opener);
+    BaseRecordImport fifo(Q("y.text"), QString(), QString(), prompt, opener);
     EXPECT_FALSE(fifo.OpenLog());
     ASSERT_EQ(prompt.Calls().size(), 1u);
     EXPECT_TRUE(prompt.Calls()[0].text.startsWith(Q("不能打开日志文件\n不能写入")));
@@ -133,7 +134,7 @@ TEST(BaseRecordImportTest, TheLogIsNeverWrittenThroughWhatStandsInItsPlace) {
     ASSERT_EQ(::symlink("../S.ruz", QFile::encodeName(logs + Q("/to-timetable.text")).constData()), 0);
     ASSERT_EQ(::symlink("made.text", QFile::encodeName(logs + Q("/dangling.text")).constData()), 0);
     // A log is written only over a log: never over the sheet being imported nor another timetable.
-    for (const char* other : {"sheet.xlsx", "other.ruz"}) {
+    for (const char* other : {"sheet.xlsx", "other.ruz", "sheet.text"}) {
         QFile f(dir.filePath(Q(other)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(other);
@@ -141,11 +142,15 @@ TEST(BaseRecordImportTest, TheLogIsNeverWrittenThroughWhatStandsInItsPlace) {
     ASSERT_EQ(::symlink("../sheet.xlsx", QFile::encodeName(logs + Q("/to-sheet.text")).constData()), 0);
     ASSERT_EQ(::symlink("../other.ruz", QFile::encodeName(logs + Q("/to-other.text")).constData()), 0);
     ASSERT_EQ(::symlink("made.log", QFile::encodeName(logs + Q("/to-made.text")).constData()), 0);
+    // The sheet being imported, named like a log (the reader goes by its content).
+    const QString sheet = dir.filePath(Q("sheet.text"));
+    ASSERT_EQ(::symlink("../sheet.text", QFile::encodeName(logs + Q("/to-read-sheet.text")).constData()), 0);
     struct Case {
         const char* name;
         const char* reason;  // "" when written
     } const cases[] = {
-        {"to-timetable.text", "这是打开的课程表文件"},
+        {"to-timetable.text", "这是打开的课程表文件(链接到"},
+        {"to-read-sheet.text", "这是正在导入的表格文件(链接到"},
         {"folder.text", "这是一个文件夹"},
         {"ro.text", "文件是只读的"},
         {"to-sheet.text", "日志文件的扩展名只能是.text(链接到"},
@@ -157,7 +162,7 @@ TEST(BaseRecordImportTest, TheLogIsNeverWrittenThroughWhatStandsInItsPlace) {
     for (const Case& c : cases) {
         ScriptedPrompt prompt;
         {
-            BaseRecordImport run(Q(c.name), timetable, prompt, opener);
+            BaseRecordImport run(Q(c.name), timetable, sheet, prompt, opener);
             EXPECT_EQ(run.OpenLog(), *c.reason == '\0') << c.name;
             run.Fail(Q("第一行"));
         }
@@ -176,6 +181,7 @@ TEST(BaseRecordImportTest, TheLogIsNeverWrittenThroughWhatStandsInItsPlace) {
     EXPECT_EQ(LogTestBytes(logs + Q("/ro.text")), QByteArray("kept"));
     EXPECT_EQ(LogTestBytes(dir.filePath(Q("sheet.xlsx"))), QByteArray("sheet.xlsx"));
     EXPECT_EQ(LogTestBytes(dir.filePath(Q("other.ruz"))), QByteArray("other.ruz"));
+    EXPECT_EQ(LogTestBytes(sheet), QByteArray("sheet.text"));
     EXPECT_FALSE(QFileInfo::exists(logs + Q("/made.log")));
 
     // The teacher import's log named like a link to the opened timetable.
@@ -189,6 +195,26 @@ TEST(BaseRecordImportTest, TheLogIsNeverWrittenThroughWhatStandsInItsPlace) {
     EXPECT_TRUE(prompt.Calls()[0].text.contains(Q("这是打开的课程表文件")))
         << prompt.Calls()[0].text.toStdString();
     EXPECT_EQ(LogTestBytes(timetable), QByteArray("timetable"));
+
+    // The class import whose log is a link to the very sheet it reads: refused, naming the file the link
+    // leads to, and the sheet stays as it was.
+    const QString classes = dir.filePath(Q("classes.text"));
+    const QByteArray classRows = QString(Q("班级ID,班级全称,简称,年级,人数\n,初一(9),,初一,40\n")).toUtf8();
+    {
+        QFile f(classes);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(classRows);
+    }
+    ASSERT_EQ(
+        ::symlink("../classes.text", QFile::encodeName(logs + Q("/导入班级信息的结果.text")).constData()), 0);
+    ScriptedPrompt classPrompt;
+    EXPECT_EQ(ImportBanjiFromExcel(doc, classes, classPrompt, opener), 0);
+    ASSERT_FALSE(classPrompt.Calls().empty());
+    EXPECT_TRUE(classPrompt.Calls()[0].text.contains(Q("这是正在导入的表格文件(链接到") + logs +
+                                                     Q("/../classes.text)")))
+        << classPrompt.Calls()[0].text.toStdString();
+    EXPECT_EQ(LogTestBytes(classes), classRows);
+    EXPECT_EQ(doc.current.tables.BanjiInfo.Count(), 0);
 }
 
 }  // namespace

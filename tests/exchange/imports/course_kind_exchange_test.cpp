@@ -491,15 +491,16 @@ TEST_F(CourseKindExchangeTest, TheLastFreeIdAndThenTheLimit) {
 TEST_F(CourseKindExchangeTest, TheFormWritesTheResultToTheLog) {
     ScriptedPrompt prompt;
     RecordingOpener opener;
-    EXPECT_TRUE(FinishCourseImport(QString(), Q("恭喜您!导入单双周课成功了!"), QString(), prompt, opener));
+    EXPECT_TRUE(
+        FinishCourseImport(QString(), Q("恭喜您!导入单双周课成功了!"), QString(), QString(), prompt, opener));
     EXPECT_EQ(prompt.Texts(), std::vector<QString>{Q("恭喜您!导入单双周课成功了!")});
     EXPECT_TRUE(opener.opened.isEmpty());
 
     const QString log = home_.path() + Q("/logs/导入组合课的结果.text");
     for (const char* result : {"第2行2列   甲\r\n第3行3列   乙\r\n", "第9行1列   丙\r\n"}) {
         prompt.Clear();
-        EXPECT_FALSE(
-            FinishCourseImport(Q(result), Q("恭喜您!导入单双周课成功了!"), QString(), prompt, opener));
+        EXPECT_FALSE(FinishCourseImport(Q(result), Q("恭喜您!导入单双周课成功了!"), QString(), QString(),
+                                        prompt, opener));
         EXPECT_EQ(prompt.Texts(), std::vector<QString>{Q("数据有错误!\r\n详细信息见日志文件:") +
                                                        QDir::toNativeSeparators(log)});
         QFile file(log);
@@ -512,7 +513,7 @@ TEST_F(CourseKindExchangeTest, TheFormWritesTheResultToTheLog) {
     QDir(home_.path()).mkpath(log);  // a folder where the log should be
     prompt.Clear();
     opener.opened.clear();
-    EXPECT_FALSE(FinishCourseImport(Q("x\r\n"), QString(), QString(), prompt, opener));
+    EXPECT_FALSE(FinishCourseImport(Q("x\r\n"), QString(), QString(), QString(), prompt, opener));
     // The box's text, then why, naming the log.
     EXPECT_EQ(prompt.Texts(), std::vector<QString>{Q("不能打开日志文件\n不能写入") + log +
                                                    Q(":这是一个文件夹,请给出文件名")});
@@ -528,7 +529,8 @@ TEST_F(CourseKindExchangeTest, AnUnreadableFileIsTheResult) {
     EXPECT_TRUE(hints_.empty());
     ScriptedPrompt prompt;
     RecordingOpener opener;
-    EXPECT_FALSE(FinishCourseImport(result, Q("恭喜您,导入组合课成功!"), QString(), prompt, opener));
+    EXPECT_FALSE(
+        FinishCourseImport(result, Q("恭喜您,导入组合课成功!"), QString(), QString(), prompt, opener));
     EXPECT_EQ(prompt.Texts(), std::vector<QString>{
                                   Q("数据有错误!\r\n") + result.chopped(2) + Q("\r\n详细信息见日志文件:") +
                                   QDir::toNativeSeparators(home_.path() + Q("/logs/导入组合课的结果.text"))});

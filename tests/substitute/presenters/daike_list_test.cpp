@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <functional>
 
 #include "platform/ini_file.h"
 #include "substitute/presenters/daike_canshu.h"
@@ -55,6 +56,97 @@ TEST_F(DaikeListTest, TheFourFiltersDecideWhatIsListed) {
     QStringList boxes;
     for (const BoxEntry& e : list.QingjiaEntries()) boxes << e.text;
     EXPECT_EQ(boxes, (QStringList{S("自定义..."), S("全部"), S("事假"), S("病假")}));
+}
+
+// The filters follow the leave types and teachers: "全部" takes in a leave type added while the list is
+// open (its substitutions are listed at once), a chosen leave type or teacher stays chosen by id through
+// additions and renames and gives way to "全部" when deleted; ticked leave types keep those still held.
+TEST_F(DaikeListTest, TheFiltersFollowLeaveTypesAndTeachersAddedRenamedAndDeleted) {
+    doc.AddDaike(0, Record(S("张三"), S("李四"), QDate(2026, 3, 9), Timeslice(1, 1, 1)));
+    DaikeListPresenter list(doc);
+    list.InitialUpdate(QDateTime(QDate(2026, 3, 19), QTime(10, 0)));
+    EXPECT_EQ(list.QingjiaChoice(), kDaikeFilterAll);
+    const auto follow = [&] {  // as the form does on the hints
+        list.FollowQingjia();
+        list.FollowTeachers();
+    };
+
+    doc.AddQingjiaXingzhi(1, {10.0, S("002"), S("公假"), S("公")});
+    follow();
+    doc.AddDaike(1, Record(S("王五"), S("李四"), QDate(2026, 3, 10), Timeslice(2, 1, 1), S("002")));
+    list.ApplyFilters();  // hint 133
+    EXPECT_EQ(Column(list, 5), (QStringList{S("病假"), S("公假")}));
+    EXPECT_EQ(list.QingjiaChoice(), kDaikeFilterAll);
+
+    struct Step {
+        const char* what;
+        std::function<void()> pick;    // the user's choice before the change, if any
+        std::function<void()> change;  // what the document goes through
+        QString choice;                // the leave-type entry chosen afterwards
+        QString substitute;            // the substitute filter afterwards
+        QStringList kinds;             // column 性质 afterwards
+    } const steps[] = {
+        {"one type chosen, another added",
+         [&] { list.SetQingjiaOne(S("002")); },
+         [&] {
+             doc.AddQingjiaXingzhi(1, {5.0, S("003"), S("婚假"), S("")});
+         },
+         S("002"),
+         QString(),
+         {S("公假")}},
+        {"the chosen type renamed",
+         nullptr,
+         [&] {
+             doc.ModifyQingjiaXingzhi({10.0, S("002"), S("调休"), S("调")}, 1);
+         },
+         S("002"),
+         QString(),
+         {S("调休")}},
+        {"the chosen type deleted",
+         nullptr,
+         [&] { doc.DeleteQingjiaXingzhi(1, doc.current.tables.QingjiaXingzhi.GetById(S("002"))); },
+         kDaikeFilterAll,
+         QString(),
+         {S("病假")}},
+        {"ticked types, one of them deleted",
+         [&] {
+             QingjiaXingzhiSet ticked;
+             ticked.Add(doc.current.tables.QingjiaXingzhi.GetById(S("000")));
+             ticked.Add(doc.current.tables.QingjiaXingzhi.GetById(S("003")));
+             list.SetQingjiaFilter(ticked);
+         },
+         [&] { doc.DeleteQingjiaXingzhi(1, doc.current.tables.QingjiaXingzhi.GetById(S("003"))); },
+         kDaikeFilterCustom,
+         QString(),
+         {S("病假")}},
+        {"a teacher chosen, another added and renamed",
+         [&] {
+             list.SetQingjiaAll();
+             list.SetTeacherFilters(S("002"), QString());
+         },
+         [&] {
+             doc.AddTeacherInfo({0.0, S("004"), S("赵六"), S(""), S("01"), S(""), S(""), S(""), S("")}, 1);
+             doc.ModifyTeacherInfo({0.0, S("004"), S("赵七"), S(""), S("01"), S(""), S(""), S(""), S("")}, 1);
+         },
+         kDaikeFilterAll,
+         S("002"),
+         {S("病假")}},
+        {"the chosen teacher deleted",
+         [&] { list.SetTeacherFilters(S("004"), QString()); },
+         [&] { doc.DeleteTeacherInfo(1, doc.current.tables.TeacherInfo.GetById(S("004"))); },
+         kDaikeFilterAll,
+         QString(),
+         {S("病假")}},
+    };
+    for (const Step& step : steps) {
+        if (step.pick) step.pick();
+        step.change();
+        follow();
+        EXPECT_EQ(list.QingjiaChoice(), step.choice) << step.what;
+        EXPECT_EQ(list.SubstituteFilter(), step.substitute) << step.what;
+        EXPECT_EQ(Column(list, 5), step.kinds) << step.what;
+    }
+    EXPECT_EQ(list.QingjiaFilter().Count(), doc.current.tables.QingjiaXingzhi.Count());
 }
 
 TEST_F(DaikeListTest, SortingSharesOneDirectionAndDeletingAnnouncesOnce) {

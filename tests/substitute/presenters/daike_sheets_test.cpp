@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <functional>
 
 #include "model/value_conversions.h"
 #include "sheet/sheet_reader.h"
@@ -15,7 +16,28 @@ namespace {
 
 class DaikeSheetsTest : public testutil::DaikeSchoolTest {
   protected:
+    void SetUp() override {
+        testutil::DaikeSchoolTest::SetUp();
+        savedHome_ = qgetenv("QUORVAN_HOME");
+        qputenv("QUORVAN_HOME", home_.path().toUtf8());
+    }
+    void TearDown() override {
+        qputenv("QUORVAN_HOME", savedHome_);
+        testutil::DaikeSchoolTest::TearDown();
+    }
     DaikeSet Listed() const { return doc.current.tables.Daike; }
+    // The import's log in the data folder's "logs", as the user reads it.
+    QString LogPath() const { return home_.filePath(S("logs/导入代课的结果.text")); }
+    QString LogText() const {
+        QFile file(LogPath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    NullOpener opener;
+
+  private:
+    QTemporaryDir home_;
+    QByteArray savedHome_;
 };
 
 TEST_F(DaikeSheetsTest, CountLayoutsGiveAColumnPerLeaveTypeAndTheAmount) {
@@ -79,10 +101,20 @@ TEST_F(DaikeSheetsTest, TheImportableListComesBackAsPresentAndUnusableRowsAreSki
     ASSERT_EQ(three.SaveXlsx(path, QString()), QString());
 
     hints.clear();
-    DaikeImportResult result = ImportDaikeSheet(doc, prompt, path);
+    DaikeImportResult result = ImportDaikeSheet(doc, prompt, opener, path);
     EXPECT_EQ(result.added, 1);
     EXPECT_EQ(result.present, 2);
-    EXPECT_EQ(prompt.Texts().back(), S("共导入成功1门代课\r\n有2门代课已有"));
+    // The rows skipped are named with their reasons, in the result and in the log, by row and cell.
+    EXPECT_EQ(
+        prompt.Texts().back(),
+        S("共导入成功1门代课\r\n有2门代课已有\r\n有3行数据有错误,未导入:\r\n第4行:代课性质“公假”在当前课表中"
+          "不存在\r\n第5行:班级不能为空\r\n第6行:代课日期不能为空\r\n详细信息见日志文件:") +
+            LogPath());
+    const QString log = LogText();
+    EXPECT_TRUE(log.contains(S("\r\n第4行8列             代课性质“公假”在当前课表中不存在")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(S("\r\n第5行3列             班级不能为空"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(S("\r\n第6行7列             代课日期不能为空"))) << log.toStdString();
     EXPECT_EQ(hints, std::vector<int>{133});
     const jgDaike added =
         doc.current.tables.Daike.GetAtByQingjia(doc.current.tables.Daike.LowerBoundByQingjia(S("王五")) + 1);
@@ -90,20 +122,96 @@ TEST_F(DaikeSheetsTest, TheImportableListComesBackAsPresentAndUnusableRowsAreSki
     EXPECT_EQ(added.banjiNum, 2);
     EXPECT_EQ(added.xingzhi, S("000"));
 
-    result = ImportDaikeSheet(doc, prompt, path);
+    result = ImportDaikeSheet(doc, prompt, opener, path);
     EXPECT_EQ(result.added, 0);
     EXPECT_EQ(result.present, 3);
 
     hints.clear();
     prompt.Clear();
-    EXPECT_EQ(ImportDaikeSheet(doc, prompt, dir.filePath(S("无.xlsx"))).added, -1);
+    EXPECT_EQ(ImportDaikeSheet(doc, prompt, opener, dir.filePath(S("无.xlsx"))).added, -1);
     EXPECT_EQ(prompt.Texts(), std::vector<QString>{dir.filePath(S("无.xlsx")) + S(" 不存在!")});
     QFile et(dir.filePath(S("a.et")));
     ASSERT_TRUE(et.open(QIODevice::WriteOnly));
     et.write("not a workbook");
     et.close();
-    EXPECT_EQ(ImportDaikeSheet(doc, prompt, et.fileName()).added, -1);
+    EXPECT_EQ(ImportDaikeSheet(doc, prompt, opener, et.fileName()).added, -1);
     EXPECT_TRUE(hints.empty());
+}
+
+// A sheet that gives nothing says for every row why: a sheet in another layout (the class list), a
+// leave type the timetable lacks; blank rows are no records and pass unmentioned; past the twentieth
+// row the result text stops at "……" and the log names them all.
+TEST_F(DaikeSheetsTest, ASheetThatGivesNothingNamesEachRowAndWhy) {
+    const auto classRows = [](SheetModel& sheet, int rows) {
+        sheet.SetText(1, 1, S("班级ID"));
+        sheet.SetText(1, 2, S("班级全称"));
+        for (int r = 2; r < rows + 2; ++r) {
+            if (r == 4) continue;  // a blank row
+            sheet.SetText(r, 1, S("0000%1").arg(r));
+            sheet.SetText(r, 2, S("初一(%1)").arg(r));
+            sheet.SetText(r, 4, S("初一"));
+            sheet.SetNumber(r, 5, 40);
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(SheetModel&)> fill;
+        const char* lines;  // after the counts, up to the log's path
+        int logLines;
+    } const cases[] = {
+        {"class list", [&](SheetModel& sheet) { classRows(sheet, 3); },
+         "\r\n有2行数据有错误,未导入:\r\n第2行:代课性质不能为空\r\n第3行:代课性质不能为空", 2},
+        {"unknown leave type",
+         [](SheetModel& sheet) {
+             sheet.SetText(1, 1, S("代课教师"));
+             for (int r = 2; r <= 3; ++r) {
+                 sheet.SetText(r, 1, S("李四"));
+                 sheet.SetText(r, 2, S("张三"));
+                 sheet.SetText(r, 3, S("初一(1)"));
+                 sheet.SetNumber(r, 4, 111);
+                 sheet.SetDate(r, 7, OleDate::FromDate(2026, 3, 9 + r));
+                 sheet.SetText(r, 8, S("年假"));
+             }
+         },
+         "\r\n有2行数据有错误,未导入:\r\n第2行:代课性质“年假”在当前课表中不存在\r\n第3行:"
+         "代课性质“年假”在当前课表中不存在",
+         2},
+        {"more rows than the text shows", [&](SheetModel& sheet) { classRows(sheet, 25); }, nullptr, 24},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SheetModel sheet;
+        c.fill(sheet);
+        const QString path = dir.filePath(S("%1.xlsx").arg(QString::fromUtf8(c.name)));
+        ASSERT_EQ(sheet.SaveXlsx(path, QString()), QString()) << c.name;
+        hints.clear();
+        prompt.Clear();
+        const DaikeImportResult result = ImportDaikeSheet(doc, prompt, opener, path);
+        EXPECT_EQ(result.added, 0) << c.name;
+        EXPECT_EQ(result.refused, 0) << c.name;
+        EXPECT_EQ(result.skipped, c.logLines) << c.name;
+        EXPECT_EQ(doc.current.tables.Daike.Count(), 0) << c.name;
+        EXPECT_EQ(hints, std::vector<int>{133}) << c.name;
+        ASSERT_EQ(prompt.Texts().size(), 1u) << c.name;
+        const QString text = prompt.Texts().back();
+        const QString log = LogText();
+        EXPECT_EQ(log.count(S("\r\n第")), c.logLines) << c.name << log.toStdString();
+        if (c.lines != nullptr) {
+            EXPECT_EQ(text, S("共导入成功0门代课\r\n有0门代课已有") + QString::fromUtf8(c.lines) +
+                                S("\r\n详细信息见日志文件:") + LogPath())
+                << c.name;
+            continue;
+        }
+        // Rows 2, 3, then 5 to 22 are the twenty shown; row 26 is in the log alone.
+        EXPECT_TRUE(
+            text.startsWith(S("共导入成功0门代课\r\n有0门代课已有\r\n有24行数据有错误,未导入:\r\n第2行:")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(S("第22行:代课性质不能为空\r\n……\r\n详细信息见日志文件:")))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(S("第4行:")));
+        EXPECT_FALSE(text.contains(S("第23行:")));
+        EXPECT_TRUE(log.contains(S("第26行8列             代课性质不能为空"))) << log.toStdString();
+    }
 }
 
 // Rows whose cells hold values no substitution can have are refused by row and stored nowhere; the
@@ -149,7 +257,7 @@ TEST_F(DaikeSheetsTest, ImpossibleValuesAreRefusedByRow) {
     book.styles = "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs>";
     book.sheetData = "<row r=\"1\">" + text("A1", "代课教师") + "</row>";
     QString expected =
-        S("共导入成功3门代课\r\n有0门代课已有\r\n有%1行数据有错误,未导入:").arg(std::size(cases));
+        S("共导入成功3门代课\r\n有0门代课已有\r\n有%1行数据有错误,未导入:").arg(std::size(cases) + 1);
     int r = 2;
     // 2026-03-10, day 1 morning period 1; a control character in a name and a remark is dropped.
     QByteArray first = row(r++, "李_x0001_四", "111", "46091");
@@ -160,6 +268,7 @@ TEST_F(DaikeSheetsTest, ImpossibleValuesAreRefusedByRow) {
         book.sheetData += row(r++, c.substitute, c.code, c.date, c.week, c.classes);
     }
     // A class cell of commas lists no class: the row is skipped as one without a class.
+    expected += S("\r\n第%1行:班级不能为空").arg(r);
     book.sheetData += row(r++, "李四", "112", "46091", "3", QByteArray(5000, ',').constData());
     // A week of 0 (a date before the term) and one of 100 are taken; empty items are no classes.
     book.sheetData += row(r++, "李四", "224", "46092", "0", ",初一(1),,初一(2),");  // 2026-03-11, 224
@@ -170,10 +279,10 @@ TEST_F(DaikeSheetsTest, ImpossibleValuesAreRefusedByRow) {
     file.write(book.Build());
     file.close();
 
-    const DaikeImportResult result = ImportDaikeSheet(doc, prompt, file.fileName());
+    const DaikeImportResult result = ImportDaikeSheet(doc, prompt, opener, file.fileName());
     EXPECT_EQ(result.added, 3);
     EXPECT_EQ(result.refused, static_cast<int>(std::size(cases)));
-    EXPECT_EQ(prompt.Texts().back(), expected);
+    EXPECT_EQ(prompt.Texts().back(), expected + S("\r\n详细信息见日志文件:") + LogPath());
     const DaikeSet& stored = doc.current.tables.Daike;
     ASSERT_EQ(stored.Count(), 3);
     for (const jgDaike& d : stored.ByQingjia()) {

@@ -300,13 +300,43 @@ TEST_F(DaikeViewsTest, TheFiltersFollowTheDocumentAndPrintingWithoutAPrinterOffe
     ASSERT_EQ(list->GetItemCount(), 1);
     EXPECT_EQ(view->Preview()->PageSize(), QSize(793, 1122));  // A4 portrait at 96 dpi
 
-    // A teacher picked, then a teacher added: both filters back to "全部".
+    // A teacher picked stays picked when a teacher is added; a picked teacher deleted gives "全部".
     auto* substitute = Child<QComboBox>(view, 1053);
-    substitute->setCurrentIndex(substitute->findData(teachers[2].id));
+    const QString picked = teachers[2].id;
+    substitute->setCurrentIndex(substitute->findData(picked));
     Q_EMIT substitute->activated(substitute->currentIndex());
     EXPECT_EQ(list->GetItemCount(), 0);
     Doc().AddTeacherInfo({0.0, Q("999"), Q("新老师"), Q(""), Q(""), Q(""), Q(""), Q(""), Q("")}, 1);
+    EXPECT_EQ(substitute->currentData().toString(), picked);
+    EXPECT_EQ(list->GetItemCount(), 0);
+    substitute->setCurrentIndex(substitute->findData(Q("999")));
+    Q_EMIT substitute->activated(substitute->currentIndex());
+    EXPECT_EQ(list->GetItemCount(), 0);
+    Doc().DeleteTeacherInfo(1, Doc().current.tables.TeacherInfo.GetById(Q("999")));
     EXPECT_EQ(substitute->currentText(), Q("全部"));
+    EXPECT_EQ(list->GetItemCount(), 1);
+
+    // The leave-type box shows "全部" from the start and keeps it when a leave type is added: the
+    // substitutions of the new type are listed as soon as they are added. A type picked in the box
+    // stays picked under its new name; deleted, the box goes back to "全部".
+    auto* kinds = Child<QComboBox>(view, 1077);
+    EXPECT_EQ(kinds->currentText(), Q("全部"));
+    Doc().AddQingjiaXingzhi(1, {10.0, Q("901"), Q("公假"), Q("")});
+    EXPECT_EQ(kinds->currentText(), Q("全部"));
+    jgDaike other = r;
+    other.ts = Timeslice(1, 2, 1);
+    other.xingzhi = Q("901");
+    Doc().AddDaike(1, other);
+    EXPECT_EQ(list->GetItemCount(), 2);
+    kinds->setCurrentIndex(kinds->findData(Q("901")));
+    Q_EMIT kinds->activated(kinds->currentIndex());
+    EXPECT_EQ(list->GetItemCount(), 1);
+    Doc().ModifyQingjiaXingzhi({10.0, Q("901"), Q("调休"), Q("")}, 1);
+    EXPECT_EQ(kinds->currentText(), Q("调休"));
+    ASSERT_EQ(list->GetItemCount(), 1);
+    EXPECT_EQ(list->GetItemText(0, 5), Q("调休"));
+    Doc().DeleteQingjiaXingzhi(1, Doc().current.tables.QingjiaXingzhi.GetById(Q("901")));
+    EXPECT_EQ(kinds->currentText(), Q("全部"));
     EXPECT_EQ(list->GetItemCount(), 1);
 
     // No notices yet: the paging is off; printing without a default printer says so.
@@ -491,7 +521,8 @@ TEST(DaikeNoticePdfTest, ARefusedTargetIsToldWithItsReasonAndAGoodOneReplacedWho
     struct Case {
         QString path;
         QString reason;
-    } const cases[] = {{readOnly, Q(":文件是只读的")}, {sameAsTimetable, Q(":这是打开的课程表文件")}};
+    } const cases[] = {{readOnly, Q(":文件是只读的")},
+                       {sameAsTimetable, Q(":这是打开的课程表文件(链接到") + timetable + u')'}};
     for (const Case& c : cases) {
         ScriptedPrompt prompt;
         EXPECT_FALSE(PrintNoticesToPdf(runs, jgDaikeNoticeCanshu(), PageSetup(), c.path, prompt, timetable));

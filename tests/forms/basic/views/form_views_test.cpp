@@ -157,18 +157,20 @@ TEST_F(FormViewsTest, LabelsAndImportFileNamesOfTheGroupTeacherAndActivityForms)
 }
 
 // The activity list widens its columns to show each group and title whole.
-// A number box that holds no number is told ("请输入一个数字。") and nothing is added or modified with the
-// box's earlier value.
+// A number box that holds no number is told ("请输入一个数字。", "请输入一个整数。" for a whole number) and
+// nothing is added or modified with the box's earlier value.
 TEST_F(FormViewsTest, ANumberBoxWithoutANumberStoresNothing) {
     struct Case {
         int command;
         int numberBox;
         int kindBox;   // a kind to choose first, or 0
         int groupBox;  // a group to choose first, or 0
+        const char* notice = "请输入一个数字。";
     } const cases[] = {
-        {32870, 1016, 1007, 0},  // allowance kinds: the amount per period
-        {32780, 1017, 0, 1021},  // teachers: the base periods
-        {32771, 1014, 1007, 0},  // subjects: the coefficient
+        {32870, 1016, 1007, 0},                      // allowance kinds: the amount per period
+        {32780, 1017, 0, 1021},                      // teachers: the base periods
+        {32771, 1014, 1007, 0},                      // subjects: the coefficient
+        {32777, 1004, 0, 1054, "请输入一个整数。"},  // classes: the head count
     };
     CMainFrame& frame = StartMedium();
     for (const Case& c : cases) {
@@ -198,7 +200,7 @@ TEST_F(FormViewsTest, ANumberBoxWithoutANumberStoresNothing) {
                 prompt_.Clear();
                 Click(view, button);
                 QCoreApplication::processEvents();
-                EXPECT_EQ(prompt_.Texts(), std::vector<QString>{Q("请输入一个数字。")}) << c.command << typed;
+                EXPECT_EQ(prompt_.Texts(), std::vector<QString>{Q(c.notice)}) << c.command << typed;
                 EXPECT_EQ(list->GetItemCount(), rows) << c.command << typed;
                 EXPECT_EQ(list->GetItemText(0, 1), selected) << c.command << typed;
             }

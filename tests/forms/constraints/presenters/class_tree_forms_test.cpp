@@ -9,6 +9,8 @@
 #include "forms/constraints/presenters/subject_liantang_form.h"
 #include "forms/constraints/presenters/subject_quanxiao_form.h"
 #include "forms/constraints/presenters/zhengke_zaodu_form.h"
+#include "model/hanzi_table.h"
+#include "quorvan_test_paths.h"
 #include "tests/forms/coursekinds/presenters/course_kind_school.h"
 
 namespace quorvan::testutil {
@@ -234,6 +236,23 @@ TEST_F(ClassTreeTest, WithoutAnyTeachingHoursEveryClassTakesEverySubject) {
     EXPECT_FALSE(ClassTakesSubject(doc, S("00101"), S("002")));
     CCourseDoc empty;
     EXPECT_TRUE(ClassTakesSubject(empty, S("00101"), S("002")));
+}
+
+// The tree places a class among its siblings as the tree sorts texts, which a Chinese system does by
+// pinyin: 二班 (er) before 一班 (yi), though 一 comes first by code point.
+TEST(ClassTreeOrderTest, SiblingsStandInThePinyinOrderOfTheirShortNames) {
+    ASSERT_TRUE(LoadHanziKu(QStringLiteral(QUORVAN_SOURCE_DIR "/resources/HanziKu.dat")));
+    CCourseDoc doc;
+    doc.AddGradeInfo(0, 0, {0, S("000"), S("初一"), S("初一")});
+    int id = 0;
+    for (const char* name : {"一班", "三班", "二班", "四班"})
+        doc.AddBanjiInfo(1, 0, {S("0000%1").arg(++id), S(name), S(name), S(""), 40, S("000")});
+    ConstraintClassTree tree;
+    tree.Fill(doc, [](const QString&) { return true; });
+    ASSERT_EQ(tree.Grades().size(), 1);
+    QStringList texts;
+    for (const ClassTreeClass& c : tree.Grades()[0].classes) texts << c.text;
+    EXPECT_EQ(texts, (QStringList{S("二班"), S("三班"), S("四班"), S("一班")}));
 }
 
 }  // namespace
