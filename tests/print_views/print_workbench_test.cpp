@@ -25,8 +25,10 @@
 #include <tuple>
 
 #include "adjust/presenters/adjust_session.h"
+#include "controls/course_file_dialog.h"
 #include "controls/zov_spin_ctrl.h"
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 #include "grids/scheduled_sample.h"
 #include "model/hanzi_table.h"
 #include "platform/scripted_prompt.h"
@@ -39,7 +41,6 @@
 #include "print/views/print_table_params_dlg.h"
 #include "qt_test_application.h"
 #include "quorvan_test_paths.h"
-#include "shell/course_file_dialog.h"
 #include "test_text.h"
 
 namespace quorvan {
