@@ -7,7 +7,8 @@
 # "    floors within folders: ": groups separated by ", ", each naming folders of one floor lowest first,
 # separated by " < " (a feature's presenters below its windows, an engine below its dialog). A folder inside
 # a named folder stands on that folder's place in the group unless it is named itself. An include between
-# two folders of one group goes to the same place or one below it.
+# two folders of one group goes to the same place or one below it. A feature with both a presenters/ and a
+# views/ folder must name them, its presenters below its windows.
 #
 #   cmake -DQUORVAN_SOURCE_DIR=<checkout> -P cmake/check_layers.cmake
 #
@@ -105,6 +106,25 @@ foreach(group IN LISTS groups)
     math(EXPR place "${place} + 1")
   endforeach()
   math(EXPR group_index "${group_index} + 1")
+endforeach()
+
+# Every feature with both a presenters/ and a views/ folder names them, its presenters below its windows.
+foreach(top IN LISTS top_folders)
+  file(GLOB_RECURSE presenter_folders LIST_DIRECTORIES true RELATIVE "${QUORVAN_SOURCE_DIR}"
+       "${QUORVAN_SOURCE_DIR}/${top}/*presenters")
+  foreach(presenters IN LISTS presenter_folders)
+    if(NOT presenters MATCHES "/presenters$" OR NOT IS_DIRECTORY "${QUORVAN_SOURCE_DIR}/${presenters}")
+      continue()
+    endif()
+    string(REGEX REPLACE "/presenters$" "/views" views "${presenters}")
+    if(IS_DIRECTORY "${QUORVAN_SOURCE_DIR}/${views}")
+      if(NOT presenters IN_LIST group_folders OR NOT views IN_LIST group_folders
+         OR NOT "${group_of_${presenters}}" EQUAL "${group_of_${views}}"
+         OR NOT "${place_of_${presenters}}" LESS "${place_of_${views}}")
+        message(FATAL_ERROR "README.md: the floors within folders must name ${presenters} below ${views}")
+      endif()
+    endif()
+  endforeach()
 endforeach()
 
 # Sets `out` to the folder named within a floor that holds a path (the longest one), empty when none does.
