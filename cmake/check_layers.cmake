@@ -3,9 +3,18 @@
 # names the folders lowest first, separated by " < ". A folder inside a floor's folder stands on that floor
 # unless it is named itself. Includes of other headers (system, Qt, tools, generated) are not checked.
 #
+# The floors within a floor's folder are read from the line beside it that starts with
+# "    floors within folders: ": groups separated by ", ", each naming folders of one floor lowest first,
+# separated by " < " (a feature's presenters below its windows, an engine below its dialog). A folder inside
+# a named folder stands on that folder's place in the group unless it is named itself. An include between
+# two folders of one group goes to the same place or one below it. A feature with both a presenters/ and a
+# views/ folder must name them, its presenters below its windows.
+#
 #   cmake -DQUORVAN_SOURCE_DIR=<checkout> -P cmake/check_layers.cmake
 #
 # Ends with an error naming every include that climbs, or the README line when it cannot be read.
+
+cmake_minimum_required(VERSION 3.25)
 
 if(NOT QUORVAN_SOURCE_DIR)
   get_filename_component(QUORVAN_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
@@ -36,6 +45,16 @@ foreach(floor IN LISTS floors)
 endforeach()
 list(REMOVE_DUPLICATES top_folders)
 
+file(STRINGS "${QUORVAN_SOURCE_DIR}/README.md" group_lines REGEX "^    floors within folders: ")
+list(LENGTH group_lines group_line_count)
+if(NOT group_line_count EQUAL 1)
+  message(FATAL_ERROR "README.md must hold exactly one line \"    floors within folders: A < A/B, ...\" "
+                      "(found ${group_line_count})")
+endif()
+string(REGEX REPLACE "^    floors within folders: *" "" groups "${group_lines}")
+string(STRIP "${groups}" groups)
+string(REPLACE ", " ";" groups "${groups}")
+
 # Sets `out` to the index of the floor of a path relative to the checkout, -1 when no floor holds it.
 function(floor_of path out)
   set(found -1)
@@ -55,6 +74,72 @@ function(floor_of path out)
     endif()
   endif()
   set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Every folder named within a floor, with its group and its place in the group (lowest first). The folders
+# of a group all stand on one floor of the line above.
+set(group_folders "")
+set(group_index 0)
+foreach(group IN LISTS groups)
+  string(REPLACE " < " ";" members "${group}")
+  list(LENGTH members member_count)
+  if(member_count LESS 2)
+    message(FATAL_ERROR "README.md: the floors within a folder \"${group}\" name fewer than two folders")
+  endif()
+  list(GET members 0 first)
+  floor_of("${first}/" group_floor)
+  set(place 0)
+  foreach(member IN LISTS members)
+    if(NOT IS_DIRECTORY "${QUORVAN_SOURCE_DIR}/${member}")
+      message(FATAL_ERROR "README.md: the floor within a folder \"${member}\" names no folder of the checkout")
+    endif()
+    if(member IN_LIST group_folders)
+      message(FATAL_ERROR "README.md: the folder \"${member}\" is named twice among the floors within folders")
+    endif()
+    floor_of("${member}/" member_floor)
+    if(member_floor EQUAL -1 OR NOT member_floor EQUAL group_floor)
+      message(FATAL_ERROR "README.md: the floors within a folder \"${group}\" do not all stand on one floor")
+    endif()
+    list(APPEND group_folders "${member}")
+    set(group_of_${member} ${group_index})
+    set(place_of_${member} ${place})
+    math(EXPR place "${place} + 1")
+  endforeach()
+  math(EXPR group_index "${group_index} + 1")
+endforeach()
+
+# Every feature with both a presenters/ and a views/ folder names them, its presenters below its windows.
+foreach(top IN LISTS top_folders)
+  file(GLOB_RECURSE presenter_folders LIST_DIRECTORIES true RELATIVE "${QUORVAN_SOURCE_DIR}"
+       "${QUORVAN_SOURCE_DIR}/${top}/*presenters")
+  foreach(presenters IN LISTS presenter_folders)
+    if(NOT presenters MATCHES "/presenters$" OR NOT IS_DIRECTORY "${QUORVAN_SOURCE_DIR}/${presenters}")
+      continue()
+    endif()
+    string(REGEX REPLACE "/presenters$" "/views" views "${presenters}")
+    if(IS_DIRECTORY "${QUORVAN_SOURCE_DIR}/${views}")
+      if(NOT presenters IN_LIST group_folders OR NOT views IN_LIST group_folders
+         OR NOT "${group_of_${presenters}}" EQUAL "${group_of_${views}}"
+         OR NOT "${place_of_${presenters}}" LESS "${place_of_${views}}")
+        message(FATAL_ERROR "README.md: the floors within folders must name ${presenters} below ${views}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+# Sets `out` to the folder named within a floor that holds a path (the longest one), empty when none does.
+function(group_folder_of path out)
+  set(found "")
+  set(found_length 0)
+  foreach(folder IN LISTS group_folders)
+    string(LENGTH "${folder}" length)
+    string(FIND "${path}" "${folder}/" at)
+    if(at EQUAL 0 AND length GREATER found_length)
+      set(found "${folder}")
+      set(found_length ${length})
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
 set(climbs "")
@@ -79,6 +164,14 @@ foreach(top IN LISTS top_folders)
         list(GET floors ${source_floor} from)
         list(GET floors ${header_floor} to)
         string(APPEND climbs "\n  ${source} includes \"${header}\": ${from} stands below ${to}")
+      elseif(header_floor EQUAL source_floor)
+        group_folder_of("${source}" from)
+        group_folder_of("${header}" to)
+        if(from AND to AND "${group_of_${from}}" EQUAL "${group_of_${to}}"
+           AND "${place_of_${to}}" GREATER "${place_of_${from}}")
+          list(GET floors ${source_floor} floor)
+          string(APPEND climbs "\n  ${source} includes \"${header}\": within ${floor}, ${from} stands below ${to}")
+        endif()
       endif()
     endforeach()
   endforeach()
@@ -86,6 +179,7 @@ endforeach()
 
 if(climbs)
   string(REPLACE ";" " < " order "${floors}")
-  message(FATAL_ERROR "Includes against the floors of README.md (${order}):${climbs}")
+  string(REPLACE ";" ", " within "${groups}")
+  message(FATAL_ERROR "Includes against the floors of README.md (${order}; within folders: ${within}):${climbs}")
 endif()
 message(STATUS "Every one of ${checked} includes goes to the same floor or one below")

@@ -22,7 +22,7 @@ QString TimetableFileType(const QString& suffix) {
     if (suffix.compare(QStringLiteral("ruz"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Quorvan课程表文件");
     if (suffix.compare(QStringLiteral("qv"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Quorvan1.2之前课程表文件");
+        return QStringLiteral("Quorvan XML/旧版课程表文件");
     return QString();
 }
 

@@ -278,6 +278,23 @@ class CoursePaike {
     int CanPlaceZixi(jgCourseAll& lesson);
     int PlaceZixiFromCandidates(jgTeacherXuanke entry);
 
+    // ---- The subject rules as the passes ask them ----
+
+    // The rules in use of a class and subject, with its limits read once for the run.
+    const SubjectRulesInUse& SubjectRulesOf(const QString& banji, const QString& subject) const;
+    // The limits read for the rules in use (null when the pair has none).
+    const SubjectLimits* SubjectLimitsAt(const SubjectRulesInUse& use) const {
+        return use.limits < 0 ? nullptr : &subjectLimits_[static_cast<size_t>(use.limits)];
+    }
+    // The subject rules that depend on the cell's day alone (spacing, daily maximum, daily exclusion)
+    // and those that depend on the cell itself; with `counts`, the pair's counts per day and part of day
+    // read in one walk take the place of the checker's counting.
+    bool SubjectDayRulesOk(const QString& banji, const QString& subject, Timeslice ts, bool dayNums,
+                           const SubjectRulesInUse& use, const SubjectCounts* counts = nullptr) const;
+    bool SubjectCellRulesOk(const QString& banji, const QString& subject, Timeslice ts, bool dayNums,
+                            bool quanxiao, const SubjectRulesInUse& use,
+                            const SubjectCounts* counts = nullptr) const;
+
   private:
     // How a placement check treats the lesson's room.
     enum class RoomChoice {
@@ -317,14 +334,9 @@ class CoursePaike {
     SubjectRulesInUse SubjectRulesFor(const QString& banji, const QString& subject) const;
     const BanjiRulesInUse& BanjiRulesOf(const QString& banji) const;
     const TeacherRulesInUse& TeacherRulesOf(const QString& teacher) const;
-    const SubjectRulesInUse& SubjectRulesOf(const QString& banji, const QString& subject) const;
     void ForgetRulesInUse();
     // The index of a school cell in SchoolCells(), -1 for any other cell.
     int SchoolCellIndex(const Timeslice& ts) const;
-    // The limits read for the rules in use (null when the pair has none).
-    const SubjectLimits* SubjectLimitsAt(const SubjectRulesInUse& use) const {
-        return use.limits < 0 ? nullptr : &subjectLimits_[static_cast<size_t>(use.limits)];
-    }
     const TeacherLimits* TeacherLimitsAt(const TeacherRulesInUse& use) const {
         return use.limits < 0 ? nullptr : &teacherLimits_[static_cast<size_t>(use.limits)];
     }
@@ -357,13 +369,6 @@ class CoursePaike {
                         bool quanxiao) const {
         return SubjectRulesOk(banji, subject, ts, dayNums, quanxiao, SubjectRulesOf(banji, subject));
     }
-    // The subject rules that depend on the cell's day alone (spacing, daily maximum, daily exclusion)
-    // and those that depend on the cell itself.
-    bool SubjectDayRulesOk(const QString& banji, const QString& subject, Timeslice ts, bool dayNums,
-                           const SubjectRulesInUse& use, const SubjectCounts* counts = nullptr) const;
-    bool SubjectCellRulesOk(const QString& banji, const QString& subject, Timeslice ts, bool dayNums,
-                            bool quanxiao, const SubjectRulesInUse& use,
-                            const SubjectCounts* counts = nullptr) const;
     // A room of the kind is free, open and large enough for the class at the cell.
     bool RoomUsable(const QString& room, Timeslice ts, const QString& banji) const;
     // The first usable room of the kind in a random order; empty when none.

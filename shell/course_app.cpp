@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QLayout>
 
+#include "controls/course_file_dialog.h"
 #include "controls/theme_images.h"
 #include "controls/zov_fonts.h"
 #include "document/course_doc.h"
@@ -18,7 +19,6 @@
 #include "shell/appearance/set_sys_color_dlg.h"
 #include "shell/background_jet_reader.h"
 #include "shell/command_table.h"
-#include "shell/course_file_dialog.h"
 #include "shell/file_title.h"
 #include "shell/main_frame.h"
 #include "shell/message_box_prompt.h"

@@ -1,8 +1,8 @@
 #pragma once
-// The two timetable file types and the program that opens them. The types themselves (".ruz" and the
-// older ".qv") are declared by the shared-mime-info entry installed with the program, and the program's
-// desktop entry names them; the file-association command makes the program the user's default
-// application for both, in the user's "mimeapps.list".
+// The two timetable file types and the program that opens them. The types themselves (".ruz", and ".qv"
+// of XML and older Jet timetables) are declared by the shared-mime-info entry installed with the program,
+// and the program's desktop entry names them; the file-association command makes the program the user's
+// default application for both, in the user's "mimeapps.list".
 
 #include <QString>
 

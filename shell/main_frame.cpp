@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTabBar>
 
+#include "controls/course_file_dialog.h"
 #include "controls/zov_ribbon_bar.h"
 #include "document/course_doc.h"
 #include "platform/opener.h"
@@ -22,7 +23,6 @@
 #include "shell/child_frame.h"
 #include "shell/command_table.h"
 #include "shell/course_app.h"
-#include "shell/course_file_dialog.h"
 #include "shell/file_associations.h"
 #include "shell/file_title.h"
 #include "shell/main_client_area.h"

@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "controls/course_file_dialog.h"
 #include "controls/layout/qt_font.h"
 #include "controls/number_spin.h"
 #include "controls/zov_check_box.h"
@@ -29,7 +30,6 @@
 #include "platform/finite_number.h"
 #include "platform/prompt.h"
 #include "print/layout/print_settings.h"
-#include "shell/course_file_dialog.h"
 
 namespace quorvan {
 

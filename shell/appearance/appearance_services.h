@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "shell/course_file_dialog.h"
+#include "controls/course_file_dialog.h"
 
 class QWidget;
 

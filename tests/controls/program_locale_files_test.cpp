@@ -34,8 +34,8 @@ TEST(ProgramFileDialogList, NamesTimetableFilesAndShowsSizesAndTypesWhole) {
         const char* type;  // empty: the file system model's own
     } cases[] = {
         {"学校.ruz", 53536, "Quorvan课程表文件"},
-        {"旧版.qv", 2048, "Quorvan1.2之前课程表文件"},
-        {"大写.QV", 10, "Quorvan1.2之前课程表文件"},
+        {"旧版.qv", 2048, "Quorvan XML/旧版课程表文件"},
+        {"大写.QV", 10, "Quorvan XML/旧版课程表文件"},
         {"说明.txt", 10, ""},
     };
     for (const auto& c : cases) {

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,8 +26,10 @@
 #include <tuple>
 
 #include "adjust/presenters/adjust_session.h"
+#include "controls/course_file_dialog.h"
 #include "controls/zov_spin_ctrl.h"
 #include "document/course_doc.h"
+#include "document/view_hints.h"
 #include "grids/scheduled_sample.h"
 #include "model/hanzi_table.h"
 #include "platform/scripted_prompt.h"
@@ -39,7 +42,6 @@
 #include "print/views/print_table_params_dlg.h"
 #include "qt_test_application.h"
 #include "quorvan_test_paths.h"
-#include "shell/course_file_dialog.h"
 #include "storage/file_road.h"
 #include "test_text.h"
 
@@ -229,6 +231,176 @@ TEST_F(PrintWorkbenchTest, SheetsFollowMovedLessonsAndDeletedClasses) {
     EXPECT_EQ(pages.yuansu[0].owner_id, second);
     EXPECT_EQ(pages.yuansu[1].owner_id, teacher);
     EXPECT_EQ(Navigation().count, Q(" / 2"));
+}
+
+// The sheets follow each kind of change the workbench listens to, announced alone: the change is made
+// on a copy of the timetable, which then takes the place of the workbench's own without a hint, and only
+// the change's own hint is announced, so a kind the workbench did not listen to would leave its sheet as
+// it was. On the sheets: a class with a placed lesson in a room, the lesson's teacher and the room.
+TEST_F(PrintWorkbenchTest, SheetsFollowEachKindOfChangeAnnouncedAlone) {
+    CCourseDoc original;
+    original.CopyFrom(doc_);
+    jgJiaoshiInfo kind;
+    kind.id = Q("901");
+    kind.quancheng = kind.Jiancheng = Q("测试教室");
+    kind.num = 1;
+    original.AddJiaoshiInfo(kind, 0);
+    jgJiaoshiBanjiInfo room;
+    room.id = Q("901001");
+    room.jiaoshi = kind.id;
+    room.quancheng = room.Jiancheng = Q("实验楼101");
+    room.num = 60;
+    original.AddJiaoshiBanjiInfo(room, 0);
+    jgCourseAll lesson;
+    const CourseAllSet& lessons = original.current.CourseAll;
+    for (int i = 0; i < lessons.Count() && lesson.id.isEmpty(); ++i) {
+        const jgCourseAll l = lessons.GetAtInIdOrder(i);
+        if (l.type == LessonKind::kOrdinary && !l.teacher.isEmpty() && l.ts.Code() != 0) lesson = l;
+    }
+    ASSERT_FALSE(lesson.id.isEmpty());
+    lesson.JiaoshiBanji = room.id;
+    ASSERT_TRUE(original.ModifyCourse(lesson, 0));
+    // A cell of the school where the lesson's class has no lesson.
+    QSet<int32_t> busy;
+    for (int i = 0; i < lessons.Count(); ++i) {
+        const jgCourseAll l = lessons.GetAtInIdOrder(i);
+        if (l.banji == lesson.banji) busy.insert(l.ts.Code());
+    }
+    Timeslice free;
+    for (const Timeslice& ts : original.current.SchoolInfo.timeslice_info.Items()) {
+        if (!busy.contains(ts.Code())) free = ts;
+    }
+    ASSERT_NE(free.Code(), 0);
+    const DocTables& t = original.current.tables;
+    const jgBanjiInfo banji = t.BanjiInfo.GetById(lesson.banji);
+    const jgTeacherInfo teacher = t.TeacherInfo.GetById(lesson.teacher);
+    const jgSubjectInfo subject = t.SubjectInfo.GetById(lesson.subject);
+    const QString cell = subject.quancheng + teacher.quancheng + Q("[实验楼101]");
+
+    using Sheets = QList<print_course_yuansu>;
+    const auto owners = [](const Sheets& sheets) {
+        QStringList ids;
+        for (const print_course_yuansu& e : sheets) ids << e.owner_id;
+        return ids;
+    };
+    const struct {
+        const char* name;
+        int hint;
+        std::function<void(CCourseDoc&)> change;
+        std::function<void(const Sheets&)> expect;  // sheets of the class, the teacher and the room
+    } rows[] = {
+        {"lesson added", kHintCoursesAdded,
+         [&](CCourseDoc& d) {
+             jgCourseAll more = lesson;
+             more.id.clear();
+             more.ts = free;
+             ASSERT_TRUE(d.AddCourse(0, 1, more));
+         },
+         [&](const Sheets& s) {
+             EXPECT_EQ(SheetCellText(s[0], free), cell);
+             EXPECT_EQ(SheetCellText(s[0], lesson.ts), cell);
+         }},
+        {"lesson deleted", kHintCoursesDeleted,
+         [&](CCourseDoc& d) { ASSERT_TRUE(d.DeleteCourse(0, 1, lesson)); },
+         [&](const Sheets& s) { EXPECT_EQ(SheetCellText(s[0], lesson.ts), QString()); }},
+        {"lesson moved", kHintCoursesModified,
+         [&](CCourseDoc& d) {
+             jgCourseAll moved = lesson;
+             moved.ts = free;
+             ASSERT_TRUE(d.ModifyCourse(moved, 0));
+         },
+         [&](const Sheets& s) {
+             EXPECT_EQ(SheetCellText(s[0], free), cell);
+             EXPECT_EQ(SheetCellText(s[0], lesson.ts), QString());
+         }},
+        {"subject renamed", kHintSubjectModified,
+         [&](CCourseDoc& d) {
+             jgSubjectInfo renamed = subject;
+             renamed.quancheng = Q("改名学科");
+             ASSERT_TRUE(d.ModifySubjectInfo(0, renamed));
+         },
+         [&](const Sheets& s) {
+             EXPECT_EQ(SheetCellText(s[0], lesson.ts), Q("改名学科") + teacher.quancheng + Q("[实验楼101]"));
+         }},
+        {"subject deleted", kHintSubjectDeleted,
+         [&](CCourseDoc& d) { ASSERT_TRUE(d.DeleteSubjectInfo(0, subject)); },
+         [&](const Sheets& s) { EXPECT_EQ(SheetCellText(s[0], lesson.ts), QString()); }},
+        {"class renamed", kHintClassModified,
+         [&](CCourseDoc& d) {
+             jgBanjiInfo renamed = banji;
+             renamed.quancheng = Q("改名班级");
+             ASSERT_TRUE(d.ModifyBanjiInfo(0, renamed));
+         },
+         [&](const Sheets& s) {
+             EXPECT_TRUE(s[0].futitle.text1.endsWith(Q("改名班级"))) << s[0].futitle.text1.toStdString();
+         }},
+        {"class deleted", kHintClassDeleted, [&](CCourseDoc& d) { ASSERT_TRUE(d.DeleteBanjiInfo(0, banji)); },
+         [&](const Sheets& s) {
+             EXPECT_EQ(owners(s), QStringList({teacher.id, room.id}));
+         }},
+        {"teacher renamed", kHintTeacherModified,
+         [&](CCourseDoc& d) {
+             jgTeacherInfo renamed = teacher;
+             renamed.quancheng = Q("改名教师");
+             ASSERT_TRUE(d.ModifyTeacherInfo(renamed, 0));
+         },
+         [&](const Sheets& s) {
+             EXPECT_TRUE(s[1].futitle.text1.endsWith(Q("改名教师"))) << s[1].futitle.text1.toStdString();
+             EXPECT_EQ(SheetCellText(s[0], lesson.ts), subject.quancheng + Q("改名教师[实验楼101]"));
+         }},
+        {"teacher deleted", kHintTeacherDeleted,
+         [&](CCourseDoc& d) { ASSERT_TRUE(d.DeleteTeacherInfo(0, teacher)); },
+         [&](const Sheets& s) {
+             EXPECT_EQ(owners(s), QStringList({banji.id, room.id}));
+         }},
+        {"room renamed", kHintRoomModified,
+         [&](CCourseDoc& d) {
+             jgJiaoshiBanjiInfo renamed = room;
+             renamed.quancheng = renamed.Jiancheng = Q("改名教室");
+             ASSERT_TRUE(d.ModifyJiaoshiBanjiInfo(renamed, 0));
+         },
+         [&](const Sheets& s) {
+             EXPECT_TRUE(s[2].futitle.text1.endsWith(Q("改名教室"))) << s[2].futitle.text1.toStdString();
+             EXPECT_EQ(SheetCellText(s[0], lesson.ts),
+                       subject.quancheng + teacher.quancheng + Q("[改名教室]"));
+         }},
+        {"room deleted", kHintRoomDeleted,
+         [&](CCourseDoc& d) { ASSERT_TRUE(d.DeleteJiaoshiBanjiInfo(room, 0)); },
+         [&](const Sheets& s) {
+             EXPECT_EQ(owners(s), QStringList({banji.id, teacher.id}));
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        doc_.CopyFrom(original);
+        CPrintCourseView view(doc_, &prompt_);
+        view.resize(1600, 900);
+        view.InitialUpdate();
+        for (const auto& [list, id, add] : {std::tuple{"class_list", banji.id, "add_class"},
+                                            std::tuple{"teacher_list", teacher.id, "add_teacher"},
+                                            std::tuple{"room_list", room.id, "add_room"}}) {
+            auto* items = view.findChild<QListWidget*>(QString::fromLatin1(list));
+            ASSERT_NE(items, nullptr);
+            items->clearSelection();
+            for (int r = 0; r < items->count(); ++r) {
+                if (items->item(r)->data(Qt::UserRole).toString() != id) continue;
+                items->item(r)->setSelected(true);
+                items->setCurrentRow(r, QItemSelectionModel::Select);
+            }
+            QTest::mouseClick(view.findChild<QPushButton*>(QString::fromLatin1(add)), Qt::LeftButton);
+        }
+        const Sheets& sheets = view.PageModel().yuansu;
+        ASSERT_EQ(owners(sheets), QStringList({banji.id, teacher.id, room.id}));
+        ASSERT_EQ(SheetCellText(sheets[0], lesson.ts), cell);
+
+        CCourseDoc changed;
+        changed.CopyFrom(doc_);
+        row.change(changed);
+        doc_.CopyFrom(changed);
+        doc_.UpdateAllViews(row.hint);
+        QApplication::processEvents();
+        row.expect(sheets);
+    }
 }
 
 // The workbench opens without a message whether a default printer exists or not (printing asks for a

@@ -401,6 +401,35 @@ TEST_P(Schedulability, SubjectConstraintsLeaveRoomForTheHours) {
 }
 TEST_P(Schedulability, HeadTeachersCanTeachTheirFixedCells) { Checker(doc_.current).CheckHeadTeacherCells(); }
 
+// The limits on parts of the day (a weekly afternoon limit of Chinese, a morning maximum of mathematics
+// per day) are there in every class, and leave room for the hours, with or without the heavier
+// constraints.
+TEST(SchedulabilityWithPartOfDayLimits, SubjectConstraintsLeaveRoomForTheHours) {
+    for (SampleSize size : {SampleSize::kSmall, SampleSize::kMedium, SampleSize::kLarge}) {
+        for (bool heavy : {false, true}) {
+            SCOPED_TRACE(SampleSizeName(size).toStdString() + (heavy ? " constrained" : ""));
+            CCourseDoc doc;
+            FillSampleSchool(doc, size, 2024, heavy, true);
+            const DocTables& t = doc.current.tables;
+            const auto subjectNamed = [&t](const QString& name) {
+                for (int i = 0; i < t.SubjectInfo.Count(); ++i)
+                    if (t.SubjectInfo.GetAt(i).quancheng == name) return t.SubjectInfo.GetAt(i).id;
+                return QString();
+            };
+            const QString chinese = subjectNamed(QStringLiteral("语文"));
+            const QString mathematics = subjectNamed(QStringLiteral("数学"));
+            for (int i = 0; i < t.BanjiInfo.Count(); ++i) {
+                const QString banji = t.BanjiInfo.GetAt(i).id;
+                EXPECT_GT(t.SubjectResWeekWubieNum.GetNum(banji, chinese, 2), 0) << banji.toStdString();
+                const int at = t.SubjectResDayNum.Find(banji, mathematics, 1);
+                ASSERT_GE(at, 0) << banji.toStdString();
+                EXPECT_EQ(t.SubjectResDayNum.GetAt(at).morNum, 1) << banji.toStdString();
+            }
+            Checker(doc.current).CheckSubjectConstraints();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllSizes, Schedulability,
                          testing::Combine(testing::Values(SampleSize::kSmall, SampleSize::kMedium,
                                                           SampleSize::kLarge),

@@ -14,11 +14,11 @@
 #include <ostream>
 #include <vector>
 
+#include "controls/course_file_dialog.h"
 #include "document/course_doc.h"
 #include "platform/paths.h"
 #include "platform/scripted_prompt.h"
 #include "shell/course_app.h"
-#include "shell/course_file_dialog.h"
 #include "shell/main_frame.h"
 #include "shell/shell_settings.h"
 #include "storage/file_road.h"

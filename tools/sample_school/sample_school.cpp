@@ -388,7 +388,7 @@ class SampleBuilder {
     SampleBuilder(DocData& data, const Profile& profile, uint32_t seed)
         : data_(data), tables_(data.tables), p_(profile), random_(seed), names_(random_) {}
 
-    void Build(bool heavyConstraints) {
+    void Build(bool heavyConstraints, bool partOfDayLimits) {
         BuildSchoolFrame();
         BuildSubjects();
         BuildClasses();
@@ -406,6 +406,7 @@ class SampleBuilder {
         if (p_.constraints >= 2) BuildFurtherConstraints();
         // Drawn last, so that the school without them stays the same.
         if (heavyConstraints) BuildHeavyConstraints();
+        if (partOfDayLimits) BuildPartOfDayLimits();
     }
 
   private:
@@ -1224,6 +1225,33 @@ class SampleBuilder {
         }
     }
 
+    // Limits on parts of the day, without a draw: Chinese in afternoons for at most half its week
+    // ("科目午别全周节数"), and mathematics at most one morning period a day (the morning maximum of its
+    // daily limit), where neither has such a limit yet; each leaves room for the week.
+    void BuildPartOfDayLimits() {
+        const int days = p_.days;
+        for (int c = 0; c < static_cast<int>(classes_.size()); ++c) {
+            const QString& banji = classIds_[c];
+            const int chinese = HoursOf(c, kYuwen);
+            if (chinese >= 2 && tables_.SubjectResWeekWubieNum.Find(banji, subjectIds_[kYuwen], 2) < 0) {
+                jgSubjectResWeekWubieNum limit;
+                limit.grade = banji;
+                limit.subject = subjectIds_[kYuwen];
+                limit.Wubie = 2;
+                limit.num = chinese / 2;
+                tables_.SubjectResWeekWubieNum.Insert(limit);
+            }
+            for (int day = 1; day <= days; ++day) {
+                const int at = tables_.SubjectResDayNum.Find(banji, subjectIds_[kShuxue], day);
+                if (at < 0) continue;
+                jgSubjectResDayNum limit = tables_.SubjectResDayNum.Items()[at];
+                if (limit.morNum != 0) continue;
+                limit.morNum = 1;
+                tables_.SubjectResDayNum.Modify(limit);
+            }
+        }
+    }
+
     bool ShareClass(int a, int b) const {
         for (const ClassDraft& c : classes_) {
             bool hasA = false;
@@ -1350,12 +1378,13 @@ void BuildSamplePrintedRows(CCourseDoc& doc) {
 
 }  // namespace
 
-void FillSampleSchool(CCourseDoc& doc, SampleSize size, uint32_t seed, bool heavyConstraints) {
+void FillSampleSchool(CCourseDoc& doc, SampleSize size, uint32_t seed, bool heavyConstraints,
+                      bool partOfDayLimits) {
     doc.ClearAllData();
     const Profile profile = size == SampleSize::kSmall    ? SmallProfile()
                             : size == SampleSize::kMedium ? MediumProfile()
                                                           : LargeProfile();
-    SampleBuilder(doc.MutableCurrent(), profile, seed).Build(heavyConstraints);
+    SampleBuilder(doc.MutableCurrent(), profile, seed).Build(heavyConstraints, partOfDayLimits);
     doc.SetCourseNameField(doc.current.SchoolInfo.CourseName);
     BuildSamplePrintedRows(doc);
     doc.CopyWorkingToReference();

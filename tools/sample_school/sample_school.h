@@ -43,7 +43,9 @@ SampleOption TakeSampleOption(const QStringList& args, int& i, SampleChoice& cho
 // Clears the document, fills its current data with the sample school of that size drawn from the seed,
 // then takes the baseline (the lessons' baseline included) and leaves the modified flag clear. With
 // `heavyConstraints` the school further holds unavailable cells of teachers and subjects and a
-// consecutive-period setting in every class; the school is otherwise the same.
-void FillSampleSchool(CCourseDoc& doc, SampleSize size, uint32_t seed, bool heavyConstraints = false);
+// consecutive-period setting in every class; with `partOfDayLimits` a weekly afternoon limit of Chinese
+// and a morning maximum per day of mathematics in every class; the school is otherwise the same.
+void FillSampleSchool(CCourseDoc& doc, SampleSize size, uint32_t seed, bool heavyConstraints = false,
+                      bool partOfDayLimits = false);
 
 }  // namespace quorvan

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "controls/course_file_dialog.h"
 #include "controls/number_spin.h"
 #include "controls/zov_button.h"
 #include "controls/zov_check_box.h"
@@ -20,7 +21,6 @@
 #include "platform/stderr_prompt.h"
 #include "sheet/sheet_export.h"
 #include "shell/course_app.h"
-#include "shell/course_file_dialog.h"
 
 namespace quorvan {
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "controls/course_file_dialog.h"
 #include "controls/number_spin.h"
 #include "controls/zov_button.h"
 #include "controls/zov_group_box.h"
@@ -24,7 +25,6 @@
 #include "model/appearance_settings.h"
 #include "sheet/sheet_export.h"
 #include "shell/course_app.h"
-#include "shell/course_file_dialog.h"
 #include "shell/main_client_area.h"
 #include "shell/main_frame.h"
 
@@ -130,7 +130,8 @@ CSchoolInfoView::CSchoolInfoView(CCourseDoc& doc, QWidget* parent)
     confirm->setMinimumSize(100, 30);
     connect(confirm, &QAbstractButton::clicked, this, &CSchoolInfoView::OnConfirm);
     confirmCell->addWidget(confirm, 0, Qt::AlignLeft);
-    CZovStatic* confirmHelp = Help(this, 1057, QStringLiteral("<-设置完后要点击\"确认更改\"才能使刚刚的设置生效"));
+    CZovStatic* confirmHelp =
+        Help(this, 1057, QStringLiteral("<-设置完后要点击\"确认更改\"才能使刚刚的设置生效"));
     confirmHelp->setWordWrap(true);
     confirmCell->addWidget(confirmHelp);
     top->addLayout(confirmCell, 1);

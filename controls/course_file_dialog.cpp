@@ -1,4 +1,4 @@
-#include "shell/course_file_dialog.h"
+#include "controls/course_file_dialog.h"
 
 #include <QFileDialog>
 

@@ -1,0 +1,3 @@
+#pragma once
+#include "base/value.h"
+#include "feature/views/view.h"
