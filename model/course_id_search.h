@@ -38,11 +38,12 @@ auto Against(Compare compare, const T& key) {
     return [compare, key](const T& e) { return compare(e, key); };
 }
 
-// The elements in the order that inserting them one by one, each before the elements of an equal key,
-// gives: one sort.
+// The elements sorted by `compare`, elements of an equal key in the order given: one sort. A load keeps
+// the order of the file it reads (a table the forms filled holds equal keys newest first, and so does
+// its file), so that a timetable saved, read and saved again is written the same.
 template <class T, class Compare>
-QList<T> InsertedOrder(QList<T> list, Compare compare) {
-    SortAsInserted(list, compare, Tie::kBeforeEqual);
+QList<T> FileOrder(QList<T> list, Compare compare) {
+    SortAsInserted(list, compare, Tie::kAfterEqual);
     return list;
 }
 

@@ -55,11 +55,11 @@ void InsertDanshuangkeEntry(DanshuangkeTable& t, const jgDanshuangKeT& entry) {
 
 void AssignDanshuangkeTable(DanshuangkeTable& t, const QList<jgDanshuangke_id>& ids,
                             const QList<jgDanshuangKeB>& classes, const QList<jgDanshuangKeT>& entries) {
-    t.ids_ = InsertedOrder(ids, &CompareIds);
-    t.classesById_ = InsertedOrder(classes, &CompareClassesById);
-    t.classesByClass_ = InsertedOrder(classes, &CompareClassesByClass);
-    t.entriesById_ = InsertedOrder(entries, &CompareEntriesById);
-    t.entriesByTeacher_ = InsertedOrder(entries, &CompareEntriesByTeacher);
+    t.ids_ = FileOrder(ids, &CompareIds);
+    t.classesById_ = FileOrder(classes, &CompareClassesById);
+    t.classesByClass_ = FileOrder(classes, &CompareClassesByClass);
+    t.entriesById_ = FileOrder(entries, &CompareEntriesById);
+    t.entriesByTeacher_ = FileOrder(entries, &CompareEntriesByTeacher);
 }
 
 void AssignDanshuangkeCourses(DanshuangkeTable& t, const QList<jgdanshuangke>& courses) {

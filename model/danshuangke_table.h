@@ -5,9 +5,9 @@
 //   course array          id
 //   class array by course id, banji            class array by class   banji, id
 //   entry array by course id, subject, teacher entry array by teacher teacher, subject, id
-// The week side takes no part in the entry orders. Every insertion goes before equal keys. A whole
-// course is put together on demand (`GetDanshuangkeCourse`). The table is a value: construction,
-// copy, assignment and destruction stand for its init, clone, copy and free operations.
+// The week side takes no part in the entry orders. Every insertion goes before equal keys; a fill at once
+// keeps the order given. A whole course is put together on demand (`GetDanshuangkeCourse`). The table is a
+// value: construction, copy, assignment and destruction stand for its init, clone, copy and free operations.
 //
 // Absent ids and bad indexes never fail: finders give -1, getters a default record, removals of an
 // absent id change nothing.
@@ -50,8 +50,8 @@ class DanshuangkeTable {
     friend void InsertDanshuangkeClass(DanshuangkeTable& t, const jgDanshuangKeB& pair);
     friend void InsertDanshuangkeEntry(DanshuangkeTable& t, const jgDanshuangKeT& entry);
 
-    // The table filled at once with what inserting each id record, each class and each entry in turn
-    // gives (each order sorted once): the readers' fill of a whole table.
+    // The table filled at once (each order sorted once), elements of an equal key in the order given:
+    // the readers' fill of a whole table, which keeps the file's order.
     friend void AssignDanshuangkeTable(DanshuangkeTable& t, const QList<jgDanshuangke_id>& ids,
                                        const QList<jgDanshuangKeB>& classes,
                                        const QList<jgDanshuangKeT>& entries);
@@ -92,8 +92,8 @@ class DanshuangkeTable {
     QList<jgDanshuangKeT> entriesByTeacher_;
 };
 
-// The table filled at once with what adding each course in turn to an empty table gives: the first
-// course of an id stays, a course without an id is left out.
+// The table filled at once with the courses as adding each in turn keeps them (the first course of an
+// id stays, a course without an id is left out), elements of an equal key in the order given.
 void AssignDanshuangkeCourses(DanshuangkeTable& t, const QList<jgdanshuangke>& courses);
 
 // Index of the course id in the course array, or -1.

@@ -51,10 +51,10 @@ void AddHebankeCourse(HebankeTable& t, const jghebanke& course) {
 }
 
 void AssignHebankeTable(HebankeTable& t, const QList<jgHebankeT>& records, const QList<jgHebankeB>& pairs) {
-    t.byTeacher_ = InsertedOrder(records, &CompareByTeacher);
-    t.byId_ = InsertedOrder(records, &CompareById);
-    t.pairsByClass_ = InsertedOrder(pairs, &ComparePairsByClass);
-    t.pairsById_ = InsertedOrder(pairs, &ComparePairsById);
+    t.byTeacher_ = FileOrder(records, &CompareByTeacher);
+    t.byId_ = FileOrder(records, &CompareById);
+    t.pairsByClass_ = FileOrder(pairs, &ComparePairsByClass);
+    t.pairsById_ = FileOrder(pairs, &ComparePairsById);
 }
 
 void AssignHebankeCourses(HebankeTable& t, const QList<jghebanke>& courses) {

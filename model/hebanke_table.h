@@ -4,8 +4,8 @@
 // each kind held in two sorted arrays (texts compared ordinally):
 //   courses by teacher  teacher, subject, id     courses by id  id, subject, teacher
 //   pairs by class      banji, id                pairs by id    id, banji
-// Every insertion goes before equal keys. The table is a value: construction, copy, assignment and
-// destruction stand for its init, clone, copy and free operations.
+// Every insertion goes before equal keys; a fill at once keeps the order given. The table is a value:
+// construction, copy, assignment and destruction stand for its init, clone, copy and free operations.
 //
 // Absent ids and bad positions never fail: finders give -1, getters a default record, removal or
 // reduction of an absent course changes nothing.
@@ -48,8 +48,8 @@ class HebankeTable {
     // The course record, then a pair (course id, class) for each class of the list, in list order.
     // A present id is not refused.
     friend void AddHebankeCourse(HebankeTable& t, const jghebanke& course);
-    // The table filled at once with what inserting each record and then each pair in turn gives (each
-    // order sorted once): the readers' fill of a whole table.
+    // The table filled at once with the records and the pairs (each order sorted once), elements of an
+    // equal key in the order given: the readers' fill of a whole table, which keeps the file's order.
     friend void AssignHebankeTable(HebankeTable& t, const QList<jgHebankeT>& records,
                                    const QList<jgHebankeB>& pairs);
     // Removes the course from both course arrays and its pairs from both pair arrays; false (no
@@ -74,7 +74,7 @@ class HebankeTable {
     QList<jgHebankeB> pairsById_;
 };
 
-// The table filled at once with what adding each course in turn to an empty table gives.
+// The table filled at once with the courses, elements of an equal key in the order given.
 void AssignHebankeCourses(HebankeTable& t, const QList<jghebanke>& courses);
 
 // Position of the course id in courses by id, or -1.

@@ -95,16 +95,15 @@ void AssignZuhekeCourses(ZuhekeTable& t, const QList<jgzuheke>& courses) {
             members.append(m);
         }
     }
-    t.ids_ = InsertedOrder(ids, [](const jgzuheke_id& a, const jgzuheke_id& b) {
+    t.ids_ = FileOrder(ids, [](const jgzuheke_id& a, const jgzuheke_id& b) {
         return CompareFields(a, b, &jgzuheke_id::id);
     });
-    t.classesById_ = InsertedOrder(classes, ComparePairs(&jgzuheke_banji::id, &jgzuheke_banji::banji));
-    t.classesByClass_ = InsertedOrder(classes, ComparePairs(&jgzuheke_banji::banji, &jgzuheke_banji::id));
-    t.byId_ = InsertedOrder(members, ComparePairs(&jgzuheke_kecheng::id, &jgzuheke_kecheng::subject));
-    t.byTeacher_ =
-        InsertedOrder(members, ComparePairs(&jgzuheke_kecheng::teacher, &jgzuheke_kecheng::subject));
+    t.classesById_ = FileOrder(classes, ComparePairs(&jgzuheke_banji::id, &jgzuheke_banji::banji));
+    t.classesByClass_ = FileOrder(classes, ComparePairs(&jgzuheke_banji::banji, &jgzuheke_banji::id));
+    t.byId_ = FileOrder(members, ComparePairs(&jgzuheke_kecheng::id, &jgzuheke_kecheng::subject));
+    t.byTeacher_ = FileOrder(members, ComparePairs(&jgzuheke_kecheng::teacher, &jgzuheke_kecheng::subject));
     t.bySubject_ =
-        InsertedOrder(std::move(members), ComparePairs(&jgzuheke_kecheng::subject, &jgzuheke_kecheng::id));
+        FileOrder(std::move(members), ComparePairs(&jgzuheke_kecheng::subject, &jgzuheke_kecheng::id));
 }
 
 bool RemoveZuhekeCourse(ZuhekeTable& t, const QString& id) {

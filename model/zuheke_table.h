@@ -5,7 +5,8 @@
 //   course array       id
 //   classes by course  id, banji          classes by class   banji, id
 //   members by teacher teacher, subject   members by subject subject, id   members by course id, subject
-// Every insertion goes before equal keys. A whole course is put together on demand
+// Every insertion goes before equal keys; a fill at once keeps the order given. A whole course is put
+// together on demand
 // (`GetCombinedCourse`). The table is a value: construction, copy, assignment and destruction stand
 // for its init, clone, copy and free operations.
 //
@@ -42,8 +43,9 @@ class ZuhekeTable {
     // Adds the id record, the classes and the members (each carrying the course's id); nothing when
     // the id is present. Duplicates inside the course are stored as they come.
     friend bool AddZuhekeCourse(ZuhekeTable& t, const jgzuheke& course);
-    // The table filled at once with what adding each course in turn to an empty table gives (each
-    // order sorted once): the first course of an id stays. The readers' fill of a whole table.
+    // The table filled at once with the courses as adding each in turn keeps them (the first course of
+    // an id stays), each order sorted once with elements of an equal key in the order given. The
+    // readers' fill of a whole table: it keeps the file's order.
     friend void AssignZuhekeCourses(ZuhekeTable& t, const QList<jgzuheke>& courses);
     // Removes the id record and every class and member of the id; false (no change) when absent.
     friend bool RemoveZuhekeCourse(ZuhekeTable& t, const QString& id);

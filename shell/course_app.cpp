@@ -208,6 +208,10 @@ bool CCourseApp::OpenCourseFile(const QString& path) {
         reason = quorvan::OpenCourseFile(doc, path, prompt_, &jet);
     }
     if (!reason.isEmpty()) {
+        // Nothing is open now: what a failing reader read is dropped, and the title and the storage line
+        // show the empty state, not the timetable closed before.
+        doc.ClearAllData();
+        if (mainFrame_ != nullptr) mainFrame_->RepaintBackground();
         prompt_->Show(shell_text::OpenFailedPrefix() + reason, shell_text::ErrorCaption(), PromptButtons::kOk,
                       PromptIcon::kWarning);
         return false;

@@ -447,6 +447,9 @@ bool CMainFrame::CanClose() {
                         shell_text::Hint(), PromptButtons::kOkCancel,
                         PromptIcon::kQuestion) != PromptAnswer::kOk)
             return false;
+        // Edits a form holds unconfirmed are asked about as 保存 asks, also when the timetable is otherwise
+        // unchanged: applied, they are changes the save question then offers to save.
+        if (!FormsReadyToSave()) return false;
         if (!doc.IsModified()) return true;
         switch (prompt.Question(shell_text::SaveChangesQuestion(), shell_text::Hint(),
                                 PromptButtons::kYesNoCancel)) {
@@ -454,7 +457,6 @@ bool CMainFrame::CanClose() {
                 // The save of 保存; a failed or refused save keeps the program, and the unsaved data,
                 // open. The program then ends with no title to show which file holds the data: a save
                 // that wrote another file than the one opened (a ".ruz" beside an XML timetable) says so.
-                if (!FormsReadyToSave()) return false;
                 const QString opened = doc.Path();
                 if (!SaveOpenTimetable()) return false;
                 if (doc.Path() != opened) Tell(prompt, shell_text::SavedAs(doc.Path()));
@@ -466,6 +468,7 @@ bool CMainFrame::CanClose() {
                 return false;
         }
     }
+    if (!FormsReadyToSave()) return false;
     if (!doc.IsModified()) return true;
     switch (
         prompt.Question(shell_text::SaveChangesQuestion(), shell_text::Hint(), PromptButtons::kYesNoCancel)) {
@@ -477,7 +480,6 @@ bool CMainFrame::CanClose() {
             return false;
     }
     // Cancelling the file dialog (or refusing to replace a file) cancels the closing: the data stays.
-    if (!FormsReadyToSave()) return false;
     const std::optional<QString> path = ChooseTarget(SaveAsRequest());
     if (!path) return false;
     QString result;

@@ -75,6 +75,15 @@ QString OpenFailedText(const QString& path, int systemError) {
            FileErrorCodes(systemError);
 }
 
+QString TooLargeText(const QString& path) {
+    return QStringLiteral("打开文件:") + path + QStringLiteral("失败,\r\n文件大于64MB,不是课程表文件!");
+}
+
+QString NotTimetableText(const QString& path) {
+    return QStringLiteral("打开文件:") + path +
+           QStringLiteral("失败,\r\n这个文件不是课程表文件,或者已经损坏!");
+}
+
 namespace {
 const QString kWriteFailedStart = QStringLiteral("写入文件:");
 }  // namespace

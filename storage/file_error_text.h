@@ -19,6 +19,12 @@ QString FileErrorCodes(int systemError);
 
 // "打开文件:" + path + "失败,\r\n请确认文件是否存在,如果文件存在可能是文件已经损坏!" + the codes.
 QString OpenFailedText(const QString& path, int systemError);
+// "打开文件:" + path + "失败,\r\n文件大于64MB,不是课程表文件!": a ".ruz" or XML timetable file larger than
+// the readers take.
+QString TooLargeText(const QString& path);
+// "打开文件:" + path + "失败,\r\n这个文件不是课程表文件,或者已经损坏!": a file that begins with no
+// timetable's signature and that no reader could read.
+QString NotTimetableText(const QString& path);
 // "写入文件:" + path + "失败,\r\n" + the codes.
 QString WriteFailedText(const QString& path, int systemError);
 // Whether a save's result is a failed write (a text of WriteFailedText), which names the file.

@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include "document/course_doc.h"
+#include "model/data_file_marker.h"
 #include "platform/output_file.h"
 #include "platform/paths.h"
 #include "platform/prompt.h"
@@ -44,9 +45,18 @@ QString ReadRuzAt(CCourseDoc& doc, const QString& path, RuzReader reader) {
     return loaded.isEmpty() ? reader(doc, bytes) : loaded;
 }
 
+// Whether the file begins as a Jet database does: the Jet signature or the program's marker in its place.
+bool HasDatabaseHead(const QByteArray& head) {
+    return head == JetSignaturePrefix() || head == DataFileMarker();
+}
+
 // A file that is no database the reader can open: the ".ruz" readers of versions 1.5, 1.3 and 1.2 in
-// turn, each on a cleared document; when all fail, the database error after the last reader's message.
-QString TryRuzReaders(CCourseDoc& doc, const QString& path, const JetError& error, Prompt* prompt) {
+// turn, each on a cleared document, so that a container whose signature was damaged is still read. When
+// all fail, a file that begins as a database gets the database error, shown through `prompt` and
+// returned after the version 1.2 reader's message; any other file is no timetable at all, and gets one
+// message naming it, with the document left empty.
+QString TryRuzReaders(CCourseDoc& doc, const QString& path, const QByteArray& head, const JetError& error,
+                      Prompt* prompt) {
     QByteArray bytes;
     QString message = LoadRuzFile(path, bytes);
     if (message.isEmpty()) {
@@ -56,6 +66,10 @@ QString TryRuzReaders(CCourseDoc& doc, const QString& path, const JetError& erro
             if (message.isEmpty()) return message;
         }
     }
+    if (!HasDatabaseHead(head)) {
+        doc.ClearAllData();
+        return NotTimetableText(path);
+    }
     const QString databaseError = QStringLiteral("ADO访问出错:") + error.source + u' ' + error.description +
                                   u'\n' + error.systemMessage;
     if (prompt != nullptr) {
@@ -64,13 +78,14 @@ QString TryRuzReaders(CCourseDoc& doc, const QString& path, const JetError& erro
     return message + databaseError;
 }
 
-QString OpenDatabase(CCourseDoc& doc, const QString& path, Prompt* prompt, JetTimetableReader& reader) {
+QString OpenDatabase(CCourseDoc& doc, const QString& path, const QByteArray& head, Prompt* prompt,
+                     JetTimetableReader& reader) {
     JetError error;
     switch (reader.Open(path, error)) {
         case JetTimetableReader::OpenResult::kCopyFailed:
             return QStringLiteral("文件操作失败!01");
         case JetTimetableReader::OpenResult::kNoDatabase:
-            return TryRuzReaders(doc, path, error, prompt);
+            return TryRuzReaders(doc, path, head, error, prompt);
         case JetTimetableReader::OpenResult::kOpened:
             break;
     }
@@ -94,12 +109,13 @@ void TakeBaseline(CCourseDoc& doc) {
 }
 
 // Copies the file to the backup in one step, through the output road: a link or other non-regular file
-// under the backup's name is replaced, never written through. A file that cannot be read leaves the
-// backup as it was.
-void CopyToBackup(const QString& path) {
-    const FileRead read = ReadFileBytes(path, -1, kRuzMaxFileSize);
-    if (read.openError != 0 || !read.complete) return;
-    WriteDataFile(BackupFilePath(), read.bytes);
+// under the backup's name is replaced, never written through. "" when the backup now holds the file,
+// else why it was not written, naming the backup; the backup is then as it was.
+QString CopyToBackup(const QString& path) {
+    const FileRead read = ReadFileBytes(path, -1, kTimetableMaxFileSize);
+    if (read.openError != 0 || !read.complete)
+        return QStringLiteral("不能写入") + BackupFilePath() + QStringLiteral(":不能读取") + path;
+    return WriteDataFile(BackupFilePath(), read.bytes);
 }
 
 // Extensions are compared without case: "QV" and "Ruz" are the timetable's own.
@@ -123,6 +139,10 @@ QByteArray FileStamp(const QString& path) {
 }  // namespace
 
 QString BackupFilePath() { return DataFilePath(QStringLiteral("自动备份.dat")); }
+
+QString BackupNotWrittenText(const QString& reason) {
+    return QStringLiteral("课程表已保存,但是自动备份没有写入:\r\n") + reason;
+}
 
 QString FileExtension(const QString& path) {
     const qsizetype slash = path.lastIndexOf(u'/');
@@ -204,7 +224,8 @@ QString OpenCourseFile(CCourseDoc& doc, const QString& path, Prompt* prompt, Jet
         doc.SetFileKind(CCourseDoc::kContainerFile);
     } else {
         doc.SetFileKind(CCourseDoc::kContainerFile);
-        result = OpenDatabase(doc, path, prompt, jet != nullptr ? *jet : DefaultJetTimetableReader());
+        result =
+            OpenDatabase(doc, path, head.bytes, prompt, jet != nullptr ? *jet : DefaultJetTimetableReader());
         if (!result.isEmpty()) return result;
     }
     doc.SetOpen(true);
@@ -229,13 +250,15 @@ QString SaveCourseFile(CCourseDoc& doc, Prompt& prompt) {
                    PromptAnswer::kYes) {
         return SaveCancelledText();
     }
-    if (!stamp.isEmpty()) CopyToBackup(target);
+    const QString backup = stamp.isEmpty() ? QString() : CopyToBackup(target);
     const QString result = WriteRuzFile(doc, target);
     if (!result.isEmpty()) return result;
     TakeBaseline(doc);
     doc.SetPath(target);
     doc.SetDiskStamp(FileStamp(target));
     doc.SetModifiedFlag(false);
+    // The timetable is saved; the backup that could not be written is told once.
+    if (!backup.isEmpty()) prompt.Message(BackupNotWrittenText(backup), kCaption, PromptIcon::kWarning);
     return QString();
 }
 

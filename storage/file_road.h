@@ -18,6 +18,9 @@ class Prompt;
 
 // The automatic backup "自动备份.dat" in the data folder.
 QString BackupFilePath();
+// What a save tells when it wrote the timetable but not the backup: "课程表已保存,但是自动备份没有写入:"
+// + "\r\n" + the reason, which names the backup.
+QString BackupNotWrittenText(const QString& reason);
 // The extension of the path's file name (after its last full stop); "ruz" for a name without one.
 QString FileExtension(const QString& path);
 // The ".ruz" file a save of the document opened from `path` writes: the path itself when its extension
@@ -47,19 +50,23 @@ QString ConfirmXmlLosses(const CCourseDoc& doc, Prompt& prompt);
 
 // Fills the document from the file at `path`: refused while a timetable is open; otherwise the document
 // is cleared first, so a failed opening leaves it closed and holding at most what the failing reader
-// read. A file of no known signature goes to the database reader (`jet`, the built-in one when null);
-// when that cannot open it, the ".ruz" readers of versions 1.5, 1.3 and 1.2 are tried in turn, and when
-// all fail the database error is shown through `prompt` (when given) and returned after the version
-// 1.2 reader's message. On success the document is open, holds the path and is unmodified.
+// read. A ".ruz" or XML file larger than kTimetableMaxFileSize is refused by its size (TooLargeText). A
+// file of no known signature goes to the database reader (`jet`, the built-in one when null); when that
+// cannot open it, the ".ruz" readers of versions 1.5, 1.3 and 1.2 are tried in turn. When all fail, a
+// file that begins as a Jet database gets the database error, shown through `prompt` (when given) and
+// returned after the version 1.2 reader's message; any other file gets NotTimetableText alone and leaves
+// the document empty. On success the document is open, holds the path and is unmodified.
 QString OpenCourseFile(CCourseDoc& doc, const QString& path, Prompt* prompt = nullptr,
                        JetTimetableReader* jet = nullptr);
 
 // Writes the open timetable as a ".ruz" container at RuzTargetPath of its file. Asks first (caption
 // "提示", Yes/No) when that target is another file that exists (the overwrite question), or when it is
 // the opened file and another program changed it since it was opened or saved ("文件已被其他程序修改,
-// 是否覆盖?"); No returns SaveCancelledText(). The file replaced is copied to the backup first (a failed
-// copy does not stop the save). On success the written path is the document's, the baseline is the
-// current data and the modified flag is clear; on failure the document and the files stay as they were.
+// 是否覆盖?"); No returns SaveCancelledText(). The file replaced is copied to the backup first; a failed
+// copy does not stop the save, and once the timetable is written it is told through `prompt`
+// (BackupNotWrittenText, caption "提示"). On success the written path is the document's, the baseline is
+// the current data and the modified flag is clear; on failure the document and the files stay as they
+// were.
 QString SaveCourseFile(CCourseDoc& doc, Prompt& prompt);
 
 // Writes the document at SaveTargetOf(path), refusing what it refuses: the XML file for "qv" (asking

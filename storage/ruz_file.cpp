@@ -174,11 +174,11 @@ QString WriteRuzFile(const CCourseDoc& doc, const QString& path) {
 
 QString LoadRuzFile(const QString& path, QByteArray& bytes) {
     bool tooLarge = false;
-    FileRead read = ReadFileBytes(path, -1, kRuzMaxFileSize, &tooLarge);
+    FileRead read = ReadFileBytes(path, -1, kTimetableMaxFileSize, &tooLarge);
     if (read.openError != 0) {
         return QStringLiteral("失败,\r\n请确认文件是否存在,如果文件存在可能是文件已经损坏!");
     }
-    if (tooLarge) return QStringLiteral("没有足够的内存.");
+    if (tooLarge) return TooLargeText(path);
     if (!read.complete) return QStringLiteral("读取数据失败");
     bytes = std::move(read.bytes);
     return QString();

@@ -19,8 +19,10 @@ constexpr int kRuzEntrySize = 40;
 constexpr int kRuzDirectoryOffset = 128;
 constexpr int kRuzEntryCountOffset = 48;
 constexpr int32_t kRuzVersionWord = 12;
-// A file above this size is not taken into memory.
-constexpr int64_t kRuzMaxFileSize = int64_t{1} << 30;
+// The largest ".ruz" or XML timetable file the readers take into memory: 64 MiB, far above any school
+// (the largest sample school, its lessons scheduled, is about 1 MB as ".ruz" and 4.3 MB as XML). A larger
+// file is refused by its size, before a byte of it is read.
+constexpr int64_t kTimetableMaxFileSize = int64_t{64} << 20;
 
 // The 15 bytes at the start of a container of each version: the magic and zero bytes.
 QByteArray RuzSignatureV12();
@@ -50,8 +52,8 @@ QByteArray BuildRuzFile(const CCourseDoc& doc, QString* error);
 QString WriteRuzFile(const CCourseDoc& doc, const QString& path);
 
 // Takes a whole file into memory for the readers: "" on success, else the message: the file cannot be
-// opened ("失败,\r\n请确认文件是否存在,如果文件存在可能是文件已经损坏!"), it is too large to hold
-// ("没有足够的内存."), or fewer bytes arrive than it holds ("读取数据失败").
+// opened ("失败,\r\n请确认文件是否存在,如果文件存在可能是文件已经损坏!"), it is larger than
+// kTimetableMaxFileSize (TooLargeText), or fewer bytes arrive than it holds ("读取数据失败").
 QString LoadRuzFile(const QString& path, QByteArray& bytes);
 
 // Fill the cleared document from a whole file of the version: the tables in the order of the

@@ -370,9 +370,6 @@ class BaseReader {
             ids.insert(course.id);
             for (jgzuheke_banji& c : course.banji) c.id = course.id;
             for (jgzuheke_kecheng& m : course.kecheng) m.id = course.id;
-            // The table files each member before the members of an equal key, so they are handed over
-            // last first: the course then lists them in the order of the file, as it was saved.
-            std::reverse(course.kecheng.begin(), course.kecheng.end());
             taken.append(course);
         });
         AssignZuhekeCourses(cur_.zuheke, taken);

@@ -18,8 +18,9 @@ inline constexpr int kXmlScrambleModulus = 251;
 bool HasXmlFileMarker(QByteArrayView bytes);
 
 // Adds (scrambles) or subtracts (unscrambles) the offsets, modulo 256, to the bytes that follow the
-// marker in a file of `fileLength` bytes; `bytes` are those bytes, in file order.
-void ScrambleXmlBytes(QByteArray& bytes, int64_t fileLength);
-void UnscrambleXmlBytes(QByteArray& bytes, int64_t fileLength);
+// marker in a file of `fileLength` bytes; those bytes are `bytes` from index `from` on, in file order
+// (`from` 0: `bytes` holds them alone; kXmlMarkerSize: `bytes` is the whole file, changed in place).
+void ScrambleXmlBytes(QByteArray& bytes, int64_t fileLength, qsizetype from = 0);
+void UnscrambleXmlBytes(QByteArray& bytes, int64_t fileLength, qsizetype from = 0);
 
 }  // namespace quorvan

@@ -1,5 +1,10 @@
 #include "storage/xml_timetable_file.h"
 
+#include <QSysInfo>
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
+
 #include "document/course_doc.h"
 #include "storage/file_bytes.h"
 #include "storage/file_error_text.h"
@@ -33,11 +38,14 @@ QString BuildXmlText(const CCourseDoc& doc, QString& text) {
     return QString();
 }
 
-QString ParseXmlText(CCourseDoc& doc, const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
+namespace {
+
+// Empties `doc` and fills it from the UTF-8 text, which the parser takes in place (no copy of it is
+// made; the text is spent).
+QString ParseXmlUtf8(CCourseDoc& doc, QByteArray& utf8) {
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(
-        utf8.constData(), static_cast<size_t>(utf8.size()), kParseOptions, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = document.load_buffer_inplace(
+        utf8.data(), static_cast<size_t>(utf8.size()), kParseOptions, pugi::encoding_utf8);
     if (!parsed || std::strcmp(document.document_element().name(), "qrvn_data") != 0)
         return BadFormatMessage();
 
@@ -49,33 +57,46 @@ QString ParseXmlText(CCourseDoc& doc, const QString& text) {
     return QString();
 }
 
+// The UTF-8 text of the file's body: the bytes after the marker, unscrambled and moved to the start of
+// `bytes` in place, are UTF-16LE units up to the first unit 0 (a last odd byte is ignored). `bytes` is
+// released before the text is parsed, so that the file's bytes, its text and its tree are never held all
+// at once.
+QByteArray BodyText(QByteArray& bytes) {
+    const int64_t length = bytes.size();
+    UnscrambleXmlBytes(bytes, length, kXmlMarkerSize);
+    char* data = bytes.data();
+    const qsizetype bodySize = bytes.size() - kXmlMarkerSize;
+    std::memmove(data, data + kXmlMarkerSize, static_cast<size_t>(bodySize));
+    auto* units = reinterpret_cast<char16_t*>(data);
+    const qsizetype count = bodySize / 2;
+    if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
+        for (qsizetype i = 0; i < count; ++i)
+            units[i] = static_cast<char16_t>(qFromLittleEndian(static_cast<quint16>(units[i])));
+    }
+    const qsizetype end = std::find(units, units + count, u'\0') - units;
+    QByteArray utf8 = QStringView(units, end).toUtf8();
+    bytes = QByteArray();
+    return utf8;
+}
+
+}  // namespace
+
+QString ParseXmlText(CCourseDoc& doc, const QString& text) {
+    QByteArray utf8 = text.toUtf8();
+    return ParseXmlUtf8(doc, utf8);
+}
+
 QString ReadXmlFile(CCourseDoc& doc, const QString& path) {
     bool tooLarge = false;
-    FileRead read = ReadFileBytes(path, -1, kRuzMaxFileSize, &tooLarge);
+    FileRead read = ReadFileBytes(path, -1, kTimetableMaxFileSize, &tooLarge);
     if (read.openError != 0) return OpenFailedText(path, read.openError);
-    if (tooLarge) return QStringLiteral("没有足够的内存.");
+    if (tooLarge) return TooLargeText(path);
     if (!read.complete) return QStringLiteral("读取数据失败");
-    QByteArray bytes = std::move(read.bytes);
 
-    if (!HasXmlFileMarker(bytes)) return BadFormatMessage();
-    const int64_t length = bytes.size();
-    if (length < kXmlMarkerSize + 1) return QString();  // the marker alone: an empty timetable
-
-    QByteArray body = bytes.mid(kXmlMarkerSize);
-    bytes.clear();
-    UnscrambleXmlBytes(body, length);
-    // UTF-16LE units up to the first unit 0; a last odd byte is ignored.
-    const qsizetype units = body.size() / 2;
-    QString text;
-    text.reserve(units);
-    const auto* data = reinterpret_cast<const unsigned char*>(body.constData());
-    for (qsizetype i = 0; i < units; ++i) {
-        const char16_t unit = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
-        if (unit == 0) break;
-        text.append(QChar(unit));
-    }
-    body.clear();
-    return ParseXmlText(doc, text);
+    if (!HasXmlFileMarker(read.bytes)) return BadFormatMessage();
+    if (read.bytes.size() < kXmlMarkerSize + 1) return QString();  // the marker alone: an empty timetable
+    QByteArray text = BodyText(read.bytes);
+    return ParseXmlUtf8(doc, text);
 }
 
 QString WriteXmlFile(const CCourseDoc& doc, const QString& path) {

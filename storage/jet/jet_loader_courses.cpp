@@ -38,7 +38,8 @@ bool Loader::LoadCourses() {
     CopyToCurrent(&DocTables::zuheke);
 
     // The course rows and the class rows of one kind fill one member at once (after a failed row, with
-    // the rows read before it), copied after both. Every row stands, as inserting each would place it.
+    // the rows read before it), copied after both. Every row stands, rows of equal keys in the
+    // database's order.
     QList<jgHebankeT> merged;
     QList<jgHebankeB> mergedClasses;
     const bool mergedRead =

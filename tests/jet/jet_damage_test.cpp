@@ -37,8 +37,8 @@ std::function<void(QByteArray&)> WipePageOf(const QString& text) {
 class JetDamageTest : public JetFixture {
   protected:
     // Opens the file through the file road and checks what every failed opening leaves; returns the
-    // result and the text of the one box.
-    std::pair<QString, QString> OpenFailing(const QString& path) {
+    // result and the text of the one box (`boxes` 1) or none (0).
+    std::pair<QString, QString> OpenFailing(const QString& path, size_t boxes = 1) {
         const QByteArray before = Sha256(path);
         ScriptedPrompt prompt;
         MdbTimetableReader jet(&prompt);
@@ -49,7 +49,7 @@ class JetDamageTest : public JetFixture {
         ExpectSameTables(DumpTables(CCourseDoc().current), DumpTables(doc.current));
         EXPECT_EQ(Sha256(path), before) << "the user's file was written";
         EXPECT_TRUE(DataFolderFiles().isEmpty()) << DataFolderFiles().join(u' ').toStdString();
-        EXPECT_EQ(prompt.Calls().size(), 1u);
+        EXPECT_EQ(prompt.Calls().size(), boxes);
         return {result, prompt.Calls().empty() ? QString() : prompt.Calls().front().text};
     }
 
@@ -65,9 +65,10 @@ class JetDamageTest : public JetFixture {
 };
 
 TEST_F(JetDamageTest, DamagedOrForeignFilesGiveTheDatabaseError) {
-    // A file that cannot be opened as a database gives the database error after the ".ruz" readers
-    // failed; a table that cannot be read whole fails the schema upgrade when a step names it, the load
-    // otherwise, and the box names it.
+    // A file that begins as a database and cannot be opened as one gives the database error after the
+    // ".ruz" readers failed; a table that cannot be read whole fails the schema upgrade when a step names
+    // it, the load otherwise, and the box names it. A file that no longer begins as a database is no
+    // timetable: one message names it, and no box is shown.
     const QString notOpened = Q("ADO访问出错:Jet ");
     const QString notUpgraded = Q("文件操作失败!03");
     const QString notLoaded = Q("读取文件失败04");
@@ -75,10 +76,11 @@ TEST_F(JetDamageTest, DamagedOrForeignFilesGiveTheDatabaseError) {
         const char* name;
         std::function<void(QByteArray&)> change;
         QString result;   // a piece of the opening's result
-        const char* box;  // a piece of the box's text
+        const char* box;  // a piece of the box's text; null: no box
     };
+    const QString notTimetable = Q("这个文件不是课程表文件,或者已经损坏!");
     const Case cases[] = {
-        {"cut inside the marker", [](QByteArray& b) { b.truncate(10); }, notOpened, "不可识别的数据库格式"},
+        {"cut inside the marker", [](QByteArray& b) { b.truncate(10); }, notTimetable, nullptr},
         {"the header page alone", [](QByteArray& b) { b.truncate(kPage); }, notOpened, "已经损坏"},
         {"cut inside a page", [](QByteArray& b) { b.truncate(b.size() / 2 + 100); }, notOpened, "已经损坏"},
         {"cut at a page, catalog rows lost", [](QByteArray& b) { b.truncate(b.size() / 2 / kPage * kPage); },
@@ -89,15 +91,20 @@ TEST_F(JetDamageTest, DamagedOrForeignFilesGiveTheDatabaseError) {
         {"catalog page wiped", [](QByteArray& b) { b.replace(2 * kPage, kPage, QByteArray(kPage, '\0')); },
          notOpened, "已经损坏"},
         {"a later database version", [](QByteArray& b) { b[0x14] = 5; }, notOpened, "不可识别的数据库格式"},
-        {"another program's file", [](QByteArray& b) { b.replace(0, 4, "PK\x03\x04"); }, notOpened,
-         "不可识别的数据库格式"},
+        {"another program's file", [](QByteArray& b) { b.replace(0, 4, "PK\x03\x04"); }, notTimetable,
+         nullptr},
         // One byte of a table's definition that makes the database library itself fail.
         {"library upset", [](QByteArray& b) { b[147511] = static_cast<char>(222); }, notOpened, "已经损坏"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto [result, box] = OpenFailing(Damaged(c.name, c.change));
+        const QString path = Damaged(c.name, c.change);
+        const auto [result, box] = OpenFailing(path, c.box != nullptr ? 1 : 0);
         EXPECT_TRUE(result.contains(c.result)) << result.toStdString();
+        if (c.box == nullptr) {
+            EXPECT_TRUE(result.startsWith(Q("打开文件:") + path)) << result.toStdString();
+            continue;
+        }
         EXPECT_TRUE(box.startsWith(Q("ADO访问出错:Jet "))) << box.toStdString();
         EXPECT_TRUE(box.contains(Q(c.box))) << box.toStdString();
     }

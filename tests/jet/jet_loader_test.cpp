@@ -228,9 +228,9 @@ TEST_F(JetLoaderTest, AlternateWeekClassRowsEachGiveAnIdRecord) {
     EXPECT_EQ(d.EntriesById().size(), 2);
 }
 
-// Every merged-class and alternate-week row stands as inserting it in turn places it: a repeated course
-// or class too, the newest of equal keys first.
-TEST_F(JetLoaderTest, CourseRowsStandTheNewestOfEqualKeysFirst) {
+// Every merged-class and alternate-week row stands, a repeated course or class too, rows of equal keys
+// in the database's order: the load keeps the order in which the rows were stored.
+TEST_F(JetLoaderTest, CourseRowsOfEqualKeysStandInTheDatabasesOrder) {
     AppendLike("HebankeT", 0, {{"num", N(7)}});
     AppendLike("HebankeT", 0, {{"id", T("000")}, {"num", N(3)}});
     AppendLike("HebankeB", 0, {});
@@ -242,9 +242,9 @@ TEST_F(JetLoaderTest, CourseRowsStandTheNewestOfEqualKeysFirst) {
         return n;
     };
     const HebankeTable& merged = doc_.current.tables.Hebanke;
-    EXPECT_EQ(nums(merged.CoursesById()), QList<int>({3, 7, 1}));
+    EXPECT_EQ(nums(merged.CoursesById()), QList<int>({3, 1, 7}));
     EXPECT_EQ(merged.PairsByClass().size(), 3);
-    EXPECT_EQ(nums(doc_.current.tables.DanshuangKe.Ids()), QList<int>({5, 1}));
+    EXPECT_EQ(nums(doc_.current.tables.DanshuangKe.Ids()), QList<int>({1, 5}));
 }
 
 TEST_F(JetLoaderTest, TextsAreTrimmedWhereSaidAndCleanedEverywhere) {

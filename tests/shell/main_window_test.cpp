@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
@@ -112,6 +113,37 @@ TEST_F(MainWindowTest, TheBackgroundTitlesTheWindowAndPlacesThePathButton) {
     EXPECT_EQ(button->Target(), file);
     EXPECT_GT(button->width(), 0);
     EXPECT_GT(button->y(), frame.ClientArea()->viewport()->height() / 2);
+}
+
+// A file that fails to open after the open timetable was closed leaves nothing open: the title, the
+// storage line and the timetable's name show the empty state, after one message naming the file. The
+// file is not written.
+TEST_F(MainWindowTest, AFailedOpenShowsTheEmptyStateAfterOneMessage) {
+    const QString file = WriteTimetable("school.ruz");
+    const QString damaged = Path("damaged.ruz");
+    const QByteArray zeros(1 << 20, '\0');
+    {
+        QFile out(damaged);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(zeros), zeros.size());
+    }
+    CMainFrame& frame = Start({file});
+    ASSERT_TRUE(Doc().IsOpen());
+    ASSERT_FALSE(Doc().current.SchoolInfo.CourseName.isEmpty());
+    prompt_.Queue(PromptAnswer::kYes);  // close the open timetable
+    EXPECT_FALSE(app_->OpenCourseFile(damaged));
+    ASSERT_EQ(prompt_.Calls().size(), 2u);
+    EXPECT_EQ(prompt_.Calls()[1].text, Q("打开课程表没有成功!\r\n打开文件:") + damaged +
+                                           Q("失败,\r\n这个文件不是课程表文件,或者已经损坏!"));
+    EXPECT_FALSE(Doc().IsOpen());
+    EXPECT_TRUE(Doc().current.SchoolInfo.CourseName.isEmpty());
+    frame.ClientArea()->viewport()->grab();
+    EXPECT_EQ(frame.windowTitle(), Q("Quorvan系统 v1.6.0--未命名的课程"));
+    EXPECT_EQ(frame.ClientArea()->FolderButton()->text(), QString());
+    EXPECT_EQ(frame.ClientArea()->FolderButton()->width(), 0);
+    QFile in(damaged);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(in.readAll() == zeros);
 }
 
 // The storage path shows whole wherever the window leaves room for it, and is cut short only when the

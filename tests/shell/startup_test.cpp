@@ -187,14 +187,16 @@ TEST_F(StartupTest, OpeningOverAnOpenTimetableAsksFirst) {
     EXPECT_EQ(app_->MainFrame()->windowTitle(), Q("Quorvan系统 v1.6.0--second"));
 }
 
-TEST_F(StartupTest, AFailedOpenKeepsTheRecordedPathAndTheTitle) {
+// The timetable closed for the failed opening is still the one the next start opens; the title shows
+// that nothing is open.
+TEST_F(StartupTest, AFailedOpenKeepsTheRecordedPathAndTitlesNothingOpen) {
     const QString good = WriteTimetable("good.ruz");
     CMainFrame& frame = Start({good});
     prompt_.Queue(PromptAnswer::kYes);
     QFile(Path("bad.ruz")).open(QIODevice::WriteOnly);
     EXPECT_FALSE(app_->OpenCourseFile(Path("bad.ruz")));
     EXPECT_EQ(ShellSettings::LastCourseFilePath(), good);
-    EXPECT_EQ(frame.windowTitle(), MainTitleFor(good));
+    EXPECT_EQ(frame.windowTitle(), Q("Quorvan系统 v1.6.0--未命名的课程"));
     EXPECT_EQ(prompt_.Calls().back().caption, Q("错误"));
     EXPECT_EQ(prompt_.Calls().back().icon, PromptIcon::kWarning);
 }

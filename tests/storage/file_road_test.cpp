@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
+#include <string>
 
 #include "platform/regular_file.h"
 #include "platform/scripted_prompt.h"
@@ -145,24 +147,32 @@ TEST_F(FileRoadTest, VersionTwelveFileIsReadWithItsOwnMarks) {
     EXPECT_EQ(next.current.SchoolInfo.SchoolName, Q("一中"));
 }
 
+// A file that begins with no signature and that neither the database reader nor a ".ruz" reader takes
+// (an unknown version, a short file, a file of zero bytes) gets one message naming it and saying what is
+// wrong, and no other; the file is not written and the document is left empty and closed.
 TEST_F(FileRoadTest, UnknownFileFallsThroughTheContainerReadersAndIsNotWritten) {
-    const QByteArray garbage = QByteArray("qrvn1.9-ruz") + QByteArray(300, 'x');
-    ASSERT_TRUE(WriteBytes(Path("odd.ruz"), garbage));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"odd.ruz", QByteArray("qrvn1.9-ruz") + QByteArray(300, 'x')},
+        {"short.ruz", QByteArray("qrvn1.5")},
+        {"zeros.ruz", QByteArray(1 << 20, '\0')},
+    };
     ScriptedPrompt prompt;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteBytes(Path(c.name), c.bytes));
+        CCourseDoc doc;
+        EXPECT_EQ(OpenCourseFile(doc, Path(c.name), &prompt),
+                  Q("打开文件:") + Path(c.name) + Q("失败,\r\n这个文件不是课程表文件,或者已经损坏!"));
+        EXPECT_FALSE(doc.IsOpen());
+        EXPECT_EQ(doc.Path(), QString());
+        EXPECT_EQ(doc.current.SchoolInfo.SchoolName, CCourseDoc().current.SchoolInfo.SchoolName);
+        EXPECT_EQ(ReadBytes(Path(c.name)), c.bytes);
+    }
+    EXPECT_TRUE(prompt.Calls().empty());
     CCourseDoc doc;
-    const QString box = Q("ADO访问出错:Jet 不能识别的数据库格式\n");
-    // Version 1.2 reads the entry count 0x78787878 and finds the directory short.
-    EXPECT_EQ(OpenCourseFile(doc, Path("odd.ruz"), &prompt), Q("读取文件失败:2") + box);
-    ASSERT_EQ(prompt.Calls().size(), 1u);
-    EXPECT_EQ(prompt.Calls()[0].text, box);
-    EXPECT_EQ(prompt.Calls()[0].caption, Q("错误提示"));
-    EXPECT_EQ(prompt.Calls()[0].icon, PromptIcon::kWarning);
-    EXPECT_FALSE(doc.IsOpen());
-    EXPECT_EQ(ReadBytes(Path("odd.ruz")), garbage);
-
-    // A short file matches no signature and ends on a failure too.
-    ASSERT_TRUE(WriteBytes(Path("short.ruz"), QByteArray("qrvn1.5")));
-    EXPECT_EQ(OpenCourseFile(doc, Path("short.ruz")), Q("读取文件失败:1") + box);
 
     // A container whose signature is not recognised is still read by the version 1.5 reader.
     CCourseDoc rich;
@@ -173,7 +183,7 @@ TEST_F(FileRoadTest, UnknownFileFallsThroughTheContainerReadersAndIsNotWritten) 
     ASSERT_EQ(OpenCourseFile(doc, Path("renamed.ruz"), &prompt), QString());
     EXPECT_TRUE(doc.IsOpen());
     EXPECT_EQ(doc.FileKind(), CCourseDoc::kContainerFile);
-    EXPECT_EQ(prompt.Calls().size(), 1u);
+    EXPECT_TRUE(prompt.Calls().empty());
 }
 
 // A database reader that answers as told and fills one teacher.
@@ -274,6 +284,87 @@ TEST_F(FileRoadTest, TheBackupReplacesALinkStandingUnderItsName) {
         EXPECT_EQ(ReadBytes(Path("a.ruz")), ruztest::FileOf(doc));
         EXPECT_FALSE(QFile::exists(Path("nowhere.ruz")));
     }
+}
+
+// A backup that cannot be written (a folder or a read-only file under its name) leaves the backup as it
+// was; the timetable is saved all the same, and the user is told once, with the backup's path.
+TEST_F(FileRoadTest, AFailedBackupIsToldOnceAndTheSaveStands) {
+    struct Case {
+        const char* name;
+        std::function<void()> block;
+        std::function<bool()> blocked;
+    };
+    const Case cases[] = {
+        {"folder", [&] { ASSERT_TRUE(QDir().mkdir(BackupFilePath())); },
+         [&] { return QFileInfo(BackupFilePath()).isDir(); }},
+        {"read-only file",
+         [&] {
+             ASSERT_TRUE(WriteBytes(BackupFilePath(), "kept"));
+             ASSERT_TRUE(QFile::setPermissions(BackupFilePath(), QFile::ReadOwner));
+         },
+         [&] { return ReadBytes(BackupFilePath()) == "kept"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(BackupFilePath()).removeRecursively();
+        QFile::remove(BackupFilePath());
+        c.block();
+        CCourseDoc doc;
+        OpenRich(doc, "a.ruz");
+        doc.MutableCurrent().tables.TeacherInfo.RemoveById(Q("T02"));
+        doc.SetModifiedFlag();
+        ScriptedPrompt prompt;
+        ASSERT_EQ(SaveCourseFile(doc, prompt), QString());
+        EXPECT_EQ(ReadBytes(Path("a.ruz")), ruztest::FileOf(doc));
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_TRUE(c.blocked());
+        ASSERT_EQ(prompt.Calls().size(), 1u);
+        EXPECT_TRUE(prompt.Calls()[0].text.startsWith(BackupNotWrittenText(QString())));
+        EXPECT_TRUE(prompt.Calls()[0].text.contains(BackupFilePath()))
+            << prompt.Calls()[0].text.toStdString();
+        EXPECT_EQ(prompt.Calls()[0].caption, Q("提示"));
+        EXPECT_EQ(prompt.Calls()[0].icon, PromptIcon::kWarning);
+    }
+}
+
+// ".ruz" and XML files are taken up to 64 MiB, a school followed by zeros included; a byte more is
+// refused by the file's size with one message naming the file and the limit, the file untouched and the
+// document empty and closed.
+TEST_F(FileRoadTest, TimetableFilesOverTheCapAreRefusedByTheirSize) {
+    CCourseDoc school;
+    ruztest::FillRichSchool(school);
+    const QByteArray ruz = ruztest::FileOf(school);
+    QString text;
+    ASSERT_EQ(BuildXmlText(school, text), QString());
+    const qsizetype xmlHead = kXmlMarkerSize + 2 * text.size();
+    struct Case {
+        const char* name;
+        std::function<QByteArray(qsizetype size)> file;
+    };
+    const Case cases[] = {
+        {"cap.ruz", [&](qsizetype size) { return ruz + QByteArray(size - ruz.size(), '\0'); }},
+        {"cap.qv",
+         [&](qsizetype size) { return xmltest::ContainerBytes(text, QByteArray(size - xmlHead, '\0')); }},
+    };
+    for (const Case& c : cases) {
+        for (const qsizetype size :
+             {qsizetype{kTimetableMaxFileSize}, qsizetype{kTimetableMaxFileSize + 1}}) {
+            SCOPED_TRACE(std::string(c.name) + ' ' + std::to_string(size));
+            ASSERT_TRUE(WriteBytes(Path(c.name), c.file(size)));
+            CCourseDoc doc;
+            const QString result = OpenCourseFile(doc, Path(c.name), &quiet_);
+            if (size == kTimetableMaxFileSize) {
+                EXPECT_EQ(result, QString());
+                EXPECT_EQ(doc.current.tables.TeacherInfo.Count(), 2);
+                continue;
+            }
+            EXPECT_EQ(result, Q("打开文件:") + Path(c.name) + Q("失败,\r\n文件大于64MB,不是课程表文件!"));
+            EXPECT_FALSE(doc.IsOpen());
+            EXPECT_EQ(doc.current.tables.TeacherInfo.Count(), 0);
+            EXPECT_EQ(QFileInfo(Path(c.name)).size(), size);
+        }
+    }
+    EXPECT_TRUE(quiet_.Calls().empty());
 }
 
 TEST_F(FileRoadTest, SavingAnXmlTimetableWritesAContainerBesideIt) {

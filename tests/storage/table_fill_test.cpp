@@ -1061,11 +1061,35 @@ Orders CombinedOrders(const ZuhekeTable& t) {
             ListOf(t.MembersById(), &CombinedMemberText)};
 }
 
-// The course tables filled at once hold what adding the courses one by one gives: the first course of
+// The courses a fill at once takes, in the order adding them one by one gives the order given to
+// elements of an equal key: the courses kept (the first of an id, `firstOfId`) last to first, each
+// with its lists reversed.
+template <class Course>
+QList<Course> LastToFirst(const QList<Course>& courses, bool firstOfId) {
+    QList<Course> kept;
+    QStringList held;
+    for (Course c : courses) {
+        const QString id = [&] {
+            if constexpr (requires { c.course.id; })
+                return c.course.id;
+            else
+                return c.id;
+        }();
+        if (firstOfId && held.contains(id)) continue;
+        held.append(id);
+        std::reverse(c.banji.begin(), c.banji.end());
+        if constexpr (requires { c.kecheng; }) std::reverse(c.kecheng.begin(), c.kecheng.end());
+        kept.prepend(c);
+    }
+    return kept;
+}
+
+// The course tables filled at once hold the courses adding them one by one keeps: the first course of
 // an id (every course of an id for merged classes, whose table refuses none), classes and entries named
-// twice, equal keys newest first. The database's rows fill them record by record, a class row also
-// giving an id record of its alternate-week course.
-TEST(TableFillTest, CourseKindsFilledAtOnceStandAsAddedOneByOne) {
+// twice; elements of an equal key stand in the order given, which is the file's order when a reader
+// fills them, so that a table saved and read again is written the same. The database's rows fill them
+// record by record, a class row also giving an id record of its alternate-week course.
+TEST(TableFillTest, CourseKindsFilledAtOnceKeepTheOrderGiven) {
     constexpr int kCourses = 120;
     // Ids of six courses (every seventh course has none), two of three classes, each class or subject
     // possibly twice; the marker of each class, entry and member tells equal keys apart.
@@ -1114,22 +1138,23 @@ TEST(TableFillTest, CourseKindsFilledAtOnceStandAsAddedOneByOne) {
         Orders oneByOne;
         Orders atOnce;
     };
-    const auto fill = [](auto table, const auto& courses, auto add, auto assign, auto orders) {
+    const auto fill = [](auto table, const auto& courses, bool firstOfId, auto add, auto assign,
+                         auto orders) {
         auto stale = table;
         add(stale, courses.last());
-        for (const auto& c : courses) add(table, c);
+        for (const auto& c : LastToFirst(courses, firstOfId)) add(table, c);
         assign(stale, courses);
         return Case{"", orders(table), orders(stale)};
     };
     std::vector<Case> cases;
     cases.push_back(fill(
-        DanshuangkeTable(), alternate,
+        DanshuangkeTable(), alternate, true,
         [](DanshuangkeTable& t, const jgdanshuangke& c) { AddDanshuangkeCourse(t, c); },
         [](DanshuangkeTable& t, const QList<jgdanshuangke>& all) { AssignDanshuangkeCourses(t, all); },
         &AlternateOrders));
     cases.back().table = "alternate-week courses";
     cases.push_back(fill(
-        DanshuangkeTable(), alternate,
+        DanshuangkeTable(), alternate, false,
         [](DanshuangkeTable& t, const jgdanshuangke& c) {
             for (const jgDanshuangKeB& b : c.banji) {
                 InsertDanshuangkeClass(t, b);
@@ -1153,11 +1178,11 @@ TEST(TableFillTest, CourseKindsFilledAtOnceStandAsAddedOneByOne) {
         &AlternateOrders));
     cases.back().table = "alternate-week rows";
     cases.push_back(fill(
-        HebankeTable(), merged, [](HebankeTable& t, const jghebanke& c) { AddHebankeCourse(t, c); },
+        HebankeTable(), merged, false, [](HebankeTable& t, const jghebanke& c) { AddHebankeCourse(t, c); },
         [](HebankeTable& t, const QList<jghebanke>& all) { AssignHebankeCourses(t, all); }, &MergedOrders));
     cases.back().table = "merged-class courses";
     cases.push_back(fill(
-        ZuhekeTable(), combined, [](ZuhekeTable& t, const jgzuheke& c) { AddZuhekeCourse(t, c); },
+        ZuhekeTable(), combined, true, [](ZuhekeTable& t, const jgzuheke& c) { AddZuhekeCourse(t, c); },
         [](ZuhekeTable& t, const QList<jgzuheke>& all) { AssignZuhekeCourses(t, all); }, &CombinedOrders));
     cases.back().table = "combined courses";
     for (const Case& c : cases) {
@@ -1363,7 +1388,8 @@ PeriodTables PeriodsOf(const DocTables& t) {
 // The .ruz reader tests each course of a kind in the order of the file against the periods left by the
 // teacher assignments, the courses of the kinds read before it (alternate-week, merged-class, combined,
 // as the writer orders the blocks) and the courses of its own kind taken before it: the tables must
-// hold what testing the courses one by one over the tables themselves and adding each gives.
+// hold the courses that testing them one by one over the tables themselves keeps, equal keys in the
+// file's order.
 TEST(TableFillTest, RuzReaderTestsEachCourseAgainstThePeriodsOfThoseBeforeIt) {
     for (const bool older : {false, true}) {
         SCOPED_TRACE(older ? "block 20" : "block 57");
@@ -1404,6 +1430,9 @@ TEST(TableFillTest, RuzReaderTestsEachCourseAgainstThePeriodsOfThoseBeforeIt) {
         ResetHebankeTable(expected.Hebanke, 0);
         ResetZuhekeTable(expected.zuheke, 0);
         int shortOfPeriods[3] = {0, 0, 0};
+        QList<jgdanshuangke> keptAlternate;
+        QList<jghebanke> keptMerged;
+        QList<jgzuheke> keptCombined;
         for (jgdanshuangke c : alternate) {
             if (older) {
                 for (jgDanshuangKeT& e : c.kecheng) e.renshu = 0;  // not in the older layout
@@ -1414,6 +1443,7 @@ TEST(TableFillTest, RuzReaderTestsEachCourseAgainstThePeriodsOfThoseBeforeIt) {
             if (c.id.isEmpty() || FindCombinedCourse(expected.DanshuangKe, c.id) >= 0) continue;
             if (HasPeriodsForDanshuangke(PeriodsOf(expected), c) >= c.num) {
                 AddDanshuangkeCourse(expected.DanshuangKe, c);
+                keptAlternate.append(c);
             } else {
                 ++shortOfPeriods[0];
             }
@@ -1422,6 +1452,7 @@ TEST(TableFillTest, RuzReaderTestsEachCourseAgainstThePeriodsOfThoseBeforeIt) {
             if (FindHebankeIndex(expected.Hebanke, c.course.id) >= 0) continue;
             if (HasPeriodsForHebanke(PeriodsOf(expected), c) >= c.course.num) {
                 AddHebankeCourse(expected.Hebanke, c);
+                keptMerged.append(c);
             } else {
                 ++shortOfPeriods[1];
             }
@@ -1430,10 +1461,19 @@ TEST(TableFillTest, RuzReaderTestsEachCourseAgainstThePeriodsOfThoseBeforeIt) {
             if (FindCombinedCourse(expected.zuheke, c.id) >= 0) continue;
             if (HasPeriodsForZuheke(PeriodsOf(expected), c) >= c.num) {
                 AddZuhekeCourse(expected.zuheke, c);
+                keptCombined.append(c);
             } else {
                 ++shortOfPeriods[2];
             }
         }
+        // The courses kept stand in the file's order: what adding them last to first gives.
+        ResetDanshuangkeTable(expected.DanshuangKe, 0);
+        ResetHebankeTable(expected.Hebanke, 0);
+        ResetZuhekeTable(expected.zuheke, 0);
+        for (const jgdanshuangke& c : LastToFirst(keptAlternate, false))
+            AddDanshuangkeCourse(expected.DanshuangKe, c);
+        for (const jghebanke& c : LastToFirst(keptMerged, false)) AddHebankeCourse(expected.Hebanke, c);
+        for (const jgzuheke& c : LastToFirst(keptCombined, false)) AddZuhekeCourse(expected.zuheke, c);
 
         const DocTables& read = back.current.tables;
         EXPECT_EQ(AlternateOrders(read.DanshuangKe), AlternateOrders(expected.DanshuangKe));

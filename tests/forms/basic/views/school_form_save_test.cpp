@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -101,6 +102,68 @@ TEST_F(SchoolFormSaveTest, SavingAsksToConfirmTheFormsChangesFirst) {
         ScriptedPrompt quiet;
         ASSERT_EQ(OpenCourseFile(reread, file, &quiet), QString());
         EXPECT_EQ(reread.current.SchoolInfo.SchoolName, c.applied ? stored + Q("分校") : stored);
+    }
+}
+
+// Quitting while the form holds a change not yet confirmed, the timetable otherwise unchanged, asks as
+// saving does: Yes applies the change and then asks whether to save it (here: Yes, saved), No quits
+// without it, Cancel keeps the program open with the change still in the form.
+TEST_F(SchoolFormSaveTest, QuittingAsksToConfirmTheFormsChangesFirst) {
+    const QString confirm = Q("学期/星期/课节中的更改还没有确认,是否先确认更改?");
+    const QString saveQuestion = Q("课程表数据有变动,是否保存?");
+    const struct Case {
+        const char* name;
+        PromptAnswer answer;
+        bool closes;
+        bool stored;  // the change is in the file afterwards
+    } cases[] = {
+        {"yes", PromptAnswer::kYes, true, true},
+        {"no", PromptAnswer::kNo, true, false},
+        {"cancel", PromptAnswer::kCancel, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app_.reset();
+        prompt_ = ScriptedPrompt();
+        const QString file = WriteTimetable("quit.ruz");
+        const QByteArray before = [&] {
+            QFile in(file);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        }();
+        CMainFrame& frame = Start({file});
+        frame.show();
+        const QString stored = Doc().current.SchoolInfo.SchoolName;
+        CSchoolInfoView* view = OpenSchoolForm(frame);
+        ASSERT_NE(view, nullptr);
+        Child<QLineEdit>(view, 1001)->setText(stored + Q("分校"));
+        ASSERT_FALSE(Doc().IsModified());
+        prompt_.Queue(PromptAnswer::kOk);  // the quit question
+        prompt_.Queue(c.answer);
+        if (c.answer == PromptAnswer::kYes) prompt_.Queue(PromptAnswer::kYes);  // save the change
+        frame.RunCommand(kIdAppExit);
+
+        EXPECT_EQ(!frame.isVisible(), c.closes);
+        ASSERT_GE(prompt_.Calls().size(), 2u);
+        EXPECT_EQ(prompt_.Calls()[1].text, confirm);
+        EXPECT_EQ(prompt_.Calls()[1].buttons, PromptButtons::kYesNoCancel);
+        EXPECT_EQ(prompt_.Calls().size(), c.answer == PromptAnswer::kYes ? 3u : 2u);
+        if (c.answer == PromptAnswer::kYes) {
+            EXPECT_EQ(prompt_.Calls()[2].text, saveQuestion);
+        }
+        EXPECT_EQ(prompt_.Pending(), 0);
+        CCourseDoc reread;
+        ScriptedPrompt quiet;
+        ASSERT_EQ(OpenCourseFile(reread, file, &quiet), QString());
+        EXPECT_EQ(reread.current.SchoolInfo.SchoolName, c.stored ? stored + Q("分校") : stored);
+        if (!c.stored) {
+            QFile in(file);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(in.readAll() == before);
+        }
+        if (!c.closes) {
+            EXPECT_EQ(Child<QLineEdit>(view, 1001)->text(), stored + Q("分校"));
+            EXPECT_EQ(Doc().current.SchoolInfo.SchoolName, stored);
+        }
     }
 }
 
