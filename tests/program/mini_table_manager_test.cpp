@@ -28,7 +28,9 @@ class MiniTableManagerTest : public ProgramFormTest {
         auto* view = qobject_cast<CTiaokeView*>(tab_->widget());
         view->BanjiList()->setCurrentRow(0);
         view->GongnengPanel()->Control(tiaoke_gongneng_dlg::kFloatMiniTables)->click();
-        QCoreApplication::processEvents();
+        // The window of unplaced lessons appears after the view's first paint.
+        for (int round = 0; round < 20 && !view->UnplacedList()->isVisible(); ++round)
+            QCoreApplication::processEvents();
         return view;
     }
     // The label of the view's tab, on the screen.
