@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "export/class_sheets.h"
 #include "export/output_places.h"
 #include "export/timetable_files.h"
 #include "print/layout/print_course_doc.h"
@@ -334,12 +335,9 @@ TEST_F(HtmlPageTest, ExportWritesEveryListedTimetableAndListsFailures) {
     CourseAllSet& all = doc.MutableCurrent().CourseAll;
     all.Insert(Lesson("1", "00101", "001", "T01", 1, Timeslice(1, 1, 1), "R0101"));
     print_course_doc pages;
-    pages.doc = &doc;
-    pages.SetPageSetup(PageSetup());
     jgPrintCanshu canshu;
     canshu.page_size = 2;
-    pages.Relayout(canshu, measurer);
-    pages.add_banji(Q("00101"), measurer);  // the sheets hold one timetable
+    LayOutClassSheets(pages, doc, measurer, "00101", canshu);  // the sheets hold one timetable
 
     QTemporaryDir dir;
     const QString folder = dir.filePath(Q("web"));

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "export/class_sheets.h"
 #include "export/html_export.h"
 #include "export/timetable_files.h"
 #include "print/layout/print_course_doc.h"
@@ -86,11 +87,7 @@ TEST(PrintedTimesTest, OneTimeTextForSheetsWorkbooksAndWebPages) {
 
         // The sheet: the row's time text, and a rectangle for it only when there is one.
         print_course_doc pages;
-        pages.doc = &doc;
-        pages.SetPageSetup(PageSetup());
-        jgPrintCanshu canshu;
-        pages.Relayout(canshu, measurer);
-        pages.add_banji(Q("00101"), measurer);
+        LayOutClassSheets(pages, doc, measurer, "00101");
         ASSERT_EQ(pages.yuansu.size(), 1);
         const print_course_yuansu& element = pages.yuansu.first();
         const jgprint_course_hang* noon = NoonRowOf(element);

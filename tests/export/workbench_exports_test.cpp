@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "export/class_sheets.h"
 #include "platform/opener.h"
 #include "platform/scripted_prompt.h"
 #include "print/layout/print_course_doc.h"
@@ -85,11 +86,7 @@ class FilesOnlyOpener : public Opener {
 // every export that the desktop does not open tells.
 TEST_F(WorkbenchExportsTest, WebPagesWhoseFolderIsNotOpenedSayWhereTheyWereSaved) {
     print_course_doc pages;
-    pages.doc = &doc;
-    pages.SetPageSetup(PageSetup());
-    jgPrintCanshu canshu;
-    pages.Relayout(canshu, measurer);
-    pages.add_banji(Q("00101"), measurer);
+    LayOutClassSheets(pages, doc, measurer, "00101");
     state.pages = &pages;
     FilesOnlyOpener desktop;
     const QString folder = home.filePath(Q("web"));
@@ -103,11 +100,7 @@ TEST_F(WorkbenchExportsTest, WebPagesWhoseFolderIsNotOpenedSayWhereTheyWereSaved
 
 TEST_F(WorkbenchExportsTest, FailuresAreListedAndUnknownCodesDoNothing) {
     print_course_doc pages;
-    pages.doc = &doc;
-    pages.SetPageSetup(PageSetup());
-    jgPrintCanshu canshu;
-    pages.Relayout(canshu, measurer);
-    pages.add_banji(Q("00101"), measurer);
+    LayOutClassSheets(pages, doc, measurer, "00101");
     state.pages = &pages;
     QFile blocker(home.filePath(Q("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
