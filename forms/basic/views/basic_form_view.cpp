@@ -222,10 +222,6 @@ void BasicFormView::RunRefill() {
     if (list) FillList();
 }
 
-int BoxInt(const QLineEdit* box, int previous, Prompt& prompt) {
-    return ExchangeInt(box->text(), previous, prompt);
-}
-
 double BoxDouble(const QLineEdit* box, double previous, Prompt& prompt) {
     return ExchangeDouble(box->text(), previous, prompt);
 }

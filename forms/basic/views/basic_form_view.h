@@ -125,7 +125,6 @@ class BasicFormView : public CZovFormView {
 Prompt& TheFormPrompt();
 
 // Reads a number box through the presenter's data exchange.
-int BoxInt(const QLineEdit* box, int previous, Prompt& prompt);
 double BoxDouble(const QLineEdit* box, double previous, Prompt& prompt);
 
 }  // namespace quorvan

@@ -29,8 +29,9 @@ void CGradeInfoView::RowSelected(const QString& key) {
     }
 }
 
+// A class count that is no integer is told and stops the command: no grade is added.
 void CGradeInfoView::OnAdd() {
-    count_ = BoxInt(classCount_, count_, GetPrompt());
+    if (!ReadIntBox(classCount_->text(), count_, GetPrompt())) return;
     if (presenter_.Add(FullName(), ShortName(), count_, autoCreate_->isChecked())) ClearNames();
 }
 

@@ -62,13 +62,14 @@ void CJiaoshiInfoView::RowSelected(const QString& key) {
     }
 }
 
+// A room count that is no integer is told and stops the command: nothing is stored.
 void CJiaoshiInfoView::OnAdd() {
-    rooms_ = BoxInt(count_, rooms_, GetPrompt());
+    if (!ReadIntBox(count_->text(), rooms_, GetPrompt())) return;
     if (presenter_.Add(FullName(), ShortName(), rooms_)) ClearNames();
 }
 
 void CJiaoshiInfoView::OnModify() {
-    rooms_ = BoxInt(count_, rooms_, GetPrompt());
+    if (!ReadIntBox(count_->text(), rooms_, GetPrompt())) return;
     presenter_.Modify(SelectedKeys(), FullName(), ShortName(), rooms_);
 }
 
@@ -94,8 +95,9 @@ void CJiaoshiBanjiInfoView::RowSelected(const QString& key) {
     capacity_->setText(QString::number(value_));
 }
 
+// A capacity that is no integer is told and stops the command: nothing is stored.
 void CJiaoshiBanjiInfoView::OnModify() {
-    value_ = BoxInt(capacity_, value_, GetPrompt());
+    if (!ReadIntBox(capacity_->text(), value_, GetPrompt())) return;
     presenter_.Modify(SelectedKeys(), FullName(), ShortName(), value_);
 }
 

@@ -69,8 +69,9 @@ void kejie_info_view::RowSelected(const QString& key) {
     if (period.dt_start.IsValid()) start_->setTime(period.dt_start.ToDateTime().time());
 }
 
+// A box that holds no integer is told and stops the command: nothing is added or moved.
 void kejie_info_view::OnAddPeriod() {
-    periodValue_ = BoxInt(period_, periodValue_, GetPrompt());
+    if (!ReadIntBox(period_->text(), periodValue_, GetPrompt())) return;
     presenter_.Add(periodValue_, title_->text(), TimeOf(start_), TimeOf(end_));
 }
 
@@ -81,7 +82,7 @@ void kejie_info_view::OnModifyPeriod() {
 void kejie_info_view::OnDeletePeriods() { presenter_.Delete(SelectedKeys()); }
 
 void kejie_info_view::Shift(bool earlier) {
-    leadValue_ = BoxInt(lead_, leadValue_, GetPrompt());
+    if (!ReadIntBox(lead_->text(), leadValue_, GetPrompt())) return;
     presenter_.Shift(leadValue_, earlier);
 }
 

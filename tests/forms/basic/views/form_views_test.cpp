@@ -209,6 +209,69 @@ TEST_F(FormViewsTest, ANumberBoxWithoutANumberStoresNothing) {
     }
 }
 
+// Every text of a form's list, row by row.
+QStringList ListTexts(const CZovListCtrl* list) {
+    QStringList texts;
+    for (int r = 0; r < list->GetItemCount(); ++r) {
+        for (int c = 0; c < list->ColumnCount(); ++c) texts << list->GetItemText(r, c);
+    }
+    return texts;
+}
+
+// A whole-number box that holds no integer is told with "请输入一个整数。" and stops its command: nothing
+// is added, modified or moved with the number the box held before. Each command first runs once with a
+// number, so that the form holds one it could go on with.
+TEST_F(FormViewsTest, AWholeNumberBoxWithoutAnIntegerStopsItsCommand) {
+    struct Case {
+        int command;
+        int numberBox;
+        int button;
+        const char* number;  // the number of the first run
+    } const cases[] = {
+        {32774, 1016, 1009, "2"},   // grades: the class count, 增加
+        {32807, 1016, 1009, "2"},   // room kinds: the room count, 增加
+        {32807, 1016, 1010, "3"},   // room kinds: the room count, 修改
+        {32808, 1004, 1010, "45"},  // rooms: the capacity, 修改
+        {32864, 1107, 1009, "9"},   // period times: the period, 增加
+        {32864, 1033, 1112, "10"},  // period times: the minutes, 提前
+        {32864, 1033, 1113, "10"},  // period times: the minutes, 推迟
+    };
+    CMainFrame& frame = StartMedium();
+    int name = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.command << " " << c.button);
+        CChildFrame* child = frame.OpenForm(c.command);
+        ASSERT_NE(child, nullptr);
+        auto* view = qobject_cast<BasicFormView*>(child->widget());
+        ASSERT_NE(view, nullptr);
+        if (auto* part = Child<QComboBox>(view, 1096)) {  // the period form lists the morning's periods
+            part->setCurrentIndex(1);
+            Q_EMIT part->activated(1);
+        }
+        QCoreApplication::processEvents();
+        ASSERT_GT(view->List()->GetItemCount(), 0);
+        const auto run = [&](const char* typed) {
+            view->List()->clearSelection();
+            view->List()->SelectRow(0);
+            if (auto* fullName = Child<QLineEdit>(view, 1001))
+                fullName->setText(Q("名称") + QString::number(++name));
+            Child<QLineEdit>(view, c.numberBox)->setText(Q(typed));
+            prompt_.Clear();
+            Click(view, c.button);
+            QCoreApplication::processEvents();
+        };
+        run(c.number);
+        EXPECT_NE(prompt_.Texts(), std::vector<QString>{Q("请输入一个整数。")});
+        const QStringList stored = ListTexts(view->List());
+        for (const char* typed : {"abc", "", "2.5", "99999999999"}) {
+            run(typed);
+            EXPECT_EQ(prompt_.Texts(), std::vector<QString>{Q("请输入一个整数。")}) << typed;
+            EXPECT_EQ(ListTexts(view->List()), stored) << typed;
+        }
+        child->close();
+    }
+}
+
 TEST_F(FormViewsTest, TheActivityListShowsLongTitlesWhole) {
     CMainFrame& frame = StartMedium();
     frame.resize(1366, 768);
