@@ -125,6 +125,20 @@ void DaikeListPresenter::FollowTeachers() {
     SetTeacherFilters(held(substitute_), held(absent_));
 }
 
+void DaikeListPresenter::FollowDaike(int hint) {
+    if (hint == kHintHintDaikeAdded) {
+        const std::function<bool(const jgDaike&)> chosen = ChoiceTest();
+        for (const jgDaike& r : doc_.current.tables.Daike.ByQingjia()) {
+            // A record held when the list was last built is not new; one the other filters refuse
+            // would not be listed at any date.
+            if (known_.Contains(r) || !chosen(r)) continue;
+            if (DaikeDateEarlier(end_, r.riqi)) end_ = r.riqi;
+            if (DaikeDateEarlier(r.riqi, start_)) start_ = r.riqi;
+        }
+    }
+    ApplyFilters();
+}
+
 void DaikeListPresenter::SetStartDate(const QDate& day) {
     start_ = OleDate::FromDate(day.year(), day.month(), day.day());
     ApplyFilters();
@@ -135,13 +149,20 @@ void DaikeListPresenter::SetEndDate(const QDate& day) {
     ApplyFilters();
 }
 
-void DaikeListPresenter::ApplyFilters() {
+std::function<bool(const jgDaike&)> DaikeListPresenter::ChoiceTest() const {
     const QString substitute = substitute_.isEmpty() ? QString() : TeacherName(doc_, substitute_);
     const QString absent = absent_.isEmpty() ? QString() : TeacherName(doc_, absent_);
-    listed_ = doc_.current.tables.Daike.Subset([&](const jgDaike& r) {
+    return [this, substitute, absent](const jgDaike& r) {
         return (substitute_.isEmpty() || r.dteacher == substitute) &&
-               (absent_.isEmpty() || r.qteacher == absent) && qingjia_.FindById(r.xingzhi) >= 0 &&
-               !DaikeDateEarlier(r.riqi, start_) && !DaikeDateEarlier(end_, r.riqi);
+               (absent_.isEmpty() || r.qteacher == absent) && qingjia_.FindById(r.xingzhi) >= 0;
+    };
+}
+
+void DaikeListPresenter::ApplyFilters() {
+    known_ = doc_.current.tables.Daike;  // shares the document's lists until they change
+    const std::function<bool(const jgDaike&)> chosen = ChoiceTest();
+    listed_ = doc_.current.tables.Daike.Subset([&](const jgDaike& r) {
+        return chosen(r) && !DaikeDateEarlier(r.riqi, start_) && !DaikeDateEarlier(end_, r.riqi);
     });
     rows_.clear();
     rows_.reserve(listed_.Count());

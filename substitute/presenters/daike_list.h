@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 #include "forms/basic/presenters/basic_form.h"
 #include "model/banzhuren_type_set.h"
@@ -65,6 +66,12 @@ class DaikeListPresenter {
     // After the teachers changed: a chosen teacher stays chosen (by id) while he exists, else the
     // filter becomes any teacher. Then lists again.
     void FollowTeachers();
+    // After the substitutions changed (RefiltersOn): lists again. When records were added (hint 133),
+    // the dates first widen so that each record added since the list was last built is listed, as far
+    // as the teacher and leave-type filters (which stay as they are) let it: the end date moves on to
+    // the latest of them after it, the start date back to the earliest before it. Until then the dates
+    // are those of the opening or the ones picked.
+    void FollowDaike(int hint);
     // The day at 00:00 becomes the first / last date listed.
     void SetStartDate(const QDate& day);
     void SetEndDate(const QDate& day);
@@ -96,6 +103,9 @@ class DaikeListPresenter {
     static bool RefillsTeacherBoxesOn(int hint) { return hint >= 15 && hint <= 17; }
 
   private:
+    // The teacher and leave-type filters, the dates aside.
+    std::function<bool(const jgDaike&)> ChoiceTest() const;
+
     CCourseDoc& doc_;
     QString substitute_;
     QString absent_;
@@ -104,6 +114,7 @@ class DaikeListPresenter {
     OleDate start_;
     OleDate end_;
     DaikeSet listed_;
+    DaikeSet known_;  // the document's records when the list was last built
     QList<DaikeListRow> rows_;
     bool descending_ = true;
 };

@@ -273,13 +273,16 @@ void CDaikeView::InitialUpdate() {
     FillTeacherCombos();
     FillQingjiaCombo();
     list_.InitialUpdate(constructed_);
-    start_->blockSignals(true);
-    end_->blockSignals(true);
+    ShowDates();
+    ShowRows();
+}
+
+void CDaikeView::ShowDates() {
+    // Silent pickers: their change would put the day at 00:00 in place of a date in force.
+    const QSignalBlocker startBlocker(start_);
+    const QSignalBlocker endBlocker(end_);
     start_->setDate(DayOf(list_.StartDate()));
     end_->setDate(DayOf(list_.EndDate()));
-    start_->blockSignals(false);
-    end_->blockSignals(false);
-    ShowRows();
 }
 
 void CDaikeView::FillTeacherCombos() {
@@ -348,7 +351,8 @@ QStringList CDaikeView::ColumnTexts(int column) const {
 
 void CDaikeView::OnHint(int hint) {
     if (DaikeListPresenter::RefiltersOn(hint)) {
-        list_.ApplyFilters();
+        list_.FollowDaike(hint);
+        ShowDates();
         ShowRows();
         ShowNotice();  // without the records deleted meanwhile
     }

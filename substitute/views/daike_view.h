@@ -96,6 +96,8 @@ class CDaikeView : public CZovFormView {
     void OnTeacherFilterChange();
     void OnQingjiaFilterChange(int index);
     void ShowRows();
+    // The pickers show the list's start and end dates.
+    void ShowDates();
     void UpdateNoticePaging();
     // Lays the notices out again from those of their records the document still holds, with the current
     // print date and parameters: before the preview shows them, before printing and copying.

@@ -149,6 +149,85 @@ TEST_F(DaikeListTest, TheFiltersFollowLeaveTypesAndTeachersAddedRenamedAndDelete
     EXPECT_EQ(list.QingjiaFilter().Count(), doc.current.tables.QingjiaXingzhi.Count());
 }
 
+// Substitutions added while the list is open are listed: one dated after the end date (tomorrow's) moves
+// the end date on to its day, one dated before the start date moves the start date back; a record that
+// was there before keeps its place outside the dates, and one the other filters refuse moves nothing.
+TEST_F(DaikeListTest, ASubstitutionAddedOutsideTheDatesWidensThemSoThatItIsListed) {
+    doc.AddDaike(0, Record(S("张三"), S("李四"), QDate(2026, 3, 9), Timeslice(1, 1, 1)));
+    doc.AddDaike(0, Record(S("张三"), S("李四"), QDate(2026, 3, 25), Timeslice(1, 1, 1)));  // after opening
+    DaikeListPresenter list(doc);
+    list.InitialUpdate(QDateTime(QDate(2026, 3, 19), QTime(10, 0)));
+    const int observer = doc.AddObserver([&](int hint, const void*) {  // as the form does
+        if (DaikeListPresenter::RefiltersOn(hint)) list.FollowDaike(hint);
+    });
+    const auto add = [&](QDate day, int part, const QString& substitute = S("李四")) {
+        doc.AddDaike(0, Record(S("张三"), substitute, day, Timeslice(1, 1, part)));
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;  // what the document goes through, announced as 133 or 134
+        int hint;
+        QDate start;
+        QDate end;
+        QStringList listed;  // column 日期
+    } const steps[] = {
+        {"tomorrow's",
+         [&] { add(QDate(2026, 3, 20), 1); },
+         133,
+         QDate(2026, 3, 2),
+         QDate(2026, 3, 20),
+         {S("2026-03-09"), S("2026-03-20")}},
+        {"one before the term",
+         [&] { add(QDate(2026, 2, 27), 1); },
+         133,
+         QDate(2026, 2, 27),
+         QDate(2026, 3, 20),
+         {S("2026-02-27"), S("2026-03-09"), S("2026-03-20")}},
+        {"one within the dates",
+         [&] { add(QDate(2026, 3, 10), 1); },
+         133,
+         QDate(2026, 2, 27),
+         QDate(2026, 3, 20),
+         {S("2026-02-27"), S("2026-03-09"), S("2026-03-10"), S("2026-03-20")}},
+        {"an import of several",
+         [&] {
+             add(QDate(2026, 3, 23), 2);
+             add(QDate(2026, 2, 20), 2);
+         },
+         133,
+         QDate(2026, 2, 20),
+         QDate(2026, 3, 23),
+         {S("2026-02-20"), S("2026-02-27"), S("2026-03-09"), S("2026-03-10"), S("2026-03-20"),
+          S("2026-03-23")}},
+        {"one of another substitute than the one chosen",
+         [&] {
+             list.SetTeacherFilters(S("002"), QString());  // 李四 covering
+             add(QDate(2026, 4, 30), 1, S("王五"));
+         },
+         133,
+         QDate(2026, 2, 20),
+         QDate(2026, 3, 23),
+         {S("2026-02-20"), S("2026-02-27"), S("2026-03-09"), S("2026-03-10"), S("2026-03-20"),
+          S("2026-03-23")}},
+        {"a deletion",
+         [&] { doc.DeleteDaike(0, Record(S("张三"), S("李四"), QDate(2026, 2, 20), Timeslice(1, 1, 2))); },
+         134,
+         QDate(2026, 2, 20),
+         QDate(2026, 3, 23),
+         {S("2026-02-27"), S("2026-03-09"), S("2026-03-10"), S("2026-03-20"), S("2026-03-23")}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        doc.UpdateAllViews(step.hint);
+        EXPECT_EQ(list.StartDate().ToDate(), step.start) << step.what;
+        EXPECT_EQ(list.EndDate().ToDate(), step.end) << step.what;
+        QStringList listed = Column(list, 4);
+        listed.sort();
+        EXPECT_EQ(listed, step.listed) << step.what;
+    }
+    doc.RemoveObserver(observer);
+}
+
 TEST_F(DaikeListTest, SortingSharesOneDirectionAndDeletingAnnouncesOnce) {
     for (int i = 0; i < 3; ++i) {
         jgDaike r = Record(S("张三"), S("李四"), QDate(2026, 3, 9 + 7 * i), Timeslice(1, 1, 1));

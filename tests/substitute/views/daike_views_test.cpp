@@ -245,6 +245,62 @@ TEST_F(DaikeViewsTest, ASubstitutionAddedByGridClicksIsListedFilteredSortedAndNo
     EXPECT_EQ(Doc().current.tables.Daike.Count(), 0);
 }
 
+// The list ends at the moment the form opened: a substitution added through "增加代课" for a day after it
+// (next week's) is listed, the end date moving on to its day, and one dated before the term start moves
+// the start date back to its day. The form opens with the term start and today.
+TEST_F(DaikeViewsTest, ASubstitutionAddedAfterTheEndDateOrBeforeTheStartDateIsListed) {
+    const QDate today = QDate::currentDate();
+    CMainFrame& frame = StartMedium();
+    Doc().AddQingjiaXingzhi(1, {20.0, Q("900"), Q("病假"), Q("病")});
+    const jgCourseAll lesson = TeacherWithMostKinds();
+    ASSERT_FALSE(lesson.id.isEmpty());
+    CChildFrame* child = frame.OpenForm(32820);
+    ASSERT_NE(child, nullptr);
+    auto* view = static_cast<CDaikeView*>(child->widget());
+    auto* startPicker = Child<QDateEdit>(view, 1147);
+    auto* endPicker = Child<QDateEdit>(view, 1154);
+    const QDate termStart = Doc().current.SchoolInfo.Kaixueriqi.ToDate();
+    const QDate opened = endPicker->date();
+    EXPECT_EQ(startPicker->date(), termStart);
+    EXPECT_GE(opened, today);
+    EXPECT_LE(opened, QDate::currentDate());
+    ASSERT_LT(termStart, opened);
+
+    Click(view, 1015);
+    CAddDaikeDlg* add = view->AddDialog();
+    ASSERT_TRUE(PickKey(add->AbsentList(), lesson.teacher));
+    QTest::mouseClick(
+        add->Grid()->Cell(add->Grid()->FindButton(lesson.ts.day, lesson.ts.period, lesson.ts.part)),
+        Qt::LeftButton);
+    ASSERT_TRUE(PickKey(add->SubstituteList(), FreeTeacher(lesson.teacher, lesson.ts)));
+    add->QingjiaBox()->setCurrentIndex(add->QingjiaBox()->findData(Q("900")));
+    Child<QAbstractButton>(add, 1110)->setChecked(false);
+    Child<QAbstractButton>(add, 1153)->setChecked(false);
+    auto* list = view->ListCtrl();
+    const struct {
+        const char* what;
+        QDate chosen;  // a day of the week the lesson is taken in
+        bool later;    // after the end date, else before the start date
+    } cases[] = {{"next week's", opened.addDays(7), true}, {"before the term", termStart.addDays(-7), false}};
+    int records = 0;
+    for (const auto& c : cases) {
+        add->DateBox()->setDate(c.chosen);
+        prompt_.Clear();
+        Click(add, 1015);
+        ASSERT_EQ(prompt_.Texts(), std::vector<QString>{Q("增加成功!")}) << c.what;
+        ++records;
+        ASSERT_EQ(Doc().current.tables.Daike.Count(), records) << c.what;
+        EXPECT_EQ(list->GetItemCount(), records) << c.what;
+        const QDate day = (c.later ? Doc().current.tables.Daike.ByDaike().last()
+                                   : Doc().current.tables.Daike.ByDaike().first())
+                              .riqi.ToDate();
+        EXPECT_TRUE(c.later ? day > opened : day < termStart) << c.what;
+        EXPECT_EQ(list->GetItemText(c.later ? records - 1 : 0, 4), day.toString(Q("yyyy-MM-dd"))) << c.what;
+        EXPECT_EQ(c.later ? endPicker->date() : startPicker->date(), day) << c.what;
+    }
+    EXPECT_GT(endPicker->date(), opened);  // the end date stays where the first addition moved it
+}
+
 TEST_F(DaikeViewsTest, TheSettingsDialogsRefuseNonNumbersAndKeepTheirValues) {
     StartMedium();
     DaikeTongjiCanshu tongji{0.5, 2};
