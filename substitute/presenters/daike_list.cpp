@@ -127,7 +127,7 @@ void DaikeListPresenter::FollowTeachers() {
 
 void DaikeListPresenter::FollowDaike(int hint) {
     if (hint == kHintHintDaikeAdded) {
-        const std::function<bool(const jgDaike&)> chosen = ChoiceTest();
+        const ChoiceTest chosen = Choice();
         for (const jgDaike& r : doc_.current.tables.Daike.ByQingjia()) {
             // A record held when the list was last built is not new; one the other filters refuse
             // would not be listed at any date.
@@ -149,18 +149,14 @@ void DaikeListPresenter::SetEndDate(const QDate& day) {
     ApplyFilters();
 }
 
-std::function<bool(const jgDaike&)> DaikeListPresenter::ChoiceTest() const {
-    const QString substitute = substitute_.isEmpty() ? QString() : TeacherName(doc_, substitute_);
-    const QString absent = absent_.isEmpty() ? QString() : TeacherName(doc_, absent_);
-    return [this, substitute, absent](const jgDaike& r) {
-        return (substitute_.isEmpty() || r.dteacher == substitute) &&
-               (absent_.isEmpty() || r.qteacher == absent) && qingjia_.FindById(r.xingzhi) >= 0;
-    };
+DaikeListPresenter::ChoiceTest DaikeListPresenter::Choice() const {
+    return {substitute_.isEmpty(), substitute_.isEmpty() ? QString() : TeacherName(doc_, substitute_),
+            absent_.isEmpty(), absent_.isEmpty() ? QString() : TeacherName(doc_, absent_), qingjia_};
 }
 
 void DaikeListPresenter::ApplyFilters() {
     known_ = doc_.current.tables.Daike;  // shares the document's lists until they change
-    const std::function<bool(const jgDaike&)> chosen = ChoiceTest();
+    const ChoiceTest chosen = Choice();
     listed_ = doc_.current.tables.Daike.Subset([&](const jgDaike& r) {
         return chosen(r) && !DaikeDateEarlier(r.riqi, start_) && !DaikeDateEarlier(end_, r.riqi);
     });

@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QStringList>
-#include <functional>
 
 #include "forms/basic/presenters/basic_form.h"
 #include "model/banzhuren_type_set.h"
@@ -104,7 +103,18 @@ class DaikeListPresenter {
 
   private:
     // The teacher and leave-type filters, the dates aside.
-    std::function<bool(const jgDaike&)> ChoiceTest() const;
+    struct ChoiceTest {
+        bool anySubstitute;
+        QString substitute;  // the chosen teachers' full names
+        bool anyAbsent;
+        QString absent;
+        const QingjiaXingzhiSet& kinds;
+        bool operator()(const jgDaike& r) const {
+            return (anySubstitute || r.dteacher == substitute) && (anyAbsent || r.qteacher == absent) &&
+                   kinds.FindById(r.xingzhi) >= 0;
+        }
+    };
+    ChoiceTest Choice() const;
 
     CCourseDoc& doc_;
     QString substitute_;
