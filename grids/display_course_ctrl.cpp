@@ -26,6 +26,12 @@ void LessonGrid::SetCellCourse(Timeslice ts, const jgCourseAll& lesson) {
     SetCellCourse(ts.day, ts.period, ts.part, lesson);
 }
 
+LessonGrid::~LessonGrid() {
+    // The cells are deleted by the widget part of the grid, after this part is gone: what they report
+    // while they go is no longer relayed.
+    for (int i = 0; i < CellCount(); ++i) disconnect(CellWidget(i), nullptr, this, nullptr);
+}
+
 void LessonGrid::RelayFrom(CDisplayCourseButton* cell) {
     connect(
         cell, &CDisplayCourseButton::Notify, this,

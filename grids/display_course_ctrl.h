@@ -15,6 +15,7 @@ class LessonGrid : public TimesliceGrid, public CellSink {
 
   public:
     explicit LessonGrid(QWidget* parent = nullptr);
+    ~LessonGrid() override;
 
     CDisplayCourseButton* Cell(int index) const {
         return static_cast<CDisplayCourseButton*>(CellWidget(index));
