@@ -1,6 +1,6 @@
 // The readers fill each sorted table at once (collected, then sorted once): every table must then hold
-// exactly what inserting the same records one by one gives, in every order, equal keys and repeated
-// ids included, the same records refused.
+// the records inserting them one by one keeps, the same records refused, in every order, records of an
+// equal key in the order given (a file's order), where the forms' insertions stand them newest first.
 
 #include <gtest/gtest.h>
 
