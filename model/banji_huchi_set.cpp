@@ -20,7 +20,7 @@ bool BanjiHuchiSet::Add(const jgbanji_res_huchi& entry) {
 }
 
 void BanjiHuchiSet::Assign(QList<jgbanji_res_huchi> entries) {
-    orders_.AssignFirstOfEachKey(std::move(entries), Tie::kBeforeEqual);
+    orders_.AssignFirstOfEachKey(std::move(entries), kFileOrder);
 }
 
 int BanjiHuchiSet::WriteStream(QByteArray& out, int& count) const {

@@ -34,8 +34,9 @@ class BanjiHuchiSet {
 
     // Adds the entry to both orders; false, with no change, when its triple is already held.
     bool Add(const jgbanji_res_huchi& entry);
-    // Replaces the entries by these, as adding them one by one in order would (a repeated triple is
-    // dropped), with each order sorted once.
+    // Replaces the entries by these (a repeated triple is dropped, as adding them in order drops it),
+    // with each order sorted once, entries of an equal key in the order given (a reader's fill keeps the
+    // file's order).
     void Assign(QList<jgbanji_res_huchi> entries);
     // Removes the entry's triple from both orders; false, with no change, when it is not held.
     bool Remove(const jgbanji_res_huchi& entry) { return orders_.RemoveAll(entry); }

@@ -73,14 +73,11 @@ void BanzhurenSet::Add(const jgBanzhuren& record) {
 
 void BanzhurenSet::Assign(QList<jgBanzhuren> records) {
     byTeacher_ = records;
-    SortAsInserted(
-        byTeacher_,
-        [](const jgBanzhuren& a, const jgBanzhuren& b) {
-            const int c = CompareOrdinal(a.teacher, b.teacher);
-            return c != 0 ? c : CompareOrdinal(a.banji, b.banji);
-        },
-        Tie::kBeforeEqual);
-    SortAsInserted(records, &ComparePairs, Tie::kBeforeEqual);
+    SortInFileOrder(byTeacher_, [](const jgBanzhuren& a, const jgBanzhuren& b) {
+        const int c = CompareOrdinal(a.teacher, b.teacher);
+        return c != 0 ? c : CompareOrdinal(a.banji, b.banji);
+    });
+    SortInFileOrder(records, &ComparePairs);
     byBanji_ = std::move(records);
 }
 

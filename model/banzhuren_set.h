@@ -24,8 +24,8 @@ class BanzhurenSet {
     int Count() const { return static_cast<int>(byBanji_.size()); }
 
     void Add(const jgBanzhuren& record);
-    // Replaces the records by these, as adding them one by one in order would, with each order sorted
-    // once: linear-logarithmic however many records a file holds.
+    // Replaces the records by these, with each order sorted once, records of an equal key in the order given
+    // (a reader's fill keeps the file's order): linear-logarithmic however many records a file holds.
     void Assign(QList<jgBanzhuren> records);
     // Three-way comparison of two records' (class, teacher) pairs, the key that identifies a record.
     static int ComparePairs(const jgBanzhuren& a, const jgBanzhuren& b);

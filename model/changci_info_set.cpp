@@ -62,9 +62,9 @@ bool ChangciInfoSet::Add(const jgChangciInfo& session) {
 }
 
 void ChangciInfoSet::Assign(QList<jgChangciInfo> sessions) {
-    byId_.AssignRecords(sessions, Tie::kAfterEqual);
-    byName_.AssignRecords(sessions, Tie::kAfterEqual);
-    SortAsInsertedByDate(sessions, &CompareSessionDates, &SessionDatePlaced);
+    byId_.AssignRecords(sessions, kFileOrder);
+    byName_.AssignRecords(sessions, kFileOrder);
+    SortInFileOrder(sessions, &CompareSessionDates);
     byDate_ = std::move(sessions);
 }
 

@@ -45,7 +45,8 @@ class ChangciInfoSet {
 
     // Inserts into the three orders without looking for an existing id; always true.
     bool Add(const jgChangciInfo& session);
-    // Replaces the sessions by these, each order as adding them one by one gives, sorted once.
+    // Replaces the sessions by these, each order sorted once, sessions of an equal key in the order given
+    // (a reader's fill keeps the file's order).
     void Assign(QList<jgChangciInfo> sessions);
     // False, with no change, when no session has the id.
     bool Remove(const QString& id);

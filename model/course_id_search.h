@@ -38,12 +38,10 @@ auto Against(Compare compare, const T& key) {
     return [compare, key](const T& e) { return compare(e, key); };
 }
 
-// The elements sorted by `compare`, elements of an equal key in the order given: one sort. A load keeps
-// the order of the file it reads (a table the forms filled holds equal keys newest first, and so does
-// its file), so that a timetable saved, read and saved again is written the same.
+// The elements sorted by `compare`, elements of an equal key in the order given (`SortInFileOrder`).
 template <class T, class Compare>
 QList<T> FileOrder(QList<T> list, Compare compare) {
-    SortAsInserted(list, compare, Tie::kAfterEqual);
+    SortInFileOrder(list, compare);
     return list;
 }
 

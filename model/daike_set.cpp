@@ -229,8 +229,8 @@ void DaikeSet::Assign(QList<jgDaike> records, bool refusePresent) {
                                 [](const jgDaike& r) { return FindableDate(r.riqi, &PlaceByValue); });
     }
     byDaike_ = records;
-    SortAsInsertedByDate(byDaike_, &CompareRecords<&jgDaike::dteacher>, &DatePlaced);
-    SortAsInsertedByDate(records, &CompareRecords<&jgDaike::qteacher>, &DatePlaced);
+    SortInFileOrder(byDaike_, &CompareRecords<&jgDaike::dteacher>);
+    SortInFileOrder(records, &CompareRecords<&jgDaike::qteacher>);
     byQingjia_ = std::move(records);
 }
 

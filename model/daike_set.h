@@ -56,8 +56,9 @@ class DaikeSet {
     // not valid goes after every record of its name, also after the earlier ones of a date not valid.
     // Returns its position in the substitute order.
     int Add(const jgDaike& record);
-    // Replaces the records by these, both orders as adding them one by one gives, each order sorted
-    // once. With `refusePresent`, a record that Contains would find among those before it is dropped.
+    // Replaces the records by these, each order sorted once, records of an equal key in the order given (a
+    // reader's fill keeps the file's order). With `refusePresent`, a record that Contains would find among
+    // those before it is dropped.
     void Assign(QList<jgDaike> records, bool refusePresent = false);
     // Removes the stored record with the record's absent teacher, date and timeslice from both orders
     // (its other fields do not matter); false, with no change, unless it is found in both.

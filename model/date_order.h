@@ -71,20 +71,6 @@ qsizetype InsertPosByDate(const QList<T>& list, const T& record, Cmp cmp, Newest
         newestFirst(record) ? Tie::kBeforeEqual : Tie::kAfterEqual);
 }
 
-// Records given in the order they would be inserted one by one at InsertPosByDate, sorted into the
-// order those insertions give: one stable sort, then each run of equal keys that stands newest first
-// turned round.
-template <class T, class Cmp, class NewestFirst>
-void SortAsInsertedByDate(QList<T>& list, Cmp cmp, NewestFirst newestFirst) {
-    std::stable_sort(list.begin(), list.end(), [&cmp](const T& a, const T& b) { return cmp(a, b) < 0; });
-    for (qsizetype first = 0; first < list.size();) {
-        qsizetype end = first + 1;
-        while (end < list.size() && cmp(list[first], list[end]) == 0) ++end;
-        if (newestFirst(list[first])) std::reverse(list.begin() + first, list.begin() + end);
-        first = end;
-    }
-}
-
 // Drops every record that looking up the key of an earlier one would find: what inserting the records
 // one by one into a table that refuses a found key keeps, in the order given. `findable(record)` tells
 // whether a lookup can find the record at all (one that cannot is always kept); `cmp(a, b)` compares

@@ -57,8 +57,9 @@ template <class R, class... Orders>
 class ExamOrders : public MultiOrderList<R, Orders...> {
   public:
     void Add(const R& record) { this->InsertAll(record, Tie::kBeforeEqual); }
-    // Replaces the records by these, as adding them one by one in order would, each order sorted once.
-    void Assign(const QList<R>& records) { this->AssignAll(records, Tie::kBeforeEqual); }
+    // Replaces the records by these, each order sorted once, records of an equal key in the order given (a
+    // reader's fill keeps the file's order).
+    void Assign(const QList<R>& records) { this->AssignAll(records, kFileOrder); }
 
     // The block: every record in the order `O`. Returns the bytes written and sets `count`.
     template <class O>

@@ -42,7 +42,7 @@ void AssignFangjia(FangjiaTable& t, QList<jgFangjia> records, bool refusePresent
         KeepFirstOfEachFoundKey(records, &CompareHolidayLookups,
                                 [](const jgFangjia& r) { return FindableDate(r.riqi, &PlaceOnCalendar); });
     }
-    SortAsInsertedByDate(records, &CompareHolidayPlaces, &HolidayNewestFirst);
+    SortInFileOrder(records, &CompareHolidayPlaces);
     t.items_ = std::move(records);
 }
 

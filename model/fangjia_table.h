@@ -54,8 +54,9 @@ class FangjiaTable {
 
     // Inserts a copy at its sorted place, after the records of an equal key.
     friend void AddFangjia(FangjiaTable& t, const jgFangjia& record);
-    // Replaces the records by these, in the order adding them one by one gives, sorted once. With
-    // `refusePresent`, a record that FindFangjia would find among those before it is dropped.
+    // Replaces the records by these, sorted once, records of an equal key in the order given (a reader's fill
+    // keeps the file's order). With `refusePresent`, a record that FindFangjia would find among those before
+    // it is dropped.
     friend void AssignFangjia(FangjiaTable& t, QList<jgFangjia> records, bool refusePresent);
     // Index of a record with the key's class, date and timeslice code, or -1; of duplicates, the first.
     friend int FindFangjia(const FangjiaTable& t, const jgFangjia& key);

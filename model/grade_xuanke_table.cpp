@@ -65,9 +65,9 @@ void GradeXuankeTable::Assign(const QList<jgGradeXuanke>& records) {
         };
     };
     byClass_ = records;
-    SortAsInserted(byClass_, byPair(&ClassOf, &SubjectOf), Tie::kBeforeEqual);
+    SortInFileOrder(byClass_, byPair(&ClassOf, &SubjectOf));
     bySubject_ = records;
-    SortAsInserted(bySubject_, byPair(&SubjectOf, &ClassOf), Tie::kBeforeEqual);
+    SortInFileOrder(bySubject_, byPair(&SubjectOf, &ClassOf));
 }
 
 bool GradeXuankeTable::Replace(const jgGradeXuanke& record) {

@@ -27,7 +27,8 @@ class GradeXuankeTable {
     const QList<jgGradeXuanke>& BySubject() const { return bySubject_; }
 
     void Insert(const jgGradeXuanke& record);
-    // Replaces the records by these as inserting them in order would, each order sorted once.
+    // Replaces the records by these, each order sorted once, records of an equal key in the order given (a
+    // reader's fill keeps the file's order).
     void Assign(const QList<jgGradeXuanke>& records);
     // Replaces the record of the record's class and subject; false, with no change, when none is held.
     bool Replace(const jgGradeXuanke& record);

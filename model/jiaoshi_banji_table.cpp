@@ -46,7 +46,7 @@ void JiaoshiBanjiTable::Insert(const jgJiaoshiBanjiInfo& room) {
 
 void JiaoshiBanjiTable::Assign(QList<jgJiaoshiBanjiInfo> rooms) {
     byKind_ = rooms;
-    SortAsInserted(byKind_, &CompareRoomKindOrder, Tie::kBeforeEqual);
+    SortInFileOrder(byKind_, &CompareRoomKindOrder);
     named_.Assign(std::move(rooms));
 }
 

@@ -27,7 +27,8 @@ class JiaoshiBanjiTable {
     int Count() const { return named_.Count(); }
 
     void Insert(const jgJiaoshiBanjiInfo& room);
-    // Replaces the rooms by these as inserting them in order would, each order sorted once.
+    // Replaces the rooms by these, each order sorted once, rooms of an equal key in the order given (a
+    // reader's fill keeps the file's order).
     void Assign(QList<jgJiaoshiBanjiInfo> rooms);
     // False, with no change, when no room has the id.
     bool Remove(const QString& id);

@@ -39,7 +39,7 @@ bool JiaoyanHuodongTable::Insert(const jgjiaoyan_huodong_ts& slot) {
 
 void JiaoyanHuodongTable::Assign(QList<jgjiaoyan_huodong_ts> slots) {
     KeepFirstOfEachKey(slots, &CompareActivitySlots);
-    SortAsInserted(slots, &CompareActivitySlots, Tie::kBeforeEqual);
+    SortInFileOrder(slots, &CompareActivitySlots);
     items_ = std::move(slots);
 }
 

@@ -27,8 +27,8 @@ class JiaoyanHuodongTable {
     // False, with no change (the stored title stays), when the group already has a slot at the
     // timeslice.
     bool Insert(const jgjiaoyan_huodong_ts& slot);
-    // Replaces the slots by these, as inserting them one by one in order would (a group's second slot at
-    // a timeslice is dropped), sorted once.
+    // Replaces the slots by these (a group's second slot at a timeslice is dropped, as inserting them in
+    // order drops it), sorted once.
     void Assign(QList<jgjiaoyan_huodong_ts> slots);
     // Index of the group's slot at the timeslice, -1 when none.
     int Find(const QString& groupId, const Timeslice& ts) const;

@@ -54,7 +54,8 @@ class KaochangBanjiTable {
 
     // Inserts into the by-room and the by-class order.
     friend void AddKaochangBanji(KaochangBanjiTable& t, const jgKaochang_Banji& record);
-    // Replaces the records by these, as adding them one by one in order would, each order sorted once.
+    // Replaces the records by these, each order sorted once, records of an equal key in the order given (a
+    // reader's fill keeps the file's order).
     friend void AssignKaochangBanji(KaochangBanjiTable& t, const QList<jgKaochang_Banji>& records);
     // Finds the record's room and class in both orders and removes it from each order where found;
     // false, with no change, when neither holds it.

@@ -73,7 +73,8 @@ class KaochangTeacherTable {
 
     // Inserts into the by-session, by-room, by-item and by-teacher orders.
     friend void AddKaochangTeacher(KaochangTeacherTable& t, const jgKaochang_Teacher& record);
-    // Replaces the records by these, as adding them one by one in order would, each order sorted once.
+    // Replaces the records by these, each order sorted once, records of an equal key in the order given (a
+    // reader's fill keeps the file's order).
     friend void AssignKaochangTeacher(KaochangTeacherTable& t, const QList<jgKaochang_Teacher>& records);
     // When FindKaochangTeacher finds the record, removes that stored record from all four orders;
     // false, with no change, when it does not.

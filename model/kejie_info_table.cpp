@@ -33,7 +33,7 @@ void InsertKejieInfo(KejieInfoTable& table, const jgkejie_info& record) {
 }
 
 void AssignKejieInfo(KejieInfoTable& table, QList<jgkejie_info> records) {
-    SortAsInserted(records, &ComparePeriodTimes, Tie::kBeforeEqual);
+    SortInFileOrder(records, &ComparePeriodTimes);
     table.items_ = std::move(records);
 }
 

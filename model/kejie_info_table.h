@@ -67,7 +67,8 @@ class KejieInfoTable {
 void FreeKejieInfoTable(KejieInfoTable& table);
 // Inserts the record before the first one whose (wubie, kejie) is not less than its own.
 void InsertKejieInfo(KejieInfoTable& table, const jgkejie_info& record);
-// Replaces the records by these, as inserting them one by one in order would, sorted once.
+// Replaces the records by these, sorted once, records of an equal key in the order given (a reader's fill
+// keeps the file's order).
 void AssignKejieInfo(KejieInfoTable& table, QList<jgkejie_info> records);
 // Index of the record with this key, -1 when there is none.
 int FindKejieInfo(const KejieInfoTable& table, int32_t wubie, int32_t kejie);

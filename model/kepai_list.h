@@ -38,11 +38,11 @@ class KepaiList {
     int Add(const QString& owner, const Timeslice& ts) {
         return list_.InsertRecord(jgbanji_res_kepai{ts, owner}, Tie::kBeforeEqual);
     }
-    // Replaces the pairs by these, as adding them one by one in order would, sorted once; with
+    // Replaces the pairs by these, sorted once, pairs of an equal key in the order given; with
     // `dropRepeated` a pair held before is dropped, as adding only pairs not contained would.
     void Assign(QList<jgbanji_res_kepai> pairs, bool dropRepeated) {
         if (dropRepeated) KeepFirstOfEachKey(pairs, &Keyed::CompareRecords);
-        list_.AssignRecords(std::move(pairs), Tie::kBeforeEqual);
+        list_.AssignRecords(std::move(pairs), kFileOrder);
     }
     // Removes one matching pair; false, with no change, when there is none.
     bool Remove(const QString& owner, const Timeslice& ts) {

@@ -148,8 +148,9 @@ class RecordTable : public KeyedList<R, Order, Codec> {
                           Order::Lookup(record));
     }
     bool Contains(const R& record) const { return FindRecord(record) >= 0; }
-    // Replaces the records by these, as inserting them one by one with Insert would (a record whose
-    // lookup key an earlier one holds is refused when the table refuses present keys), sorted once.
+    // Replaces the records by these, sorted once with records of an equal key in the order given (a
+    // reader's fill, which keeps the file's order); a record whose lookup key an earlier one holds is
+    // refused when the table refuses present keys, as Insert would refuse it.
     void Assign(QList<R> records) { Assign(std::move(records), Order::kRefusePresent); }
     // The same, refusing a record whose lookup key an earlier one holds when `refusePresent`: what
     // inserting each record only when the table does not contain it gives.
@@ -166,7 +167,7 @@ class RecordTable : public KeyedList<R, Order, Codec> {
             }
             records = std::move(taken);
         }
-        this->AssignRecords(std::move(records), Order::kTie);
+        this->AssignRecords(std::move(records), kFileOrder);
     }
     // Overwrites the record found by `FindRecord`; false, with no change, when there is none.
     bool Modify(const R& record) { return this->SetAt(FindRecord(record), record); }

@@ -24,12 +24,9 @@ void QuanxiaoGudingkeTable::Insert(const jgquanxiao_gudingke& entry) {
 }
 
 void QuanxiaoGudingkeTable::Assign(QList<jgquanxiao_gudingke> entries) {
-    SortAsInserted(
-        entries,
-        [](const jgquanxiao_gudingke& a, const jgquanxiao_gudingke& b) {
-            return Sign(a.ts.Code(), b.ts.Code());
-        },
-        Tie::kBeforeEqual);
+    SortInFileOrder(entries, [](const jgquanxiao_gudingke& a, const jgquanxiao_gudingke& b) {
+        return Sign(a.ts.Code(), b.ts.Code());
+    });
     items_ = std::move(entries);
 }
 

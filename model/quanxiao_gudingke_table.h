@@ -56,7 +56,8 @@ class QuanxiaoGudingkeTable {
 
     // Before the first entry whose code is not less than the entry's.
     void Insert(const jgquanxiao_gudingke& entry);
-    // Replaces the entries by these, as inserting them one by one in order would, sorted once.
+    // Replaces the entries by these, sorted once, entries of an equal key in the order given (a reader's
+    // fill keeps the file's order).
     void Assign(QList<jgquanxiao_gudingke> entries);
     // Index of the entry at the timeslice, -1 when none.
     int Find(const Timeslice& ts) const;

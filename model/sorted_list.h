@@ -17,8 +17,10 @@ int ProbeSearch(int count, Cmp cmpAt) {
         const int mid = low + (high - low) / 2;
         const int c = cmpAt(mid);
         if (c == 0) return mid;
-        if (c < 0) low = mid + 1;
-        else high = mid - 1;
+        if (c < 0)
+            low = mid + 1;
+        else
+            high = mid - 1;
     }
     return -1;
 }
@@ -75,6 +77,18 @@ template <class T, class Cmp>
 void SortAsInserted(QList<T>& list, Cmp cmp, Tie tie) {
     if (tie == Tie::kBeforeEqual) std::reverse(list.begin(), list.end());
     std::stable_sort(list.begin(), list.end(), [&cmp](const T& a, const T& b) { return cmp(a, b) < 0; });
+}
+
+// The tie of a fill at once that keeps the order given: a reader's fill of a whole table, which keeps
+// the file's order of elements with an equal key. The forms put a new element before its equals, so a
+// table and its file hold them newest first; a load that sorted them as inserted would turn every such
+// run round at each save, and a timetable saved twice unchanged would differ.
+inline constexpr Tie kFileOrder = Tie::kAfterEqual;
+
+// The elements sorted by `cmp`, elements of an equal key in the order given: one stable sort.
+template <class T, class Cmp>
+void SortInFileOrder(QList<T>& list, Cmp cmp) {
+    SortAsInserted(list, cmp, kFileOrder);
 }
 
 // Drops every element whose key an earlier element holds: what inserting the elements one by one into a

@@ -31,15 +31,16 @@ class SubjectResDayHuchiTable {
     int Count() const { return orders_.Count(); }
 
     void Insert(const jgSubjectResDayHuchi& record) { orders_.InsertAll(record, Tie::kBeforeEqual); }
-    // Replaces the records by these as inserting them in order would, each order sorted once.
-    void Assign(const QList<jgSubjectResDayHuchi>& records) { orders_.AssignAll(records, Tie::kBeforeEqual); }
+    // Replaces the records by these, each order sorted once, records of an equal key in the order given (a
+    // reader's fill keeps the file's order).
+    void Assign(const QList<jgSubjectResDayHuchi>& records) { orders_.AssignAll(records, kFileOrder); }
     // The same, a record whose triple an earlier one holds dropped when `dropRepeated`, as inserting
     // only the records not contained would.
     void Assign(QList<jgSubjectResDayHuchi> records, bool dropRepeated) {
         if (dropRepeated)
-            orders_.AssignFirstOfEachKey(std::move(records), Tie::kBeforeEqual);
+            orders_.AssignFirstOfEachKey(std::move(records), kFileOrder);
         else
-            orders_.AssignAll(records, Tie::kBeforeEqual);
+            orders_.AssignAll(records, kFileOrder);
     }
     // Removes the record's triple from the three orders; false, with no change, when it is not held.
     bool Remove(const jgSubjectResDayHuchi& record) { return orders_.RemoveAll(record); }

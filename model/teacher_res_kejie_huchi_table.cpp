@@ -12,7 +12,7 @@ bool TeacherResKejieHuchiTable::Insert(const jgTeacherResKejieHuchi& record) {
 
 void TeacherResKejieHuchiTable::Assign(QList<jgTeacherResKejieHuchi> records) {
     KeepFirstOfEachKey(records, &Order1::CompareRecords);
-    orders_.AssignAll(records, Tie::kBeforeEqual);
+    orders_.AssignAll(records, kFileOrder);
 }
 
 bool TeacherResKejieHuchiTable::ReadStream(const BlockSource& block) {

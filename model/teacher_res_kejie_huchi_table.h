@@ -38,8 +38,8 @@ class TeacherResKejieHuchiTable {
     // Adds the record to both orders before records of an equal key; false, with no change, when its
     // triple is already held.
     bool Insert(const jgTeacherResKejieHuchi& record);
-    // Replaces the records by these as inserting them in order would (a triple met again is refused),
-    // both orders sorted once.
+    // Replaces the records by these (a triple met again is refused, as inserting them in order refuses
+    // it), both orders sorted once.
     void Assign(QList<jgTeacherResKejieHuchi> records);
     // Removes the record's triple from both orders; false, with no change, when it is not held.
     bool Remove(const jgTeacherResKejieHuchi& record) { return orders_.RemoveAll(record); }

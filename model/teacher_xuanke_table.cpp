@@ -36,10 +36,10 @@ void TeacherXuankeTable::Insert(const jgTeacherXuanke& record) {
     bySubject_.InsertRecord(record, Tie::kBeforeEqual);
 }
 
-void TeacherXuankeTable::Assign(const QList<jgTeacherXuanke>& records) {
-    byTeacher_.AssignRecords(records, Tie::kBeforeEqual);
-    byBanji_.AssignRecords(records, Tie::kBeforeEqual);
-    bySubject_.AssignRecords(records, Tie::kBeforeEqual);
+void TeacherXuankeTable::Assign(const QList<jgTeacherXuanke>& records, Tie tie) {
+    byTeacher_.AssignRecords(records, tie);
+    byBanji_.AssignRecords(records, tie);
+    bySubject_.AssignRecords(records, tie);
 }
 
 bool TeacherXuankeTable::Remove(const QString& teacher, const QString& banji, const QString& subject) {

@@ -45,8 +45,9 @@ class TeacherXuankeTable {
     void Reset(int growBy = 0);
 
     void Insert(const jgTeacherXuanke& record);
-    // Replaces the assignments by these as inserting them in order would, each order sorted once.
-    void Assign(const QList<jgTeacherXuanke>& records);
+    // Replaces the assignments by these, each order sorted once: repeated triples in the order given (a
+    // reader's fill, which keeps the file's order), or as inserting them in order would (Tie::kBeforeEqual).
+    void Assign(const QList<jgTeacherXuanke>& records, Tie tie = kFileOrder);
     bool Contains(const jgTeacherXuanke& r) const { return Find(r.teacher, r.banji, r.subject) >= 0; }
     // Remove one assignment of the triple from the three orders; false, with no change, when none.
     bool RemoveRecord(const jgTeacherXuanke& r) { return Remove(r.teacher, r.banji, r.subject); }

@@ -13,7 +13,7 @@ void jgXiangmuInfo::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 void AssignXiangmuInfo(XiangmuInfoTable& t, const QList<jgXiangmuInfo>& records) {
     t.byId_.AssignRecords(records, Tie::kAfterEqual);
     t.byName_.AssignRecords(records, Tie::kAfterEqual);
-    t.bySession_.AssignRecords(records, Tie::kBeforeEqual);
+    t.bySession_.AssignRecords(records, kFileOrder);
 }
 
 bool AddXiangmuInfo(XiangmuInfoTable& t, const jgXiangmuInfo& item) {

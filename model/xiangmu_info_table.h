@@ -72,7 +72,8 @@ class XiangmuInfoTable {
     }
     // Inserts into the three orders; true.
     friend bool AddXiangmuInfo(XiangmuInfoTable& t, const jgXiangmuInfo& item);
-    // Replaces the records by these, as adding them one by one in order would, each order sorted once.
+    // Replaces the records by these, each order sorted once, records of an equal key in the order given (a
+    // reader's fill keeps the file's order).
     friend void AssignXiangmuInfo(XiangmuInfoTable& t, const QList<jgXiangmuInfo>& records);
     // Removes the item with that id from the three orders; false, with no change, when absent.
     friend bool RemoveXiangmuInfo(XiangmuInfoTable& t, const QString& id);

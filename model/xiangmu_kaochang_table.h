@@ -69,7 +69,8 @@ class XiangmuKaochangTable {
 
     // Inserts into the by-item, the by-room and the by-session order.
     friend void AddXiangmuKaochang(XiangmuKaochangTable& t, const jgXiangmu_Kaochang& record);
-    // Replaces the records by these, as adding them one by one in order would, each order sorted once.
+    // Replaces the records by these, each order sorted once, records of an equal key in the order given (a
+    // reader's fill keeps the file's order).
     friend void AssignXiangmuKaochang(XiangmuKaochangTable& t, const QList<jgXiangmu_Kaochang>& records);
     // Removes the record with the given record's session and room from the three orders and copies
     // the removed record into `record` (so the caller learns its item and invigilator count); false,

@@ -51,7 +51,8 @@ class XiangmuTeacherTable {
 
     // Inserts into the by-item and the by-teacher order.
     friend void AddXiangmuTeacher(XiangmuTeacherTable& t, const jgXiangmu_Teacher& record);
-    // Replaces the records by these, as adding them one by one in order would, each order sorted once.
+    // Replaces the records by these, each order sorted once, records of an equal key in the order given (a
+    // reader's fill keeps the file's order).
     friend void AssignXiangmuTeacher(XiangmuTeacherTable& t, const QList<jgXiangmu_Teacher>& records);
     // Finds the pair in both orders and removes it from each order where found; false, with no change,
     // when neither holds it.

@@ -38,8 +38,8 @@ int InsertZhengkeZaodu(ZhengkeZaoduTable& t, const QString& zhengke, const QStri
 void ZhengkeZaoduTable::Assign(QList<jgZhengkeZaodu> links, bool refusePresent) {
     if (refusePresent) KeepFirstOfEachKey(links, DescendingPair(&jgZhengkeZaodu::zhengke));
     byZaodu_ = links;
-    SortAsInserted(byZaodu_, DescendingPair(&jgZhengkeZaodu::zaodu), Tie::kBeforeEqual);
-    SortAsInserted(links, DescendingPair(&jgZhengkeZaodu::zhengke), Tie::kBeforeEqual);
+    SortInFileOrder(byZaodu_, DescendingPair(&jgZhengkeZaodu::zaodu));
+    SortInFileOrder(links, DescendingPair(&jgZhengkeZaodu::zhengke));
     byZhengke_ = std::move(links);
 }
 

@@ -51,7 +51,8 @@ class ZhengkeZaoduTable {
     // Inserts the link into both arrays, before the first link whose key is not greater; returns its
     // position among the links by morning-reading course. No duplicate check.
     friend int InsertZhengkeZaodu(ZhengkeZaoduTable& t, const QString& zhengke, const QString& zaodu);
-    // Replaces the links by these, as inserting them one by one would, each array sorted once; a link
+    // Replaces the links by these, each array sorted once, links of an equal key in the order given (a
+    // reader's fill keeps the file's order); a link
     // whose main course an earlier one holds is dropped when `refusePresent` (what testing the table
     // for it before each insertion drops).
     void Assign(QList<jgZhengkeZaodu> links, bool refusePresent);

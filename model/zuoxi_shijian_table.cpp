@@ -40,7 +40,7 @@ void ZuoxiShijianTable::InsertSorted(const jgZuoxiShijian& item) {
 }
 
 void ZuoxiShijianTable::Assign(QList<jgZuoxiShijian> items) {
-    SortAsInserted(items, &CompareScheduleItems, Tie::kBeforeEqual);
+    SortInFileOrder(items, &CompareScheduleItems);
     items_ = std::move(items);
 }
 

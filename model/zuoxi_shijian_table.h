@@ -50,7 +50,8 @@ class ZuoxiShijianTable {
 
     // Inserts at the item's place in the order, before an item equal in part, position and name.
     void InsertSorted(const jgZuoxiShijian& item);
-    // Replaces the items by these, as inserting them one by one in order would, sorted once.
+    // Replaces the items by these, sorted once, items of an equal key in the order given (a reader's fill
+    // keeps the file's order).
     void Assign(QList<jgZuoxiShijian> items);
     // Index of an item with the same part of day and position, -1 when none.
     int Find(const jgZuoxiShijian& item) const;

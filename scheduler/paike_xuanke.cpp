@@ -39,7 +39,7 @@ void CoursePaike::FillPassList(int subjectKind, TeacherXuankeTable& passList) co
     });
     // The orders inserting them one by one would give, each sorted once.
     passList.Reset();
-    passList.Assign(open);
+    passList.Assign(open, Tie::kBeforeEqual);
 }
 
 void CoursePaike::ReadXuankePassFacts(const XuankePassList& passList, XuankePassFacts& facts) const {

@@ -50,13 +50,20 @@ bool HasDatabaseHead(const QByteArray& head) {
     return head == JetSignaturePrefix() || head == DataFileMarker();
 }
 
+// The one message of a file that begins as a database but that neither the database reader nor a
+// ".ruz" reader could read: the database reader's own error when it names the file (a damaged database,
+// a format it does not know), else that error after the words naming the file.
+QString DatabaseNotReadText(const QString& path, const JetError& error) {
+    const QString reason = AdoErrorText(error);
+    if (error.description.contains(path)) return reason;
+    return QStringLiteral("打开文件:") + path + QStringLiteral("失败,\r\n") + reason;
+}
+
 // A file that is no database the reader can open: the ".ruz" readers of versions 1.5, 1.3 and 1.2 in
 // turn, each on a cleared document, so that a container whose signature was damaged is still read. When
-// all fail, a file that begins as a database gets the database error, shown through `prompt` and
-// returned after the version 1.2 reader's message; any other file is no timetable at all, and gets one
-// message naming it, with the document left empty.
-QString TryRuzReaders(CCourseDoc& doc, const QString& path, const QByteArray& head, const JetError& error,
-                      Prompt* prompt) {
+// all fail, the document is left empty and one message names the file: the database error for a file
+// that begins as a database, else the words of a file that is no timetable at all.
+QString TryRuzReaders(CCourseDoc& doc, const QString& path, const QByteArray& head, const JetError& error) {
     QByteArray bytes;
     QString message = LoadRuzFile(path, bytes);
     if (message.isEmpty()) {
@@ -66,26 +73,18 @@ QString TryRuzReaders(CCourseDoc& doc, const QString& path, const QByteArray& he
             if (message.isEmpty()) return message;
         }
     }
-    if (!HasDatabaseHead(head)) {
-        doc.ClearAllData();
-        return NotTimetableText(path);
-    }
-    const QString databaseError = QStringLiteral("ADO访问出错:") + error.source + u' ' + error.description +
-                                  u'\n' + error.systemMessage;
-    if (prompt != nullptr) {
-        prompt->Show(databaseError, QStringLiteral("错误提示"), PromptButtons::kOk, PromptIcon::kWarning);
-    }
-    return message + databaseError;
+    doc.ClearAllData();
+    return HasDatabaseHead(head) ? DatabaseNotReadText(path, error) : NotTimetableText(path);
 }
 
-QString OpenDatabase(CCourseDoc& doc, const QString& path, const QByteArray& head, Prompt* prompt,
+QString OpenDatabase(CCourseDoc& doc, const QString& path, const QByteArray& head,
                      JetTimetableReader& reader) {
     JetError error;
     switch (reader.Open(path, error)) {
         case JetTimetableReader::OpenResult::kCopyFailed:
             return QStringLiteral("文件操作失败!01");
         case JetTimetableReader::OpenResult::kNoDatabase:
-            return TryRuzReaders(doc, path, head, error, prompt);
+            return TryRuzReaders(doc, path, head, error);
         case JetTimetableReader::OpenResult::kOpened:
             break;
     }
@@ -205,7 +204,7 @@ QString ConfirmXmlLosses(const CCourseDoc& doc, Prompt& prompt) {
     return prompt.Question(question, kCaption) == PromptAnswer::kYes ? QString() : SaveCancelledText();
 }
 
-QString OpenCourseFile(CCourseDoc& doc, const QString& path, Prompt* prompt, JetTimetableReader* jet) {
+QString OpenCourseFile(CCourseDoc& doc, const QString& path, Prompt* /*prompt*/, JetTimetableReader* jet) {
     if (doc.IsOpen()) return QStringLiteral("当前已经打开了其它课程表,不允许再打开其它课程表");
     doc.ClearAllData();
 
@@ -224,8 +223,7 @@ QString OpenCourseFile(CCourseDoc& doc, const QString& path, Prompt* prompt, Jet
         doc.SetFileKind(CCourseDoc::kContainerFile);
     } else {
         doc.SetFileKind(CCourseDoc::kContainerFile);
-        result =
-            OpenDatabase(doc, path, head.bytes, prompt, jet != nullptr ? *jet : DefaultJetTimetableReader());
+        result = OpenDatabase(doc, path, head.bytes, jet != nullptr ? *jet : DefaultJetTimetableReader());
         if (!result.isEmpty()) return result;
     }
     doc.SetOpen(true);

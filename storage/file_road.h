@@ -52,10 +52,12 @@ QString ConfirmXmlLosses(const CCourseDoc& doc, Prompt& prompt);
 // is cleared first, so a failed opening leaves it closed and holding at most what the failing reader
 // read. A ".ruz" or XML file larger than kTimetableMaxFileSize is refused by its size (TooLargeText). A
 // file of no known signature goes to the database reader (`jet`, the built-in one when null); when that
-// cannot open it, the ".ruz" readers of versions 1.5, 1.3 and 1.2 are tried in turn. When all fail, a
-// file that begins as a Jet database gets the database error, shown through `prompt` (when given) and
-// returned after the version 1.2 reader's message; any other file gets NotTimetableText alone and leaves
-// the document empty. On success the document is open, holds the path and is unmodified.
+// cannot open it, the ".ruz" readers of versions 1.5, 1.3 and 1.2 are tried in turn. When all fail, the
+// document is left empty and one message names the file: a file that begins as a Jet database gets the
+// database reader's error (alone when it names the file, else after "打开文件:" + path + "失败,\r\n"),
+// any other file NotTimetableText. Every failure is the one message returned: nothing is shown through
+// `prompt`, which the caller's database reader may use. On success the document is open, holds the path
+// and is unmodified.
 QString OpenCourseFile(CCourseDoc& doc, const QString& path, Prompt* prompt = nullptr,
                        JetTimetableReader* jet = nullptr);
 

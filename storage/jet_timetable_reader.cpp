@@ -2,6 +2,11 @@
 
 namespace quorvan {
 
+QString AdoErrorText(const JetError& error) {
+    return QStringLiteral("ADO访问出错:") + error.source + u' ' + error.description + u'\n' +
+           error.systemMessage;
+}
+
 JetTimetableReader::OpenResult NoJetTimetableReader::Open(const QString& /*path*/, JetError& error) {
     error.source = QStringLiteral("Jet");
     error.description = QStringLiteral("不能识别的数据库格式");

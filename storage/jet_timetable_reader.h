@@ -17,6 +17,9 @@ struct JetError {
     QString systemMessage;  // the system's text for the engine's result code
 };
 
+// "ADO访问出错:", the source, a blank, the description, "\n" and the system's text.
+QString AdoErrorText(const JetError& error);
+
 class JetTimetableReader {
   public:
     enum class OpenResult {

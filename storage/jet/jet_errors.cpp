@@ -61,11 +61,6 @@ JetError NoReaderProgram(const QString& program) {
 
 }  // namespace jet_errors
 
-QString AdoErrorText(const JetError& error) {
-    return QStringLiteral("ADO访问出错:") + error.source + u' ' + error.description + u'\n' +
-           error.systemMessage;
-}
-
 void ShowAdoError(Prompt* prompt, const JetError& error) {
     if (prompt != nullptr) {
         prompt->Show(AdoErrorText(error), QStringLiteral("错误提示"), PromptButtons::kOk,

@@ -36,8 +36,6 @@ JetError NoReaderProgram(const QString& program);
 
 }  // namespace jet_errors
 
-// "ADO访问出错:", the source, a blank, the description, "\n" and the system's text.
-QString AdoErrorText(const JetError& error);
 // Shows AdoErrorText in a box captioned "错误提示" with the warning icon and an OK button; nothing
 // without a prompt.
 void ShowAdoError(Prompt* prompt, const JetError& error);

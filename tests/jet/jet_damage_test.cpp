@@ -65,10 +65,11 @@ class JetDamageTest : public JetFixture {
 };
 
 TEST_F(JetDamageTest, DamagedOrForeignFilesGiveTheDatabaseError) {
-    // A file that begins as a database and cannot be opened as one gives the database error after the
-    // ".ruz" readers failed; a table that cannot be read whole fails the schema upgrade when a step names
-    // it, the load otherwise, and the box names it. A file that no longer begins as a database is no
-    // timetable: one message names it, and no box is shown.
+    // A file that begins as a database and cannot be opened as one gives, after the ".ruz" readers
+    // failed, the database error alone: one message naming the file, and no box. A table that cannot be
+    // read whole fails the schema upgrade when a step names it, the load otherwise, and the box names
+    // it. A file that no longer begins as a database is no timetable: one message names it, and no box
+    // is shown.
     const QString notOpened = Q("ADO访问出错:Jet ");
     const QString notUpgraded = Q("文件操作失败!03");
     const QString notLoaded = Q("读取文件失败04");
@@ -76,7 +77,8 @@ TEST_F(JetDamageTest, DamagedOrForeignFilesGiveTheDatabaseError) {
         const char* name;
         std::function<void(QByteArray&)> change;
         QString result;   // a piece of the opening's result
-        const char* box;  // a piece of the box's text; null: no box
+        const char* box;  // a piece of the box's text (of the result when it is the database error);
+                          // null: no box
     };
     const QString notTimetable = Q("这个文件不是课程表文件,或者已经损坏!");
     const Case cases[] = {
@@ -99,10 +101,19 @@ TEST_F(JetDamageTest, DamagedOrForeignFilesGiveTheDatabaseError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = Damaged(c.name, c.change);
-        const auto [result, box] = OpenFailing(path, c.box != nullptr ? 1 : 0);
+        const bool databaseError = c.result == notOpened;
+        const auto [result, box] = OpenFailing(path, c.box != nullptr && !databaseError ? 1 : 0);
         EXPECT_TRUE(result.contains(c.result)) << result.toStdString();
         if (c.box == nullptr) {
             EXPECT_TRUE(result.startsWith(Q("打开文件:") + path)) << result.toStdString();
+            continue;
+        }
+        if (databaseError) {
+            // The one message: the error alone, naming the file, no reader's message run into it.
+            EXPECT_TRUE(result.startsWith(notOpened)) << result.toStdString();
+            EXPECT_TRUE(result.contains(Q("'") + path + Q("'"))) << result.toStdString();
+            EXPECT_TRUE(result.contains(Q(c.box))) << result.toStdString();
+            EXPECT_EQ(result.count(Q("ADO访问出错")), 1) << result.toStdString();
             continue;
         }
         EXPECT_TRUE(box.startsWith(Q("ADO访问出错:Jet "))) << box.toStdString();
@@ -142,9 +153,8 @@ TEST_F(JetDamageTest, AnAllocationBeyondTheReaderMemoryLimitIsADamagedDatabase) 
     // Beyond the program's 4 GiB and short of this machine's memory, never touched: without the limit
     // the allocation would succeed and the file open.
     qputenv(jet::kTestAllocationVariable, QByteArray::number(qint64{6} << 30));
-    const auto [result, box] = OpenFailing(path);
-    EXPECT_TRUE(result.contains(Q("ADO访问出错:Jet "))) << result.toStdString();
-    EXPECT_TRUE(box.contains(Q("数据库 '") + path + Q("' 已经损坏,不能读取。"))) << box.toStdString();
+    const auto [result, box] = OpenFailing(path, 0);
+    EXPECT_EQ(result, Q("ADO访问出错:Jet 数据库 '") + path + Q("' 已经损坏,不能读取。\n未指定的错误"));
 }
 
 // Bytes changed at random in the database's pages: the file opens, or fails with a message; the

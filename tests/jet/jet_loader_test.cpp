@@ -100,19 +100,20 @@ TEST_F(JetLoaderTest, InsertRoutinesDecideAboutRepeatedKeys) {
     EXPECT_EQ(t.JiaoyanzuInfo.GetById(Q("001")).type, 0);
     // The allowance kind's id is trimmed; its coefficient is read as an integer.
     EXPECT_EQ(t.jintie_info.GetById(Q("05")).xishu, 2.0);
-    // A main course's links are all kept; both orders descend, the newest of equal keys first.
+    // A main course's links are all kept; both orders descend, rows of equal keys in the database's order.
     const auto linkTexts = [](const QList<jgZhengkeZaodu>& links) {
         QStringList texts;
         for (const jgZhengkeZaodu& link : links) texts << link.zhengke + u'|' + link.zaodu;
         return texts;
     };
-    EXPECT_EQ(linkTexts(t.ZhengkeZaodu.ByZhengke()), QStringList({Q("002|004"), Q("001|005"), Q("001|004")}));
-    EXPECT_EQ(linkTexts(t.ZhengkeZaodu.ByZaodu()), QStringList({Q("001|005"), Q("002|004"), Q("001|004")}));
+    EXPECT_EQ(linkTexts(t.ZhengkeZaodu.ByZhengke()), QStringList({Q("002|004"), Q("001|004"), Q("001|005")}));
+    EXPECT_EQ(linkTexts(t.ZhengkeZaodu.ByZaodu()), QStringList({Q("001|005"), Q("001|004"), Q("002|004")}));
 }
 
-// Substitutions, holidays and sessions are filled at once: every row stays (repeated keys too), each
-// order as adding the rows one by one in table order gives, dates that are not valid after the others.
-TEST_F(JetLoaderTest, DatedTablesHoldEveryRowInTheOrderOfAddingThem) {
+// Substitutions, holidays and sessions are filled at once: every row stays (repeated keys too), rows of
+// equal keys in the database's order (holidays as adding them one by one in table order puts them),
+// dates that are not valid after the others.
+TEST_F(JetLoaderTest, DatedTablesHoldEveryRowInTheDatabasesOrder) {
     ASSERT_TRUE(Load());
     DaikeSet substitutions = doc_.current.tables.Daike;
     FangjiaTable holidays = doc_.current.tables.Fangjia;
@@ -120,6 +121,8 @@ TEST_F(JetLoaderTest, DatedTablesHoldEveryRowInTheOrderOfAddingThem) {
     ASSERT_EQ(substitutions.Count(), 1);
     ASSERT_EQ(sessions.Count(), 1);
     ASSERT_EQ(holidays.Count(), 2);
+    QList<jgDaike> substitutionRows = substitutions.ByQingjia();
+    QList<jgChangciInfo> sessionRows = sessions.ById();
     const OleDate dates[] = {OleDate{45545.0, OleDate::kValid}, OleDate::Null(),
                              OleDate{45545.0 + 8.0 / 24, OleDate::kValid}, OleDate::Invalid(),
                              OleDate{45544.0, OleDate::kValid}};
@@ -133,7 +136,7 @@ TEST_F(JetLoaderTest, DatedTablesHoldEveryRowInTheOrderOfAddingThem) {
         substitution.riqi = date;
         substitution.ts = ts;
         substitution.beizhu = marker;
-        substitutions.Add(substitution);
+        substitutionRows.append(substitution);
         AppendLike("Fangjia", 0,
                    {{"riqi", dateCell}, {"ts", N(ts.Code())}, {"yuanyin", T(qPrintable(marker))}});
         jgFangjia holiday = holidays.Items()[0];
@@ -145,8 +148,10 @@ TEST_F(JetLoaderTest, DatedTablesHoldEveryRowInTheOrderOfAddingThem) {
         jgChangciInfo session = sessions.ById()[0];
         session.riqi = date;
         session.name = marker;
-        sessions.Add(session);
+        sessionRows.append(session);
     }
+    substitutions.Assign(substitutionRows);
+    sessions.Assign(sessionRows);
     ASSERT_TRUE(Load());
     const DocTables& t = doc_.current.tables;
     const auto substitutionTexts = [](const QList<jgDaike>& list) {

@@ -193,9 +193,10 @@ class FakeJetReader : public JetTimetableReader {
     bool upgrade = true;
     bool load = true;
     int closed = 0;
+    bool namesFile = false;  // whether the error's description names the file
 
-    OpenResult Open(const QString&, JetError& error) override {
-        error = JetError{Q("引擎"), Q("坏了"), Q("未指定的错误")};
+    OpenResult Open(const QString& path, JetError& error) override {
+        error = JetError{Q("引擎"), namesFile ? Q("'") + path + Q("' 坏了") : Q("坏了"), Q("未指定的错误")};
         return open;
     }
     bool UpgradeSchema() override { return upgrade; }
@@ -208,25 +209,32 @@ class FakeJetReader : public JetTimetableReader {
     void Close() override { ++closed; }
 };
 
+// A file that begins as a database and that neither the database reader nor a ".ruz" reader can read
+// gets one message naming it: the database reader's error alone when it names the file, else after the
+// words naming the file; no box is shown besides.
 TEST_F(FileRoadTest, DatabaseRoadOutcomes) {
-    ASSERT_TRUE(WriteBytes(Path("old.qv"), QByteArray("\x00\x01\x00\x00Standard Jet DB", 19)));
+    const QString path = Path("old.qv");
+    ASSERT_TRUE(WriteBytes(path, QByteArray("\x00\x01\x00\x00Standard Jet DB", 19)));
     struct Case {
         const char* name;
         JetTimetableReader::OpenResult open;
         bool upgrade;
         bool load;
+        bool namesFile;
         QString message;
         int teachers;
         int closed;
     };
     using R = JetTimetableReader::OpenResult;
     const Case cases[] = {
-        {"loaded", R::kOpened, true, true, QString(), 1, 1},
-        {"copy failed", R::kCopyFailed, true, true, Q("文件操作失败!01"), 0, 0},
-        {"upgrade failed", R::kOpened, false, true, Q("文件操作失败!03"), 0, 1},
-        {"load failed", R::kOpened, true, false, Q("读取文件失败04"), 0, 1},
-        {"not a database", R::kNoDatabase, true, true, Q("读取文件失败:1ADO访问出错:引擎 坏了\n未指定的错误"),
-         0, 0},
+        {"loaded", R::kOpened, true, true, false, QString(), 1, 1},
+        {"copy failed", R::kCopyFailed, true, true, false, Q("文件操作失败!01"), 0, 0},
+        {"upgrade failed", R::kOpened, false, true, false, Q("文件操作失败!03"), 0, 1},
+        {"load failed", R::kOpened, true, false, false, Q("读取文件失败04"), 0, 1},
+        {"not a database", R::kNoDatabase, true, true, false,
+         Q("打开文件:") + path + Q("失败,\r\nADO访问出错:引擎 坏了\n未指定的错误"), 0, 0},
+        {"not a database, named", R::kNoDatabase, true, true, true,
+         Q("ADO访问出错:引擎 '") + path + Q("' 坏了\n未指定的错误"), 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,8 +242,11 @@ TEST_F(FileRoadTest, DatabaseRoadOutcomes) {
         jet.open = c.open;
         jet.upgrade = c.upgrade;
         jet.load = c.load;
+        jet.namesFile = c.namesFile;
         CCourseDoc doc;
-        EXPECT_EQ(OpenCourseFile(doc, Path("old.qv"), nullptr, &jet), c.message);
+        ScriptedPrompt prompt;
+        EXPECT_EQ(OpenCourseFile(doc, path, &prompt, &jet), c.message);
+        EXPECT_TRUE(prompt.Calls().empty());
         EXPECT_EQ(doc.IsOpen(), c.message.isEmpty());
         EXPECT_EQ(doc.current.tables.TeacherInfo.Count(), c.teachers);
         EXPECT_EQ(jet.closed, c.closed);

@@ -1,9 +1,10 @@
 // The readers fill each sorted table at once (collected, then sorted once): every table must then hold
-// exactly what inserting the same records one by one gives, in every order, equal keys and repeated
-// ids included, the same records refused.
+// the records inserting them one by one keeps, the same records refused, in every order, records of an
+// equal key in the order given (a file's order), where the forms' insertions stand them newest first.
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 
 #include "document/course_doc.h"
 #include "document/remaining_periods.h"
+#include "model/date_order.h"
 #include "storage/ruz_file.h"
 #include "storage/xml_timetable_file.h"
 #include "test_text.h"
@@ -174,25 +176,60 @@ QString SessionText(const jgChangciInfo& r) {
     return r.id + u'|' + r.name + u'|' + DateText(r.riqi) + u'|' + DateText(r.sdt) + u'|' + r.beizhu;
 }
 
-// Fills a table of type T from `records`, one by one with `insert` or at once with `assign` (over a
-// table that already holds a record, which `assign` replaces), and returns its orders.
-template <class T, class R, class Insert, class Assign, class Dump>
-Orders FillWith(const QList<R>& records, bool atOnce, Insert insert, Assign assign, Dump dump) {
-    T table;
-    if (atOnce) {
-        insert(table, records.last());
-        assign(table, records);
-    } else {
-        for (const R& r : records) insert(table, r);
+// Fills a table of type T from `records` one by one with `insert`, or at once with `assign` (over a
+// table that already holds a record, which `assign` replaces), and returns its orders. A fill at once
+// keeps the order given among records of an equal key, as a reader keeps the file's order: handed the
+// records the one-by-one fill keeps as that fill stands them (those that go before their equals, for
+// which `newestFirst(order, record)` holds, turned round among their own places), then the records
+// it refuses, each order must come out as the one-by-one fill's.
+template <class T, class R, class Insert, class Assign, class Dump, class NewestFirst>
+Orders FillWith(const QList<R>& records, bool atOnce, Insert insert, Assign assign, Dump dump,
+                NewestFirst newestFirst) {
+    T oneByOne;
+    for (const R& r : records) insert(oneByOne, r);
+    const Orders held = dump(oneByOne);
+    if (!atOnce) return held;
+    // Each record's text says whether the one-by-one fill kept it: the first records of a text, as many
+    // as the fill holds.
+    QHash<QString, int> left;
+    for (const QString& text : held.front()) ++left[text];
+    QList<R> kept;
+    QList<R> refused;
+    for (const R& r : records) {
+        T single;
+        insert(single, r);
+        int& count = left[dump(single).front().front()];
+        (count > 0 ? kept : refused).append(r);
+        count = std::max(count - 1, 0);
     }
-    return dump(table);
+    Orders orders;
+    for (std::size_t k = 0; k < held.size(); ++k) {
+        QList<qsizetype> places;
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            if (newestFirst(static_cast<int>(k), kept[i])) places.append(i);
+        }
+        QList<R> given = kept;
+        for (qsizetype i = 0; i < places.size() / 2; ++i) {
+            std::swap(given[places[i]], given[places[places.size() - 1 - i]]);
+        }
+        given += refused;
+        T table;
+        insert(table, records.last());
+        assign(table, given);
+        orders.push_back(dump(table)[k]);
+    }
+    return orders;
 }
 
+// Whether the records of a table stand newest first among their equals: in every order, in none.
+constexpr auto kNewestFirst = [](int, const auto&) { return true; };
+constexpr auto kInTheOrderAdded = [](int, const auto&) { return false; };
+
 // The same with the table's own Assign.
-template <class T, class R, class Insert, class Dump>
-Orders Fill(const QList<R>& records, bool atOnce, Insert insert, Dump dump) {
+template <class T, class R, class Insert, class Dump, class NewestFirst>
+Orders Fill(const QList<R>& records, bool atOnce, Insert insert, Dump dump, NewestFirst newestFirst) {
     return FillWith<T>(
-        records, atOnce, insert, [](T& table, const QList<R>& all) { table.Assign(all); }, dump);
+        records, atOnce, insert, [](T& table, const QList<R>& all) { table.Assign(all); }, dump, newestFirst);
 }
 
 TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
@@ -448,118 +485,160 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
     const Case cases[] = {
         {"subjects",
          [&](bool atOnce) {
-             return Fill<SubjectInfoTable>(subjects, atOnce, insertAt, [](const SubjectInfoTable& t) {
-                 return Orders{
-                     ListOf(t.ById(), &NamedText<jgSubjectInfo>),
-                     OrderOf(
-                         t.Count(), [&](int i) { return t.GetAtInNameOrder(i); }, &NamedText<jgSubjectInfo>),
-                     OrderOf(
-                         t.Count(), [&](int i) { return t.GetAtInPinyinOrder(i); },
-                         &NamedText<jgSubjectInfo>)};
-             });
+             return Fill<SubjectInfoTable>(
+                 subjects, atOnce, insertAt,
+                 [](const SubjectInfoTable& t) {
+                     return Orders{ListOf(t.ById(), &NamedText<jgSubjectInfo>),
+                                   OrderOf(
+                                       t.Count(), [&](int i) { return t.GetAtInNameOrder(i); },
+                                       &NamedText<jgSubjectInfo>),
+                                   OrderOf(
+                                       t.Count(), [&](int i) { return t.GetAtInPinyinOrder(i); },
+                                       &NamedText<jgSubjectInfo>)};
+                 },
+                 kInTheOrderAdded);
          }},
         {"teachers",
          [&](bool atOnce) {
-             return Fill<TeacherInfoTable>(teachers, atOnce, insertAt, [](const TeacherInfoTable& t) {
-                 return Orders{
-                     ListOf(t.ById(), &NamedText<jgTeacherInfo>),
-                     OrderOf(
-                         t.Count(), [&](int i) { return t.GetAtInNameOrder(i); }, &NamedText<jgTeacherInfo>),
-                     OrderOf(
-                         t.Count(), [&](int i) { return t.GetAtInPinyinOrder(i); },
-                         &NamedText<jgTeacherInfo>)};
-             });
+             return Fill<TeacherInfoTable>(
+                 teachers, atOnce, insertAt,
+                 [](const TeacherInfoTable& t) {
+                     return Orders{ListOf(t.ById(), &NamedText<jgTeacherInfo>),
+                                   OrderOf(
+                                       t.Count(), [&](int i) { return t.GetAtInNameOrder(i); },
+                                       &NamedText<jgTeacherInfo>),
+                                   OrderOf(
+                                       t.Count(), [&](int i) { return t.GetAtInPinyinOrder(i); },
+                                       &NamedText<jgTeacherInfo>)};
+                 },
+                 kInTheOrderAdded);
          }},
         {"grades (ids kept repeated)",
          [&](bool atOnce) {
-             return Fill<GradeInfoTable>(grades, atOnce, addTo, [&](const GradeInfoTable& t) {
-                 return namedOrders(t, &NamedText<jgGradeInfo>);
-             });
+             return Fill<GradeInfoTable>(
+                 grades, atOnce, addTo,
+                 [&](const GradeInfoTable& t) { return namedOrders(t, &NamedText<jgGradeInfo>); },
+                 kInTheOrderAdded);
          }},
         {"head-teacher kinds",
          [&](bool atOnce) {
-             return Fill<BanzhurenTypeSet>(kinds, atOnce, addTo, [&](const BanzhurenTypeSet& t) {
-                 return namedOrders(t, &NamedText<jgbanzhuren_type>);
-             });
+             return Fill<BanzhurenTypeSet>(
+                 kinds, atOnce, addTo,
+                 [&](const BanzhurenTypeSet& t) { return namedOrders(t, &NamedText<jgbanzhuren_type>); },
+                 kInTheOrderAdded);
          }},
         {"classes (a repeated id refused)",
          [&](bool atOnce) {
-             return Fill<BanjiInfoSet>(classes, atOnce, addTo, [&](const BanjiInfoSet& t) {
-                 const auto text = +[](const jgBanjiInfo& c) { return NamedText(c) + u'|' + c.grade; };
-                 Orders orders = namedOrders(t, text);
-                 orders.push_back(OrderOf(
-                     t.Count(), [&](int i) { return t.GetByGradeAt(i); }, text));
-                 return orders;
-             });
+             return Fill<BanjiInfoSet>(
+                 classes, atOnce, addTo,
+                 [&](const BanjiInfoSet& t) {
+                     const auto text = +[](const jgBanjiInfo& c) { return NamedText(c) + u'|' + c.grade; };
+                     Orders orders = namedOrders(t, text);
+                     orders.push_back(OrderOf(
+                         t.Count(), [&](int i) { return t.GetByGradeAt(i); }, text));
+                     return orders;
+                 },
+                 kInTheOrderAdded);
          }},
         {"rooms",
          [&](bool atOnce) {
-             return Fill<JiaoshiBanjiTable>(rooms, atOnce, insertAt, [](const JiaoshiBanjiTable& t) {
-                 const auto text =
-                     +[](const jgJiaoshiBanjiInfo& r) { return NamedText(r) + u'|' + r.jiaoshi; };
-                 return Orders{ListOf(t.ById(), text), ListOf(t.ByKind(), text),
-                               OrderOf(
-                                   t.Count(), [&](int i) { return t.GetByNameAt(i); }, text),
-                               OrderOf(
-                                   t.Count(), [&](int i) { return t.GetDisplayAt(i); }, text)};
-             });
+             return Fill<JiaoshiBanjiTable>(
+                 rooms, atOnce, insertAt,
+                 [](const JiaoshiBanjiTable& t) {
+                     const auto text =
+                         +[](const jgJiaoshiBanjiInfo& r) { return NamedText(r) + u'|' + r.jiaoshi; };
+                     return Orders{ListOf(t.ById(), text), ListOf(t.ByKind(), text),
+                                   OrderOf(
+                                       t.Count(), [&](int i) { return t.GetByNameAt(i); }, text),
+                                   OrderOf(
+                                       t.Count(), [&](int i) { return t.GetDisplayAt(i); }, text)};
+                 },
+                 [](int order, const jgJiaoshiBanjiInfo&) { return order == 1; });
          }},
         {"teacher assignments (repeated triples kept)",
          [&](bool atOnce) {
-             return Fill<TeacherXuankeTable>(assignments, atOnce, insertAt, [](const TeacherXuankeTable& t) {
-                 QStringList third;
-                 for (const jgTeacherXuanke& a : t.ByTeacher()) {
-                     third << QString::number(t.FindInThirdOrder(a.teacher, a.banji, a.subject));
-                 }
-                 return Orders{ListOf(t.ByTeacher(), &XuankeText), ListOf(t.ByBanji(), &XuankeText), third};
-             });
+             return Fill<TeacherXuankeTable>(
+                 assignments, atOnce, insertAt,
+                 [](const TeacherXuankeTable& t) {
+                     QStringList third;
+                     for (const jgTeacherXuanke& a : t.ByTeacher()) {
+                         third << QString::number(t.FindInThirdOrder(a.teacher, a.banji, a.subject));
+                     }
+                     return Orders{ListOf(t.ByTeacher(), &XuankeText), ListOf(t.ByBanji(), &XuankeText),
+                                   third};
+                 },
+                 kNewestFirst);
          }},
         {"class teaching hours (repeated pairs kept)",
          [&](bool atOnce) {
-             return Fill<GradeXuankeTable>(hours, atOnce, insertAt, [](const GradeXuankeTable& t) {
-                 return Orders{ListOf(t.ByClass(), &HoursText), ListOf(t.BySubject(), &HoursText)};
-             });
+             return Fill<GradeXuankeTable>(
+                 hours, atOnce, insertAt,
+                 [](const GradeXuankeTable& t) {
+                     return Orders{ListOf(t.ByClass(), &HoursText), ListOf(t.BySubject(), &HoursText)};
+                 },
+                 kNewestFirst);
          }},
         {"teacher period exclusions (a repeated triple refused)",
          [&](bool atOnce) {
              return Fill<TeacherResKejieHuchiTable>(
-                 pairs, atOnce, insertAt, [](const TeacherResKejieHuchiTable& t) {
+                 pairs, atOnce, insertAt,
+                 [](const TeacherResKejieHuchiTable& t) {
                      return Orders{
                          ListOf(t.Items(), &PairText),
                          OrderOf(
                              t.Count(), [&](int i) { return t.GetAtInTeacher2Order(i); }, &PairText)};
-                 });
+                 },
+                 kNewestFirst);
          }},
         {"daily subject exclusions",
          [&](bool atOnce) {
              return Fill<SubjectResDayHuchiTable>(
-                 dayPairs, atOnce, insertAt, [](const SubjectResDayHuchiTable& t) {
+                 dayPairs, atOnce, insertAt,
+                 [](const SubjectResDayHuchiTable& t) {
                      return Orders{
                          ListOf(t.Items(), &DayHuchiText),
                          OrderOf(
                              t.Count(), [&](int i) { return t.GetAtInSecondOrder(i); }, &DayHuchiText),
                          OrderOf(
                              t.Count(), [&](int i) { return t.GetAtInThirdOrder(i); }, &DayHuchiText)};
-                 });
+                 },
+                 kNewestFirst);
          }},
         {"weekly subject counts (refused by their lookup)",
          [&](bool atOnce) {
-             return Fill<SubjectResWeekKejieNumTable>(weekCounts, atOnce, insertAt,
-                                                      [](const SubjectResWeekKejieNumTable& t) {
-                                                          return Orders{ListOf(t.Items(), &WeekKejieText)};
-                                                      });
+             // Their lookup is not their order, so which record is refused depends on the order given:
+             // filled at once from the records in the order added, each run of equal keys stands in
+             // that order, where adding them one by one stands it newest first.
+             using Table = SubjectResWeekKejieNumTable;
+             Table table;
+             if (!atOnce) {
+                 for (const jgSubjectResWeekKejieNum& r : weekCounts) table.Insert(r);
+                 return Orders{ListOf(table.Items(), &WeekKejieText)};
+             }
+             table.Insert(weekCounts.last());
+             table.Assign(weekCounts);
+             QList<jgSubjectResWeekKejieNum> items = table.Items();
+             for (qsizetype first = 0; first < items.size();) {
+                 qsizetype end = first + 1;
+                 while (end < items.size() && Table::CompareRecords(items[first], items[end]) == 0) ++end;
+                 std::reverse(items.begin() + first, items.begin() + end);
+                 first = end;
+             }
+             return Orders{ListOf(items, &WeekKejieText)};
          }},
         {"daily subject counts (after equal keys)",
          [&](bool atOnce) {
              return Fill<SubjectResDayNumTable>(
                  dayCounts, atOnce, insertAt,
-                 [](const SubjectResDayNumTable& t) { return Orders{ListOf(t.Items(), &DayNumText)}; });
+                 [](const SubjectResDayNumTable& t) { return Orders{ListOf(t.Items(), &DayNumText)}; },
+                 kInTheOrderAdded);
          }},
         {"teacher availability (before equal keys)",
          [&](bool atOnce) {
-             return Fill<TeacherResKepaiTable>(cells, atOnce, insertAt, [](const TeacherResKepaiTable& t) {
-                 return Orders{ListOf(t.Items(), &TeacherKepaiText)};
-             });
+             return Fill<TeacherResKepaiTable>(
+                 cells, atOnce, insertAt,
+                 [](const TeacherResKepaiTable& t) { return Orders{ListOf(t.Items(), &TeacherKepaiText)}; },
+                 kNewestFirst);
          }},
         {"class availability (a held pair dropped when asked)",
          [&](bool atOnce) {
@@ -569,7 +648,7 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                      if (!t.Contains(r.owner, r.ts.day, r.ts.period, r.ts.part)) t.Add(r.owner, r.ts);
                  },
                  [](KepaiList& t, const QList<jgbanji_res_kepai>& all) { t.Assign(all, true); },
-                 [](const KepaiList& t) { return Orders{ListOf(t.Items(), &KepaiText)}; });
+                 [](const KepaiList& t) { return Orders{ListOf(t.Items(), &KepaiText)}; }, kNewestFirst);
          }},
         {"daily subject exclusions (a held triple dropped when asked)",
          [&](bool atOnce) {
@@ -586,7 +665,8 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                          ListOf(t.Items(), &DayHuchiText),
                          OrderOf(
                              t.Count(), [&](int i) { return t.GetAtInSecondOrder(i); }, &DayHuchiText)};
-                 });
+                 },
+                 kNewestFirst);
          }},
         {"daily subject counts (a held key dropped when asked)",
          [&](bool atOnce) {
@@ -596,7 +676,8 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                      if (!t.Contains(r)) t.Insert(r);
                  },
                  [](SubjectResDayNumTable& t, const QList<jgSubjectResDayNum>& all) { t.Assign(all, true); },
-                 [](const SubjectResDayNumTable& t) { return Orders{ListOf(t.Items(), &DayNumText)}; });
+                 [](const SubjectResDayNumTable& t) { return Orders{ListOf(t.Items(), &DayNumText)}; },
+                 kInTheOrderAdded);
          }},
         {"spacing in days (looked up by class and subject, a held one dropped when asked)",
          [&](bool atOnce) {
@@ -608,9 +689,8 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                  [](SubjectResJiangeDaynumTable& t, const QList<jgsubject_res_jiange_daynum>& all) {
                      t.Assign(all, true);
                  },
-                 [](const SubjectResJiangeDaynumTable& t) {
-                     return Orders{ListOf(t.Items(), &SpacingText)};
-                 });
+                 [](const SubjectResJiangeDaynumTable& t) { return Orders{ListOf(t.Items(), &SpacingText)}; },
+                 kNewestFirst);
          }},
         {"exam items",
          [&](bool atOnce) {
@@ -621,7 +701,8 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                      return Orders{ListOf(t.ItemsById(), &ExamItemText),
                                    ListOf(t.ItemsByName(), &ExamItemText),
                                    ListOf(t.ItemsBySession(), &ExamItemText)};
-                 });
+                 },
+                 [](int order, const jgXiangmuInfo&) { return order == 2; });
          }},
         {"exam rooms",
          [&](bool atOnce) {
@@ -632,7 +713,8 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                  [](const KaochangInfoTable& t) {
                      return Orders{ListOf(t.ItemsById(), &ExamRoomText),
                                    ListOf(t.ItemsByName(), &ExamRoomText)};
-                 });
+                 },
+                 kInTheOrderAdded);
          }},
         {"rooms of exam items",
          [&](bool atOnce) {
@@ -646,7 +728,8 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                      return Orders{ListOf(t.ItemsByItem(), &ItemRoomText),
                                    ListOf(t.ItemsByRoom(), &ItemRoomText),
                                    ListOf(t.ItemsBySession(), &ItemRoomText)};
-                 });
+                 },
+                 kNewestFirst);
          }},
         {"teachers of exam items",
          [&](bool atOnce) {
@@ -659,7 +742,8 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                  [](const XiangmuTeacherTable& t) {
                      return Orders{ListOf(t.ItemsByItem(), &ItemTeacherText),
                                    ListOf(t.ItemsByTeacher(), &ItemTeacherText)};
-                 });
+                 },
+                 kNewestFirst);
          }},
         {"classes of exam rooms",
          [&](bool atOnce) {
@@ -672,7 +756,8 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                  [](const KaochangBanjiTable& t) {
                      return Orders{ListOf(t.ItemsByRoom(), &RoomClassText),
                                    ListOf(t.ItemsByClass(), &RoomClassText)};
-                 });
+                 },
+                 kNewestFirst);
          }},
         {"invigilations",
          [&](bool atOnce) {
@@ -687,62 +772,76 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                                    ListOf(t.ItemsByRoom(), &InvigilationText),
                                    ListOf(t.ItemsByTeacher(), &InvigilationText),
                                    ListOf(t.ItemsByItem(), &InvigilationText)};
-                 });
+                 },
+                 kNewestFirst);
          }},
         {"daily schedule (before equal keys)",
          [&](bool atOnce) {
              return Fill<ZuoxiShijianTable>(
                  scheduleItems, atOnce,
                  [](ZuoxiShijianTable& t, const jgZuoxiShijian& r) { t.InsertSorted(r); },
-                 [](const ZuoxiShijianTable& t) { return Orders{ListOf(t.Items(), &ScheduleText)}; });
+                 [](const ZuoxiShijianTable& t) { return Orders{ListOf(t.Items(), &ScheduleText)}; },
+                 kNewestFirst);
          }},
         {"activity times of groups (a repeated slot refused)",
          [&](bool atOnce) {
              return Fill<JiaoyanHuodongTable>(
                  activitySlots, atOnce, insertAt,
-                 [](const JiaoyanHuodongTable& t) { return Orders{ListOf(t.Items(), &ActivityText)}; });
+                 [](const JiaoyanHuodongTable& t) { return Orders{ListOf(t.Items(), &ActivityText)}; },
+                 kNewestFirst);
          }},
         {"invigilation counts (after equal teachers)",
          [&](bool atOnce) {
              return Fill<TeacherJiankaoCishuTable>(
-                 invigilationCounts, atOnce, insertAt, [](const TeacherJiankaoCishuTable& t) {
+                 invigilationCounts, atOnce, insertAt,
+                 [](const TeacherJiankaoCishuTable& t) {
                      return Orders{ListOf(t.Items(), &InvigilationCountText)};
-                 });
+                 },
+                 kInTheOrderAdded);
          }},
         {"timeslices (a repeated code refused)",
          [&](bool atOnce) {
-             return Fill<TimesliceSet>(cellList, atOnce, insertAt, [](const TimesliceSet& t) {
-                 return Orders{ListOf(t.Items(), &CellText)};
-             });
+             return Fill<TimesliceSet>(
+                 cellList, atOnce, insertAt,
+                 [](const TimesliceSet& t) { return Orders{ListOf(t.Items(), &CellText)}; },
+                 kInTheOrderAdded);
          }},
         {"period times (before equal keys)",
          [&](bool atOnce) {
              return FillWith<KejieInfoTable>(
                  periodTimes, atOnce, [](KejieInfoTable& t, const jgkejie_info& r) { InsertKejieInfo(t, r); },
                  [](KejieInfoTable& t, const QList<jgkejie_info>& all) { AssignKejieInfo(t, all); },
-                 [](const KejieInfoTable& t) { return Orders{ListOf(t.Items(), &PeriodTimeText)}; });
+                 [](const KejieInfoTable& t) { return Orders{ListOf(t.Items(), &PeriodTimeText)}; },
+                 kNewestFirst);
          }},
         {"head teachers (repeated pairs kept)",
          [&](bool atOnce) {
-             return Fill<BanzhurenSet>(heads, atOnce, addTo, [](const BanzhurenSet& t) {
-                 return Orders{ListOf(t.ByBanji(), &HeadTeacherText),
-                               ListOf(t.ByTeacher(), &HeadTeacherText)};
-             });
+             return Fill<BanzhurenSet>(
+                 heads, atOnce, addTo,
+                 [](const BanzhurenSet& t) {
+                     return Orders{ListOf(t.ByBanji(), &HeadTeacherText),
+                                   ListOf(t.ByTeacher(), &HeadTeacherText)};
+                 },
+                 kNewestFirst);
          }},
         {"school-wide fixed lessons (repeated cells kept)",
          [&](bool atOnce) {
              return Fill<QuanxiaoGudingkeTable>(
                  fixedLessons, atOnce, insertAt,
-                 [](const QuanxiaoGudingkeTable& t) { return Orders{ListOf(t.Items(), &FixedLessonText)}; });
+                 [](const QuanxiaoGudingkeTable& t) { return Orders{ListOf(t.Items(), &FixedLessonText)}; },
+                 kNewestFirst);
          }},
         {"class-pair exclusions (a repeated triple refused)",
          [&](bool atOnce) {
-             return Fill<BanjiHuchiSet>(classPairs, atOnce, addTo, [](const BanjiHuchiSet& t) {
-                 return Orders{
-                     ListOf(t.Items(), &ClassPairText),
-                     OrderOf(
-                         t.Count(), [&](int i) { return t.GetAtInSecondOrder(i); }, &ClassPairText)};
-             });
+             return Fill<BanjiHuchiSet>(
+                 classPairs, atOnce, addTo,
+                 [](const BanjiHuchiSet& t) {
+                     return Orders{
+                         ListOf(t.Items(), &ClassPairText),
+                         OrderOf(
+                             t.Count(), [&](int i) { return t.GetAtInSecondOrder(i); }, &ClassPairText)};
+                 },
+                 kNewestFirst);
          }},
         {"fee ranges (after equal ids)",
          [&](bool atOnce) {
@@ -752,7 +851,8 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                  [](RentoufeiFanweiTable& t, const QList<jgrentoufei_fanwei>& all) {
                      AssignRentoufeiFanwei(t, all);
                  },
-                 [](const RentoufeiFanweiTable& t) { return Orders{ListOf(t.Items(), &FeeRangeText)}; });
+                 [](const RentoufeiFanweiTable& t) { return Orders{ListOf(t.Items(), &FeeRangeText)}; },
+                 kInTheOrderAdded);
          }},
         {"main-course links (repeated links kept)",
          [&](bool atOnce) {
@@ -760,7 +860,7 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                  links, atOnce,
                  [](ZhengkeZaoduTable& t, const jgZhengkeZaodu& r) { InsertZhengkeZaodu(t, r); },
                  [](ZhengkeZaoduTable& t, const QList<jgZhengkeZaodu>& all) { t.Assign(all, false); },
-                 linkOrders);
+                 linkOrders, kNewestFirst);
          }},
         {"main-course links (a held main course dropped when asked)",
          [&](bool atOnce) {
@@ -770,10 +870,13 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                      if (!HasZhengkeZaodu(t, r)) InsertZhengkeZaodu(t, r);
                  },
                  [](ZhengkeZaoduTable& t, const QList<jgZhengkeZaodu>& all) { t.Assign(all, true); },
-                 linkOrders);
+                 linkOrders, kNewestFirst);
          }},
         {"substitutions (repeated records kept)",
-         [&](bool atOnce) { return Fill<DaikeSet>(substitutions, atOnce, addTo, substitutionOrders); }},
+         [&](bool atOnce) {
+             return Fill<DaikeSet>(substitutions, atOnce, addTo, substitutionOrders,
+                                   [](int, const jgDaike& r) { return PlaceByValue(r.riqi).placed; });
+         }},
         {"substitutions (a found record dropped when asked)",
          [&](bool atOnce) {
              return FillWith<DaikeSet>(
@@ -781,14 +884,15 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                  [](DaikeSet& t, const jgDaike& r) {
                      if (!t.Contains(r)) t.Add(r);
                  },
-                 [](DaikeSet& t, const QList<jgDaike>& all) { t.Assign(all, true); }, substitutionOrders);
+                 [](DaikeSet& t, const QList<jgDaike>& all) { t.Assign(all, true); }, substitutionOrders,
+                 [](int, const jgDaike& r) { return PlaceByValue(r.riqi).placed; });
          }},
         {"holidays (repeated records kept)",
          [&](bool atOnce) {
              return FillWith<FangjiaTable>(
                  holidays, atOnce, [](FangjiaTable& t, const jgFangjia& r) { AddFangjia(t, r); },
                  [](FangjiaTable& t, const QList<jgFangjia>& all) { AssignFangjia(t, all, false); },
-                 holidayOrder);
+                 holidayOrder, kInTheOrderAdded);
          }},
         {"holidays (a found record dropped when asked)",
          [&](bool atOnce) {
@@ -798,14 +902,17 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                      if (FindFangjia(t, r) < 0) AddFangjia(t, r);
                  },
                  [](FangjiaTable& t, const QList<jgFangjia>& all) { AssignFangjia(t, all, true); },
-                 holidayOrder);
+                 holidayOrder, kInTheOrderAdded);
          }},
         {"exam sessions (repeated ids kept)",
          [&](bool atOnce) {
-             return Fill<ChangciInfoSet>(sessions, atOnce, addTo, [](const ChangciInfoSet& t) {
-                 return Orders{ListOf(t.ById(), &SessionText), ListOf(t.ByName(), &SessionText),
-                               ListOf(t.ByDate(), &SessionText)};
-             });
+             return Fill<ChangciInfoSet>(
+                 sessions, atOnce, addTo,
+                 [](const ChangciInfoSet& t) {
+                     return Orders{ListOf(t.ById(), &SessionText), ListOf(t.ByName(), &SessionText),
+                                   ListOf(t.ByDate(), &SessionText)};
+                 },
+                 [](int order, const jgChangciInfo& r) { return order == 2 && PlaceByValue(r.riqi).placed; });
          }},
     };
     for (const Case& c : cases) {
@@ -920,8 +1027,8 @@ OleDate WholeSecondDate(std::mt19937& rng) {
 }
 
 // With valid dates equal or a second apart, the strict order is the order the tolerant walks gave:
-// inserted one by one and filled at once alike; and the lookups by date find the runs that comparing
-// dates finds.
+// inserted one by one and filled at once (from the records as a file lists them) alike; and the lookups by
+// date find the runs that comparing dates finds.
 TEST(TableFillTest, DatedTablesKeepTheOrderOfComparingDatesForWholeSeconds) {
     constexpr int kRecords = 600;
     std::mt19937 rng(20261217);
@@ -966,8 +1073,14 @@ TEST(TableFillTest, DatedTablesKeepTheOrderOfComparingDatesForWholeSeconds) {
         tolerant_walk::InsertSubstitution(walkedByDaike, d, &jgDaike::dteacher);
         substitutionsOneByOne.Add(d);
     }
+    // A fill at once keeps the order given: handed the records last to first, as a file of the table
+    // lists them (equal keys newest first), it stands them as adding them one by one does.
+    const auto lastToFirst = [](auto list) {
+        std::reverse(list.begin(), list.end());
+        return list;
+    };
     DaikeSet substitutionsAtOnce;
-    substitutionsAtOnce.Assign(substitutions);
+    substitutionsAtOnce.Assign(lastToFirst(substitutions));
     for (const DaikeSet* t : {&substitutionsOneByOne, &substitutionsAtOnce}) {
         EXPECT_EQ(ListOf(t->ByQingjia(), &SubstitutionText), ListOf(walkedByQingjia, &SubstitutionText));
         EXPECT_EQ(ListOf(t->ByDaike(), &SubstitutionText), ListOf(walkedByDaike, &SubstitutionText));
@@ -995,7 +1108,7 @@ TEST(TableFillTest, DatedTablesKeepTheOrderOfComparingDatesForWholeSeconds) {
         sessionsOneByOne.Add(s);
     }
     ChangciInfoSet sessionsAtOnce;
-    sessionsAtOnce.Assign(sessions);
+    sessionsAtOnce.Assign(lastToFirst(sessions));
     EXPECT_EQ(ListOf(sessionsOneByOne.ByDate(), &SessionText), ListOf(walkedByDate, &SessionText));
     EXPECT_EQ(ListOf(sessionsAtOnce.ByDate(), &SessionText), ListOf(walkedByDate, &SessionText));
     for (const jgChangciInfo& s : sessions) {
@@ -1488,8 +1601,8 @@ TEST(TableFillTest, RuzReaderTestsEachCourseAgainstThePeriodsOfThoseBeforeIt) {
 }
 
 // The XML reader takes each table's records at once as well: of records sharing the key the table is
-// tested for, the first in the file stays, the others are dropped, and the rest stand as adding them
-// one by one puts them.
+// tested for, the first in the file stays, the others are dropped, and the rest keep the file's order
+// among equal keys.
 TEST(TableFillTest, XmlReaderKeepsTheFirstRecordOfARepeatedKey) {
     CCourseDoc school;
     xmltest::FillSmallSchool(school);
@@ -1530,22 +1643,39 @@ TEST(TableFillTest, XmlReaderKeepsTheFirstRecordOfARepeatedKey) {
     for (const jgSubjectResKepai& r : school.current.tables.SubjectResKepai.Items()) {
         if (!expectedMarks.Contains(r)) expectedMarks.Insert(r);
     }
-    ZuoxiShijianTable expectedItems;
+    // Schedule items, substitutions (all dates valid) and sessions by date stand newest first among
+    // their equals: the records kept, added last to first, stand in the file's order.
+    ZuoxiShijianTable keptItems;
+    QList<jgZuoxiShijian> itemsKept;
     for (const jgZuoxiShijian& r : school.current.tables.ZuoxiShijian.Items()) {
-        if (FindZuoxiShijian(expectedItems, r) < 0) expectedItems.InsertSorted(r);
+        if (FindZuoxiShijian(keptItems, r) >= 0) continue;
+        keptItems.InsertSorted(r);
+        itemsKept.prepend(r);
+    }
+    ZuoxiShijianTable expectedItems;
+    for (const jgZuoxiShijian& r : itemsKept) expectedItems.InsertSorted(r);
+    DaikeSet keptSubstitutions;
+    QList<jgDaike> substitutionsKept;
+    for (const jgDaike& r : school.current.tables.Daike.ByDaike()) {
+        if (keptSubstitutions.Contains(r)) continue;
+        keptSubstitutions.Add(r);
+        substitutionsKept.prepend(r);
     }
     DaikeSet expectedSubstitutions;
-    for (const jgDaike& r : school.current.tables.Daike.ByDaike()) {
-        if (!expectedSubstitutions.Contains(r)) expectedSubstitutions.Add(r);
-    }
+    for (const jgDaike& r : substitutionsKept) expectedSubstitutions.Add(r);
     FangjiaTable expectedHolidays;
     for (const jgFangjia& r : school.current.tables.Fangjia.Items()) {
         if (FindFangjia(expectedHolidays, r) < 0) AddFangjia(expectedHolidays, r);
     }
     ChangciInfoSet expectedSessions;
+    QList<jgChangciInfo> sessionsKept;
     for (const jgChangciInfo& r : school.current.tables.ChangciInfo.ById()) {
-        if (expectedSessions.FindById(r.id) < 0) expectedSessions.Add(r);
+        if (expectedSessions.FindById(r.id) >= 0) continue;
+        expectedSessions.Add(r);
+        sessionsKept.prepend(r);
     }
+    ChangciInfoSet expectedSessionsByDate;
+    for (const jgChangciInfo& r : sessionsKept) expectedSessionsByDate.Add(r);
     const DocTables& read = back.current.tables;
     const auto reasonText = +[](const jgDaike& r) { return SubstitutionText(r) + u'|' + r.yuanyin; };
     EXPECT_EQ(ListOf(read.Daike.ByQingjia(), reasonText),
@@ -1553,7 +1683,7 @@ TEST(TableFillTest, XmlReaderKeepsTheFirstRecordOfARepeatedKey) {
     EXPECT_EQ(ListOf(read.Daike.ByDaike(), reasonText), ListOf(expectedSubstitutions.ByDaike(), reasonText));
     EXPECT_EQ(ListOf(read.Fangjia.Items(), &HolidayText), ListOf(expectedHolidays.Items(), &HolidayText));
     EXPECT_EQ(ListOf(read.ChangciInfo.ByDate(), &SessionText),
-              ListOf(expectedSessions.ByDate(), &SessionText));
+              ListOf(expectedSessionsByDate.ByDate(), &SessionText));
     EXPECT_EQ(ListOf(read.ChangciInfo.ByName(), &SessionText),
               ListOf(expectedSessions.ByName(), &SessionText));
     EXPECT_LT(read.Daike.Count(), school.current.tables.Daike.Count());
