@@ -73,6 +73,15 @@ void AssignedSchool(CCourseDoc& doc) {
     t.TeacherXuanke.Insert(fixture::Assignment("T03", "00101", "099", 9));  // unknown subject
 }
 
+// The school's periods of morning reading, morning, afternoon and evening.
+void SetPartsOfDay(CCourseDoc& doc, int zaodu, int morning, int afternoon, int evening) {
+    jgSchoolInfo& school = doc.MutableCurrent().SchoolInfo;
+    school.zaodunum = zaodu;
+    school.Mornum = morning;
+    school.Aftnum = afternoon;
+    school.Evenum = evening;
+}
+
 TEST(AssignmentQueries, WorkloadSumsBySchoolClassAndTeacher) {
     CCourseDoc doc;
     AssignedSchool(doc);
@@ -244,11 +253,7 @@ TEST(AssignmentQueries, DefaultPrintRowsFollowThePeriodStructure) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CCourseDoc doc;
-        jgSchoolInfo& school = doc.MutableCurrent().SchoolInfo;
-        school.zaodunum = c.zaodu;
-        school.Mornum = c.morning;
-        school.Aftnum = c.afternoon;
-        school.Evenum = c.evening;
+        SetPartsOfDay(doc, c.zaodu, c.morning, c.afternoon, c.evening);
         HintRecorder rec(doc);
         EXPECT_EQ(doc.BuildDefaultPrintRows(), 1);
         EXPECT_EQ(RowsOf(doc), c.expected);
@@ -318,11 +323,7 @@ TEST(AssignmentQueries, DefaultSeparatorRowsSpanTheBreakAroundThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CCourseDoc doc;
-        jgSchoolInfo& school = doc.MutableCurrent().SchoolInfo;
-        school.zaodunum = c.zaodu;
-        school.Mornum = c.morning;
-        school.Aftnum = c.afternoon;
-        school.Evenum = c.evening;
+        SetPartsOfDay(doc, c.zaodu, c.morning, c.afternoon, c.evening);
         for (const Times& t : c.periods) {
             jgkejie_info info;
             info.wubie = t.part;
