@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -331,14 +330,7 @@ TEST_F(TiaokeViewTest, TheUnplacedWindowsShowTheirButtonsWhole) {
     // The first class with a lesson of each of six subjects taken off the timetable: six courses.
     CCourseDoc doc;
     doc.CopyFrom(*doc_);
-    const QString banji = doc.current.tables.BanjiInfo.GetAt(0).id;
-    QSet<QString> subjects;
-    for (int i = doc.current.CourseAll.Count() - 1; i >= 0 && subjects.size() < 6; --i) {
-        const jgCourseAll l = doc.current.CourseAll.GetAtInIdOrder(i);
-        if (l.banji != banji || l.type != LessonKind::kOrdinary || subjects.contains(l.subject)) continue;
-        doc.DeleteCourse(0, 1, l);
-        subjects.insert(l.subject);
-    }
+    grids_testing::TakeOffFirstClassSubjects(doc, 6);
     CTiaokeView view(doc);
     view.resize(1500, 800);
     view.InitialUpdate();

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSet>
 #include <QWindow>
 
 #include "adjust/adjust_forms_entry.h"
@@ -121,14 +120,7 @@ TEST_F(AdjustViewWindowTest, TheUnplacedWindowAppearsAfterTheFilledViewWithItsBu
     StartLarge(QSize(1366, 768));
     // The first class with a lesson of each of three subjects taken off the timetable.
     CCourseDoc& doc = Doc();
-    const QString banji = doc.current.tables.BanjiInfo.GetAt(0).id;
-    QSet<QString> subjects;
-    for (int i = doc.current.CourseAll.Count() - 1; i >= 0 && subjects.size() < 3; --i) {
-        const jgCourseAll l = doc.current.CourseAll.GetAtInIdOrder(i);
-        if (l.banji != banji || l.type != LessonKind::kOrdinary || subjects.contains(l.subject)) continue;
-        doc.DeleteCourse(0, 1, l);
-        subjects.insert(l.subject);
-    }
+    grids_testing::TakeOffFirstClassSubjects(doc, 3);
     QCoreApplication::processEvents();
     OpeningWatch watch;
     qApp->installEventFilter(&watch);
