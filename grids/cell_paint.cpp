@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "grids/presenters/cell_rules.h"
 #include "grids/presenters/grid_math.h"
@@ -119,7 +120,26 @@ QFont NarrowCellFont(const QString& face, const CellTextSize& size, const QStrin
 }
 
 QRect TextInk(const QFont& font, const QString& text) {
-    return QFontMetricsF(font).tightBoundingRect(text).toAlignedRect();
+    // Paint paths measure the same labels at the same few sizes on every paint, some trying size after
+    // size: the measures are kept, and dropped together once there are many (a resize brings new sizes).
+    struct Key {
+        QFont font;
+        QString text;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const { return qHash(k.font) ^ (qHash(k.text) * 31); }
+    };
+    constexpr size_t kMostKept = 8192;
+    static std::unordered_map<Key, QRect, KeyHash> cache;
+    Key key{font, text};
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() >= kMostKept) cache.clear();
+        const QRect ink = QFontMetricsF(font).tightBoundingRect(text).toAlignedRect();
+        it = cache.emplace(std::move(key), ink).first;
+    }
+    return it->second;
 }
 
 int LeastLineRoom(const QString& face, int weight, const QString& text) {

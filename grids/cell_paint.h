@@ -65,7 +65,7 @@ QFont NarrowCellFont(const QString& face, const CellTextSize& size, const QStrin
                      int width = 0);
 
 // The ink of a text's glyphs in a font: their tight bounds about the start of the baseline, widened to
-// whole pixels (text is drawn on whole-pixel baselines).
+// whole pixels (text is drawn on whole-pixel baselines). Measured once per font and text, and kept.
 QRect TextInk(const QFont& font, const QString& text);
 // The least height of a band that shows a text whole at the least size, in a face and weight.
 int LeastLineRoom(const QString& face, int weight, const QString& text);
