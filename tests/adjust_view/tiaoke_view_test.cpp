@@ -30,6 +30,7 @@
 #include "quorvan_test_paths.h"
 #include "shell/command_handlers.h"
 #include "test_text.h"
+#include "tests/adjust_view/unplaced_window.h"
 #include "unanswered_modal_watch.h"
 
 namespace quorvan {
@@ -90,8 +91,7 @@ class TiaokeViewTest : public ::testing::Test {
         view_->InitialUpdate();
         view_->show();
         // The window of unplaced lessons comes after the view's first paint.
-        for (int round = 0; round < 20 && !view_->UnplacedList()->isVisible(); ++round)
-            QCoreApplication::processEvents();
+        AwaitUnplacedWindow(*view_);
     }
     void TearDown() override { view_.reset(); }
 
@@ -337,8 +337,7 @@ TEST_F(TiaokeViewTest, TheUnplacedWindowsShowTheirButtonsWhole) {
     view.show();
     view.GongnengPanel()->Control(tiaoke_gongneng_dlg::kShowAllUnplaced)->click();
     view.BanjiList()->setCurrentRow(0);
-    for (int round = 0; round < 20 && !view.UnplacedList()->isVisible(); ++round)
-        QCoreApplication::processEvents();
+    AwaitUnplacedWindow(view);
     for (CDisplayNoCourseCtrl* list :
          {view.UnplacedList(), static_cast<CDisplayNoCourseCtrl*>(view.AllUnplacedList())}) {
         SCOPED_TRACE(list->windowTitle().toStdString());

@@ -20,6 +20,7 @@
 #include "print/views/print_forms_entry.h"
 #include "shell/child_frame.h"
 #include "shell/main_client_area.h"
+#include "tests/adjust_view/unplaced_window.h"
 #include "tests/shell/form_view_test.h"
 
 namespace quorvan::shelltest {
@@ -58,8 +59,7 @@ class AdjustViewWindowTest : public FormViewTest {
         auto* view = qobject_cast<CTiaokeView*>(adjustFrame_->widget());
         view->BanjiList()->setCurrentRow(0);
         // The window of unplaced lessons comes after the view's first paint.
-        for (int round = 0; round < 20 && !view->UnplacedList()->isVisible(); ++round)
-            QCoreApplication::processEvents();
+        AwaitUnplacedWindow(*view);
         return view;
     }
     void Front(QMdiSubWindow* tab) {
@@ -131,8 +131,7 @@ TEST_F(AdjustViewWindowTest, TheUnplacedWindowAppearsAfterTheFilledViewWithItsBu
     view->BanjiList()->setCurrentRow(0);
     const int buttons = view->UnplacedList()->ButtonCount();
     ASSERT_EQ(buttons, 3);
-    for (int round = 0; round < 20 && !view->UnplacedList()->isVisible(); ++round)
-        QCoreApplication::processEvents();
+    AwaitUnplacedWindow(*view);
     QCoreApplication::processEvents();
     qApp->removeEventFilter(&watch);
     const std::string all = watch.seen.join(Q(", ")).toStdString();

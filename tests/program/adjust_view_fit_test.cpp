@@ -11,6 +11,7 @@
 #include "grids/display_min_biao_ctrl.h"
 #include "grids/grid_headers.h"
 #include "shell/child_frame.h"
+#include "tests/adjust_view/unplaced_window.h"
 #include "tests/program/program_form_test.h"
 
 namespace quorvan::shelltest {
@@ -28,8 +29,7 @@ class AdjustViewFitTest : public ProgramFormTest, public ::testing::WithParamInt
         if (child == nullptr) return nullptr;
         auto* view = qobject_cast<CTiaokeView*>(child->widget());
         view->BanjiList()->setCurrentRow(0);
-        for (int round = 0; round < 20 && !view->UnplacedList()->isVisible(); ++round)
-            QCoreApplication::processEvents();
+        AwaitUnplacedWindow(*view);
         return view;
     }
     // What the view shows of itself, on the screen.

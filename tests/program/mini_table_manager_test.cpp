@@ -9,6 +9,7 @@
 #include "adjust/tiaoke_view.h"
 #include "shell/child_frame.h"
 #include "shell/main_client_area.h"
+#include "tests/adjust_view/unplaced_window.h"
 #include "tests/program/program_form_test.h"
 
 namespace quorvan::shelltest {
@@ -29,8 +30,7 @@ class MiniTableManagerTest : public ProgramFormTest {
         view->BanjiList()->setCurrentRow(0);
         view->GongnengPanel()->Control(tiaoke_gongneng_dlg::kFloatMiniTables)->click();
         // The window of unplaced lessons appears after the view's first paint.
-        for (int round = 0; round < 20 && !view->UnplacedList()->isVisible(); ++round)
-            QCoreApplication::processEvents();
+        AwaitUnplacedWindow(*view);
         return view;
     }
     // The label of the view's tab, on the screen.
