@@ -108,10 +108,11 @@ void CRestrictedStatic::paintEvent(QPaintEvent*) {
     const int h = height();
     if (horizontal_) {
         const std::optional<QFont> font = LineFont();
+        const QString shown = ShownText();
         // A label too low for its glyphs whole shows nothing rather than a cut line.
-        if (!font || TextInk(*font, ShownText()).height() > h) return;
+        if (!font || TextInk(*font, shown).height() > h) return;
         painter.setFont(*font);
-        DrawElidedText(painter, rect(), Qt::AlignCenter | Qt::TextSingleLine, ShownText());
+        DrawElidedText(painter, rect(), Qt::AlignCenter | Qt::TextSingleLine, shown);
         return;
     }
     // One character under the other, each 0.8 of its band high (lower where the glyphs would rise above
