@@ -47,7 +47,7 @@ bool CliNumber(const QString& option, const QString& text, double& out, QString&
 
 QString OpenCliFile(quorvan::CCourseDoc& doc, const QString& path, quorvan::Prompt& prompt) {
     quorvan::MdbTimetableReader jet(&prompt);
-    return quorvan::OpenCourseFile(doc, path, &prompt, &jet);
+    return quorvan::OpenCourseFile(doc, path, &jet);
 }
 
 QString OpenForRun(quorvan::CCourseDoc& doc, const QString& in, const QString& out, quorvan::Prompt& prompt) {

@@ -14,7 +14,6 @@
 
 #include "bench/bench_fixture.h"
 #include "document/course_doc.h"
-#include "platform/scripted_prompt.h"
 #include "storage/file_error_text.h"
 #include "storage/file_road.h"
 #include "storage/ruz_file.h"
@@ -115,10 +114,9 @@ void BM_RefuseOverCapFile(benchmark::State& state, bool xml) {
             return;
         }
     }
-    ScriptedPrompt quiet;
     for (auto _ : state) {
         CCourseDoc doc;
-        if (OpenCourseFile(doc, path, &quiet) != TooLargeText(path)) state.SkipWithError("not refused");
+        if (OpenCourseFile(doc, path) != TooLargeText(path)) state.SkipWithError("not refused");
     }
 }
 BENCHMARK_CAPTURE(BM_RefuseOverCapFile, ruz, false)

@@ -11,8 +11,8 @@ bool jgKaochangInfo::Read(BlockReader& r, jgKaochangInfo& out) { return ReadRuzF
 void jgKaochangInfo::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
 void AssignKaochangInfo(KaochangInfoTable& t, const QList<jgKaochangInfo>& records) {
-    t.byId_.AssignRecords(records, Tie::kAfterEqual);
-    t.byName_.AssignRecords(records, Tie::kAfterEqual);
+    t.byId_.AssignRecords(records, kFileOrder);
+    t.byName_.AssignRecords(records, kFileOrder);
 }
 
 bool AddKaochangInfo(KaochangInfoTable& t, const jgKaochangInfo& room) {

@@ -22,10 +22,9 @@ void AddRentoufeiFanwei(RentoufeiFanweiTable& t, const jgrentoufei_fanwei& recor
 }
 
 void AssignRentoufeiFanwei(RentoufeiFanweiTable& t, QList<jgrentoufei_fanwei> records) {
-    SortAsInserted(
-        records,
-        [](const jgrentoufei_fanwei& a, const jgrentoufei_fanwei& b) { return CompareOrdinal(a.id, b.id); },
-        Tie::kAfterEqual);
+    SortInFileOrder(records, [](const jgrentoufei_fanwei& a, const jgrentoufei_fanwei& b) {
+        return CompareOrdinal(a.id, b.id);
+    });
     t.items_ = std::move(records);
 }
 

@@ -26,9 +26,7 @@ class TeacherJiankaoCishuTable {
 
     void Insert(const jgTeacherJiankaoCishu& record) { list_.InsertRecord(record, Tie::kAfterEqual); }
     // Replaces the records by these, as inserting them one by one in order would, sorted once.
-    void Assign(QList<jgTeacherJiankaoCishu> records) {
-        list_.AssignRecords(std::move(records), Tie::kAfterEqual);
-    }
+    void Assign(QList<jgTeacherJiankaoCishu> records) { list_.AssignRecords(std::move(records), kFileOrder); }
     // Removes the record found by `Find`; false, with no change, when the teacher has none.
     bool Remove(const QString& teacher) { return list_.RemoveAt(Find(teacher)); }
     bool Contains(const QString& teacher) const { return Find(teacher) >= 0; }

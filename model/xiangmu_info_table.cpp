@@ -11,8 +11,8 @@ bool jgXiangmuInfo::Read(BlockReader& r, jgXiangmuInfo& out) { return ReadRuzFie
 void jgXiangmuInfo::Write(BlockWriter& w) const { WriteRuzFields(w, *this); }
 
 void AssignXiangmuInfo(XiangmuInfoTable& t, const QList<jgXiangmuInfo>& records) {
-    t.byId_.AssignRecords(records, Tie::kAfterEqual);
-    t.byName_.AssignRecords(records, Tie::kAfterEqual);
+    t.byId_.AssignRecords(records, kFileOrder);
+    t.byName_.AssignRecords(records, kFileOrder);
     t.bySession_.AssignRecords(records, kFileOrder);
 }
 

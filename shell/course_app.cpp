@@ -205,7 +205,7 @@ bool CCourseApp::OpenCourseFile(const QString& path) {
         WaitCursor wait;
         // The database is read off the UI thread, under a busy box.
         BackgroundJetReader jet(*services_.jet, mainFrame_);
-        reason = quorvan::OpenCourseFile(doc, path, prompt_, &jet);
+        reason = quorvan::OpenCourseFile(doc, path, &jet);
     }
     if (!reason.isEmpty()) {
         // Nothing is open now: what a failing reader read is dropped, and the title and the storage line

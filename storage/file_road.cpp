@@ -204,7 +204,7 @@ QString ConfirmXmlLosses(const CCourseDoc& doc, Prompt& prompt) {
     return prompt.Question(question, kCaption) == PromptAnswer::kYes ? QString() : SaveCancelledText();
 }
 
-QString OpenCourseFile(CCourseDoc& doc, const QString& path, Prompt* /*prompt*/, JetTimetableReader* jet) {
+QString OpenCourseFile(CCourseDoc& doc, const QString& path, JetTimetableReader* jet) {
     if (doc.IsOpen()) return QStringLiteral("当前已经打开了其它课程表,不允许再打开其它课程表");
     doc.ClearAllData();
 

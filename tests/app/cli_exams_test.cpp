@@ -32,8 +32,7 @@ class CliInvigilateTest : public ::testing::Test {
     CliRun Run(const QStringList& args) const { return RunCli(dir_.filePath(QStringLiteral("home")), args); }
     QList<jgKaochang_Teacher> Saved(const QString& name) const {
         CCourseDoc doc;
-        StderrPrompt prompt;
-        EXPECT_EQ(OpenCourseFile(doc, Path(name), &prompt, nullptr), QString());
+        EXPECT_EQ(OpenCourseFile(doc, Path(name)), QString());
         return doc.current.tables.Kaochang_Teacher.ItemsBySession();
     }
 

@@ -77,8 +77,7 @@ TEST_F(CliSheetsTest, ImportsWriteTheTimetableAndFailLoudly) {
     EXPECT_TRUE(run.err.contains(S("共导入:0个班级") + LogLine("导入班级信息的结果.text")))
         << run.err.toStdString();
     CCourseDoc doc;
-    StderrPrompt prompt;
-    ASSERT_EQ(OpenCourseFile(doc, Path("same.ruz"), &prompt, nullptr), QString());
+    ASSERT_EQ(OpenCourseFile(doc, Path("same.ruz")), QString());
     EXPECT_EQ(doc.current.tables.BanjiInfo.Count(), classes_);
     // The subject sheet read back: as changes every subject is taken; as new subjects every id is held.
     ASSERT_EQ(
@@ -151,7 +150,7 @@ TEST_F(CliSheetsTest, SpecialCourseKindsExportAndImport) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(S("数据有错误!"))) << run.err.toStdString();
     CCourseDoc written;
-    ASSERT_EQ(OpenCourseFile(written, Path("d.ruz"), &prompt, nullptr), QString());
+    ASSERT_EQ(OpenCourseFile(written, Path("d.ruz")), QString());
     EXPECT_EQ(written.current.tables.DanshuangKe.Ids().size(), doc.current.tables.DanshuangKe.Ids().size());
     // A file that is no spreadsheet: the reader's reason, then the log.
     QFile damaged(Path("damaged.xlsx"));
@@ -190,8 +189,7 @@ TEST_F(CliSheetsTest, TeachingHoursSheetsReadBack) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("共导入成功:%1门课").arg(hours_)));
     CCourseDoc doc;
-    StderrPrompt prompt;
-    ASSERT_EQ(OpenCourseFile(doc, Path("h.ruz"), &prompt, nullptr), QString());
+    ASSERT_EQ(OpenCourseFile(doc, Path("h.ruz")), QString());
     EXPECT_EQ(doc.current.tables.GradeXuanke.Count(), hours_);
 }
 

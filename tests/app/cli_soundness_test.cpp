@@ -74,7 +74,7 @@ TEST(CliCopyTest, CopiesByDayAndRefusesLikeTheForm) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("3\n"));
     CCourseDoc copied;
-    ASSERT_EQ(OpenCourseFile(copied, out, &prompt, nullptr), QString());
+    ASSERT_EQ(OpenCourseFile(copied, out), QString());
     EXPECT_EQ(copied.current.CourseAll.Count(), 4);
 
     run = RunCli(

@@ -43,7 +43,7 @@ class JetDamageTest : public JetFixture {
         ScriptedPrompt prompt;
         MdbTimetableReader jet(&prompt);
         CCourseDoc doc;
-        const QString result = OpenCourseFile(doc, path, &prompt, &jet);
+        const QString result = OpenCourseFile(doc, path, &jet);
         EXPECT_FALSE(result.isEmpty());
         EXPECT_FALSE(doc.IsOpen());
         ExpectSameTables(DumpTables(CCourseDoc().current), DumpTables(doc.current));
@@ -130,7 +130,7 @@ TEST_F(JetDamageTest, NoPlaceForThePrivateCopyIsAFileOperationFailure) {
     ScriptedPrompt prompt;
     MdbTimetableReader jet(&prompt);
     CCourseDoc doc;
-    EXPECT_EQ(OpenCourseFile(doc, path, &prompt, &jet), Q("文件操作失败!01"));
+    EXPECT_EQ(OpenCourseFile(doc, path, &jet), Q("文件操作失败!01"));
     EXPECT_FALSE(doc.IsOpen());
     EXPECT_TRUE(prompt.Calls().empty());
     EXPECT_EQ(Sha256(path), before);
@@ -172,7 +172,7 @@ TEST_F(JetDamageTest, RandomDamageNeverBringsTheProgramDown) {
         ScriptedPrompt prompt;
         MdbTimetableReader jet(&prompt);
         CCourseDoc doc;
-        const QString result = OpenCourseFile(doc, path, &prompt, &jet);
+        const QString result = OpenCourseFile(doc, path, &jet);
         EXPECT_EQ(doc.IsOpen(), result.isEmpty()) << result.toStdString();
         EXPECT_EQ(Sha256(path), before);
         EXPECT_TRUE(DataFolderFiles().isEmpty());

@@ -59,7 +59,7 @@ TEST_F(JetFixturesTest, EachFileOpensWithItsOutcome) {
         MdbTimetableReader jet(&prompt);
         CCourseDoc doc;
 
-        EXPECT_EQ(OpenCourseFile(doc, path, &prompt, &jet), c.outcome.result);
+        EXPECT_EQ(OpenCourseFile(doc, path, &jet), c.outcome.result);
 
         EXPECT_EQ(jet.RepairedSteps(), c.outcome.repaired);
         ASSERT_EQ(prompt.Calls().size(), static_cast<size_t>(c.outcome.boxes.size()));
@@ -102,8 +102,8 @@ TEST_F(JetFixturesTest, OldSchemaLoadsLikeItsUpgradedTwin) {
     CCourseDoc old;
     CCourseDoc twin;
     MdbTimetableReader jet;
-    ASSERT_EQ(OpenCourseFile(old, Copy(Q("old-schema.qv")), nullptr, &jet), QString());
-    ASSERT_EQ(OpenCourseFile(twin, Copy(Q("old-schema-upgraded.qv")), nullptr, &jet), QString());
+    ASSERT_EQ(OpenCourseFile(old, Copy(Q("old-schema.qv")), &jet), QString());
+    ASSERT_EQ(OpenCourseFile(twin, Copy(Q("old-schema-upgraded.qv")), &jet), QString());
     ExpectSameTables(DumpTables(twin.current), DumpTables(old.current));
     EXPECT_EQ(old.current.CourseAll.Count(), 28);
 }
@@ -112,7 +112,7 @@ TEST_F(JetFixturesTest, OldSchemaLoadsLikeItsUpgradedTwin) {
 TEST_F(JetFixturesTest, CompleteSchoolRecords) {
     CCourseDoc doc;
     MdbTimetableReader jet;
-    ASSERT_EQ(OpenCourseFile(doc, Copy(Q("complete.qv")), nullptr, &jet), QString());
+    ASSERT_EQ(OpenCourseFile(doc, Copy(Q("complete.qv")), &jet), QString());
     const DocTables& t = doc.current.tables;
 
     // Grade rows expand to one record per class of the grade.

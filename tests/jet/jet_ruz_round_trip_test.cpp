@@ -192,12 +192,12 @@ TEST_F(JetRuzRoundTripTest, EachFileSavedAsRuzAndOpenedAgainHoldsItsExpectedReco
         ScriptedPrompt prompt(PromptAnswer::kYes);
         MdbTimetableReader jet(&prompt);
         CCourseDoc fromJet;
-        ASSERT_EQ(OpenCourseFile(fromJet, Copy(Q(c.file)), &prompt, &jet), QString());
+        ASSERT_EQ(OpenCourseFile(fromJet, Copy(Q(c.file)), &jet), QString());
         const QString ruz = Path(Q(c.file) + Q(".ruz"));
         ASSERT_EQ(SaveCourseFileAs(fromJet, ruz, prompt), QString());
 
         CCourseDoc reopened;
-        ASSERT_EQ(OpenCourseFile(reopened, ruz, &prompt), QString());
+        ASSERT_EQ(OpenCourseFile(reopened, ruz), QString());
         EXPECT_EQ(reopened.FileKind(), CCourseDoc::kContainerFile);
         Ordered expected = ReadOrdered(ReadAll(jettest::FixturePath(Q(c.expected))));
         Ordered* expectedTables = expected.Member(Q("tables"));

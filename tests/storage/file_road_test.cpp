@@ -164,7 +164,7 @@ TEST_F(FileRoadTest, UnknownFileFallsThroughTheContainerReadersAndIsNotWritten) 
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(WriteBytes(Path(c.name), c.bytes));
         CCourseDoc doc;
-        EXPECT_EQ(OpenCourseFile(doc, Path(c.name), &prompt),
+        EXPECT_EQ(OpenCourseFile(doc, Path(c.name)),
                   Q("打开文件:") + Path(c.name) + Q("失败,\r\n这个文件不是课程表文件,或者已经损坏!"));
         EXPECT_FALSE(doc.IsOpen());
         EXPECT_EQ(doc.Path(), QString());
@@ -180,7 +180,7 @@ TEST_F(FileRoadTest, UnknownFileFallsThroughTheContainerReadersAndIsNotWritten) 
     QByteArray renamed = ruztest::FileOf(rich);
     renamed.replace(0, 11, QByteArray("qrvn1.4-ruz"));
     ASSERT_TRUE(WriteBytes(Path("renamed.ruz"), renamed));
-    ASSERT_EQ(OpenCourseFile(doc, Path("renamed.ruz"), &prompt), QString());
+    ASSERT_EQ(OpenCourseFile(doc, Path("renamed.ruz")), QString());
     EXPECT_TRUE(doc.IsOpen());
     EXPECT_EQ(doc.FileKind(), CCourseDoc::kContainerFile);
     EXPECT_TRUE(prompt.Calls().empty());
@@ -245,7 +245,7 @@ TEST_F(FileRoadTest, DatabaseRoadOutcomes) {
         jet.namesFile = c.namesFile;
         CCourseDoc doc;
         ScriptedPrompt prompt;
-        EXPECT_EQ(OpenCourseFile(doc, path, &prompt, &jet), c.message);
+        EXPECT_EQ(OpenCourseFile(doc, path, &jet), c.message);
         EXPECT_TRUE(prompt.Calls().empty());
         EXPECT_EQ(doc.IsOpen(), c.message.isEmpty());
         EXPECT_EQ(doc.current.tables.TeacherInfo.Count(), c.teachers);
@@ -363,7 +363,7 @@ TEST_F(FileRoadTest, TimetableFilesOverTheCapAreRefusedByTheirSize) {
             SCOPED_TRACE(std::string(c.name) + ' ' + std::to_string(size));
             ASSERT_TRUE(WriteBytes(Path(c.name), c.file(size)));
             CCourseDoc doc;
-            const QString result = OpenCourseFile(doc, Path(c.name), &quiet_);
+            const QString result = OpenCourseFile(doc, Path(c.name));
             if (size == kTimetableMaxFileSize) {
                 EXPECT_EQ(result, QString());
                 EXPECT_EQ(doc.current.tables.TeacherInfo.Count(), 2);

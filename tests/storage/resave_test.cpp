@@ -61,7 +61,7 @@ QList<QByteArray> SavedTwiceUnchanged(CCourseDoc& first, const QString& stem, co
     EXPECT_EQ(SaveCourseFileAs(first, path('a'), yes), QString());
     for (const char step : {'b', 'c'}) {
         CCourseDoc doc;
-        EXPECT_EQ(OpenCourseFile(doc, path(static_cast<char>(step - 1)), &yes), QString());
+        EXPECT_EQ(OpenCourseFile(doc, path(static_cast<char>(step - 1))), QString());
         EXPECT_EQ(SaveCourseFileAs(doc, path(step), yes), QString());
     }
     return {xmltest::ReadBytes(path('a')), xmltest::ReadBytes(path('b')), xmltest::ReadBytes(path('c'))};
@@ -86,7 +86,7 @@ TEST(ResaveTest, EverySampleSavedTwiceUnchangedIsByteIdentical) {
                 // Each file opened and saved as the next, nothing changed in between.
                 for (const char step : {'b', 'c'}) {
                     CCourseDoc doc;
-                    ASSERT_EQ(OpenCourseFile(doc, path(static_cast<char>(step - 1)), &yes), QString());
+                    ASSERT_EQ(OpenCourseFile(doc, path(static_cast<char>(step - 1))), QString());
                     ASSERT_EQ(SaveCourseFileAs(doc, path(step), yes), QString());
                 }
                 const QByteArray first = xmltest::ReadBytes(path('a'));
@@ -120,9 +120,8 @@ TEST(ResaveTest, RunsOfEqualKeysSavedTwiceUnchangedAreByteIdentical) {
         }
         CCourseDoc back;
         ScriptedPrompt yes(PromptAnswer::kYes);
-        ASSERT_EQ(
-            OpenCourseFile(back, dir.filePath(QStringLiteral("equal-a.")) + QLatin1String(extension), &yes),
-            QString());
+        ASSERT_EQ(OpenCourseFile(back, dir.filePath(QStringLiteral("equal-a.")) + QLatin1String(extension)),
+                  QString());
         const DocTables& t = back.current.tables;
         // The runs of the arrays a file lists stand newest first as they were added: substitutions by
         // substitute teacher in an XML file.

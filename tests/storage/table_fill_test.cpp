@@ -477,6 +477,13 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
                       OrderOf(
                           t.Count(), [&](int i) { return t.GetByPinyinAt(i); }, text)};
     };
+    const auto nameTableOrders = [](const auto& t, auto text) {
+        return Orders{ListOf(t.ById(), text),
+                      OrderOf(
+                          t.Count(), [&](int i) { return t.GetAtInNameOrder(i); }, text),
+                      OrderOf(
+                          t.Count(), [&](int i) { return t.GetAtInPinyinOrder(i); }, text)};
+    };
     const auto linkOrders = [](const ZhengkeZaoduTable& t) {
         return Orders{ListOf(t.ByZhengke(), &LinkText), ListOf(t.ByZaodu(), &LinkText)};
     };
@@ -487,30 +494,14 @@ TEST(TableFillTest, FillingAtOnceGivesWhatInsertingOneByOneGives) {
          [&](bool atOnce) {
              return Fill<SubjectInfoTable>(
                  subjects, atOnce, insertAt,
-                 [](const SubjectInfoTable& t) {
-                     return Orders{ListOf(t.ById(), &NamedText<jgSubjectInfo>),
-                                   OrderOf(
-                                       t.Count(), [&](int i) { return t.GetAtInNameOrder(i); },
-                                       &NamedText<jgSubjectInfo>),
-                                   OrderOf(
-                                       t.Count(), [&](int i) { return t.GetAtInPinyinOrder(i); },
-                                       &NamedText<jgSubjectInfo>)};
-                 },
+                 [&](const SubjectInfoTable& t) { return nameTableOrders(t, &NamedText<jgSubjectInfo>); },
                  kInTheOrderAdded);
          }},
         {"teachers",
          [&](bool atOnce) {
              return Fill<TeacherInfoTable>(
                  teachers, atOnce, insertAt,
-                 [](const TeacherInfoTable& t) {
-                     return Orders{ListOf(t.ById(), &NamedText<jgTeacherInfo>),
-                                   OrderOf(
-                                       t.Count(), [&](int i) { return t.GetAtInNameOrder(i); },
-                                       &NamedText<jgTeacherInfo>),
-                                   OrderOf(
-                                       t.Count(), [&](int i) { return t.GetAtInPinyinOrder(i); },
-                                       &NamedText<jgTeacherInfo>)};
-                 },
+                 [&](const TeacherInfoTable& t) { return nameTableOrders(t, &NamedText<jgTeacherInfo>); },
                  kInTheOrderAdded);
          }},
         {"grades (ids kept repeated)",

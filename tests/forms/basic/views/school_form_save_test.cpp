@@ -99,8 +99,7 @@ TEST_F(SchoolFormSaveTest, SavingAsksToConfirmTheFormsChangesFirst) {
         EXPECT_EQ(Doc().current.SchoolInfo.SchoolName, c.applied ? stored + Q("分校") : stored);
         // What the file holds.
         CCourseDoc reread;
-        ScriptedPrompt quiet;
-        ASSERT_EQ(OpenCourseFile(reread, file, &quiet), QString());
+        ASSERT_EQ(OpenCourseFile(reread, file), QString());
         EXPECT_EQ(reread.current.SchoolInfo.SchoolName, c.applied ? stored + Q("分校") : stored);
     }
 }
@@ -152,8 +151,7 @@ TEST_F(SchoolFormSaveTest, QuittingAsksToConfirmTheFormsChangesFirst) {
         }
         EXPECT_EQ(prompt_.Pending(), 0);
         CCourseDoc reread;
-        ScriptedPrompt quiet;
-        ASSERT_EQ(OpenCourseFile(reread, file, &quiet), QString());
+        ASSERT_EQ(OpenCourseFile(reread, file), QString());
         EXPECT_EQ(reread.current.SchoolInfo.SchoolName, c.stored ? stored + Q("分校") : stored);
         if (!c.stored) {
             QFile in(file);
