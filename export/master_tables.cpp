@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "document/course_doc.h"
-#include "model/hanzi_table.h"
+#include "model/pinyin_order.h"
 #include "model/text_util.h"
 
 namespace quorvan {
@@ -359,20 +359,13 @@ MasterCellTexts TeacherCellTexts(const CCourseDoc& doc, const QString& teacher, 
 SheetModel TeacherMaster(const CCourseDoc& doc, const MasterTableOptions& options,
                          const QStringList& teacherIds) {
     const TeacherInfoTable& teachers = doc.current.tables.TeacherInfo;
-    struct Keyed {
-        DownEntry entry;
-        QString pinyin;
-    };
-    QList<Keyed> keyed;
+    QList<DownEntry> entries;
     for (const QString& id : teacherIds) {
         if (teachers.FindById(id) < 0) continue;
         const jgTeacherInfo teacher = teachers.GetById(id);
-        keyed.append({{teacher.id, teacher.quancheng}, StringToPinyin(teacher.quancheng)});
+        entries.append({teacher.id, teacher.quancheng});
     }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const Keyed& a, const Keyed& b) { return CompareOrdinal(a.pinyin, b.pinyin) < 0; });
-    QList<DownEntry> entries;
-    for (const Keyed& k : keyed) entries.append(k.entry);
+    SortByPinyin(entries, [](const DownEntry& e) { return e.heading; });
     return EntriesDown(doc, options, entries, [&](const QString& id, const Timeslice& ts) {
         return TeacherCellTexts(doc, id, ts, options.shortNames);
     });

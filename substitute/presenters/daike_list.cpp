@@ -83,23 +83,21 @@ void DaikeListPresenter::SetTeacherFilters(const QString& substitute, const QStr
     ApplyFilters();
 }
 
-void DaikeListPresenter::SetQingjiaAll() {
-    qingjiaChoice_ = kDaikeFilterAll;
-    qingjia_ = doc_.GetQingjiaXingzhi();
-    ApplyFilters();
-}
+void DaikeListPresenter::SetQingjiaAll() { SetQingjia(kDaikeFilterAll, doc_.GetQingjiaXingzhi()); }
 
 void DaikeListPresenter::SetQingjiaOne(const QString& id) {
     QingjiaXingzhiSet one;
     const QingjiaXingzhiSet& kinds = doc_.current.tables.QingjiaXingzhi;
     if (kinds.FindById(id) >= 0) one.Add(kinds.GetById(id));
-    qingjiaChoice_ = id;
-    qingjia_ = one;
-    ApplyFilters();
+    SetQingjia(id, one);
 }
 
 void DaikeListPresenter::SetQingjiaFilter(const QingjiaXingzhiSet& kinds) {
-    qingjiaChoice_ = kDaikeFilterCustom;
+    SetQingjia(kDaikeFilterCustom, kinds);
+}
+
+void DaikeListPresenter::SetQingjia(const QString& choice, const QingjiaXingzhiSet& kinds) {
+    qingjiaChoice_ = choice;
     qingjia_ = kinds;
     ApplyFilters();
 }

@@ -115,6 +115,8 @@ class DaikeListPresenter {
         }
     };
     ChoiceTest Choice() const;
+    // Sets the leave-type filter with the entry that stands for it, then lists again.
+    void SetQingjia(const QString& choice, const QingjiaXingzhiSet& kinds);
 
     CCourseDoc& doc_;
     QString substitute_;

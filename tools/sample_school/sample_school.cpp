@@ -1353,21 +1353,18 @@ int SampleMinuteOfDay(const OleDate& time) {
 }
 
 // The printed rows of the timetables as the print workbench makes them, with the times a school keeps in
-// the two separator rows: the noon break from the end of the morning's last period to the start of the
-// afternoon's first; the after-school activities for 50 minutes from 10 minutes after the afternoon's
-// last period, over before the evening's first. Each row's time text is the one a timetable file gives
-// it when read, so that a saved sample reads back as it was.
+// the two separator rows: the noon break as the default rows give it, from the end of the morning's last
+// period to the start of the afternoon's first; the after-school activities for 50 minutes from 10
+// minutes after the afternoon's last period, over before the evening's first. Each row's time text is the
+// one a timetable file gives it when read, so that a saved sample reads back as it was.
 void BuildSamplePrintedRows(CCourseDoc& doc) {
     doc.BuildDefaultPrintRows();
     const QList<jgprint_course_hang> rows = doc.current.tables.print_course_hang.Rows();
     for (qsizetype i = 0; i < rows.size(); ++i) {
         jgprint_course_hang row = rows[i];
-        if (row.type == kHangWubieGap && i > 0 && i + 1 < rows.size()) {
-            const int before = SampleMinuteOfDay(rows[i - 1].end_time);
-            const int after = SampleMinuteOfDay(rows[i + 1].start_time);
-            const bool noon = rows[i + 1].wubie == 2;
-            const int start = noon ? before : before + 10;
-            const int end = noon ? after : std::min(start + 50, after);
+        if (row.type == kHangWubieGap && i > 0 && i + 1 < rows.size() && rows[i + 1].wubie == 3) {
+            const int start = SampleMinuteOfDay(rows[i - 1].end_time) + 10;
+            const int end = std::min(start + 50, SampleMinuteOfDay(rows[i + 1].start_time));
             row.start_time = OleDate::FromDate(2013, 8, 6, start / 60, start % 60);
             row.end_time = OleDate::FromDate(2013, 8, 6, end / 60, end % 60);
         }

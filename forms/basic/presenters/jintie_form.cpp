@@ -1,11 +1,8 @@
 #include "forms/basic/presenters/jintie_form.h"
 
-#include <algorithm>
-
 #include "document/course_doc.h"
 #include "exchange/imports/sheet_exchange.h"
 #include "model/code_texts.h"
-#include "model/hanzi_table.h"
 #include "model/text_util.h"
 #include "model/value_conversions.h"
 #include "platform/finite_number.h"
@@ -36,19 +33,7 @@ void JintieFormPresenter::SortBy(int column) {
     if (column < 0 || column >= Columns().size()) return;
     descending_ = column != sortColumn_ ? true : !descending_;
     sortColumn_ = column;
-    QList<FormRow>& rows = MutableRows();
-    QStringList keys;
-    for (const FormRow& row : rows) keys << StringToPinyin(row.cells.value(column));
-    std::vector<int> order(rows.size());
-    for (int i = 0; i < rows.size(); ++i) order[i] = i;
-    const bool descending = descending_;
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = CompareOrdinal(keys[a], keys[b]);
-        return descending ? c > 0 : c < 0;
-    });
-    QList<FormRow> sorted;
-    for (int at : order) sorted << rows[at];
-    rows = sorted;
+    SortRows(MutableRows(), column, SortKind::kPinyin, descending_);
 }
 
 JintieEdits JintieFormPresenter::EditsOf(const QString& id) const {

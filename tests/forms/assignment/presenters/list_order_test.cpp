@@ -17,15 +17,11 @@
 namespace quorvan {
 namespace {
 
-QStringList OrderTexts(const QList<PickItem>& items) {
+// The texts of a pick list's items or a box's entries, in their order.
+template <class Entry>
+QStringList OrderTexts(const QList<Entry>& entries) {
     QStringList texts;
-    for (const PickItem& item : items) texts << item.text;
-    return texts;
-}
-
-QStringList OrderTexts(const QList<BoxEntry>& entries) {
-    QStringList texts;
-    for (const BoxEntry& entry : entries) texts << entry.text;
+    for (const Entry& entry : entries) texts << entry.text;
     return texts;
 }
 
