@@ -17,7 +17,8 @@
 #
 #   cmake -DQUORVAN_SOURCE_DIR=<checkout> -P cmake/check_layers.cmake
 #
-# Ends with an error naming every include that climbs, or the README line when it cannot be read.
+# Ends with an error naming every feature whose presenters and views the README does not order, else every
+# include that climbs, or the README line when it cannot be read.
 
 cmake_minimum_required(VERSION 3.25)
 
