@@ -76,7 +76,10 @@ function(quorvan_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     # One value per property: the discovered tests' property list would split "A;B" into two properties.
+    # A case that calls GTEST_SKIP (no screen of the size it needs, say) is counted as skipped, not passed,
+    # by GoogleTest's own line; CMake's discovery adds the same pattern, which this does not rest on.
     PROPERTIES ENVIRONMENT "QUORVAN_HOME=${CMAKE_BINARY_DIR}/test-home/${name}"
                ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen"
+               SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
                TIMEOUT ${QUORVAN_TEST_TIMEOUT})
 endfunction()

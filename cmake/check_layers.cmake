@@ -6,19 +6,27 @@
 # The floors within a floor's folder are read from the line beside it that starts with
 # "    floors within folders: ": groups separated by ", ", each naming folders of one floor lowest first,
 # separated by " < " (a feature's presenters below its windows, an engine below its dialog). A folder inside
-# a named folder stands on that folder's place in the group unless it is named itself. An include between
+# a named folder stands on that folder's place in the group unless it is named itself: the longest named
+# folder that holds a file decides, among the floors as among the folders of a group. An include between
 # two folders of one group goes to the same place or one below it. A feature with both a presenters/ and a
 # views/ folder must name them, its presenters below its windows.
 #
+# An include names the header the compiler finds: a quoted name beside the including file when the header
+# is there (so "../grids/x.h" and "presenters/x.h" are read against the including file's folder), else,
+# like an angle-bracket name, from the checkout's root, the one include folder of the program's sources.
+#
 #   cmake -DQUORVAN_SOURCE_DIR=<checkout> -P cmake/check_layers.cmake
 #
-# Ends with an error naming every include that climbs, or the README line when it cannot be read.
+# Ends with an error naming every feature whose presenters and views the README does not order, else every
+# include that climbs, or the README line when it cannot be read.
 
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT QUORVAN_SOURCE_DIR)
-  get_filename_component(QUORVAN_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+  set(QUORVAN_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/..")
 endif()
+# A relative checkout is taken from the working folder; the file globs below need it whole.
+get_filename_component(QUORVAN_SOURCE_DIR "${QUORVAN_SOURCE_DIR}" ABSOLUTE)
 
 file(STRINGS "${QUORVAN_SOURCE_DIR}/README.md" floor_lines REGEX "^    floors: ")
 list(LENGTH floor_lines floor_line_count)
@@ -109,6 +117,7 @@ foreach(group IN LISTS groups)
 endforeach()
 
 # Every feature with both a presenters/ and a views/ folder names them, its presenters below its windows.
+set(unnamed "")
 foreach(top IN LISTS top_folders)
   file(GLOB_RECURSE presenter_folders LIST_DIRECTORIES true RELATIVE "${QUORVAN_SOURCE_DIR}"
        "${QUORVAN_SOURCE_DIR}/${top}/*presenters")
@@ -121,11 +130,14 @@ foreach(top IN LISTS top_folders)
       if(NOT presenters IN_LIST group_folders OR NOT views IN_LIST group_folders
          OR NOT "${group_of_${presenters}}" EQUAL "${group_of_${views}}"
          OR NOT "${place_of_${presenters}}" LESS "${place_of_${views}}")
-        message(FATAL_ERROR "README.md: the floors within folders must name ${presenters} below ${views}")
+        string(APPEND unnamed "\n  ${presenters} below ${views}")
       endif()
     endif()
   endforeach()
 endforeach()
+if(unnamed)
+  message(FATAL_ERROR "README.md: the floors within folders must name each feature's presenters below its views, in one group:${unnamed}")
+endif()
 
 # Sets `out` to the folder named within a floor that holds a path (the longest one), empty when none does.
 function(group_folder_of path out)
@@ -142,6 +154,22 @@ function(group_folder_of path out)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
+# Sets `out` to the path, relative to the checkout, of the header that an include of `source` names, as
+# `written` between quotes or angle brackets. A path that leads out of the checkout begins with "../" and
+# stands on no floor.
+function(header_of source written out)
+  string(REGEX REPLACE "^.(.*).$" "\\1" path "${written}")
+  if(written MATCHES "^\"")
+    get_filename_component(folder "${source}" DIRECTORY)
+    cmake_path(APPEND folder "${path}" OUTPUT_VARIABLE beside)
+    if(EXISTS "${QUORVAN_SOURCE_DIR}/${beside}")
+      set(path "${beside}")
+    endif()
+  endif()
+  cmake_path(NORMAL_PATH path)
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
 set(climbs "")
 set(checked 0)
 foreach(top IN LISTS top_folders)
@@ -152,25 +180,32 @@ foreach(top IN LISTS top_folders)
     if(source_floor EQUAL -1)
       continue()
     endif()
-    file(STRINGS "${QUORVAN_SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+    file(STRINGS "${QUORVAN_SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*(\"[^\"]+\"|<[^>]+>)")
     foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*(\"[^\"]+\"|<[^>]+>).*" "\\1" written "${line}")
+      header_of("${source}" "${written}" header)
       floor_of("${header}" header_floor)
       if(header_floor EQUAL -1)
         continue()
       endif()
       math(EXPR checked "${checked} + 1")
+      # The header is named as written, and where it lies when that is not what was written.
+      set(include "${source} includes ${written}")
+      string(REGEX REPLACE "^.(.*).$" "\\1" name "${written}")
+      if(NOT header STREQUAL name)
+        string(APPEND include " (${header})")
+      endif()
       if(header_floor GREATER source_floor)
         list(GET floors ${source_floor} from)
         list(GET floors ${header_floor} to)
-        string(APPEND climbs "\n  ${source} includes \"${header}\": ${from} stands below ${to}")
+        string(APPEND climbs "\n  ${include}: ${from} stands below ${to}")
       elseif(header_floor EQUAL source_floor)
         group_folder_of("${source}" from)
         group_folder_of("${header}" to)
         if(from AND to AND "${group_of_${from}}" EQUAL "${group_of_${to}}"
            AND "${place_of_${to}}" GREATER "${place_of_${from}}")
           list(GET floors ${source_floor} floor)
-          string(APPEND climbs "\n  ${source} includes \"${header}\": within ${floor}, ${from} stands below ${to}")
+          string(APPEND climbs "\n  ${include}: within ${floor}, ${from} stands below ${to}")
         endif()
       endif()
     endforeach()

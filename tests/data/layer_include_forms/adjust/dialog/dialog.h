@@ -1,0 +1,3 @@
+#pragma once
+#include "../../grids/presenters/cells.h"
+#include "../view.h"

@@ -1,0 +1,4 @@
+#pragma once
+#include "dialog/dialog.h"
+#include "grids/presenters/cells.h"
+#include "presenters/session.h"

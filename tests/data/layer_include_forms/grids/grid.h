@@ -1,0 +1,5 @@
+#pragma once
+#include <adjust/view.h>
+#include <base/value.h>
+
+#include <vector>

@@ -1,0 +1,4 @@
+#pragma once
+#include "../../adjust/view.h"
+#include "../../base/value.h"
+#include "../grid.h"

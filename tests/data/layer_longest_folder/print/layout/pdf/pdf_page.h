@@ -1,0 +1,3 @@
+#pragma once
+#include "base/value.h"
+#include "print/layout/layout.h"

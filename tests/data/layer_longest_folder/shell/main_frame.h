@@ -1,0 +1,3 @@
+#pragma once
+#include "shell/users/users_dialog.h"
+#include "storage/jet/loader.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "storage/file.h"
+#include "storage/jet/reader/stream.h"

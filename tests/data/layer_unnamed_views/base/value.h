@@ -1,0 +1,2 @@
+#pragma once
+inline int Value() { return 1; }

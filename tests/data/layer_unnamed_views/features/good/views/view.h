@@ -1,0 +1,2 @@
+#pragma once
+#include "features/good/presenters/presenter.h"

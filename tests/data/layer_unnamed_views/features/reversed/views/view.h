@@ -1,0 +1,2 @@
+#pragma once
+#include "features/reversed/presenters/presenter.h"

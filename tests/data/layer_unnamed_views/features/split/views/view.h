@@ -1,0 +1,2 @@
+#pragma once
+#include "features/split/presenters/presenter.h"

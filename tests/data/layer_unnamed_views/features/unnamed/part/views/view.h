@@ -1,0 +1,2 @@
+#pragma once
+#include "features/unnamed/part/presenters/presenter.h"
