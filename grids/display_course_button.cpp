@@ -90,7 +90,8 @@ void CDisplayCourseButton::Paint(QPainter& painter, const QRect& rect) const {
         [&](const TextBand& band) {
             return std::max(leastRoom, LeastLineRoom(face, band.bold ? QFont::Bold : QFont::Normal,
                                                      textOf(band.block, band.line)));
-        });
+        },
+        t + kLessonTextTop);
     for (const TextBand& band : bands) {
         const QString& text = textOf(band.block, band.line);
         const int height = static_cast<int>(std::trunc(kLineFill * band.rect.height()));

@@ -153,6 +153,38 @@ TEST(ReadableTextTest, LessonCellsDropTheirLastLinesAndCentreTheRestWhole) {
     }
 }
 
+// An ordinary lesson of the adjustment grid shows subject, teacher and room in the cells of both laptop
+// screens (37 pixels high at 1366 x 768, 40 at 1280 x 800), as a merged lesson does; only a clearly lower
+// cell drops the room.
+TEST(ReadableTextTest, LessonCellsOfTheAdjustmentGridShowTheirRoom) {
+    const QStringList lines{QStringLiteral("信息技术"), QStringLiteral("龙怡"), QStringLiteral("机房(1)")};
+    const struct {
+        int kind;
+        QSize size;
+        int shown;
+    } cases[] = {
+        {1, QSize(118, 37), 3}, {1, QSize(104, 40), 3}, {2, QSize(118, 37), 3},
+        {2, QSize(104, 40), 3}, {1, QSize(118, 30), 2}, {2, QSize(118, 30), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("kind %1, %2 x %3")
+                         .arg(c.kind)
+                         .arg(c.size.width())
+                         .arg(c.size.height())
+                         .toStdString());
+        CDisplayCourseButton cell(Timeslice(1, 1, 1), nullptr);
+        CourseCellContent content;
+        content.block1.text0 = lines[0];
+        content.block1.text1 = lines[1];
+        content.block1.text2 = lines[2];
+        cell.SetCell(content, c.kind, false);
+        cell.resize(c.size);
+        const std::vector<DrawnText> texts = TextsDrawnBy(cell);
+        EXPECT_EQ(TextsOf(texts), lines.first(c.shown));
+        ExpectReadable(texts);
+    }
+}
+
 // The week grid on which the holiday form picks periods, laid out narrow beside the form's lists: its
 // period labels keep the program font's size and their whole text, the day columns giving up the width.
 TEST(ReadableTextTest, PeriodLabelsOfANarrowWeekGridKeepTheProgramFontWhole) {
