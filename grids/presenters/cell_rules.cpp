@@ -93,6 +93,34 @@ QList<TextBand> ReadableBands(const QList<TextBand>& bands, const std::function<
     return out;
 }
 
+LessonCellIcons LessonIconLayout(const QRect& rect, bool locked, bool copied, bool padlockAtRight) {
+    constexpr int kIcon = 32;
+    constexpr int kInset = 2;
+    const int l = rect.left();
+    const int t = rect.top();
+    const int r = rect.left() + rect.width();
+    const int b = rect.top() + rect.height();
+    const int side = std::max(0, std::min({kIcon, rect.height() - 2 * kInset, rect.width() / 4}));
+    LessonCellIcons icons;
+    int textLeft = l;
+    int textRight = r;
+    if (locked && side > 0) {
+        const int x = padlockAtRight ? r - kInset - side : l + kInset;
+        icons.padlock = QRect(x, t + kInset, side, side);
+        if (padlockAtRight)
+            textRight = std::min(textRight, x - 1);
+        else
+            textLeft = x + side + 1;
+    }
+    if (copied && side > 0) {
+        const int x = std::min(r - kInset, textRight - 1) - side;
+        icons.copy = QRect(x, t + kInset, side, side);
+        textRight = std::min(textRight, x - 1);
+    }
+    icons.text = Edges(textLeft, t, std::max(textLeft, textRight), b);
+    return icons;
+}
+
 int LessonStyleGroup(bool enabled, int selected, int mark) {
     if (!enabled) return CourseButtonStyles::kJinyong;
     if (selected == 1) return CourseButtonStyles::kXuanzhong;

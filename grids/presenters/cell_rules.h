@@ -37,6 +37,18 @@ inline constexpr int kLessonTextTop = 2;
 QList<TextBand> ReadableBands(const QList<TextBand>& bands, const std::function<int(const TextBand&)>& room,
                               int top);
 
+// Where a lesson cell's icons go and the part of it left to the texts. Each icon is a square of 32
+// pixels, smaller in a cell too low or narrow for it (the cell's height less 2 pixels above and below,
+// at most a quarter of its width), 2 pixels below the cell's top: the padlock 2 pixels in from the left
+// edge (from the right edge with `padlockAtRight`), the copy icon 2 pixels in from the right edge. The
+// texts lie beside the icons, one pixel clear of them, so no icon covers a text.
+struct LessonCellIcons {
+    QRect padlock;  // empty when the lesson is not locked
+    QRect copy;     // empty when the lesson is no copy
+    QRect text;
+};
+LessonCellIcons LessonIconLayout(const QRect& rect, bool locked, bool copied, bool padlockAtRight);
+
 // The colour group of a lesson cell (the index of the lesson-cell styles): disabled → disabled group;
 // selected → selected group; otherwise by mark (0 normal, 2 may be a target, 3 may not, 4 selected).
 int LessonStyleGroup(bool enabled, int selected, int mark);

@@ -185,6 +185,82 @@ TEST(ReadableTextTest, LessonCellsOfTheAdjustmentGridShowTheirRoom) {
     }
 }
 
+// The pixels a lesson cell paints differently when its lesson is locked, with no texts: its padlock.
+QRect PadlockPixels(CDisplayCourseButton& cell) {
+    const CourseCellContent texts = cell.GetCell();
+    cell.SetCell(CourseCellContent(), 1, false);
+    QImage open(cell.size(), QImage::Format_RGB32);
+    QImage locked(cell.size(), QImage::Format_RGB32);
+    cell.course.lock = 0;
+    cell.render(&open);
+    cell.course.lock = 1;
+    cell.render(&locked);
+    cell.SetCell(texts, 1, false);
+    QRect padlock;
+    for (int y = 0; y < open.height(); ++y)
+        for (int x = 0; x < open.width(); ++x)
+            if (open.pixel(x, y) != locked.pixel(x, y)) padlock |= QRect(x, y, 1, 1);
+    return padlock;
+}
+
+// A locked lesson's padlock fits its cell and leaves every text clear, in the cells of the adjustment
+// grid, of a mini timetable and of the teacher week grid (whose padlock is at the right); the texts keep
+// the least size and the lines the cell holds.
+TEST(ReadableTextTest, APadlockLeavesTheTextsOfItsLessonClear) {
+    const struct {
+        const char* what;
+        bool weekGrid;
+        QSize size;
+        QStringList lines;
+        int shown;
+    } cases[] = {
+        {"adjustment grid",
+         false,
+         QSize(118, 37),
+         {QStringLiteral("信息技术"), QStringLiteral("龙怡"), QStringLiteral("机房(1)")},
+         3},
+        {"adjustment grid, long subject",
+         false,
+         QSize(118, 40),
+         {QStringLiteral("综合实践活动"), QStringLiteral("龙怡"), QStringLiteral("机房(1)")},
+         3},
+        {"mini timetable",
+         false,
+         QSize(58, 25),
+         {QStringLiteral("英语"), QStringLiteral("初二3"), QStringLiteral("[机房(1)]")},
+         2},
+        {"teacher week grid",
+         true,
+         QSize(100, 30),
+         {QStringLiteral("英语"), QStringLiteral("初二3"), QStringLiteral("[机房(1)]")},
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CDisplayCourseButton> cell =
+            c.weekGrid ? std::make_unique<CAddDaikeCourseButton>(Timeslice(1, 1, 1), nullptr)
+                       : std::make_unique<CDisplayCourseButton>(Timeslice(1, 1, 1), nullptr);
+        CourseCellContent content;
+        content.block1.text0 = c.lines[0];
+        content.block1.text1 = c.lines[1];
+        content.block1.text2 = c.lines[2];
+        cell->SetCell(content, 1, false);
+        cell->resize(c.size);
+        const QRect padlock = PadlockPixels(*cell);
+        ASSERT_FALSE(padlock.isEmpty());
+        EXPECT_TRUE(QRect(QPoint(0, 0), c.size).contains(padlock))
+            << padlock.x() << ',' << padlock.y() << ' ' << padlock.width() << 'x' << padlock.height();
+        EXPECT_EQ(padlock.center().x() > c.size.width() / 2, c.weekGrid);
+        const std::vector<DrawnText> texts = TextsDrawnBy(*cell);
+        EXPECT_EQ(TextsOf(texts), c.lines.first(c.shown));
+        ExpectReadable(texts);
+        for (const DrawnText& text : texts)
+            EXPECT_FALSE(text.ink.intersects(QRectF(padlock)))
+                << '"' << text.text.toStdString() << "\" at " << text.ink.left() << '-' << text.ink.right()
+                << ", padlock " << padlock.left() << '-' << padlock.right() + 1;
+    }
+}
+
 // The week grid on which the holiday form picks periods, laid out narrow beside the form's lists: its
 // period labels keep the program font's size and their whole text, the day columns giving up the width.
 TEST(ReadableTextTest, PeriodLabelsOfANarrowWeekGridKeepTheProgramFontWhole) {
