@@ -55,13 +55,16 @@ QStringList TextsOf(const std::vector<DrawnText>& texts) {
     return out;
 }
 
-std::unique_ptr<CDisplayCourseButton> LessonCell(const QString& t1, const QString& t2, const QString& t3) {
-    auto cell = std::make_unique<CDisplayCourseButton>(Timeslice(1, 1, 1), nullptr);
+// A lesson cell of `kind` with three lines; `weekGrid`: a cell of the teacher week grid.
+std::unique_ptr<CDisplayCourseButton> LessonCell(const QString& t1, const QString& t2, const QString& t3,
+                                                 int kind = 2, bool weekGrid = false) {
+    auto cell = weekGrid ? std::make_unique<CAddDaikeCourseButton>(Timeslice(1, 1, 1), nullptr)
+                         : std::make_unique<CDisplayCourseButton>(Timeslice(1, 1, 1), nullptr);
     CourseCellContent content;
     content.block1.text0 = t1;
     content.block1.text1 = t2;
     content.block1.text2 = t3;
-    cell->SetCell(content, 2, false);
+    cell->SetCell(content, kind, false);
     return cell;
 }
 
@@ -172,14 +175,9 @@ TEST(ReadableTextTest, LessonCellsOfTheAdjustmentGridShowTheirRoom) {
                          .arg(c.size.width())
                          .arg(c.size.height())
                          .toStdString());
-        CDisplayCourseButton cell(Timeslice(1, 1, 1), nullptr);
-        CourseCellContent content;
-        content.block1.text0 = lines[0];
-        content.block1.text1 = lines[1];
-        content.block1.text2 = lines[2];
-        cell.SetCell(content, c.kind, false);
-        cell.resize(c.size);
-        const std::vector<DrawnText> texts = TextsDrawnBy(cell);
+        std::unique_ptr<CDisplayCourseButton> cell = LessonCell(lines[0], lines[1], lines[2], c.kind);
+        cell->resize(c.size);
+        const std::vector<DrawnText> texts = TextsDrawnBy(*cell);
         EXPECT_EQ(TextsOf(texts), lines.first(c.shown));
         ExpectReadable(texts);
     }
@@ -207,44 +205,26 @@ QRect PadlockPixels(CDisplayCourseButton& cell) {
 // grid, of a mini timetable and of the teacher week grid (whose padlock is at the right); the texts keep
 // the least size and the lines the cell holds.
 TEST(ReadableTextTest, APadlockLeavesTheTextsOfItsLessonClear) {
+    const QStringList adjusted{QStringLiteral("信息技术"), QStringLiteral("龙怡"), QStringLiteral("机房(1)")};
+    const QStringList longSubject{QStringLiteral("综合实践活动"), QStringLiteral("龙怡"),
+                                  QStringLiteral("机房(1)")};
+    const QStringList teacher{QStringLiteral("英语"), QStringLiteral("初二3"), QStringLiteral("[机房(1)]")};
     const struct {
         const char* what;
         bool weekGrid;
         QSize size;
-        QStringList lines;
+        const QStringList& lines;
         int shown;
     } cases[] = {
-        {"adjustment grid",
-         false,
-         QSize(118, 37),
-         {QStringLiteral("信息技术"), QStringLiteral("龙怡"), QStringLiteral("机房(1)")},
-         3},
-        {"adjustment grid, long subject",
-         false,
-         QSize(118, 40),
-         {QStringLiteral("综合实践活动"), QStringLiteral("龙怡"), QStringLiteral("机房(1)")},
-         3},
-        {"mini timetable",
-         false,
-         QSize(58, 25),
-         {QStringLiteral("英语"), QStringLiteral("初二3"), QStringLiteral("[机房(1)]")},
-         2},
-        {"teacher week grid",
-         true,
-         QSize(100, 30),
-         {QStringLiteral("英语"), QStringLiteral("初二3"), QStringLiteral("[机房(1)]")},
-         2},
+        {"adjustment grid", false, QSize(118, 37), adjusted, 3},
+        {"adjustment grid, long subject", false, QSize(118, 40), longSubject, 3},
+        {"mini timetable", false, QSize(58, 25), teacher, 2},
+        {"teacher week grid", true, QSize(100, 30), teacher, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<CDisplayCourseButton> cell =
-            c.weekGrid ? std::make_unique<CAddDaikeCourseButton>(Timeslice(1, 1, 1), nullptr)
-                       : std::make_unique<CDisplayCourseButton>(Timeslice(1, 1, 1), nullptr);
-        CourseCellContent content;
-        content.block1.text0 = c.lines[0];
-        content.block1.text1 = c.lines[1];
-        content.block1.text2 = c.lines[2];
-        cell->SetCell(content, 1, false);
+            LessonCell(c.lines[0], c.lines[1], c.lines[2], 1, c.weekGrid);
         cell->resize(c.size);
         const QRect padlock = PadlockPixels(*cell);
         ASSERT_FALSE(padlock.isEmpty());
