@@ -17,6 +17,8 @@ check_course_heli_dlg::check_course_heli_dlg(const CCourseDoc& doc, QWidget* par
     } columns[] = {{"班级", 80}, {"科目", 60}, {"教师", 60}, {"课节", 200}, {"原因", 200}};
     for (int i = 0; i < 5; ++i)
         list_->InsertColumn(i, QString::fromUtf8(columns[i].heading), columns[i].width);
+    // "原因" takes the width the other columns leave, so a reason is cut only where the list is too narrow.
+    list_->HeaderCtrl()->setStretchLastSection(true);
     line_ = new QFrame(this);
     line_->setObjectName(QStringLiteral("1005"));
     line_->setFrameShape(QFrame::HLine);

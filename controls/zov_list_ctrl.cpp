@@ -238,7 +238,12 @@ void CZovListCtrl::DrawRow(QPainter& painter, const QStyleOptionViewItem& option
         const QRect cell(header()->sectionViewportPosition(c) + kCellTextIndent, rowRect.top(),
                          header()->sectionSize(c) - kCellTextIndent, rowRect.height());
         if (cell.width() <= 0) continue;
-        painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item->text(c));
+        // A text wider than its column ends in an ellipsis, clear of the column's grid line; blanks at
+        // its end show nothing and take no room.
+        QString text = item->text(c);
+        while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+        text = painter.fontMetrics().elidedText(text, Qt::ElideRight, cell.width() - 1);
+        painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     }
 }
 

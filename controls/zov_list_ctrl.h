@@ -63,7 +63,8 @@ class CZovListCtrl : public QTreeWidget {
   protected:
     // The font the rows' texts are drawn in: the list's own unless a list draws its rows in another.
     virtual QFont RowFont() const { return font(); }
-    // Draws one row: background, focus frame, then each column's text 5 pixels in from its left edge.
+    // Draws one row: background, focus frame, then each column's text 5 pixels in from its left edge,
+    // ending in an ellipsis where it is wider than its column.
     virtual void DrawRow(QPainter& painter, const QStyleOptionViewItem& option, int row, bool selected,
                          bool hasFocus) const;
 

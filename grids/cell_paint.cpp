@@ -222,10 +222,21 @@ void PaintInnerFrame(QPainter& painter, const QRect& rect, const QColor& color) 
     painter.fillRect(WinRect(l, b - 3, r, b), color);
 }
 
-void PaintPadlockIcon(QPainter& painter, QPoint at) {
+namespace {
+
+// Places the 32-pixel drawing of an icon in its square.
+void EnterIconSquare(QPainter& painter, const QRect& place) {
+    constexpr double kDrawn = 32.0;
+    painter.translate(place.topLeft());
+    painter.scale(place.width() / kDrawn, place.height() / kDrawn);
+}
+
+}  // namespace
+
+void PaintPadlockIcon(QPainter& painter, const QRect& place) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(at);
+    EnterIconSquare(painter, place);
     // Shackle, then body with a keyhole.
     painter.setPen(QPen(QColor(90, 90, 90), 3));
     painter.setBrush(Qt::NoBrush);
@@ -242,9 +253,9 @@ void PaintPadlockIcon(QPainter& painter, QPoint at) {
     painter.restore();
 }
 
-void PaintCopyIcon(QPainter& painter, QPoint at) {
+void PaintCopyIcon(QPainter& painter, const QRect& place) {
     painter.save();
-    painter.translate(at);
+    EnterIconSquare(painter, place);
     painter.setPen(QPen(QColor(40, 40, 110), 1));
     painter.setBrush(QColor(235, 235, 250));
     painter.drawRect(QRect(4, 3, 16, 20));

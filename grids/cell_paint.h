@@ -93,8 +93,8 @@ void PaintGridBackground(QPainter& painter, const QRect& client);
 // The three-pixel frame inside a rectangle's edges.
 void PaintInnerFrame(QPainter& painter, const QRect& rect, const QColor& color);
 
-// The padlock and copy icons of a lesson cell, 32 × 32 pixels with their top-left corner at `at`.
-void PaintPadlockIcon(QPainter& painter, QPoint at);
-void PaintCopyIcon(QPainter& painter, QPoint at);
+// The padlock and copy icons of a lesson cell, drawn 32 × 32 pixels and scaled to fill the square `place`.
+void PaintPadlockIcon(QPainter& painter, const QRect& place);
+void PaintCopyIcon(QPainter& painter, const QRect& place);
 
 }  // namespace quorvan

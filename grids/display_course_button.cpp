@@ -70,9 +70,11 @@ void CDisplayCourseButton::Paint(QPainter& painter, const QRect& rect) const {
     const CellStyle& style = styles.styles[LessonStyleGroup(enabled, selected, mark)];
     PaintCellFill(painter, WinRect(l + 1, t + 1, r, b), style.c1, style.c2, styles.fangshi);
 
-    if (course.lock)
-        PaintPadlockIcon(painter, TogglesSelection() ? QPoint(r - 32, t + 2) : QPoint(l + 2, t + 2));
-    if (course.copy_flag && !TogglesSelection()) PaintCopyIcon(painter, QPoint(r - 50, t + 2));
+    // The icons beside the texts, never over them.
+    const LessonCellIcons icons = LessonIconLayout(
+        rect, course.lock != 0, course.copy_flag != 0 && !TogglesSelection(), TogglesSelection());
+    if (!icons.padlock.isEmpty()) PaintPadlockIcon(painter, icons.padlock);
+    if (!icons.copy.isEmpty()) PaintCopyIcon(painter, icons.copy);
 
     painter.setPen(ToQColor(style.text_color));
     const QString face = Face();
@@ -86,11 +88,12 @@ void CDisplayCourseButton::Paint(QPainter& painter, const QRect& rect) const {
     constexpr double kLineFill = 0.9;
     const int leastRoom = static_cast<int>(std::ceil(kLeastTextPixels / kLineFill));
     const QList<TextBand> bands = ReadableBands(
-        LessonCellBands(kind_, rect, content_.block1.text2.isEmpty(), content_.block2.text2.isEmpty()),
+        LessonCellBands(kind_, icons.text, content_.block1.text2.isEmpty(), content_.block2.text2.isEmpty()),
         [&](const TextBand& band) {
             return std::max(leastRoom, LeastLineRoom(face, band.bold ? QFont::Bold : QFont::Normal,
                                                      textOf(band.block, band.line)));
-        });
+        },
+        t + kLessonTextTop);
     for (const TextBand& band : bands) {
         const QString& text = textOf(band.block, band.line);
         const int height = static_cast<int>(std::trunc(kLineFill * band.rect.height()));

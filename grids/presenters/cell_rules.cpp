@@ -56,7 +56,8 @@ QList<TextBand> LessonCellBands(int kind, const QRect& rect, bool t3Empty, bool 
     return out;
 }
 
-QList<TextBand> ReadableBands(const QList<TextBand>& bands, const std::function<int(const TextBand&)>& room) {
+QList<TextBand> ReadableBands(const QList<TextBand>& bands, const std::function<int(const TextBand&)>& room,
+                              int top) {
     QList<TextBand> out;
     for (int block = 0; block < 2; ++block) {
         QList<TextBand> lines;
@@ -73,26 +74,51 @@ QList<TextBand> ReadableBands(const QList<TextBand>& bands, const std::function<
             out.append(lines);
             continue;
         }
-        const int top = lines.first().rect.top();
-        const int bottom = lines.last().rect.top() + lines.last().rect.height();
-        // The most first lines whose equal shares hold the highest of them; none in a block too low
-        // for its first line.
+        const int from = std::min(top, lines.first().rect.top());
+        const int height = lines.last().rect.top() + lines.last().rect.height() - from;
+        // The most first lines whose needs the height holds; none in a block too low for its first line.
         int kept = 0;
         int need = 0;
-        for (int k = 1; k <= lines.size(); ++k) {
-            need = std::max(need, rooms[k - 1]);
-            if ((bottom - top) / k < need) break;
-            kept = k;
-        }
+        while (kept < lines.size() && need + rooms[kept] <= height) need += rooms[kept++];
+        const int spare = height - need;
+        int y = from;
         for (int i = 0; i < kept; ++i) {
             TextBand band = lines[i];
-            const int from = top + (bottom - top) * i / kept;
-            const int to = top + (bottom - top) * (i + 1) / kept;
-            band.rect = Edges(band.rect.left(), from, band.rect.left() + band.rect.width(), to);
+            const int h = rooms[i] + spare * (i + 1) / kept - spare * i / kept;
+            band.rect = Edges(band.rect.left(), y, band.rect.left() + band.rect.width(), y + h);
             out.append(band);
+            y += h;
         }
     }
     return out;
+}
+
+LessonCellIcons LessonIconLayout(const QRect& rect, bool locked, bool copied, bool padlockAtRight) {
+    constexpr int kIcon = 32;
+    constexpr int kInset = 2;
+    const int l = rect.left();
+    const int t = rect.top();
+    const int r = rect.left() + rect.width();
+    const int b = rect.top() + rect.height();
+    const int side = std::max(0, std::min({kIcon, rect.height() - 2 * kInset, rect.width() / 4}));
+    LessonCellIcons icons;
+    int textLeft = l;
+    int textRight = r;
+    if (locked && side > 0) {
+        const int x = padlockAtRight ? r - kInset - side : l + kInset;
+        icons.padlock = QRect(x, t + kInset, side, side);
+        if (padlockAtRight)
+            textRight = std::min(textRight, x - 1);
+        else
+            textLeft = x + side + 1;
+    }
+    if (copied && side > 0) {
+        const int x = std::min(r - kInset, textRight - 1) - side;
+        icons.copy = QRect(x, t + kInset, side, side);
+        textRight = std::min(textRight, x - 1);
+    }
+    icons.text = Edges(textLeft, t, std::max(textLeft, textRight), b);
+    return icons;
 }
 
 int LessonStyleGroup(bool enabled, int selected, int mark) {

@@ -31,6 +31,7 @@
 #include "shell/command_handlers.h"
 #include "test_text.h"
 #include "tests/adjust_view/unplaced_window.h"
+#include "tests/grids/drawn_text.h"
 #include "unanswered_modal_watch.h"
 
 namespace quorvan {
@@ -740,6 +741,67 @@ TEST_F(TiaokeViewTest, SoundnessFindingsLeadToTheirClass) {
     EXPECT_EQ(view_->Session().Key(), last.banji);
     ASSERT_FALSE(view_->BanjiList()->selectedItems().isEmpty());
     EXPECT_EQ(view_->BanjiList()->selectedItems()[0]->data(Qt::UserRole).toString(), last.banji);
+}
+
+// The texts of one column of a list's rows as drawn (a text may be drawn in pieces), and whether every
+// text of the list shows its glyphs whole.
+struct ShownColumn {
+    QStringList rows;
+    bool whole = true;
+};
+ShownColumn ShownTexts(CZovListCtrl& list, int column) {
+    QMap<int, QMap<double, QString>> pieces;  // by row, then by left edge
+    ShownColumn shown;
+    const QHeaderView* header = list.header();
+    for (const testing::DrawnText& t : testing::TextsDrawnBy(*list.viewport())) {
+        if (t.text.trimmed().isEmpty()) continue;
+        const QRectF full = QFontMetricsF(t.font).tightBoundingRect(t.text);
+        shown.whole = shown.whole && t.ink.width() + 0.01 >= full.width();
+        const QPoint at = t.ink.center().toPoint();
+        if (header->logicalIndexAt(at.x()) != column) continue;
+        pieces[list.indexAt(at).row()][t.ink.left()] += t.text;
+    }
+    for (const QMap<double, QString>& row : pieces) shown.rows << QStringList(row.values()).join(QString());
+    return shown;
+}
+
+// "不合理的课" gives "原因" the width the other columns leave: at its size a reason shows whole; in a window
+// too narrow for it, it ends in an ellipsis, never cut without one.
+TEST_F(TiaokeViewTest, SoundnessReasonsShowWholeOrEndInAnEllipsis) {
+    check_course_heli_dlg* dlg = view_->HeliDialog();
+    ASSERT_NE(dlg, nullptr);
+    view_->ShowHeliDialog();
+    dlg->CheckButton()->click();
+    jgbuheli_course split;
+    split.reason = 2;
+    const QString longest = BuheliReasonText(split);
+    CZovListCtrl* list = dlg->ResultList();
+    bool listed = false;
+    for (int row = 0; row < list->GetItemCount(); ++row)
+        listed = listed || list->GetItemText(row, 4) == longest;
+    ASSERT_TRUE(listed) << "the scheduled sample has no lesson split over both halves of a day";
+    const QString ellipsis(QChar(0x2026));
+    const struct {
+        int width;
+        bool whole;
+    } sizes[] = {{640, true}, {1000, true}, {520, false}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.width);
+        dlg->resize(size.width, 400);
+        QCoreApplication::processEvents();
+        const QHeaderView* header = list->header();
+        EXPECT_GE(header->sectionViewportPosition(4) + header->sectionSize(4), list->viewport()->width());
+        const ShownColumn reasons = ShownTexts(*list, 4);
+        EXPECT_TRUE(reasons.whole);
+        bool seen = false;
+        for (const QString& text : reasons.rows) {
+            if (size.whole)
+                seen = seen || text == longest;
+            else
+                seen = seen || (text.endsWith(ellipsis) && longest.startsWith(text.chopped(1)));
+        }
+        EXPECT_TRUE(seen) << reasons.rows.join(u'|').toStdString();
+    }
 }
 
 }  // namespace

@@ -440,5 +440,59 @@ TEST(RoomCellTextsTest, EachLessonKind) {
     EXPECT_EQ(grid.setCellCalls, 0);
 }
 
+// A merged-class lesson or course names its first five classes and ends in "..." only when there are more:
+// in a teacher's cell, in a room's cell and in a teacher's unplaced entry alike.
+TEST(MergedClassTextsTest, DotsFollowOnlyMoreThanFiveClasses) {
+    const struct Case {
+        int classes;
+        const char* teacherCell;
+        const char* roomCell;
+        const char* entry;
+    } cases[] = {
+        {4, "1班 2班 3班 4班 ", "4班 3班 2班 1班 ", "1班 2班 3班 4班 "},
+        {5, "1班 2班 3班 4班 5班 ", "5班 4班 3班 2班 1班 ", "1班 2班 3班 4班 5班 "},
+        {6, "1班 2班 3班 4班 5班 ...", "6班 5班 4班 3班 2班 ...", "1班 2班 3班 4班 5班 ..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.classes) + " classes");
+        Fixture placed;
+        Fixture planned;
+        jghebanke course;
+        course.course.id = Q("H01");
+        course.course.teacher = Q("T01");
+        course.course.subject = Q("S02");
+        course.course.num = 1;
+        course.course.banjishu = c.classes;
+        for (Fixture* f : {&placed, &planned}) {
+            GiveShortClassNames(*f);
+            for (int i = 4; i <= 6; ++i)
+                AddClass(f->doc, QStringLiteral("0010%1").arg(i).toUtf8().constData(), "班",
+                         QStringLiteral("%1班").arg(i).toUtf8().constData());
+        }
+        for (int i = 1; i <= c.classes; ++i) {
+            const QByteArray banji = QStringLiteral("0010%1").arg(i).toUtf8();
+            const QByteArray id = QStringLiteral("L%1").arg(i).toUtf8();
+            Put(placed.doc, {WithRoom(Lesson(id.constData(), banji.constData(), "S02", "T01",
+                                             LessonKind::kMerged, kAt, "H01"),
+                                      "K0101")});
+            course.banji.append(jgHebankeB{Q("H01"), Q(banji.constData())});
+        }
+        AddHebankeCourse(planned.T().Hebanke, course);
+
+        CellRecorder teacherGrid;
+        FillTeacherTimetable(&teacherGrid, nullptr, Q("T01"), &placed.doc);
+        EXPECT_EQ(teacherGrid.At(kAt).content.block1.text1, Q(c.teacherCell));
+        CellRecorder roomGrid;
+        FillRoomTimetable(&roomGrid, Q("K0101"), &placed.doc);
+        EXPECT_EQ(roomGrid.At(kAt).content.block1.text1, Q(c.roomCell));
+        UnplacedRecorder list;
+        FillTeacherTimetable(nullptr, &list, Q("T01"), &planned.doc);
+        QStringList entries;
+        for (const auto& e : list.entries)
+            if (e.layout == 2) entries << e.text.block1.text1;
+        EXPECT_EQ(entries, QStringList{Q(c.entry)});
+    }
+}
+
 }  // namespace
 }  // namespace quorvan

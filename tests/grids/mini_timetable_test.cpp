@@ -11,17 +11,29 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "grids/cell_paint.h"
 #include "grids/display_min_biao_ctrl.h"
 #include "grids/grid_headers.h"
 #include "grids/guanli_xiaokebiao.h"
 #include "grids_test_util.h"
 #include "platform/ini_file.h"
 #include "quorvan_test_paths.h"
+#include "tests/grids/drawn_text.h"
 
 namespace quorvan {
 namespace {
 
 using namespace grids_testing;
+using testing::DrawnText;
+using testing::ShowsGlyphsOfAtLeast;
+using testing::TextsDrawnBy;
+
+void GiveShortClassName(Fixture& f, const char* id, const char* shortName) {
+    jgBanjiInfo b = f.T().BanjiInfo.GetById(Q(id));
+    b.Jiancheng = Q(shortName);
+    f.T().BanjiInfo.Remove(b.id);
+    f.T().BanjiInfo.Add(b);
+}
 
 // The least height of a mini table's period labels: the system font's, within 0.6 of a 20-pixel row.
 int LabelHeight() { return std::min(QFontInfo(QApplication::font()).pixelSize(), 12); }
@@ -236,6 +248,31 @@ TEST_F(MiniTimetableTest, PeriodLabelsReadAtTheSystemFontsSizeAndTheLastRowFitsA
     QDir().mkpath(dir);
     table.resize(400, 350);
     EXPECT_TRUE(table.grab().save(dir + QStringLiteral("/mini_timetable_labels.png")));
+}
+
+// A teacher's floating table at its default size, over a school of six days and thirteen periods (the
+// large sample's), shows a lesson's subject and class: two lines fit its cells at the least size.
+TEST_F(MiniTimetableTest, ATeachersTableAtItsDefaultSizeShowsSubjectAndClass) {
+    f.doc.MutableCurrent().SchoolInfo = SchoolOf(1, 5, 4, 3, 6);
+    GiveShortClassName(f, "00101", "初二3");
+    CDisplayMinBiaoCtrl table;
+    table.resize(400, 350);
+    table.show();
+    table.Build(f.doc.current.SchoolInfo);
+    table.SetKind(2);
+    GengxinMinBiaoTeacher(&f.doc, &table, Q("T01"));
+    CDisplayCourseButton* cell = nullptr;
+    for (int i = 0; i < table.CellCount(); ++i)
+        if (table.Cell(i)->GetTimeslice() == Mor(1, 1)) cell = table.Cell(i);
+    ASSERT_NE(cell, nullptr);
+    const std::vector<DrawnText> texts = TextsDrawnBy(*cell);
+    QStringList shown;
+    for (const DrawnText& text : texts) {
+        shown << text.text;
+        EXPECT_TRUE(ShowsGlyphsOfAtLeast(text, kLeastTextPixels)) << text.text.toStdString();
+    }
+    EXPECT_EQ(shown, (QStringList{Q("语文"), Q("初二3")}))
+        << "in a cell of " << cell->width() << 'x' << cell->height();
 }
 
 TEST_F(MiniTimetableTest, PanelTablesHaveATitleBarAndABorderThatSizesThem) {

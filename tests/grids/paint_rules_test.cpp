@@ -56,26 +56,51 @@ TEST(LessonCellBandsTest, BandsOfEachKind) {
     EXPECT_EQ(LessonCellBands(4, cell, true, true)[0].rect.left(), 2);
 }
 
-// A block whose bands are lower than its lines need keeps its first lines, as many as equal shares of
-// its height hold (each share as high as the highest need among them), and none when even the first
-// does not fit; a block that fits keeps its own bands.
+// A block whose bands are lower than its lines need keeps its first lines, as many as its height holds
+// at what each needs (the height left over shared equally among them), and none when even the first
+// does not fit; a block that fits keeps its own bands. A squeezed block may reach up to the top given:
+// the margin above a kind-1 cell's first line gives way before a line does.
 TEST(LessonCellBandsTest, LowBlocksDropTheirLastLines) {
     const struct Case {
+        int kind;
         int height;
         QList<int> rooms;  // per line
         QStringList extents;
     } cases[] = {
-        {90, {12, 12, 12}, {QStringLiteral("0:2-36"), QStringLiteral("1:36-63"), QStringLiteral("2:63-89")}},
-        {40, {12, 12, 12}, {QStringLiteral("0:2-14"), QStringLiteral("1:14-26"), QStringLiteral("2:26-39")}},
-        {40, {12, 12, 13}, {QStringLiteral("0:2-20"), QStringLiteral("1:20-39")}},
-        {40, {12, 20, 12}, {QStringLiteral("0:2-39")}},
-        {12, {12, 12, 12}, {}},
+        {2,
+         90,
+         {12, 12, 12},
+         {QStringLiteral("0:2-36"), QStringLiteral("1:36-63"), QStringLiteral("2:63-89")}},
+        {2,
+         40,
+         {12, 12, 12},
+         {QStringLiteral("0:2-14"), QStringLiteral("1:14-26"), QStringLiteral("2:26-39")}},
+        {2,
+         40,
+         {12, 12, 13},
+         {QStringLiteral("0:2-14"), QStringLiteral("1:14-26"), QStringLiteral("2:26-39")}},
+        {2, 40, {12, 13, 13}, {QStringLiteral("0:2-20"), QStringLiteral("1:20-39")}},
+        {2, 40, {12, 20, 12}, {QStringLiteral("0:2-16"), QStringLiteral("1:16-39")}},
+        {2, 40, {12, 26, 12}, {QStringLiteral("0:2-39")}},
+        {2, 12, {12, 12, 12}, {}},
+        // The adjustment grid's cells on a 1366 x 768 screen: subject, teacher and room (its brackets
+        // reach lower) whole at the least size.
+        {1,
+         37,
+         {11, 11, 12},
+         {QStringLiteral("0:2-13"), QStringLiteral("1:13-24"), QStringLiteral("2:24-36")}},
+        {1, 36, {11, 11, 12}, {QStringLiteral("0:2-18"), QStringLiteral("1:18-35")}},
+        {1,
+         90,
+         {11, 11, 12},
+         {QStringLiteral("0:5-36"), QStringLiteral("1:36-63"), QStringLiteral("2:63-89")}},
     };
     for (const Case& c : cases) {
-        const QList<TextBand> bands = LessonCellBands(2, QRect(0, 0, 40, c.height), false, true);
-        const QList<TextBand> kept =
-            ReadableBands(bands, [&](const TextBand& band) { return c.rooms[band.line]; });
-        EXPECT_EQ(Extents(kept), c.extents) << c.height << " " << c.rooms[1] << " " << c.rooms[2];
+        const QList<TextBand> bands = LessonCellBands(c.kind, QRect(0, 0, 40, c.height), false, true);
+        const QList<TextBand> kept = ReadableBands(
+            bands, [&](const TextBand& band) { return c.rooms[band.line]; }, kLessonTextTop);
+        EXPECT_EQ(Extents(kept), c.extents)
+            << c.kind << " " << c.height << " " << c.rooms[1] << " " << c.rooms[2];
     }
 }
 

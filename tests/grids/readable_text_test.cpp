@@ -55,13 +55,16 @@ QStringList TextsOf(const std::vector<DrawnText>& texts) {
     return out;
 }
 
-std::unique_ptr<CDisplayCourseButton> LessonCell(const QString& t1, const QString& t2, const QString& t3) {
-    auto cell = std::make_unique<CDisplayCourseButton>(Timeslice(1, 1, 1), nullptr);
+// A lesson cell of `kind` with three lines; `weekGrid`: a cell of the teacher week grid.
+std::unique_ptr<CDisplayCourseButton> LessonCell(const QString& t1, const QString& t2, const QString& t3,
+                                                 int kind = 2, bool weekGrid = false) {
+    auto cell = weekGrid ? std::make_unique<CAddDaikeCourseButton>(Timeslice(1, 1, 1), nullptr)
+                         : std::make_unique<CDisplayCourseButton>(Timeslice(1, 1, 1), nullptr);
     CourseCellContent content;
     content.block1.text0 = t1;
     content.block1.text1 = t2;
     content.block1.text2 = t3;
-    cell->SetCell(content, 2, false);
+    cell->SetCell(content, kind, false);
     return cell;
 }
 
@@ -150,6 +153,91 @@ TEST(ReadableTextTest, LessonCellsDropTheirLastLinesAndCentreTheRestWhole) {
             if (c.texts.size() == 3) break;  // a cell high enough keeps its own bands
             EXPECT_NEAR(texts[i].ink.center().y(), (from + to) / 2, 1.0) << texts[i].text.toStdString();
         }
+    }
+}
+
+// An ordinary lesson of the adjustment grid shows subject, teacher and room in the cells of both laptop
+// screens (37 pixels high at 1366 x 768, 40 at 1280 x 800), as a merged lesson does; only a clearly lower
+// cell drops the room.
+TEST(ReadableTextTest, LessonCellsOfTheAdjustmentGridShowTheirRoom) {
+    const QStringList lines{QStringLiteral("信息技术"), QStringLiteral("龙怡"), QStringLiteral("机房(1)")};
+    const struct {
+        int kind;
+        QSize size;
+        int shown;
+    } cases[] = {
+        {1, QSize(118, 37), 3}, {1, QSize(104, 40), 3}, {2, QSize(118, 37), 3},
+        {2, QSize(104, 40), 3}, {1, QSize(118, 30), 2}, {2, QSize(118, 30), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("kind %1, %2 x %3")
+                         .arg(c.kind)
+                         .arg(c.size.width())
+                         .arg(c.size.height())
+                         .toStdString());
+        std::unique_ptr<CDisplayCourseButton> cell = LessonCell(lines[0], lines[1], lines[2], c.kind);
+        cell->resize(c.size);
+        const std::vector<DrawnText> texts = TextsDrawnBy(*cell);
+        EXPECT_EQ(TextsOf(texts), lines.first(c.shown));
+        ExpectReadable(texts);
+    }
+}
+
+// The pixels a lesson cell paints differently when its lesson is locked, with no texts: its padlock.
+QRect PadlockPixels(CDisplayCourseButton& cell) {
+    const CourseCellContent texts = cell.GetCell();
+    cell.SetCell(CourseCellContent(), 1, false);
+    QImage open(cell.size(), QImage::Format_RGB32);
+    QImage locked(cell.size(), QImage::Format_RGB32);
+    cell.course.lock = 0;
+    cell.render(&open);
+    cell.course.lock = 1;
+    cell.render(&locked);
+    cell.SetCell(texts, 1, false);
+    QRect padlock;
+    for (int y = 0; y < open.height(); ++y)
+        for (int x = 0; x < open.width(); ++x)
+            if (open.pixel(x, y) != locked.pixel(x, y)) padlock |= QRect(x, y, 1, 1);
+    return padlock;
+}
+
+// A locked lesson's padlock fits its cell and leaves every text clear, in the cells of the adjustment
+// grid, of a mini timetable and of the teacher week grid (whose padlock is at the right); the texts keep
+// the least size and the lines the cell holds.
+TEST(ReadableTextTest, APadlockLeavesTheTextsOfItsLessonClear) {
+    const QStringList adjusted{QStringLiteral("信息技术"), QStringLiteral("龙怡"), QStringLiteral("机房(1)")};
+    const QStringList longSubject{QStringLiteral("综合实践活动"), QStringLiteral("龙怡"),
+                                  QStringLiteral("机房(1)")};
+    const QStringList teacher{QStringLiteral("英语"), QStringLiteral("初二3"), QStringLiteral("[机房(1)]")};
+    const struct {
+        const char* what;
+        bool weekGrid;
+        QSize size;
+        const QStringList& lines;
+        int shown;
+    } cases[] = {
+        {"adjustment grid", false, QSize(118, 37), adjusted, 3},
+        {"adjustment grid, long subject", false, QSize(118, 40), longSubject, 3},
+        {"mini timetable", false, QSize(58, 25), teacher, 2},
+        {"teacher week grid", true, QSize(100, 30), teacher, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CDisplayCourseButton> cell =
+            LessonCell(c.lines[0], c.lines[1], c.lines[2], 1, c.weekGrid);
+        cell->resize(c.size);
+        const QRect padlock = PadlockPixels(*cell);
+        ASSERT_FALSE(padlock.isEmpty());
+        EXPECT_TRUE(QRect(QPoint(0, 0), c.size).contains(padlock))
+            << padlock.x() << ',' << padlock.y() << ' ' << padlock.width() << 'x' << padlock.height();
+        EXPECT_EQ(padlock.center().x() > c.size.width() / 2, c.weekGrid);
+        const std::vector<DrawnText> texts = TextsDrawnBy(*cell);
+        EXPECT_EQ(TextsOf(texts), c.lines.first(c.shown));
+        ExpectReadable(texts);
+        for (const DrawnText& text : texts)
+            EXPECT_FALSE(text.ink.intersects(QRectF(padlock)))
+                << '"' << text.text.toStdString() << "\" at " << text.ink.left() << '-' << text.ink.right()
+                << ", padlock " << padlock.left() << '-' << padlock.right() + 1;
     }
 }
 
