@@ -42,7 +42,8 @@ QString BuildXmlText(const CCourseDoc& doc, QString& text) {
 namespace {
 
 // Empties `doc` and fills it from the UTF-8 text, which the parser takes in place (no copy of it is
-// made; the text is spent).
+// made; the text is spent), then leaves out the lessons at timeslices the school does not have. A root
+// without a table element holds no timetable: NotTimetableReason(), the document as it was.
 QString ParseXmlUtf8(CCourseDoc& doc, QByteArray& utf8, QList<jgCourseAll>* leftOut) {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer_inplace(
