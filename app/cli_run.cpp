@@ -47,7 +47,10 @@ bool CliNumber(const QString& option, const QString& text, double& out, QString&
 
 QString OpenCliFile(quorvan::CCourseDoc& doc, const QString& path, quorvan::Prompt& prompt) {
     quorvan::MdbTimetableReader jet(&prompt);
-    return quorvan::OpenCourseFile(doc, path, &jet);
+    QString leftOut;
+    const QString result = quorvan::OpenCourseFile(doc, path, &jet, &leftOut);
+    if (!leftOut.isEmpty()) prompt.Message(leftOut, QStringLiteral("提示"), quorvan::PromptIcon::kWarning);
+    return result;
 }
 
 QString OpenForRun(quorvan::CCourseDoc& doc, const QString& in, const QString& out, quorvan::Prompt& prompt) {

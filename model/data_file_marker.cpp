@@ -53,6 +53,11 @@ QByteArray JetSignaturePrefix() { return QByteArray("\x00\x01\x00\x00Standard Je
 
 QByteArray DataFileMarker() { return QByteArray("\x80Trelmoskavin2.", kDataFileMarkerSize); }
 
+bool HasDataFileHead(const QByteArray& head) {
+    const QByteArray start = head.left(kDataFileMarkerSize);
+    return start == JetSignaturePrefix() || start == DataFileMarker();
+}
+
 bool RestoreJetSignature(const QString& path) {
     if (path.isEmpty()) return false;
     QFile file(path);

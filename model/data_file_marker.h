@@ -17,6 +17,8 @@ constexpr int kDataFileMarkerSize = 15;
 QByteArray JetSignaturePrefix();
 // 0x80, "Trelmoskavin" and "2.".
 QByteArray DataFileMarker();
+// Whether a file's first bytes begin as a Jet-kind data file does: the Jet signature or the marker.
+bool HasDataFileHead(const QByteArray& head);
 
 // Puts the Jet signature back at offset 0 when the file begins with the marker; leaves a file that already
 // begins with the signature unchanged. True when the file now begins with the signature; false, without

@@ -201,11 +201,12 @@ bool CCourseApp::OpenCourseFile(const QString& path) {
         if (!CloseCourseFile()) return false;
     }
     QString reason;
+    QString leftOut;
     {
         WaitCursor wait;
         // The database is read off the UI thread, under a busy box.
         BackgroundJetReader jet(*services_.jet, mainFrame_);
-        reason = quorvan::OpenCourseFile(doc, path, &jet);
+        reason = quorvan::OpenCourseFile(doc, path, &jet, &leftOut);
     }
     if (!reason.isEmpty()) {
         // Nothing is open now: what a failing reader read is dropped, and the title and the storage line
@@ -221,6 +222,10 @@ bool CCourseApp::OpenCourseFile(const QString& path) {
         mainFrame_->setWindowTitle(MainTitleFor(path));
         mainFrame_->RepaintBackground();
     }
+    // The lessons the file holds at timeslices the school does not have were left out: named once the
+    // timetable is open, so the user knows what a save will not write.
+    if (!leftOut.isEmpty())
+        prompt_->Show(leftOut, shell_text::Hint(), PromptButtons::kOk, PromptIcon::kWarning);
     return true;
 }
 

@@ -79,9 +79,10 @@ QString TooLargeText(const QString& path) {
     return QStringLiteral("打开文件:") + path + QStringLiteral("失败,\r\n文件大于64MB,不是课程表文件!");
 }
 
+QString NotTimetableReason() { return QStringLiteral("这个文件不是课程表文件,或者已经损坏!"); }
+
 QString NotTimetableText(const QString& path) {
-    return QStringLiteral("打开文件:") + path +
-           QStringLiteral("失败,\r\n这个文件不是课程表文件,或者已经损坏!");
+    return QStringLiteral("打开文件:") + path + QStringLiteral("失败,\r\n") + NotTimetableReason();
 }
 
 namespace {

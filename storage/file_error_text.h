@@ -22,8 +22,11 @@ QString OpenFailedText(const QString& path, int systemError);
 // "打开文件:" + path + "失败,\r\n文件大于64MB,不是课程表文件!": a ".ruz" or XML timetable file larger than
 // the readers take.
 QString TooLargeText(const QString& path);
-// "打开文件:" + path + "失败,\r\n这个文件不是课程表文件,或者已经损坏!": a file that begins with no
-// timetable's signature and that no reader could read.
+// "这个文件不是课程表文件,或者已经损坏!": what a reader answers for a file from which it read no table of
+// a timetable (the readers know no path).
+QString NotTimetableReason();
+// "打开文件:" + path + "失败,\r\n" + NotTimetableReason(): a file that no reader could read, or from which
+// no table of a timetable was read.
 QString NotTimetableText(const QString& path);
 // "写入文件:" + path + "失败,\r\n" + the codes.
 QString WriteFailedText(const QString& path, int systemError);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <cerrno>
+#include <optional>
 
 #include "document/course_doc.h"
 #include "model/data_file_marker.h"
@@ -17,6 +18,7 @@
 #include "storage/file_bytes.h"
 #include "storage/file_error_text.h"
 #include "storage/jet_timetable_reader.h"
+#include "storage/left_out_lessons.h"
 #include "storage/ruz_file.h"
 #include "storage/xml_scrambler.h"
 #include "storage/xml_timetable_file.h"
@@ -29,25 +31,22 @@ constexpr int kSignatureBytes = 15;
 
 const QString kCaption = QStringLiteral("提示");
 
-using RuzReader = QString (*)(CCourseDoc&, QByteArrayView);
-
-// The reader of the container version whose signature begins the file; null for any other file.
-RuzReader ReaderOf(const QByteArray& head) {
-    if (head == RuzSignatureV12()) return &ReadRuzFileV12;
-    if (head == RuzSignatureV15()) return &ReadRuzFileV15;
-    if (head == RuzSignatureV13()) return &ReadRuzFileV13;
-    return nullptr;
+// The container version whose signature begins the file; none for any other file.
+std::optional<RuzVersion> RuzVersionOf(const QByteArray& head) {
+    if (head == RuzSignatureV12()) return RuzVersion::k12;
+    if (head == RuzSignatureV15()) return RuzVersion::k15;
+    if (head == RuzSignatureV13()) return RuzVersion::k13;
+    return std::nullopt;
 }
 
-QString ReadRuzAt(CCourseDoc& doc, const QString& path, RuzReader reader) {
+// A container of the version its signature names. One from which no table of a timetable was read gets
+// the message naming the file.
+QString ReadRuzAt(CCourseDoc& doc, const QString& path, RuzVersion version, QList<jgCourseAll>* leftOut) {
     QByteArray bytes;
     const QString loaded = LoadRuzFile(path, bytes);
-    return loaded.isEmpty() ? reader(doc, bytes) : loaded;
-}
-
-// Whether the file begins as a Jet database does: the Jet signature or the program's marker in its place.
-bool HasDatabaseHead(const QByteArray& head) {
-    return head == JetSignaturePrefix() || head == DataFileMarker();
+    if (!loaded.isEmpty()) return loaded;
+    const QString result = ReadRuzFile(doc, bytes, version, leftOut);
+    return result == NotTimetableReason() ? NotTimetableText(path) : result;
 }
 
 // The one message of a file that begins as a database but that neither the database reader nor a
@@ -60,31 +59,35 @@ QString DatabaseNotReadText(const QString& path, const JetError& error) {
 }
 
 // A file that is no database the reader can open: the ".ruz" readers of versions 1.5, 1.3 and 1.2 in
-// turn, each on a cleared document, so that a container whose signature was damaged is still read. When
-// all fail, the document is left empty and one message names the file: the database error for a file
-// that begins as a database, else the words of a file that is no timetable at all.
-QString TryRuzReaders(CCourseDoc& doc, const QString& path, const QByteArray& head, const JetError& error) {
+// turn, each on a cleared document, so that a container whose signature was damaged is still read (a
+// foreign file whose bytes no reader takes for a table is none). When all fail, the document is left
+// empty and one message names the file: the database error for a file that begins as a database, else
+// the words of a file that is no timetable at all.
+QString TryRuzReaders(CCourseDoc& doc, const QString& path, const QByteArray& head, const JetError& error,
+                      QList<jgCourseAll>* leftOut) {
     QByteArray bytes;
     QString message = LoadRuzFile(path, bytes);
     if (message.isEmpty()) {
-        for (RuzReader reader : {&ReadRuzFileV15, &ReadRuzFileV13, &ReadRuzFileV12}) {
+        for (RuzVersion version : {RuzVersion::k15, RuzVersion::k13, RuzVersion::k12}) {
             doc.ClearAllData();
-            message = reader(doc, bytes);
+            leftOut->clear();
+            message = ReadRuzFile(doc, bytes, version, leftOut);
             if (message.isEmpty()) return message;
         }
     }
     doc.ClearAllData();
-    return HasDatabaseHead(head) ? DatabaseNotReadText(path, error) : NotTimetableText(path);
+    leftOut->clear();
+    return HasDataFileHead(head) ? DatabaseNotReadText(path, error) : NotTimetableText(path);
 }
 
-QString OpenDatabase(CCourseDoc& doc, const QString& path, const QByteArray& head,
-                     JetTimetableReader& reader) {
+QString OpenDatabase(CCourseDoc& doc, const QString& path, const QByteArray& head, JetTimetableReader& reader,
+                     QList<jgCourseAll>* leftOut) {
     JetError error;
     switch (reader.Open(path, error)) {
         case JetTimetableReader::OpenResult::kCopyFailed:
             return QStringLiteral("文件操作失败!01");
         case JetTimetableReader::OpenResult::kNoDatabase:
-            return TryRuzReaders(doc, path, head, error);
+            return TryRuzReaders(doc, path, head, error, leftOut);
         case JetTimetableReader::OpenResult::kOpened:
             break;
     }
@@ -98,6 +101,7 @@ QString OpenDatabase(CCourseDoc& doc, const QString& path, const QByteArray& hea
         return QStringLiteral("读取文件失败04");
     }
     reader.Close();
+    LeaveOutLessonsOutsideTimeslices(doc, leftOut);
     return QString();
 }
 
@@ -204,7 +208,8 @@ QString ConfirmXmlLosses(const CCourseDoc& doc, Prompt& prompt) {
     return prompt.Question(question, kCaption) == PromptAnswer::kYes ? QString() : SaveCancelledText();
 }
 
-QString OpenCourseFile(CCourseDoc& doc, const QString& path, JetTimetableReader* jet) {
+QString OpenCourseFile(CCourseDoc& doc, const QString& path, JetTimetableReader* jet, QString* notice) {
+    if (notice != nullptr) notice->clear();
     if (doc.IsOpen()) return QStringLiteral("当前已经打开了其它课程表,不允许再打开其它课程表");
     doc.ClearAllData();
 
@@ -212,24 +217,27 @@ QString OpenCourseFile(CCourseDoc& doc, const QString& path, JetTimetableReader*
     if (head.openError != 0) return OpenFailedText(path, head.openError);
     if (head.bytes.isEmpty()) return QStringLiteral(" 读取文件失败:不能读取数据");
 
+    QList<jgCourseAll> leftOut;
     QString result;
     if (HasXmlFileMarker(head.bytes)) {
-        result = ReadXmlFile(doc, path);
+        result = ReadXmlFile(doc, path, &leftOut);
         if (!result.isEmpty()) return result;
         doc.SetFileKind(CCourseDoc::kXmlFile);
-    } else if (auto reader = ReaderOf(head.bytes)) {
-        result = ReadRuzAt(doc, path, reader);
+    } else if (const auto version = RuzVersionOf(head.bytes)) {
+        result = ReadRuzAt(doc, path, *version, &leftOut);
         if (!result.isEmpty()) return result;
         doc.SetFileKind(CCourseDoc::kContainerFile);
     } else {
         doc.SetFileKind(CCourseDoc::kContainerFile);
-        result = OpenDatabase(doc, path, head.bytes, jet != nullptr ? *jet : DefaultJetTimetableReader());
+        result = OpenDatabase(doc, path, head.bytes, jet != nullptr ? *jet : DefaultJetTimetableReader(),
+                              &leftOut);
         if (!result.isEmpty()) return result;
     }
     doc.SetOpen(true);
     doc.SetPath(path);
     doc.SetDiskStamp(FileStamp(path));
     doc.SetModifiedFlag(false);
+    if (notice != nullptr) *notice = LeftOutLessonsText(doc.current, leftOut);
     return QString();
 }
 

@@ -55,10 +55,15 @@ QString ConfirmXmlLosses(const CCourseDoc& doc, Prompt& prompt);
 // cannot open it, the ".ruz" readers of versions 1.5, 1.3 and 1.2 are tried in turn. When all fail, the
 // document is left empty and one message names the file: a file that begins as a Jet database gets the
 // database reader's error (alone when it names the file, else after "打开文件:" + path + "失败,\r\n"),
-// any other file NotTimetableText. Every failure is the one message returned: nothing is shown (the
-// caller's database reader may show its own). On success the document is open, holds the path and is
-// unmodified.
-QString OpenCourseFile(CCourseDoc& doc, const QString& path, JetTimetableReader* jet = nullptr);
+// any other file NotTimetableText. A file from which no table of a timetable was read (a container whose
+// directory names no table with a record, an XML file without a table element) is refused alike with
+// NotTimetableText. Every failure is the one message returned: nothing is shown (the caller's database
+// reader may show its own). On success the document is open, holds the path and is unmodified; every
+// reader has left out the lessons at timeslices the school does not have, and `notice`, when given,
+// names them (LeftOutLessonsText; "" when none was left out, and on failure) for the caller to show
+// once the timetable is open.
+QString OpenCourseFile(CCourseDoc& doc, const QString& path, JetTimetableReader* jet = nullptr,
+                       QString* notice = nullptr);
 
 // Writes the open timetable as a ".ruz" container at RuzTargetPath of its file. Asks first (caption
 // "提示", Yes/No) when that target is another file that exists (the overwrite question), or when it is

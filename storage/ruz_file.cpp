@@ -8,6 +8,7 @@
 #include "model/text_util.h"
 #include "storage/file_bytes.h"
 #include "storage/file_error_text.h"
+#include "storage/left_out_lessons.h"
 #include "storage/ruz_record_reader.h"
 #include "storage/ruz_tables.h"
 
@@ -45,7 +46,9 @@ QString EndMarkMessage(int32_t code, const QString& text) {
         .arg(RuzTableName(code), StripC1(text));
 }
 
-QString ReadContainer(CCourseDoc& doc, QByteArrayView file, RuzVersion version) {
+}  // namespace
+
+QString ReadRuzFile(CCourseDoc& doc, QByteArrayView file, RuzVersion version, QList<jgCourseAll>* leftOut) {
     if (file.size() < kRuzHeaderSize) return QStringLiteral("读取文件失败:1");
     const int32_t entries = Get<qint32>(file, kRuzEntryCountOffset);
     if (entries < 1) return QStringLiteral("文件格式不正确");
@@ -54,6 +57,9 @@ QString ReadContainer(CCourseDoc& doc, QByteArrayView file, RuzVersion version) 
 
     const TextMarks marks = version == RuzVersion::k12 ? TextMarks::Legacy() : TextMarks::Standard();
     DocData& data = doc.MutableCurrent();
+    // Whether an entry named a table of the version and held a record that was read: a directory of
+    // other codes only (a picture, any foreign file read past its signature) holds no timetable.
+    bool tableRead = false;
     for (int i = 0; i < entries; ++i) {
         const RuzEntry entry = RuzEntryAt(file, i);
         const int32_t code = entry.code;
@@ -76,6 +82,7 @@ QString ReadContainer(CCourseDoc& doc, QByteArrayView file, RuzVersion version) 
             }
         }
         if (!read) return RuzReadMessage(code, version);
+        if (entry.count > 0) tableRead = true;
         // The school record keeps its own copies of the weekdays, the timeslices and the period times.
         switch (code) {
             case 7:
@@ -92,12 +99,12 @@ QString ReadContainer(CCourseDoc& doc, QByteArrayView file, RuzVersion version) 
                 break;
         }
     }
+    if (!tableRead) return NotTimetableReason();
+    LeaveOutLessonsOutsideTimeslices(doc, leftOut);
     doc.CopyWorkingToReference();
     doc.MutableSaved().CourseAll = doc.MutableCurrent().CourseAll;
     return QString();
 }
-
-}  // namespace
 
 QByteArray RuzSignatureV12() { return Signature("qrvn1.2-ruz"); }
 QByteArray RuzSignatureV13() { return Signature("qrvn1.3-ruz"); }
@@ -185,13 +192,13 @@ QString LoadRuzFile(const QString& path, QByteArray& bytes) {
 }
 
 QString ReadRuzFileV12(CCourseDoc& doc, QByteArrayView file) {
-    return ReadContainer(doc, file, RuzVersion::k12);
+    return ReadRuzFile(doc, file, RuzVersion::k12, nullptr);
 }
 QString ReadRuzFileV13(CCourseDoc& doc, QByteArrayView file) {
-    return ReadContainer(doc, file, RuzVersion::k13);
+    return ReadRuzFile(doc, file, RuzVersion::k13, nullptr);
 }
 QString ReadRuzFileV15(CCourseDoc& doc, QByteArrayView file) {
-    return ReadContainer(doc, file, RuzVersion::k15);
+    return ReadRuzFile(doc, file, RuzVersion::k15, nullptr);
 }
 
 }  // namespace quorvan

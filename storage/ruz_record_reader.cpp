@@ -116,6 +116,8 @@ bool AllClassesExist(const Refs& refs, const auto& classes) {
                        [&](const auto& link) { return refs.Class(link.banji); });
 }
 
+// Its timeslice is not tested here: a lesson at a timeslice the school does not have is left out, and
+// named, once the whole file is read.
 bool LessonFits(const Refs& refs, const jgCourseAll& lesson) {
     const DocTables& t = refs.t;
     switch (lesson.type) {
@@ -136,8 +138,7 @@ bool LessonFits(const Refs& refs, const jgCourseAll& lesson) {
     }
     return HasGradeXuanke(t.GradeXuanke, lesson.banji, lesson.subject) &&
            (lesson.JiaoshiBanji.isEmpty() || refs.Room(lesson.JiaoshiBanji)) && refs.Class(lesson.banji) &&
-           refs.Subject(lesson.subject) && refs.TeacherOrNone(lesson.teacher) &&
-           refs.school.timeslice_info.Contains(lesson.ts);
+           refs.Subject(lesson.subject) && refs.TeacherOrNone(lesson.teacher);
 }
 
 bool DanshuangEntryFits(const Refs& refs, const jgDanshuangKeT& entry) {

@@ -1,6 +1,7 @@
 #include "storage/timetable_dump.h"
 
 #include "document/course_doc.h"
+#include "model/data_file_marker.h"
 #include "storage/json_record.h"
 #include "storage/ruz_file.h"
 #include "storage/ruz_tables.h"
@@ -312,7 +313,9 @@ QString TimetableFileKind(const QByteArray& head) {
     if (start == RuzSignatureV12()) return QStringLiteral(".ruz 1.2");
     if (start == RuzSignatureV13()) return QStringLiteral(".ruz 1.3");
     if (start == RuzSignatureV15()) return QStringLiteral(".ruz 1.5");
-    return QStringLiteral("Jet database");
+    if (HasDataFileHead(head)) return QStringLiteral("Jet database");
+    // Only the container readers open any other file, past a signature they do not know.
+    return QStringLiteral(".ruz (signature not recognised)");
 }
 
 QByteArray DumpTimetableJson(const DocData& data) {

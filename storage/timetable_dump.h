@@ -22,8 +22,9 @@ const QList<int32_t>& DumpTableCodes();
 // The number of records the container writer would write for the table of `code`.
 int TableRecordCount(const DocData& data, int32_t code);
 
-// What a timetable file is by its first bytes: "XML", ".ruz 1.2", ".ruz 1.3", ".ruz 1.5" or
-// "Jet database" (any other file, which the database reader is offered first).
+// What a timetable file is by its first bytes: "XML", ".ruz 1.2", ".ruz 1.3", ".ruz 1.5", "Jet
+// database" (the Jet signature or the program's marker in its place), or for any other file, which only
+// the container readers open when it holds a table, ".ruz (signature not recognised)".
 QString TimetableFileKind(const QByteArray& head);
 
 // The current data as a UTF-8 JSON object: one member per table in `DumpTableCodes` order, each an

@@ -114,6 +114,8 @@ class TableIndex {
     explicit TableIndex(const pugi::xml_document& document);
     // The element, or a null node when the document has none of that name.
     pugi::xml_node Find(const char* name) const;
+    // Whether the document holds no table element at all.
+    bool IsEmpty() const { return first_.empty(); }
 
   private:
     std::unordered_map<std::string_view, pugi::xml_node> first_;

@@ -8,6 +8,7 @@
 #include "document/course_doc.h"
 #include "storage/file_bytes.h"
 #include "storage/file_error_text.h"
+#include "storage/left_out_lessons.h"
 #include "storage/markup_writer.h"
 #include "storage/ruz_file.h"
 #include "storage/xml_elements.h"
@@ -41,19 +42,22 @@ QString BuildXmlText(const CCourseDoc& doc, QString& text) {
 namespace {
 
 // Empties `doc` and fills it from the UTF-8 text, which the parser takes in place (no copy of it is
-// made; the text is spent).
-QString ParseXmlUtf8(CCourseDoc& doc, QByteArray& utf8) {
+// made; the text is spent), then leaves out the lessons at timeslices the school does not have. A root
+// without a table element holds no timetable: NotTimetableReason(), the document as it was.
+QString ParseXmlUtf8(CCourseDoc& doc, QByteArray& utf8, QList<jgCourseAll>* leftOut) {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer_inplace(
         utf8.data(), static_cast<size_t>(utf8.size()), kParseOptions, pugi::encoding_utf8);
     if (!parsed || std::strcmp(document.document_element().name(), "qrvn_data") != 0)
         return BadFormatMessage();
 
-    doc.ClearAllData();
     const xml::TableIndex tables(document);
+    if (tables.IsEmpty()) return NotTimetableReason();
+    doc.ClearAllData();
     xml::ReadBaseElements(doc, tables);
     xml::ReadConstraintElements(doc, tables);
     xml::ReadLessonElements(doc, tables);
+    LeaveOutLessonsOutsideTimeslices(doc, leftOut);
     return QString();
 }
 
@@ -81,12 +85,12 @@ QByteArray BodyText(QByteArray& bytes) {
 
 }  // namespace
 
-QString ParseXmlText(CCourseDoc& doc, const QString& text) {
+QString ParseXmlText(CCourseDoc& doc, const QString& text, QList<jgCourseAll>* leftOut) {
     QByteArray utf8 = text.toUtf8();
-    return ParseXmlUtf8(doc, utf8);
+    return ParseXmlUtf8(doc, utf8, leftOut);
 }
 
-QString ReadXmlFile(CCourseDoc& doc, const QString& path) {
+QString ReadXmlFile(CCourseDoc& doc, const QString& path, QList<jgCourseAll>* leftOut) {
     bool tooLarge = false;
     FileRead read = ReadFileBytes(path, -1, kTimetableMaxFileSize, &tooLarge);
     if (read.openError != 0) return OpenFailedText(path, read.openError);
@@ -94,9 +98,11 @@ QString ReadXmlFile(CCourseDoc& doc, const QString& path) {
     if (!read.complete) return QStringLiteral("读取数据失败");
 
     if (!HasXmlFileMarker(read.bytes)) return BadFormatMessage();
-    if (read.bytes.size() < kXmlMarkerSize + 1) return QString();  // the marker alone: an empty timetable
+    // The marker alone holds no table.
+    if (read.bytes.size() < kXmlMarkerSize + 1) return NotTimetableText(path);
     QByteArray text = BodyText(read.bytes);
-    return ParseXmlUtf8(doc, text);
+    const QString result = ParseXmlUtf8(doc, text, leftOut);
+    return result == NotTimetableReason() ? NotTimetableText(path) : result;
 }
 
 QString WriteXmlFile(const CCourseDoc& doc, const QString& path) {

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "document/course_doc.h"
+#include "model/data_file_marker.h"
 #include "storage/ruz_file.h"
 #include "storage/ruz_tables.h"
 
@@ -129,8 +130,13 @@ TEST(TimetableDumpTest, FileKindByTheFirstBytes) {
         {RuzSignatureV12(), QStringLiteral(".ruz 1.2")},
         {RuzSignatureV13(), QStringLiteral(".ruz 1.3")},
         {RuzSignatureV15() + QByteArrayLiteral("more"), QStringLiteral(".ruz 1.5")},
-        {QByteArrayLiteral("Standard Jet DB"), QStringLiteral("Jet database")},
-        {QByteArray(), QStringLiteral("Jet database")},
+        {JetSignaturePrefix() + QByteArrayLiteral("t DB"), QStringLiteral("Jet database")},
+        {DataFileMarker(), QStringLiteral("Jet database")},
+        // Any other file opens only through the container readers: no database is claimed.
+        {QByteArrayLiteral("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"),
+         QStringLiteral(".ruz (signature not recognised)")},
+        {QByteArrayLiteral("qrvn1.4-ruz"), QStringLiteral(".ruz (signature not recognised)")},
+        {QByteArray(), QStringLiteral(".ruz (signature not recognised)")},
     };
     for (const Case& c : cases) EXPECT_EQ(TimetableFileKind(c.head), c.kind) << c.head.toStdString();
 }

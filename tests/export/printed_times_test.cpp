@@ -36,6 +36,15 @@ void ChangeNoonRow(CCourseDoc& doc, const std::function<void(jgprint_course_hang
     }
 }
 
+// The noon row's two times as the user sets them in the row editor.
+void SetNoonTimes(CCourseDoc& doc, const OleDate& start, const OleDate& end) {
+    ChangeNoonRow(doc, [&](jgprint_course_hang& row) {
+        row.start_time = start;
+        row.end_time = end;
+        row.RebuildTimeText();
+    });
+}
+
 const jgprint_course_hang* NoonRowOf(const print_course_yuansu& element) {
     for (const jgprint_course_hang& row : element.hang.Rows()) {
         if (row.type == kHangWubieGap && row.title == Q("午  间  休  息")) return &row;
@@ -62,13 +71,20 @@ TEST(PrintedTimesTest, OneTimeTextForSheetsWorkbooksAndWebPages) {
          none, "11:40-14:00", "第1节\n14:00-14:45"},
         {"set by the user", none,
          [](CCourseDoc& doc) {
-             ChangeNoonRow(doc, [](jgprint_course_hang& row) {
-                 row.start_time = OleDate::FromDate(2008, 1, 1, 12, 0);
-                 row.end_time = OleDate::FromDate(2008, 1, 1, 13, 30);
-                 row.RebuildTimeText();
-             });
+             SetNoonTimes(doc, OleDate::FromDate(2008, 1, 1, 12, 0), OleDate::FromDate(2008, 1, 1, 13, 30));
          },
          "12:00-13:30", "第1节\n"},
+        // One time set prints the span with the other at 00:00: only a row with neither prints none.
+        {"start only", none,
+         [](CCourseDoc& doc) {
+             SetNoonTimes(doc, OleDate::FromDate(2008, 1, 1, 12, 0), OleDate::FromDate(2008, 1, 1));
+         },
+         "12:00-00:00", "第1节\n"},
+        {"end only", none,
+         [](CCourseDoc& doc) {
+             SetNoonTimes(doc, OleDate::FromDate(2008, 1, 1), OleDate::FromDate(2008, 1, 1, 13, 30));
+         },
+         "00:00-13:30", "第1节\n"},
         {"not set", none, none, "", "第1节\n"},
         {"not set, as a file stores it", none,
          [](CCourseDoc& doc) {

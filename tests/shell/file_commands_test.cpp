@@ -9,6 +9,7 @@
 #include "shell/shell_settings.h"
 #include "storage/file_error_text.h"
 #include "tests/shell/shell_harness.h"
+#include "tests/storage/ruz_files.h"
 
 namespace quorvan::shelltest {
 namespace {
@@ -96,6 +97,56 @@ TEST_F(FileCommandsTest, OpenLoadsTheChosenFileAndNamesAMissingOne) {
     EXPECT_EQ(Doc().Path(), file);
     EXPECT_EQ(ShellSettings::LastCourseFilePath(), file);
     EXPECT_EQ(frame.windowTitle(), MainTitleFor(file));
+}
+
+// A picture renamed ".ruz" is no timetable: opening it shows the one message, the window keeps the
+// empty state's title, and a save asks for a place instead of writing over the picture.
+TEST_F(FileCommandsTest, APictureIsRefusedAndNeverWrittenOver) {
+    const QString picture = Path("图片.ruz");
+    const QByteArray bytes = ruztest::PictureBytes();
+    {
+        QFile file(picture);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    CMainFrame& frame = Start();
+    const QString emptyTitle = frame.windowTitle();
+    files_.Queue(picture);
+    frame.RunCommand(kIdOpenRuz);
+    EXPECT_EQ(prompt_.Texts(),
+              std::vector<QString>{Q("打开课程表没有成功!\r\n") + NotTimetableText(picture)});
+    EXPECT_FALSE(Doc().IsOpen());
+    EXPECT_EQ(frame.windowTitle(), emptyTitle);
+    EXPECT_EQ(emptyTitle, Q("Quorvan系统 v1.6.0--未命名的课程"));
+    EXPECT_EQ(ShellSettings::LastCourseFilePath(), QString());
+
+    frame.RunCommand(kIdSaveRuz);
+    ASSERT_EQ(files_.requests.size(), 2u);
+    EXPECT_EQ(files_.requests[1].title, Q("课程表另存为"));
+    EXPECT_EQ(Bytes(picture), bytes);
+}
+
+// The lessons a file holds at timeslices the school does not have are named once the timetable is open,
+// under its title, and are not in it.
+TEST_F(FileCommandsTest, OpenNamesTheLessonsItLeavesOut) {
+    CCourseDoc source;
+    FillSampleSchool(source, SampleSize::kSmall, 7);
+    const int leftOut = ruztest::LeaveLessonsAtAMissingTimeslice(source);
+    ScriptedPrompt quiet;
+    ASSERT_EQ(SaveCourseFileAs(source, Path("cut.ruz"), quiet), QString());
+    CMainFrame& frame = Start();
+    files_.Queue(Path("cut.ruz"));
+    frame.RunCommand(kIdOpenRuz);
+    ASSERT_EQ(prompt_.Calls().size(), 1u);
+    EXPECT_TRUE(prompt_.Calls()[0].text.startsWith(
+        Q("下列%1节课所在的课节不是学校的课节,没有读入:\r\n").arg(leftOut)))
+        << prompt_.Calls()[0].text.toStdString();
+    EXPECT_EQ(prompt_.Calls()[0].caption, Q("提示"));
+    EXPECT_EQ(prompt_.Calls()[0].icon, PromptIcon::kWarning);
+    EXPECT_TRUE(Doc().IsOpen());
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(frame.windowTitle(), MainTitleFor(Path("cut.ruz")));
+    EXPECT_EQ(Doc().current.CourseAll.Count(), source.current.CourseAll.Count() - leftOut);
 }
 
 TEST_F(FileCommandsTest, SaveWithNothingOpenIsSaveAs) {

@@ -12,15 +12,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <csignal>
 #include <functional>
+#include <random>
 #include <string>
 
+#include "model/data_file_marker.h"
 #include "platform/regular_file.h"
 #include "platform/scripted_prompt.h"
 #include "storage/file_error_text.h"
 #include "storage/jet_timetable_reader.h"
+#include "storage/left_out_lessons.h"
 #include "storage/ruz_file.h"
+#include "storage/ruz_tables.h"
 #include "storage/xml_scrambler.h"
 #include "storage/xml_timetable_file.h"
 #include "tests/storage/ruz_test_util.h"
@@ -186,6 +191,64 @@ TEST_F(FileRoadTest, UnknownFileFallsThroughTheContainerReadersAndIsNotWritten) 
     EXPECT_TRUE(prompt.Calls().empty());
 }
 
+// A file from which no table of a timetable is read is no timetable, whatever its name or signature: a
+// picture renamed ".ruz", random bytes, a container whose directory names only codes of no table or
+// tables without a record, an XML file of the marker alone or of a root without a table. Each gets the
+// one message naming it; the document stays empty and closed, and no save writes over the file.
+TEST_F(FileRoadTest, FilesFromWhichNoTableIsReadAreRefused) {
+    const QByteArray picture = ruztest::PictureBytes();
+    std::mt19937 draw(52);
+    QByteArray noise(4096, '\0');
+    for (char& byte : noise) byte = static_cast<char>(draw());
+    qToLittleEndian<qint32>(5, noise.data() + kRuzEntryCountOffset);
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(FindRuzTable(RuzEntryAt(noise, i).code), nullptr);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"图片.ruz", picture},
+        {"noise.ruz", noise},
+        {"unknown-codes.ruz",
+         ruztest::Container(RuzSignatureV15(), {{60, 1, "abcd"}, {0, 0, {}}, {-1, 3, "xyz"}})},
+        {"no-records.ruz", ruztest::Container(RuzSignatureV15(), {{5, 0, {}}, {6, 0, {}}, {39, 0, {}}})},
+        {"no-records-12.ruz", ruztest::Container(RuzSignatureV12(), {{56, 1, "x"}, {5, 0, {}}, {8, 0, {}}})},
+        {"marker.qv", QByteArray(kXmlFileMarker, kXmlMarkerSize)},
+        {"root.qv", xmltest::ContainerBytes(Q("<qrvn_data visua=\"1.0.8\"/>"))},
+        {"other-elements.qv",
+         xmltest::ContainerBytes(Q("<qrvn_data><picture><child>1</child></picture></qrvn_data>"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteBytes(Path(c.name), c.bytes));
+        CCourseDoc doc;
+        EXPECT_EQ(OpenCourseFile(doc, Path(c.name)), NotTimetableText(Path(c.name)));
+        EXPECT_EQ(NotTimetableText(Path(c.name)),
+                  Q("打开文件:") + Path(c.name) + Q("失败,\r\n这个文件不是课程表文件,或者已经损坏!"));
+        EXPECT_FALSE(doc.IsOpen());
+        EXPECT_EQ(doc.Path(), QString());
+        EXPECT_EQ(doc.current.SchoolInfo.SchoolName, CCourseDoc().current.SchoolInfo.SchoolName);
+        EXPECT_EQ(SaveCourseFile(doc, quiet_), Q("当前没有打开任何课程表"));
+        EXPECT_EQ(ReadBytes(Path(c.name)), c.bytes);
+    }
+    EXPECT_TRUE(quiet_.Calls().empty());
+    EXPECT_FALSE(QFile::exists(BackupFilePath()));
+}
+
+// The smallest timetables the program writes, a new one saved as ".ruz" and as XML, hold the school
+// record and open.
+TEST_F(FileRoadTest, NewEmptyTimetablesOpen) {
+    for (const char* name : {"new.ruz", "new.qv"}) {
+        SCOPED_TRACE(name);
+        CCourseDoc fresh;
+        ASSERT_EQ(SaveCourseFileAs(fresh, Path(name), quiet_), QString());
+        CCourseDoc doc;
+        EXPECT_EQ(OpenCourseFile(doc, Path(name)), QString());
+        EXPECT_TRUE(doc.IsOpen());
+        EXPECT_EQ(ruztest::FileOf(doc), ruztest::FileOf(fresh));
+    }
+    EXPECT_TRUE(quiet_.Calls().empty());
+}
+
 // A database reader that answers as told and fills one teacher.
 class FakeJetReader : public JetTimetableReader {
   public:
@@ -251,6 +314,136 @@ TEST_F(FileRoadTest, DatabaseRoadOutcomes) {
         EXPECT_EQ(doc.current.tables.TeacherInfo.Count(), c.teachers);
         EXPECT_EQ(jet.closed, c.closed);
     }
+}
+
+// A lesson of class 10101 and subject 01 of the small school, taught by T01.
+jgCourseAll ChineseLesson(const char* id, Timeslice ts) {
+    jgCourseAll lesson;
+    lesson.id = Q(id);
+    lesson.banji = Q("10101");
+    lesson.subject = Q("01");
+    lesson.teacher = Q("T01");
+    lesson.type = LessonKind::kOrdinary;
+    lesson.ts = ts;
+    return lesson;
+}
+
+// Lessons at timeslices the school does not have are left out when a file opens and named, in every
+// file kind: an XML file whose morning was cut from four periods to two (its cells of the third and
+// fourth period go with it) and whose lessons stand at timeslices written as no cell at all; ".ruz"
+// files of versions 1.5 and 1.2 and a database with a lesson at a cell the school lacks. The document
+// holds the other lessons; saved and opened again it holds the same, and the reopening names nothing.
+TEST_F(FileRoadTest, LessonsOutsideTheSchoolsTimeslicesAreLeftOutAndNamed) {
+    CCourseDoc fourPeriods;
+    xmltest::FillSmallSchool(fourPeriods);
+    DocData& d = fourPeriods.MutableCurrent();
+    d.tables.TimesliceInfo.Insert(Timeslice(1, 3, 1));
+    d.tables.TimesliceInfo.Insert(Timeslice(1, 4, 1));
+    d.SchoolInfo.timeslice_info = d.tables.TimesliceInfo;
+    d.CourseAll.Insert(ChineseLesson("00004", Timeslice(1, 3, 1)));
+    d.CourseAll.Insert(ChineseLesson("00005", Timeslice(1, 4, 1)));
+    QString text;
+    ASSERT_EQ(BuildXmlText(fourPeriods, text), QString());
+    ASSERT_EQ(text.count(Q("<mornum>4</mornum>")), 1);
+    text.replace(Q("<mornum>4</mornum>"), Q("<mornum>2</mornum>"));
+    const char* const odd[][2] = {
+        {"00006", "-2147483649"}, {"00007", "1e308"}, {"00008", "nan"}, {"00009", ""}};
+    QString oddLessons;
+    for (const auto& [id, ts] : odd) {
+        oddLessons += Q("<child><id>%1</id><banji>10101</banji><subject>01</subject><teacher>T01</teacher>"
+                        "<type>1</type><ts>%2</ts></child>")
+                          .arg(Q(id), Q(ts));
+    }
+    ASSERT_EQ(text.count(Q("</CourseAll>")), 1);
+    text.replace(Q("</CourseAll>"), oddLessons + Q("</CourseAll>"));
+    ASSERT_TRUE(WriteBytes(Path("cut.qv"), xmltest::ContainerBytes(text)));
+
+    CCourseDoc cellMissing;
+    xmltest::FillSmallSchool(cellMissing);
+    cellMissing.MutableCurrent().CourseAll.Insert(ChineseLesson("00004", Timeslice(1, 3, 1)));
+    ASSERT_TRUE(WriteBytes(Path("cell.ruz"), ruztest::FileOf(cellMissing)));
+    // Version 1.2 carries no alternate-week course of the current form: without its lesson.
+    CCourseDoc cellMissing12;
+    cellMissing12.CopyFrom(cellMissing);
+    ASSERT_TRUE(cellMissing12.MutableCurrent().CourseAll.RemoveById(
+        cellMissing.current.CourseAll.GetAtInIdOrder(cellMissing.current.CourseAll.FindById(Q("00001")))));
+    ASSERT_TRUE(
+        WriteBytes(Path("cell12.ruz"), ruztest::OlderRuzFile(cellMissing12, RuzSignatureV12(), true)));
+
+    const QString head = Q("下列%1节课所在的课节不是学校的课节,没有读入:\r\n");
+    struct Case {
+        const char* name;
+        QString notice;
+        int lessons;  // those kept
+    };
+    const Case cases[] = {
+        {"cut.qv",
+         head.arg(6) + Q("高一(1) 语文 第0天早读第0节\r\n"
+                         "高一(1) 语文 第0天早读第0节\r\n"
+                         "高一(1) 语文 第0天早读第1节\r\n"
+                         "高一(1) 语文 第-21474836天午别-4第-8节\r\n"
+                         "高一(1) 语文 星期一上午第4节\r\n"
+                         "高一(1) 语文 星期一上午第3节"),
+         3},
+        {"cell.ruz", head.arg(1) + Q("高一(1) 语文 星期一上午第3节"), 3},
+        {"cell12.ruz", head.arg(1) + Q("高一(1) 语文 星期一上午第3节"), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCourseDoc doc;
+        QString notice;
+        ASSERT_EQ(OpenCourseFile(doc, Path(c.name), nullptr, &notice), QString());
+        EXPECT_EQ(notice, c.notice);
+        EXPECT_EQ(doc.current.CourseAll.Count(), c.lessons);
+        EXPECT_EQ(doc.saved.CourseAll.Count(), c.lessons);
+        EXPECT_FALSE(doc.IsModified());
+
+        // What a save writes is what was shown, and a reopening gives it back without a word.
+        for (const char* copy : {"copy.ruz", "copy.qv"}) {
+            ASSERT_EQ(SaveCourseFileAs(doc, Path(copy), quiet_), QString()) << copy;
+            CCourseDoc back;
+            notice = Q("x");
+            ASSERT_EQ(OpenCourseFile(back, Path(copy), nullptr, &notice), QString()) << copy;
+            EXPECT_EQ(notice, QString()) << copy;
+            EXPECT_EQ(back.current.CourseAll.Count(), c.lessons) << copy;
+            EXPECT_TRUE(ruztest::SameFile(ruztest::FileOf(back), ruztest::FileOf(doc))) << copy;
+        }
+    }
+    EXPECT_TRUE(quiet_.Calls().empty());
+
+    // A database's lessons alike.
+    class LessonJetReader : public FakeJetReader {
+      public:
+        bool Load(CCourseDoc& doc) override {
+            doc.MutableCurrent().tables.BanjiInfo.Add(
+                jgBanjiInfo{Q("10101"), Q("高一(1)"), Q("1班"), Q(""), 45, Q("101")});
+            doc.MutableCurrent().CourseAll.Insert(ChineseLesson("00001", Timeslice(2, 1, 2)));
+            doc.MutableSaved().CourseAll = doc.current.CourseAll;
+            return true;
+        }
+    };
+    ASSERT_TRUE(WriteBytes(Path("old.qv"), JetSignaturePrefix()));
+    LessonJetReader jet;
+    CCourseDoc doc;
+    QString notice;
+    ASSERT_EQ(OpenCourseFile(doc, Path("old.qv"), &jet, &notice), QString());
+    EXPECT_EQ(notice, head.arg(1) + Q("高一(1) 01 第2天下午第1节"));
+    EXPECT_EQ(doc.current.CourseAll.Count(), 0);
+    EXPECT_EQ(doc.saved.CourseAll.Count(), 0);
+}
+
+// The notice names twenty lessons, then says there are more.
+TEST(LeftOutLessonsTest, TheNoticeNamesTwentyLessons) {
+    DocData data;
+    QList<jgCourseAll> lessons;
+    for (int i = 0; i < 25; ++i) lessons << ChineseLesson("00001", Timeslice(1, i, 1));
+    const QStringList lines = LeftOutLessonsText(data, lessons).split(Q("\r\n"));
+    ASSERT_EQ(lines.size(), 1 + kLeftOutLessonsNamed + 1);
+    EXPECT_EQ(lines.first(), Q("下列25节课所在的课节不是学校的课节,没有读入:"));
+    EXPECT_EQ(lines[1], Q("10101 01 第1天上午第0节"));
+    EXPECT_EQ(lines[kLeftOutLessonsNamed], Q("10101 01 第1天上午第19节"));
+    EXPECT_EQ(lines.last(), Q("……"));
+    EXPECT_EQ(LeftOutLessonsText(data, {}), QString());
 }
 
 TEST_F(FileRoadTest, SavingCopiesThePreviousFileToTheBackupFirst) {

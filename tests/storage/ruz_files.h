@@ -37,6 +37,42 @@ inline void AddAssignmentLessons(CCourseDoc& doc) {
     }
 }
 
+// A picture renamed ".ruz": the PNG signature and header chunk, then image data whose bytes, read past
+// the unknown signature as a container, make a directory of two entries of code 0.
+inline QByteArray PictureBytes() {
+    QByteArray picture(
+        "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x40\x08\x06\0\0\0\xaa\x69\x71\xde"
+        "\0\0\x01\0IDAT",
+        41);
+    picture += QByteArray(256, '\0');
+    picture[kRuzEntryCountOffset] = 2;
+    return picture;
+}
+
+// Takes the school's first timeslice away without its lessons, two ordinary lessons of the first
+// assignment added there: the current data of a file whose lessons stand partly at a timeslice the
+// school does not have. Returns how many lessons stand there.
+inline int LeaveLessonsAtAMissingTimeslice(CCourseDoc& doc) {
+    DocData& d = doc.MutableCurrent();
+    const Timeslice gone = d.tables.TimesliceInfo.At(0);
+    const jgTeacherXuanke assignment = d.tables.TeacherXuanke.ByBanji().first();
+    for (const char* id : {"90001", "90002"}) {
+        jgCourseAll lesson;
+        lesson.id = QString::fromLatin1(id);
+        lesson.banji = assignment.banji;
+        lesson.subject = assignment.subject;
+        lesson.teacher = assignment.teacher;
+        lesson.type = LessonKind::kOrdinary;
+        lesson.ts = gone;
+        d.CourseAll.Insert(lesson);
+    }
+    int there = 0;
+    for (int i = 0; i < d.CourseAll.Count(); ++i) there += d.CourseAll.GetAtInIdOrder(i).ts == gone ? 1 : 0;
+    d.tables.TimesliceInfo.Remove(gone);
+    d.SchoolInfo.timeslice_info = d.tables.TimesliceInfo;
+    return there;
+}
+
 // The text marks of version 1.2 in place of the standard ones (the data must hold no number whose bytes
 // look like a mark).
 inline QByteArray ToLegacyMarks(QByteArray block) {

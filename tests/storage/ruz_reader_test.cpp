@@ -140,6 +140,27 @@ TEST(RuzReaderTest, UnknownAndUnusedCodesArePassedOver) {
     }
 }
 
+// A directory that names no table of the version with a record reads no timetable, in every version:
+// the document stays as it was. A new timetable's file holds the school record and reads.
+TEST(RuzReaderTest, DirectoriesNamingNoTableWithARecordAreNoTimetable) {
+    const QByteArray unknown =
+        ruztest::Container(RuzSignatureV15(), {{60, 1, "abcd"}, {0, 0, {}}, {-7, 2, "x"}});
+    const QByteArray empty = ruztest::Container(RuzSignatureV15(), {{5, 0, {}}, {6, 0, {}}, {39, 0, {}}});
+    for (const VersionReader& r : kReaders) {
+        SCOPED_TRACE(r.name);
+        for (const QByteArray& bytes : {unknown, empty}) {
+            CCourseDoc doc;
+            EXPECT_EQ(r.read(doc, bytes), Q("这个文件不是课程表文件,或者已经损坏!"));
+            EXPECT_EQ(doc.saved.tables.TimesliceInfo.Count(), 0);
+        }
+    }
+    const CCourseDoc fresh;
+    CCourseDoc doc;
+    EXPECT_EQ(ReadRuzFileV15(doc, ruztest::FileOf(fresh)), QString());
+    EXPECT_EQ(ReadRuzFileV13(doc, ruztest::OlderRuzFile(fresh, RuzSignatureV13(), false)), QString());
+    EXPECT_EQ(ReadRuzFileV12(doc, ruztest::OlderRuzFile(fresh, RuzSignatureV12(), true)), QString());
+}
+
 TEST(RuzReaderTest, EntriesWithoutRecordsReadNothing) {
     QByteArray file = RichFile();
     const int teachers = ruztest::EntryIndexOf(file, 6);

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include "storage/file_error_text.h"
 #include "storage/xml_timetable_file.h"
 #include "tests/storage/xml_test_util.h"
 
@@ -72,13 +73,15 @@ TEST_F(XmlFileTest, ReadFailures) {
     QByteArray badMarker = goodBytes;
     badMarker[4] = '2';
 
+    const QString kSchoolAlone = Q("<qrvn_data><SchoolInfo/></qrvn_data>");
     struct Case {
         const char* name;
         QByteArray bytes;
         QString result;
     };
     const Case cases[] = {
-        {"marker alone: an empty timetable", QByteArray("QRVN1.1.2_DATA0"), QString()},
+        {"marker alone: no table", QByteArray("QRVN1.1.2_DATA0"), NotTimetableText(Path("in.qv"))},
+        {"root alone: no table", xmltest::ContainerBytes(Q("<qrvn_data/>")), NotTimetableText(Path("in.qv"))},
         {"marker and one byte", QByteArray("QRVN1.1.2_DATA0") + 'x', kBadFormat},
         {"no marker", QByteArray("qrvn1.5-ruz") + QByteArray(40, '\0'), kBadFormat},
         {"damaged marker", badMarker, kBadFormat},
@@ -91,8 +94,8 @@ TEST_F(XmlFileTest, ReadFailures) {
         {"wrong root",
          xmltest::ContainerBytes(Q("<data><SchoolInfo><schoolname>x</schoolname></SchoolInfo></data>")),
          kBadFormat},
-        {"odd last byte ignored", xmltest::ContainerBytes(Q("<qrvn_data/>"), QByteArray("x")), QString()},
-        {"text ends at unit 0", xmltest::ContainerBytes(Q("<qrvn_data/>") + QChar(0) + Q("<<<")), QString()},
+        {"odd last byte ignored", xmltest::ContainerBytes(kSchoolAlone, QByteArray("x")), QString()},
+        {"text ends at unit 0", xmltest::ContainerBytes(kSchoolAlone + QChar(0) + Q("<<<")), QString()},
     };
     for (const Case& c : cases) {
         const QString path = Path("in.qv");

@@ -285,15 +285,23 @@ TEST(XmlReaderRulesTest, LessonsTermRecordsAndExaminations) {
     const auto doc = Read(
         BASE_SCHOOL
         "<QingjiaXingzhi><child><id>01</id></child></QingjiaXingzhi>"
-        "<CourseAll><child><id>00001</id><banji>10109</banji><subject>01</subject></child>"
-        "<child><id>00002</id><banji>10101</banji><subject>01</subject><teacher>T9</teacher></child>"
-        "<child><id>00003</id><banji>10101</banji><subject>01</subject><type>1</type></child>"
-        "<child><id>00004</id><banji>10101</banji><subject>01</subject><type>3</type><ds>0</ds></child>"
-        "<child><id>00005</id><banji>10101</banji><subject>01</subject><type>3</type><ds>2</ds></child>"
-        "<child><id>00006</id><banji>10101</banji><subject>02</subject><jiaoshibanji>9</jiaoshibanji></child>"
-        "<child><id>00007</id><banji>10101</banji><subject>02</subject><hebanid>H9</hebanid></child>"
-        "<child><id>00008</id><banji>10101</banji><subject>02</subject><danshuangid>D9</danshuangid></child>"
-        "<child><id>00003</id><banji>10101</banji><subject>02</subject></child></CourseAll>"
+        "<CourseAll><child><id>00001</id><banji>10109</banji><subject>01</subject><ts>111</ts></child>"
+        "<child><id>00002</id><banji>10101</banji><subject>01</subject><teacher>T9</teacher><ts>111</ts></"
+        "child>"
+        "<child><id>00003</id><banji>10101</banji><subject>01</subject><type>1</type><ts>111</ts></child>"
+        "<child><id>00004</id><banji>10101</banji><subject>01</subject><type>3</type><ds>0</ds><ts>112</ts>"
+        "</child>"
+        "<child><id>00005</id><banji>10101</banji><subject>01</subject><type>3</type><ds>2</ds><ts>112</ts>"
+        "</child>"
+        "<child><id>00006</id><banji>10101</banji><subject>02</subject><jiaoshibanji>9</jiaoshibanji><ts>111"
+        "</ts></child>"
+        "<child><id>00007</id><banji>10101</banji><subject>02</subject><hebanid>H9</hebanid><ts>111</ts></"
+        "child>"
+        "<child><id>00008</id><banji>10101</banji><subject>02</subject><danshuangid>D9</danshuangid><ts>111</"
+        "ts>"
+        "</child>"
+        "<child><id>00003</id><banji>10101</banji><subject>02</subject><ts>111</ts></child>"
+        "<child><id>00010</id><banji>10101</banji><subject>02</subject><ts>121</ts></child></CourseAll>"
         "<Daike><child><qteacher>T9</qteacher><xingzhi>09</xingzhi><riqi>45000</riqi></child>"
         "<child><qteacher>T1</qteacher><xingzhi>01</xingzhi><banjishu>3</banjishu><riqi>45000.5000001</riqi>"
         "<ts>111</ts></child><child><qteacher>T1</qteacher><xingzhi>01</xingzhi><riqi>abc</riqi></child>"
@@ -324,7 +332,7 @@ TEST(XmlReaderRulesTest, LessonsTermRecordsAndExaminations) {
         "<teacher>T1</teacher></child></Kaochang_Teacher>");
     const DocData& d = doc->current;
     // No class, an unknown teacher, room, merged-class or alternate-week course, or an alternate-week
-    // lesson without a side: dropped.
+    // lesson without a side: dropped; a lesson at a timeslice the school does not have: left out.
     ASSERT_EQ(d.CourseAll.Count(), 2);
     EXPECT_EQ(d.CourseAll.GetAtInIdOrder(0).id, Q("00005"));
     EXPECT_EQ(d.CourseAll.GetAtInIdOrder(1).id, Q("00003"));
