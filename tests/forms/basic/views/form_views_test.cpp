@@ -233,6 +233,8 @@ TEST_F(FormViewsTest, AWholeNumberBoxWithoutAnIntegerStopsItsCommand) {
         {32807, 1016, 1010, "3"},   // room kinds: the room count, 修改
         {32808, 1004, 1010, "45"},  // rooms: the capacity, 修改
         {32864, 1107, 1009, "9"},   // period times: the period, 增加
+        {32864, 1033, 1009, "0"},   // period times: the minutes, 增加
+        {32864, 1033, 1109, "0"},   // period times: the minutes, 修改
         {32864, 1033, 1112, "10"},  // period times: the minutes, 提前
         {32864, 1033, 1113, "10"},  // period times: the minutes, 推迟
     };
