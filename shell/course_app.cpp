@@ -163,6 +163,15 @@ bool CCourseApp::InitInstance(const QStringList& arguments) {
     LoadThemeSettings();
     ApplyThemeImages();
 
+    // The pinyin table before the first window that sorts names: the login's name box does.
+    if (!LoadHanziKu(ReadOnlyFolder() + QStringLiteral("/HanziKu.dat"))) {
+        prompt_->Show(shell_text::HanziKuFailed(), shell_text::HanziKuFailedCaption(), PromptButtons::kOk,
+                      PromptIcon::kError);
+        delete globalDoc;
+        globalDoc = nullptr;
+        return false;
+    }
+
     if (!RunLoginDialog()) return false;
 
     menuFont_ = DeriveMenuFont();
@@ -170,13 +179,6 @@ bool CCourseApp::InitInstance(const QStringList& arguments) {
     if (auto* box = dynamic_cast<MessageBoxPrompt*>(prompt_)) box->SetOwner(mainFrame_);
     if (auto* dialog = dynamic_cast<CCourseFileDlg*>(files_)) dialog->SetParent(mainFrame_);
     const QString commandLineFile = CommandLineFile(arguments);
-
-    if (!LoadHanziKu(ReadOnlyFolder() + QStringLiteral("/HanziKu.dat"))) {
-        prompt_->Show(shell_text::HanziKuFailed(), shell_text::HanziKuFailedCaption(), PromptButtons::kOk,
-                      PromptIcon::kError);
-        delete mainFrame_;
-        return false;
-    }
 
     // The timetable is opened before the main window shows, so that the window appears once with its
     // title and background: shown first, it would stay unpainted (black) while the file loads.

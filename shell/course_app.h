@@ -1,6 +1,6 @@
 #pragma once
 // The program: start-up in its fixed order (program folder, start counter, settings, the one document,
-// appearance settings, login, interface font, main window, pinyin table, last timetable, then the main
+// appearance settings, pinyin table, login, interface font, main window, last timetable, then the main
 // window shows, once, with the timetable open and in its last placement), the one way
 // of opening a timetable interactively, and closing the open one together with its forms. The services
 // that show things (prompts, the file dialog, the login) are given to it, so tests run it with scripted

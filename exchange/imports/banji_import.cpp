@@ -53,13 +53,13 @@ int ImportBanjiFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, O
         };
         const QString givenId = run.Text(r, 1);
         if (!givenId.isEmpty() && classes.FindById(givenId) >= 0) {
-            refuse(1, kGap + QStringLiteral("班级ID已经存在或者重复: ") + givenId);
+            refuse(1, kGap + QStringLiteral("班级ID已经存在或者重复: ") + QuotedCell(givenId));
         }
         const QString fullName = run.Text(r, 2);
         if (fullName.isEmpty()) {
             refuse(2, kGap + QStringLiteral("班级全称不能为空"));
         } else if (classes.LowerBoundByName(fullName) >= 0) {
-            refuse(2, kGap + QStringLiteral("班级全称已经存在或者重复:") + fullName);
+            refuse(2, kGap + QStringLiteral("班级全称已经存在或者重复:") + QuotedCell(fullName));
         }
         const QString shortName = run.Text(r, 3);
         const QString gradeName = run.Text(r, 4);
@@ -69,7 +69,7 @@ int ImportBanjiFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt, O
         } else {
             const int at = grades.LowerBoundByName(gradeName);
             if (at < 0) {
-                refuse(4, kGap + QStringLiteral("年级名称不存在:") + gradeName);
+                refuse(4, kGap + QStringLiteral("年级名称不存在:") + QuotedCell(gradeName));
             } else {
                 grade = grades.GetByNameAt(at).id;
             }

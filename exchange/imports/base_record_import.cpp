@@ -23,6 +23,27 @@ QString DelimiterReason(bool twoBlanks) {
            (twoBlanks ? QStringLiteral("  ") : QStringLiteral(" ")) + QStringLiteral("*>  或者  <*");
 }
 
+QString QuotedCell(const QString& text) {
+    QString out;
+    out.reserve(std::min<qsizetype>(text.size(), 2 * kQuotedCellLength + 1));
+    int kept = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t u = text[i].unicode();
+        if (u == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;  // CR LF: one blank
+        if (u == u'\r' || u == u'\n' || u == u'\t') {
+            u = u' ';
+        } else if (u < 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F) || u >= 0xFFFE) {
+            continue;
+        }
+        if (kept == kQuotedCellLength) return out + u'…';
+        out.append(QChar(u));
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            out.append(text[++i]);
+        ++kept;
+    }
+    return out;
+}
+
 QString ImportedName(const QString& text) {
     QString out = text;
     out.remove(QChar(0x0020));
@@ -69,19 +90,15 @@ QString UnreadHeadingOf(const SheetReader& sheet, const QString& what, const std
     }
     if (firstFilled == nullptr) return QString();
     const QString cell = VariantToText(sheet.Cell(firstFilled->row, firstFilled->column));
-    QString shown = cell;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    shown.replace(u'\r', u' ');
-    shown.replace(u'\n', u' ');
     const bool hasBreak = cell.contains(u'\n') || cell.contains(u'\r');
     const QString id = IdAfterLastLineBreak(ImportedName(cell));
     const QString why = hasBreak && !id.isEmpty()
-                            ? QStringLiteral("中的%1ID“%2”在当前课表中不存在").arg(what, id)
+                            ? QStringLiteral("中的%1ID“%2”在当前课表中不存在").arg(what, QuotedCell(id))
                             : QStringLiteral("读不出%1ID(应为名称、换行、ID)").arg(what);
     return QStringLiteral("导入失败:第%1行%2列的%3“%4”%5,表格中没有一个可以读出的%3,未导入任何记录。")
         .arg(firstFilled->row)
         .arg(firstFilled->column)
-        .arg(what, shown.trimmed(), why);
+        .arg(what, QuotedCell(cell.trimmed()), why);
 }
 
 }  // namespace
@@ -156,8 +173,9 @@ int BaseRecordImport::Int(int row, int column) const { return VariantToInt(sheet
 double BaseRecordImport::Real(int row, int column, bool& refused) {
     const CellValue cell = sheet_.Cell(row, column);
     if (HoldsNonFiniteNumber(cell)) {
-        Refuse(row, column,
-               QStringLiteral("          ") + NotAFiniteNumberText() + u':' + VariantToText(cell));
+        Refuse(
+            row, column,
+            QStringLiteral("          ") + NotAFiniteNumberText() + u':' + QuotedCell(VariantToText(cell)));
         refused = true;
         return 0.0;
     }

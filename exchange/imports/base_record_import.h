@@ -30,6 +30,13 @@ bool HasRecordDelimiter(const QString& text);
 // The reason a text holding a delimiter is refused: "在文本中不能包含以下字符:" followed by two blanks
 // (`twoBlanks`) or one, then "*>", "  或者  " and "<*".
 QString DelimiterReason(bool twoBlanks);
+// The most characters of a cell that an import's message or log line quotes.
+inline constexpr int kQuotedCellLength = 40;
+// A cell's text as an import's message or log line quotes it: on one line and printable (each line
+// break, CR LF or a lone CR or LF, and each tab one blank; other control characters dropped), and at
+// most kQuotedCellLength characters, a longer text cut there and ended with "…" (a character is never
+// parted from its surrogate).
+QString QuotedCell(const QString& text);
 // An imported name as the data keeps it: every blank and full-width blank removed, wherever it stands,
 // and the C1 control characters.
 QString ImportedName(const QString& text);

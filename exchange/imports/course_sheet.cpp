@@ -132,7 +132,7 @@ int CourseSheetCells::MergedRows(int row, int column) const {
 
 QString CellLine(int row, int column, const QString& tail, const QString& text) {
     QString line = tail;
-    line.replace(QStringLiteral("%s"), text);
+    line.replace(QStringLiteral("%s"), QuotedCell(text));
     return QStringLiteral("第%1行%2列").arg(row).arg(column) + line;
 }
 

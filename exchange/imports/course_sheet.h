@@ -115,8 +115,8 @@ class CourseSheetCells {
     const SheetReader& sheet_;
 };
 
-// Error lines: "第<row>行<column>列" followed by `tail`, whose "%s" takes `text`; and "第<row>行"
-// followed by `tail`, whose "%d" takes `number`.
+// Error lines: "第<row>行<column>列" followed by `tail`, whose "%s" takes the cell's `text` as
+// QuotedCell quotes it; and "第<row>行" followed by `tail`, whose "%d" takes `number`.
 QString CellLine(int row, int column, const QString& tail, const QString& text = QString());
 QString RowLine(int row, const QString& tail, int number);
 

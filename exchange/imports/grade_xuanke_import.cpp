@@ -28,11 +28,11 @@ int ImportGradeXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& pro
         const QString banji = IdAfterLastLineBreak(classCell);
         bool classKnown = true;
         if (banji.isEmpty()) {
-            note(r, 1, gap + QStringLiteral("无法获取班级id;") + classCell);
+            note(r, 1, gap + QStringLiteral("无法获取班级id;") + QuotedCell(classCell));
             classKnown = false;
         }
         if (tables.BanjiInfo.FindById(banji) < 0) {
-            note(r, 1, gap + QStringLiteral("班级不存在;") + classCell);
+            note(r, 1, gap + QStringLiteral("班级不存在;") + QuotedCell(classCell));
             classKnown = false;
         }
         for (int c = 2; c <= run.ColumnCount(); ++c) {
@@ -40,11 +40,11 @@ int ImportGradeXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& pro
             const QString subject = IdAfterLastLineBreak(heading);
             bool subjectKnown = true;
             if (subject.isEmpty()) {
-                note(r, c, gap + QStringLiteral("无法获取科目ID;") + heading);
+                note(r, c, gap + QStringLiteral("无法获取科目ID;") + QuotedCell(heading));
                 subjectKnown = false;
             }
             if (tables.SubjectInfo.FindById(subject) < 0) {
-                note(r, c, gap + QStringLiteral("科目不存在;") + heading);
+                note(r, c, gap + QStringLiteral("科目不存在;") + QuotedCell(heading));
                 subjectKnown = false;
             }
             const int periods = VariantToInt(run.Cell(r, c));

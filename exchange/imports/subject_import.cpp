@@ -31,14 +31,14 @@ int ImportSubjectFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt,
         const QString givenId = run.Text(r, 1);
         subject.id = givenId.left(kSubjectIdLength);
         if (!subject.id.isEmpty() && subjects.FindById(subject.id) >= 0) {
-            refuse(1, QStringLiteral("           科目ID已经存在;") + givenId);
+            refuse(1, QStringLiteral("           科目ID已经存在;") + QuotedCell(givenId));
         }
         subject.quancheng = run.Text(r, 2);
         if (subject.quancheng.isEmpty()) refuse(2, QStringLiteral("           科目全称不能为空"));
         subject.Jiancheng = run.Text(r, 3);
         const QString kind = VariantToText(run.Cell(r, 4));
         if (!ParseCourseKind(kind, subject.type)) {
-            refuse(4, QStringLiteral("          无效的科目类别:") + kind +
+            refuse(4, QStringLiteral("          无效的科目类别:") + QuotedCell(kind) +
                           QStringLiteral(",科目类别只能是:早读,正课,晚自习,自习 其中之一"));
         }
         subject.rentoufei_xishu = run.Real(r, 5, refused);

@@ -47,23 +47,24 @@ int ImportTeacherFromExcel(CCourseDoc& doc, const QString& path, Prompt& prompt,
         teacher.id = run.Text(r, 1);
         if (!teacher.id.isEmpty() &&
             (tables.TeacherInfo.FindById(teacher.id) >= 0 || addedIds.contains(teacher.id))) {
-            refuse(1, QStringLiteral("           教师ID已经存在;") + teacher.id);
+            refuse(1, QStringLiteral("           教师ID已经存在;") + QuotedCell(teacher.id));
         }
         teacher.Jiancheng = run.Text(r, 3);
         const QString groupName = run.Text(r, 4);
         teacher.jiaoyanzu = group(groupName);
-        if (teacher.jiaoyanzu.isEmpty()) refuse(4, gap + QStringLiteral("教研组不存在:") + groupName);
+        if (teacher.jiaoyanzu.isEmpty())
+            refuse(4, gap + QStringLiteral("教研组不存在:") + QuotedCell(groupName));
         const QString secondName = run.Text(r, 5);
         if (!secondName.isEmpty()) {
             teacher.grade = group(secondName);
             if (teacher.grade.isEmpty())
-                refuse(5, gap + QStringLiteral("次要分组的教研组不存在:") + secondName);
+                refuse(5, gap + QStringLiteral("次要分组的教研组不存在:") + QuotedCell(secondName));
         }
         const QString titleName = run.Text(r, 6);
         if (!titleName.isEmpty()) {
             const int at = tables.zhicheng_info.LowerBoundByName(titleName);
             if (at < 0) {
-                refuse(6, gap + QStringLiteral("职称不存在:") + titleName);
+                refuse(6, gap + QStringLiteral("职称不存在:") + QuotedCell(titleName));
             } else {
                 teacher.zhicheng = tables.zhicheng_info.GetByNameAt(at).id;
             }

@@ -34,7 +34,7 @@ bool ImportTeacherXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& 
         }
         const QString banji = IdAfterLastLineBreak(classCell);
         if (tables.BanjiInfo.FindById(banji) < 0) {
-            run.Note(r, 1, gap + QStringLiteral("班级不存在:") + classCell);
+            run.Note(r, 1, gap + QStringLiteral("班级不存在:") + QuotedCell(classCell));
             rowOk = false;
         }
         for (int c = 2; c <= run.ColumnCount(); ++c) {
@@ -45,7 +45,7 @@ bool ImportTeacherXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& 
             }
             const QString subject = IdAfterLastLineBreak(heading);
             if (tables.SubjectInfo.FindById(subject) < 0) {
-                run.Note(r, c, gap + QStringLiteral("科目名不存在:") + heading);
+                run.Note(r, c, gap + QStringLiteral("科目名不存在:") + QuotedCell(heading));
                 rowOk = false;
             }
             const QString name = run.Text(r, c);
@@ -53,7 +53,7 @@ bool ImportTeacherXuankeFromExcel(CCourseDoc& doc, const QString& path, Prompt& 
             jgTeacherXuanke assignment;
             const int found = tables.TeacherInfo.FindFirstByName(name);
             if (found < 0) {
-                run.Note(r, c, gap + QStringLiteral("教师不存在;") + name);
+                run.Note(r, c, gap + QStringLiteral("教师不存在;") + QuotedCell(name));
                 rowOk = false;
             } else {
                 assignment.teacher = tables.TeacherInfo.GetAtInNameOrder(found).id;

@@ -22,15 +22,14 @@ rentoufei_fanwei_view::rentoufei_fanwei_view(CCourseDoc& doc, QWidget* parent, P
     SetMinimumFormSize(600, 350);
 }
 
-void rentoufei_fanwei_view::ReadEdits() {
+bool rentoufei_fanwei_view::ReadEdits() {
     Prompt& prompt = presenter_.GetPrompt();
-    if (!ReadIntBox(min_->text(), minValue_, prompt)) return;
-    if (!ReadIntBox(max_->text(), maxValue_, prompt)) return;
-    xishuValue_ = ExchangeDouble(xishu_->text(), xishuValue_, prompt);
+    return ReadIntBox(min_->text(), minValue_, prompt) && ReadIntBox(max_->text(), maxValue_, prompt) &&
+           ReadDoubleBox(xishu_->text(), xishuValue_, prompt);
 }
 
 void rentoufei_fanwei_view::OnAdd() {
-    ReadEdits();
+    if (!ReadEdits()) return;
     if (presenter_.Add(minValue_, maxValue_, xishuValue_).isEmpty()) return;
     min_->clear();
     max_->clear();
@@ -38,7 +37,7 @@ void rentoufei_fanwei_view::OnAdd() {
 }
 
 void rentoufei_fanwei_view::OnModify() {
-    ReadEdits();
+    if (!ReadEdits()) return;
     presenter_.Modify(SelectedKeys(), minValue_, maxValue_, xishuValue_);
 }
 

@@ -21,8 +21,9 @@ class rentoufei_fanwei_view : public BasicFormView {
     void RowSelected(const QString& key) override;
 
   private:
-    // The edits in their order; a refused one stops the reading, it and the later ones keep their values.
-    void ReadEdits();
+    // The edits in their order; the first that holds no number is told and gives false: the command
+    // stores nothing.
+    bool ReadEdits();
     BasicFormPresenter& FormPresenter() override { return presenter_; }
 
     RentoufeiFanweiFormPresenter presenter_;

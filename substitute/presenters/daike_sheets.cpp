@@ -234,7 +234,7 @@ DaikeRowRefusalOf DaikeRowSkipped(const jgDaike& record, const QString& kind, bo
                                   const CellValue& dateCell) {
     if (!knownKind) {
         return {8, kind.isEmpty() ? QStringLiteral("代课性质不能为空")
-                                  : QStringLiteral("代课性质“%1”在当前课表中不存在").arg(kind)};
+                                  : QStringLiteral("代课性质“%1”在当前课表中不存在").arg(QuotedCell(kind))};
     }
     if (record.banjiNum == 0) return {3, QStringLiteral("班级不能为空")};
     // A row without a date could never be recognised as present again.

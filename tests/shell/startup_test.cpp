@@ -4,6 +4,7 @@
 
 #include <QAbstractProxyModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QFileSystemModel>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTranslator>
 
 #include "controls/program_locale_files.h"
@@ -21,6 +23,9 @@
 #include "quorvan_test_paths.h"
 #include "shell/file_title.h"
 #include "shell/shell_settings.h"
+#include "shell/users/login_dialog.h"
+#include "shell/users/presenters/remembered_names.h"
+#include "shell/users/users_entry.h"
 #include "tests/shell/shell_harness.h"
 
 namespace quorvan::shelltest {
@@ -121,6 +126,35 @@ TEST_F(StartupTest, AnUnreadablePinyinTableEndsStartUpWithItsMessage) {
     EXPECT_EQ(prompt_.Calls()[0].icon, PromptIcon::kError);
     EXPECT_EQ(app.MainFrame(), nullptr);
     EXPECT_EQ(TheDocument(), nullptr);  // went with the main window
+}
+
+// The login's name box lists the names of earlier logins in pinyin order: the pinyin table is loaded
+// before the login runs. The table starts empty, as in a program just started.
+TEST_F(StartupTest, TheLoginNameBoxListsItsNamesInPinyinOrder) {
+    UserStore store = ProgramUserStore();
+    store.SetPasswordCost(PasswordCost::kMinimum);
+    ASSERT_TRUE(store.Save({}, {{Q("张老师"), 1, Q("pw")}}, {}).Ok());
+    ASSERT_EQ(
+        SaveRememberedNames(RememberedNamesPath(), {Q("张老师"), Q("李干事"), Q("王主任"), Q("陈校长")}),
+        QString());
+    LoadHanziKu(Path("no-such-table.dat"));
+    ASSERT_EQ(HanziRowCount(), 0);
+    // Once the login is up, its box is read and the login cancelled.
+    QStringList listed;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* login = dynamic_cast<CUserDengluDlg*>(QApplication::activeModalWidget());
+        if (login == nullptr || !login->isVisible()) return;
+        watch.stop();
+        for (int i = 0; i < login->NameBox()->count(); ++i) listed << login->NameBox()->itemText(i);
+        login->reject();
+    });
+    watch.start();
+    CCourseApp& app = MakeApp(nullptr);
+    EXPECT_FALSE(app.InitInstance({}));
+    EXPECT_EQ(listed, (QStringList{Q("陈校长"), Q("李干事"), Q("王主任"), Q("张老师")}));
+    EXPECT_EQ(app.MainFrame(), nullptr);
 }
 
 TEST_F(StartupTest, TheTimetableOpenedIsTheCommandLinesElseTheLastOne) {

@@ -328,11 +328,12 @@ TEST_F(StatisticsViewsTest, TheRangeFormAddsFromItsEditsAndFillsThemFromTheStore
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(prompt_.Texts().back(), Q("请输入一个整数。"));
-    ASSERT_EQ(list->GetItemCount(), before + 3);
-    // The third range kept the refused box's earlier value and the coefficient after it.
-    EXPECT_EQ(list->GetItemText(0, 1), Q("46 ─ 45"));
+    // The third range is refused at its box without an integer: nothing of it is stored, neither with
+    // the box's earlier value nor with the coefficient after it.
+    ASSERT_EQ(list->GetItemCount(), before + 2);
+    EXPECT_EQ(list->GetItemText(0, 1), Q("31 ─ 45"));
     EXPECT_EQ(list->GetItemText(0, 2), Q("1.23"));
-    list->SelectRow(1);
+    list->SelectRow(0);
     QCoreApplication::processEvents();
     EXPECT_EQ(Child<QLineEdit>(view, 1004)->text(), Q("1.234"));
     EXPECT_EQ(Child<QLineEdit>(view, 1176)->text(), Q("31"));

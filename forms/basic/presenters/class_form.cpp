@@ -59,8 +59,15 @@ ClassEdits ClassFormPresenter::EditsOf(const QString& classId) const {
     return {banji.quancheng, banji.Jiancheng, banji.num, banji.grade};
 }
 
+bool ClassFormPresenter::RefusesHeadCount(int headCount) const {
+    if (headCount >= 0) return false;
+    Tell(QStringLiteral("学生人数必须大于等于0!"));
+    return true;
+}
+
 bool ClassFormPresenter::Add(const QString& gradeId, const QString& fullName, const QString& shortName,
                              int headCount, bool autoId, const QString& typedId) {
+    if (RefusesHeadCount(headCount)) return false;
     const DocTables& tables = Doc().current.tables;
     if (gradeId.isEmpty() || tables.GradeInfo.FindById(gradeId) < 0) {
         Tell(QStringLiteral("请设选择一个年级"));
@@ -103,6 +110,7 @@ bool ClassFormPresenter::Add(const QString& gradeId, const QString& fullName, co
 
 bool ClassFormPresenter::Modify(const QStringList& selected, const QString& fullName,
                                 const QString& shortName, int headCount) {
+    if (RefusesHeadCount(headCount)) return false;
     QString id;
     if (!RequireOne(selected, QStringLiteral("请在列表中选中一个班级!"),
                     QStringLiteral("因为不能同时更改两个以上的班级信息,所以修改信息只能选中一个班级!"), id)) {

@@ -39,6 +39,7 @@ class ClassFormPresenter : public BasicFormPresenter {
     QList<BoxEntry> GradeBox() const;
     ClassEdits EditsOf(const QString& classId) const;
 
+    // A negative head count is refused first ("学生人数必须大于等于0!"), in both commands.
     // `gradeId` empty: no grade chosen. With `autoId` the id is the grade's next free class number,
     // else `typedId`.
     bool Add(const QString& gradeId, const QString& fullName, const QString& shortName, int headCount,
@@ -56,6 +57,9 @@ class ClassFormPresenter : public BasicFormPresenter {
     QList<FormRow> BuildRows() const override;
 
   private:
+    // Tells and gives true when the head count is negative.
+    bool RefusesHeadCount(int headCount) const;
+
     QString filter_;
 };
 

@@ -69,20 +69,27 @@ void kejie_info_view::RowSelected(const QString& key) {
     if (period.dt_start.IsValid()) start_->setTime(period.dt_start.ToDateTime().time());
 }
 
-// A box that holds no integer is told and stops the command: nothing is added or moved.
+// Every command takes both number boxes, the period and then the minutes; one that holds no integer is
+// told and stops the command: nothing is added, modified or moved.
+bool kejie_info_view::ReadBoxes() {
+    return ReadIntBox(period_->text(), periodValue_, GetPrompt()) &&
+           ReadIntBox(lead_->text(), leadValue_, GetPrompt());
+}
+
 void kejie_info_view::OnAddPeriod() {
-    if (!ReadIntBox(period_->text(), periodValue_, GetPrompt())) return;
+    if (!ReadBoxes()) return;
     presenter_.Add(periodValue_, title_->text(), TimeOf(start_), TimeOf(end_));
 }
 
 void kejie_info_view::OnModifyPeriod() {
+    if (!ReadBoxes()) return;
     presenter_.Modify(SelectedKeys(), title_->text(), TimeOf(start_), TimeOf(end_));
 }
 
 void kejie_info_view::OnDeletePeriods() { presenter_.Delete(SelectedKeys()); }
 
 void kejie_info_view::Shift(bool earlier) {
-    if (!ReadIntBox(lead_->text(), leadValue_, GetPrompt())) return;
+    if (!ReadBoxes()) return;
     presenter_.Shift(leadValue_, earlier);
 }
 

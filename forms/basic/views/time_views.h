@@ -24,6 +24,7 @@ class kejie_info_view : public BasicFormView {
     void RowSelected(const QString& key) override;
 
   private:
+    bool ReadBoxes();
     void Shift(bool earlier);
     OleDate TimeOf(const QTimeEdit* picker) const;
     BasicFormPresenter& FormPresenter() override { return presenter_; }

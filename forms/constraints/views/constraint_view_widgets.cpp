@@ -14,7 +14,6 @@
 #include "forms/constraints/presenters/grid_template.h"
 #include "grids/restricted_ctrl.h"
 #include "grids/school_ts_ctrl.h"
-#include "model/text_util.h"
 
 namespace quorvan {
 
@@ -126,12 +125,13 @@ void ConstraintNumberBox::AddTo(QHBoxLayout* layout) {
     layout->addWidget(spin_);
 }
 
-int ConstraintNumberBox::Read(Prompt& prompt) {
-    bool ok = false;
-    Trimmed(edit_->text()).toInt(&ok);
-    value_ = ExchangeInt(edit_->text(), value_, prompt);
-    if (!ok) edit_->setText(QString::number(value_));
-    return value_;
+bool ConstraintNumberBox::Read(int& value, Prompt& prompt) {
+    if (!ReadIntBox(edit_->text(), value_, prompt)) {
+        edit_->setText(QString::number(value_));
+        return false;
+    }
+    value = value_;
+    return true;
 }
 
 void SelectAllItems(QListWidget* list, bool select) {

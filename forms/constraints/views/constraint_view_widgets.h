@@ -52,13 +52,14 @@ class ClassTreeBinder : public QObject {
 };
 
 // An edit box bound to an integer with an up-down control: the arrows step within the range (wrapping
-// when asked), a typed number is taken as typed, and a text that is no integer keeps the value read
-// last after the framework's notice.
+// when asked) and a typed number is taken as typed.
 class ConstraintNumberBox : public QObject {
   public:
     ConstraintNumberBox(QWidget* parent, int editId, int spinId, int low, int high, bool wraps);
     void AddTo(QHBoxLayout* layout);
-    int Read(Prompt& prompt);
+    // The typed number into `value`; a text that is no integer is told ("请输入一个整数。"), shows the
+    // value read last again and gives false, `value` unchanged: the command stores nothing.
+    bool Read(int& value, Prompt& prompt);
     QLineEdit* Edit() const { return edit_; }
 
   private:

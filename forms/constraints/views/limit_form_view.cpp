@@ -183,11 +183,12 @@ void LimitFormView::ShowValues(const QList<int>& values) {
     }
 }
 
-QList<int> LimitFormView::ReadValues() {
+bool LimitFormView::ReadValues(QList<int>& values) {
     for (int i = 0; i < boxes_.size(); ++i) {
-        if (!ReadIntBox(boxes_[i]->text(), values_[i], prompt_)) break;
+        if (!ReadIntBox(boxes_[i]->text(), values_[i], prompt_)) return false;
     }
-    return values_;
+    values = values_;
+    return true;
 }
 
 void LimitFormView::ShowRecordRows(const QList<FormRow>& rows) { ShowFormRows(records_, rows); }

@@ -86,9 +86,9 @@ class LimitFormView : public CZovFormView {
 
     // The values into the boxes; an empty list changes nothing.
     void ShowValues(const QList<int>& values);
-    // The boxes as the data exchange reads them: in order, stopping at the first box without an
-    // integer after the notice; that box and the ones after it keep their last values.
-    QList<int> ReadValues();
+    // The boxes as the data exchange reads them, in order, into `values`; the first box without an
+    // integer is told ("请输入一个整数。") and gives false: the command stores nothing.
+    bool ReadValues(QList<int>& values);
 
     void ShowRecordRows(const QList<FormRow>& rows);
     // Refills the record list at the next turn of the event loop, once however many of its hints a

@@ -23,8 +23,9 @@ CSubjectLiantangView::CSubjectLiantangView(CCourseDoc& doc, QWidget* parent, Pro
 }
 
 void CSubjectLiantangView::OnAdd() {
-    const int periods = periods_->Read(prompt_);
-    const int blocks = blocks_->Read(prompt_);
+    int periods = 0;
+    int blocks = 0;
+    if (!periods_->Read(periods, prompt_) || !blocks_->Read(blocks, prompt_)) return;
     form_.Add(periods, blocks);
 }
 

@@ -176,7 +176,8 @@ void SubjectLimitView::OnSet() {
     const QStringList classes = SelectedPickKeys(classes_);
     const QList<LimitPlace> places = ChosenPlaces();
     if (subjects.isEmpty() || classes.isEmpty() || places.isEmpty()) return;
-    form_->Set(subjects, classes, places, ReadValues());
+    QList<int> values;
+    if (ReadValues(values)) form_->Set(subjects, classes, places, values);
 }
 
 void SubjectLimitView::OnDelete() { form_->DeleteRows(SelectedRowKeys(RecordList())); }

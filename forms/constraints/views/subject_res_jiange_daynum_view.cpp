@@ -22,6 +22,9 @@ subject_res_jiange_daynum_view::subject_res_jiange_daynum_view(CCourseDoc& doc, 
     BuildCommands(row, QStringLiteral("设置"));
 }
 
-void subject_res_jiange_daynum_view::OnAdd() { form_.Set(days_->Read(prompt_)); }
+void subject_res_jiange_daynum_view::OnAdd() {
+    int days = 0;
+    if (days_->Read(days, prompt_)) form_.Set(days);
+}
 
 }  // namespace quorvan

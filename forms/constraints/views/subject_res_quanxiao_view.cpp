@@ -59,8 +59,8 @@ CSubjectResQuanxiaoView::CSubjectResQuanxiaoView(CCourseDoc& doc, QWidget* paren
         ShowRows();
     });
     connect(add, &QAbstractButton::clicked, this, [this] {
-        const int number = number_->Read(prompt_);
-        form_.Add(CurrentPickKey(subjects_), number);
+        int number = 0;
+        if (number_->Read(number, prompt_)) form_.Add(CurrentPickKey(subjects_), number);
     });
     connect(modify, &QAbstractButton::clicked, this, [this] {
         const QStringList rows = SelectedRowKeys(list_);
@@ -68,7 +68,8 @@ CSubjectResQuanxiaoView::CSubjectResQuanxiaoView(CCourseDoc& doc, QWidget* paren
             form_.Modify(QString(), 0);
             return;
         }
-        form_.Modify(rows.first(), number_->Read(prompt_));
+        int number = 0;
+        if (number_->Read(number, prompt_)) form_.Modify(rows.first(), number);
     });
     connect(remove, &QAbstractButton::clicked, this,
             [this] { form_.DeleteSelected(SelectedRowKeys(list_)); });

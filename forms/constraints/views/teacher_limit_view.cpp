@@ -155,7 +155,8 @@ void TeacherLimitView::OnSet() {
     const QStringList teachers = SelectedPickKeys(teachers_);
     const QList<LimitPlace> places = ChosenPlaces();
     if (teachers.isEmpty() || places.isEmpty()) return;
-    form_->Set(teachers, places, ReadValues());
+    QList<int> values;
+    if (ReadValues(values)) form_->Set(teachers, places, values);
 }
 
 void TeacherLimitView::OnDelete() { form_->DeleteRows(SelectedRowKeys(RecordList())); }

@@ -75,6 +75,12 @@ class CourseBufferForm {
     CourseBufferForm(CCourseDoc& doc, Prompt& prompt) : doc_(doc), prompt_(prompt) {}
     // The periods left to the buffer's course.
     virtual int MinRemaining() const = 0;
+    // The two number boxes, the periods and then the head count, through the data exchange: the first
+    // that holds no integer is told ("请输入一个整数。") and gives false, so that the command stores
+    // nothing.
+    bool ReadNumberBoxes(const QString& periodsText, const QString& headText) {
+        return ReadIntBox(periodsText, periods_, prompt_) && ReadIntBox(headText, headCount_, prompt_);
+    }
 
     CCourseDoc& doc_;
     Prompt& prompt_;

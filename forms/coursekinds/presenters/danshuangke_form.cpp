@@ -112,8 +112,7 @@ bool DanshuangkeForm::AddEntry(int week, bool classListHasItem, const QString& s
         }
         entryTeacher = teacher;
     }
-    if (!ReadIntBox(periodsText, periods_, prompt_) || !ReadIntBox(headText, headCount_, prompt_))
-        return false;
+    if (!ReadNumberBoxes(periodsText, headText)) return false;
     if (!buffer_.kecheng.isEmpty()) {
         if (kind >= 1 && kind <= 3) {
             for (const jgDanshuangKeT& entry : buffer_.kecheng) {
@@ -153,8 +152,7 @@ bool DanshuangkeForm::AddEntry(int week, bool classListHasItem, const QString& s
 int DanshuangkeForm::MinRemaining() const { return HasPeriodsForDanshuangke(PeriodTablesOf(doc_), buffer_); }
 
 bool DanshuangkeForm::Store(const QString& periodsText, const QString& headText) {
-    if (!ReadIntBox(periodsText, periods_, prompt_) || !ReadIntBox(headText, headCount_, prompt_))
-        return false;
+    if (!ReadNumberBoxes(periodsText, headText)) return false;
     if (buffer_.banji.isEmpty()) {
         Tell(QStringLiteral("请在上方缓冲区中至少增加1个班级.."));
         return false;

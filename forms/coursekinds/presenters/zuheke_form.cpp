@@ -63,8 +63,7 @@ QList<PickItem> ZuhekeForm::Subjects(int kind, const QString& typed) const {
 
 bool ZuhekeForm::AddMember(const QString& subject, const QString& teacher, const QString& roomKind,
                            const QString& periodsText, const QString& headText) {
-    periods_ = ExchangeInt(periodsText, periods_, prompt_);
-    headCount_ = ExchangeInt(headText, headCount_, prompt_);
+    if (!ReadNumberBoxes(periodsText, headText)) return false;
     const DocTables& t = doc_.current.tables;
     if (subject.isEmpty() || t.SubjectInfo.FindById(subject) < 0) {
         Tell(QStringLiteral("请选择科目.."));
@@ -106,8 +105,7 @@ int ZuhekeForm::MinRemaining() const {
 }
 
 bool ZuhekeForm::Store(const QString& periodsText, const QString& headText) {
-    if (!ReadIntBox(periodsText, periods_, prompt_) || !ReadIntBox(headText, headCount_, prompt_))
-        return false;
+    if (!ReadNumberBoxes(periodsText, headText)) return false;
     if (periods_ < 1) {
         Tell(QStringLiteral("节数必须大于等于1!"));
         return false;

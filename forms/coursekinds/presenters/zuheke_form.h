@@ -43,7 +43,8 @@ class ZuhekeForm : public CourseBufferForm<jgzuheke> {
     QList<PickItem> Subjects(int kind, const QString& typed) const;
     QList<FormRow> BufferedEntryRows() const { return ZuhekeMemberRows(doc_, buffer_); }
 
-    // "增课程"; the box texts go through the data exchange, which keeps a box's value and goes on.
+    // "增课程"; the box texts go through the data exchange first: one that holds no integer is told and
+    // adds nothing.
     bool AddMember(const QString& subject, const QString& teacher, const QString& roomKind,
                    const QString& periodsText, const QString& headText);
     // "增 加": stores the buffer as a new course, empties it and announces the addition.

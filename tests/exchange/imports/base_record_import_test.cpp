@@ -39,6 +39,30 @@ TEST(BaseRecordImportTest, NamesLoseEveryBlankAndDelimitersAreFound) {
     EXPECT_EQ(DelimiterReason(false), Q("在文本中不能包含以下字符: *>  或者  <*"));
 }
 
+// A quoted cell stands on one line, printable, and is cut after its 40th character with "…"; a
+// character is never parted from its surrogate.
+TEST(BaseRecordImportTest, AQuotedCellIsOneBoundedPrintableLine) {
+    const QString face = QString::fromUcs4(U"\U0001F600");
+    const struct {
+        QString text;
+        QString quoted;
+    } cases[] = {
+        {QString(), QString()},
+        {Q("初一(1)"), Q("初一(1)")},
+        {Q("初一(1)\r\n00001"), Q("初一(1) 00001")},
+        {Q("a\rb\nc\td\r\n"), Q("a b c d ")},
+        {Q("a\u0001\u001F\u007F\u0085\u009F\uFFFE\uFFFFb"), Q("ab")},
+        {QString(40, u'长'), QString(40, u'长')},
+        {QString(41, u'长'), QString(40, u'长') + Q("…")},
+        {QString(100000, u'长'), QString(40, u'长') + Q("…")},
+        {QString(39, u'x') + face, QString(39, u'x') + face},
+        {QString(39, u'x') + face + Q("y"), QString(39, u'x') + face + Q("…")},
+        {QString(40, u'x') + face, QString(40, u'x') + Q("…")},
+        {Q("\u0001") + QString(40, u'x'), QString(40, u'x')},
+    };
+    for (const auto& c : cases) EXPECT_EQ(QuotedCell(c.text), c.quoted) << c.text.left(50).toStdString();
+}
+
 class NoOpener : public Opener {
   public:
     bool OpenLink(const QUrl&) override { return false; }

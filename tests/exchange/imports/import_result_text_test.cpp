@@ -67,5 +67,45 @@ TEST_F(ImportResultTextTest, TheResultTextIsFollowedByTheLogWhenRowsWereRefused)
     }
 }
 
+// A cell an import quotes in its log is quoted on one line and cut after 40 characters, however long
+// the cell: a sheet of 100,000-character cells gives a log of a few lines.
+TEST_F(ImportResultTextTest, ALongCellIsQuotedCutOnOneLine) {
+    using Import = int (*)(CCourseDoc&, const QString&, Prompt&, Opener&);
+    const QString cell = Q("甲\r\n乙") + QString(100000, u'长');
+    const QString quoted = Q("甲 乙") + QString(37, u'长') + Q("…");
+    const struct {
+        const char* kind;
+        Import import;
+        QStringList row;  // the long cell in the column the import quotes
+        const char* log;
+        const char* line;  // the log line, before the quoted cell
+    } cases[] = {
+        {"classes",
+         ImportBanjiFromExcel,
+         {Q(""), Q("高一(9)班"), Q(""), cell},
+         "导入班级信息的结果.text",
+         "第2行4列             年级名称不存在:"},
+        {"subjects",
+         ImportSubjectFromExcel,
+         {Q(""), Q("物理"), Q(""), cell},
+         "导入教师选课的错误信息.text",
+         "第2行4列          无效的科目类别:"},
+        {"teachers",
+         ImportTeacherFromExcel,
+         {Q(""), Q("王五"), Q(""), cell},
+         "导入教师选课的错误信息.text",
+         "第2行4列          教研组不存在:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString path = SaveRows(Q("long.xlsx"), {{Q("ID")}, c.row}, 1);
+        EXPECT_EQ(c.import(doc_, path, prompt_, opener_), 0);
+        const QStringList lines = LogLinesOf(Q(c.log));
+        ASSERT_EQ(lines.size(), 1) << lines.join(Q("|")).left(500).toStdString();
+        EXPECT_TRUE(lines[0].startsWith(Q(c.line) + quoted)) << lines[0].left(500).toStdString();
+        EXPECT_LT(LogOf(Q(c.log)).size(), 1024);
+    }
+}
+
 }  // namespace
 }  // namespace quorvan

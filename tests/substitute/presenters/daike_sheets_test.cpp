@@ -26,6 +26,19 @@ class DaikeSheetsTest : public testutil::DaikeSchoolTest {
         testutil::DaikeSchoolTest::TearDown();
     }
     DaikeSet Listed() const { return doc.current.tables.Daike; }
+    // Rows 2 to `last` of 李四 standing in for 张三 in 初一(1) on 2026-03-10 at period code 111, for
+    // leave of the kind; row 1 a heading.
+    static void LeaveRows(SheetModel& sheet, int last, const QString& kind) {
+        sheet.SetText(1, 1, S("代课教师"));
+        for (int r = 2; r <= last; ++r) {
+            sheet.SetText(r, 1, S("李四"));
+            sheet.SetText(r, 2, S("张三"));
+            sheet.SetText(r, 3, S("初一(1)"));
+            sheet.SetNumber(r, 4, 111);
+            sheet.SetDate(r, 7, OleDate::FromDate(2026, 3, 10));
+            sheet.SetText(r, 8, kind);
+        }
+    }
     // The import's log in the data folder's "logs", as the user reads it.
     QString LogPath() const { return home_.filePath(S("logs/导入代课的结果.text")); }
     QString LogText() const {
@@ -161,18 +174,7 @@ TEST_F(DaikeSheetsTest, ASheetThatGivesNothingNamesEachRowAndWhy) {
     } const cases[] = {
         {"class list", [&](SheetModel& sheet) { classRows(sheet, 3); },
          "\r\n有2行数据有错误,未导入:\r\n第2行:代课性质不能为空\r\n第3行:代课性质不能为空", 2},
-        {"unknown leave type",
-         [](SheetModel& sheet) {
-             sheet.SetText(1, 1, S("代课教师"));
-             for (int r = 2; r <= 3; ++r) {
-                 sheet.SetText(r, 1, S("李四"));
-                 sheet.SetText(r, 2, S("张三"));
-                 sheet.SetText(r, 3, S("初一(1)"));
-                 sheet.SetNumber(r, 4, 111);
-                 sheet.SetDate(r, 7, OleDate::FromDate(2026, 3, 9 + r));
-                 sheet.SetText(r, 8, S("年假"));
-             }
-         },
+        {"unknown leave type", [](SheetModel& sheet) { LeaveRows(sheet, 3, S("年假")); },
          "\r\n有2行数据有错误,未导入:\r\n第2行:代课性质“年假”在当前课表中不存在\r\n第3行:"
          "代课性质“年假”在当前课表中不存在",
          2},
@@ -212,6 +214,27 @@ TEST_F(DaikeSheetsTest, ASheetThatGivesNothingNamesEachRowAndWhy) {
         EXPECT_FALSE(text.contains(S("第23行:")));
         EXPECT_TRUE(log.contains(S("第26行8列             代课性质不能为空"))) << log.toStdString();
     }
+}
+
+// A leave type of 100,000 characters in each of 25 rows is quoted cut, on one line: the result text
+// and the log stay a few kilobytes.
+TEST_F(DaikeSheetsTest, LongCellsAreQuotedCut) {
+    SheetModel sheet;
+    LeaveRows(sheet, 26, S("年\r\n假") + QString(100000, u'长'));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(S("代课.xlsx"));
+    ASSERT_EQ(sheet.SaveXlsx(path, QString()), QString());
+    const DaikeImportResult result = ImportDaikeSheet(doc, prompt, opener, path);
+    EXPECT_EQ(result.skipped, 25);
+    ASSERT_EQ(prompt.Texts().size(), 1u);
+    const QString text = prompt.Texts().back();
+    EXPECT_LT(text.size(), 2000);
+    const QString quoted = S("代课性质“年 假") + QString(37, u'长') + S("…”在当前课表中不存在");
+    EXPECT_TRUE(text.contains(S("\r\n第2行:") + quoted + S("\r\n第3行:"))) << text.left(300).toStdString();
+    const QString log = LogText();
+    EXPECT_LT(log.toUtf8().size(), 8192);
+    EXPECT_EQ(log.count(quoted), 25);
+    EXPECT_EQ(log.count(S("\r\n")), 25 + 4);  // the rows' lines and the header's
 }
 
 // Rows whose cells hold values no substitution can have are refused by row and stored nowhere; the

@@ -3,6 +3,8 @@
 
 #include "forms/basic/presenters/class_form.h"
 
+#include <climits>
+
 #include "tests/forms/basic/presenters/presenter_test_util.h"
 
 namespace quorvan {
@@ -67,6 +69,28 @@ TEST_F(ClassFormTest, RefusalsOfAdd) {
     ASSERT_TRUE(form.Add(S("001"), S("实验班"), S(""), 0, false, S("X1")));
     EXPECT_EQ(Classes().GetById(S("X1")).grade, S("001"));
     EXPECT_EQ(Classes().Count(), 2);
+}
+
+// A negative head count is refused by both commands before anything else, and nothing is stored; 0 is
+// a head count.
+TEST_F(ClassFormTest, ANegativeHeadCountIsRefused) {
+    doc.AddGradeInfo(0, 0, {0, S("001"), S("初一"), S("")});
+    doc.AddBanjiInfo(1, 0, Class("00101", "初一(1)班", "001"));
+    hints.clear();
+    for (int count : {-1, -3, INT_MIN}) {
+        prompt.Clear();
+        EXPECT_FALSE(form.Add(S("001"), S("新班"), S(""), count, true, S(""))) << count;
+        EXPECT_FALSE(form.Modify({S("00101")}, S("改名"), S(""), count)) << count;
+        EXPECT_EQ(prompt.Texts(),
+                  (std::vector<QString>{S("学生人数必须大于等于0!"), S("学生人数必须大于等于0!")}))
+            << count;
+    }
+    EXPECT_EQ(Classes().Count(), 1);
+    EXPECT_EQ(Classes().GetById(S("00101")).quancheng, S("初一(1)班"));
+    EXPECT_EQ(Classes().GetById(S("00101")).num, 0);
+    EXPECT_TRUE(hints.empty());
+    EXPECT_TRUE(form.Add(S("001"), S("新班"), S(""), 0, true, S("")));
+    EXPECT_TRUE(form.Modify({S("00101")}, S("改名"), S(""), 0));
 }
 
 TEST_F(ClassFormTest, RowsFilterAndGradeBox) {

@@ -220,21 +220,27 @@ QStringList ListTexts(const CZovListCtrl* list) {
 
 // A whole-number box that holds no integer is told with "请输入一个整数。" and stops its command: nothing
 // is added, modified or moved with the number the box held before. Each command first runs once with a
-// number, so that the form holds one it could go on with.
+// number, so that the form holds one it could go on with. A count that cannot be negative refuses "-3"
+// with its own notice, and stores nothing either.
 TEST_F(FormViewsTest, AWholeNumberBoxWithoutAnIntegerStopsItsCommand) {
     struct Case {
         int command;
         int numberBox;
         int button;
-        const char* number;  // the number of the first run
+        const char* number;              // the number of the first run
+        const char* negative = nullptr;  // the notice of "-3", where the box takes no negative number
     } const cases[] = {
-        {32774, 1016, 1009, "2"},   // grades: the class count, 增加
-        {32807, 1016, 1009, "2"},   // room kinds: the room count, 增加
-        {32807, 1016, 1010, "3"},   // room kinds: the room count, 修改
-        {32808, 1004, 1010, "45"},  // rooms: the capacity, 修改
-        {32864, 1107, 1009, "9"},   // period times: the period, 增加
-        {32864, 1033, 1112, "10"},  // period times: the minutes, 提前
-        {32864, 1033, 1113, "10"},  // period times: the minutes, 推迟
+        {32774, 1016, 1009, "2"},                             // grades: the class count, 增加
+        {32807, 1016, 1009, "2"},                             // room kinds: the room count, 增加
+        {32807, 1016, 1010, "3"},                             // room kinds: the room count, 修改
+        {32808, 1004, 1010, "45"},                            // rooms: the capacity, 修改
+        {32864, 1107, 1009, "9"},                             // period times: the period, 增加
+        {32864, 1033, 1009, "0"},                             // period times: the minutes, 增加
+        {32864, 1033, 1109, "0"},                             // period times: the minutes, 修改
+        {32864, 1033, 1112, "10"},                            // period times: the minutes, 提前
+        {32864, 1033, 1113, "10"},                            // period times: the minutes, 推迟
+        {32777, 1004, 1009, "45", "学生人数必须大于等于0!"},  // classes: the head count, 增加
+        {32777, 1004, 1010, "45", "学生人数必须大于等于0!"},  // classes: the head count, 修改
     };
     CMainFrame& frame = StartMedium();
     int name = 0;
@@ -267,6 +273,11 @@ TEST_F(FormViewsTest, AWholeNumberBoxWithoutAnIntegerStopsItsCommand) {
             run(typed);
             EXPECT_EQ(prompt_.Texts(), std::vector<QString>{Q("请输入一个整数。")}) << typed;
             EXPECT_EQ(ListTexts(view->List()), stored) << typed;
+        }
+        if (c.negative != nullptr) {
+            run("-3");
+            EXPECT_EQ(prompt_.Texts(), std::vector<QString>{Q(c.negative)});
+            EXPECT_EQ(ListTexts(view->List()), stored);
         }
         child->close();
     }

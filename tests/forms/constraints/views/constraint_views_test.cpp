@@ -215,5 +215,79 @@ TEST_F(ConstraintViewsTest, ClassTreeFormsAddThroughTheirButtons) {
     Screenshot(links, "zhengke_zaodu_view");
 }
 
+// A number box that holds no integer is told with "请输入一个整数。" and stops its command: nothing is
+// stored with the number the box read before. Each command first stores its numbers for a subject; the
+// texts are then tried where that number would be a change: on the next subject, or (修改) on the
+// first subject's record after the box last read the next subject's number.
+TEST_F(ConstraintViewsTest, ANumberBoxWithoutAnIntegerStoresNothing) {
+    struct Case {
+        int command;
+        std::vector<std::pair<int, const char*>> numbers;  // every number box of the form, filled
+        int box;                                           // the box given the texts
+        int button;
+        int subject;          // the row of the first subject in the subject list; the second one follows
+        bool modify = false;  // 修改 of the first record after "增加" of the second subject
+    } const cases[] = {
+        {32798, {{1027, "2"}, {1028, "1"}}, 1027, 1009, 0},  // 科目连堂设置: 每次连堂节数
+        {32798, {{1027, "2"}, {1028, "1"}}, 1028, 1009, 2},  // 科目连堂设置: 一周连堂次数
+        {32796, {{1078, "5"}}, 1078, 1009, 0},               // 科目全校限制: 同时上课班数, 增加
+        {32796, {{1078, "5"}}, 1078, 1010, 2, true},         // 科目全校限制: 同时上课班数, 修改
+        {32880, {{1027, "1"}}, 1027, 1009, 0},               // 科目间隔天数: 间隔天数
+    };
+    CMainFrame& frame = StartMedium();
+    std::vector<int> hints;
+    const int observer = Doc().AddObserver([&hints](int hint, const void*) { hints.push_back(hint); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.command << " " << c.box << " " << c.button);
+        CChildFrame* child = frame.OpenForm(c.command);
+        ASSERT_NE(child, nullptr);
+        QWidget* view = child->widget();
+        auto* records = Child<CZovListCtrl>(view, 1008);
+        const auto recordTexts = [records] {
+            QStringList texts;
+            for (int r = 0; r < records->GetItemCount(); ++r) {
+                for (int col = 0; col < records->ColumnCount(); ++col) texts << records->GetItemText(r, col);
+            }
+            return texts;
+        };
+        const auto store = [&](int subject, const char* number, int button) {
+            SelectRow(view, 1058, subject);
+            for (const auto& [box, text] : c.numbers) Child<QLineEdit>(view, box)->setText(Q(text));
+            if (number != nullptr) Child<QLineEdit>(view, c.box)->setText(Q(number));
+            prompt_.Clear();
+            hints.clear();
+            Click(view, button);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(prompt_.Texts(), std::vector<QString>{});
+            EXPECT_FALSE(hints.empty());
+        };
+        store(c.subject, nullptr, 1009);
+        if (c.modify) {
+            store(c.subject + 1, "6", 1009);
+            SelectRow(view, 1058, c.subject);
+            QCoreApplication::processEvents();
+            ASSERT_GT(records->GetItemCount(), 0);
+            records->SelectRow(0);
+        } else {
+            SelectRow(view, 1058, c.subject + 1);
+        }
+        QCoreApplication::processEvents();
+        const QStringList stored = recordTexts();
+        for (const char* typed : {"abc", "", "2.5", "99999999999"}) {
+            for (const auto& [box, text] : c.numbers) Child<QLineEdit>(view, box)->setText(Q(text));
+            Child<QLineEdit>(view, c.box)->setText(Q(typed));
+            prompt_.Clear();
+            hints.clear();
+            Click(view, c.button);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(prompt_.Texts(), std::vector<QString>{Q("请输入一个整数。")}) << typed;
+            EXPECT_TRUE(hints.empty()) << typed;
+            EXPECT_EQ(recordTexts(), stored) << typed;
+        }
+        child->close();
+    }
+    Doc().RemoveObserver(observer);
+}
+
 }  // namespace
 }  // namespace quorvan::shelltest

@@ -86,10 +86,19 @@ TEST_F(SetterViewsTest, TheSubjectFormsSetAndDeleteThroughTheirButtons) {
     EXPECT_EQ(Child<QAbstractButton>(view, 1015)->text(), Q("取消所有班级"));
     Type(view, 1076, "6");
     Type(view, 1067, "4");
-    Type(view, 1068, "abc");  // refused: the box keeps its value and the others are written
+    Type(view, 1068, "abc");  // refused: nothing is written, the numbers of the other boxes neither
+    std::vector<int> hints;
+    const int observer = Doc().AddObserver([&hints](int hint, const void*) { hints.push_back(hint); });
     prompt_.Clear();
     Click(view, 1063);
     EXPECT_EQ(prompt_.Texts(), std::vector<QString>{Q("请输入一个整数。")});
+    EXPECT_TRUE(hints.empty());
+    EXPECT_EQ(table.Count(), stored);
+    Doc().RemoveObserver(observer);
+    Type(view, 1068, "2");
+    prompt_.Clear();
+    Click(view, 1063);
+    EXPECT_TRUE(prompt_.Texts().empty());
     const int written = table.Count();
     EXPECT_GE(written, stored);
     EXPECT_EQ(Rows(view, 1010), written);

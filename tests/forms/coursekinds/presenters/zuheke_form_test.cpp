@@ -54,6 +54,27 @@ TEST_F(ZuhekeFormTest, MemberRefusalsComeInTheirOrderAndChangeNothing) {
     EXPECT_EQ(form.PeriodLimit(), 2);  // 自习 has 2 left in 00001
 }
 
+// A member whose periods or head-count box holds no integer is told once ("请输入一个整数。", the first
+// such box stopping the exchange) and adds nothing, though the member could be added.
+TEST_F(ZuhekeFormTest, AMemberWithABoxWithoutAnIntegerIsToldOnceAndAddsNothing) {
+    ASSERT_TRUE(form.AddClasses({S("00001")}));
+    ASSERT_TRUE(form.AddMember(S("001"), S("001"), QString(), S("0"), S("20")));
+    const jgzuheke before = form.Buffer();
+    const struct {
+        const char* periods;
+        const char* head;
+    } cases[] = {{"abc", "25"}, {"0", "abc"}, {"abc", "x"},          {"", "25"},          {"0", ""},
+                 {"2.5", "25"}, {"0", "2.5"}, {"99999999999", "25"}, {"0", "99999999999"}};
+    for (const auto& c : cases) {
+        prompt.Clear();
+        EXPECT_FALSE(form.AddMember(S("002"), S("002"), S("000"), S(c.periods), S(c.head)))
+            << c.periods << " " << c.head;
+        EXPECT_EQ(prompt.Texts(), std::vector<QString>{S("请输入一个整数。")}) << c.periods << " " << c.head;
+        EXPECT_EQ(form.Buffer(), before) << c.periods << " " << c.head;
+    }
+    EXPECT_TRUE(form.AddMember(S("002"), S("002"), S("000"), S("0"), S("25")));
+}
+
 TEST_F(ZuhekeFormTest, StoringRefusesInItsOrderAndKeepsTheBuffer) {
     struct Case {
         const char* name;
