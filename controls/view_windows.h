@@ -17,6 +17,10 @@ class QWindow;
 
 namespace quorvan {
 
+// Takes a window off the screen: hidden, and a window the window system minimised in its normal state
+// again, without the window system showing it, so that it comes back normal when it is shown again.
+void TakeOffScreen(QWidget* window);
+
 class ViewWindows : public QObject {
     Q_OBJECT
 
@@ -42,7 +46,8 @@ class ViewWindows : public QObject {
     struct Entry {
         QPointer<QWidget> window;
         bool shown = false;
-        // Where the window was when it last went (frame position and size), and in which platform window.
+        // Where the window was when it last went (its inside, which the window system framed), and in
+        // which platform window.
         QRect place;
         QPointer<QWindow> placed;
     };
