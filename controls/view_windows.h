@@ -2,9 +2,9 @@
 // The windows of their own that belong to a view (tool windows and panels over it): on screen only while
 // the view is in front, that is shown and, when it sits in a tabbed area, its tab the one in front. When
 // the view leaves the front they go; when it comes back, those that were on screen come back, without
-// taking the focus, where they were (frame position and size) and stacked as they were. Whether a window
-// is to be on screen is what the view, the user or the window itself last made it while the view was in
-// front, or what SetShown asked for while it was not.
+// asking for the focus, where they were (their inside, which the window manager frames as before) and
+// stacked as they were. Whether a window is to be on screen is what the view, the user or the window
+// itself last made it while the view was in front, or what SetShown asked for while it was not.
 
 #include <QObject>
 #include <QPointer>
