@@ -143,4 +143,7 @@ fi
 
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
+# The programs on this screen reach no desktop session bus: the user's, were there one, belongs to
+# another screen, and without one libdbus would try to start one for them.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 "$@"
