@@ -47,6 +47,11 @@ void FoldingPanel::Place(QPoint anchor, int rightLimit) {
     move(std::min(anchor_.x(), rightLimit_ - width()), anchor_.y());
 }
 
+QRect FoldingPanel::UnfoldedGeometry() const {
+    if (!placed_) return QRect(pos(), full_);
+    return QRect(QPoint(std::min(anchor_.x(), rightLimit_ - full_.width()), anchor_.y()), full_);
+}
+
 void FoldingPanel::resizeEvent(QResizeEvent* event) {
     CZovDialog::resizeEvent(event);
     if (placed_) move(std::min(anchor_.x(), rightLimit_ - width()), anchor_.y());

@@ -27,6 +27,8 @@ class FoldingPanel : public CZovDialog {
     // down from there, moving left as far as it must so that it ends by `rightLimit`, and comes back as
     // it folds.
     void Place(QPoint anchor, int rightLimit);
+    // Where it stands unfolded, in the parent's coordinates.
+    QRect UnfoldedGeometry() const;
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;

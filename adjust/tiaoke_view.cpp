@@ -35,12 +35,19 @@ constexpr int kLeastFloatingPanelHeight = 200;
 
 // The least width the floating mini-timetable panel opens with beside the lists.
 constexpr int kLeastFloatingPanelWidth = 200;
+// How far the windows the view opens stay from the panels unfolded (so that what a window manager adds
+// to the frame they were given room for stays clear of them too).
+constexpr int kPanelGap = 5;
 
 // The floating mini-timetable panel: a tool window with a title, a minimise and a close button.
 constexpr Qt::WindowFlags kFloatingPanelFlags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 // Marks a floating mini timetable placed over the grid as it first opened.
 constexpr char kPlacedTable[] = "quorvan_placed_over_grid";
+// Marks the floating mini-timetable panel placed as it opened a window of its own, and the change
+// comparison and the soundness check placed as they first opened.
+constexpr char kPlacedPanel[] = "quorvan_placed_beside_lists";
+constexpr char kPlacedDialog[] = "quorvan_placed_clear_of_panels";
 
 // A widget's rectangle on the screen.
 QRect ScreenRect(const QWidget* w, QSize size) { return QRect(w->mapToGlobal(QPoint(0, 0)), size); }
@@ -165,6 +172,8 @@ void CTiaokeView::InitialUpdate() {
     miniPanel_->resize(ReadCourseIniSize(kPanelWidthKey, kPanelHeightKey, QSize(420, 800)));
     miniPanel_->setWindowTitle(QStringLiteral("小课表管理器"));
     miniPanel_->Init(&doc_, &floating_);
+    miniPanel_->installEventFilter(this);
+    connect(miniPanel_.get(), &CGuanliMinBiaoCtrl::MinimisedAlone, this, &CTiaokeView::OnMiniPanelMinimised);
     ApplyXiaokebiaoOptions();
     canshu_ = new CTiaokeCanshuDlg(this);
     canshu_->setWindowFlags(Qt::Widget);
@@ -180,6 +189,7 @@ void CTiaokeView::InitialUpdate() {
     gongneng_->Control(tiaoke_gongneng_dlg::kShowUnplaced)->setChecked(true);
     heli_ = new check_course_heli_dlg(doc_, this);
     heli_->setWindowFlag(Qt::Tool);
+    heli_->installEventFilter(this);
     windows_->Add(heli_);
     connect(heli_, &check_course_heli_dlg::HeliGoto, this, &CTiaokeView::OnHeliGoto);
     connect(heli_, &check_course_heli_dlg::HeliSelect, this, &CTiaokeView::OnHeliSelect);
@@ -232,10 +242,7 @@ QRect CTiaokeView::UnplacedWindowPlace(const QRect& available) const {
     QRect header = grid_->Corner() ? ScreenRect(grid_->Corner(), grid_->Corner()->size()) : QRect();
     for (const QWidget* day : grid_->Headers()) header |= ScreenRect(day, day->size());
     keepClear << header;
-    for (const FoldingPanel* panel :
-         {static_cast<FoldingPanel*>(canshu_), static_cast<FoldingPanel*>(gongneng_)}) {
-        if (panel != nullptr) keepClear << ScreenRect(panel, panel->FoldedSize());
-    }
+    keepClear << UnfoldedPanelsOnScreen();
     const QPoint at = PlaceCoveringFewest(both, ShownOnScreen() & available, keepClear, cells);
     return QRect(at + QPoint(kAllUnplacedShift.x(), 0), first);
 }
@@ -261,8 +268,46 @@ QRect CTiaokeView::MiniPanelPlace(const QRect& available) const {
     const int viewRight = mapToGlobal(QPoint(width(), 0)).x() - 1;
     area.setRight(std::min(available.right(), std::max(viewRight, area.left() + least - 1)));
     area.setLeft(std::min(area.left(), area.right() + 1 - least));
-    const QSize size = (panel->size() + frame).boundedTo(area.size());
+    QSize size = (panel->size() + frame).boundedTo(area.size());
+    QRect place(PlaceClearOf(size, area, keepClear), size);
+    // Clear of the panels as they unfold: beside them where it keeps its least width, else below them
+    // where it keeps its least height.
+    QRect unfolded;
+    for (const QRect& panelRect : UnfoldedPanelsOnScreen()) unfolded |= panelRect;
+    if (!place.intersects(unfolded)) return place;
+    if (area.right() - unfolded.right() >= least) {
+        area.setLeft(unfolded.right() + 1);
+    } else if (area.bottom() - unfolded.bottom() >= frame.height() + kLeastFloatingPanelHeight) {
+        area.setTop(unfolded.bottom() + 1);
+    } else {
+        return place;
+    }
+    size = (panel->size() + frame).boundedTo(area.size());
     return QRect(PlaceClearOf(size, area, keepClear), size);
+}
+
+QList<QRect> CTiaokeView::UnfoldedPanelsOnScreen() const {
+    QList<QRect> unfolded;
+    for (const FoldingPanel* panel :
+         {static_cast<FoldingPanel*>(canshu_), static_cast<FoldingPanel*>(gongneng_)}) {
+        if (panel == nullptr) continue;
+        const QRect at = panel->UnfoldedGeometry();
+        unfolded << QRect(mapToGlobal(at.topLeft()), at.size())
+                        .adjusted(-kPanelGap, -kPanelGap, kPanelGap, kPanelGap);
+    }
+    return unfolded;
+}
+
+QRect CTiaokeView::DialogPlace(QSize framed) const {
+    const QRect available = screen()->availableGeometry();
+    const QRect wanted = KeepInside(QRect(mapToGlobal(QPoint(100, 100)), framed), available);
+    // Clear of both panels where it fits, else of "其它功能", from which it is opened.
+    const QList<QRect> panels = UnfoldedPanelsOnScreen();
+    for (const QList<QRect>& keepClear : {panels, panels.mid(panels.size() - 1)}) {
+        if (const std::optional<QRect> place = PlaceNearestClearOf(wanted, available, keepClear))
+            return *place;
+    }
+    return wanted;
 }
 
 QRect CTiaokeView::ShownOnScreen() const {
@@ -283,8 +328,28 @@ QRect CTiaokeView::FloatingTablePlace(QSize framed) const {
 void CTiaokeView::PlaceUnplacedWindows() {
     unplacedPlaced_ = true;
     const QRect first = UnplacedWindowPlace(screen()->availableGeometry());
-    unplaced_->move(first.topLeft());
-    allUnplaced_->move(first.left() - kAllUnplacedShift.x(), first.top() + kAllUnplacedShift.y());
+    OpenAt(unplaced_, first.topLeft());
+    OpenAt(allUnplaced_, QPoint(first.left() - kAllUnplacedShift.x(), first.top() + kAllUnplacedShift.y()));
+}
+
+void CTiaokeView::PlaceMiniPanel() {
+    QWidget* panel = miniPanel_.get();
+    panel->setProperty(kPlacedPanel, true);
+    const QRect place = MiniPanelPlace(screen()->availableGeometry());
+    panel->resize(place.size() - (FramedSize(panel) - panel->size()));
+    OpenAt(panel, place.topLeft());
+}
+
+void CTiaokeView::OnMiniPanelMinimised() {
+    const QList<CDisplayMinBiao>* lists[] = {&floating_.Classes(), &floating_.Teachers(), &floating_.Rooms()};
+    for (const QList<CDisplayMinBiao>* list : lists) {
+        for (const CDisplayMinBiao& entry : *list) {
+            if (!windows_->Shown(entry.table)) continue;
+            tablesAway_ << entry.table;
+            windows_->SetShown(entry.table, false);
+        }
+    }
+    windows_->SetShown(miniPanel_.get(), false);
 }
 
 void CTiaokeView::SetUnplacedShown(bool shown) {
@@ -310,27 +375,32 @@ void CTiaokeView::SetOptions(const TiaokeXuanxiang& options) {
 void CTiaokeView::ApplyXiaokebiaoOptions() {
     if (!miniPanel_) return;
     const bool shown = session_.options.auto_xiaokebiao != 0;
-    const bool floating = shown && session_.options.is_foudong != 0;
+    const bool floating = session_.options.is_foudong != 0;
     QWidget* panel = miniPanel_.get();
     const QSize size = panel->size();
     // Floating, a tool window of the main window with a minimise button (which minimises it alone), kept
-    // above the main window, on screen while the view is in front; docked, a part of the view.
-    const bool floated = floating && !panel->isWindow();
-    if (floating != panel->isWindow())
+    // above the main window, on screen while the view is in front and shown, placed as it first opens
+    // (eventFilter) and coming back where it was left; docked, a part of the view.
+    if (floating != panel->isWindow()) {
         panel->setParent(this, floating ? kFloatingPanelFlags : Qt::WindowFlags(Qt::Widget));
+        panel->setProperty(kPlacedPanel, false);
+    }
     panel->resize(size);
     miniPanel_->SetFloating(floating ? 1 : 0);
-    if (floated) {
-        const QRect place = MiniPanelPlace(screen()->availableGeometry());
-        panel->resize(place.size() - (FramedSize(panel) - size));
-        panel->move(place.topLeft());
-    }
+    // The lists and panel strips where they go now, before the panel opens beside them.
+    Layout();
     if (floating) {
-        windows_->SetShown(panel, true);
+        windows_->SetShown(panel, shown);
     } else {
         windows_->SetShown(panel, false);
         panel->setVisible(shown);
     }
+    if (!shown) return;
+    // Shown again after its minimise button took it away: the floating mini timetables come back too.
+    for (const QPointer<QWidget>& table : std::as_const(tablesAway_)) {
+        if (!table.isNull()) windows_->SetShown(table, true);
+    }
+    tablesAway_.clear();
 }
 
 // ---- Lists ----
@@ -600,7 +670,7 @@ void CTiaokeView::ShowBiandong() {
     if (!biandong_) {
         biandong_ = new CTiaokeBiandongDlg(doc_, this);
         biandong_->setWindowFlag(Qt::Tool);
-        biandong_->move(mapToGlobal(QPoint(100, 100)));
+        biandong_->installEventFilter(this);
         biandong_->SetPrintHook(changesPrint_);
     }
     windows_->SetShown(biandong_, true);
@@ -694,6 +764,15 @@ bool CTiaokeView::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == unplaced_ || watched == allUnplaced_) && event->type() == QEvent::Show &&
         !unplacedPlaced_)
         PlaceUnplacedWindows();
+    if (watched == miniPanel_.get() && event->type() == QEvent::Show && miniPanel_->isWindow() &&
+        !miniPanel_->property(kPlacedPanel).toBool())
+        PlaceMiniPanel();
+    if ((watched == heli_ || watched == biandong_) && event->type() == QEvent::Show &&
+        !watched->property(kPlacedDialog).toBool()) {
+        auto* dialog = static_cast<QWidget*>(watched);
+        dialog->setProperty(kPlacedDialog, true);
+        OpenAt(dialog, DialogPlace(FramedSize(dialog)).topLeft());
+    }
     // A floating mini timetable of the view's manager, shown for the first time: placed over the visible
     // grid (FloatingTablePlace) before the window system has it, so that it never appears elsewhere first.
     if (event->type() == QEvent::Show) {
@@ -701,7 +780,7 @@ bool CTiaokeView::eventFilter(QObject* watched, QEvent* event) {
         if (table && table->isWindow() && table->parentWidget() == this &&
             !table->property(kPlacedTable).toBool()) {
             table->setProperty(kPlacedTable, true);
-            table->move(FloatingTablePlace(FramedSize(table)).topLeft());
+            OpenAt(table, FloatingTablePlace(FramedSize(table)).topLeft());
         }
     }
     reasonTip_.RelayEvent(watched, event);

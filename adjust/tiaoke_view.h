@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
@@ -54,7 +55,7 @@ class CTiaokeView : public CZovFormView {
     CGuanliXiaokebiao& FloatingTables() { return floating_; }
     // Where the window of the shown timetable's unplaced lessons opens (with its frame) on a screen whose
     // available part is `available`: inside the visible part of the view, clear of the grid's header row
-    // and the two panels' strips, over the fewest grid cells (of equal places the lowest, then the
+    // and of the two panels as they unfold, over the fewest grid cells (of equal places the lowest, then the
     // rightmost); the window of all unplaced lessons opens beside it, 50 px further left and 30 px lower,
     // their right and bottom edges meeting, and counts as well.
     QRect UnplacedWindowPlace(const QRect& available) const;
@@ -64,8 +65,16 @@ class CTiaokeView : public CZovFormView {
 
     // Where the floating mini-timetable panel "小课表管理器" opens (with its frame) on a screen whose
     // available part is `available`: at the right, below the view's top where it fits there, clear of the
-    // class and teacher lists and of the view's tab label; smaller where it does not fit.
+    // class and teacher lists and of the view's tab label; smaller where it does not fit. Clear of the two
+    // panels as they unfold as well: beside them where it keeps its least width, else below them.
     QRect MiniPanelPlace(const QRect& available) const;
+    // The rule and function panels ("选择/取消各种限制", "其它功能") as they stand unfolded, on the screen,
+    // with a few pixels of room around them.
+    QList<QRect> UnfoldedPanelsOnScreen() const;
+    // Where the change comparison and the soundness check open (with their frames): 100 px right of and
+    // below the view's top left corner, on screen, moved the least to lie clear of both panels as they
+    // unfold, else of "其它功能".
+    QRect DialogPlace(QSize framed) const;
 
     void ShowBanjiTimetable(const QString& banji);
     void ShowTeacherTimetable(const QString& teacher);
@@ -127,6 +136,11 @@ class CTiaokeView : public CZovFormView {
     QRect ShownOnScreen() const;
     // Places both windows of unplaced lessons (UnplacedWindowPlace) as the first of them opens.
     void PlaceUnplacedWindows();
+    // Places the floating mini-timetable panel (MiniPanelPlace) as it opens a window of its own.
+    void PlaceMiniPanel();
+    // The floating mini-timetable panel minimised by its own button: it leaves the screen with the floating
+    // mini timetables, which come back when it is shown again.
+    void OnMiniPanelMinimised();
     // Shows or hides the window of the shown timetable's unplaced lessons, its box ticked to match.
     void SetUnplacedShown(bool shown);
 
@@ -146,6 +160,8 @@ class CTiaokeView : public CZovFormView {
     CZovToolTipCtrl reasonTip_;
     std::unique_ptr<CGuanliMinBiaoCtrl> miniPanel_;
     CGuanliXiaokebiao floating_;
+    // The floating mini timetables taken away with the minimised panel.
+    QList<QPointer<QWidget>> tablesAway_;
     QMenu* banjiMenu_ = nullptr;
     QMenu* teacherMenu_ = nullptr;
     check_course_heli_dlg* heli_ = nullptr;

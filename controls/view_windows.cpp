@@ -17,24 +17,41 @@ namespace {
 void ShowWithoutTakingFocus(QWidget* window) {
     const bool quiet = window->testAttribute(Qt::WA_ShowWithoutActivating);
     window->setAttribute(Qt::WA_ShowWithoutActivating);
+    // The attribute reaches the platform window only as it is made: a window shown before is told so
+    // for this showing.
+    if (QWindow* handle = window->windowHandle()) handle->setProperty("_q_showWithoutActivating", true);
     window->show();
     if (quiet) return;
     window->setAttribute(Qt::WA_ShowWithoutActivating, false);
-    // What the platform window was told for this showing.
     if (QWindow* handle = window->windowHandle()) handle->setProperty("_q_showWithoutActivating", QVariant());
 }
 
-// Puts a window back where it was (frame position and size) as it is being shown, before the window
-// system has it: with a position of its own, which the window manager keeps, where a window that never
-// had one is placed anew by it at every showing. A maximised or minimised window keeps its state.
-void PutBack(QWidget* window, const QRect& place) {
+// Puts a window back where it was as it is being shown, before the window system has it: its inside
+// where it was, with a position of its own (a window that never had one is placed anew by the window
+// manager at every showing), which the window manager frames as before. The inside, not the frame's
+// corner: once the window manager has let a hidden window go, its frame is no longer known. A maximised
+// or minimised window keeps its state.
+void PutBack(QWidget* window, const QRect& inside) {
     if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
-    window->resize(place.size());
-    window->move(place.topLeft());
-    if (QWindow* handle = window->windowHandle()) handle->setGeometry(window->geometry());
+    window->setGeometry(inside);
+    if (QWindow* handle = window->windowHandle()) handle->setGeometry(inside);
 }
 
 }  // namespace
+
+void TakeOffScreen(QWidget* window) {
+    const bool minimised = window->isMinimized();
+    window->hide();
+    if (!minimised) return;
+    // A window the window system minimised is withdrawn as it stands; its normal state is then set on a
+    // platform window made anew when it is shown again, since clearing the state of the minimised one
+    // would have the window system show it at once.
+    if (QWindow* handle = window->windowHandle()) {
+        handle->destroy();
+        handle->setWindowStates(handle->windowStates() & ~Qt::WindowMinimized);
+    }
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+}
 
 ViewWindows::ViewWindows(QWidget* view) : QObject(view), view_(view) { view->installEventFilter(this); }
 
@@ -102,7 +119,7 @@ void ViewWindows::Follow() {
             ShowWithoutTakingFocus(window);
             shownNow.push_back(window);
         } else {
-            window->hide();
+            TakeOffScreen(window);
         }
     }
     // Stacked as they were: each raised over those below it (a window shown without the focus may be
@@ -161,7 +178,7 @@ bool ViewWindows::eventFilter(QObject* watched, QEvent* event) {
     // Where it was is kept with the platform window it was in: a window made a part of its parent and a
     // window again since opens where it is put then.
     if (type == QEvent::Hide) {
-        entry->place = QRect(window->pos(), window->size());
+        entry->place = window->geometry();
         entry->placed = window->windowHandle();
     } else if (!entry->placed.isNull() && entry->placed == window->windowHandle()) {
         PutBack(window, entry->place);

@@ -2,9 +2,9 @@
 // The windows of their own that belong to a view (tool windows and panels over it): on screen only while
 // the view is in front, that is shown and, when it sits in a tabbed area, its tab the one in front. When
 // the view leaves the front they go; when it comes back, those that were on screen come back, without
-// taking the focus, where they were (frame position and size) and stacked as they were. Whether a window
-// is to be on screen is what the view, the user or the window itself last made it while the view was in
-// front, or what SetShown asked for while it was not.
+// asking for the focus, where they were (their inside, which the window manager frames as before) and
+// stacked as they were. Whether a window is to be on screen is what the view, the user or the window
+// itself last made it while the view was in front, or what SetShown asked for while it was not.
 
 #include <QObject>
 #include <QPointer>
@@ -16,6 +16,10 @@ class QWidget;
 class QWindow;
 
 namespace quorvan {
+
+// Takes a window off the screen: hidden, and a window the window system minimised in its normal state
+// again, without the window system showing it, so that it comes back normal when it is shown again.
+void TakeOffScreen(QWidget* window);
 
 class ViewWindows : public QObject {
     Q_OBJECT
@@ -42,7 +46,8 @@ class ViewWindows : public QObject {
     struct Entry {
         QPointer<QWidget> window;
         bool shown = false;
-        // Where the window was when it last went (frame position and size), and in which platform window.
+        // Where the window was when it last went (its inside, which the window system framed), and in
+        // which platform window.
         QRect place;
         QPointer<QWindow> placed;
     };

@@ -1,9 +1,13 @@
 #include "controls/window_placement.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <numeric>
 #include <optional>
 
 namespace quorvan {
@@ -69,6 +73,49 @@ QPoint PlaceCoveringFewest(QSize size, const QRect& area, const QList<QRect>& ke
     return best ? *best : PlaceClearOf(size, area, keepClear);
 }
 
+QList<QPoint> PlaceApart(const QList<QSize>& sizes, const QRect& area, const QList<QRect>& keepClear,
+                         const QList<QRect>& cells) {
+    QList<int> order(sizes.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto pixels = [](QSize size) { return qint64(size.width()) * size.height(); };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return pixels(sizes[a]) > pixels(sizes[b]); });
+    QList<QPoint> places(sizes.size());
+    QList<QRect> taken = keepClear;
+    for (const int i : order) {
+        places[i] = PlaceCoveringFewest(sizes[i], area, taken, cells);
+        taken << QRect(places[i], sizes[i]);
+    }
+    return places;
+}
+
+std::optional<QRect> PlaceNearestClearOf(const QRect& wanted, const QRect& area,
+                                         const QList<QRect>& keepClear) {
+    const QSize size = wanted.size();
+    QList<int> lefts{wanted.left(), area.left(), area.right() + 1 - size.width()};
+    QList<int> tops{wanted.top(), area.top(), area.bottom() + 1 - size.height()};
+    for (const QRect& r : keepClear) {
+        lefts << r.right() + 1 << r.left() - size.width();
+        tops << r.bottom() + 1 << r.top() - size.height();
+    }
+    std::optional<QRect> nearest;
+    int least = 0;
+    for (const int top : tops) {
+        for (const int left : lefts) {
+            const QRect place(QPoint(left, top), size);
+            if (!area.contains(place) || std::any_of(keepClear.begin(), keepClear.end(),
+                                                     [&](const QRect& r) { return place.intersects(r); }))
+                continue;
+            const int moved = std::abs(left - wanted.left()) + std::abs(top - wanted.top());
+            if (!nearest || moved < least) {
+                nearest = place;
+                least = moved;
+            }
+        }
+    }
+    return nearest;
+}
+
 QRect KeepInside(QRect rect, const QRect& area) {
     rect.setWidth(std::min(rect.width(), area.width()));
     rect.setHeight(std::min(rect.height(), area.height()));
@@ -77,10 +124,27 @@ QRect KeepInside(QRect rect, const QRect& area) {
     return rect;
 }
 
+void OpenAt(QWidget* window, QPoint frameTopLeft) {
+    window->move(frameTopLeft);
+    if (QWindow* handle = window->windowHandle()) handle->setFramePosition(frameTopLeft);
+}
+
 QSize FramedSize(const QWidget* window) {
-    const QSize framed = window->frameGeometry().size();
+    // The frame as the window system has it now (the widget's own may not know it yet).
+    const QWindow* handle = window->windowHandle();
+    const QSize framed = handle != nullptr ? handle->frameGeometry().size() : window->frameGeometry().size();
     if (framed != window->size()) return framed;
-    // Never framed yet: a title bar at least twice the text's height, as window managers draw it.
+    // Never framed yet: framed as a window of its kind the program shows now (a window manager frames
+    // the windows of a kind alike).
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == window || other->windowType() != window->windowType() || !other->isVisible() ||
+            other->windowHandle() == nullptr)
+            continue;
+        const QMargins frame = other->windowHandle()->frameMargins();
+        if (!frame.isNull())
+            return window->size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    }
+    // Else a title bar at least twice the text's height, as window managers draw it.
     const QStyle* style = window->style();
     const int bar = std::max(style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window),
                              2 * window->fontMetrics().height());

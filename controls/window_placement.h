@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 class QWidget;
 
@@ -21,11 +22,27 @@ QPoint PlaceClearOf(QSize size, const QRect& area, const QList<QRect>& keepClear
 QPoint PlaceCoveringFewest(QSize size, const QRect& area, const QList<QRect>& keepClear,
                            const QList<QRect>& cells);
 
+// The top left corners of windows of `sizes` (with their frames) that open together inside `area`: each
+// clear of `keepClear` and of the others, where it overlaps the fewest rectangles of `cells`
+// (PlaceCoveringFewest), the largest placed first. Windows that find no such place may overlap.
+QList<QPoint> PlaceApart(const QList<QSize>& sizes, const QRect& area, const QList<QRect>& keepClear,
+                         const QList<QRect>& cells);
+
+// `wanted` moved the least (its corner, counted sideways plus up or down) to lie inside `area` clear of
+// every rectangle of `keepClear`, trying the places where an edge meets an edge of the area or of one of
+// the rectangles; none when no such place is clear.
+std::optional<QRect> PlaceNearestClearOf(const QRect& wanted, const QRect& area,
+                                         const QList<QRect>& keepClear);
+
 // `rect` moved, and made smaller where it is larger, so that it lies inside `area`.
 QRect KeepInside(QRect rect, const QRect& area);
 
+// Puts the corner of a window's frame at `frameTopLeft` for its showing: also where the window system has
+// not framed it yet, where a window moved as usual would be placed by its inside.
+void OpenAt(QWidget* window, QPoint frameTopLeft);
+
 // A window's size with its frame: the frame the window system gave it, or before it was ever shown the
-// frame the style draws for a title bar and borders.
+// frame of a window of its kind on screen, else the frame the style draws for a title bar and borders.
 QSize FramedSize(const QWidget* window);
 
 }  // namespace quorvan

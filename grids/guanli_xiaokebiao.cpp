@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QWindow>
 #include <functional>
 
 #include "controls/view_windows.h"
@@ -448,9 +449,13 @@ void CGuanliMinBiaoCtrl::changeEvent(QEvent* event) {
             const bool withMain = main != nullptr && main->isMinimized();
             // The main window minimised too: by the panel's own button when the pointer is on the panel's
             // frame, else the program was minimised and took the panel with it.
-            if (withMain && !frameGeometry().contains(QCursor::pos())) return;
-            hide();
-            setWindowState(windowState() & ~Qt::WindowMinimized);
+            // (The frame as the window system has it now: the widget's own may not know it yet.)
+            const QRect frame = windowHandle() != nullptr ? windowHandle()->frameGeometry() : frameGeometry();
+            if (withMain && !frame.contains(QCursor::pos())) return;
+            // Off the screen (with the floating tables, where a view takes them away) before the main
+            // window comes back, which would bring back with it what is still minimised.
+            Q_EMIT MinimisedAlone();
+            if (isVisible()) TakeOffScreen(this);
             if (withMain) main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
         },
         Qt::QueuedConnection);

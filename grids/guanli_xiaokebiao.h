@@ -107,10 +107,15 @@ class CGuanliMinBiaoCtrl : public ZovScrollWnd, public CGuanliXiaokebiao {
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void closeEvent(QCloseEvent* event) override;
-    // Floating, minimised by its own button, it leaves the screen alone (hidden, in its normal state): a
-    // window manager that minimises the main window with it has the main window brought back. Minimised
-    // with the main window (the program minimised), it stays minimised and comes back with it.
+    // Floating, minimised by its own button, it leaves the screen alone (hidden, in its normal state,
+    // after MinimisedAlone): a window manager that minimises the main window with it has the main window
+    // brought back. Minimised with the main window (the program minimised), it stays minimised and comes
+    // back with it.
     void changeEvent(QEvent* event) override;
+
+  Q_SIGNALS:
+    // Minimised by its own button, before it leaves the screen: its view takes away what goes with it.
+    void MinimisedAlone();
 
   private:
     CGuanliXiaokebiao* owner_ = nullptr;

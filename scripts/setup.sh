@@ -11,6 +11,7 @@ PACKAGES=(
   libsodium-dev libsqlite3-dev unicode-data fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev ccache lld
   xvfb xauth poppler-utils imagemagick
+  openbox x11-utils xdotool libxcb1-dev
 )
 
 missing=()

@@ -6,12 +6,14 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "controls/layout/page_printer.h"
 #include "controls/layout/printout_target.h"
 #include "controls/layout/zov_yemian_setup_dlg.h"
 #include "controls/view_windows.h"
+#include "controls/window_placement.h"
 #include "controls/zov_check_box.h"
 #include "controls/zov_group_box.h"
 #include "controls/zov_list_box.h"
@@ -67,6 +69,7 @@ void CPrintCourseView::BuildControls() {
     auto* root = new QHBoxLayout(this);
     // The commands and lists keep a narrow column; the preview takes the rest.
     auto* leftPane = new QWidget(this);
+    commands_ = leftPane;
     leftPane->setMaximumWidth(560);
     auto* left = new QVBoxLayout(leftPane);
     left->setContentsMargins(0, 0, 0, 0);
@@ -180,7 +183,8 @@ void CPrintCourseView::BuildControls() {
     // The panels are on screen only while the workbench is in front.
     auto* windows = new ViewWindows(this);
     for (PrintCoursePanel* panel : {printPanel_, setPanel_, exportPanel_}) windows->Add(panel);
-    const auto show = [](PrintCoursePanel* panel) {
+    const auto show = [this](PrintCoursePanel* panel) {
+        if (!panelsPlaced_) PlacePanels();
         panel->show();
         panel->raise();
     };
@@ -233,6 +237,26 @@ void CPrintCourseView::BuildControls() {
         // Typing filters by name; choosing an entry filters by group.
         if (groupCombo_->findText(text) < 0) FillTeacherList(text);
     });
+}
+
+void CPrintCourseView::PlacePanels() {
+    panelsPlaced_ = true;
+    const QList<PrintCoursePanel*> panels{printPanel_, setPanel_, exportPanel_};
+    QList<QSize> sizes;
+    for (PrintCoursePanel* panel : panels) {
+        if (!panel->testAttribute(Qt::WA_Resized)) panel->adjustSize();
+        sizes << FramedSize(panel);
+    }
+    const auto onScreen = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    QList<QRect> sheetControls;
+    for (const QWidget* control :
+         std::initializer_list<const QWidget*>{excel_, first_, previous_, next_, last_, number_, count_, go_})
+        sheetControls << onScreen(control);
+    const QList<QPoint> places = PlaceApart(sizes, onScreen(this) & screen()->availableGeometry(),
+                                            {onScreen(commands_)}, sheetControls);
+    for (int i = 0; i < panels.size(); ++i) {
+        if (!panels[i]->isVisible()) OpenAt(panels[i], places[i]);
+    }
 }
 
 void CPrintCourseView::InitialUpdate() {

@@ -80,6 +80,9 @@ class CPrintCourseView : public CZovFormView {
     void ScheduleRebuild();
     void RebuildTimetables();
     QStringList SelectedIds(QListWidget* list) const;
+    // Where the three panels first open, worked out as the first of them opens: over the preview apart
+    // from each other, clear of the column of buttons and lists, over the fewest sheet controls.
+    void PlacePanels();
 
     CCourseDoc& doc_;
     std::unique_ptr<MessageBoxPrompt> ownPrompt_;
@@ -112,6 +115,8 @@ class CPrintCourseView : public CZovFormView {
     PrintCoursePanel* printPanel_ = nullptr;
     PrintCoursePanel* setPanel_ = nullptr;
     PrintCoursePanel* exportPanel_ = nullptr;
+    QWidget* commands_ = nullptr;  // the column of buttons and lists
+    bool panelsPlaced_ = false;
     std::function<QString()> folderChooser_;
 };
 

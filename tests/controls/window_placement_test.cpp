@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace quorvan::testing {
 namespace {
 
@@ -58,6 +60,55 @@ TEST(WindowPlacementTest, OverTheFewestCellsClearOfWhatItMustLeaveClear) {
         EXPECT_EQ(at, c.expected);
         const QRect placed(at, c.size);
         EXPECT_TRUE(area.contains(placed));
+    }
+}
+
+// Windows opened together: the largest first, each clear of what is kept clear and of those placed
+// before it; a window that finds no clear place may overlap.
+TEST(WindowPlacementTest, WindowsOpenedTogetherLieApart) {
+    const QRect area(0, 0, 1000, 600);
+    const QList<QRect> keepClear{QRect(0, 0, 400, 600)};  // a column of controls on the left
+    const QList<QRect> cells{QRect(400, 60, 200, 30)};    // a control at the top, best left uncovered
+    const QList<QSize> sizes{QSize(200, 100), QSize(400, 550), QSize(180, 100)};
+    const QList<QPoint> places = PlaceApart(sizes, area, keepClear, cells);
+    ASSERT_EQ(places.size(), 3);
+    // The largest first, the lowest and rightmost place off the control; the next beside it at the
+    // bottom; the smallest above that one.
+    EXPECT_EQ(places[1], QPoint(600, 50));
+    EXPECT_EQ(places[0], QPoint(400, 500));
+    EXPECT_EQ(places[2], QPoint(420, 400));
+    for (int i = 0; i < sizes.size(); ++i) {
+        const QRect placed(places[i], sizes[i]);
+        EXPECT_TRUE(area.contains(placed)) << i;
+        EXPECT_FALSE(placed.intersects(keepClear[0])) << i;
+        for (int j = i + 1; j < sizes.size(); ++j)
+            EXPECT_FALSE(placed.intersects(QRect(places[j], sizes[j])));
+    }
+}
+
+// A window wanted where it would cover something is moved the least (sideways or up and down) to lie
+// clear of it inside the area; none where no such place is.
+TEST(WindowPlacementTest, MovedTheLeastToLieClear) {
+    const QRect area(0, 0, 1000, 700);
+    const QRect panel(400, 0, 500, 130);
+    struct Case {
+        const char* what;
+        QRect wanted;
+        std::optional<QPoint> expected;
+    } cases[] = {
+        {"already clear", QRect(100, 300, 200, 100), QPoint(100, 300)},
+        {"below the panel", QRect(300, 100, 600, 400), QPoint(300, 130)},
+        {"beside it rather than far below", QRect(100, 50, 400, 600), QPoint(0, 50)},
+        {"no room", QRect(0, 0, 1000, 650), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<QRect> placed = PlaceNearestClearOf(c.wanted, area, {panel});
+        ASSERT_EQ(placed.has_value(), c.expected.has_value());
+        if (!placed) continue;
+        EXPECT_EQ(placed->topLeft(), *c.expected);
+        EXPECT_EQ(placed->size(), c.wanted.size());
+        EXPECT_FALSE(placed->intersects(panel));
     }
 }
 
