@@ -350,6 +350,11 @@ void CTiaokeView::OnMiniPanelMinimised() {
         }
     }
     windows_->SetShown(miniPanel_.get(), false);
+    // Away as the box's unticking takes it away, and the box says so: ticking it brings everything back.
+    if (gongneng_) gongneng_->Control(tiaoke_gongneng_dlg::kShowMiniTables)->setChecked(false);
+    TiaokeXuanxiang options = session_.options;
+    options.auto_xiaokebiao = 0;
+    SetOptions(options);
 }
 
 void CTiaokeView::SetUnplacedShown(bool shown) {

@@ -139,7 +139,7 @@ class CTiaokeView : public CZovFormView {
     // Places the floating mini-timetable panel (MiniPanelPlace) as it opens a window of its own.
     void PlaceMiniPanel();
     // The floating mini-timetable panel minimised by its own button: it leaves the screen with the floating
-    // mini timetables, which come back when it is shown again.
+    // mini timetables and "显示小课表" is unticked; ticking it brings them all back.
     void OnMiniPanelMinimised();
     // Shows or hides the window of the shown timetable's unplaced lessons, its box ticked to match.
     void SetUnplacedShown(bool shown);

@@ -1,6 +1,7 @@
 // "小课表管理器", the floating mini-timetable panel of "人工调课", in the program maximised on the screens of
 // small laptops: where it opens and what its minimise button minimises.
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -115,10 +116,10 @@ TEST_F(MiniTableManagerTest, ItsMinimiseButtonActsOnItAlone) {
         // Back: the program restored, or the panel shown again from "其它功能", where it was.
         frame_->setWindowState(frame_->windowState() & ~Qt::WindowMinimized);
         panel->setWindowState(panel->windowState() & ~Qt::WindowMinimized);
-        if (c.panelHidden) {
-            for (int i = 0; i < 2; ++i)
-                view->GongnengPanel()->Control(tiaoke_gongneng_dlg::kShowMiniTables)->click();
-        }
+        // Taken away, "显示小课表" is unticked; ticking it brings the panel back.
+        QAbstractButton* shown = view->GongnengPanel()->Control(tiaoke_gongneng_dlg::kShowMiniTables);
+        EXPECT_EQ(shown->isChecked(), !c.panelHidden);
+        if (c.panelHidden) shown->click();
         QCoreApplication::processEvents();
         ASSERT_TRUE(panel->isWindow());
         EXPECT_EQ(panel->frameGeometry(), placed);

@@ -39,8 +39,8 @@ class MiniTableManagerWindowTest : public WindowManagerTest {
 
 // Its minimise button (which the window manager may take for the main window's, minimising the program
 // with it) takes the panel and the floating mini timetables off the screen and leaves the main window
-// and the rest of the view on screen; "显示小课表" ticked off and on brings them back where they were,
-// painted.
+// and the rest of the view on screen, and unticks "显示小课表"; ticking it brings them back where they
+// were, painted.
 TEST_F(MiniTableManagerWindowTest, ItsMinimiseButtonTakesItAndItsTablesAwayAndTheyComeBackPainted) {
     CTiaokeView* view = OpenFloating();
     ASSERT_NE(view, nullptr);
@@ -64,7 +64,10 @@ TEST_F(MiniTableManagerWindowTest, ItsMinimiseButtonTakesItAndItsTablesAwayAndTh
     ASSERT_TRUE(AwaitWindowManager());
     EXPECT_TRUE(OffScreenNow(panel) && OffScreenNow(table) && OnScreenNow(frame_));
 
-    ToggleShown(view);
+    // "显示小课表" says it is away; ticking it brings it back.
+    QAbstractButton* shown = view->GongnengPanel()->Control(tiaoke_gongneng_dlg::kShowMiniTables);
+    EXPECT_FALSE(shown->isChecked());
+    shown->click();
     ASSERT_TRUE(AwaitOnScreen({panel, table}));
     EXPECT_EQ(FrameOnScreen(XWindow(panel)), panelPlace);
     EXPECT_EQ(FrameOnScreen(XWindow(table)), tablePlace);
