@@ -104,27 +104,35 @@ void LeaveOutLessonsThatDoNotFit(CCourseDoc& doc, QList<LeftOutLesson>* leftOut)
     // Walked in the order the container writer lays the lessons out, which is the order a reader of the
     // saved file assigns them in: by descending id, the lessons of one id next to each other as the
     // file gave them, so that the first of an id that fits is the one kept.
-    std::vector<jgCourseAll> kept;
-    std::vector<LeftOutLesson> out;
-    kept.reserve(static_cast<size_t>(lessons.Count()));
+    std::vector<LessonMisfit> why(static_cast<size_t>(lessons.Count()), LessonMisfit::kFits);
+    bool allFit = true;
+    const QString* lastKeptId = nullptr;
     for (int i = 0; i < lessons.Count(); ++i) {
-        jgCourseAll lesson = lessons.GetAtInIdOrder(i);
-        LessonMisfit why = LessonMisfitIn(doc.current, lesson);
-        if (why == LessonMisfit::kFits && !kept.empty() && kept.back().id == lesson.id)
-            why = LessonMisfit::kRepeatedId;
-        if (why == LessonMisfit::kFits) {
-            kept.push_back(std::move(lesson));
+        const jgCourseAll& lesson = lessons.RefInIdOrder(i);
+        LessonMisfit& misfit = why[static_cast<size_t>(i)];
+        misfit = LessonMisfitIn(doc.current, lesson);
+        if (misfit == LessonMisfit::kFits && lastKeptId != nullptr && *lastKeptId == lesson.id)
+            misfit = LessonMisfit::kRepeatedId;
+        if (misfit == LessonMisfit::kFits) {
+            lastKeptId = &lesson.id;
         } else {
-            out.push_back({std::move(lesson), why});
+            allFit = false;
         }
     }
-    if (out.empty()) return;
+    if (allFit) return;
 
+    std::vector<jgCourseAll> kept;
+    kept.reserve(static_cast<size_t>(lessons.Count()));
+    for (int i = 0; i < lessons.Count(); ++i) {
+        const LessonMisfit misfit = why[static_cast<size_t>(i)];
+        if (misfit == LessonMisfit::kFits) {
+            kept.push_back(lessons.RefInIdOrder(i));
+        } else if (leftOut != nullptr) {
+            leftOut->append({lessons.RefInIdOrder(i), misfit});
+        }
+    }
     doc.MutableCurrent().CourseAll.Assign(std::move(kept));
     doc.MutableSaved().CourseAll = doc.current.CourseAll;
-    if (leftOut != nullptr) {
-        for (LeftOutLesson& lesson : out) leftOut->append(std::move(lesson));
-    }
 }
 
 QString LeftOutLessonsText(const DocData& data, const QList<LeftOutLesson>& lessons) {
