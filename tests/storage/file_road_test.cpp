@@ -328,72 +328,63 @@ jgCourseAll ChineseLesson(const char* id, Timeslice ts) {
     return lesson;
 }
 
-// One lesson that the small school cannot hold for each reason but its timeslice, each at 星期一上午第1节:
-// the change that makes it so from a Chinese lesson of class 10101, and the line the notice gives it.
+// One lesson that the small school cannot hold for each reason but its timeslice, each at 星期一上午第1节,
+// and the line the notice gives it. The course is the merged, alternate-week or combined course its
+// kind names.
 struct Misfit {
     const char* id;
-    void (*change)(jgCourseAll&);
+    const char* banji;
+    const char* subject;
+    const char* teacher;
+    const char* room;
+    int32_t type;
+    int32_t ds;
+    const char* course;
     const char* line;
-    bool needsAlternateCourse;  // a version 1.2 file carries no alternate-week course of the current form
 };
+constexpr int32_t kOrdinary = LessonKind::kOrdinary;
 const Misfit kMisfits[] = {
-    {"00030", [](jgCourseAll& l) { l.banji = Q("10199"); }, "10199 语文 星期一上午第1节:班级不存在", false},
-    {"00029", [](jgCourseAll& l) { l.subject = Q("09"); }, "高一(1) 09 星期一上午第1节:科目不存在", false},
-    {"00028", [](jgCourseAll& l) { l.teacher = Q("T09"); }, "高一(1) 语文 星期一上午第1节:教师不存在", false},
-    {"00027", [](jgCourseAll& l) { l.JiaoshiBanji = Q("1199"); }, "高一(1) 语文 星期一上午第1节:场地不存在",
-     false},
-    {"00026",
-     [](jgCourseAll& l) {
-         l.type = LessonKind::kMerged;
-         l.hebanid = Q("H9");
-         l.teacher = Q("T02");
-     },
-     "高一(1) 语文 星期一上午第1节:找不到所属的合班课", false},
-    {"00025",
-     [](jgCourseAll& l) {
-         l.banji = Q("10102");
-         l.subject = Q("02");
-         l.type = LessonKind::kAlternate;
-         l.ds = 1;
-         l.DanshuangID = Q("D9");
-     },
-     "高一(2) 数学 星期一上午第1节:找不到所属的单双周课", false},
-    {"00024",
-     [](jgCourseAll& l) {
-         l.subject = Q("02");
-         l.type = LessonKind::kCombined;
-         l.other_id = Q("Z9");
-     },
-     "高一(1) 数学 星期一上午第1节:找不到所属的组合课", false},
-    {"00023",
-     [](jgCourseAll& l) {
-         l.banji = Q("10102");
-         l.subject = Q("02");
-         l.type = LessonKind::kAlternate;
-         l.ds = 0;
-         l.DanshuangID = Q("D1");
-     },
-     "高一(2) 数学 星期一上午第1节:不是单周也不是双周", true},
-    {"00022", [](jgCourseAll& l) { l.subject = Q("03"); },
-     "高一(1) 英语 星期一上午第1节:班级没有设置该科目的课时", false},
-    {"00021", [](jgCourseAll& l) { l.banji = Q("10102"); }, "高一(2) 语文 星期一上午第1节:没有该教师的任课",
-     false},
+    {"00030", "10199", "01", "T01", "", kOrdinary, 0, "", "10199 语文 星期一上午第1节:班级不存在"},
+    {"00029", "10101", "09", "T01", "", kOrdinary, 0, "", "高一(1) 09 星期一上午第1节:科目不存在"},
+    {"00028", "10101", "01", "T09", "", kOrdinary, 0, "", "高一(1) 语文 星期一上午第1节:教师不存在"},
+    {"00027", "10101", "01", "T01", "1199", kOrdinary, 0, "", "高一(1) 语文 星期一上午第1节:场地不存在"},
+    {"00026", "10101", "01", "T02", "", LessonKind::kMerged, 0, "H9",
+     "高一(1) 语文 星期一上午第1节:找不到所属的合班课"},
+    {"00025", "10102", "02", "T01", "", LessonKind::kAlternate, 1, "D9",
+     "高一(2) 数学 星期一上午第1节:找不到所属的单双周课"},
+    {"00024", "10101", "02", "T01", "", LessonKind::kCombined, 0, "Z9",
+     "高一(1) 数学 星期一上午第1节:找不到所属的组合课"},
+    {"00023", "10102", "02", "T01", "", LessonKind::kAlternate, 0, "D1",
+     "高一(2) 数学 星期一上午第1节:不是单周也不是双周"},
+    {"00022", "10101", "03", "T01", "", kOrdinary, 0, "",
+     "高一(1) 英语 星期一上午第1节:班级没有设置该科目的课时"},
+    {"00021", "10102", "01", "T01", "", kOrdinary, 0, "", "高一(2) 语文 星期一上午第1节:没有该教师的任课"},
     // The lesson 00020 that fits is read before it.
-    {"00020", [](jgCourseAll&) {}, "高一(1) 语文 星期一上午第1节:编号与另一节课相同", false},
+    {"00020", "10101", "01", "T01", "", kOrdinary, 0, "", "高一(1) 语文 星期一上午第1节:编号与另一节课相同"},
 };
 
-// Adds to the small school a subject no class has hours of and the misfits (but those that need an
-// alternate-week course when it has none), the lesson 00020 that fits before its repeat; returns the
-// notice's lines for them, in the order the notice gives them.
+// Adds to the small school a subject no class has hours of and the misfits (but the one of its
+// alternate-week course D1 when a version 1.2 file, which carries no alternate-week course of the
+// current form, is to hold it), the lesson 00020 that fits before its repeat; returns the notice's lines
+// for them, in the order the notice gives them.
 QStringList AddMisfits(CCourseDoc& doc, bool withAlternateCourse) {
     DocData& d = doc.MutableCurrent();
     d.tables.SubjectInfo.Insert(jgSubjectInfo{0.0, 1, Q("03"), Q("英语"), Q("英")});
     d.CourseAll.Insert(ChineseLesson("00020", Timeslice(1, 2, 1)));
     QStringList lines;
     for (const Misfit& m : kMisfits) {
-        if (m.needsAlternateCourse && !withAlternateCourse) continue;
+        const bool alternateCourse = m.type == LessonKind::kAlternate && Q(m.course) == Q("D1");
+        if (alternateCourse && !withAlternateCourse) continue;
         jgCourseAll lesson = ChineseLesson(m.id, Timeslice(1, 1, 1));
-        m.change(lesson);
+        lesson.banji = Q(m.banji);
+        lesson.subject = Q(m.subject);
+        lesson.teacher = Q(m.teacher);
+        lesson.JiaoshiBanji = Q(m.room);
+        lesson.type = m.type;
+        lesson.ds = m.ds;
+        if (m.type == LessonKind::kMerged) lesson.hebanid = Q(m.course);
+        if (m.type == LessonKind::kAlternate) lesson.DanshuangID = Q(m.course);
+        if (m.type == LessonKind::kCombined) lesson.other_id = Q(m.course);
         d.CourseAll.Insert(lesson);
         lines << Q(m.line);
     }
