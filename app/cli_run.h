@@ -23,8 +23,8 @@ int CliFail(const QString& message);
 bool CliNumber(const QString& option, const QString& text, double& out, QString& refusal);
 
 // Reads a timetable file of any kind into `doc` (a Jet timetable through its reader program, asking
-// through `prompt`); the failure text, empty when it was read. The lessons left out at timeslices the
-// school does not have are named through `prompt` (caption "提示").
+// through `prompt`); the failure text, empty when it was read. The lessons left out because the
+// timetable cannot hold them are named through `prompt` (caption "提示").
 QString OpenCliFile(quorvan::CCourseDoc& doc, const QString& path, quorvan::Prompt& prompt);
 
 // Reads `in` for a run whose result is written to `out`: the target is checked before the file is read,

@@ -106,10 +106,11 @@ class CourseAllSet {
     jgCourseAll GetAtInSubjectOrder(int index) const { return At(subject_, index); }
     jgCourseAll GetAtInIdOrder(int index) const;
     jgCourseAll GetAtInJiaoshiBanjiOrder(int index) const { return At(room_, index); }
-    // The stored lesson at a valid index of the class or teacher order, without a copy: valid until
+    // The stored lesson at a valid index of the class, teacher or id order, without a copy: valid until
     // the set next changes.
     const jgCourseAll& RefInBanjiOrder(int index) const { return L(banji_[index]); }
     const jgCourseAll& RefInTeacherOrder(int index) const { return L(teacher_[index]); }
+    const jgCourseAll& RefInIdOrder(int index) const { return L(id_[Count() - 1 - index]); }
 
     // Empties the target, then inserts the cell of every lesson of the class with that subject.
     void CollectBanjiSubject(const QString& banji, const QString& subject, TimesliceSet& target) const;

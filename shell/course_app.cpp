@@ -224,8 +224,8 @@ bool CCourseApp::OpenCourseFile(const QString& path) {
         mainFrame_->setWindowTitle(MainTitleFor(path));
         mainFrame_->RepaintBackground();
     }
-    // The lessons the file holds at timeslices the school does not have were left out: named once the
-    // timetable is open, so the user knows what a save will not write.
+    // The lessons of the file that the timetable cannot hold were left out: named once the timetable is
+    // open, so the user knows what a save will not write.
     if (!leftOut.isEmpty())
         prompt_->Show(leftOut, shell_text::Hint(), PromptButtons::kOk, PromptIcon::kWarning);
     return true;

@@ -41,7 +41,7 @@ std::optional<RuzVersion> RuzVersionOf(const QByteArray& head) {
 
 // A container of the version its signature names. One from which no table of a timetable was read gets
 // the message naming the file.
-QString ReadRuzAt(CCourseDoc& doc, const QString& path, RuzVersion version, QList<jgCourseAll>* leftOut) {
+QString ReadRuzAt(CCourseDoc& doc, const QString& path, RuzVersion version, QList<LeftOutLesson>* leftOut) {
     QByteArray bytes;
     const QString loaded = LoadRuzFile(path, bytes);
     if (!loaded.isEmpty()) return loaded;
@@ -64,7 +64,7 @@ QString DatabaseNotReadText(const QString& path, const JetError& error) {
 // empty and one message names the file: the database error for a file that begins as a database, else
 // the words of a file that is no timetable at all.
 QString TryRuzReaders(CCourseDoc& doc, const QString& path, const QByteArray& head, const JetError& error,
-                      QList<jgCourseAll>* leftOut) {
+                      QList<LeftOutLesson>* leftOut) {
     QByteArray bytes;
     QString message = LoadRuzFile(path, bytes);
     if (message.isEmpty()) {
@@ -81,7 +81,7 @@ QString TryRuzReaders(CCourseDoc& doc, const QString& path, const QByteArray& he
 }
 
 QString OpenDatabase(CCourseDoc& doc, const QString& path, const QByteArray& head, JetTimetableReader& reader,
-                     QList<jgCourseAll>* leftOut) {
+                     QList<LeftOutLesson>* leftOut) {
     JetError error;
     switch (reader.Open(path, error)) {
         case JetTimetableReader::OpenResult::kCopyFailed:
@@ -101,7 +101,7 @@ QString OpenDatabase(CCourseDoc& doc, const QString& path, const QByteArray& hea
         return QStringLiteral("读取文件失败04");
     }
     reader.Close();
-    LeaveOutLessonsOutsideTimeslices(doc, leftOut);
+    LeaveOutLessonsThatDoNotFit(doc, leftOut);
     return QString();
 }
 
@@ -217,7 +217,7 @@ QString OpenCourseFile(CCourseDoc& doc, const QString& path, JetTimetableReader*
     if (head.openError != 0) return OpenFailedText(path, head.openError);
     if (head.bytes.isEmpty()) return QStringLiteral(" 读取文件失败:不能读取数据");
 
-    QList<jgCourseAll> leftOut;
+    QList<LeftOutLesson> leftOut;
     QString result;
     if (HasXmlFileMarker(head.bytes)) {
         result = ReadXmlFile(doc, path, &leftOut);

@@ -59,9 +59,9 @@ QString ConfirmXmlLosses(const CCourseDoc& doc, Prompt& prompt);
 // directory names no table with a record, an XML file without a table element) is refused alike with
 // NotTimetableText. Every failure is the one message returned: nothing is shown (the caller's database
 // reader may show its own). On success the document is open, holds the path and is unmodified; every
-// reader has left out the lessons at timeslices the school does not have, and `notice`, when given,
-// names them (LeftOutLessonsText; "" when none was left out, and on failure) for the caller to show
-// once the timetable is open.
+// reader has left out the lessons the timetable cannot hold (LeaveOutLessonsThatDoNotFit), and
+// `notice`, when given, names them (LeftOutLessonsText; "" when none was left out, and on failure) for the
+// caller to show once the timetable is open.
 QString OpenCourseFile(CCourseDoc& doc, const QString& path, JetTimetableReader* jet = nullptr,
                        QString* notice = nullptr);
 

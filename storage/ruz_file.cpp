@@ -48,7 +48,7 @@ QString EndMarkMessage(int32_t code, const QString& text) {
 
 }  // namespace
 
-QString ReadRuzFile(CCourseDoc& doc, QByteArrayView file, RuzVersion version, QList<jgCourseAll>* leftOut) {
+QString ReadRuzFile(CCourseDoc& doc, QByteArrayView file, RuzVersion version, QList<LeftOutLesson>* leftOut) {
     if (file.size() < kRuzHeaderSize) return QStringLiteral("读取文件失败:1");
     const int32_t entries = Get<qint32>(file, kRuzEntryCountOffset);
     if (entries < 1) return QStringLiteral("文件格式不正确");
@@ -100,7 +100,7 @@ QString ReadRuzFile(CCourseDoc& doc, QByteArrayView file, RuzVersion version, QL
         }
     }
     if (!tableRead) return NotTimetableReason();
-    LeaveOutLessonsOutsideTimeslices(doc, leftOut);
+    LeaveOutLessonsThatDoNotFit(doc, leftOut);
     doc.CopyWorkingToReference();
     doc.MutableSaved().CourseAll = doc.MutableCurrent().CourseAll;
     return QString();

@@ -16,7 +16,7 @@
 namespace quorvan {
 
 class CCourseDoc;
-struct jgCourseAll;
+struct LeftOutLesson;
 
 constexpr int kRuzHeaderSize = 128;
 constexpr int kRuzEntrySize = 40;
@@ -61,15 +61,15 @@ QString WriteRuzFile(const CCourseDoc& doc, const QString& path);
 QString LoadRuzFile(const QString& path, QByteArray& bytes);
 
 // Fill the cleared document from a whole file of the version: the tables in the order of the
-// directory into the current data, then, when every table was read, the lessons at timeslices the
-// school does not have left out (LeaveOutLessonsOutsideTimeslices, appended to `leftOut` when given)
-// and the baseline taken (the lessons included). "" on success; else the message of the frame
+// directory into the current data, then, when every table was read, the lessons the timetable cannot
+// hold left out (LeaveOutLessonsThatDoNotFit, appended to `leftOut` when given) and the baseline taken
+// (the lessons included). "" on success; else the message of the frame
 // ("读取文件失败:1" shorter than the header, "文件格式不正确" no entries, "读取文件失败:2" a short
 // directory), of the first table that could not be read, whose records read before stay in the current
 // data, or NotTimetableReason() when no table of a timetable was read: no entry names a table of the
 // version with a record (a file the program writes always holds the school record). Version 1.2 reads
 // its texts between "<*" and "*>".
-QString ReadRuzFile(CCourseDoc& doc, QByteArrayView file, RuzVersion version, QList<jgCourseAll>* leftOut);
+QString ReadRuzFile(CCourseDoc& doc, QByteArrayView file, RuzVersion version, QList<LeftOutLesson>* leftOut);
 // ReadRuzFile of each version, the lessons left out dropped.
 QString ReadRuzFileV12(CCourseDoc& doc, QByteArrayView file);
 QString ReadRuzFileV13(CCourseDoc& doc, QByteArrayView file);

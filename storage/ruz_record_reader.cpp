@@ -100,7 +100,6 @@ struct Refs {
     bool RoomKind(const QString& id) const { return FindGradeIndex(t.JiaoshiInfo, id) >= 0; }
     bool RoomKindOrNone(const QString& id) const { return id.isEmpty() || RoomKind(id); }
     bool Group(const QString& id) const { return FindGradeIndex(t.JiaoyanzuInfo, id) >= 0; }
-    bool Room(const QString& id) const { return FindRoomIndex(t.JiaoshiBanjiInfo, id) >= 0; }
     bool Weekday(int32_t day) const { return t.XingqiInfo.FindByTian(day) >= 0; }
     PeriodTables Periods() const {
         return {t.GradeXuanke, t.TeacherXuanke, t.Hebanke, t.DanshuangKe, t.zuheke};
@@ -114,31 +113,6 @@ struct Refs {
 bool AllClassesExist(const Refs& refs, const auto& classes) {
     return std::all_of(classes.begin(), classes.end(),
                        [&](const auto& link) { return refs.Class(link.banji); });
-}
-
-// Its timeslice is not tested here: a lesson at a timeslice the school does not have is left out, and
-// named, once the whole file is read.
-bool LessonFits(const Refs& refs, const jgCourseAll& lesson) {
-    const DocTables& t = refs.t;
-    switch (lesson.type) {
-        case LessonKind::kMerged:
-            if (FindHebankeIndex(t.Hebanke, lesson.hebanid) < 0) return false;
-            break;
-        case LessonKind::kAlternate:
-            if (FindCombinedCourse(t.DanshuangKe, lesson.DanshuangID) < 0) return false;
-            break;
-        case LessonKind::kCombined:
-            if (FindCombinedCourse(t.zuheke, lesson.other_id) < 0) return false;
-            break;
-        case LessonKind::kOrdinary:
-            if (t.TeacherXuanke.Find(lesson.teacher, lesson.banji, lesson.subject) < 0) return false;
-            break;
-        default:
-            break;
-    }
-    return HasGradeXuanke(t.GradeXuanke, lesson.banji, lesson.subject) &&
-           (lesson.JiaoshiBanji.isEmpty() || refs.Room(lesson.JiaoshiBanji)) && refs.Class(lesson.banji) &&
-           refs.Subject(lesson.subject) && refs.TeacherOrNone(lesson.teacher);
 }
 
 bool DanshuangEntryFits(const Refs& refs, const jgDanshuangKeT& entry) {
@@ -466,15 +440,15 @@ bool ReadRuzTableRecords(CCourseDoc& doc, int32_t code, const BlockSource& src, 
                 [&](QList<jgquanxiao_gudingke> fixed) { t.quanxiao_gudingke.Assign(std::move(fixed)); });
         case 39: {
             const bool withLast = version == RuzVersion::k15;
-            // Collected, then sorted once: a file of many lessons opens in linear-logarithmic time.
+            // Collected, then sorted once: a file of many lessons opens in linear-logarithmic time. Every
+            // lesson is taken: which of them the timetable holds is decided against the tables of the
+            // whole file once it is read (left_out_lessons.h).
             std::vector<jgCourseAll> lessons;
             bool cleared = false;
             const bool read = EachRecord<jgCourseAll>(
                 src, withLast ? jgCourseAll::kMinBlockBytes : jgCourseAll::kMinOldBlockBytes,
                 withLast ? &jgCourseAll::Read : &jgCourseAll::ReadOld, [&] { cleared = true; },
-                [&](const jgCourseAll& lesson) {
-                    if (LessonFits(refs, lesson)) lessons.push_back(lesson);
-                });
+                [&](const jgCourseAll& lesson) { lessons.push_back(lesson); });
             if (cleared) doc.MutableCurrent().CourseAll.Assign(std::move(lessons));
             return read;
         }

@@ -3,8 +3,8 @@
 // in its table's block layout, tested against the tables read before it from the same file and either
 // inserted into the document's current data or dropped without a message, so that records naming
 // missing classes, subjects, teachers, rooms or timeslices are left out. Of two records with one key the
-// first wins. A lesson's timeslice is tested once the whole file is read, by the step that hands back
-// the lessons it leaves out (left_out_lessons.h).
+// first wins. The lessons are all taken: which of them the timetable holds is decided once the whole
+// file is read, by the step that hands back the lessons it leaves out (left_out_lessons.h).
 
 #include <cstdint>
 

@@ -1,7 +1,6 @@
 // The elements of the lessons, the records of the running term and the examinations in the XML
 // timetable file.
 
-#include <QSet>
 #include <tuple>
 #include <vector>
 
@@ -61,21 +60,10 @@ void ReadLessonElements(CCourseDoc& doc, const TableIndex& tables) {
     auto hasItem = [&](const QString& id) { return FindXiangmuInfoById(cur.XiangmuInfo, id) >= 0; };
     auto hasExamRoom = [&](const QString& id) { return FindKaochangInfoById(cur.KaochangInfo, id) >= 0; };
 
-    // The first lesson of an id is kept; the lessons are sorted once, after the last.
+    // Every lesson as the file gives it, sorted once after the last: which of them the timetable holds
+    // is decided once the whole file is read (left_out_lessons.h).
     std::vector<jgCourseAll> lessons;
-    QSet<QString> lessonIds;
-    ReadTable<jgCourseAll>(tables, "CourseAll", [&](const jgCourseAll& r) {
-        if (!hasClass(r.banji) || !hasSubject(r.subject)) return;
-        if (!r.teacher.isEmpty() && !hasTeacher(r.teacher)) return;
-        if (!r.JiaoshiBanji.isEmpty() && FindRoomIndex(cur.JiaoshiBanjiInfo, r.JiaoshiBanji) < 0) return;
-        if (!r.hebanid.isEmpty() && FindHebankeIndex(cur.Hebanke, r.hebanid) < 0) return;
-        if (!r.DanshuangID.isEmpty() && FindCombinedCourse(cur.DanshuangKe, r.DanshuangID) < 0) return;
-        if (r.type == LessonKind::kAlternate && r.ds != 1 && r.ds != 2) return;
-        if (!lessonIds.contains(r.id)) {
-            lessonIds.insert(r.id);
-            lessons.push_back(r);
-        }
-    });
+    ReadTable<jgCourseAll>(tables, "CourseAll", [&](const jgCourseAll& r) { lessons.push_back(r); });
     doc.MutableCurrent().CourseAll.Assign(std::move(lessons));
     doc.MutableSaved().CourseAll = doc.MutableCurrent().CourseAll;
 

@@ -42,9 +42,9 @@ QString BuildXmlText(const CCourseDoc& doc, QString& text) {
 namespace {
 
 // Empties `doc` and fills it from the UTF-8 text, which the parser takes in place (no copy of it is
-// made; the text is spent), then leaves out the lessons at timeslices the school does not have. A root
+// made; the text is spent), then leaves out the lessons the timetable cannot hold. A root
 // without a table element holds no timetable: NotTimetableReason(), the document as it was.
-QString ParseXmlUtf8(CCourseDoc& doc, QByteArray& utf8, QList<jgCourseAll>* leftOut) {
+QString ParseXmlUtf8(CCourseDoc& doc, QByteArray& utf8, QList<LeftOutLesson>* leftOut) {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer_inplace(
         utf8.data(), static_cast<size_t>(utf8.size()), kParseOptions, pugi::encoding_utf8);
@@ -57,7 +57,7 @@ QString ParseXmlUtf8(CCourseDoc& doc, QByteArray& utf8, QList<jgCourseAll>* left
     xml::ReadBaseElements(doc, tables);
     xml::ReadConstraintElements(doc, tables);
     xml::ReadLessonElements(doc, tables);
-    LeaveOutLessonsOutsideTimeslices(doc, leftOut);
+    LeaveOutLessonsThatDoNotFit(doc, leftOut);
     return QString();
 }
 
@@ -85,12 +85,12 @@ QByteArray BodyText(QByteArray& bytes) {
 
 }  // namespace
 
-QString ParseXmlText(CCourseDoc& doc, const QString& text, QList<jgCourseAll>* leftOut) {
+QString ParseXmlText(CCourseDoc& doc, const QString& text, QList<LeftOutLesson>* leftOut) {
     QByteArray utf8 = text.toUtf8();
     return ParseXmlUtf8(doc, utf8, leftOut);
 }
 
-QString ReadXmlFile(CCourseDoc& doc, const QString& path, QList<jgCourseAll>* leftOut) {
+QString ReadXmlFile(CCourseDoc& doc, const QString& path, QList<LeftOutLesson>* leftOut) {
     bool tooLarge = false;
     FileRead read = ReadFileBytes(path, -1, kTimetableMaxFileSize, &tooLarge);
     if (read.openError != 0) return OpenFailedText(path, read.openError);

@@ -71,7 +71,7 @@ TEST_F(CliFilesTest, LessonsOutsideTheTimeslicesAreNamedAndStayOut) {
     ScriptedPrompt quiet;
     ASSERT_EQ(SaveCourseFileAs(doc, Path("cut.ruz"), quiet), QString());
 
-    const QString notice = Q("提示: 下列%1节课所在的课节不是学校的课节,没有读入:\n").arg(atGone);
+    const QString notice = Q("提示: 下列%1节课与课程表的数据不符,没有读入:\n").arg(atGone);
     CliRun run = Run({Q("info"), Path("cut.ruz")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.startsWith(notice)) << run.err.toStdString();

@@ -138,8 +138,8 @@ TEST_F(FileCommandsTest, OpenNamesTheLessonsItLeavesOut) {
     files_.Queue(Path("cut.ruz"));
     frame.RunCommand(kIdOpenRuz);
     ASSERT_EQ(prompt_.Calls().size(), 1u);
-    EXPECT_TRUE(prompt_.Calls()[0].text.startsWith(
-        Q("下列%1节课所在的课节不是学校的课节,没有读入:\r\n").arg(leftOut)))
+    EXPECT_TRUE(
+        prompt_.Calls()[0].text.startsWith(Q("下列%1节课与课程表的数据不符,没有读入:\r\n").arg(leftOut)))
         << prompt_.Calls()[0].text.toStdString();
     EXPECT_EQ(prompt_.Calls()[0].caption, Q("提示"));
     EXPECT_EQ(prompt_.Calls()[0].icon, PromptIcon::kWarning);

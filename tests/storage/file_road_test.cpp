@@ -328,14 +328,82 @@ jgCourseAll ChineseLesson(const char* id, Timeslice ts) {
     return lesson;
 }
 
-// Lessons at timeslices the school does not have are left out when a file opens and named, in every
-// file kind: an XML file whose morning was cut from four periods to two (its cells of the third and
-// fourth period go with it) and whose lessons stand at timeslices written as no cell at all; ".ruz"
-// files of versions 1.5 and 1.2 and a database with a lesson at a cell the school lacks. The document
+// One lesson that the small school cannot hold for each reason but its timeslice, each at 星期一上午第1节,
+// and the line the notice gives it. The course is the merged, alternate-week or combined course its
+// kind names.
+struct Misfit {
+    const char* id;
+    const char* banji;
+    const char* subject;
+    const char* teacher;
+    const char* room;
+    int32_t type;
+    int32_t ds;
+    const char* course;
+    const char* line;
+};
+constexpr int32_t kOrdinary = LessonKind::kOrdinary;
+const Misfit kMisfits[] = {
+    {"00030", "10199", "01", "T01", "", kOrdinary, 0, "", "10199 语文 星期一上午第1节:班级不存在"},
+    {"00029", "10101", "09", "T01", "", kOrdinary, 0, "", "高一(1) 09 星期一上午第1节:科目不存在"},
+    {"00028", "10101", "01", "T09", "", kOrdinary, 0, "", "高一(1) 语文 星期一上午第1节:教师不存在"},
+    {"00027", "10101", "01", "T01", "1199", kOrdinary, 0, "", "高一(1) 语文 星期一上午第1节:场地不存在"},
+    {"00026", "10101", "01", "T02", "", LessonKind::kMerged, 0, "H9",
+     "高一(1) 语文 星期一上午第1节:找不到所属的合班课"},
+    {"00025", "10102", "02", "T01", "", LessonKind::kAlternate, 1, "D9",
+     "高一(2) 数学 星期一上午第1节:找不到所属的单双周课"},
+    {"00024", "10101", "02", "T01", "", LessonKind::kCombined, 0, "Z9",
+     "高一(1) 数学 星期一上午第1节:找不到所属的组合课"},
+    {"00023", "10102", "02", "T01", "", LessonKind::kAlternate, 0, "D1",
+     "高一(2) 数学 星期一上午第1节:不是单周也不是双周"},
+    {"00022", "10101", "03", "T01", "", kOrdinary, 0, "",
+     "高一(1) 英语 星期一上午第1节:班级没有设置该科目的课时"},
+    {"00021", "10102", "01", "T01", "", kOrdinary, 0, "", "高一(2) 语文 星期一上午第1节:没有该教师的任课"},
+    // The lesson 00020 that fits is read before it.
+    {"00020", "10101", "01", "T01", "", kOrdinary, 0, "", "高一(1) 语文 星期一上午第1节:编号与另一节课相同"},
+};
+
+// Adds to the small school a subject no class has hours of and the misfits (but the one of its
+// alternate-week course D1 when a version 1.2 file, which carries no alternate-week course of the
+// current form, is to hold it), the lesson 00020 that fits before its repeat; returns the notice's lines
+// for them, in the order the notice gives them.
+QStringList AddMisfits(CCourseDoc& doc, bool withAlternateCourse) {
+    DocData& d = doc.MutableCurrent();
+    d.tables.SubjectInfo.Insert(jgSubjectInfo{0.0, 1, Q("03"), Q("英语"), Q("英")});
+    d.CourseAll.Insert(ChineseLesson("00020", Timeslice(1, 2, 1)));
+    QStringList lines;
+    for (const Misfit& m : kMisfits) {
+        const bool alternateCourse = m.type == LessonKind::kAlternate && Q(m.course) == Q("D1");
+        if (alternateCourse && !withAlternateCourse) continue;
+        jgCourseAll lesson = ChineseLesson(m.id, Timeslice(1, 1, 1));
+        lesson.banji = Q(m.banji);
+        lesson.subject = Q(m.subject);
+        lesson.teacher = Q(m.teacher);
+        lesson.JiaoshiBanji = Q(m.room);
+        lesson.type = m.type;
+        lesson.ds = m.ds;
+        if (m.type == LessonKind::kMerged) lesson.hebanid = Q(m.course);
+        if (m.type == LessonKind::kAlternate) lesson.DanshuangID = Q(m.course);
+        if (m.type == LessonKind::kCombined) lesson.other_id = Q(m.course);
+        d.CourseAll.Insert(lesson);
+        lines << Q(m.line);
+    }
+    return lines;
+}
+
+// The lessons a timetable cannot hold are left out when a file opens and named, each with its reason,
+// in every file kind: a small school holding one lesson of each reason (a class, subject, teacher or
+// room that does not exist, a merged, alternate-week or combined course that does not exist, an
+// alternate-week lesson of neither week, a class without hours of the subject, an ordinary lesson
+// without its teacher's assignment, a repeated id) and lessons at timeslices the school does not have:
+// an XML file whose morning was cut from four periods to two (its cells of the third and fourth period
+// go with it) and whose lessons stand at timeslices written as no cell at all; ".ruz" files of versions
+// 1.5 (one with its lessons read before the tables they name) and 1.2, and a database. The document
 // holds the other lessons; saved and opened again it holds the same, and the reopening names nothing.
-TEST_F(FileRoadTest, LessonsOutsideTheSchoolsTimeslicesAreLeftOutAndNamed) {
+TEST_F(FileRoadTest, LessonsTheTimetableCannotHoldAreLeftOutAndNamed) {
     CCourseDoc fourPeriods;
     xmltest::FillSmallSchool(fourPeriods);
+    const QStringList misfits = AddMisfits(fourPeriods, true);
     DocData& d = fourPeriods.MutableCurrent();
     d.tables.TimesliceInfo.Insert(Timeslice(1, 3, 1));
     d.tables.TimesliceInfo.Insert(Timeslice(1, 4, 1));
@@ -360,39 +428,73 @@ TEST_F(FileRoadTest, LessonsOutsideTheSchoolsTimeslicesAreLeftOutAndNamed) {
 
     CCourseDoc cellMissing;
     xmltest::FillSmallSchool(cellMissing);
+    AddMisfits(cellMissing, true);
     cellMissing.MutableCurrent().CourseAll.Insert(ChineseLesson("00004", Timeslice(1, 3, 1)));
-    ASSERT_TRUE(WriteBytes(Path("cell.ruz"), ruztest::FileOf(cellMissing)));
-    // Version 1.2 carries no alternate-week course of the current form: without its lesson.
+    const QByteArray cellFile = ruztest::FileOf(cellMissing);
+    ASSERT_TRUE(WriteBytes(Path("cell.ruz"), cellFile));
+    // The same file with the lessons' directory entry (the writer's last) first.
+    QByteArray lessonsFirst = cellFile;
+    const qsizetype lessonsEntry = kRuzDirectoryOffset + qsizetype{kRuzWrittenTables - 1} * kRuzEntrySize;
+    const QByteArray entry = lessonsFirst.mid(lessonsEntry, kRuzEntrySize);
+    lessonsFirst.remove(lessonsEntry, kRuzEntrySize);
+    lessonsFirst.insert(kRuzDirectoryOffset, entry);
+    ASSERT_TRUE(WriteBytes(Path("first.ruz"), lessonsFirst));
+    // Version 1.2 carries no alternate-week course of the current form: without the lessons of one.
     CCourseDoc cellMissing12;
-    cellMissing12.CopyFrom(cellMissing);
-    ASSERT_TRUE(cellMissing12.MutableCurrent().CourseAll.RemoveById(
-        cellMissing.current.CourseAll.GetAtInIdOrder(cellMissing.current.CourseAll.FindById(Q("00001")))));
+    xmltest::FillSmallSchool(cellMissing12);
+    const QStringList misfits12 = AddMisfits(cellMissing12, false);
+    cellMissing12.MutableCurrent().CourseAll.Insert(ChineseLesson("00004", Timeslice(1, 3, 1)));
+    ASSERT_TRUE(cellMissing12.MutableCurrent().CourseAll.RemoveById(ChineseLesson("00001", Timeslice())));
     ASSERT_TRUE(
         WriteBytes(Path("cell12.ruz"), ruztest::OlderRuzFile(cellMissing12, RuzSignatureV12(), true)));
 
-    const QString head = Q("下列%1节课所在的课节不是学校的课节,没有读入:\r\n");
+    // A database holding the school of cell.ruz.
+    class SchoolJetReader : public FakeJetReader {
+      public:
+        explicit SchoolJetReader(const CCourseDoc& school) : school_(school) {}
+        bool Load(CCourseDoc& doc) override {
+            doc.CopyFrom(school_);
+            doc.CopyWorkingToReference();
+            return true;
+        }
+
+      private:
+        const CCourseDoc& school_;
+    };
+    SchoolJetReader jet(cellMissing);
+    ASSERT_TRUE(WriteBytes(Path("old.qv"), JetSignaturePrefix()));
+
+    const QString head = Q("下列%1节课与课程表的数据不符,没有读入:\r\n");
+    const QString cellLine = Q("高一(1) 语文 星期一上午第3节:课节不是学校的课节");
+    const QString cellNotice = head.arg(misfits.size() + 1) + misfits.join(Q("\r\n")) + Q("\r\n") + cellLine;
     struct Case {
         const char* name;
+        JetTimetableReader* jet;
         QString notice;
         int lessons;  // those kept
     };
     const Case cases[] = {
-        {"cut.qv",
-         head.arg(6) + Q("高一(1) 语文 第0天早读第0节\r\n"
-                         "高一(1) 语文 第0天早读第0节\r\n"
-                         "高一(1) 语文 第0天早读第1节\r\n"
-                         "高一(1) 语文 第-21474836天午别-4第-8节\r\n"
-                         "高一(1) 语文 星期一上午第4节\r\n"
-                         "高一(1) 语文 星期一上午第3节"),
-         3},
-        {"cell.ruz", head.arg(1) + Q("高一(1) 语文 星期一上午第3节"), 3},
-        {"cell12.ruz", head.arg(1) + Q("高一(1) 语文 星期一上午第3节"), 2},
+        {"cut.qv", nullptr,
+         head.arg(misfits.size() + 6) + misfits.join(Q("\r\n")) +
+             Q("\r\n"
+               "高一(1) 语文 第0天早读第0节:课节不是学校的课节\r\n"
+               "高一(1) 语文 第0天早读第0节:课节不是学校的课节\r\n"
+               "高一(1) 语文 第0天早读第1节:课节不是学校的课节\r\n"
+               "高一(1) 语文 第-21474836天午别-4第-8节:课节不是学校的课节\r\n"
+               "高一(1) 语文 星期一上午第4节:课节不是学校的课节\r\n"
+               "高一(1) 语文 星期一上午第3节:课节不是学校的课节"),
+         4},
+        {"cell.ruz", nullptr, cellNotice, 4},
+        {"first.ruz", nullptr, cellNotice, 4},
+        {"cell12.ruz", nullptr,
+         head.arg(misfits12.size() + 1) + misfits12.join(Q("\r\n")) + Q("\r\n") + cellLine, 3},
+        {"old.qv", &jet, cellNotice, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CCourseDoc doc;
         QString notice;
-        ASSERT_EQ(OpenCourseFile(doc, Path(c.name), nullptr, &notice), QString());
+        ASSERT_EQ(OpenCourseFile(doc, Path(c.name), c.jet, &notice), QString());
         EXPECT_EQ(notice, c.notice);
         EXPECT_EQ(doc.current.CourseAll.Count(), c.lessons);
         EXPECT_EQ(doc.saved.CourseAll.Count(), c.lessons);
@@ -410,38 +512,20 @@ TEST_F(FileRoadTest, LessonsOutsideTheSchoolsTimeslicesAreLeftOutAndNamed) {
         }
     }
     EXPECT_TRUE(quiet_.Calls().empty());
-
-    // A database's lessons alike.
-    class LessonJetReader : public FakeJetReader {
-      public:
-        bool Load(CCourseDoc& doc) override {
-            doc.MutableCurrent().tables.BanjiInfo.Add(
-                jgBanjiInfo{Q("10101"), Q("高一(1)"), Q("1班"), Q(""), 45, Q("101")});
-            doc.MutableCurrent().CourseAll.Insert(ChineseLesson("00001", Timeslice(2, 1, 2)));
-            doc.MutableSaved().CourseAll = doc.current.CourseAll;
-            return true;
-        }
-    };
-    ASSERT_TRUE(WriteBytes(Path("old.qv"), JetSignaturePrefix()));
-    LessonJetReader jet;
-    CCourseDoc doc;
-    QString notice;
-    ASSERT_EQ(OpenCourseFile(doc, Path("old.qv"), &jet, &notice), QString());
-    EXPECT_EQ(notice, head.arg(1) + Q("高一(1) 01 第2天下午第1节"));
-    EXPECT_EQ(doc.current.CourseAll.Count(), 0);
-    EXPECT_EQ(doc.saved.CourseAll.Count(), 0);
 }
 
 // The notice names twenty lessons, then says there are more.
 TEST(LeftOutLessonsTest, TheNoticeNamesTwentyLessons) {
     DocData data;
-    QList<jgCourseAll> lessons;
-    for (int i = 0; i < 25; ++i) lessons << ChineseLesson("00001", Timeslice(1, i, 1));
+    QList<LeftOutLesson> lessons;
+    for (int i = 0; i < 25; ++i)
+        lessons << LeftOutLesson{ChineseLesson("00001", Timeslice(1, i, 1)),
+                                 LessonMisfit::kNotSchoolTimeslice};
     const QStringList lines = LeftOutLessonsText(data, lessons).split(Q("\r\n"));
     ASSERT_EQ(lines.size(), 1 + kLeftOutLessonsNamed + 1);
-    EXPECT_EQ(lines.first(), Q("下列25节课所在的课节不是学校的课节,没有读入:"));
-    EXPECT_EQ(lines[1], Q("10101 01 第1天上午第0节"));
-    EXPECT_EQ(lines[kLeftOutLessonsNamed], Q("10101 01 第1天上午第19节"));
+    EXPECT_EQ(lines.first(), Q("下列25节课与课程表的数据不符,没有读入:"));
+    EXPECT_EQ(lines[1], Q("10101 01 第1天上午第0节:课节不是学校的课节"));
+    EXPECT_EQ(lines[kLeftOutLessonsNamed], Q("10101 01 第1天上午第19节:课节不是学校的课节"));
     EXPECT_EQ(lines.last(), Q("……"));
     EXPECT_EQ(LeftOutLessonsText(data, {}), QString());
 }

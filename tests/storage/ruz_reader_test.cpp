@@ -6,6 +6,7 @@
 #include <QtEndian>
 #include <functional>
 
+#include "storage/left_out_lessons.h"
 #include "storage/ruz_file.h"
 #include "storage/ruz_tables.h"
 #include "tests/storage/ruz_test_util.h"
@@ -353,10 +354,16 @@ TEST(RuzReaderTest, Version12ReadsEveryTableThroughItsBlockReaderWithTheOldMarks
         ruztest::Container(RuzSignatureV12(), {{20, 1, ruztest::ToLegacyMarks(w.Take())}});
 
     CCourseDoc doc;
-    ASSERT_EQ(ReadRuzFileV12(doc, file), QString());
-    // Nothing is tested: the lesson of the alternate-week course stays although version 1.2 passes the
-    // courses of code 57 over, as it passes 58 and 59.
-    EXPECT_EQ(doc.current.CourseAll.Count(), rich.current.CourseAll.Count());
+    QList<LeftOutLesson> leftOut;
+    ASSERT_EQ(ReadRuzFile(doc, file, RuzVersion::k12, &leftOut), QString());
+    // No record is tested while it is read. Version 1.2 passes the courses of code 57 over, as it passes
+    // 58 and 59: the lessons of the alternate-week course are left out, and only they.
+    ASSERT_FALSE(leftOut.isEmpty());
+    for (const LeftOutLesson& l : leftOut) {
+        EXPECT_EQ(l.lesson.type, LessonKind::kAlternate);
+        EXPECT_EQ(l.why, LessonMisfit::kNoAlternateCourse);
+    }
+    EXPECT_EQ(doc.current.CourseAll.Count() + leftOut.size(), rich.current.CourseAll.Count());
     EXPECT_EQ(doc.current.tables.DanshuangKe.Ids().size(), 0);
     EXPECT_EQ(doc.current.tables.banji_res_huchi.Count(), 0);
     EXPECT_EQ(doc.current.tables.changdi_res_kepai.Count(), 0);

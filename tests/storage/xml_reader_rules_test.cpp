@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <utility>
 
+#include "storage/left_out_lessons.h"
 #include "storage/xml_timetable_file.h"
 #include "tests/storage/xml_test_util.h"
 
@@ -12,10 +15,10 @@ namespace {
 
 using xmltest::Q;
 
-std::unique_ptr<CCourseDoc> Read(const char* body) {
+std::unique_ptr<CCourseDoc> Read(const char* body, QList<LeftOutLesson>* leftOut = nullptr) {
     auto doc = std::make_unique<CCourseDoc>();
     const QString text = Q("<qrvn_data visua=\"1.0.8\">") + Q(body) + Q("</qrvn_data>");
-    EXPECT_EQ(ParseXmlText(*doc, text), QString());
+    EXPECT_EQ(ParseXmlText(*doc, text, leftOut), QString());
     return doc;
 }
 
@@ -282,24 +285,28 @@ TEST(XmlReaderRulesTest, Constraints) {
 }
 
 TEST(XmlReaderRulesTest, LessonsTermRecordsAndExaminations) {
+    QList<LeftOutLesson> leftOut;
     const auto doc = Read(
         BASE_SCHOOL
+        "<GradeXuanke><child><banji>10101</banji><subject>01</subject><num>4</num></child>"
+        "<child><banji>10101</banji><subject>02</subject><num>4</num></child></GradeXuanke>"
+        "<TeacherXuanke><child><teacher>T1</teacher><banji>10101</banji><subject>01</subject><num>4</num>"
+        "</child></TeacherXuanke>"
         "<QingjiaXingzhi><child><id>01</id></child></QingjiaXingzhi>"
         "<CourseAll><child><id>00001</id><banji>10109</banji><subject>01</subject><ts>111</ts></child>"
         "<child><id>00002</id><banji>10101</banji><subject>01</subject><teacher>T9</teacher><ts>111</ts></"
         "child>"
-        "<child><id>00003</id><banji>10101</banji><subject>01</subject><type>1</type><ts>111</ts></child>"
+        "<child><id>00003</id><banji>10101</banji><subject>01</subject><teacher>T1</teacher><type>1</type>"
+        "<ts>111</ts></child>"
         "<child><id>00004</id><banji>10101</banji><subject>01</subject><type>3</type><ds>0</ds><ts>112</ts>"
         "</child>"
-        "<child><id>00005</id><banji>10101</banji><subject>01</subject><type>3</type><ds>2</ds><ts>112</ts>"
-        "</child>"
+        "<child><id>00005</id><banji>10101</banji><subject>02</subject><type>4</type><ts>112</ts></child>"
         "<child><id>00006</id><banji>10101</banji><subject>02</subject><jiaoshibanji>9</jiaoshibanji><ts>111"
         "</ts></child>"
-        "<child><id>00007</id><banji>10101</banji><subject>02</subject><hebanid>H9</hebanid><ts>111</ts></"
-        "child>"
-        "<child><id>00008</id><banji>10101</banji><subject>02</subject><danshuangid>D9</danshuangid><ts>111</"
-        "ts>"
-        "</child>"
+        "<child><id>00007</id><banji>10101</banji><subject>02</subject><type>2</type><hebanid>H9</hebanid>"
+        "<ts>111</ts></child>"
+        "<child><id>00008</id><banji>10101</banji><subject>02</subject><type>3</type><ds>1</ds>"
+        "<danshuangid>D9</danshuangid><ts>111</ts></child>"
         "<child><id>00003</id><banji>10101</banji><subject>02</subject><ts>111</ts></child>"
         "<child><id>00010</id><banji>10101</banji><subject>02</subject><ts>121</ts></child></CourseAll>"
         "<Daike><child><qteacher>T9</qteacher><xingzhi>09</xingzhi><riqi>45000</riqi></child>"
@@ -329,15 +336,27 @@ TEST(XmlReaderRulesTest, LessonsTermRecordsAndExaminations) {
         "<Kaochang_Teacher><child><changci>01</changci><kaochang>001</kaochang><xiangmu>0101</"
         "xiangmu><teacher>"
         "T1</teacher></child><child><changci>01</changci><kaochang>001</kaochang><xiangmu>0109</xiangmu>"
-        "<teacher>T1</teacher></child></Kaochang_Teacher>");
+        "<teacher>T1</teacher></child></Kaochang_Teacher>",
+        &leftOut);
     const DocData& d = doc->current;
-    // No class, an unknown teacher, room, merged-class or alternate-week course, or an alternate-week
-    // lesson without a side: dropped; a lesson at a timeslice the school does not have: left out.
+    // Every lesson is read; those the timetable cannot hold are left out with their reasons, in the
+    // writer's order.
     ASSERT_EQ(d.CourseAll.Count(), 2);
     EXPECT_EQ(d.CourseAll.GetAtInIdOrder(0).id, Q("00005"));
     EXPECT_EQ(d.CourseAll.GetAtInIdOrder(1).id, Q("00003"));
     EXPECT_EQ(d.CourseAll.GetAtInIdOrder(1).subject, Q("01"));  // the first of the id is kept
     EXPECT_EQ(doc->saved.CourseAll.Count(), 2);
+    using M = LessonMisfit;
+    const std::pair<const char*, LessonMisfit> misfits[] = {
+        {"00010", M::kNotSchoolTimeslice}, {"00008", M::kNoAlternateCourse},
+        {"00007", M::kNoMergedCourse},     {"00006", M::kNoRoom},
+        {"00004", M::kNoAlternateCourse},  {"00003", M::kRepeatedId},
+        {"00002", M::kNoTeacher},          {"00001", M::kNoClass}};
+    ASSERT_EQ(leftOut.size(), std::size(misfits));
+    for (qsizetype i = 0; i < leftOut.size(); ++i) {
+        EXPECT_EQ(leftOut[i].lesson.id, Q(misfits[i].first)) << i;
+        EXPECT_EQ(leftOut[i].why, misfits[i].second) << i;
+    }
 
     const DocTables& t = d.tables;
     ASSERT_EQ(t.Daike.Count(), 2);
