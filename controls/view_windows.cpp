@@ -98,6 +98,15 @@ bool ViewWindows::Shown(const QWidget* window) const {
 
 bool ViewWindows::InFront() const { return view_->isVisible() && frontTab_; }
 
+QList<QWidget*> ViewWindows::OnScreen() const {
+    QList<QWidget*> shown;
+    for (const Entry& entry : windows_) {
+        if (!entry.window.isNull() && entry.window->isWindow() && entry.window->isVisible())
+            shown << entry.window;
+    }
+    return shown;
+}
+
 void ViewWindows::Follow() {
     windows_.erase(std::remove_if(windows_.begin(), windows_.end(),
                                   [](const Entry& entry) { return entry.window.isNull(); }),
@@ -124,9 +133,7 @@ void ViewWindows::Follow() {
     }
     // Stacked as they were: each raised over those below it (a window shown without the focus may be
     // put below the active one). A window alone on screen has nothing to be stacked with.
-    const auto onScreen = std::count_if(windows_.begin(), windows_.end(), [](const Entry& entry) {
-        return !entry.window.isNull() && entry.window->isWindow() && entry.window->isVisible();
-    });
+    const qsizetype onScreen = OnScreen().size();
     for (const QPointer<QWidget>& window : shownNow) {
         if (onScreen > 1 && !window.isNull() && window->isVisible()) window->raise();
     }

@@ -6,6 +6,7 @@
 // stacked as they were. Whether a window is to be on screen is what the view, the user or the window
 // itself last made it while the view was in front, or what SetShown asked for while it was not.
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -38,6 +39,8 @@ class ViewWindows : public QObject {
     bool Shown(const QWidget* window) const;
     // The view shown and its tab in front.
     bool InFront() const;
+    // The windows under the rule on screen now, stacked lowest first.
+    QList<QWidget*> OnScreen() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

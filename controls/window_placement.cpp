@@ -90,7 +90,7 @@ QList<QPoint> PlaceApart(const QList<QSize>& sizes, const QRect& area, const QLi
 }
 
 std::optional<QRect> PlaceNearestClearOf(const QRect& wanted, const QRect& area,
-                                         const QList<QRect>& keepClear) {
+                                         const QList<QRect>& keepClear, QSize least) {
     const QSize size = wanted.size();
     QList<int> lefts{wanted.left(), area.left(), area.right() + 1 - size.width()};
     QList<int> tops{wanted.top(), area.top(), area.bottom() + 1 - size.height()};
@@ -98,20 +98,36 @@ std::optional<QRect> PlaceNearestClearOf(const QRect& wanted, const QRect& area,
         lefts << r.right() + 1 << r.left() - size.width();
         tops << r.bottom() + 1 << r.top() - size.height();
     }
+    const auto moved = [&wanted](const QRect& place) {
+        return std::abs(place.left() - wanted.left()) + std::abs(place.top() - wanted.top());
+    };
     std::optional<QRect> nearest;
-    int least = 0;
     for (const int top : tops) {
         for (const int left : lefts) {
             const QRect place(QPoint(left, top), size);
             if (!area.contains(place) || std::any_of(keepClear.begin(), keepClear.end(),
                                                      [&](const QRect& r) { return place.intersects(r); }))
                 continue;
-            const int moved = std::abs(left - wanted.left()) + std::abs(top - wanted.top());
-            if (!nearest || moved < least) {
-                nearest = place;
-                least = moved;
-            }
+            if (!nearest || moved(place) < moved(*nearest)) nearest = place;
         }
+    }
+    if (nearest || !least.isValid()) return nearest;
+    // Smaller, beside all of them: in each part of the area they leave free on one side, as large as
+    // that part lets it be.
+    QRect all;
+    for (const QRect& r : keepClear) all |= r;
+    QRect below = area, right = area, above = area, left = area;
+    below.setTop(all.bottom() + 1);
+    right.setLeft(all.right() + 1);
+    above.setBottom(all.top() - 1);
+    left.setRight(all.left() - 1);
+    const QSize smallest = least.boundedTo(size);
+    for (const QRect& part : {below, right, above, left}) {
+        const QSize fitted = size.boundedTo(part.size());
+        if (part.isEmpty() || fitted.width() < smallest.width() || fitted.height() < smallest.height())
+            continue;
+        const std::optional<QRect> place = PlaceNearestClearOf(QRect(wanted.topLeft(), fitted), part, {});
+        if (place && (!nearest || moved(*place) < moved(*nearest))) nearest = place;
     }
     return nearest;
 }
@@ -127,6 +143,11 @@ QRect KeepInside(QRect rect, const QRect& area) {
 void OpenAt(QWidget* window, QPoint frameTopLeft) {
     window->move(frameTopLeft);
     if (QWindow* handle = window->windowHandle()) handle->setFramePosition(frameTopLeft);
+}
+
+void OpenAt(QWidget* window, const QRect& frame) {
+    window->resize(window->size() - (FramedSize(window) - frame.size()));
+    OpenAt(window, frame.topLeft());
 }
 
 QSize FramedSize(const QWidget* window) {

@@ -30,9 +30,11 @@ QList<QPoint> PlaceApart(const QList<QSize>& sizes, const QRect& area, const QLi
 
 // `wanted` moved the least (its corner, counted sideways plus up or down) to lie inside `area` clear of
 // every rectangle of `keepClear`, trying the places where an edge meets an edge of the area or of one of
-// the rectangles; none when no such place is clear.
+// the rectangles. Where it fits nowhere whole and `least` is given, it is made smaller, no smaller than
+// `least`, to fit the part of the area below, right of, above or left of all the rectangles together, in
+// the part where it moves the least. None when no such place is clear.
 std::optional<QRect> PlaceNearestClearOf(const QRect& wanted, const QRect& area,
-                                         const QList<QRect>& keepClear);
+                                         const QList<QRect>& keepClear, QSize least = QSize());
 
 // `rect` moved, and made smaller where it is larger, so that it lies inside `area`.
 QRect KeepInside(QRect rect, const QRect& area);
@@ -40,6 +42,8 @@ QRect KeepInside(QRect rect, const QRect& area);
 // Puts the corner of a window's frame at `frameTopLeft` for its showing: also where the window system has
 // not framed it yet, where a window moved as usual would be placed by its inside.
 void OpenAt(QWidget* window, QPoint frameTopLeft);
+// Puts a window's frame at `frame` (as FramedSize counts it): its inside sized to fit, its corner there.
+void OpenAt(QWidget* window, const QRect& frame);
 
 // A window's size with its frame: the frame the window system gave it, or before it was ever shown the
 // frame of a window of its kind on screen, else the frame the style draws for a title bar and borders.

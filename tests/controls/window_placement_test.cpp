@@ -112,5 +112,34 @@ TEST(WindowPlacementTest, MovedTheLeastToLieClear) {
     }
 }
 
+// A window that fits nowhere whole beside the rectangles is made smaller, no smaller than its least
+// size, to fit the free part of the area below, right of, above or left of them all where it moves the
+// least; none where even its least size fits nowhere.
+TEST(WindowPlacementTest, MadeSmallerWhereItFitsNowhereWhole) {
+    // A screen of 1366 x 768 with the two panels of the adjustment view unfolded at its top.
+    const QRect area(0, 0, 1366, 768);
+    const QList<QRect> panels{QRect(263, 188, 581, 200), QRect(483, 188, 542, 141)};
+    struct Case {
+        const char* what;
+        QRect wanted;
+        QSize least;
+        std::optional<QRect> expected;
+    } cases[] = {
+        {"whole where it fits", QRect(100, 300, 482, 300), QSize(200, 200), QRect(100, 388, 482, 300)},
+        {"shorter below them", QRect(100, 328, 642, 425), QSize(200, 200), QRect(100, 388, 642, 380)},
+        {"narrower right of them", QRect(1000, 100, 400, 660), QSize(200, 200), QRect(1025, 100, 341, 660)},
+        {"no smaller than its least", QRect(100, 328, 642, 425), QSize(400, 400), std::nullopt},
+        {"never made smaller without a least", QRect(100, 328, 642, 425), QSize(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<QRect> placed = PlaceNearestClearOf(c.wanted, area, panels, c.least);
+        ASSERT_EQ(placed.has_value(), c.expected.has_value());
+        if (!placed) continue;
+        EXPECT_EQ(*placed, *c.expected);
+        for (const QRect& panel : panels) EXPECT_FALSE(placed->intersects(panel));
+    }
+}
+
 }  // namespace
 }  // namespace quorvan::testing
