@@ -19,6 +19,7 @@ FoldingPanel::FoldingPanel(QSize full, QSize folded, QSize step, QWidget* parent
 void FoldingPanel::Unfold() {
     if (open_) return;
     open_ = true;
+    Q_EMIT Unfolding();
     unfoldTimer_.start();
     watchTimer_.start();
 }
@@ -47,9 +48,9 @@ void FoldingPanel::Place(QPoint anchor, int rightLimit) {
     move(std::min(anchor_.x(), rightLimit_ - width()), anchor_.y());
 }
 
-QRect FoldingPanel::UnfoldedGeometry() const {
-    if (!placed_) return QRect(pos(), full_);
-    return QRect(QPoint(std::min(anchor_.x(), rightLimit_ - full_.width()), anchor_.y()), full_);
+QRect FoldingPanel::GeometryAt(QSize size) const {
+    if (!placed_) return QRect(pos(), size);
+    return QRect(QPoint(std::min(anchor_.x(), rightLimit_ - size.width()), anchor_.y()), size);
 }
 
 void FoldingPanel::resizeEvent(QResizeEvent* event) {

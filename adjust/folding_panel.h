@@ -27,8 +27,13 @@ class FoldingPanel : public CZovDialog {
     // down from there, moving left as far as it must so that it ends by `rightLimit`, and comes back as
     // it folds.
     void Place(QPoint anchor, int rightLimit);
-    // Where it stands unfolded, in the parent's coordinates.
-    QRect UnfoldedGeometry() const;
+    // Where it stands unfolded, and folded, in the parent's coordinates.
+    QRect UnfoldedGeometry() const { return GeometryAt(full_); }
+    QRect FoldedGeometry() const { return GeometryAt(folded_); }
+
+  Q_SIGNALS:
+    // It starts unfolding: it is about to stand at UnfoldedGeometry.
+    void Unfolding();
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -42,6 +47,8 @@ class FoldingPanel : public CZovDialog {
     void SetFullSize(QSize full) { full_ = full; }
 
   private:
+    // Where it stands at that size.
+    QRect GeometryAt(QSize size) const;
     void UnfoldStep();
     void FoldStep();
     void Watch();

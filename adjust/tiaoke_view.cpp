@@ -35,6 +35,9 @@ constexpr int kLeastFloatingPanelHeight = 200;
 
 // The least width the floating mini-timetable panel opens with beside the lists.
 constexpr int kLeastFloatingPanelWidth = 200;
+// The least inside to which a window of the view is made smaller to lie clear of the panels unfolded
+// where it fits nowhere whole.
+constexpr QSize kLeastClearWindow(200, 200);
 // How far the windows the view opens stay from the panels unfolded (so that what a window manager adds
 // to the frame they were given room for stays clear of them too).
 constexpr int kPanelGap = 5;
@@ -174,17 +177,18 @@ void CTiaokeView::InitialUpdate() {
     miniPanel_->Init(&doc_, &floating_);
     miniPanel_->installEventFilter(this);
     connect(miniPanel_.get(), &CGuanliMinBiaoCtrl::MinimisedAlone, this, &CTiaokeView::OnMiniPanelMinimised);
-    ApplyXiaokebiaoOptions();
     canshu_ = new CTiaokeCanshuDlg(this);
     canshu_->setWindowFlags(Qt::Widget);
     canshu_->resize(canshu_->FoldedSize());
     canshu_->show();
     connect(canshu_, &CTiaokeCanshuDlg::SwitchesChanged, this, &CTiaokeView::OnSwitchesChanged);
+    connect(canshu_, &FoldingPanel::Unfolding, this, [this] { StepAsideFor(canshu_); });
     gongneng_ = new tiaoke_gongneng_dlg(session_.options.auto_xiaokebiao, session_.options.is_foudong, this);
     gongneng_->setWindowFlags(Qt::Widget);
     gongneng_->resize(gongneng_->FoldedSize());
     gongneng_->show();
     connect(gongneng_, &tiaoke_gongneng_dlg::FunctionCommand, this, &CTiaokeView::OnFunctionPanel);
+    connect(gongneng_, &FoldingPanel::Unfolding, this, [this] { StepAsideFor(gongneng_); });
     // The window of the shown timetable's unplaced lessons opens shown: its box says so.
     gongneng_->Control(tiaoke_gongneng_dlg::kShowUnplaced)->setChecked(true);
     heli_ = new check_course_heli_dlg(doc_, this);
@@ -209,7 +213,9 @@ void CTiaokeView::InitialUpdate() {
     }
     FillBanjiList();
     FillTeacherList();
-    Layout();
+    // The panel docked or floating as the options say, once the lists and the two folding panels stand
+    // where they go (ApplyXiaokebiaoOptions lays the view out): a floating panel opens clear of them.
+    ApplyXiaokebiaoOptions();
     windows_->SetShown(allUnplaced_, session_.showAllUnplaced);
     // The window of unplaced lessons (its box ticked above) comes once the view has been painted
     // (paintEvent), with its contents.
@@ -286,28 +292,66 @@ QRect CTiaokeView::MiniPanelPlace(const QRect& available) const {
     return QRect(PlaceClearOf(size, area, keepClear), size);
 }
 
+QRect CTiaokeView::PanelOnScreen(const QRect& inView) const {
+    return QRect(mapToGlobal(inView.topLeft()), inView.size())
+        .adjusted(-kPanelGap, -kPanelGap, kPanelGap, kPanelGap);
+}
+
 QList<QRect> CTiaokeView::UnfoldedPanelsOnScreen() const {
     QList<QRect> unfolded;
     for (const FoldingPanel* panel :
          {static_cast<FoldingPanel*>(canshu_), static_cast<FoldingPanel*>(gongneng_)}) {
-        if (panel == nullptr) continue;
-        const QRect at = panel->UnfoldedGeometry();
-        unfolded << QRect(mapToGlobal(at.topLeft()), at.size())
-                        .adjusted(-kPanelGap, -kPanelGap, kPanelGap, kPanelGap);
+        if (panel != nullptr) unfolded << PanelOnScreen(panel->UnfoldedGeometry());
     }
     return unfolded;
 }
 
-QRect CTiaokeView::DialogPlace(QSize framed) const {
+QRect CTiaokeView::ClearOfPanels(const QRect& wanted, QSize frame, const FoldingPanel* unfolding) const {
+    const FoldingPanel* other =
+        unfolding == canshu_ ? static_cast<FoldingPanel*>(gongneng_) : static_cast<FoldingPanel*>(canshu_);
+    const QList<QRect> both = UnfoldedPanelsOnScreen();
+    const QList<QRect> one{PanelOnScreen(unfolding->UnfoldedGeometry()),
+                           PanelOnScreen(other->FoldedGeometry())};
     const QRect available = screen()->availableGeometry();
-    const QRect wanted = KeepInside(QRect(mapToGlobal(QPoint(100, 100)), framed), available);
-    // Clear of both panels where it fits, else of "其它功能", from which it is opened.
-    const QList<QRect> panels = UnfoldedPanelsOnScreen();
-    for (const QList<QRect>& keepClear : {panels, panels.mid(panels.size() - 1)}) {
-        if (const std::optional<QRect> place = PlaceNearestClearOf(wanted, available, keepClear))
+    for (const QList<QRect>& keepClear : {both, one}) {
+        if (const std::optional<QRect> place =
+                PlaceNearestClearOf(wanted, available, keepClear, kLeastClearWindow + frame))
             return *place;
     }
     return wanted;
+}
+
+QRect CTiaokeView::DialogPlace(const QWidget* dialog) const {
+    const QSize framed = FramedSize(dialog);
+    const QRect wanted =
+        KeepInside(QRect(mapToGlobal(QPoint(100, 100)), framed), screen()->availableGeometry());
+    return ClearOfPanels(wanted, framed - dialog->size(), gongneng_);
+}
+
+QRect CTiaokeView::PlaceAnew(const QWidget* window) const {
+    const QRect available = screen()->availableGeometry();
+    if (window == miniPanel_.get()) return MiniPanelPlace(available);
+    if (window == heli_ || window == biandong_) return DialogPlace(window);
+    if (window != unplaced_ && window != allUnplaced_) return QRect();
+    const QRect first = UnplacedWindowPlace(available);
+    return window == unplaced_ ? first : AllUnplacedPlace(first);
+}
+
+QRect CTiaokeView::AllUnplacedPlace(const QRect& first) const {
+    return QRect(QPoint(first.left() - kAllUnplacedShift.x(), first.top() + kAllUnplacedShift.y()),
+                 FramedSize(allUnplaced_));
+}
+
+void CTiaokeView::StepAsideFor(const FoldingPanel* unfolding) {
+    const QRect unfolded = PanelOnScreen(unfolding->UnfoldedGeometry());
+    for (QWidget* window : windows_->OnScreen()) {
+        const QRect frame = window->frameGeometry();
+        if (!frame.intersects(unfolded)) continue;
+        QRect place = PlaceAnew(window);
+        if (place.isEmpty() || place.intersects(unfolded))
+            place = ClearOfPanels(frame, frame.size() - window->size(), unfolding);
+        OpenAt(window, place);
+    }
 }
 
 QRect CTiaokeView::ShownOnScreen() const {
@@ -329,15 +373,13 @@ void CTiaokeView::PlaceUnplacedWindows() {
     unplacedPlaced_ = true;
     const QRect first = UnplacedWindowPlace(screen()->availableGeometry());
     OpenAt(unplaced_, first.topLeft());
-    OpenAt(allUnplaced_, QPoint(first.left() - kAllUnplacedShift.x(), first.top() + kAllUnplacedShift.y()));
+    OpenAt(allUnplaced_, AllUnplacedPlace(first).topLeft());
 }
 
 void CTiaokeView::PlaceMiniPanel() {
     QWidget* panel = miniPanel_.get();
     panel->setProperty(kPlacedPanel, true);
-    const QRect place = MiniPanelPlace(screen()->availableGeometry());
-    panel->resize(place.size() - (FramedSize(panel) - panel->size()));
-    OpenAt(panel, place.topLeft());
+    OpenAt(panel, MiniPanelPlace(screen()->availableGeometry()));
 }
 
 void CTiaokeView::OnMiniPanelMinimised() {
@@ -776,7 +818,7 @@ bool CTiaokeView::eventFilter(QObject* watched, QEvent* event) {
         !watched->property(kPlacedDialog).toBool()) {
         auto* dialog = static_cast<QWidget*>(watched);
         dialog->setProperty(kPlacedDialog, true);
-        OpenAt(dialog, DialogPlace(FramedSize(dialog)).topLeft());
+        OpenAt(dialog, DialogPlace(dialog));
     }
     // A floating mini timetable of the view's manager, shown for the first time: placed over the visible
     // grid (FloatingTablePlace) before the window system has it, so that it never appears elsewhere first.

@@ -71,10 +71,15 @@ class CTiaokeView : public CZovFormView {
     // The rule and function panels ("选择/取消各种限制", "其它功能") as they stand unfolded, on the screen,
     // with a few pixels of room around them.
     QList<QRect> UnfoldedPanelsOnScreen() const;
-    // Where the change comparison and the soundness check open (with their frames): 100 px right of and
-    // below the view's top left corner, on screen, moved the least to lie clear of both panels as they
-    // unfold, else of "其它功能".
-    QRect DialogPlace(QSize framed) const;
+    // A window's frame `wanted` (of which `frame` is the window manager's frame) moved the least to lie on
+    // screen clear of both panels as they unfold, else clear of `unfolding` as it unfolds and of the
+    // other's folded strip (which stays in reach): whole where it fits, else made smaller (to 200 × 200
+    // inside at the least) beside them; as wanted where nothing fits.
+    QRect ClearOfPanels(const QRect& wanted, QSize frame, const FoldingPanel* unfolding) const;
+    // Where the change comparison or the soundness check opens (with its frame): 100 px right of and
+    // below the view's top left corner, on screen, clear of the panels (ClearOfPanels) as "其它功能", from
+    // which it is opened, unfolds.
+    QRect DialogPlace(const QWidget* dialog) const;
 
     void ShowBanjiTimetable(const QString& banji);
     void ShowTeacherTimetable(const QString& teacher);
@@ -141,6 +146,18 @@ class CTiaokeView : public CZovFormView {
     // The floating mini-timetable panel minimised by its own button: it leaves the screen with the floating
     // mini timetables and "显示小课表" is unticked; ticking it brings them all back.
     void OnMiniPanelMinimised();
+    // A panel's rectangle (the view's coordinates) on the screen, with a few pixels of room around it.
+    QRect PanelOnScreen(const QRect& inView) const;
+    // Where a window of the view would open now (with its frame): the unplaced lessons' windows, the
+    // floating panel and the two dialogs by their rules above; empty for another window.
+    QRect PlaceAnew(const QWidget* window) const;
+    // The window of all unplaced lessons beside the other's place `first` (UnplacedWindowPlace).
+    QRect AllUnplacedPlace(const QRect& first) const;
+    // As a panel starts unfolding, each of the view's windows on screen that would cover it (left there
+    // as the main window changed its size, or moved there by the user) goes where it would open now
+    // (PlaceAnew), or where that covers the panel too, moves aside (ClearOfPanels): the panel unfolds
+    // with its controls in sight.
+    void StepAsideFor(const FoldingPanel* unfolding);
     // Shows or hides the window of the shown timetable's unplaced lessons, its box ticked to match.
     void SetUnplacedShown(bool shown);
 

@@ -55,14 +55,50 @@ class WindowManagerTest : public shelltest::ProgramFormTest {
     CMainFrame& StartMaximised() {
         frame_ = &Start({WriteTimetable("medium.ruz", SampleSize::kMedium)});
         frame_->showMaximized();
-        const QRect available = frame_->screen()->availableGeometry();
-        EXPECT_TRUE(WaitUntil([this, available] {
-            return OnScreenNow(frame_) &&
-                   NetWmState(XWindow(frame_)).contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")) &&
-                   FrameOnScreen(XWindow(frame_)) == available &&
-                   frame_->geometry() == InsideOnScreen(XWindow(frame_));
-        })) << "the main window was not maximised";
+        AwaitMaximised();
         return *frame_;
+    }
+    // The main window over the medium sample in the size it opens with, placed by the window manager.
+    CMainFrame& StartInItsSize() {
+        frame_ = &Start({WriteTimetable("medium.ruz", SampleSize::kMedium)});
+        EXPECT_TRUE(WaitUntil([this] {
+                        return OnScreenNow(frame_) && frame_->geometry() == InsideOnScreen(XWindow(frame_));
+                    }) &&
+                    AwaitWindowManager())
+            << "the main window did not open";
+        EXPECT_NE(FrameOnScreen(XWindow(frame_)), frame_->screen()->availableGeometry());
+        return *frame_;
+    }
+    // The main window maximised by the user through the window manager, as its maximise button does.
+    void MaximiseByUser() {
+        Maximise(XWindow(frame_));
+        AwaitMaximised();
+    }
+    // The maximised main window given back its own size by the user through the window manager.
+    void UnmaximiseByUser() {
+        Unmaximise(XWindow(frame_));
+        EXPECT_TRUE(WaitUntil([this] {
+                        return OnScreenNow(frame_) &&
+                               !NetWmState(XWindow(frame_))
+                                    .contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")) &&
+                               FrameOnScreen(XWindow(frame_)) != frame_->screen()->availableGeometry() &&
+                               frame_->geometry() == InsideOnScreen(XWindow(frame_));
+                    }) &&
+                    AwaitWindowManager())
+            << "the main window stayed maximised";
+    }
+    // Waits until the window manager has maximised the main window and the program has taken its size.
+    void AwaitMaximised() {
+        const QRect available = frame_->screen()->availableGeometry();
+        EXPECT_TRUE(
+            WaitUntil([this, available] {
+                return OnScreenNow(frame_) &&
+                       NetWmState(XWindow(frame_)).contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")) &&
+                       FrameOnScreen(XWindow(frame_)) == available &&
+                       frame_->geometry() == InsideOnScreen(XWindow(frame_));
+            }) &&
+            AwaitWindowManager())
+            << "the main window was not maximised";
     }
     // "人工调课" opened on its first class, its window of unplaced lessons on screen.
     CTiaokeView* OpenAdjusting() {

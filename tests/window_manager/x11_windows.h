@@ -54,6 +54,10 @@ QList<xcb_window_t> StackedOrder(const QList<xcb_window_t>& windows);
 void Minimise(xcb_window_t window);
 // Activation as a pager or task bar asks for it on a user's behalf (_NET_ACTIVE_WINDOW, source 2).
 void Activate(xcb_window_t window);
+// What the window's maximise button asks of the window manager (_NET_WM_STATE, both directions added,
+// source 2), and pressed again on a maximised window (both removed).
+void Maximise(xcb_window_t window);
+void Unmaximise(xcb_window_t window);
 // Waits until the window manager has handled every request made and every event caused before the call
 // (it answers a _NET_REQUEST_FRAME_EXTENTS made after them); whether it did within kWaitMs.
 bool AwaitWindowManager();

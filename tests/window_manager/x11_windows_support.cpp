@@ -155,6 +155,20 @@ void MoveFrame(xcb_window_t window, QPoint topLeft) {
 
 void Activate(xcb_window_t window) { SendToRoot(window, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0}); }
 
+namespace {
+
+// Adds (1) or removes (0) both maximised states, as the user's maximise button does.
+void SetMaximised(xcb_window_t window, uint32_t add) {
+    constexpr uint32_t kFromUser = 2;
+    SendToRoot(window, "_NET_WM_STATE",
+               {add, Atom("_NET_WM_STATE_MAXIMIZED_VERT"), Atom("_NET_WM_STATE_MAXIMIZED_HORZ"), kFromUser});
+}
+
+}  // namespace
+
+void Maximise(xcb_window_t window) { SetMaximised(window, 1); }
+void Unmaximise(xcb_window_t window) { SetMaximised(window, 0); }
+
 bool AwaitWindowManager() {
     xcb_connection_t* c = Connection();
     const xcb_window_t probe = xcb_generate_id(c);
