@@ -19,9 +19,9 @@ class OpeningPlacesTest : public WindowManagerTest {
         const QSize size = frame_->screen()->size();
         return std::to_string(size.width()) + "x" + std::to_string(size.height());
     }
-    // Each panel of "人工调课" unfolded by the pointer over its strip, as the user does it: every window of
-    // `clear` for it lies clear of it, whole on the screen. The screen is saved as `shot` + the panel's
-    // name + the screen's.
+    // Each panel of "人工调课" unfolded by the pointer over its strip, as the user does it: every window it
+    // must leave in sight (`clearOfRules`, `clearOfFunctions`) lies clear of it, whole on the screen. The
+    // screen is saved as `shot` + the panel's name + the screen's.
     void ExpectPanelsInSight(CTiaokeView* view, const QList<QWidget*>& clearOfRules,
                              const QList<QWidget*>& clearOfFunctions, const std::string& shot) {
         const struct {
