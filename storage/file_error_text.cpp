@@ -85,6 +85,10 @@ QString NotTimetableText(const QString& path) {
     return QStringLiteral("打开文件:") + path + QStringLiteral("失败,\r\n") + NotTimetableReason();
 }
 
+QString NamingTheFile(const QString& answer, const QString& path) {
+    return answer == NotTimetableReason() ? NotTimetableText(path) : answer;
+}
+
 namespace {
 const QString kWriteFailedStart = QStringLiteral("写入文件:");
 }  // namespace

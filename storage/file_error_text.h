@@ -28,6 +28,9 @@ QString NotTimetableReason();
 // "打开文件:" + path + "失败,\r\n" + NotTimetableReason(): a file that no reader could read, or from which
 // no table of a timetable was read.
 QString NotTimetableText(const QString& path);
+// A reader's answer for the file at `path` as the user reads it: NotTimetableReason() becomes
+// NotTimetableText(path), any other answer stays as it is.
+QString NamingTheFile(const QString& answer, const QString& path);
 // "写入文件:" + path + "失败,\r\n" + the codes.
 QString WriteFailedText(const QString& path, int systemError);
 // Whether a save's result is a failed write (a text of WriteFailedText), which names the file.

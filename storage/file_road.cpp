@@ -45,8 +45,7 @@ QString ReadRuzAt(CCourseDoc& doc, const QString& path, RuzVersion version, QLis
     QByteArray bytes;
     const QString loaded = LoadRuzFile(path, bytes);
     if (!loaded.isEmpty()) return loaded;
-    const QString result = ReadRuzFile(doc, bytes, version, leftOut);
-    return result == NotTimetableReason() ? NotTimetableText(path) : result;
+    return NamingTheFile(ReadRuzFile(doc, bytes, version, leftOut), path);
 }
 
 // The one message of a file that begins as a database but that neither the database reader nor a

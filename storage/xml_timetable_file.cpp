@@ -101,8 +101,7 @@ QString ReadXmlFile(CCourseDoc& doc, const QString& path, QList<LeftOutLesson>* 
     // The marker alone holds no table.
     if (read.bytes.size() < kXmlMarkerSize + 1) return NotTimetableText(path);
     QByteArray text = BodyText(read.bytes);
-    const QString result = ParseXmlUtf8(doc, text, leftOut);
-    return result == NotTimetableReason() ? NotTimetableText(path) : result;
+    return NamingTheFile(ParseXmlUtf8(doc, text, leftOut), path);
 }
 
 QString WriteXmlFile(const CCourseDoc& doc, const QString& path) {
